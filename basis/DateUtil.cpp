@@ -1,0 +1,27 @@
+#include "DateUtil.h"
+#include <QDateTime>
+
+int GetDaysInYear(int year)
+{
+    return QDate::isLeapYear(year) ? 366 : 365;
+}
+
+int GetDaysFromYearStart(const QDate& date)
+{
+    return date.isValid() ? date.dayOfYear() : 0;
+}
+
+CString GetDateStr(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+CString GetCurTime()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+int GetAge(const QDate& birth, int taxYear)
+{
+    return birth.isValid() ? taxYear - birth.year() : -1;
+}

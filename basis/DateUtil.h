@@ -1,0 +1,17 @@
+#pragma once
+#include "BasisGlobal.h"
+#include "CString.h"
+#include <QDate>
+
+// The tax year this release computes.
+constexpr int kTaxYear = 2024;
+
+BASIS_EXPORT int GetDaysInYear(int year = kTaxYear);
+// Day number of the date within its year, 1 for January 1; 0 for an invalid date.
+BASIS_EXPORT int GetDaysFromYearStart(const QDate& date);
+// "yyyy-MM-dd", empty for a null date.
+BASIS_EXPORT CString GetDateStr(const QDate& date);
+// "yyyy-MM-dd HH:mm:ss" of now.
+BASIS_EXPORT CString GetCurTime();
+// Age reached in the tax year: tax year minus birth year, -1 for an invalid date.
+BASIS_EXPORT int GetAge(const QDate& birth, int taxYear = kTaxYear);

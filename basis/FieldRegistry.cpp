@@ -1,0 +1,71 @@
+#include "FieldRegistry.h"
+#include "Fields.h"
+
+void FieldRegistry::add(CField& field, const CString& name)
+{
+    Q_ASSERT_X(!m_byName.contains(name), "FieldRegistry::add", qPrintable(name));
+    field.setName(name);
+    m_fields.push_back(&field);
+    m_byName.insert(name, &field);
+}
+
+void FieldRegistry::addOldName(const CString& current, const CString& old)
+{
+    m_currentByOld.insert(old, current);
+}
+
+CField* FieldRegistry::find(const QString& name) const
+{
+    if (CField* f = m_byName.value(name))
+        return f;
+    const auto it = m_currentByOld.constFind(name);
+    return it == m_currentByOld.constEnd() ? nullptr : m_byName.value(it.value());
+}
+
+void FieldRegistry::serialize(unsigned version, MyDataStream& ar)
+{
+    for (CField* f : m_fields)
+        f->Serialize(version, ar);
+}
+
+void FieldRegistry::copyFrom(const FieldRegistry& other)
+{
+    const size_t n = std::min(m_fields.size(), other.m_fields.size());
+    for (size_t i = 0; i < n; ++i)
+        m_fields[i]->copyValueFrom(*other.m_fields[i]);
+}
+
+bool FieldRegistry::differs(const FieldRegistry& other) const
+{
+    if (m_fields.size() != other.m_fields.size())
+        return true;
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (!m_fields[i]->sameValue(*other.m_fields[i]))
+            return true;
+    return false;
+}
+
+void FieldRegistry::resetAll()
+{
+    for (CField* f : m_fields)
+        f->resetToDefault();
+}
+
+void FieldRegistry::writeToMap(QMap<QString, QString>& map, const QString& prefix) const
+{
+    CString text;
+    for (CField* f : m_fields) {
+        f->writeToString(text);
+        map.insert(prefix + f->name(), text);
+    }
+}
+
+void FieldRegistry::readFromMap(const QMap<QString, QString>& map, const QString& prefix)
+{
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        if (CField* f = find(it.key().mid(prefix.length())))
+            f->readFromString(it.value());
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "BasisGlobal.h"
+#include "CString.h"
+#include <QHash>
+#include <QMap>
+#include <vector>
+
+class CField;
+class MyDataStream;
+
+// The ordered list of a form's or worksheet's registered fields, with their
+// persistent names and the names they had in older files. One mechanism for
+// both, so forms and worksheets stream, copy, compare and map alike.
+class BASIS_EXPORT FieldRegistry
+{
+public:
+    void add(CField& field, const CString& name);
+    // The field now named `current` was stored as `old` in older files.
+    void addOldName(const CString& current, const CString& old);
+    // By current or old name; null when unknown.
+    CField* find(const QString& name) const;
+    const std::vector<CField*>& fields() const { return m_fields; }
+
+    void serialize(unsigned version, MyDataStream& ar);
+    void copyFrom(const FieldRegistry& other);
+    bool differs(const FieldRegistry& other) const;
+    void resetAll();
+    void writeToMap(QMap<QString, QString>& map, const QString& prefix = QString()) const;
+    // Values keyed by current or old names; an unparsable value leaves the field.
+    void readFromMap(const QMap<QString, QString>& map, const QString& prefix = QString());
+
+private:
+    std::vector<CField*> m_fields;
+    QHash<QString, CField*> m_byName;
+    QHash<QString, QString> m_currentByOld;
+};

@@ -1,0 +1,244 @@
+#include "MyDataStream.h"
+#include <QBuffer>
+#include <QIODevice>
+
+namespace {
+void setUp(QDataStream& ds)
+{
+    ds.setByteOrder(QDataStream::BigEndian);
+    ds.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    ds.setVersion(QDataStream::Qt_5_0);
+}
+}
+
+MyDataStream::MyDataStream(QIODevice* device, bool storing)
+    : m_ds(device), m_storing(storing)
+{
+    setUp(m_ds);
+}
+
+MyDataStream::MyDataStream(const QByteArray& readFrom)
+    : m_storing(false)
+{
+    auto* buf = new QBuffer;
+    buf->setData(readFrom);
+    buf->open(QIODevice::ReadOnly);
+    m_ownedDevice = buf;
+    m_ds.setDevice(buf);
+    setUp(m_ds);
+}
+
+MyDataStream::MyDataStream(QByteArray* writeTo)
+    : m_storing(true)
+{
+    auto* buf = new QBuffer(writeTo);
+    buf->open(QIODevice::WriteOnly | QIODevice::Append);
+    m_ownedDevice = buf;
+    m_ds.setDevice(buf);
+    setUp(m_ds);
+}
+
+MyDataStream::~MyDataStream()
+{
+    m_ds.setDevice(nullptr);
+    delete m_ownedDevice;
+}
+
+void MyDataStream::setCorrupt()
+{
+    if (m_status == Ok)
+        m_status = ReadCorruptData;
+}
+
+qint64 MyDataStream::bytesLeft() const
+{
+    QIODevice* d = m_ds.device();
+    return d ? d->bytesAvailable() : 0;
+}
+
+bool MyDataStream::canRead(qint64 bytes)
+{
+    if (m_status != Ok)
+        return false;
+    if (bytes > bytesLeft()) {
+        m_status = ReadPastEnd;
+        return false;
+    }
+    return true;
+}
+
+void MyDataStream::checkWrite()
+{
+    if (m_status == Ok && m_ds.status() != QDataStream::Ok)
+        m_status = WriteFailed;
+}
+
+template <typename T>
+MyDataStream& MyDataStream::readRaw(T& v)
+{
+    v = T();
+    if (!canRead(sizeof(T)))
+        return *this;
+    m_ds >> v;
+    if (m_ds.status() != QDataStream::Ok) {
+        v = T();
+        m_status = ReadPastEnd;
+    }
+    return *this;
+}
+
+template <typename T>
+MyDataStream& MyDataStream::writeRaw(T v)
+{
+    if (m_status == Ok) {
+        m_ds << v;
+        checkWrite();
+    }
+    return *this;
+}
+
+MyDataStream& MyDataStream::operator<<(qint8 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(quint8 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(qint16 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(quint16 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(qint32 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(quint32 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(qint64 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(quint64 v) { return writeRaw(v); }
+MyDataStream& MyDataStream::operator<<(bool v) { return writeRaw(quint8(v ? 1 : 0)); }
+MyDataStream& MyDataStream::operator<<(double v) { return writeRaw(v); }
+
+MyDataStream& MyDataStream::operator<<(const QByteArray& v)
+{
+    *this << quint32(v.size());
+    if (m_status == Ok && !v.isEmpty()) {
+        if (m_ds.writeRawData(v.constData(), v.size()) != v.size())
+            m_status = WriteFailed;
+    }
+    return *this;
+}
+
+MyDataStream& MyDataStream::operator<<(const QString& v) { return *this << v.toUtf8(); }
+
+MyDataStream& MyDataStream::operator<<(const QDate& v)
+{
+    if (v.isValid())
+        return *this << qint16(v.year()) << quint8(v.month()) << quint8(v.day());
+    return *this << qint16(0) << quint8(0) << quint8(0);
+}
+
+MyDataStream& MyDataStream::operator<<(const QDateTime& v)
+{
+    *this << v.date();
+    return *this << qint32(v.isValid() ? v.time().msecsSinceStartOfDay() : -1);
+}
+
+MyDataStream& MyDataStream::operator>>(qint8& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(quint8& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(qint16& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(quint16& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(qint32& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(quint32& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(qint64& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(quint64& v) { return readRaw(v); }
+MyDataStream& MyDataStream::operator>>(double& v) { return readRaw(v); }
+
+MyDataStream& MyDataStream::operator>>(bool& v)
+{
+    quint8 b = 0;
+    readRaw(b);
+    if (b > 1)
+        setCorrupt();
+    v = (b == 1);
+    return *this;
+}
+
+MyDataStream& MyDataStream::operator>>(QByteArray& v)
+{
+    v.clear();
+    quint32 n = 0;
+    readRaw(n);
+    if (m_status != Ok)
+        return *this;
+    if (n > kMaxBlockBytes) {
+        setCorrupt();
+        return *this;
+    }
+    if (!canRead(n))
+        return *this;
+    v.resize(int(n));
+    if (n && m_ds.readRawData(v.data(), int(n)) != int(n)) {
+        v.clear();
+        m_status = ReadPastEnd;
+    }
+    return *this;
+}
+
+MyDataStream& MyDataStream::operator>>(QString& v)
+{
+    QByteArray bytes;
+    *this >> bytes;
+    v = QString::fromUtf8(bytes);
+    return *this;
+}
+
+MyDataStream& MyDataStream::operator>>(CString& v)
+{
+    QString s;
+    *this >> s;
+    v = s;
+    return *this;
+}
+
+MyDataStream& MyDataStream::operator>>(QDate& v)
+{
+    qint16 y = 0;
+    quint8 m = 0, d = 0;
+    *this >> y >> m >> d;
+    v = QDate();
+    if (m_status != Ok || (y == 0 && m == 0 && d == 0))
+        return *this;
+    if (!QDate::isValid(y, m, d)) {
+        setCorrupt();
+        return *this;
+    }
+    v = QDate(y, m, d);
+    return *this;
+}
+
+MyDataStream& MyDataStream::operator>>(QDateTime& v)
+{
+    QDate d;
+    qint32 ms = -1;
+    *this >> d >> ms;
+    v = QDateTime();
+    if (m_status != Ok || ms < 0 || !d.isValid())
+        return *this;
+    if (ms >= 24 * 3600 * 1000) {
+        setCorrupt();
+        return *this;
+    }
+    v = QDateTime(d, QTime::fromMSecsSinceStartOfDay(ms));
+    return *this;
+}
+
+quint32 MyDataStream::readCount(quint32 maxCount, quint32 minBytesEach)
+{
+    quint32 n = 0;
+    readRaw(n);
+    if (m_status != Ok)
+        return 0;
+    if (n > maxCount || qint64(n) * qint64(minBytesEach) > bytesLeft()) {
+        setCorrupt();
+        return 0;
+    }
+    return n;
+}
+
+void MyDataStream::ioCount(quint32& n, quint32 maxCount, quint32 minBytesEach)
+{
+    if (m_storing)
+        writeCount(n);
+    else
+        n = readCount(maxCount, minBytesEach);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "BasisGlobal.h"
+#include "CString.h"
+#include <vector>
+
+class CFloatField;
+
+// The writer context into which every form writes its filing fields.
+// Each entry is a numbered filing code and its text; in XML mode each entry also
+// appends one line "<code>text</code>" to xml.
+struct BASIS_EXPORT NetfileGenObjParamStru
+{
+    struct Entry
+    {
+        int code;
+        CString text;
+    };
+    bool xmlMode = false;
+    std::vector<Entry> entries;
+    CString xml;
+
+    void add(int code, const CString& text);
+    // The text written for a code, empty when it was not written.
+    CString valueOf(int code) const;
+    bool has(int code) const;
+};
+
+// Amounts are filed as whole dollars or as dollars and cents with two decimals,
+// rounded half away from zero, no thousands separators. A zero amount (below the
+// money margin) is not written by the plain writers; the IFZEROTHENONE writers
+// then write "1" instead of nothing only when the unrounded amount is positive
+// but rounds to 0 dollars, so that a real amount is never filed as missing.
+BASIS_EXPORT void NETFILE_DOLLAR_FIELD_Func(int code, const CFloatField& field, NetfileGenObjParamStru& block);
+BASIS_EXPORT void NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(int code, const CFloatField& field, NetfileGenObjParamStru& block);
+BASIS_EXPORT void NETFILE_DOLLAR_VALUE_Func(int code, double value, NetfileGenObjParamStru& block);
+BASIS_EXPORT void NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(int code, double value, NetfileGenObjParamStru& block);
+BASIS_EXPORT void NETFILE_DOLLARCENT_VALUE_Func(int code, double value, NetfileGenObjParamStru& block);
+// A number written as given (integers without decimals, others with two); zero is not written.
+BASIS_EXPORT void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenObjParamStru& block);
+// Text cut to width characters; empty text is not written.
+BASIS_EXPORT void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, NetfileGenObjParamStru& block);

@@ -1,0 +1,69 @@
+#include "Prompt.h"
+#include <QMessageBox>
+
+namespace {
+class MessageBoxPrompts : public PromptService
+{
+public:
+    Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) override
+    {
+        switch (kind) {
+        case Information:
+            QMessageBox::information(parent, title, text);
+            return Ok;
+        case Warning:
+            QMessageBox::warning(parent, title, text);
+            return Ok;
+        case Critical:
+            QMessageBox::critical(parent, title, text);
+            return Ok;
+        case Question:
+            return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
+                           == QMessageBox::Yes
+                       ? Yes
+                       : No;
+        case QuestionWithCancel: {
+            const auto b = QMessageBox::question(parent, title, text,
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            return b == QMessageBox::Yes ? Yes : b == QMessageBox::No ? No : Cancel;
+        }
+        }
+        return Cancel;
+    }
+};
+
+MessageBoxPrompts gBoxes;
+PromptService* gCurrent = nullptr;
+QString gTitle = QStringLiteral("Quillora");
+}
+
+PromptService& PromptService::instance() { return gCurrent ? *gCurrent : gBoxes; }
+void PromptService::install(PromptService* service) { gCurrent = service; }
+
+QString gMsgGetTitle() { return gTitle; }
+void gMsgSetTitle(const QString& title) { gTitle = title; }
+
+void gMsgInformation(const QString& text, QWidget* parent)
+{
+    PromptService::instance().ask(PromptService::Information, gTitle, text, parent);
+}
+
+void gMsgWarning(const QString& text, QWidget* parent)
+{
+    PromptService::instance().ask(PromptService::Warning, gTitle, text, parent);
+}
+
+void gMsgCritical(const QString& text, QWidget* parent)
+{
+    PromptService::instance().ask(PromptService::Critical, gTitle, text, parent);
+}
+
+PromptService::Answer gMsgQuestion(const QString& text, QWidget* parent)
+{
+    return PromptService::instance().ask(PromptService::Question, gTitle, text, parent);
+}
+
+PromptService::Answer gMsgQuestionCancel(const QString& text, QWidget* parent)
+{
+    return PromptService::instance().ask(PromptService::QuestionWithCancel, gTitle, text, parent);
+}

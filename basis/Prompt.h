@@ -1,0 +1,34 @@
+#pragma once
+#include "BasisGlobal.h"
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Every modal message and question of the system goes through one prompt
+// service, so that tests can script the answers and never wait on a box.
+class BASIS_EXPORT PromptService
+{
+public:
+    enum Kind { Information, Warning, Critical, Question, QuestionWithCancel };
+    enum Answer { Ok, Yes, No, Cancel };
+
+    virtual ~PromptService() = default;
+    virtual Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) = 0;
+
+    // The current service; a message-box service until another is installed.
+    static PromptService& instance();
+    // Installs a service (not owned); null restores the message boxes.
+    static void install(PromptService* service);
+};
+
+// The application's window title for message boxes.
+BASIS_EXPORT QString gMsgGetTitle();
+BASIS_EXPORT void gMsgSetTitle(const QString& title);
+BASIS_EXPORT void gMsgInformation(const QString& text, QWidget* parent = nullptr);
+BASIS_EXPORT void gMsgWarning(const QString& text, QWidget* parent = nullptr);
+BASIS_EXPORT void gMsgCritical(const QString& text, QWidget* parent = nullptr);
+// Yes or No.
+BASIS_EXPORT PromptService::Answer gMsgQuestion(const QString& text, QWidget* parent = nullptr);
+// Yes, No or Cancel.
+BASIS_EXPORT PromptService::Answer gMsgQuestionCancel(const QString& text, QWidget* parent = nullptr);

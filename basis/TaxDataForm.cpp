@@ -1,0 +1,214 @@
+#include "TaxDataForm.h"
+#include "Money.h"
+#include "MyDataStream.h"
+#include "WSBaseData.h"
+#include <QXmlStreamWriter>
+
+const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
+
+CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM type) : m_kind(FROM_FORM), m_type(type) {}
+CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP type) : m_kind(FROM_SLIP), m_type(type) {}
+CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD type) : m_kind(FROM_TAXWIZARD), m_type(type) {}
+CTaxData_Form::~CTaxData_Form() = default;
+
+int CTaxData_Form::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+
+CTaxData_Form& CTaxData_Form::operator=(CTaxData_Form& other)
+{
+    if (&other == this || other.m_kind != m_kind || other.m_type != m_type
+        || other.m_worksheets.size() != m_worksheets.size())
+        return *this;
+    m_fields.copyFrom(other.m_fields);
+    for (size_t i = 0; i < m_worksheets.size(); ++i)
+        m_worksheets[i]->copyFrom(*other.m_worksheets[i]);
+    return *this;
+}
+
+bool CTaxData_Form::operator!=(CTaxData_Form& other)
+{
+    if (other.m_kind != m_kind || other.m_type != m_type
+        || other.m_worksheets.size() != m_worksheets.size())
+        return true;
+    if (m_fields.differs(other.m_fields))
+        return true;
+    for (size_t i = 0; i < m_worksheets.size(); ++i)
+        if (m_worksheets[i]->differs(*other.m_worksheets[i]))
+            return true;
+    return false;
+}
+
+bool CTaxData_Form::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }
+
+void CTaxData_Form::ChangeToNewYearData(bool keepAll)
+{
+    if (!keepAll)
+        m_fields.resetAll();
+    for (CWSBaseData* ws : m_worksheets)
+        ws->ChangeToNewYearData(keepAll);
+}
+
+void CTaxData_Form::SyncSharedData(CTaxData_Form*) {}
+bool CTaxData_Form::IsShared() { return false; }
+
+void CTaxData_Form::Serialize(unsigned version, const CString&, MyDataStream& ar)
+{
+    m_fields.serialize(version, ar);
+    for (CWSBaseData* ws : m_worksheets)
+        ws->Serialize(version, ar);
+}
+
+void CTaxData_Form::GetDisplayName(CString& name)
+{
+    name = m_standardName.isEmpty() ? CString(QStringLiteral("Form %1").arg(m_type)) : m_standardName;
+}
+
+long CTaxData_Form::Calculate() { return 0; }
+long CTaxData_Form::Calculate02() { return 0; }
+
+void CTaxData_Form::ReFileCompareFields(CTaxData_Form* earlier,
+                                        std::map<int, _ReFileFieldCompareStru>& changes)
+{
+    if (!earlier || earlier->m_type != m_type || earlier->m_kind != m_kind)
+        return;
+    const auto& mine = m_fields.fields();
+    const auto& theirs = earlier->m_fields.fields();
+    for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
+        auto* now = dynamic_cast<CFloatField*>(mine[i]);
+        auto* before = dynamic_cast<CFloatField*>(theirs[i]);
+        if (!now || !before || now->lineCode() == 0)
+            continue;
+        if (IsNonZeroAmount(now->value() - before->value()))
+            changes[now->lineCode()] = {before->value(), now->value()};
+    }
+}
+
+void CTaxData_Form::Warning(std::list<CString>&) {}
+int CTaxData_Form::Validate(unsigned char, std::list<CString>&) { return 0; }
+
+void CTaxData_Form::ValidateAndCorrect()
+{
+    for (CField* f : m_fields.fields())
+        f->ValidateAndCorrect();
+}
+
+void CTaxData_Form::WriteNetfile(unsigned char, NetfileGenObjParamStru&) {}
+void CTaxData_Form::SetDepInfo(DependantInfoStruct* dependants) { m_depInfo = dependants; }
+
+CField* CTaxData_Form::findField(const QString& name) const
+{
+    if (CField* f = m_fields.find(name))
+        return f;
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return nullptr;
+    const QString wsName = name.left(dot);
+    for (CWSBaseData* ws : m_worksheets)
+        if (ws->name() == wsName)
+            return ws->findField(name.mid(dot + 1));
+    return nullptr;
+}
+
+void CTaxData_Form::writeToStringMap(QMap<QString, QString>& map) const
+{
+    m_fields.writeToMap(map);
+    for (CWSBaseData* ws : m_worksheets)
+        ws->registry().writeToMap(map, ws->name() + QLatin1Char('.'));
+}
+
+void CTaxData_Form::readFromStringMap(const QMap<QString, QString>& map)
+{
+    m_fields.readFromMap(map);
+    for (CWSBaseData* ws : m_worksheets)
+        ws->registry().readFromMap(map, ws->name() + QLatin1Char('.'));
+}
+
+void CTaxData_Form::SerializeXml(QString& out)
+{
+    QXmlStreamWriter w(&out);
+    w.writeStartElement(QStringLiteral("form"));
+    w.writeAttribute(QStringLiteral("kind"), QString::number(m_kind));
+    w.writeAttribute(QStringLiteral("type"), QString::number(m_type));
+    CString title;
+    GetDisplayName(title);
+    w.writeAttribute(QStringLiteral("name"), title);
+    auto writeFields = [&w](const FieldRegistry& reg, const QString& prefix) {
+        CString text;
+        for (CField* f : reg.fields()) {
+            if (!f->canFieldSavedInXML())
+                continue;
+            f->writeToXmlForPdf(text);
+            w.writeStartElement(QStringLiteral("f"));
+            w.writeAttribute(QStringLiteral("n"), prefix + f->name());
+            if (f->lineCode())
+                w.writeAttribute(QStringLiteral("line"), QString::number(f->lineCode()));
+            w.writeCharacters(text);
+            w.writeEndElement();
+        }
+    };
+    writeFields(m_fields, QString());
+    for (CWSBaseData* ws : m_worksheets)
+        writeFields(ws->registry(), ws->name() + QLatin1Char('.'));
+    w.writeEndElement();
+}
+
+void CTaxData_Form::addField(CField& field, const char* name)
+{
+    m_fields.add(field, QString::fromLatin1(name));
+}
+
+void CTaxData_Form::addWorksheet(CWSBaseData& worksheet, const char* name)
+{
+    worksheet.setName(QString::fromLatin1(name));
+    m_worksheets.push_back(&worksheet);
+}
+
+void CTaxData_Form::addFieldOldName(const char* current, const char* old)
+{
+    m_fields.addOldName(QString::fromLatin1(current), QString::fromLatin1(old));
+}
+
+// ---- CSharableTaxData_Form -------------------------------------------------
+
+CSharableTaxData_Form::CSharableTaxData_Form(ENUMTYPE_FORM type) : CTaxData_Form(type)
+{
+    registerShareFields();
+}
+
+CSharableTaxData_Form::CSharableTaxData_Form(ENUMTYPE_SLIP type) : CTaxData_Form(type)
+{
+    registerShareFields();
+}
+
+void CSharableTaxData_Form::registerShareFields()
+{
+    addField(m_keepOwnShare, "fld_keep_own_share");
+    addField(m_sharedReserved, "fld_share_reserved");
+}
+
+bool CSharableTaxData_Form::IsShared()
+{
+    const double pct = ownershipPercent().value();
+    return pct < 100.0 && IsPositiveAmount(100.0 - pct);
+}
+
+void CSharableTaxData_Form::SyncSharedData(CTaxData_Form* twin)
+{
+    auto* other = dynamic_cast<CSharableTaxData_Form*>(twin);
+    if (!other || other == this)
+        return;
+    const double ownPct = ownershipPercent().value();
+    const bool keepOwn = keepsOwnShare();
+    const int ownFlag = m_keepOwnShare.value();
+    QMap<QString, QString> saved;
+    CString text;
+    for (const QString& name : ownMemberNames())
+        if (CField* f = findField(name)) {
+            f->writeToString(text);
+            saved.insert(name, text);
+        }
+    // Virtual: the derived class's assignment copies its extras too.
+    static_cast<CTaxData_Form&>(*this) = *twin;
+    readFromStringMap(saved);
+    ownershipPercent() = keepOwn ? ownPct : 100.0 - other->ownershipPercent().value();
+    m_keepOwnShare = ownFlag;
+}

@@ -1,0 +1,140 @@
+#pragma once
+#include "BasisGlobal.h"
+#include "FieldRegistry.h"
+#include "Fields.h"
+#include "TaxTypes.h"
+#include <QObject>
+#include <list>
+#include <map>
+#include <vector>
+
+class BaseTaxPage;
+class CWSBaseData;
+class DependantInfoStruct;
+class MyDataStream;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The fixed key every Serialize call passes on unchanged.
+BASIS_EXPORT extern const CString gSerializeKey;
+
+// One amount that differs from the copy filed earlier (by line code).
+struct _ReFileFieldCompareStru
+{
+    double oldValue = 0.0;
+    double newValue = 0.0;
+};
+
+// Base of every form, slip and interview data class: an ordered list of
+// registered fields and embedded worksheets, streamed, copied and compared in
+// that order.
+//
+// Copying between forms goes through the base reference (a = b on two derived
+// objects does not compile, since QObject forbids the implicit copy).
+class BASIS_EXPORT CTaxData_Form : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CTaxData_Form(ENUMTYPE_FORM type);
+    explicit CTaxData_Form(ENUMTYPE_SLIP type);
+    explicit CTaxData_Form(ENUMTYPE_TAXWIZARD type);
+    ~CTaxData_Form() override;
+
+    // ---- operations a data class overrides (in this order) ----
+    // Appends new pages in tab order (caller owns them); 1 when it has pages.
+    virtual int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent);
+    // Copies every registered field and worksheet from a form of the same class.
+    virtual CTaxData_Form& operator=(CTaxData_Form& other);
+    virtual bool operator!=(CTaxData_Form& other);
+    virtual bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province);
+    // With keepAll false, clears this year's amounts.
+    virtual void ChangeToNewYearData(bool keepAll);
+    virtual void SyncSharedData(CTaxData_Form* twin);
+    virtual bool IsShared();
+    virtual void Serialize(unsigned version, const CString& key, MyDataStream& ar);
+    virtual void GetDisplayName(CString& name);
+    virtual long Calculate();
+    virtual long Calculate02();
+    virtual void ReFileCompareFields(CTaxData_Form* earlier,
+                                     std::map<int, _ReFileFieldCompareStru>& changes);
+    virtual void Warning(std::list<CString>& warnings);
+    // Appends one text per error; returns how many it appended. Bit 0 of flags: EFILE.
+    virtual int Validate(unsigned char flags, std::list<CString>& messages);
+    virtual void ValidateAndCorrect();
+    virtual void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);
+    virtual void SetDepInfo(DependantInfoStruct* dependants);
+
+    // ---- framework services ----
+    ENUMTYPE_FROM kind() const { return m_kind; }
+    // The 16-bit type number given to the constructor.
+    int type() const { return m_type; }
+    DependantInfoStruct* GetDepInfo() const { return m_depInfo; }
+    ENUMTYPE_PROVINCE getMainTaxProvince() const { return m_mainTaxProvince; }
+    void setMainTaxProvince(ENUMTYPE_PROVINCE p) { m_mainTaxProvince = p; }
+    bool isCoupledReturn() const { return m_coupled; }
+    void setCoupledReturn(bool coupled) { m_coupled = coupled; }
+
+    // By current or old persistent name, fields of embedded worksheets included
+    // as "worksheet.field"; null when unknown.
+    CField* findField(const QString& name) const;
+    const std::vector<CField*>& fields() const { return m_fields.fields(); }
+    const std::vector<CWSBaseData*>& worksheets() const { return m_worksheets; }
+    // Values by persistent name; worksheet fields keyed "worksheet.field".
+    void writeToStringMap(QMap<QString, QString>& map) const;
+    void readFromStringMap(const QMap<QString, QString>& map);
+    // <form kind= type= name=><f n="...">text</f>...</form>: the print engine's data.
+    void SerializeXml(QString& out);
+
+protected:
+    void addField(CField& field, const char* name);
+    void addWorksheet(CWSBaseData& worksheet, const char* name);
+    void addFieldOldName(const char* current, const char* old);
+    void setStandardName(const CString& name) { m_standardName = name; }
+
+private:
+    ENUMTYPE_FROM m_kind;
+    int m_type;
+    FieldRegistry m_fields;
+    std::vector<CWSBaseData*> m_worksheets;
+    DependantInfoStruct* m_depInfo = nullptr;
+    ENUMTYPE_PROVINCE m_mainTaxProvince = PROV_NONE;
+    bool m_coupled = false;
+    CString m_standardName;
+};
+
+// Forms and slips that two spouses can hold as one shared pair. Adds two fields
+// in front of the derived class's own: the keep-own-share flag and a reserved amount.
+class BASIS_EXPORT CSharableTaxData_Form : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    explicit CSharableTaxData_Form(ENUMTYPE_FORM type);
+    explicit CSharableTaxData_Form(ENUMTYPE_SLIP type);
+
+    // Shared when the owner's percentage is below 100 by at least the money margin.
+    bool IsShared() override;
+    // Takes over the twin's data, keeping this spouse's own members and share.
+    void SyncSharedData(CTaxData_Form* twin) override;
+
+    CBoolField m_keepOwnShare;
+    CFloatField m_sharedReserved;
+
+protected:
+    // The class's ownership percentage field (for example box_percent).
+    virtual CFloatField& ownershipPercent() = 0;
+    // Whether this copy keeps its own share instead of 100 minus the twin's.
+    virtual bool keepsOwnShare() const { return m_keepOwnShare.isChecked(); }
+    // Persistent names of the per-spouse fields the twin's data must not overwrite.
+    virtual QStringList ownMemberNames() const { return {}; }
+
+private:
+    void registerShareFields();
+};
+
+// The main provincial tax form of a plug-in (form 428).
+class BASIS_EXPORT CProvinceTaxData_Form : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    explicit CProvinceTaxData_Form(ENUMTYPE_FORM type) : CTaxData_Form(type) {}
+};

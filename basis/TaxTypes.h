@@ -1,0 +1,73 @@
+#pragma once
+
+// Numeric types of the data objects, stored in the return file and shared by
+// every deliverable. Each form or slip adds its named value here when it arrives.
+
+// The kind of a data object and of a form-tree entry.
+enum ENUMTYPE_FROM : int {
+    FROM_FORM = 0,
+    FROM_SLIP = 1,
+    FROM_TAXWIZARD = 2,
+    FROM_NOTE = 3,
+    FROM_RESULT = 99,
+    FROM_NONE = -1,
+};
+
+enum ENUMTYPE_FORM : int {
+    FORM_NONE = 0,
+    FORM_T1 = 1,
+    FORM_SCH2 = 3,
+    FORM_SCH3 = 4,
+    FORM_SCH5 = 6,
+    FORM_CLIMATE_ACTION = 166,
+    FORM_UNUSED = 200,
+};
+
+enum ENUMTYPE_SLIP : int {
+    SLIP_NONE = 0,
+    SLIP_T4 = 1,
+    SLIP_T4A = 2,
+    SLIP_T4AP = 3,
+    SLIP_T4RSP = 4,
+    SLIP_T4E = 5,
+    SLIP_T4AOAS = 6,
+    SLIP_T4RIF = 7,
+    SLIP_T5 = 8,
+    SLIP_T3 = 9,
+    SLIP_T5003 = 10,
+    SLIP_T5007 = 11,
+    SLIP_T4PS = 14,
+    SLIP_T4ARCA = 15,
+    SLIP_T5006 = 16,
+    SLIP_RC62 = 17,
+    SLIP_RC210 = 18,
+    SLIP_MBSHELTERASSIST = 21,
+    SLIP_PRPP = 22,
+    SLIP_T1204 = 23,
+    SLIP_NR4 = 24,
+    SLIP_T2202 = 25,
+    SLIP_T4FHSA = 26,
+};
+
+enum ENUMTYPE_TAXWIZARD : int {
+    TAXWIZARD_NONE = 0,
+};
+
+// Province numbers; 0 is none.
+enum ENUMTYPE_PROVINCE : int {
+    PROV_NONE = 0,
+    PROV_AB = 1,
+    PROV_BC = 2,
+    PROV_MB = 3,
+    PROV_NB = 4,
+    PROV_NL = 5,
+    PROV_NS = 6,
+    PROV_NT = 7,
+    PROV_NU = 8,
+    PROV_ON = 9,
+    PROV_PE = 10,
+    PROV_QC = 11,
+    PROV_SK = 12,
+    PROV_YT = 13,
+};
+constexpr int kProvinceCount = 13;

@@ -1,0 +1,94 @@
+#include "Fields.h"
+#include "MyDataStream.h"
+#include "TaxDataForm.h"
+#include "TaxStairs.h"
+#include "WSBaseData.h"
+#include <QtTest>
+
+namespace {
+class SmallWorksheet : public CWSBaseData
+{
+public:
+    SmallWorksheet()
+    {
+        addField(slip, "fld_ws_144_slip");
+        addField(other, "fld_ws_144_other");
+    }
+    CFloatField slip{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField other{0.0, 0};
+};
+
+class SampleForm : public CTaxData_Form
+{
+public:
+    SampleForm() : CTaxData_Form(FORM_T1)
+    {
+        addField(amount, "fld_10100");
+        addField(later, "fld_later");
+        addField(retired, "fld_retired_notused");
+        addField(choice, "fld_choice");
+        addField(ticked, "fld_ticked");
+        addField(born, "fld_DOB");
+        addField(name, "fld_Name");
+        addField(percent, "fld_pct");
+        addWorksheet(ws, "fld_ws_14400");
+        addFieldOldName("fld_10100", "fld_101");
+    }
+    CFloatField amount{0.0, 10100};
+    CFloatField later{0.0, 0, false, 65828, 0};
+    CFloatFieldNotused retired{65537, 65730};
+    CIntField choice{-1, 0};
+    CBoolField ticked{0, 0};
+    CDateField born{0};
+    CStringField name{"", 10};
+    CPercentField percent{100.0};
+    SmallWorksheet ws;
+};
+}
+
+class TestFields : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTripEveryKind()
+    {
+        SampleForm a;
+        a.amount = 1234.56;
+        a.later = 7.25;
+        a.choice = 2;
+        a.ticked = 1;
+        a.born = QDate(1960, 2, 29);
+        a.name = QStringLiteral("Émilie Tremblay-Longname");
+        a.percent = 37.5;
+        a.ws.slip = 11.0;
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            a.Serialize(kCurrentFileVersion, gSerializeKey, out);
+            QVERIFY(out.ok());
+        }
+        SampleForm b;
+        MyDataStream in(bytes);
+        b.Serialize(kCurrentFileVersion, gSerializeKey, in);
+        QVERIFY(in.ok());
+        QCOMPARE(in.bytesLeft(), 0);
+        QVERIFY(!(static_cast<CTaxData_Form&>(b) != a));
+        QCOMPARE(b.name.str(), QStringLiteral("Émilie Tre"));
+        QCOMPARE(b.ws.slip.value(), 11.0);
+    }
+
+    void federalBrackets()
+    {
+        STRUCT_TAX_STAIRS_JURISDICTION fed;
+        fed.addLevel(0, 0.15, 0);
+        fed.addLevel(55867, 0.205, 8380.05);
+        fed.addLevel(111733, 0.26, 19832.58);
+        fed.addLevel(173205, 0.29, 35815.30);
+        fed.addLevel(246752, 0.33, 57143.93);
+        QCOMPARE(qRound64(fed.taxOn(100001) * 100), qint64(1742752));
+        QCOMPARE(qRound64(fed.taxOn(300000) * 100), qint64(7471577));
+    }
+};
+
+QTEST_MAIN(TestFields)
+#include "tst_fields.moc"

@@ -1,0 +1,19 @@
+#pragma once
+#include "MyEvent.h"
+#include "Nationforms.h"
+
+// Asks the return view to copy the tax preparer's details into each person's return.
+class NATIONFORMS_EXPORT T1SyncPreparerEvent : public MyEvent
+{
+public:
+    static constexpr int kType = 5000;
+    T1SyncPreparerEvent() : MyEvent(kType, 0) {}
+};
+
+// Asks the return view to copy the shown person's mailing address into the spouse's T1.
+class NATIONFORMS_EXPORT T1SyncSpouseAddrEvent : public MyEvent
+{
+public:
+    static constexpr int kType = 5001;
+    T1SyncSpouseAddrEvent() : MyEvent(kType, 0) {}
+};
