@@ -1,5 +1,5 @@
 #include "CodeLists.h"
-#include <QFile>
+#include "Checks.h"
 #include <cstring>
 
 const char* const kT1163CommodityListPath = ":/misc/section4.txt";
@@ -279,36 +279,16 @@ void resetCodeListPaths()
                      QString::fromLatin1(kIndustryCodeListPath));
 }
 
-void readLeadingNumbersIntoSet(const QString& path, std::set<CString>& codes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    // Only the leading digits matter, so the lines are read as bytes whatever
-    // their encoding or line ends.
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        int i = 0;
-        while (i < line.size() && (line[i] == '\t' || line[i] == ' '))
-            ++i;
-        const int start = i;
-        while (i < line.size() && line[i] >= '0' && line[i] <= '9')
-            ++i;
-        if (i > start)
-            codes.insert(CString(QString::fromLatin1(line.constData() + start, i - start)));
-    }
-}
-
 void ReadT1163CommodityList()
 {
     g_T1163_Commodity_List.clear();
-    readLeadingNumbersIntoSet(gCommodityPath, g_T1163_Commodity_List);
+    ReadNumberFromLineBeginIntoAList(gCommodityPath, g_T1163_Commodity_List);
 }
 
 void ReadT1273InventoryList()
 {
     g_T1273_Inventory_List.clear();
-    readLeadingNumbersIntoSet(gInventoryPath, g_T1273_Inventory_List);
+    ReadNumberFromLineBeginIntoAList(gInventoryPath, g_T1273_Inventory_List);
 }
 
 void InitCAISList()
@@ -387,7 +367,7 @@ bool CheckNAICS(const char* code)
         if (std::strcmp(row.code, code) == 0)
             return true;
     if (!s_industrycode_list_inited) {
-        readLeadingNumbersIntoSet(gIndustryPath, s_industrycode_list);
+        ReadNumberFromLineBeginIntoAList(gIndustryPath, s_industrycode_list);
         s_industrycode_list_inited = true;
     }
     return s_industrycode_list.count(CString(QString::fromUtf8(code))) > 0;

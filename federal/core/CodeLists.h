@@ -43,10 +43,6 @@ NATIONFORMS_EXPORT void setCodeListPaths(const QString& commodity, const QString
                                          const QString& industry);
 NATIONFORMS_EXPORT void resetCodeListPaths();
 
-// Keeps the number at the start of each line (after leading tabs or blanks) as
-// text; lines without one add nothing. A file that cannot be read adds nothing.
-NATIONFORMS_EXPORT void readLeadingNumbersIntoSet(const QString& path, std::set<CString>& codes);
-
 NATIONFORMS_EXPORT void ReadT1163CommodityList();
 NATIONFORMS_EXPORT void ReadT1273InventoryList();
 NATIONFORMS_EXPORT void InitCAISList();
