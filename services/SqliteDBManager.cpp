@@ -100,6 +100,8 @@ int CSqliteDBManager::openDBFile(CString& folder, bool& created)
             return OpenCannotOpen;
         }
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Deleted rows (a moved password among them) must not linger in free pages.
+        run(QStringLiteral("pragma secure_delete = on"));
         if (!createSchema(created)) {
             m_db.close();
             return OpenFailed;
