@@ -206,10 +206,14 @@ void AppServices::migrateClearSecrets()
         if (found == SecretStore::Result::Failed) {
             qWarning("Secret store unavailable, %s left for a later start: %s", key.constData(),
                      qUtf8Printable(secretStore().errorString()));
+            m_unmovedSecrets.insert(name, clear);
+            addLogSecret(clear);
             continue;
         }
         if (found == SecretStore::Result::NotFound && !clear.isEmpty() && !secretStore().write(name, clear)) {
             qWarning("Secret store refused %s: %s", key.constData(), qUtf8Printable(secretStore().errorString()));
+            m_unmovedSecrets.insert(name, clear);
+            addLogSecret(clear);
             continue;
         }
         m_db.removeParameter(key.constData());
@@ -223,6 +227,8 @@ void AppServices::readSecret(const QString& name, CString& target)
     if (found == SecretStore::Result::Found) {
         target = value;
         addLogSecret(value);
+    } else if (m_unmovedSecrets.contains(name)) {
+        target = m_unmovedSecrets.value(name);
     } else if (found == SecretStore::Result::Failed) {
         qWarning("Secret store: %s", qUtf8Printable(secretStore().errorString()));
     }
@@ -231,16 +237,17 @@ void AppServices::readSecret(const QString& name, CString& target)
 bool AppServices::saveSecret(const QString& name, const CString& value)
 {
     addLogSecret(value);
+    // The clear row goes even when the store fails: the value stays in memory
+    // and the user is told.
     const bool ok = secretStore().write(name, value);
     m_db.removeParameter(name.toUtf8().constData());
-    if (!ok)
-        gAppInformation(QStringLiteral("The password could not be saved in the secure store: %1")
-                            .arg(secretStore().errorString()));
+    m_unmovedSecrets.remove(name);
     return ok;
 }
 
 int AppServices::readConfigDB()
 {
+    m_unmovedSecrets.clear();
     migrateClearSecrets();
     CT1AppConfig& c = m_config;
     CSqliteDBManager& db = m_db;
@@ -319,6 +326,7 @@ int AppServices::saveConfigDB()
 {
     CT1AppConfig& c = m_config;
     CSqliteDBManager& db = m_db;
+    bool secretsSaved = true;
     db.saveParameter("LeftPaneSize", c.LeftPaneSize, 0);
     db.saveParameter("RetPath", c.RetPath, 1);
     db.saveParameter("RetPdfPath", c.RetPdfPath, 1);
@@ -331,10 +339,10 @@ int AppServices::saveConfigDB()
     db.saveParameter("BusinessPhone", c.BusinessPhone, 0);
     if (c.MODEDEBUG) {
         db.saveParameter("BusinessEFileNumDbg", c.BusinessEFileNum, 0);
-        saveSecret(QStringLiteral("BusinessEFilePasswordDbg"), c.BusinessEFilePassword);
+        secretsSaved &= saveSecret(QStringLiteral("BusinessEFilePasswordDbg"), c.BusinessEFilePassword);
     } else {
         db.saveParameter("BusinessEFileNum", c.BusinessEFileNum, 0);
-        saveSecret(QStringLiteral("BusinessEFilePassword"), c.BusinessEFilePassword);
+        secretsSaved &= saveSecret(QStringLiteral("BusinessEFilePassword"), c.BusinessEFilePassword);
     }
     db.saveParameter("DiscounterCode", c.DiscounterCode, 0);
     db.saveParameter("PreAssessment", c.PreAssessment);
@@ -355,8 +363,11 @@ int AppServices::saveConfigDB()
     db.saveParameter("FilingReport", c.FilingReport);
     db.saveParameter("CustomizedClientLetter", c.CustomizedClientLetter);
     db.saveParameter("SealwickEmail", c.SealwickEmail, 0);
-    saveSecret(QStringLiteral("SealwickPswd"), c.SealwickPswd);
+    secretsSaved &= saveSecret(QStringLiteral("SealwickPswd"), c.SealwickPswd);
     db.saveParameter("SealwickFromEmail", c.SealwickFromEmail, 0);
+    if (!secretsSaved)
+        gAppInformation(QStringLiteral("The password could not be saved in the secure store: %1")
+                            .arg(secretStore().errorString()));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "SecretStore.h"
 #include "SqliteDBManager.h"
 #include "T1AppConfig.h"
+#include <QMap>
 #include <QMessageBox>
 #include <QRect>
 #include <QSqlDatabase>
@@ -117,4 +118,5 @@ private:
     QString m_sysDir;
     QString m_runLogPath;
     QString m_dbPath;
+    QMap<QString, QString> m_unmovedSecrets; // clear values the store could not take yet
 };
