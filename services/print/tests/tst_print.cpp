@@ -54,7 +54,14 @@ void TestPrint::initTestCase()
     // Job files go under TMPDIR: a private one shows whether any are left behind.
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
 
-    m_settings.classPath = QStringLiteral(QL_PRINT_ENGINE_CLASSPATH);
+    // A class path far longer than any fixed buffer would hold: missing entries
+    // in front of the engine's jars, which the JVM skips.
+    QStringList classPath;
+    for (int i = 0; i < 100; ++i)
+        classPath << m_work.filePath(QStringLiteral("missing/library-%1.jar").arg(i));
+    classPath << QStringLiteral(QL_PRINT_ENGINE_CLASSPATH);
+    m_settings.classPath = classPath.join(QLatin1Char(':'));
+    QVERIFY(m_settings.classPath.toUtf8().size() > 4096);
     m_settings.jvmPath = defaultJvmLibraryPath();
     m_settings.retPdfPath = m_work.filePath(QStringLiteral("default-pdf"));
     QVERIFY(QDir().mkpath(m_settings.retPdfPath));
