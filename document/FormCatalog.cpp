@@ -1,4 +1,5 @@
 #include "FormCatalog.h"
+#include "ProvinceTables.h"
 #include <QHash>
 #include <algorithm>
 
@@ -27,30 +28,27 @@ constexpr bool kWizardDefault[7] = {false, true, true, true, true, true, true};
 
 struct ProvinceRow
 {
-    const char* name;
-    const char* code;
-    const char* plugin;
     int schedule2;
     int schedule11;
     int taxForm;  // the province's form 428; 0 where not numbered here
 };
 
-// Indexed by ENUMTYPE_PROVINCE.
+// The provinces' own forms, indexed by ENUMTYPE_PROVINCE.
 const ProvinceRow kProvinces[kProvinceCount + 1] = {
-    {"", "", "", 0, 0, 0},
-    {"Alberta", "AB", "ProvAB", 47, 48, 45},
-    {"British Columbia", "BC", "ProvBC", 43, 44, 41},
-    {"Manitoba", "MB", "ProvMB", 90, 91, 60},
-    {"New Brunswick", "NB", "ProvNB", 94, 95, 0},
-    {"Newfoundland and Labrador", "NL", "ProvNL", 64, 65, 63},
-    {"Nova Scotia", "NS", "ProvNS", 72, 73, 70},
-    {"Northwest Territories", "NT", "ProvNT", 68, 69, 66},
-    {"Nunavut", "NU", "ProvNU", 76, 77, 74},
-    {"Ontario", "ON", "ProvON", 26, 27, 24},
-    {"Prince Edward Island", "PE", "ProvPE", 79, 80, 78},
-    {"Quebec", "QC", "", 0, 0, 0},
-    {"Saskatchewan", "SK", "ProvSK", 82, 83, 81},
-    {"Yukon", "YT", "ProvYT", 110, 111, 84},
+    {0, 0, 0},
+    {47, 48, 45},    // AB
+    {43, 44, 41},    // BC
+    {90, 91, 60},    // MB
+    {94, 95, 0},     // NB
+    {64, 65, 63},    // NL
+    {72, 73, 70},    // NS
+    {68, 69, 66},    // NT
+    {76, 77, 74},    // NU
+    {26, 27, 24},    // ON
+    {79, 80, 78},    // PE
+    {0, 0, 0},       // QC: no plug-in
+    {82, 83, 81},    // SK
+    {110, 111, 84},  // YT
 };
 
 // Further provincial forms created only when needed.
@@ -171,35 +169,16 @@ bool wizardCreatedByDefault(int wizardType)
 
 bool isValidProvince(int province) { return province >= 0 && province <= kProvinceCount; }
 
-bool isProvinceSupported(int province)
-{
-    return province >= 1 && province <= kProvinceCount && province != PROV_QC;
-}
-
-CString provinceName(int province)
-{
-    return isValidProvince(province) ? CString(kProvinces[province].name) : CString();
-}
-
-CString provinceCode(int province)
-{
-    return isValidProvince(province) ? CString(kProvinces[province].code) : CString();
-}
-
-CString pluginBaseName(int province)
-{
-    return isValidProvince(province) ? CString(kProvinces[province].plugin) : CString();
-}
+bool isProvinceSupported(int province) { return IsProvinceSupported(province); }
+CString provinceName(int province) { return CString(GetProvInfo(province).name); }
+CString provinceCode(int province) { return CString(GetProvInfo(province).code); }
+CString pluginBaseName(int province) { return CString(GetProvInfo(province).libName); }
 
 CString osLibraryFileName(const CString& baseName)
 {
-#if defined(Q_OS_WIN)
-    return baseName + QStringLiteral(".dll");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("lib") + baseName + QStringLiteral(".dylib");
-#else
-    return QStringLiteral("lib") + baseName + QStringLiteral(".so");
-#endif
+    QString name = baseName;
+    getOSLibFilename(QString(), name);
+    return name;
 }
 
 CString formTitle(int formType)

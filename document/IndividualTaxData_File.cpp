@@ -66,8 +66,8 @@ void IndividualTaxData::writeRecord(MyDataStream& ar, unsigned version)
 {
     AdjustT1KSToFrontPage();
     fileVersion = version;
-    dataYear = kTaxYear;
-    ar << qint32(version) << qint32(kTaxYear);
+    dataYear = kFileTaxYear;
+    ar << qint32(version) << qint32(kFileTaxYear);
     if (version > kVersionWithFirstExtraInt)
         ar << qint32(1);
     if (version > kVersionWithReservedInt)

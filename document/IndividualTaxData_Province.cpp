@@ -2,6 +2,7 @@
 #include "DocTypes.h"
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
+#include "TaxData_T1New.h"
 #include <memory>
 
 bool IndividualTaxData::loadProvincePlugin()
@@ -92,4 +93,50 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE from, ENUMTYPE_PROVINCE
             GetFormData(ENUMTYPE_FORM(row.type), 0, true);
     if (hadProvincialWizard)
         GetWizData(TAXWIZARD_PROVINCIAL, true);
+}
+
+void IndividualTaxData::NewData(ENUMTYPE_PROVINCE prov, const CString& first, const CString& last,
+                                const CString& sin, const QDate& birth, ENUMTYPE_MARITAL_STATUS status,
+                                const CString& spouseFirst, const CString& spouseLast,
+                                const CString& spouseSin, const QDate& spouseBirth, bool coupledReturn)
+{
+    fileVersion = kCurrentFileVersion;
+    province = prov;
+    coupled = coupledReturn;
+    provMgr.setMainProvince(prov);
+    loadProvincePlugin();
+    MakeSureSomeFormsExist(1, prov);
+    if (TaxData_T1New* t = t1()) {
+        t->fld_DOB = birth;
+        t->fld_LastName = last;
+        t->fld_FirstName = first;
+        t->fld_Province = FormCatalog::provinceName(prov);
+        t->fld_SinNum = sin;
+        t->fld_nMaritalStatus = int(status);
+        if (status == MARITAL_MARRIED || status == MARITAL_COMMONLAW) {
+            t->fld_SinNumOfSpouse = spouseSin;
+            t->fld_FirstNameOfSpouse = spouseFirst;
+            t->fld_LastNameOfSpouse = spouseLast;
+            t->fld_DOBSpouse = spouseBirth;
+        }
+    }
+    for (int w = TAXWIZARD_GENERAL; w <= TAXWIZARD_PROVINCIAL; ++w)
+        if (FormCatalog::wizardCreatedByDefault(w))
+            GetWizData(ENUMTYPE_TAXWIZARD(w), true);
+    SetTaxReturnDefaultValues();
+    provMgr.SetTaxReturnDefaultValues(t1(), nullptr);
+}
+
+void IndividualTaxData::SetTaxReturnDefaultValues()
+{
+    TaxData_T1New* t = t1();
+    if (!t)
+        return;
+    if (t->CanClaimSpouse()) {
+        if (CTaxData_Form* s5 = GetFormData(DocForm::Sch5, 0, true))
+            if (auto* apply = dynamic_cast<CIntField*>(s5->findField(QStringLiteral("fld_ws_303_apply"))))
+                *apply = 1;
+    } else {
+        t->fld_ws_30499_overwrite = 0;
+    }
 }

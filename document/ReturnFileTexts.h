@@ -17,7 +17,7 @@ void showInformation(const QString& text);
 } // namespace ReturnFileTexts
 
 namespace ReturnFileLayout {
-constexpr int kTaxYear = 2024;
+constexpr int kFileTaxYear = 2024;
 // Version gates: a row is present when the record's version is above the gate.
 constexpr unsigned kVersionWithFirstExtraInt = 65988;
 constexpr unsigned kVersionWithReservedInt = 65865;
