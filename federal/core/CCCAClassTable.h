@@ -1,39 +1,49 @@
 #pragma once
+#include "FieldRegistry.h"
 #include "Fields.h"
 #include "Nationforms.h"
 
 class MyDataStream;
 
-// Capital cost allowance classes and their rates in percent, {class, rate}.
-// Sub-classes are decimals (8.1, 10.1, 14.1, 43.1, 43.2); a rate of 0 means the
-// class has no fixed rate and the user's entry stands.
-constexpr int kCCATableRows = 58;
-NATIONFORMS_EXPORT extern const double gb_static_CCA_table[kCCATableRows][2];
+// One row of the CCA class table: a class number and its rate in percent.
+struct CCAClassRate
+{
+    double classNumber;
+    double ratePercent;
+};
+// The CCA classes and their rates (sub-classes as decimals; rate 0: no fixed rate).
+NATIONFORMS_EXPORT extern const CCAClassRate gb_static_CCA_table[58];
 
-// The class lookups of the CCA schedules, and a small record (class text and
-// nine amounts) a statement can allocate for extra CCA rows.
+// The CCA class table of the statements' CCA schedules, and the record of an
+// extra CCA row: a class text and nine amounts.
 class NATIONFORMS_EXPORT CCCAClassTable
 {
 public:
-    explicit CCCAClassTable(int fileVersion);
-    virtual ~CCCAClassTable();
+    static constexpr int kAmounts = 9;
 
-    // Rate of the first table row within the money margin of the class; 0 when none.
+    // The rate of the class (0 when the table has no such class).
     static double GetCCARate(double classNumber);
-    // Fills rate from the table unless the user overrides it or the class has no
-    // fixed rate; true only when rate was written.
+    // Fills the rate from the table unless the user overrides it or the class has
+    // no fixed rate; true when it filled it.
     static bool SetCCARate(double classNumber, bool userOverrides, double& rate);
-    // False for the classes exempt from the half-year rule, true for every other number.
+    // Whether the half-year rule applies to net additions of the class.
     static bool HasHalfYearRule(double classNumber);
 
-    void Serialize(unsigned int version, MyDataStream& ar);
-    // Copies the class text only; the amounts are per statement.
+    // The fields are stored from fileVersion on.
+    explicit CCCAClassTable(int fileVersion);
+    virtual ~CCCAClassTable() = default;
+    CCCAClassTable(const CCCAClassTable&) = delete;
+
+    void Serialize(unsigned version, MyDataStream& ar);
+    // Copies the class text and every amount.
     CCCAClassTable& operator=(CCCAClassTable& other);
+    // True when the class text or any amount differs.
     bool operator!=(CCCAClassTable& other);
     void Calculate(bool) {}
 
-    CStringField m_classText;
-    CFloatField m_amount[9];
+    CStringField classText;
+    CFloatField amount[kAmounts];
 
-    CCCAClassTable(const CCCAClassTable&) = delete;
+private:
+    FieldRegistry m_fields;
 };

@@ -1,6 +1,7 @@
 #include "CCCAClassTable.h"
 #include "MyDataStream.h"
 #include <QtTest>
+#include <iterator>
 
 class TestCCAClassTable : public QObject
 {
@@ -14,7 +15,7 @@ private slots:
     void halfYearRule();
     void tableIsInClassOrder();
     void recordStreamsTenFields();
-    void recordCopiesOnlyTheClassText();
+    void recordCopiesAndComparesEveryAmount();
 };
 
 void TestCCAClassTable::rateOfClass_data()
@@ -94,11 +95,14 @@ void TestCCAClassTable::tableIsInClassOrder()
 {
     // Rows ascend strictly and lie further apart than the lookup margin, so the
     // first match is the only match.
-    for (int i = 1; i < kCCATableRows; ++i)
-        QVERIFY2(gb_static_CCA_table[i][0] - gb_static_CCA_table[i - 1][0] > 0.05, qPrintable(QString::number(i)));
-    QCOMPARE(gb_static_CCA_table[8][0], 8.1);
-    QCOMPARE(gb_static_CCA_table[8][1], 33.33);
-    QCOMPARE(gb_static_CCA_table[kCCATableRows - 1][0], 53.0);
+    const int rows = int(std::size(gb_static_CCA_table));
+    QCOMPARE(rows, 58);
+    for (int i = 1; i < rows; ++i)
+        QVERIFY2(gb_static_CCA_table[i].classNumber - gb_static_CCA_table[i - 1].classNumber > 0.05,
+                 qPrintable(QString::number(i)));
+    QCOMPARE(gb_static_CCA_table[8].classNumber, 8.1);
+    QCOMPARE(gb_static_CCA_table[8].ratePercent, 33.33);
+    QCOMPARE(gb_static_CCA_table[rows - 1].classNumber, 53.0);
 }
 
 void TestCCAClassTable::recordStreamsTenFields()
@@ -114,9 +118,9 @@ void TestCCAClassTable::recordStreamsTenFields()
     QCOMPARE(bytes.size(), 4 + 9 * 8);
 
     CCCAClassTable filled(65536);
-    filled.m_classText = "10.1";
+    filled.classText = "10.1";
     for (int i = 0; i < 9; ++i)
-        filled.m_amount[i] = 100.0 * (i + 1);
+        filled.amount[i] = 100.0 * (i + 1);
     QByteArray filledBytes;
     {
         MyDataStream out(&filledBytes);
@@ -128,9 +132,9 @@ void TestCCAClassTable::recordStreamsTenFields()
     MyDataStream in(filledBytes);
     back.Serialize(66098, in);
     QVERIFY(in.ok());
-    QCOMPARE(QString(back.m_classText.str()), QStringLiteral("10.1"));
-    QCOMPARE(back.m_amount[0].value(), 100.0);
-    QCOMPARE(back.m_amount[8].value(), 900.0);
+    QCOMPARE(QString(back.classText.str()), QStringLiteral("10.1"));
+    QCOMPARE(back.amount[0].value(), 100.0);
+    QCOMPARE(back.amount[8].value(), 900.0);
 
     // A file older than the record's version carries none of it.
     CCCAClassTable later(66000);
@@ -142,16 +146,25 @@ void TestCCAClassTable::recordStreamsTenFields()
     QVERIFY(none.isEmpty());
 }
 
-void TestCCAClassTable::recordCopiesOnlyTheClassText()
+// An extra row copies and compares every amount, not only its class, so that
+// copying a statement never drops its extra CCA rows.
+void TestCCAClassTable::recordCopiesAndComparesEveryAmount()
 {
     CCCAClassTable a(65536), b(65536);
-    b.m_classText = "8";
-    b.m_amount[3] = 55.0;
-    a.m_amount[3] = 1.0;
-    a = b;
-    QCOMPARE(QString(a.m_classText.str()), QStringLiteral("8"));
-    QCOMPARE(a.m_amount[3].value(), 1.0);
+    a.classText = "10.1";
+    for (int i = 0; i < CCCAClassTable::kAmounts; ++i)
+        a.amount[i] = 100.0 * (i + 1);
+    QVERIFY(a != b);
+    b = a;
     QVERIFY(!(a != b));
+    QCOMPARE(QString(b.classText.str()), QStringLiteral("10.1"));
+    for (int i = 0; i < CCCAClassTable::kAmounts; ++i)
+        QCOMPARE(b.amount[i].value(), 100.0 * (i + 1));
+    b.amount[8] = 1.0;
+    QVERIFY(a != b);
+    b = a;
+    b.classText = "8";
+    QVERIFY(a != b);
 }
 
 QTEST_GUILESS_MAIN(TestCCAClassTable)
