@@ -56,7 +56,7 @@ void getOSLibFilename(const QString& folder, QString& nameInOut)
 
 // Names and identification numbers as the agency lists them.
 // The Yukon calculation replaces the factor by its own rate where it applies.
-const STRUCT_FIRSTNATION_INFO g_FirstNationInfo[] = {
+const FirstNationInfo g_FirstNationInfo[] = {
     {"", "", 0.0},
     {"Carcross/Tagish", "11001", 0.95},
     {"Champagne and Aishihik", "11002", 0.95},

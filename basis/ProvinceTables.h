@@ -26,11 +26,11 @@ BASIS_EXPORT bool IsProvinceSupported(int province);
 BASIS_EXPORT void getOSLibFilename(const QString& folder, QString& nameInOut);
 
 // The self-governing Yukon First Nations. Row 0 stands for "none chosen".
-struct BASIS_EXPORT STRUCT_FIRSTNATION_INFO
+struct BASIS_EXPORT FirstNationInfo
 {
     const char* name;  // UTF-8
     const char* id;    // identification number
     double factor;     // share of the territorial tax credit the nation takes
 };
 BASIS_EXPORT extern const int g_FirstNationTotal;
-BASIS_EXPORT extern const STRUCT_FIRSTNATION_INFO g_FirstNationInfo[];
+BASIS_EXPORT extern const FirstNationInfo g_FirstNationInfo[];

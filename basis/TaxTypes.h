@@ -76,6 +76,12 @@ enum ENUMTYPE_SLIP : int {
 
 enum ENUMTYPE_TAXWIZARD : int {
     TAXWIZARD_NONE = 0,
+    TAXWIZARD_GENERAL = 1,
+    TAXWIZARD_LASTYEAR = 2,
+    TAXWIZARD_DEPENDANT = 3,
+    TAXWIZARD_MEDEXP = 4,
+    TAXWIZARD_RRSP = 5,
+    TAXWIZARD_PROVINCIAL = 6,
 };
 
 // Province numbers; 0 is none.

@@ -24,12 +24,14 @@ BaseTaxPage::BaseTaxPage(const char* title, CTaxData_Form* form, QWidget* parent
     : QWidget(parent), m_title(QString::fromUtf8(title ? title : "")), m_form(form)
 {
     qRegisterMetaType<CField*>("CField*");
+    qRegisterMetaType<CTaxData_Form*>("CTaxData_Form*");
 }
 
 BaseTaxPage::BaseTaxPage(int tab, CTaxData_Form* form, QWidget* parent)
     : QWidget(parent), m_title(tr("Page %1").arg(tab)), m_form(form)
 {
     qRegisterMetaType<CField*>("CField*");
+    qRegisterMetaType<CTaxData_Form*>("CTaxData_Form*");
 }
 
 BaseTaxPage::~BaseTaxPage()

@@ -8,6 +8,7 @@ PpgWizardPage::PpgWizardPage(CWSBaseData* record, CTaxData_Form* form, QWidget* 
     : QWizardPage(parent), m_record(record), m_form(form)
 {
     qRegisterMetaType<CField*>("CField*");
+    qRegisterMetaType<CTaxData_Form*>("CTaxData_Form*");
 }
 
 PpgWizardPage::~PpgWizardPage()
