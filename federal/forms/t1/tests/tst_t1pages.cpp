@@ -460,6 +460,43 @@ private slots:
         }
     }
 
+    // Slip-fed lines carry a fixed hint; some of them, and every worksheet
+    // line, also carry the id under which the page answers for their details.
+    void hintsAndWorksheetIds_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<int>("id");
+        QTest::newRow("10100") << 2 << "fld_101" << "Please add T4 slip, line 10100 is from box 14 of your T4 slips." << 10100;
+        QTest::newRow("10120") << 2 << "fld_102" << "Please add T4 slip, line 10200 is from box 42 of your T4 slips." << 0;
+        QTest::newRow("11410") << 2 << "fld_11410" << "Please add T4A(P) slip, line 11400/11410 are from your T4A(P) slips." << 0;
+        QTest::newRow("12906") << 2 << "fld_12906" << "from T4FHSA tax slip" << 0;
+        QTest::newRow("14600") << 2 << "fld_146" << "Please add T4A(OAS) slip, line 14600 is from your T4A(OAS) slips." << 0;
+        QTest::newRow("15000") << 2 << "fld_150" << "" << 15000;
+        QTest::newRow("20600") << 3 << "fld_206" << "Line 20600 comes from box 52 of T4 slips and box 34 of T4A slips." << 0;
+        QTest::newRow("22900") << 3 << "fld_229" << "From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip." << 22900;
+        QTest::newRow("24400") << 3 << "fld_244" << "Please add T4 slip, line 24400 is from box 43 of T4 slip." << 0;
+        QTest::newRow("25600") << 3 << "fld_256" << "" << 25600;
+        QTest::newRow("42200") << 4 << "fld_422" << "Line 42200 comes from line 23500 on page 3 of T1." << 0;
+        QTest::newRow("43700") << 4 << "fld_437" << "Line 437 comes from tax slips, like box 22 of T4 and T4A." << 43700;
+        QTest::newRow("45200") << 4 << "fld_452" << "" << 45200;
+    }
+    void hintsAndWorksheetIds()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, tooltip);
+        QFETCH(int, id);
+        TaxData_T1New t;
+        std::unique_ptr<BaseTaxPage> p(makePage(page, t));
+        p->syncData();
+        auto* edit = p->findChild<StringLineEdit*>(box);
+        QCOMPARE(edit->toolTip(), tooltip);
+        QCOMPARE(edit->worksheetId(), id);
+        QCOMPARE(int(p->m_mapForward.count(id)), 0);
+    }
+
     // Asking for a forward box's details sends the forward event, with the
     // target form, synchronously to the page's owner.
     void forwardBoxAsksOwnerToGoThere()
