@@ -1,6 +1,7 @@
 #include "JavaVMEnv.h"
 #include "TaxDataForm.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -173,6 +174,12 @@ using GetCreatedVMsFn = jint(JNICALL*)(JavaVM**, jsize, jsize*);
 using CreateVMFn = jint(JNICALL*)(JavaVM**, void**, void*);
 
 } // namespace
+
+QString printEngineClassPath(const QString& appDir)
+{
+    return QDir::cleanPath(appDir + QStringLiteral("/../lib/" QL_PRINT_ENGINE_JAR_NAME))
+        + QStringLiteral(":" QL_PRINT_ENGINE_LIBS);
+}
 
 JavaPrintSettings builtInJavaPrintSettings()
 {
