@@ -262,6 +262,7 @@ int JavaVMEnv::GetJavaEnvironment()
         return ErrNoJre;
     auto getDefaultInitArgs = reinterpret_cast<GetDefaultInitArgsFn>(m_jvmLibrary->resolve("JNI_GetDefaultJavaVMInitArgs"));
     if (!getDefaultInitArgs) {
+        qCWarning(lcPrint).noquote() << m_jvmLibrary->errorString();
         std::fputs("JVM library did not contain JNI_GetDefaultJavaVMInitArgs entry point.\n", stderr);
         return ErrNoDefaultInitArgs;
     }
