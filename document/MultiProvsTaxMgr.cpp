@@ -4,6 +4,7 @@
 #include "Prompt.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
@@ -16,10 +17,16 @@ QString& pluginDirSetting()
 
 QString defaultPluginDirectory()
 {
-    // Installed beside the program: <prefix>/bin/quillora and <prefix>/plugins.
-    const QString appDir = QCoreApplication::applicationDirPath();
-    if (!appDir.isEmpty())
-        return QDir::cleanPath(appDir + QStringLiteral("/../plugins"));
+    // Installed: a plugins folder next to the program. Build tree: bin/ and
+    // plugins/ side by side. Without an application object: the build's folder.
+    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (!appDir.isEmpty()) {
+        for (const QString& candidate : {appDir + QStringLiteral("/plugins"), appDir + QStringLiteral("/../plugins")}) {
+            const QFileInfo info(candidate);
+            if (info.isDir())
+                return info.canonicalFilePath();
+        }
+    }
     return QStringLiteral(QL_PLUGIN_DIR);
 }
 
@@ -79,8 +86,10 @@ CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOt
     QString path;
     if (!getProvLibFilePath(province, path))
         return nullptr;
+    // Only the exact file in the plug-in folder: a missing file must not let
+    // the loader fall back to other names or the library search path.
     auto* library = new QLibrary(path);
-    if (!library->load()) {
+    if (!QFileInfo(path).isFile() || !library->load()) {
         delete library;
         PromptService::instance().ask(PromptService::Information, QStringLiteral("file path"), path, nullptr);
         return nullptr;

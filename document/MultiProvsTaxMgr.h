@@ -15,6 +15,15 @@ enum ENUM_MultiProvsTaxMgrMode : int {
     MULTIPROVS_SINGLE = 0,  // one province per person; the only mode in use
 };
 
+class BaseTaxPage;
+class TaxData_Sch2;
+class TaxData_Sch9;
+class TaxData_Sch11;
+class TaxData_T1206New;
+class TaxData_T1KSNew;
+class TaxData_T2203;
+class TaxData_T691New;
+
 // One person's province plug-ins: loads each province's library on first need
 // (by absolute path only), keeps the manager it creates, and forwards the
 // document's requests to the loaded managers.
@@ -45,6 +54,26 @@ public:
     CProvincialTaxManager* getProvMgr(int province, bool unloadOthers);
     void GetActiveProvinces(std::list<unsigned>& out) const;
     CProvincialTaxManager* getModeOneProvMgr() const;
+    // The first loaded manager whose province is the main province; null when none.
+    CProvincialTaxManager* mainProvinceMgr() const;
+
+    // Forwarders of the review, the filing checks and the wizards.
+    int ActivateForm(ENUMTYPE_FORM type, unsigned int* flags, std::list<BaseTaxPage*>& pages);
+    void ReadDataFromWizards();
+    int beforeCalcFormData(int formType, CTaxData_Form* form);
+    int afterCalcFormData(int formType, CTaxData_Form* form);
+    void CalcBenefit(bool first, TaxData_T1New* t1, TaxData_T1KSNew* t1ks);
+    // The first non-zero answer of the loaded managers; 0 when all agree.
+    int IsEligibleForElectronicFile();
+    bool getProvAmountClaimed(int lineCode, int& value);
+    bool getProvAmountClaimed(int lineCode, CString& value);
+    bool setProvAmountClaimed(int lineCode, double value);
+    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
+                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206);
+    void ValidateWithCoupled(std::list<CString>& messages, CMultiProvsTaxMgr* partner);
+    // Asks each plug-in warning through the prompt service; false as soon as one is declined.
+    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11);
+    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9);
 
     // Forwarders.
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5);
