@@ -184,8 +184,19 @@ private slots:
         t.fld_FileStatus = 1;
         t.fld_FileDate = "2025-03-01";
         t.fld_ConfirmCode = "X123";
+        t.fld_FirstName = "Ann";
+        t.fld_DOB = QDate(1970, 4, 2);
+        t.fld_nMaritalStatus = 1;
+        t.m_wsTpEmail.fld_TPEmail2 = "a@b.c";
+        t.fld_101 = 40000;
 
         t.ChangeToNewYearData(keepAll);
+        // Identification stays; this year's amounts go unless all is kept.
+        QCOMPARE(QString(t.fld_FirstName.str()), QString("Ann"));
+        QCOMPARE(t.fld_DOB.date(), QDate(1970, 4, 2));
+        QCOMPARE(t.fld_nMaritalStatus.value(), 1);
+        QCOMPARE(QString(t.m_wsTpEmail.fld_TPEmail2.str()), QString("a@b.c"));
+        QCOMPARE(t.fld_101.value(), keepAll ? 40000.0 : 0.0);
         QCOMPARE(t.m_medExpInfo.fld_medexp_other, keepAll ? 1200.0 : 0.0);
         QCOMPARE(t.m_medExpInfo.deps.size(), size_t(12));
         QCOMPARE(QString(t.fld_specify_130.str()), keepAll ? QString("prize") : QString());
