@@ -11,6 +11,9 @@
 class BaseTaxPage;
 class QWidget;
 
+// True when the text has exactly `length` characters, all ASCII letters.
+NATIONFORMS_EXPORT bool isAlphabeticStr(const CString& text, int length);
+
 // The T1 return of one person: identification, every federal line from total
 // income to the refund or balance owing, the line worksheets and the
 // medical-expense record. The calculation driver calls the calculation steps
@@ -161,6 +164,16 @@ public:
     long CalculateLine452ByWorkSheet();
     double CalculateLine437ByWorkSheet();
     long CalculateBalance(bool);
+
+    // ---- checks before filing (TaxData_T1New_Validate.cpp) ----
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    long ValidateFromSch1(unsigned char flags, std::list<CString>& messages);
+    void Warning(std::list<CString>& warnings) override;
+    int WarningFromSch1(std::list<CString>& warnings);
+
+    // ---- filing lines (TaxData_T1New_Netfile.cpp) ----
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    void WriteNetfileFromSch1(unsigned char flags, NetfileGenObjParamStru& block);
 
     // ---- registered fields, in stream order ----
 
