@@ -116,8 +116,14 @@ bool TaxData_T1New::operator!=(CTaxData_Form& other)
 
 void TaxData_T1New::Serialize(unsigned version, const CString& key, MyDataStream& ar)
 {
-    if (ar.IsStoring() && hasSavePassword() && !isProtected(fld_ws_savePassword.str()))
-        setSavePassword(fld_ws_savePassword.str());
+    if (ar.IsStoring()) {
+        if (hasSavePassword() && !isProtected(fld_ws_savePassword.str()))
+            setSavePassword(fld_ws_savePassword.str());
+        // Never write a province number that reading would reject.
+        for (CIntField* p : {&fld_iTaxProv, &fld_iProvResidence})
+            if (!validProvince(*p))
+                *p = PROV_NONE;
+    }
     CTaxData_Form::Serialize(version, key, ar);
     if (ar.IsLoading() && (!validProvince(fld_iTaxProv) || !validProvince(fld_iProvResidence)))
         ar.setCorrupt();

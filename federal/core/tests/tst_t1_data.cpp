@@ -104,7 +104,7 @@ private slots:
     void damagedFile_data()
     {
         QTest::addColumn<int>("depNum");
-        QTest::addColumn<int>("slotCount");
+        QTest::addColumn<int>("entryCount");
         QTest::addColumn<int>("province");
         QTest::newRow("dependant count above the slots") << 13 << 12 << int(PROV_ON);
         QTest::newRow("negative dependant count") << -1 << 12 << int(PROV_ON);
@@ -115,14 +115,25 @@ private slots:
     void damagedFile()
     {
         QFETCH(int, depNum);
-        QFETCH(int, slotCount);
+        QFETCH(int, entryCount);
         QFETCH(int, province);
+        // Bytes as a damaged or hostile file would hold them.
         TaxData_T1New a;
-        a.m_medExpInfo.AllocData(slotCount);
-        a.m_medExpInfo.fld_nDepNum = depNum;
-        a.m_medExpInfo.fld_medexp = 99;
         a.fld_iTaxProv = province;
-        const QByteArray bytes = store(a, kCurrentFileVersion);
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            a.CTaxData_Form::Serialize(kCurrentFileVersion, gSerializeKey, out);
+            out << qint32(depNum) << 99.0 << qint32(0);
+            for (int i = 0; i < 4; ++i)
+                out << 0.0;
+            out << 0.0 << qint32(0);
+            for (int i = 0; i < 4; ++i)
+                out << 0.0;
+            out.writeCount(quint32(entryCount));
+            for (int i = 0; i < entryCount * 5; ++i)
+                out << 1.0;
+        }
 
         TaxData_T1New b;
         MyDataStream in(bytes);
@@ -131,6 +142,22 @@ private slots:
         QVERIFY(b.m_medExpInfo.fld_nDepNum >= 0
                 && b.m_medExpInfo.fld_nDepNum <= _MedExpInfoStruct::kDependantSlots);
         QCOMPARE(b.m_medExpInfo.deps.size(), size_t(12));
+    }
+
+    void outOfRangeValuesAreNeverWritten()
+    {
+        TaxData_T1New a;
+        a.fld_iTaxProv = -1;
+        a.fld_iProvResidence = 20;
+        a.m_medExpInfo.fld_nDepNum = 15;
+        const QByteArray bytes = store(a, kCurrentFileVersion);
+        TaxData_T1New b;
+        MyDataStream in(bytes);
+        b.Serialize(kCurrentFileVersion, gSerializeKey, in);
+        QVERIFY(in.ok());
+        QCOMPARE(b.fld_iTaxProv.value(), 0);
+        QCOMPARE(b.fld_iProvResidence.value(), 0);
+        QCOMPARE(b.m_medExpInfo.fld_nDepNum, 12);
     }
 
     void truncatedMedicalBlock()
