@@ -284,6 +284,15 @@ private slots:
         QCOMPARE_MONEY(t.fld_260, 0);
     }
 
+    void resetFlags()
+    {
+        bool flags[3] = {true, true, true};
+        resetBoolArray(flags, 0);
+        QVERIFY(flags[0]);
+        resetBoolArray(flags, 2);
+        QVERIFY(!flags[0] && !flags[1] && flags[2]);
+    }
+
     void netIncomeForCredit()
     {
         TaxData_T1New t;
