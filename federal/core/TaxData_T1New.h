@@ -27,7 +27,7 @@ public:
     TaxData_T1New();
     ~TaxData_T1New() override;
 
-    // ---- data-class operations (TaxData_T1New.cpp, TaxData_T1New_Stream.cpp) ----
+    // ---- data-class operations (TaxData_T1New_Stream.cpp; pages in forms/t1) ----
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool operator!=(CTaxData_Form& other) override;
