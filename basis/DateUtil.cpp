@@ -1,5 +1,6 @@
 #include "DateUtil.h"
 #include <QDateTime>
+#include <QLocale>
 
 int GetDaysInYear(int year)
 {
@@ -24,4 +25,11 @@ CString GetCurTime()
 int GetAge(const QDate& birth, int taxYear)
 {
     return birth.isValid() ? taxYear - birth.year() : -1;
+}
+
+CString GetDateStr(const QDate& date, int style)
+{
+    if (style != 2 || !date.isValid())
+        return GetDateStr(date);
+    return QLocale(QLocale::English, QLocale::Canada).toString(date, QStringLiteral("MMMM d, yyyy"));
 }

@@ -141,6 +141,7 @@ class BASIS_EXPORT CFloatFieldNotused : public CFloatField
 public:
     CFloatFieldNotused(unsigned firstVersion, unsigned lastVersion);
     int GetType() const override { return FIELD_KIND_FLOAT_NOTUSED; }
+    using CFloatField::operator=;
     bool canFieldSavedInXML() const override { return false; }
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+#include "BasisGlobal.h"
+#include "CString.h"
+#include "TaxTypes.h"
+#include <QSet>
+#include <set>
+
+// Input checks shared by every form's validation. Texts given as char const* are
+// the field's text as UTF-8. Each returns true when the text is acceptable.
+
+// Nine digits, nothing else, passing the check-digit test; nine zeros fail.
+BASIS_EXPORT bool CheckSIN(const char* sin, CString* reason = nullptr);
+inline bool CheckSIN(const QString& sin) { return CheckSIN(sin.toUtf8().constData()); }
+
+// A person's name: blank, or letters with single inner blanks, hyphens and
+// apostrophes, starting and ending with a letter.
+BASIS_EXPORT bool CheckName(const char* name);
+BASIS_EXPORT bool CheckSpouseName(const char* name);
+
+// Canadian postal code "A1A 1A1": letter, digit, letter, one blank, digit,
+// letter, digit; letters never used in postal codes fail.
+BASIS_EXPORT bool CheckCAPostCode(const char* postcode);
+// The postal code reduced to its letters and digits, in capitals ("k1a 0b1" -> "K1A0B1").
+BASIS_EXPORT CString GetRawPostcode(const CString& postcode);
+
+// An address line: blank, or a text that starts and ends with a letter or digit
+// and holds no reserved character.
+BASIS_EXPORT bool CheckAddress(CString& address);
+// The care-of line: the same rule as an address line.
+BASIS_EXPORT bool CheckAddrCO(CString& careOf);
+// A city name: blank, or letters, digits, blanks, hyphens, apostrophes and
+// periods, starting and ending with a letter or digit.
+BASIS_EXPORT bool CheckCityName(const CString& city);
+
+// A well-formed e-mail address (local part, "@", a dotted domain).
+BASIS_EXPORT bool checkEmail(const char* email);
+
+// Whether a phone text holds a number (an untouched "(000)-0000000" holds none).
+BASIS_EXPORT bool ChkPhoneStrHasSomething(const CString& phone);
+// The digits of a phone text; with dropCountryCode a leading 1 of an
+// eleven-digit number is dropped.
+BASIS_EXPORT CString GetRawPhoneStr(const CString& phone, bool dropCountryCode);
+// A North American number: ten digits once the country code is dropped (with
+// dropCountryCode), and nothing in the text but digits, blanks and ( ) - . +
+BASIS_EXPORT bool CheckPhoneFlatEditNumber(const CString& phone, bool dropCountryCode);
+
+// ASCII letter.
+BASIS_EXPORT bool isAlphabetic(char c);
+// Collapses every run of blanks to one blank (the ends are left as they are).
+BASIS_EXPORT CString& removeContinuousSpace(CString& text);
+
+// Reads a text file (a resource path works too) and keeps the number that starts
+// each line, after leading blanks and tabs, as text; other lines add nothing.
+// False when the file cannot be read.
+BASIS_EXPORT bool ReadNumberFromLineBeginIntoAList(const QString& path, QSet<QString>& numbers);
+BASIS_EXPORT bool ReadNumberFromLineBeginIntoAList(const QString& path, std::set<CString>& numbers);
+
+// Which province a postal code belongs to, by its first three characters.
+class BASIS_EXPORT CPostCodeInfo
+{
+public:
+    static CPostCodeInfo* GetInstance();
+    // True when the code's forward sortation area lies in the province. With no
+    // province chosen there is nothing to contradict: true. A code too short or
+    // starting with a letter no province uses: false.
+    static bool IsPostCodeFromProv(const char* postcode, ENUMTYPE_PROVINCE province);
+};

@@ -1,0 +1,238 @@
+#include "Checks.h"
+#include "ProvinceTables.h"
+#include <QTemporaryFile>
+#include <QtTest>
+
+// Each check is driven by one table: text, expected answer.
+class TestChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sin_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("valid") << QByteArray("046454286") << true;
+        QTest::newRow("valid 2") << QByteArray("130692544") << true;
+        QTest::newRow("nine zeros") << QByteArray("000000000") << false;
+        QTest::newRow("check digit off by one") << QByteArray("046454287") << false;
+        QTest::newRow("eight digits") << QByteArray("04645428") << false;
+        QTest::newRow("ten digits") << QByteArray("0464542860") << false;
+        QTest::newRow("blanks") << QByteArray("046 454 286") << false;
+        QTest::newRow("dashes") << QByteArray("046-454-286") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+    }
+    void sin()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ok);
+        QCOMPARE(CheckSIN(text.constData()), ok);
+        QCOMPARE(CheckSIN(QString::fromLatin1(text)), ok);
+        QVERIFY(!CheckSIN(static_cast<const char*>(nullptr)));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("plain") << "Tremblay" << true;
+        QTest::newRow("accents") << "Émilie" << true;
+        QTest::newRow("hyphen") << "Smith-Jones" << true;
+        QTest::newRow("apostrophe") << "O'Neil" << true;
+        QTest::newRow("two words") << "Mary Ann" << true;
+        QTest::newRow("blank") << "" << true;
+        QTest::newRow("ends with period") << "Jr." << false;
+        QTest::newRow("slash") << "A/B" << false;
+        QTest::newRow("ampersand") << "Tom & Jo" << false;
+        QTest::newRow("digit") << "Anne2" << false;
+        QTest::newRow("starts with blank") << " Anne" << false;
+        QTest::newRow("double hyphen") << "Smith--Jones" << false;
+    }
+    void names()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QCOMPARE(CheckName(text.toUtf8().constData()), ok);
+        QCOMPARE(CheckSpouseName(text.toUtf8().constData()), ok);
+    }
+
+    void postCode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Ottawa") << "K1A 0B1" << true;
+        QTest::newRow("lower case") << "k1a 0b1" << true;
+        QTest::newRow("no blank") << "K1A0B1" << false;
+        QTest::newRow("two blanks") << "K1A  0B1" << false;
+        QTest::newRow("letter never used") << "K1D 0B1" << false;
+        QTest::newRow("W first") << "W1A 0B1" << false;
+        QTest::newRow("digit first") << "11A 0B1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void postCode()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QCOMPARE(CheckCAPostCode(text.toUtf8().constData()), ok);
+    }
+
+    void postCodeProvince_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("province");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("NL") << "A1C" << int(PROV_NL) << true;
+        QTest::newRow("NS") << "B3H" << int(PROV_NS) << true;
+        QTest::newRow("PE") << "C1A" << int(PROV_PE) << true;
+        QTest::newRow("NB") << "E1C" << int(PROV_NB) << true;
+        QTest::newRow("QC") << "H2X" << int(PROV_QC) << true;
+        QTest::newRow("ON K") << "K1A" << int(PROV_ON) << true;
+        QTest::newRow("ON P") << "P3A" << int(PROV_ON) << true;
+        QTest::newRow("MB") << "R3C" << int(PROV_MB) << true;
+        QTest::newRow("SK") << "S4P" << int(PROV_SK) << true;
+        QTest::newRow("AB") << "T2P" << int(PROV_AB) << true;
+        QTest::newRow("BC") << "V6B" << int(PROV_BC) << true;
+        QTest::newRow("NU") << "X0A" << int(PROV_NU) << true;
+        QTest::newRow("NT") << "X1A" << int(PROV_NT) << true;
+        QTest::newRow("NU code in NT") << "X0A" << int(PROV_NT) << false;
+        QTest::newRow("YT") << "Y1A" << int(PROV_YT) << true;
+        QTest::newRow("Ottawa is not Quebec") << "K1A" << int(PROV_QC) << false;
+        QTest::newRow("no province chosen") << "K1A" << int(PROV_NONE) << true;
+        QTest::newRow("empty code") << "" << int(PROV_ON) << false;
+    }
+    void postCodeProvince()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, province);
+        QFETCH(bool, ok);
+        QCOMPARE(CPostCodeInfo::GetInstance()->IsPostCodeFromProv(code.toUtf8().constData(),
+                                                                  ENUMTYPE_PROVINCE(province)), ok);
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("address");
+        QTest::addColumn<bool>("city");
+        QTest::newRow("street") << "123 Main St" << true << true;
+        QTest::newRow("apartment") << "12-345 Rue Saint-Denis" << true << true;
+        QTest::newRow("blank") << "" << true << true;
+        QTest::newRow("city with period") << "St. John's" << true << true;
+        QTest::newRow("number sign") << "Apt #5, 10 King St" << true << false;
+        QTest::newRow("ends with comma") << "10 King St," << false << false;
+        QTest::newRow("reserved character") << "10 King; St" << false << false;
+        QTest::newRow("at sign") << "PO Box @ 5" << false << false;
+    }
+    void addresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, address);
+        QFETCH(bool, city);
+        CString a(text);
+        QCOMPARE(CheckAddress(a), address);
+        QCOMPARE(CheckAddrCO(a), address);
+        QCOMPARE(CheckCityName(a), city);
+    }
+
+    void email_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("plain") << "anne@example.ca" << true;
+        QTest::newRow("dotted local and sub-domain") << "anne.b+tax@mail.example.co.uk" << true;
+        QTest::newRow("no at") << "anne.example.ca" << false;
+        QTest::newRow("two ats") << "a@b@example.ca" << false;
+        QTest::newRow("no dot in domain") << "anne@localhost" << false;
+        QTest::newRow("blank inside") << "an ne@example.ca" << false;
+        QTest::newRow("double dot") << "anne..b@example.ca" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void email()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QCOMPARE(checkEmail(text.toUtf8().constData()), ok);
+    }
+
+    void phone_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hasSomething");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("raw");
+        QTest::newRow("untouched") << "(000)-0000000" << false << true << "0000000000";
+        QTest::newRow("flat edit") << "(613)-5551234" << true << true << "6135551234";
+        QTest::newRow("with country code") << "+1 613 555 1234" << true << true << "6135551234";
+        QTest::newRow("too short") << "(613)-555123" << true << false << "613555123";
+        QTest::newRow("letters") << "613-555-CALL" << true << false << "613555";
+        QTest::newRow("empty") << "" << false << false << "";
+    }
+    void phone()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, hasSomething);
+        QFETCH(bool, valid);
+        QFETCH(QString, raw);
+        QCOMPARE(ChkPhoneStrHasSomething(text), hasSomething);
+        QCOMPARE(CheckPhoneFlatEditNumber(text, true), valid);
+        QCOMPARE(QString(GetRawPhoneStr(text, true)), raw);
+    }
+
+    void textHelpers()
+    {
+        QVERIFY(isAlphabetic('a'));
+        QVERIFY(isAlphabetic('Z'));
+        QVERIFY(!isAlphabetic('1'));
+        QVERIFY(!isAlphabetic(char(0xE9)));
+        CString s("  a   b  c ");
+        QCOMPARE(QString(removeContinuousSpace(s)), QStringLiteral(" a b c "));
+        QCOMPARE(QString(GetRawPostcode(CString("k1a 0b1"))), QStringLiteral("K1A0B1"));
+    }
+
+    void numbersAtLineStart()
+    {
+        QTemporaryFile f;
+        QVERIFY(f.open());
+        f.write("Heading line\n111110\tSoybean farming\n  \t112510 Aquaculture\n\n111110\tagain\nx 5\n");
+        f.close();
+        QSet<QString> codes;
+        QVERIFY(ReadNumberFromLineBeginIntoAList(f.fileName(), codes));
+        QCOMPARE(codes, (QSet<QString>{QStringLiteral("111110"), QStringLiteral("112510")}));
+        std::set<CString> same;
+        QVERIFY(ReadNumberFromLineBeginIntoAList(f.fileName(), same));
+        QCOMPARE(int(same.size()), 2);
+        QVERIFY(!ReadNumberFromLineBeginIntoAList(QStringLiteral("/nonexistent/list.txt"), codes));
+    }
+
+    void provinceTable()
+    {
+        QCOMPARE(int(sizeof(Global_Provs_Info) / sizeof(Global_Provs_Info[0])), kProvinceCount + 1);
+        for (int p = 0; p <= kProvinceCount; ++p)
+            QCOMPARE(int(Global_Provs_Info[p].number), p);
+        QCOMPARE(QString::fromLatin1(Global_Provs_Info[PROV_ON].code), QStringLiteral("ON"));
+        QCOMPARE(QString::fromLatin1(Global_Provs_Info[PROV_YT].name), QStringLiteral("Yukon"));
+        QCOMPARE(getProvince(QStringLiteral("nl")), PROV_NL);
+        QCOMPARE(getProvince(QStringLiteral("XX")), PROV_NONE);
+        QVERIFY(IsProvinceSupported(PROV_AB));
+        QVERIFY(!IsProvinceSupported(PROV_QC));
+        QVERIFY(!IsProvinceSupported(PROV_NONE));
+        QVERIFY(!IsProvinceSupported(14));
+        QCOMPARE(&GetProvInfo(99), &Global_Provs_Info[0]);
+        QString lib = QString::fromLatin1(Global_Provs_Info[PROV_ON].libName);
+        getOSLibFilename(QStringLiteral("/opt/q/plugins"), lib);
+        QCOMPARE(lib, QStringLiteral("/opt/q/plugins/libProvON.so"));
+    }
+
+    void firstNations()
+    {
+        // Row 0 is "none chosen"; eleven nations follow.
+        QCOMPARE(g_FirstNationTotal, 12);
+        QCOMPARE(QString::fromUtf8(g_FirstNationInfo[0].name), QString());
+        QCOMPARE(QString::fromUtf8(g_FirstNationInfo[1].id), QStringLiteral("11001"));
+        QCOMPARE(QString::fromUtf8(g_FirstNationInfo[11].name), QStringLiteral("Vuntut Gwitchin"));
+        QCOMPARE(QString::fromUtf8(g_FirstNationInfo[8].name), QStringLiteral("Ta'an Kwäch'än"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChecks)
+#include "tst_checks.moc"

@@ -1,0 +1,460 @@
+#include "BaseTaxPage.h"
+#include "CT1ComboBox.h"
+#include "DoubleLineEdit.h"
+#include "MyEvent.h"
+#include "PpgWizardPage.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+#include "StyledPlainTextEdit.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
+#include "WizardBase.h"
+#include "ui_tst_pages_page.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+class SumWorksheet : public CWSBaseData
+{
+public:
+    SumWorksheet()
+    {
+        addField(a, "fld_ws_a");
+        addField(b, "fld_ws_b");
+        addField(total, "fld_ws_total");
+    }
+    void Calculate() override { total = a.value() + b.value(); }
+    CFloatField a{0.0, 0};
+    CFloatField b{0.0, 0};
+    CFloatField total{0.0, 0};
+};
+
+class PageForm : public CTaxData_Form
+{
+public:
+    PageForm() : CTaxData_Form(FORM_T1)
+    {
+        addField(amount, "fld_amount");
+        addField(total, "fld_total");
+        addField(forward, "fld_forward");
+        addField(name, "fld_name");
+        addField(flag, "fld_flag");
+        addField(choice, "fld_choice");
+        addField(loose, "fld_loose");
+        addField(prov, "fld_prov");
+        addField(date, "fld_date");
+        addField(note, "fld_note");
+        addWorksheet(ws, "fld_ws_sum");
+    }
+    CFloatField amount{0.0, 10400};
+    CFloatField total{0.0, 15000};
+    CFloatField forward{0.0, 12600};
+    CStringField name{"", 10};
+    CBoolField flag{0, 0};
+    CIntField choice{-1, 0};
+    CIntField loose{-1, 0};
+    CIntField prov{0, 0};
+    CDateField date{0};
+    CStringField note{"", 200};
+    SumWorksheet ws;
+};
+
+// A worksheet page without a Designer form: its boxes carry the field names.
+class SumWorksheetPage : public PpgWizardPage
+{
+public:
+    SumWorksheetPage(SumWorksheet* ws, CTaxData_Form* form, QWidget* parent)
+        : PpgWizardPage(ws, form, parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (const char* name : {"fld_ws_a", "fld_ws_b", "fld_ws_total"}) {
+            auto* e = new DoubleLineEdit(this);
+            e->setObjectName(QString::fromLatin1(name));
+            layout->addWidget(e);
+        }
+        findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_total"))->setEnabled(false);
+    }
+    DoubleLineEdit* box(const char* name) { return findChild<DoubleLineEdit*>(QString::fromLatin1(name)); }
+};
+
+// A page as the forms write them: a Designer form plus its extras.
+class SamplePage : public BaseTaxPage
+{
+public:
+    SamplePage(PageForm* form, QWidget* parent = nullptr) : BaseTaxPage("Sample", form, parent)
+    {
+        ui.setupUi(this);
+        ui.fld_prov->LoadProvs();
+    }
+    void AssociateFormData() override
+    {
+        addForwardBox(ui.fld_forward, 15999, 12);
+        ui.fld_amount->setWorksheetId(10400);
+        BaseTaxPage::AssociateFormData();
+    }
+    PpgWizardPage* getWorksheetEditDlg(int id, long, QString& title) override
+    {
+        if (id != 10400)
+            return nullptr;
+        title = QStringLiteral("Field 10400 - Worksheet");
+        auto* page = new SumWorksheetPage(&formAs<PageForm>()->ws, getForm(), this);
+        page->m_nExtraWidth += 50;
+        lastWorksheet = page;
+        return page;
+    }
+    Ui::TstPagesPage ui;
+    SumWorksheetPage* lastWorksheet = nullptr;
+};
+
+class EventSink : public QObject
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Type(EventForwardEdit::kType))
+            forwarded << static_cast<MyEvent*>(e)->value();
+        return QObject::event(e);
+    }
+    QList<int> forwarded;
+};
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+}
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+private:
+    PageForm* form = nullptr;
+    SamplePage* page = nullptr;
+    QSignalSpy* calc = nullptr;
+
+private slots:
+    void init()
+    {
+        form = new PageForm;
+        page = new SamplePage(form);
+        page->syncData();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        calc = new QSignalSpy(page, &BaseTaxPage::signalCalc);
+    }
+
+    void cleanup()
+    {
+        WizardBase::setTestRunner({});
+        delete calc;
+        delete page;
+        delete form;
+    }
+
+    void bindsByObjectName()
+    {
+        QCOMPARE(page->getTitle(), QStringLiteral("Sample"));
+        QCOMPARE(page->m_mapFloatEditToField.value(page->ui.fld_amount), &form->amount);
+        QCOMPARE(page->m_mapFloatShowToField.value(page->ui.fld_amount_1), &form->amount);
+        QCOMPARE(page->m_mapFloatShowToField.value(page->ui.fld_total), &form->total);
+        QVERIFY(!page->m_mapFloatEditToField.contains(page->ui.fld_total));
+        QCOMPARE(page->m_mapNameToStringEdit.value(QStringLiteral("fld_name")), page->ui.fld_name);
+        QCOMPARE(page->m_mapCheckBoxToField.value(page->ui.fld_flag), static_cast<CIntField*>(&form->flag));
+        QCOMPARE(page->m_mapRadioGroupToField.value(page->ui.fld_choice), &form->choice);
+        QCOMPARE(page->m_mapComboBoxToField.value(page->ui.fld_prov), &form->prov);
+        QCOMPARE(page->m_mapDateEditToField.value(page->ui.fld_date), &form->date);
+        QCOMPARE(page->m_mapMultiLineEditToField.value(page->ui.fld_note), &form->note);
+        QCOMPARE(page->ui.fld_name->maxLength(), 10);
+        // Loose radio buttons were gathered into a group named after the field,
+        // with their numbers as ids.
+        QButtonGroup* loose = page->m_mapNameToRadioGroup.value(QStringLiteral("fld_loose"));
+        QVERIFY(loose);
+        QCOMPARE(loose->id(page->ui.fld_loose_2), 2);
+        QCOMPARE(page->ui.fld_choice->id(page->ui.fld_choice_1), 1);
+        // A second sync binds nothing twice.
+        page->syncData();
+        page->ui.fld_flag->click();
+        QCOMPARE(calc->count(), 1);
+    }
+
+    void amountEditEmitsOnceWithItsField()
+    {
+        typeInto(page->ui.fld_amount, QStringLiteral("1,234.5"));
+        // Leaving the box after Return reports editingFinished again.
+        emit page->ui.fld_amount->editingFinished();
+        QCOMPARE(calc->count(), 1);
+        const QList<QVariant> args = calc->takeFirst();
+        QCOMPARE(args.at(0).value<CTaxData_Form*>(), static_cast<CTaxData_Form*>(form));
+        QCOMPARE(args.at(1).value<CField*>(), static_cast<CField*>(&form->amount));
+        QCOMPARE(form->amount.value(), 1234.5);
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("1234.50"));
+    }
+
+    void unchangedOrInvalidAmountStoresNothing()
+    {
+        form->amount = 10.0;
+        page->GetDataFromDoc();
+        emit page->ui.fld_amount->editingFinished();  // focus in and out, nothing typed
+        typeInto(page->ui.fld_amount, QStringLiteral("10.00"));
+        QCOMPARE(calc->count(), 0);
+        page->ui.fld_amount->setText(QStringLiteral("12..5"));
+        page->ui.fld_amount->setModified(true);
+        emit page->ui.fld_amount->editingFinished();
+        QCOMPARE(calc->count(), 0);
+        QCOMPARE(form->amount.value(), 10.0);
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("10.00"));
+    }
+
+    void refillEmitsNothing()
+    {
+        form->amount = 99.999;
+        form->total = -5;
+        form->name = QStringLiteral("Zoé");
+        form->flag = 1;
+        form->choice = 1;
+        form->loose = 2;
+        form->prov = PROV_ON;
+        form->date = QDate(2024, 3, 9);
+        form->note = QStringLiteral("two\nlines");
+        page->GetDataFromDoc();
+        QCOMPARE(calc->count(), 0);
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("100.00"));
+        QCOMPARE(page->ui.fld_amount_1->text(), QStringLiteral("100.00"));
+        QCOMPARE(page->ui.fld_total->text(), QStringLiteral("-5.00"));
+        QCOMPARE(page->ui.fld_name->text(), QStringLiteral("Zoé"));
+        QVERIFY(page->ui.fld_flag->isChecked());
+        QVERIFY(page->ui.fld_choice_1->isChecked());
+        QVERIFY(page->ui.fld_loose_2->isChecked());
+        QCOMPARE(page->ui.fld_prov->currentText(), QStringLiteral("Ontario"));
+        QCOMPARE(page->ui.fld_date->nullableDate(), QDate(2024, 3, 9));
+        QCOMPARE(page->ui.fld_note->toPlainText(), QStringLiteral("two\nlines"));
+        // The refill left every value as it was.
+        QCOMPARE(form->amount.value(), 99.999);
+    }
+
+    void unansweredRadioShowsNoneChecked()
+    {
+        form->choice = 0;
+        page->GetDataFromDoc();
+        QVERIFY(page->ui.fld_choice_0->isChecked());
+        form->choice = -1;
+        page->GetDataFromDoc();
+        QVERIFY(!page->ui.fld_choice_0->isChecked());
+        QVERIFY(!page->ui.fld_choice_1->isChecked());
+        QCOMPARE(page->ui.fld_choice->checkedId(), -1);
+        QVERIFY(page->ui.fld_choice->exclusive());
+        page->PutDataToDoc();
+        QCOMPARE(form->choice.value(), -1);
+        page->ui.fld_choice_1->click();
+        QCOMPARE(form->choice.value(), 1);
+        page->ui.fld_choice_1->click();  // the same answer again
+        QCOMPARE(calc->count(), 1);
+        QCOMPARE(calc->at(0).at(1).value<CField*>(), static_cast<CField*>(&form->choice));
+    }
+
+    void otherKindsStoreOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("check box") << 0;
+        QTest::newRow("combo box") << 1;
+        QTest::newRow("date") << 2;
+        QTest::newRow("text") << 3;
+        QTest::newRow("multi-line text") << 4;
+    }
+
+    void otherKindsStoreOnce()
+    {
+        QFETCH(int, kind);
+        CField* expected = nullptr;
+        switch (kind) {
+        case 0:
+            page->ui.fld_flag->click();
+            QCOMPARE(form->flag.value(), 1);
+            expected = &form->flag;
+            break;
+        case 1:
+            page->ui.fld_prov->setCurrentIndex(PROV_YT);
+            QCOMPARE(form->prov.value(), int(PROV_YT));
+            expected = &form->prov;
+            break;
+        case 2:
+            page->ui.fld_date->setDate(QDate(2024, 7, 1));
+            QCOMPARE(form->date.date(), QDate(2024, 7, 1));
+            expected = &form->date;
+            break;
+        case 3:
+            typeInto(page->ui.fld_name, QStringLiteral("Émilie Tremblay"));
+            emit page->ui.fld_name->editingFinished();
+            QCOMPARE(form->name.str(), CString("Émilie Tre"));  // the field holds at most 10
+            QCOMPARE(page->ui.fld_name->text(), QStringLiteral("Émilie Tre"));
+            expected = &form->name;
+            break;
+        case 4:
+            page->ui.fld_note->setFocus();
+            QTest::keyClicks(page->ui.fld_note, QStringLiteral("note"));
+            QCOMPARE(calc->count(), 0);  // stored when the box is left
+            page->ui.fld_name->setFocus();
+            QTRY_COMPARE(calc->count(), 1);
+            QCOMPARE(form->note.str(), CString("note"));
+            expected = &form->note;
+            break;
+        }
+        QCOMPARE(calc->count(), 1);
+        QCOMPARE(calc->at(0).at(1).value<CField*>(), expected);
+    }
+
+    void blankDateIsNoDate()
+    {
+        form->date = QDate(2024, 1, 1);
+        page->GetDataFromDoc();
+        form->date.setZero();
+        page->GetDataFromDoc();
+        QVERIFY(!page->ui.fld_date->nullableDate().isValid());
+        QCOMPARE(page->ui.fld_date->text().trimmed(), QString());
+        page->PutDataToDoc();
+        QVERIFY(form->date.IsZero());
+    }
+
+    void shownBoxesNeverStore()
+    {
+        form->amount = 5;
+        page->GetDataFromDoc();
+        page->ui.fld_amount_1->setText(QStringLiteral("77"));
+        page->ui.fld_amount_1->setModified(true);
+        emit page->ui.fld_amount_1->editingFinished();
+        page->PutDataToDoc();
+        QCOMPARE(form->amount.value(), 5.0);
+        QCOMPARE(calc->count(), 0);
+        page->GetDataFromDoc();
+        QCOMPARE(page->ui.fld_amount_1->text(), QStringLiteral("5.00"));
+    }
+
+    void forwardBoxSendsEventToOwner()
+    {
+        EventSink owner;
+        page->setEventTarget(&owner);
+        QCOMPARE(page->m_mapForward.at(15999).targetForm, 12);
+        QCOMPARE(page->ui.fld_forward->worksheetId(), 15999);
+        QVERIFY(!page->ui.fld_forward->toolTip().isEmpty());
+        page->ui.fld_forward->setFocus();
+        QTest::keyClick(page->ui.fld_forward, Qt::Key_F2);
+        QTest::mouseDClick(page->ui.fld_forward, Qt::LeftButton);
+        QCOMPARE(owner.forwarded, (QList<int>{12, 12}));
+        // A box without an id asks for nothing.
+        QTest::keyClick(page->ui.fld_name, Qt::Key_F2);
+        QCOMPARE(owner.forwarded.size(), 2);
+        // Without an owner nothing is sent and nothing breaks.
+        page->setEventTarget(nullptr);
+        page->openDetails(15999);
+        QCOMPARE(owner.forwarded.size(), 2);
+    }
+
+    void worksheetAcceptedKeepsItsValues()
+    {
+        form->ws.a = 1;
+        form->ws.b = 2;
+        WizardBase::setTestRunner([this](WizardBase& dlg) {
+            SumWorksheetPage* ws = page->lastWorksheet;
+            QSignalSpy wsCalc(ws, &PpgWizardPage::signalCalc);
+            [&] {
+                QCOMPARE(dlg.windowTitle(), QStringLiteral("Field 10400 - Worksheet"));
+                QCOMPARE(ws->box("fld_ws_a")->text(), QStringLiteral("1.00"));
+                typeInto(ws->box("fld_ws_a"), QStringLiteral("40"));
+                QCOMPARE(wsCalc.count(), 1);
+                // The record recalculated and the shown total followed.
+                QCOMPARE(ws->box("fld_ws_total")->text(), QStringLiteral("42.00"));
+                QVERIFY(!ws->m_mapFloatEditToField.contains(ws->box("fld_ws_total")));
+                QVERIFY(dlg.width() >= 735 + 50);
+            }();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(page->ui.fld_amount, Qt::Key_F2);
+        QCOMPARE(form->ws.a.value(), 40.0);
+        QCOMPARE(form->ws.total.value(), 42.0);
+        QCOMPARE(calc->count(), 1);
+        QCOMPARE(calc->at(0).at(1).value<CField*>(), static_cast<CField*>(&form->amount));
+    }
+
+    void worksheetCancelledIsPutBack()
+    {
+        form->ws.a = 1;
+        form->ws.b = 2;
+        form->ws.total = 3;
+        WizardBase::setTestRunner([this](WizardBase&) {
+            typeInto(page->lastWorksheet->box("fld_ws_b"), QStringLiteral("500"));
+            return int(QDialog::Rejected);
+        });
+        page->ShowWorksheetEditDlg(10400, 0);
+        QCOMPARE(form->ws.b.value(), 2.0);
+        QCOMPARE(form->ws.total.value(), 3.0);
+        QCOMPARE(calc->count(), 0);
+        // An id without a worksheet opens nothing.
+        WizardBase::setTestRunner([](WizardBase&) -> int {
+            qFatal("no dialog expected");
+            return 0;
+        });
+        page->ShowWorksheetEditDlg(12345, 0);
+    }
+
+    void worksheetPageWithoutRecordBindsNothing()
+    {
+        PpgWizardPage empty(nullptr, nullptr, nullptr);
+        empty.syncData();
+        QVERIFY(!empty.hasBindings());
+        QVERIFY(empty.validatePage());
+    }
+
+    void comboFillers()
+    {
+        CT1ComboBox box;
+        box.LoadProvs();
+        QCOMPARE(box.count(), kProvinceCount + 1);
+        QCOMPARE(box.itemText(PROV_BC), QStringLiteral("British Columbia"));
+        QCOMPARE(box.currentIndex(), -1);
+        box.SetCurSelData(PROV_NS);
+        QCOMPARE(box.currentIndex(), int(PROV_NS));
+        box.LoadProvsPlus1();
+        QCOMPARE(box.count(), kProvinceCount + 2);
+        QCOMPARE(box.itemData(CT1ComboBox::kOutsideCanada).toInt(), CT1ComboBox::kOutsideCanada);
+        box.LoadRelationships();
+        QVERIFY(box.count() > 5);
+        box.LoadInfirmTypes();
+        QCOMPARE(box.itemData(0).toInt(), 0);
+        const int added = box.AddString("Choose");
+        QCOMPARE(added, box.count() - 1);
+        box.SetCurSel(99);
+        QCOMPARE(box.GetCurSel(), -1);
+    }
+
+    void amountFormatting_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cents") << 1234.5 << 2 << "1234.50";
+        QTest::newRow("rounds half up") << 0.125 << 2 << "0.13";
+        QTest::newRow("no minus zero") << -0.001 << 2 << "0.00";
+        QTest::newRow("rate") << 0.0505 << 4 << "0.0505";
+        QTest::newRow("whole") << 7.6 << 0 << "8";
+    }
+
+    void amountFormatting()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        DoubleLineEdit e;
+        e.setDecimals(decimals);
+        e.setValue(value);
+        QCOMPARE(e.text(), text);
+    }
+};
+
+QTEST_MAIN(TestPages)
+#include "tst_pages.moc"

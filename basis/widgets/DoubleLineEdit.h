@@ -1,0 +1,24 @@
+#pragma once
+#include "StringLineEdit.h"
+
+// An amount box: right-aligned, shows its value with a fixed number of
+// decimals (2 unless the page sets another), accepts "1,234.56" and "-3".
+class BASIS_EXPORT DoubleLineEdit : public StringLineEdit
+{
+    Q_OBJECT
+public:
+    explicit DoubleLineEdit(QWidget* parent = nullptr);
+
+    int decimals() const { return m_decimals; }
+    void setDecimals(int n);
+    void setNDecimals(int n) { setDecimals(n); }
+
+    // Shows v with the box's decimals (leaves the box unmodified).
+    void setValue(double v);
+    // The typed amount; 0 for an empty box, ok false for text that is no number.
+    double value(bool* ok = nullptr) const;
+    static QString format(double v, int decimals);
+
+private:
+    int m_decimals = 2;
+};

@@ -1,0 +1,44 @@
+#include "StringLineEdit.h"
+#include <QAction>
+#include <QKeyEvent>
+#include <QStyle>
+
+StringLineEdit::StringLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void StringLineEdit::setLineId(int id)
+{
+    m_lineId = id;
+    if (id != 0 && !m_openAction) {
+        m_openAction = addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                 QLineEdit::TrailingPosition);
+        m_openAction->setObjectName(QStringLiteral("openWorksheet"));
+        m_openAction->setToolTip(tr("Open the details of this line"));
+        connect(m_openAction, &QAction::triggered, this, &StringLineEdit::request);
+    }
+    if (m_openAction)
+        m_openAction->setVisible(id != 0);
+}
+
+void StringLineEdit::request()
+{
+    if (m_lineId != 0)
+        emit worksheetRequested(m_lineId);
+}
+
+void StringLineEdit::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (m_lineId != 0) {
+        request();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(e);
+}
+
+void StringLineEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F2 && m_lineId != 0) {
+        request();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "BasisGlobal.h"
+#include <QLineEdit>
+
+// A text box of a form page. It may carry a worksheet id: the key under which
+// the page finds the box's worksheet or the form its amount comes from. A box
+// with an id offers it on double-click, on F2 and through a small button;
+// the page answers worksheetRequested.
+class BASIS_EXPORT StringLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit StringLineEdit(QWidget* parent = nullptr);
+
+    virtual void setLineId(int id);
+    void setWorksheetId(int id) { setLineId(id); }
+    int lineId() const { return m_lineId; }
+    int worksheetId() const { return m_lineId; }
+
+signals:
+    void worksheetRequested(int id);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void request();
+    int m_lineId = 0;
+    QAction* m_openAction = nullptr;
+};
