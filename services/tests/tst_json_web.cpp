@@ -1,3 +1,4 @@
+#include "AppServices.h"
 #include "JsonUtil.h"
 #include "WebInfoUtil.h"
 #include <QTcpServer>
@@ -158,10 +159,13 @@ private slots:
         QCOMPARE(QString(got), QString("untouched"));
     }
 
-    void productionAddressIsHttps()
+    void productionAddressIsHttpsOnTheSettingsHost()
     {
         CWebInfoUtil info(QString("info.example.test"));
         QCOMPARE(info.url().toString(), QString("https://info.example.test/phpproj/kelvrin/info/quillorainfo.php"));
+        AppServices app;
+        app.config().QuilloraWebServer = "maker.example.test";
+        QCOMPARE(CWebInfoUtil().url().toString(), QString("https://maker.example.test/phpproj/kelvrin/info/quillorainfo.php"));
     }
 };
 
