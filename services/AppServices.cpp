@@ -198,8 +198,8 @@ void AppServices::migrateClearSecrets()
     // into the secret store, then delete every row of that name.
     for (const QString& name : SecretNames::settingNames()) {
         const QByteArray key = name.toUtf8();
-        CString clear;
-        if (m_db.readParameter(key.constData(), clear, CSqliteDBManager::KindText) == 0)
+        QString clear;
+        if (m_db.readParameterRaw(key.constData(), clear) == 0)
             continue;
         QString stored;
         const auto found = secretStore().read(name, &stored);
