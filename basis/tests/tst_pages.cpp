@@ -1,4 +1,5 @@
 #include "BaseTaxPage.h"
+#include "BaseWorksheetPage.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
@@ -408,6 +409,17 @@ private slots:
         empty.syncData();
         QVERIFY(!empty.hasBindings());
         QVERIFY(empty.validatePage());
+    }
+
+    void ownedWorksheetRefreshesItsOwner()
+    {
+        BaseWorksheetPage ws(&form->ws, form, page);
+        QCOMPARE(ws.ownerPage(), static_cast<BaseTaxPage*>(page));
+        QCOMPARE(ws.parentWidget(), static_cast<QWidget*>(page));
+        form->amount = 3;
+        ws.syncData();
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("3.00"));
+        QCOMPARE(calc->count(), 0);
     }
 
     void comboFillers()
