@@ -1,5 +1,6 @@
 #include "DateUtil.h"
 #include <QDateTime>
+#include <QLocale>
 
 int GetDaysInYear(int year)
 {
@@ -38,4 +39,11 @@ int GetMonthsBetween(const QDate& from, const QDate& to)
     if (from.addMonths(months) < end)
         ++months;
     return months;
+}
+
+CString GetDateStr(const QDate& date, int style)
+{
+    if (style != 2 || !date.isValid())
+        return GetDateStr(date);
+    return QLocale(QLocale::English, QLocale::Canada).toString(date, QStringLiteral("MMMM d, yyyy"));
 }

@@ -11,6 +11,8 @@ BASIS_EXPORT int GetDaysInYear(int year = kTaxYear);
 BASIS_EXPORT int GetDaysFromYearStart(const QDate& date);
 // "yyyy-MM-dd", empty for a null date.
 BASIS_EXPORT CString GetDateStr(const QDate& date);
+// Style 2: "Month d, yyyy" in English ("March 5, 2024"); any other style as above.
+BASIS_EXPORT CString GetDateStr(const QDate& date, int style);
 // "yyyy-MM-dd HH:mm:ss" of now.
 BASIS_EXPORT CString GetCurTime();
 // Age reached in the tax year: tax year minus birth year, -1 for an invalid date.

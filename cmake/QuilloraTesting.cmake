@@ -1,6 +1,9 @@
 # ql_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One QtTest suite = one executable = one CTest test, run offscreen.
 function(ql_add_test name)
+  if(TARGET ${name})
+    return()  # already declared (suites may also be picked up by a folder's glob)
+  endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})

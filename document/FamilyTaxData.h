@@ -1,0 +1,158 @@
+#pragma once
+#include "Dependants.h"
+#include "IndividualTaxData.h"
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QTextStream;
+
+// What each side of the return showed last.
+class CPersonalSettings
+{
+public:
+    CPersonalSettings() { init(); }
+    virtual ~CPersonalSettings() = default;
+    void init() { spouseCurrent = primaryItemKind = spouseItemKind = primaryItemId = spouseItemId = 0; }
+
+    int spouseCurrent;
+    int primaryItemKind;
+    int spouseItemKind;
+    int primaryItemId;
+    int spouseItemId;
+};
+
+// The answers of the new-return wizard the document is set up from.
+struct NewReturnAnswers
+{
+    CString firstName, lastName, sin;
+    QDate birthDate;
+    ENUMTYPE_PROVINCE province = PROV_NONE;
+    ENUMTYPE_MARITAL_STATUS maritalStatus = MARITAL_SINGLE;
+    bool coupleReturn = false;
+    CString spouseFirstName, spouseLastName, spouseSin;
+    QDate spouseBirthDate;
+    ENUMTYPE_PROVINCE spouseProvince = PROV_NONE;
+    // Forms the user ticked.
+    bool sch3 = false, worksheetD1 = false, sch6 = false, sch7 = false, sch9 = false,
+         sch11 = false, sch15 = false, t776 = false, t2125 = false, t1dd = false;
+};
+
+// One family's return: the primary person, the spouse (empty for a single
+// filer), the dependants and what was shown last.
+class CFamilyTaxData
+{
+public:
+    static constexpr int kPrimary = -2;
+    static constexpr int kSpouse = -1;
+
+    explicit CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode = MULTIPROVS_SINGLE);
+    ~CFamilyTaxData();
+    CFamilyTaxData(const CFamilyTaxData&) = delete;
+
+    // ---- persons ----
+    IndividualTaxData* _getIndvTaxData(int index) const;
+    int setCurIndv(int index);
+    int getCurIndv() const { return curIndv; }
+    IndividualTaxData* getCurIndvTaxData() const { return _getIndvTaxData(curIndv); }
+    IndividualTaxData* getNonCurIndvTaxData() const;
+    IndividualTaxData* primary() const { return _getIndvTaxData(kPrimary); }
+    IndividualTaxData* spouse() const { return _getIndvTaxData(kSpouse); }
+    bool IsCoupledReturn() const;
+    void getFamilyFullName(CString& first, CString& second) const;
+
+    // ---- items of the current person ----
+    bool HasForm(ENUMTYPE_FORM type) const;
+    CTaxData_Form* GetFormData(ENUMTYPE_FORM type, int ignored, bool create);
+    STRUCT_FORMDATA_ITEM_2004* GetFormDataItem(ENUMTYPE_FORM type, int id, bool create);
+    STRUCT_FORMDATA_ITEM_2004* NewFormDataItem(ENUMTYPE_FORM type, int id, bool keep, int sharedId, bool init);
+    STRUCT_SLIPDATA_ITEM_2004* NewSlipData(ENUMTYPE_SLIP type, int id, int sharedId);
+    STRUCT_NOTEDATA_ITEM_2004* NewNoteData(int id);
+    void RemoveNoteData(CTaxData_Form* data);
+    void RemoveSlipData(CTaxData_Form* data);
+    void RemoveFormData(CTaxData_Form* form, bool ignored, bool withRelated);
+    ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM type);
+    int GetCountOfForm(ENUMTYPE_FORM type) const;
+
+    // ---- twins ----
+    bool IsTaxFormSharedWithSpouse(CTaxData_Form* form) const;
+    bool IsTaxSlipSharedWithSpouse(CTaxData_Form* slip) const;
+    void ShareTaxFormWithSpouse(CTaxData_Form* form, int ignored = 0);
+    void ShareTaxSlipWithSpouse(CTaxData_Form* slip, int ignored = 0);
+    void UnShareTaxFormWithSpouse(CTaxData_Form* form);
+    void UnShareTaxSlipWithSpouse(CTaxData_Form* slip);
+    // The other person's item of the same type whose id is the item's sharedId.
+    CTaxData_Form* findFormTwin(CTaxData_Form* form) const;
+    CTaxData_Form* findSlipTwin(CTaxData_Form* slip) const;
+
+    // ---- copies and comparisons ----
+    CFamilyTaxData& operator=(CFamilyTaxData& other);
+    bool softCopy(CFamilyTaxData& other);
+    // Unsaved changes: the persons' items, their sharing and the dependants.
+    bool operator!=(CFamilyTaxData& other);
+    bool operator==(CFamilyTaxData& other);
+
+    int CoupleTaxReturn(CFamilyTaxData* other);
+    int SyncMailingAddrToSpouseReturn();
+    int CopyTaxPreparerInfo();
+
+    // ---- personal settings ----
+    void setCurrentForm(int side, int kind, int id);
+    int getCurrentForm(int& side, int& kind, int& id) const;
+    void getCurrentFormForSide(int side, int& kind, int& id) const;
+
+    // ---- return file ----
+    int serialize(unsigned char mode, MyDataStream& ar, unsigned writeVersion = kCurrentFileVersion);
+    // Reads a return file; null unless the whole file was read (result 0).
+    static CFamilyTaxData* serializeFromFile(const CString& path, int& result, unsigned char mode = 1);
+    // Writes the whole file or nothing; false (with a reason) when it failed.
+    bool saveToFile(const QString& path, QString* error = nullptr, unsigned char mode = 1,
+                    unsigned writeVersion = kCurrentFileVersion);
+    bool shouldCheckReadPassword() const;
+    bool checkReadPassword(const CString& text) const;
+    // Asks for the password of a protected file; false when cancelled. Tests
+    // install their own; the default shows an input box.
+    using PasswordAsker = std::function<bool(QString& entry)>;
+    static void setPasswordAsker(PasswordAsker asker);
+
+    // ---- new return and province ----
+    void NewData(const NewReturnAnswers& answers);
+    void ChangeProvince(ENUMTYPE_PROVINCE from, ENUMTYPE_PROVINCE to, int bothSpouses);
+
+    // ---- person data ----
+    bool getFedStringClaimed(int code, CString& out) const;
+    int setFedAmount(int code, int flag, double amount);
+    void updateFilingStatus(ENUMTYPE_FORM type, int status, const CString& text);
+    CString GetReturnFileNameWithoutSuffix() const;
+    CString GetNetfileNameWithoutSuffix() const;
+
+    // ---- status and reports ----
+    void getFamilyResult(CString& first, CString& second, CString& family) const;
+    void GetFamilyReturnStatus(double& primaryResult, double& spouseResult, double& familyResult) const;
+    CString GetReturnStatusString(int ignored) const;
+    CString GetFamilyReturnStatusString() const;
+    void getReport(int ignored, QString& out) const;
+    int fillComboBox(QComboBox* box, bool spouseCurrent);
+    void GetAvailableTaxForms(const std::list<unsigned>& provinces, std::list<unsigned>& out) const;
+    void GetActiveProvinces(std::list<unsigned>& out) const;
+
+    void FreeData();
+
+    ENUM_MultiProvsTaxMgrMode mode;
+    CPersonalSettings settings;
+    DependantInfoStruct dependants;
+
+private:
+    int readFamily(unsigned char mode, MyDataStream& ar);
+    void writeFamily(unsigned char mode, MyDataStream& ar, unsigned writeVersion);
+    void applyCoupledFlags();
+
+    static constexpr int kFirstIndex = -2;
+    std::array<IndividualTaxData*, 14> persons{};
+    int curIndv = kPrimary;
+};
+
+// "%s [Bal. Due: %.2f]" or "%s [Refund: %.2f]".
+void getShortResult(const QString& name, double amount, CString& out);
+// The form tree's name of a form record ("S-" marks a shared one).
+void formDisplayName(bool markShared, STRUCT_FORMDATA_ITEM_2004* record, CString& out);

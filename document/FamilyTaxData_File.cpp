@@ -1,0 +1,169 @@
+#include "FamilyTaxData.h"
+#include "MyDataStream.h"
+#include "ReturnFileTexts.h"
+#include "ReturnPassword.h"
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QSaveFile>
+#include <exception>
+
+using namespace ReturnFileLayout;
+
+namespace {
+
+CFamilyTaxData::PasswordAsker& passwordAsker()
+{
+    static CFamilyTaxData::PasswordAsker asker = [](QString& entry) {
+        bool ok = false;
+        entry = QInputDialog::getText(
+            QApplication::activeWindow(), QStringLiteral("Enter password to open file"),
+            QStringLiteral("Please enter the password for this return file\n"
+                           "This return file is proetected by a password\n"
+                           "Press 'Cancel' button to cancel"),
+            QLineEdit::Password, QString(), &ok);
+        return ok;
+    };
+    return asker;
+}
+
+constexpr qint32 kSectionTag = 1;
+
+} // namespace
+
+void CFamilyTaxData::setPasswordAsker(PasswordAsker asker) { passwordAsker() = std::move(asker); }
+
+bool CFamilyTaxData::shouldCheckReadPassword() const
+{
+    return primary()->fileVersion > kLastVersionWithoutPassword && primary()->hasReadPassword();
+}
+
+bool CFamilyTaxData::checkReadPassword(const CString& text) const
+{
+    return primary()->checkReadPassword(text);
+}
+
+void CFamilyTaxData::applyCoupledFlags()
+{
+    bool isCoupled = IsCoupledReturn();
+    for (IndividualTaxData* p : {primary(), spouse()}) {
+        CSetCoupledFlagObj visitor;
+        p->EnumTaxForms(&visitor, &isCoupled);
+        p->coupled = isCoupled;
+    }
+}
+
+int CFamilyTaxData::serialize(unsigned char modeByte, MyDataStream& ar, unsigned writeVersion)
+{
+    if (ar.IsStoring()) {
+        if (primary()->province == PROV_NONE) {
+            ReturnFileTexts::showInformation(ReturnFileTexts::damaged());
+            return RESULT_DAMAGED;
+        }
+        writeFamily(modeByte, ar, writeVersion);
+        return ar.ok() ? RESULT_OK : RESULT_DAMAGED;
+    }
+    int result = RESULT_DAMAGED;
+    try {
+        result = readFamily(modeByte, ar);
+    } catch (const std::exception&) {
+        result = RESULT_DAMAGED;
+    } catch (...) {
+        result = RESULT_DAMAGED;
+    }
+    if (result == RESULT_DAMAGED)
+        ReturnFileTexts::showInformation(ReturnFileTexts::damaged());
+    return result;
+}
+
+void CFamilyTaxData::writeFamily(unsigned char modeByte, MyDataStream& ar, unsigned writeVersion)
+{
+    primary()->serialize(modeByte, ar, 0, writeVersion);
+    spouse()->serialize(modeByte, ar, 1, writeVersion);
+    dependants.serilize(int(writeVersion), ar);
+    applyCoupledFlags();
+    ar << kSectionTag << qint32(0);
+    ar << kSectionTag << qint32(settings.spouseCurrent) << qint32(settings.primaryItemKind)
+       << qint32(settings.spouseItemKind) << qint32(settings.primaryItemId)
+       << qint32(settings.spouseItemId);
+}
+
+int CFamilyTaxData::readFamily(unsigned char modeByte, MyDataStream& ar)
+{
+    const int first = primary()->serialize(modeByte, ar, 0);
+    if (first < int(kFirstFileVersion))
+        return first;
+    if (primary()->province == PROV_NONE)
+        return RESULT_DAMAGED;
+    const int second = spouse()->serialize(modeByte, ar, 1);
+    if (second < int(kFirstFileVersion))
+        return second == RESULT_NOT_THIS_VERSION ? RESULT_NOT_THIS_VERSION : second;
+    dependants.serilize(first, ar);
+    if (!ar.ok())
+        return RESULT_DAMAGED;
+
+    if (shouldCheckReadPassword()) {
+        QString entry;
+        if (!passwordAsker()(entry) || !checkReadPassword(entry))
+            return RESULT_PASSWORD_REFUSED;
+    }
+    primary()->DoSthAfterReading();
+    spouse()->DoSthAfterReading();
+    if (dependants.count() < DependantInfoStruct::kSlots)
+        dependants.AllocData(DependantInfoStruct::kSlots);
+    applyCoupledFlags();
+
+    qint32 dropped = 0;
+    ar >> dropped >> dropped;
+    ar >> dropped >> settings.spouseCurrent >> settings.primaryItemKind >> settings.spouseItemKind
+       >> settings.primaryItemId >> settings.spouseItemId;
+    return ar.ok() ? RESULT_OK : RESULT_DAMAGED;
+}
+
+CFamilyTaxData* CFamilyTaxData::serializeFromFile(const CString& path, int& result, unsigned char modeByte)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result = RESULT_CANNOT_OPEN;
+        return nullptr;
+    }
+    auto* family = new CFamilyTaxData(MULTIPROVS_SINGLE);
+    {
+        MyDataStream ar(&file, false);
+        result = family->serialize(modeByte, ar);
+    }
+    file.close();
+    if (result != RESULT_OK) {
+        // A partly read return is never handed out: it could be saved over the file.
+        delete family;
+        return nullptr;
+    }
+    return family;
+}
+
+bool CFamilyTaxData::saveToFile(const QString& path, QString* error, unsigned char modeByte,
+                                unsigned writeVersion)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (primary()->province == PROV_NONE)
+        return fail(QStringLiteral("The return has no province of residence."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    bool written = false;
+    {
+        MyDataStream ar(&file, true);
+        written = serialize(modeByte, ar, writeVersion) == RESULT_OK && ar.ok();
+    }
+    if (!written) {
+        file.cancelWriting();
+        return fail(QStringLiteral("The return could not be written."));
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}

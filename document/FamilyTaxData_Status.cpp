@@ -1,0 +1,283 @@
+#include "FamilyTaxData.h"
+#include "DocTypes.h"
+#include "FormCatalog.h"
+#include "TaxDataForm.h"
+#include "TaxData_T1New.h"
+#include <QComboBox>
+#include <QIcon>
+
+void getShortResult(const QString& name, double amount, CString& out)
+{
+    out = amount > 0 ? QStringLiteral("%1 [Bal. Due: %2]").arg(name).arg(amount, 0, 'f', 2)
+                     : QStringLiteral("%1 [Refund: %2]").arg(name).arg(-amount, 0, 'f', 2);
+}
+
+void formDisplayName(bool markShared, STRUCT_FORMDATA_ITEM_2004* record, CString& out)
+{
+    out.clear();
+    if (!record)
+        return;
+    if (markShared && record->sharedId > 0)
+        out = QStringLiteral("S-");
+    const CString title = FormCatalog::formTitle(record->type);
+    if (FormCatalog::isMultipleForm(record->type) && record->data) {
+        CString shown;
+        record->data->GetDisplayName(shown);
+        if (!shown.isEmpty()) {
+            out += QStringLiteral("%1 - %2 (%3)").arg(title, shown).arg(record->id);
+            return;
+        }
+    }
+    out += title;
+}
+
+namespace {
+double resultOf(IndividualTaxData* p)
+{
+    TaxData_T1New* t = p ? p->t1() : nullptr;
+    return t ? t->fld_483.value() : 0.0;
+}
+
+CString statusString(double total, double net, double taxable, double result)
+{
+    const bool due = !(result < 0);
+    return QStringLiteral("[Total Income]=%1 [Net Income]=%2 [Taxable Income]=%3 [%4]=%5")
+        .arg(total, 0, 'f', 2)
+        .arg(net, 0, 'f', 2)
+        .arg(taxable, 0, 'f', 2)
+        .arg(due ? QStringLiteral("Balance Due") : QStringLiteral("Refund"))
+        .arg(due ? result : -result, 0, 'f', 2);
+}
+} // namespace
+
+void CFamilyTaxData::getFamilyFullName(CString& first, CString& second) const
+{
+    first.clear();
+    second.clear();
+    primary()->getFedStringClaimed(17, first);
+    if (IsCoupledReturn())
+        spouse()->getFedStringClaimed(17, second);
+}
+
+void CFamilyTaxData::getFamilyResult(CString& first, CString& second, CString& family) const
+{
+    CString name;
+    primary()->getFedStringClaimed(11, name);
+    getShortResult(name, resultOf(primary()), first);
+    second.clear();
+    family.clear();
+    if (!IsCoupledReturn())
+        return;
+    CString spouseName;
+    spouse()->getFedStringClaimed(11, spouseName);
+    getShortResult(spouseName, resultOf(spouse()), second);
+    getShortResult(QStringLiteral("Family"), resultOf(primary()) + resultOf(spouse()), family);
+}
+
+void CFamilyTaxData::GetFamilyReturnStatus(double& primaryResult, double& spouseResult, double& familyResult) const
+{
+    const bool couple = primary()->HasForm(DocForm::T1) && spouse()->HasForm(DocForm::T1);
+    if (couple) {
+        primaryResult = resultOf(primary());
+        spouseResult = resultOf(spouse());
+        familyResult = primaryResult + spouseResult;
+        return;
+    }
+    if (spouse()->HasForm(DocForm::T1) || !primary()->HasForm(DocForm::T1)) {
+        primaryResult = spouseResult = familyResult = 0.0;
+        return;
+    }
+    primaryResult = familyResult = resultOf(primary());
+    spouseResult = 0.0;
+}
+
+CString CFamilyTaxData::GetReturnStatusString(int ignored) const
+{
+    IndividualTaxData* p = getCurIndvTaxData();
+    return p ? p->GetReturnStatusString(ignored) : CString(QStringLiteral("No tax return is opened."));
+}
+
+CString CFamilyTaxData::GetFamilyReturnStatusString() const
+{
+    if (!IsCoupledReturn())
+        return primary()->GetReturnStatusString(0);
+    TaxData_T1New* a = primary()->t1();
+    TaxData_T1New* b = spouse()->t1();
+    if (!a || !b)
+        return QStringLiteral("No tax return is opened.");
+    return statusString(a->fld_150 + b->fld_150.value(), a->fld_236 + b->fld_236.value(),
+                        a->fld_260 + b->fld_260.value(), a->fld_483 + b->fld_483.value());
+}
+
+void CFamilyTaxData::getReport(int, QString& out) const
+{
+    const bool couple = IsCoupledReturn();
+    for (IndividualTaxData* p : {primary(), spouse()}) {
+        if (p == spouse() && !couple)
+            break;
+        TaxData_T1New* t = p->t1();
+        if (!t)
+            continue;
+        const int status = t->fld_FileStatus.value();
+        if (status == 1 || status == 3)
+            continue;
+        CString name;
+        t->ConstructFullName(name);
+        out += name + (status == 2 ? QStringLiteral(": (amended)") : QStringLiteral(": (not filed/unknown)"))
+               + QStringLiteral("  ");
+    }
+}
+
+int CFamilyTaxData::fillComboBox(QComboBox* box, bool spouseIsCurrent)
+{
+    box->clear();
+    CString name;
+    primary()->getFedStringClaimed(17, name);
+    box->addItem(QIcon(), name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kPrimary);
+    if (IsCoupledReturn()) {
+        CString spouseName;
+        spouse()->getFedStringClaimed(17, spouseName);
+        box->addItem(QIcon(), spouseName.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)")
+                                                             : QString(spouseName), kSpouse);
+    }
+    if (spouseIsCurrent && box->count() > 1) {
+        curIndv = kSpouse;
+        box->setCurrentIndex(1);
+    } else {
+        curIndv = kPrimary;
+        box->setCurrentIndex(0);
+    }
+    return box->count();
+}
+
+void CFamilyTaxData::GetAvailableTaxForms(const std::list<unsigned>& provinces, std::list<unsigned>& out) const
+{
+    for (unsigned p : provinces)
+        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(int(p)))
+            if (!row.createdByDefault)
+                out.push_back(unsigned(row.type));
+    for (int type : FormCatalog::addableFederalForms())
+        if (!FormCatalog::isFormExpired(type, 0) && type != 1 && type != 93 && type != 10)
+            out.push_back(unsigned(type));
+    for (int type : FormCatalog::statementForms())
+        out.push_back(unsigned(type));
+}
+
+bool CFamilyTaxData::getFedStringClaimed(int code, CString& out) const
+{
+    IndividualTaxData* p = getCurIndvTaxData();
+    return p && p->getFedStringClaimed(code, out);
+}
+
+int CFamilyTaxData::setFedAmount(int code, int flag, double amount)
+{
+    IndividualTaxData* p = getCurIndvTaxData();
+    if (!p)
+        return 0;
+    const int result = p->setFedAmount(code, flag, amount);
+    // The elected split amount is the couple's.
+    if ((code == 10321 || code == 10322) && IsCoupledReturn())
+        if (IndividualTaxData* other = getNonCurIndvTaxData())
+            other->setFedAmount(code, flag, amount);
+    return result;
+}
+
+void CFamilyTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const CString& text)
+{
+    if (IndividualTaxData* p = getCurIndvTaxData())
+        p->updateFilingStatus(type, status, text);
+}
+
+CString CFamilyTaxData::GetReturnFileNameWithoutSuffix() const
+{
+    CString name = primary()->GetReturnFileNameWithoutSuffix();
+    if (IsCoupledReturn())
+        name += QLatin1Char('_') + spouse()->GetReturnFileNameWithoutSuffix();
+    return name;
+}
+
+CString CFamilyTaxData::GetNetfileNameWithoutSuffix() const
+{
+    IndividualTaxData* p = getCurIndvTaxData();
+    return p ? p->GetNetfileNameWithoutSuffix() : CString();
+}
+
+int CFamilyTaxData::SyncMailingAddrToSpouseReturn()
+{
+    if (!IsCoupledReturn())
+        return 0;
+    TaxData_T1New* mine = getCurIndvTaxData()->t1();
+    TaxData_T1New* other = getNonCurIndvTaxData()->t1();
+    other->SyncWithSpouseMailingAddr(mine);
+    return 1;
+}
+
+int CFamilyTaxData::CopyTaxPreparerInfo()
+{
+    if (IndividualTaxData* p = getCurIndvTaxData())
+        p->CopyTaxPreparerInfo();
+    if (IndividualTaxData* other = getNonCurIndvTaxData())
+        other->CopyTaxPreparerInfo();
+    return 0;
+}
+
+int CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData* other)
+{
+    spouse()->FreeData();
+    *spouse() = *other->primary();
+    primary()->SetCoupledReturn(true);
+    spouse()->SetCoupledReturn(true);
+    const int mine = primary()->GetMaritalStatus();
+    const int theirs = spouse()->GetMaritalStatus();
+    auto together = [](int s) { return s == MARITAL_MARRIED || s == MARITAL_COMMONLAW; };
+    if (together(mine))
+        spouse()->SetMaritalStatus(ENUMTYPE_MARITAL_STATUS(mine));
+    else if (together(theirs))
+        primary()->SetMaritalStatus(ENUMTYPE_MARITAL_STATUS(theirs));
+    else {
+        primary()->SetMaritalStatus(MARITAL_MARRIED);
+        spouse()->SetMaritalStatus(MARITAL_MARRIED);
+    }
+    return 1;
+}
+
+void CFamilyTaxData::NewData(const NewReturnAnswers& a)
+{
+    const bool together = a.maritalStatus == MARITAL_MARRIED || a.maritalStatus == MARITAL_COMMONLAW;
+    const bool couple = together && a.coupleReturn;
+    IndividualTaxData* me = primary();
+    me->NewData(a.province, a.firstName, a.lastName, a.sin, a.birthDate, a.maritalStatus,
+                a.spouseFirstName, a.spouseLastName, a.spouseSin, a.spouseBirthDate, couple);
+    const std::pair<bool, ENUMTYPE_FORM> ticked[] = {
+        {a.sch3, DocForm::Sch3}, {a.worksheetD1, DocForm::WorksheetD1}, {a.sch6, DocForm::Sch6},
+        {a.sch7, DocForm::Sch7}, {a.sch9, DocForm::Sch9}};
+    for (const auto& [on, type] : ticked)
+        if (on)
+            me->GetFormData(type, 0, true);
+    if (a.sch11)
+        me->GetS11FormData();
+    const std::pair<bool, ENUMTYPE_FORM> more[] = {
+        {a.sch15, DocForm::Sch15}, {a.t776, DocForm::T776}, {a.t2125, DocForm::T2125}, {a.t1dd, DocForm::T1DD}};
+    for (const auto& [on, type] : more)
+        if (on)
+            me->GetFormData(type, 0, true);
+    if (together)
+        me->GetS2FormData();
+    if (couple) {
+        IndividualTaxData* sp = spouse();
+        sp->NewData(a.spouseProvince, a.spouseFirstName, a.spouseLastName, a.spouseSin, a.spouseBirthDate,
+                    a.maritalStatus, a.firstName, a.lastName, a.sin, a.birthDate, true);
+        if (a.sch7)
+            sp->GetFormData(DocForm::Sch7, 0, true);
+        if (a.t776)
+            sp->GetFormData(DocForm::T776, 0, true);
+        if (a.sch11)
+            sp->GetS11FormData();
+        sp->GetS2FormData();
+        if (a.sch6)
+            sp->GetFormData(DocForm::Sch6, 0, true);
+        primary()->SetCoupledReturn(true);
+        spouse()->SetCoupledReturn(true);
+    }
+    dependants.AllocData(DependantInfoStruct::kSlots);
+}

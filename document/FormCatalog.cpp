@@ -1,0 +1,214 @@
+#include "FormCatalog.h"
+#include "ProvinceTables.h"
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+bool contains(std::initializer_list<int> list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Types of which a return may hold several: statements, partnership forms, the
+// designation forms and the instalment reminders.
+constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 109, 125, 131,
+                                                       147, 160, 184, 185};
+// Statements first (each spouse keeps a copy of the shared business), then the
+// pension-splitting election, which both spouses file.
+constexpr std::initializer_list<int> kSharableForms = {12, 15, 21, 51, 125, 131, 118};
+constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, 13};
+constexpr std::initializer_list<int> kStatementForms = {12, 15, 21, 51, 125, 131};
+constexpr std::initializer_list<int> kFormsUsingDependants = {1, 6, 13, 119};
+// Forms whose stored data no longer applies to this tax year.
+constexpr std::initializer_list<int> kExpiredForms = {};
+// Interviews created with every return: general, last-year amounts, dependants,
+// medical expenses, RRSP contributions and the provincial one.
+constexpr bool kWizardDefault[7] = {false, true, true, true, true, true, true};
+
+struct ProvinceRow
+{
+    int schedule2;
+    int schedule11;
+    int taxForm;  // the province's form 428; 0 where not numbered here
+};
+
+// The provinces' own forms, indexed by ENUMTYPE_PROVINCE.
+const ProvinceRow kProvinces[kProvinceCount + 1] = {
+    {0, 0, 0},
+    {47, 48, 45},    // AB
+    {43, 44, 41},    // BC
+    {90, 91, 60},    // MB
+    {94, 95, 0},     // NB
+    {64, 65, 63},    // NL
+    {72, 73, 70},    // NS
+    {68, 69, 66},    // NT
+    {76, 77, 74},    // NU
+    {26, 27, 24},    // ON
+    {79, 80, 78},    // PE
+    {0, 0, 0},       // QC: no plug-in
+    {82, 83, 81},    // SK
+    {110, 111, 84},  // YT
+};
+
+// Further provincial forms created only when needed.
+const QHash<int, int>& extraProvincialForms()
+{
+    static const QHash<int, int> forms = {
+        {25, PROV_ON}, {58, PROV_ON}, {140, PROV_ON}, {169, PROV_ON}, {170, PROV_ON},
+        {126, PROV_MB},
+    };
+    return forms;
+}
+
+std::vector<std::vector<FormCatalog::ProvinceFormRow>> buildProvinceForms()
+{
+    std::vector<std::vector<FormCatalog::ProvinceFormRow>> table(kProvinceCount + 1);
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        const ProvinceRow& row = kProvinces[p];
+        if (row.taxForm)
+            table[p].push_back({row.taxForm, true});
+        if (row.schedule2)
+            table[p].push_back({row.schedule2, false});
+        if (row.schedule11)
+            table[p].push_back({row.schedule11, false});
+    }
+    for (auto it = extraProvincialForms().begin(); it != extraProvincialForms().end(); ++it)
+        table[it.value()].push_back({it.key(), it.key() == 25});
+    for (auto& rows : table)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.type < b.type; });
+    return table;
+}
+
+const QHash<int, const char*>& formTitles()
+{
+    static const QHash<int, const char*> titles = {
+        {1, "T1 General"}, {2, "Unused"}, {3, "Schedule 2"}, {4, "Schedule 3"}, {5, "Unused"},
+        {6, "Schedule 5"}, {7, "Schedule 7"}, {8, "Schedule 8"}, {9, "Schedule 9"},
+        {10, "Schedule 10"}, {11, "Schedule 11"}, {12, "T776"}, {13, "T778"}, {14, "T929"},
+        {15, "T1163"}, {17, "T1172"}, {18, "T1212"}, {20, "T2038(IND)"}, {21, "T2042"},
+        {23, "T2204"}, {28, "GST370"}, {29, "T1206"}, {30, "T626"}, {31, "T691"},
+        {32, "T936"}, {35, "T2209"}, {37, "T2017"}, {38, "T5013"}, {39, "T1-A"},
+        {40, "T657"}, {49, "T2222"}, {51, "T2121"}, {52, "T1-DD"}, {53, "RC71"},
+        {55, "T5004"}, {57, "CPT20"}, {59, "T777"}, {89, "T1219"}, {92, "TL2"},
+        {93, "T1KS"}, {96, "T183"}, {97, "T1153"}, {101, "T1135"}, {102, "T1-M"},
+        {103, "T1223"}, {105, "T746"}, {107, "T1229"}, {113, "T1170"}, {116, "T1-ADJ"},
+        {117, "T1013"}, {118, "T1032"}, {119, "Schedule 6"}, {124, "T2205"},
+        {125, "T2125"}, {131, "T2125 (commission)"}, {133, "Schedule 12"},
+        {136, "RC267"}, {137, "RC268"}, {138, "RC269"}, {139, "Schedule 13"},
+        {145, "RC359"}, {147, "T2091"}, {148, "RC381"}, {149, "RC383"},
+        {150, "Schedule 8 (self-employed)"}, {151, "Unused"}, {157, "Schedule 12"},
+        {159, "T1KS"}, {160, "T1255"}, {165, "T1KS"}, {166, "Unused"}, {171, "T90"},
+        {173, "T224"}, {174, "T225"}, {179, "T777S"}, {181, "T185"}, {184, "RC59"},
+        {185, "RC59X"}, {186, "T1044"}, {193, "T2043"}, {198, "Unused"}, {199, "T2039"},
+        {205, "Schedule 15"}, {207, "T1248 Schedule D"}, {209, "Instalments"},
+        {210, "Worksheet D1"}, {212, "T2048"}, {213, "T1198"},
+        {24, "ON428"}, {25, "ON479"}, {26, "ON Schedule 2"}, {27, "ON Schedule 11"},
+        {41, "BC428"}, {45, "AB428"}, {60, "MB428"}, {63, "NL428"}, {66, "NT428"},
+        {70, "NS428"}, {74, "NU428"}, {78, "PE428"}, {81, "SK428"}, {84, "YT428"},
+    };
+    return titles;
+}
+
+const QHash<int, const char*>& slipTitles()
+{
+    static const QHash<int, const char*> titles = {
+        {1, "T4"}, {2, "T4A"}, {3, "T4A(P)"}, {4, "T4RSP"}, {5, "T4E"}, {6, "T4A(OAS)"},
+        {7, "T4RIF"}, {8, "T5"}, {9, "T3"}, {10, "T5003"}, {11, "T5007"}, {13, "T5013"},
+        {14, "T4PS"}, {15, "T4A-RCA"}, {16, "T5006"}, {17, "RC62"}, {18, "RC210"},
+        {21, "MB Shelter Assistance"}, {22, "PRPP"}, {23, "T1204"}, {24, "NR4"},
+        {25, "T2202"}, {26, "T4FHSA"},
+    };
+    return titles;
+}
+
+} // namespace
+
+namespace FormCatalog {
+
+bool isMultipleForm(int formType) { return contains(kMultipleForms, formType); }
+bool isFormSharable(int formType) { return contains(kSharableForms, formType); }
+bool isSlipSharable(int slipType) { return contains(kSharableSlips, slipType); }
+bool isSFDForm(int formType) { return contains(kStatementForms, formType); }
+bool formUsesDependants(int formType) { return contains(kFormsUsingDependants, formType); }
+bool isFormExpired(int formType, int) { return contains(kExpiredForms, formType); }
+
+int formProvince(int formType)
+{
+    if (formType <= 0)
+        return 0;
+    for (int p = 1; p <= kProvinceCount; ++p)
+        for (const ProvinceFormRow& row : provinceForms(p))
+            if (row.type == formType)
+                return p;
+    return 0;
+}
+
+const std::vector<ProvinceFormRow>& provinceForms(int province)
+{
+    static const auto table = buildProvinceForms();
+    static const std::vector<ProvinceFormRow> none;
+    return isValidProvince(province) ? table[province] : none;
+}
+
+int provincialSchedule2(int province)
+{
+    return isValidProvince(province) ? kProvinces[province].schedule2 : 0;
+}
+
+int provincialSchedule11(int province)
+{
+    return isValidProvince(province) ? kProvinces[province].schedule11 : 0;
+}
+
+bool wizardCreatedByDefault(int wizardType)
+{
+    return wizardType >= 1 && wizardType <= 6 && kWizardDefault[wizardType];
+}
+
+bool isValidProvince(int province) { return province >= 0 && province <= kProvinceCount; }
+
+bool isProvinceSupported(int province) { return IsProvinceSupported(province); }
+CString provinceName(int province) { return CString(GetProvInfo(province).name); }
+CString provinceCode(int province) { return CString(GetProvInfo(province).code); }
+CString pluginBaseName(int province) { return CString(GetProvInfo(province).libName); }
+
+CString osLibraryFileName(const CString& baseName)
+{
+    QString name = baseName;
+    getOSLibFilename(QString(), name);
+    return name;
+}
+
+CString formTitle(int formType)
+{
+    const char* title = formTitles().value(formType, nullptr);
+    return title ? CString(title) : CString(QStringLiteral("Form %1").arg(formType));
+}
+
+CString slipTitle(int slipType)
+{
+    const char* title = slipTitles().value(slipType, nullptr);
+    return title ? CString(title) : CString(QStringLiteral("Slip %1").arg(slipType));
+}
+
+const std::vector<int>& addableFederalForms()
+{
+    // Forms the user adds by hand; the T1, the return summary, Schedule 10, the
+    // retired placeholders and the statements (listed separately) are not here.
+    static const std::vector<int> forms = {
+        3, 4, 6, 7, 8, 9, 11, 13, 14, 17, 18, 20, 23, 28, 29, 30, 31, 32, 35, 37, 38, 39,
+        40, 49, 52, 53, 55, 57, 59, 89, 92, 96, 97, 101, 102, 103, 105, 107, 113, 116,
+        117, 118, 119, 124, 133, 136, 137, 138, 139, 145, 147, 148, 149, 150, 157, 160,
+        171, 173, 174, 179, 181, 184, 185, 186, 193, 199, 205, 207, 209, 210, 212, 213};
+    return forms;
+}
+
+const std::vector<int>& statementForms()
+{
+    static const std::vector<int> forms(kStatementForms);
+    return forms;
+}
+
+} // namespace FormCatalog

@@ -1,0 +1,50 @@
+#pragma once
+#include "CString.h"
+#include "TaxTypes.h"
+#include <vector>
+
+// What the return document needs to know about form and slip types: which may
+// occur several times, which spouses can share, which belong to a province,
+// which forms a province creates by default, and where its plug-in lives.
+namespace FormCatalog {
+
+struct ProvinceFormRow
+{
+    int type;
+    bool createdByDefault;
+};
+
+bool isMultipleForm(int formType);
+bool isFormSharable(int formType);
+bool isSlipSharable(int slipType);
+// Income statements filed as selected financial data.
+bool isSFDForm(int formType);
+bool formUsesDependants(int formType);
+bool isFormExpired(int formType, int province);
+// The province a provincial form type belongs to; 0 for federal types.
+int formProvince(int formType);
+// The province's own forms in table order; empty for 0, Quebec and unknown numbers.
+const std::vector<ProvinceFormRow>& provinceForms(int province);
+// The provincial twins of federal Schedules 2 and 11; 0 where there is none.
+int provincialSchedule2(int province);
+int provincialSchedule11(int province);
+// Whether the interview of that wizard type (1 to 6) is created with every return.
+bool wizardCreatedByDefault(int wizardType);
+
+bool isValidProvince(int province);
+// Provinces that have a plug-in: every province and territory but Quebec.
+bool isProvinceSupported(int province);
+CString provinceName(int province);
+CString provinceCode(int province);
+// Base name of the province's plug-in library ("ProvON"); empty without one.
+CString pluginBaseName(int province);
+// The platform's file name of a library with that base name ("libProvON.so").
+CString osLibraryFileName(const CString& baseName);
+
+CString formTitle(int formType);
+CString slipTitle(int slipType);
+// Federal types the user may add by hand, and the statement forms.
+const std::vector<int>& addableFederalForms();
+const std::vector<int>& statementForms();
+
+} // namespace FormCatalog

@@ -1,0 +1,208 @@
+#pragma once
+#include "CString.h"
+#include "FileVersions.h"
+#include "MultiProvsTaxMgr.h"
+#include "ReservedArea.h"
+#include "ReturnItems.h"
+#include "TaxTypes.h"
+#include <QDate>
+#include <list>
+#include <map>
+#include <string>
+
+class CTaxData_Form;
+class DependantInfoStruct;
+class MyDataStream;
+class TaxData_Sch5;
+class TaxData_T1New;
+class TaxData_TaxNote;
+
+enum ENUMTYPE_MARITAL_STATUS : int {
+    MARITAL_MARRIED = 0,
+    MARITAL_COMMONLAW = 1,
+    MARITAL_WIDOWED = 2,
+    MARITAL_DIVORCED = 3,
+    MARITAL_SEPARATED = 4,
+    MARITAL_SINGLE = 5,
+};
+
+// Results of reading a person's record other than the version read.
+enum ReturnFileResult : int {
+    RESULT_OK = 0,
+    RESULT_DAMAGED = -1,
+    RESULT_FORM_NOT_CREATED = -3,
+    RESULT_SLIP_NOT_CREATED = -4,
+    RESULT_NOTE_NOT_CREATED = -5,
+    RESULT_CANNOT_OPEN = 107,
+    RESULT_BAD_VERSION = 111,
+    RESULT_PASSWORD_REFUSED = 112,
+    RESULT_NOT_THIS_VERSION = 119,
+};
+
+// One person's return: the ordered lists of forms, slips, notes and interview
+// data, the person's province plug-ins, id counter and file header values.
+class IndividualTaxData
+{
+public:
+    enum EnumCalculateStep {
+        STEP_PREPARE = 0,
+        STEP_INCOME = 1,
+        STEP_NET_TAXABLE = 2,
+        STEP_CREDITS = 3,
+        STEP_TAX_BEFORE_EXCHANGE = 4,
+        STEP_TAX_AFTER_EXCHANGE = 5,
+        STEP_AFTER = 6,
+    };
+
+    IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct* dependants);
+    virtual ~IndividualTaxData();
+    IndividualTaxData(const IndividualTaxData&) = delete;
+
+    // ---- items ----
+    int GetNextUniqueID() { return nextUniqueId++; }
+    STRUCT_FORMDATA_ITEM_2004* NewFormDataItem(ENUMTYPE_FORM type, int id, bool keep, int sharedId, bool init);
+    STRUCT_FORMDATA_ITEM_2004* GetFormDataItem(ENUMTYPE_FORM type, int id, bool create);
+    CTaxData_Form* GetFormData(ENUMTYPE_FORM type, int id, bool create);
+    bool HasForm(ENUMTYPE_FORM type) const;
+    int GetCountOfForm(ENUMTYPE_FORM type) const;
+    void GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FORMDATA_ITEM_2004*>& out) const;
+    int GetCountOfSFDForms() const;
+    void RemoveFormData(CTaxData_Form* form, bool unlist, bool withRelated);
+    CTaxData_Form* _FindExtraFormToBeRemoved(CTaxData_Form* form);
+    ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM type);
+    bool SetSharedForm(CTaxData_Form* form, int sharedId);
+    int GetFormID(CTaxData_Form* form) const;
+    int GetSharedFormID(CTaxData_Form* form) const;
+    STRUCT_FORMDATA_ITEM_2004* findFormRecord(CTaxData_Form* form) const;
+
+    STRUCT_SLIPDATA_ITEM_2004* NewSlipData(ENUMTYPE_SLIP type, int id, int sharedId);
+    CTaxData_Form* GetSlipData(ENUMTYPE_SLIP type, int id, bool create);
+    int GetCountOfSlip(ENUMTYPE_SLIP type) const;
+    void GetSlipDataList(ENUMTYPE_SLIP type, std::list<STRUCT_SLIPDATA_ITEM_2004*>& out) const;
+    void RemoveSlipData(CTaxData_Form* data);
+    bool SetSharedSlip(CTaxData_Form* slip, int sharedId);
+    int GetSlipID(CTaxData_Form* slip) const;
+    int GetSharedSlipID(CTaxData_Form* slip) const;
+    STRUCT_SLIPDATA_ITEM_2004* findSlipRecord(CTaxData_Form* slip) const;
+    bool HasSharedComponent() const;
+
+    STRUCT_NOTEDATA_ITEM_2004* NewNoteData(int id);
+    TaxData_TaxNote* GetNoteData(int id, bool create);
+    void RemoveNoteData(CTaxData_Form* data);
+
+    STRUCT_WIZDATA_ITEM_2004* NewWizData(ENUMTYPE_TAXWIZARD type);
+    CTaxData_Form* GetWizData(ENUMTYPE_TAXWIZARD type, bool create);
+
+    void EnumTaxForms(CEnumTaxFormObj* visitor, void* param);
+    void EnumTaxSlips(CEnumTaxSlipObj* visitor, void* param);
+    void EnumTaxNotes(CEnumTaxNoteObj* visitor, void* param);
+    void EnumTaxWizards(CEnumTaxWizardObj* visitor, void* param);
+
+    void FreeData();
+
+    // ---- creation by type ----
+    CTaxData_Form* AllocFedFormData(ENUMTYPE_FORM type);
+    static CTaxData_Form* AllocSlipData(ENUMTYPE_SLIP type);
+    static TaxData_TaxNote* AllocNoteData();
+    void InitNewFormData(CTaxData_Form* form);
+    bool isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const;
+    void CopyTaxPreparerInfo();
+
+    // ---- copies and comparisons ----
+    IndividualTaxData& operator=(IndividualTaxData& other);
+    bool softCopy(IndividualTaxData& other);
+    bool operator==(IndividualTaxData& other);
+    bool operator!=(IndividualTaxData& other) { return !(*this == other); }
+    void SetCoupledReturn(bool coupled);
+
+    // ---- return file ----
+    // Storing: writes the record at writeVersion and returns it. Loading: the
+    // version read, or a ReturnFileResult.
+    int serialize(unsigned char mode, MyDataStream& ar, int side,
+                  unsigned writeVersion = kCurrentFileVersion);
+    void AdjustT1KSToFrontPage();
+    void DoSthAfterReading();
+    // Records the password (kept only as its hash); empty removes it.
+    void setReadPassword(const QString& password);
+    bool hasReadPassword() const { return !readPassword.isEmpty(); }
+    bool checkReadPassword(const QString& entry) const;
+
+    // ---- new return and province ----
+    void NewData(ENUMTYPE_PROVINCE province, const CString& first, const CString& last,
+                 const CString& sin, const QDate& birth, ENUMTYPE_MARITAL_STATUS status,
+                 const CString& spouseFirst, const CString& spouseLast, const CString& spouseSin,
+                 const QDate& spouseBirth, bool coupledReturn);
+    void SetTaxReturnDefaultValues();
+    void MakeSureSomeFormsExist(int mode, int prov);
+    void GetS11FormData();
+    void GetS2FormData();
+    void ChangeProvince(ENUMTYPE_PROVINCE from, ENUMTYPE_PROVINCE to);
+    // Loads the person's province plug-in; false when the province should have
+    // one and it could not be loaded.
+    bool loadProvincePlugin();
+
+    // ---- person data by line code ----
+    TaxData_T1New* t1() const;
+    CTaxData_Form* sch5Form() const;
+    bool getFedStringClaimed(int code, CString& out) const;
+    bool getFedAmountClaimed(int code, double& out) const;
+    int getFedAmountClaimed(int code, int& out) const;
+    int setFedAmount(int code, int flag, double amount);
+    int setFedString(int code, const CString& text);
+    CString GetFirstName() const;
+    void GetFirstName(CString& first, CString& rest) const;
+    CString GetLastName() const;
+    CString GetSIN() const;
+    QDate GetDOB() const;
+    CString GetSpouseSIN() const;
+    CString GetSpouseFirstName() const;
+    CString GetSpouseLastName() const;
+    QDate GetSpouseDOB() const;
+    void GetPersonalBasicInfo(CString& sin, CString& first, CString& middle, CString& last,
+                              CString& email, QDate& birth, double& amount) const;
+    int GetMaritalStatus() const;
+    void SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status);
+    CString GetNetfileNameWithoutSuffix() const;
+    CString GetReturnFileNameWithoutSuffix() const { return GetNetfileNameWithoutSuffix(); }
+    void updateFilingStatus(ENUMTYPE_FORM type, int status, const CString& text);
+    bool HaveRentalIncome() const;
+    bool HaveBusinessIncome() const;
+    bool HaveProfessionalIncome() const;
+    bool HaveCommissionIncome() const;
+    bool HaveFishIncome() const;
+    bool HaveFarmIncome() const;
+    bool HaveSelfBusiness() const;
+    bool isSpouseRelated() const;
+    bool IsDisabled() const;
+
+    // ---- status ----
+    CString GetReturnStatusString(int ignored) const;
+
+    // ---- members ----
+    double t1mUnusedAmount = 0.0;
+    CMultiProvsTaxMgr provMgr;
+    int province = PROV_NONE;
+    unsigned fileVersion = kCurrentFileVersion;
+    int dataYear = 0;
+    int reservedInt = -100;
+    int nextUniqueId = 100;
+    std::list<STRUCT_FORMDATA_ITEM_2004*> forms;
+    std::list<STRUCT_SLIPDATA_ITEM_2004*> slips;
+    std::list<STRUCT_NOTEDATA_ITEM_2004*> notes;
+    std::list<STRUCT_WIZDATA_ITEM_2004*> wizards;
+    CReservedArea reservedArea;
+    CString readPassword;  // a hash, or the text of a file written before hashing
+    DependantInfoStruct* dependants;
+    bool coupled = false;
+
+private:
+    int readRecord(MyDataStream& ar);
+    void writeRecord(MyDataStream& ar, unsigned version);
+    void freeFormObject(CTaxData_Form* form, bool forget);
+    // True when it has read the closing marker too (older files).
+    bool skipBarcodeBlock(MyDataStream& ar, unsigned version);
+};
+
+struct NetfileGenObjParamStru;
+// True when any of the first n codes was written into the filing block.
+bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n);

@@ -1,0 +1,245 @@
+#include "IndividualTaxData.h"
+#include "DocTypes.h"
+#include "FormCatalog.h"
+#include "PreparerInfo.h"
+#include "TaxData_T1New.h"
+#include "TaxData_UnusedForm.h"
+#include "auxforms/AuxAmountForms.h"
+#include "auxforms/AuxFilingForms.h"
+#include <QDateTime>
+
+namespace {
+// Types whose stored data is read and dropped in any file.
+constexpr int kAlwaysSkippedTypes[] = {100, 114, 115, 120, 134, 141};
+// Types whose stored data is dropped once the file is from after this year.
+constexpr int kSkippedAfter2007Types[] = {19, 22, 33};
+constexpr int kLastYearOfOldFarmForms = 2007;
+} // namespace
+
+CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
+{
+    switch (int(type)) {
+    case 1: return new TaxData_T1New;
+    case 17: return new TaxData_T1172New;
+    case 18: return new TaxData_T1212New;
+    case 20: return new TaxData_T2038New;
+    case 32: return new TaxData_T936New;
+    case 40: return new TaxData_T657New;
+    case 53: return new CTaxData_RC71;
+    case 55: return new TaxData_T5004;
+    case 96: return new TaxData_T183New;
+    case 101: return new TaxData_T1135New;
+    case 105: return new TaxData_T746New;
+    case 116: return new CTaxData_T1ADJ;
+    case 117: return new TaxData_T1013New;
+    case 124: return new CTaxData_T2205;
+    case 133: return new TaxData_Sch12_MultigHomeReno;
+    case 179: return new TaxData_T777Covid19;
+    case 181: return new TaxData_T185;
+    case 184: return new TaxData_RC59_e;
+    case 185: return new TaxData_RC59X_e;
+    case 186: return new TaxData_T1044;
+    case 193: return new TaxData_T2043;
+    case 199: return new TaxData_T2039;
+    case 205: return new TaxData_Sch15;
+    case 207: return new TaxData_T1248SchD;
+    case 209: return new TaxData_InstalmentCalc;
+    case 212: return new TaxData_T2048;
+    case 213: return new TaxData_T1198;
+    // Retired types keep their records readable.
+    case 2:
+    case 5:
+    case 151:
+    case 166:
+    case 198:
+        return new TaxData_UnusedForm(type);
+    default:
+        return nullptr;
+    }
+}
+
+CTaxData_Form* IndividualTaxData::AllocSlipData(ENUMTYPE_SLIP type)
+{
+    switch (type) {
+    default:
+        return nullptr;
+    }
+}
+
+bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const
+{
+    for (int t : kAlwaysSkippedTypes)
+        if (type == t)
+            return true;
+    for (int t : kSkippedAfter2007Types)
+        if (type == t)
+            return dataYear > kLastYearOfOldFarmForms;
+    return FormCatalog::isFormExpired(type, 0);
+}
+
+namespace {
+
+TaxPreparerInfo::Source& preparerSource()
+{
+    static TaxPreparerInfo::Source source;
+    return source;
+}
+
+template <typename Form>
+Form* as(CTaxData_Form* form)
+{
+    return dynamic_cast<Form*>(form);
+}
+
+CField* field(CTaxData_Form* form, const char* name)
+{
+    return form->findField(QString::fromLatin1(name));
+}
+
+void setInt(CTaxData_Form* form, const char* name, int value)
+{
+    if (auto* f = dynamic_cast<CIntField*>(field(form, name)))
+        *f = value;
+}
+
+void setText(CTaxData_Form* form, const char* name, const QString& value)
+{
+    if (auto* f = dynamic_cast<CStringField*>(field(form, name)))
+        *f = value;
+}
+
+} // namespace
+
+void TaxPreparerInfo::setSource(Source source) { preparerSource() = std::move(source); }
+
+TaxPreparerInfo TaxPreparerInfo::current()
+{
+    return preparerSource() ? preparerSource()() : TaxPreparerInfo();
+}
+
+void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
+{
+    TaxData_T1New* t = t1();
+    if (!form || !t)
+        return;
+    const CString name = t->fld_FirstName.str() + QLatin1Char(' ') + t->fld_LastName.str();
+    const CString sin = t->fld_SinNum.str();
+    switch (form->type()) {
+    case DocForm::T1:
+        CopyTaxPreparerInfo();
+        break;
+    case DocForm::Sch5:
+        if (t->CanClaimSpouse())
+            setInt(form, "fld_ws_303_apply", 1);
+        break;
+    case 12:
+    case 21:
+    case 51:
+    case 125:
+        setText(form, "fld_name", name);
+        setText(form, "fld_SIN", sin);
+        break;
+    case 131:
+        setText(form, "fld_name", name);
+        setText(form, "fld_SIN", sin);
+        setInt(form, "fld_IsBusiOrProf", 0);
+        break;
+    case 15:
+        setText(form, "fld_your_firstname", t->fld_FirstName.str());
+        setText(form, "fld_your_lastname", t->fld_LastName.str());
+        setText(form, "fld_SIN", sin);
+        break;
+    case 92:
+        setText(form, "fld_SIN", sin);
+        break;
+    case DocForm::RC71:
+        if (auto* f = as<CTaxData_RC71>(form)) {
+            const TaxPreparerInfo p = TaxPreparerInfo::current();
+            f->fld_busi_name = p.businessName;
+            f->fld_discountercode = p.discounterCode;
+            f->fld_busi_addr = p.businessAddr + QStringLiteral(", ") + p.businessCity + QStringLiteral(", ")
+                               + p.businessProv + QStringLiteral(", ") + p.businessPostcode;
+            f->fld_busi_phone = p.businessPhone;
+        }
+        break;
+    case DocForm::T183:
+        if (auto* f = as<TaxData_T183New>(form)) {
+            const TaxPreparerInfo p = TaxPreparerInfo::current();
+            f->fld_busi_name = p.businessName;
+            if (!p.efileNumber.isEmpty())
+                f->fld_efilenum = p.efileNumber;
+            f->fld_pre_assessment = p.preAssessment;
+            f->fld_post_assessment = p.postAssessment;
+            f->fld_prepared_at = QDateTime();
+        }
+        break;
+    case 97: {
+        const TaxPreparerInfo p = TaxPreparerInfo::current();
+        setText(form, "fld_busi_name", p.businessName);
+        setText(form, "fld_discountercode", p.discounterCode);
+        setText(form, "fld_busi_addr", p.businessAddr);
+        setText(form, "fld_efilenum", p.efileNumber);
+        setText(form, "fld_busi_city", p.businessCity);
+        setText(form, "fld_busi_prov", p.businessProv);
+        setText(form, "fld_busi_postcode", p.businessPostcode);
+        break;
+    }
+    case DocForm::T1135:
+        if (auto* f = as<TaxData_T1135New>(form)) {
+            CString first, middle;
+            GetFirstName(first, middle);
+            f->fld_first_name = first;
+            f->fld_middle_name = middle;
+            f->fld_last_name = t->fld_LastName.str();
+            f->fld_sin = sin;
+            f->fld_addr = t->fld_Addr.str();
+            f->fld_city = t->fld_LargerCity.str();
+            if (!t->fld_bUseForeignAddr.isChecked())
+                f->fld_prov = t->fld_iProvResidence.value();
+            f->fld_postcode = t->fld_PostCode.str();
+            f->fld_phone = t->fld_Phone.str();
+            f->fld_country = TaxData_T1135New::kCountryCanada;
+            f->fld_year_start = QDate(2024, 1, 1);
+        }
+        break;
+    case DocForm::T1ADJ:
+        if (auto* f = as<CTaxData_T1ADJ>(GetFormData(DocForm::T1ADJ, 0, false)))
+            f->fld_request_date = QDateTime::currentDateTime();
+        break;
+    case DocForm::T1013:
+        if (auto* f = as<TaxData_T1013New>(form)) {
+            f->fld_date = QDate::currentDate();
+            f->fld_phone = t->fld_Phone.str();
+        }
+        break;
+    case DocForm::Sch6:
+        setInt(form, "fld_38101", t->CanClaimSpouse() ? 0 : 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void IndividualTaxData::CopyTaxPreparerInfo()
+{
+    TaxData_T1New* t = t1();
+    if (!t)
+        return;
+    const TaxPreparerInfo p = TaxPreparerInfo::current();
+    if (!p.businessPhone.isEmpty())
+        t->fld_profphone = p.businessPhone;
+    if (!p.businessName.isEmpty())
+        t->fld_profname = p.businessName;
+    if (!p.businessAddr.isEmpty())
+        t->fld_profaddr1 = p.businessAddr;
+    if (!p.businessCity.isEmpty()) {
+        QString line = p.businessCity;
+        if (!p.businessProv.isEmpty())
+            line += QStringLiteral(", ") + p.businessProv;
+        if (!p.businessPostcode.isEmpty())
+            line += QLatin1Char(' ') + p.businessPostcode;
+        t->fld_profaddr2 = line;
+    }
+    if (!p.efileNumber.isEmpty())
+        t->fld_EfilerID = p.efileNumber;
+}

@@ -1,0 +1,356 @@
+#include "IndividualTaxData.h"
+#include "DocTypes.h"
+#include "DateUtil.h"
+#include "Money.h"
+#include "Netfile.h"
+#include "TaxData_T1New.h"
+#include "auxforms/AuxFilingForms.h"
+#include <QDateTime>
+
+namespace {
+
+CIntField* intField(CTaxData_Form* form, const char* name)
+{
+    return form ? dynamic_cast<CIntField*>(form->findField(QString::fromLatin1(name))) : nullptr;
+}
+
+CFloatField* floatField(CTaxData_Form* form, const char* name)
+{
+    return form ? dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(name))) : nullptr;
+}
+
+// Characters that cannot stand in a file name on any platform we support.
+CString makeValidFilename(const QString& name)
+{
+    QString out;
+    for (QChar c : name)
+        out += (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c)) ? QChar('_') : c;
+    out = out.trimmed();
+    while (out.startsWith(QLatin1Char('.')))
+        out.remove(0, 1);
+    return out;
+}
+
+} // namespace
+
+TaxData_T1New* IndividualTaxData::t1() const
+{
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->type == DocForm::T1)
+            return dynamic_cast<TaxData_T1New*>(item->data);
+    return nullptr;
+}
+
+CTaxData_Form* IndividualTaxData::sch5Form() const
+{
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->type == DocForm::Sch5)
+            return item->data;
+    return nullptr;
+}
+
+bool IndividualTaxData::getFedStringClaimed(int code, CString& out) const
+{
+    TaxData_T1New* t = t1();
+    if (!t)
+        return false;
+    switch (code) {
+    case 1: out = t->fld_SinNum.str(); return true;
+    case 11: out = t->fld_FirstName.str(); return true;
+    case 12: out = t->fld_LastName.str(); return true;
+    case 15: out = t->fld_CnctEmail.str(); return true;
+    case 16: out = t->fld_TPEmail.str(); return true;
+    case 17: out = t->fld_FirstName.str() + QLatin1Char(' ') + t->fld_LastName.str(); return true;
+    case 19: out = t->fld_Phone.str(); return true;
+    default: return false;
+    }
+}
+
+bool IndividualTaxData::getFedAmountClaimed(int code, double& out) const
+{
+    TaxData_T1New* t = t1();
+    if (!t)
+        return false;
+    switch (code) {
+    case 150: out = t->fld_150; return true;
+    case 236: out = t->fld_236; return true;
+    case 260: out = t->fld_260; return true;
+    case 367: out = t->fld_30500; return IsPositiveAmount(out);
+    case 483: out = t->fld_483; return true;
+    case 484: out = t->fld_484; return true;
+    case 485: out = t->fld_485; return true;
+    default: return false;
+    }
+}
+
+int IndividualTaxData::getFedAmountClaimed(int code, int& out) const
+{
+    if (code == 995) {
+        out = dataYear;
+        return 1;
+    }
+    TaxData_T1New* t = t1();
+    switch (code) {
+    case 2: if (!t) return 0; out = t->fld_ReFile.isChecked() ? 1 : 0; return 1;
+    case 4: if (!t) return 0; out = t->IsPostBankrupt() ? 1 : 0; return 1;
+    case 10: if (!t) return 0; out = t->fld_TPEmail.str().isEmpty() ? 0 : 1; return 1;
+    case 303:
+        if (CFloatField* f = floatField(sch5Form(), "fld_30300"))
+            out = int(f->value());
+        return 1;
+    case 10003: {
+        auto* t183 = dynamic_cast<TaxData_T183New*>(const_cast<IndividualTaxData*>(this)->GetFormData(DocForm::T183, 0, false));
+        out = t183 && t183->hasSignDate() ? 1 : 0;
+        return 1;
+    }
+    case 10004: {
+        auto* t1013 = dynamic_cast<TaxData_T1013New*>(const_cast<IndividualTaxData*>(this)->GetFormData(DocForm::T1013, 0, false));
+        out = t1013 && t1013->hasSignDate() ? 1 : 0;
+        return 1;
+    }
+    default: return 0;
+    }
+}
+
+int IndividualTaxData::setFedAmount(int code, int flag, double amount)
+{
+    if (code == 3) {
+        TaxData_T1New* t = t1();
+        if (!t)
+            return 0;
+        t->m_multiYearFiling = flag != 0;
+        return 1;
+    }
+    CTaxData_Form* t1032 = GetFormData(DocForm::T1032, 0, false);
+    if (code == 10322) {
+        CIntField* f = intField(t1032, "fld_E_overwrite");
+        if (!f)
+            return 0;
+        *f = flag != 0 ? 1 : 0;
+        return 1;
+    }
+    if (code == 10321) {
+        CFloatField* f = floatField(t1032, "fld_ElectedSplitAmt");
+        if (!f)
+            return 0;
+        *f = amount;
+        return 1;
+    }
+    return 0;
+}
+
+int IndividualTaxData::setFedString(int code, const CString& text)
+{
+    if (code == 10002) {
+        auto* t183 = dynamic_cast<TaxData_T183New*>(GetFormData(DocForm::T183, 0, false));
+        if (!t183)
+            return 0;
+        t183->fld_esign_request_id = text;
+        return 1;
+    }
+    if (code == 10005) {
+        auto* rc71 = dynamic_cast<CTaxData_RC71*>(GetFormData(DocForm::RC71, 0, false));
+        if (!rc71)
+            return 0;
+        rc71->fld_esign_request_id = text;
+        return 1;
+    }
+    return 0;
+}
+
+CString IndividualTaxData::GetFirstName() const { return t1() ? t1()->fld_FirstName.str() : CString(); }
+CString IndividualTaxData::GetLastName() const { return t1() ? t1()->fld_LastName.str() : CString(); }
+CString IndividualTaxData::GetSIN() const { return t1() ? t1()->fld_SinNum.str() : CString(); }
+QDate IndividualTaxData::GetDOB() const { return t1() ? t1()->fld_DOB.date() : QDate(); }
+CString IndividualTaxData::GetSpouseSIN() const { return t1() ? t1()->fld_SinNumOfSpouse.str() : CString(); }
+CString IndividualTaxData::GetSpouseFirstName() const { return t1() ? t1()->fld_FirstNameOfSpouse.str() : CString(); }
+CString IndividualTaxData::GetSpouseLastName() const { return t1() ? t1()->fld_LastNameOfSpouse.str() : CString(); }
+QDate IndividualTaxData::GetSpouseDOB() const { return t1() ? t1()->fld_DOBSpouse.date() : QDate(); }
+
+void IndividualTaxData::GetFirstName(CString& first, CString& rest) const
+{
+    const QString whole = GetFirstName().trimmed();
+    const int blank = whole.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        first = whole;
+        rest.clear();
+        return;
+    }
+    first = whole.left(blank).trimmed();
+    rest = whole.mid(blank + 1);
+}
+
+void IndividualTaxData::GetPersonalBasicInfo(CString& sin, CString& first, CString& middle, CString& last,
+                                             CString& email, QDate& birth, double& amount) const
+{
+    TaxData_T1New* t = t1();
+    if (!t)
+        return;
+    sin = t->fld_SinNum.str();
+    first = t->fld_FirstName.str().trimmed();
+    middle = t->fld_MiddleName.str().trimmed();
+    last = t->fld_LastName.str().trimmed();
+    email = t->fld_TPEmail.str().trimmed();
+    birth = t->fld_DOB.date();
+    amount = t->fld_483;
+}
+
+int IndividualTaxData::GetMaritalStatus() const { return t1() ? t1()->fld_nMaritalStatus.value() : -1; }
+
+void IndividualTaxData::SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status)
+{
+    if (TaxData_T1New* t = t1())
+        t->fld_nMaritalStatus = int(status);
+}
+
+CString IndividualTaxData::GetNetfileNameWithoutSuffix() const
+{
+    const CString last = GetLastName();
+    return makeValidFilename(GetFirstName() + QLatin1Char('_')
+                             + (last.isEmpty() ? QStringLiteral("unknown") : QString(last)));
+}
+
+void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const CString& text)
+{
+    const CString now = GetCurTime();
+    switch (int(type)) {
+    case DocForm::T1: {
+        TaxData_T1New* t = t1();
+        if (!t)
+            return;
+        const bool refile = t->fld_ReFile.isChecked();
+        if (status == 1) {
+            t->fld_FileDate = now;
+            t->fld_FileStatus = refile ? 3 : 1;
+            t->fld_ConfirmCode = text;
+            return;
+        }
+        if (status == -1) {
+            t->fld_ConfirmCode = text;
+            t->fld_FileDate = now;
+        } else {
+            t->fld_FileStatus = status;
+        }
+        if (refile)
+            t->fld_FileStatus = 2;
+        return;
+    }
+    case DocForm::T185: {
+        auto* f = dynamic_cast<TaxData_T185*>(GetFormData(type, 0, false));
+        if (!f || status != 1)
+            return;
+        f->fld_confirmation = text;
+        f->fld_date = QDate::currentDate();
+        f->fld_message = QStringLiteral("You sent a PAD at %1, confirmation number [%2].")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), text);
+        return;
+    }
+    case DocForm::T1013: {
+        auto* f = dynamic_cast<TaxData_T1013New*>(GetFormData(type, 0, false));
+        if (!f)
+            return;
+        f->fld_filing_time = now;
+        if (status == 1) {
+            f->fld_filing_status = 1;
+            f->fld_confirmation = text;
+            f->fld_error_text = "";
+        } else if (f->fld_filing_status.value() != 1) {
+            // A failure never replaces an acceptance already recorded.
+            f->fld_filing_status = status;
+            f->fld_error_text = text;
+        }
+        return;
+    }
+    case DocForm::T1135: {
+        auto* f = dynamic_cast<TaxData_T1135New*>(GetFormData(type, 0, false));
+        if (!f)
+            return;
+        f->fld_filing_time = now;
+        if (status == 1) {
+            f->fld_filing_status = f->fld_amended.isChecked() ? 3 : 1;
+            f->fld_confirmation = text;
+        } else {
+            f->fld_filing_status = f->fld_amended.isChecked() ? 2 : status;
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool IndividualTaxData::HaveRentalIncome() const { return HasForm(DocForm::T776); }
+
+bool IndividualTaxData::HaveBusinessIncome() const
+{
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->type == DocForm::T2125)
+            if (CIntField* f = intField(item->data, "fld_IsBusiOrProf"); f && f->value() == 0)
+                return true;
+    return false;
+}
+
+bool IndividualTaxData::HaveProfessionalIncome() const
+{
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->type == DocForm::T2125)
+            if (CIntField* f = intField(item->data, "fld_IsBusiOrProf"); f && f->value() == 1)
+                return true;
+    return false;
+}
+
+bool IndividualTaxData::HaveCommissionIncome() const { return HasForm(DocForm::T2125Commission); }
+bool IndividualTaxData::HaveFishIncome() const { return HasForm(DocForm::T2121); }
+
+bool IndividualTaxData::HaveFarmIncome() const
+{
+    return HasForm(DocForm::T1163) || HasForm(DocForm::T2042) || HasForm(DocForm::Farm109);
+}
+
+bool IndividualTaxData::HaveSelfBusiness() const
+{
+    static constexpr int kSelfEmployedTypes[] = {15, 19, 21, 22, 33, 51, 109, 125, 131};
+    int n = 0;
+    for (int type : kSelfEmployedTypes)
+        n += GetCountOfForm(ENUMTYPE_FORM(type));
+    return n > 0;
+}
+
+bool IndividualTaxData::isSpouseRelated() const
+{
+    TaxData_T1New* t = t1();
+    if (HasForm(DocForm::T1032) || (t && t->HasSpouse()))
+        return true;
+    if (!t || !t->CanClaimSpouse())
+        return false;
+    CIntField* apply = intField(sch5Form(), "fld_ws_303_apply");
+    return apply && apply->value() != 0;
+}
+
+bool IndividualTaxData::IsDisabled() const
+{
+    TaxData_T1New* t = t1();
+    return t && t->m_ws31600.fld_ws316_claim.isChecked();
+}
+
+CString IndividualTaxData::GetReturnStatusString(int) const
+{
+    TaxData_T1New* t = t1();
+    if (!t)
+        return QStringLiteral("No tax return is opened.");
+    const bool due = IsPositiveAmount(t->fld_485);
+    return QStringLiteral("[Total Income]=%1 [Net Income]=%2 [Taxable Income]=%3 [%4]=%5")
+        .arg(t->fld_150.value(), 0, 'f', 2)
+        .arg(t->fld_236.value(), 0, 'f', 2)
+        .arg(t->fld_260.value(), 0, 'f', 2)
+        .arg(due ? QStringLiteral("Balance Due") : QStringLiteral("Refund"))
+        .arg(due ? t->fld_485.value() : t->fld_484.value(), 0, 'f', 2);
+}
+
+bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (block.has(codes[i]))
+            return true;
+    return false;
+}

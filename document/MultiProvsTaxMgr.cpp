@@ -1,0 +1,163 @@
+#include "MultiProvsTaxMgr.h"
+#include "CProvincialTaxManager.h"
+#include "FormCatalog.h"
+#include "Prompt.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace {
+
+QString& pluginDirSetting()
+{
+    static QString dir;
+    return dir;
+}
+
+QString defaultPluginDirectory()
+{
+    // Installed beside the program: <prefix>/bin/quillora and <prefix>/plugins.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (!appDir.isEmpty())
+        return QDir::cleanPath(appDir + QStringLiteral("/../plugins"));
+    return QStringLiteral(QL_PLUGIN_DIR);
+}
+
+} // namespace
+
+CMultiProvsTaxMgr::CMultiProvsTaxMgr(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct* dependants)
+    : m_mode(mode), m_dependants(dependants)
+{
+}
+
+CMultiProvsTaxMgr::~CMultiProvsTaxMgr() { killAll(); }
+
+void CMultiProvsTaxMgr::setPluginDirectory(const QString& absoluteDir)
+{
+    pluginDirSetting() = absoluteDir;
+}
+
+QString CMultiProvsTaxMgr::pluginDirectory()
+{
+    return pluginDirSetting().isEmpty() ? defaultPluginDirectory() : pluginDirSetting();
+}
+
+bool CMultiProvsTaxMgr::getProvLibFilePath(int province, QString& path)
+{
+    const CString base = FormCatalog::pluginBaseName(province);
+    if (base.isEmpty())
+        return false;
+    const QString dir = pluginDirectory();
+    // Never search the library path: a relative folder is refused.
+    if (!QDir::isAbsolutePath(dir))
+        return false;
+    path = QDir(dir).absoluteFilePath(FormCatalog::osLibraryFileName(base));
+    return true;
+}
+
+void CMultiProvsTaxMgr::killAll()
+{
+    for (int p = 0; p <= kProvinceCount; ++p) {
+        delete m_managers[p];
+        m_managers[p] = nullptr;
+        if (m_libraries[p]) {
+            m_libraries[p]->unload();
+            delete m_libraries[p];
+            m_libraries[p] = nullptr;
+        }
+    }
+}
+
+CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOthers)
+{
+    if (!FormCatalog::isProvinceSupported(province))
+        return nullptr;
+    if (unloadOthers)
+        killAll();
+    if (m_managers[province])
+        return m_managers[province];
+    QString path;
+    if (!getProvLibFilePath(province, path))
+        return nullptr;
+    auto* library = new QLibrary(path);
+    if (!library->load()) {
+        delete library;
+        PromptService::instance().ask(PromptService::Information, QStringLiteral("file path"), path, nullptr);
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<GetTaxManagerFunc>(library->resolve(kGetTaxManagerSymbol));
+    CProvincialTaxManager* manager = entry ? entry() : nullptr;
+    if (!manager) {
+        library->unload();
+        delete library;
+        return nullptr;
+    }
+    manager->setDepInfo(m_dependants);
+    m_managers[province] = manager;
+    m_libraries[province] = library;
+    return manager;
+}
+
+void CMultiProvsTaxMgr::GetActiveProvinces(std::list<unsigned>& out) const
+{
+    for (int p = 0; p <= kProvinceCount; ++p)
+        if (m_managers[p])
+            out.push_back(unsigned(p));
+}
+
+CProvincialTaxManager* CMultiProvsTaxMgr::getModeOneProvMgr() const
+{
+    for (CProvincialTaxManager* m : m_managers)
+        if (m)
+            return m;
+    return nullptr;
+}
+
+void CMultiProvsTaxMgr::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5)
+{
+    for (CProvincialTaxManager* m : m_managers)
+        if (m)
+            m->SetTaxReturnDefaultValues(t1, sch5);
+}
+
+CTaxData_Form* CMultiProvsTaxMgr::NewFormData(ENUMTYPE_FORM type, bool keep)
+{
+    CProvincialTaxManager* m = getModeOneProvMgr();
+    return m ? m->NewFormData(type, keep) : nullptr;
+}
+
+bool CMultiProvsTaxMgr::FreeFormData(CTaxData_Form* form, bool forget)
+{
+    for (CProvincialTaxManager* m : m_managers)
+        if (m && m->FreeFormData(form, forget))
+            return true;
+    return false;
+}
+
+ENUMTYPE_FORM CMultiProvsTaxMgr::FindRelatedForm1(ENUMTYPE_FORM type)
+{
+    CProvincialTaxManager* m = getModeOneProvMgr();
+    return m ? m->FindRelatedForm1(type) : FORM_NONE;
+}
+
+CTaxData_Form* CMultiProvsTaxMgr::NewWizardData()
+{
+    CProvincialTaxManager* m = getModeOneProvMgr();
+    return m ? m->NewWizardData() : nullptr;
+}
+
+bool CMultiProvsTaxMgr::FreeWizardData()
+{
+    bool all = true;
+    for (CProvincialTaxManager* m : m_managers)
+        if (m)
+            all = m->FreeWizardData() && all;
+    return all;
+}
+
+void CMultiProvsTaxMgr::setTaxFormInfo(TaxData_T1New* t1, TaxData_Sch5* sch5)
+{
+    for (CProvincialTaxManager* m : m_managers)
+        if (m)
+            m->setTaxFormInfo(t1, sch5);
+}

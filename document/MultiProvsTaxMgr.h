@@ -1,0 +1,64 @@
+#pragma once
+#include "CString.h"
+#include "TaxTypes.h"
+#include <array>
+#include <list>
+
+class CProvincialTaxManager;
+class CTaxData_Form;
+class DependantInfoStruct;
+class QLibrary;
+class TaxData_Sch5;
+class TaxData_T1New;
+
+enum ENUM_MultiProvsTaxMgrMode : int {
+    MULTIPROVS_SINGLE = 0,  // one province per person; the only mode in use
+};
+
+// One person's province plug-ins: loads each province's library on first need
+// (by absolute path only), keeps the manager it creates, and forwards the
+// document's requests to the loaded managers.
+class CMultiProvsTaxMgr
+{
+public:
+    CMultiProvsTaxMgr(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct* dependants);
+    virtual ~CMultiProvsTaxMgr();
+    CMultiProvsTaxMgr(const CMultiProvsTaxMgr&) = delete;
+    CMultiProvsTaxMgr& operator=(const CMultiProvsTaxMgr&) = delete;
+
+    // The folder the plug-ins are loaded from; must be absolute.
+    static void setPluginDirectory(const QString& absoluteDir);
+    static QString pluginDirectory();
+    // Absolute path of the province's plug-in; false when it has none.
+    static bool getProvLibFilePath(int province, QString& path);
+
+    void killAll();
+    void FreeData() { killAll(); }
+    void setMainProvince(ENUMTYPE_PROVINCE province) { m_mainProvince = province; }
+    ENUMTYPE_PROVINCE getMainProvince() const { return m_mainProvince; }
+    void setDependants(DependantInfoStruct* dependants) { m_dependants = dependants; }
+    ENUM_MultiProvsTaxMgrMode mode() const { return m_mode; }
+
+    // The province's manager, loading its plug-in when needed; with unloadOthers
+    // every loaded plug-in is released first. Null when the province has no
+    // plug-in or it cannot be loaded (the path is shown).
+    CProvincialTaxManager* getProvMgr(int province, bool unloadOthers);
+    void GetActiveProvinces(std::list<unsigned>& out) const;
+    CProvincialTaxManager* getModeOneProvMgr() const;
+
+    // Forwarders.
+    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5);
+    CTaxData_Form* NewFormData(ENUMTYPE_FORM type, bool keep);
+    bool FreeFormData(CTaxData_Form* form, bool forget);
+    ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM type);
+    CTaxData_Form* NewWizardData();
+    bool FreeWizardData();
+    void setTaxFormInfo(TaxData_T1New* t1, TaxData_Sch5* sch5);
+
+private:
+    std::array<CProvincialTaxManager*, kProvinceCount + 1> m_managers{};
+    std::array<QLibrary*, kProvinceCount + 1> m_libraries{};
+    ENUM_MultiProvsTaxMgrMode m_mode;
+    ENUMTYPE_PROVINCE m_mainProvince = PROV_NONE;
+    DependantInfoStruct* m_dependants;
+};

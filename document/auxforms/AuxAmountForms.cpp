@@ -1,0 +1,283 @@
+#include "AuxAmountForms.h"
+#include "Money.h"
+#include "TaxData_T1New.h"
+#include <algorithm>
+
+using namespace AuxRates2024;
+
+TaxData_T1172New::TaxData_T1172New() : CTaxData_Form(ENUMTYPE_FORM(17))
+{
+    setStandardName("T1172");
+    addField(fld_aip_received, "fld_aip_received");
+    addField(fld_aip_transferred, "fld_aip_transferred");
+    addField(fld_aip_subject, "fld_aip_subject");
+    addField(fld_tax, "fld_tax");
+}
+
+long TaxData_T1172New::Calculate01()
+{
+    fld_aip_subject = PositivePart(fld_aip_received - fld_aip_transferred.value());
+    fld_tax = fld_aip_subject * kAipAdditionalTaxRate;
+    return 0;
+}
+
+TaxData_T1212New::TaxData_T1212New() : CTaxData_Form(ENUMTYPE_FORM(18))
+{
+    setStandardName("T1212");
+    addField(fld_deferred_opening, "fld_deferred_opening");
+    addField(fld_deferred_added, "fld_deferred_added");
+    addField(fld_deferred_included, "fld_deferred_included");
+    addField(fld_67910, "fld_67910");
+}
+
+long TaxData_T1212New::Calculate01()
+{
+    fld_67910 = PositivePart(fld_deferred_opening + fld_deferred_added.value() - fld_deferred_included.value());
+    return 0;
+}
+
+TaxData_T2038New::TaxData_T2038New() : CTaxData_Form(ENUMTYPE_FORM(20))
+{
+    setStandardName("T2038(IND)");
+    addField(fld_current_credits, "fld_current_credits");
+    addField(fld_carried_forward, "fld_carried_forward");
+    addField(fld_line_c, "fld_line_c");
+    addField(fld_tax_otherwise_payable, "fld_tax_otherwise_payable");
+    addField(fld_line_d, "fld_line_d");
+    addField(fld_ITCFromT2038, "fld_ITCFromT2038");
+    addField(fld_RecapITC, "fld_RecapITC");
+    addField(fld_refundable, "fld_refundable");
+}
+
+long TaxData_T2038New::CalculateToLineC()
+{
+    fld_line_c = fld_current_credits + fld_carried_forward.value();
+    return 0;
+}
+
+long TaxData_T2038New::CalculateToLineD()
+{
+    fld_line_d = std::min(fld_line_c.value(), PositivePart(fld_tax_otherwise_payable));
+    return 0;
+}
+
+long TaxData_T2038New::CalculateToEnd(bool applyLimit)
+{
+    fld_ITCFromT2038 = applyLimit ? fld_line_d.value() : fld_line_c.value();
+    fld_refundable = PositivePart(fld_line_c - fld_ITCFromT2038.value());
+    return 0;
+}
+
+TaxData_T936New::TaxData_T936New() : CTaxData_Form(ENUMTYPE_FORM(32))
+{
+    setStandardName("T936");
+    addField(fld_investment_expenses, "fld_investment_expenses");
+    addField(fld_investment_income, "fld_investment_income");
+    addField(fld_cnil_prior, "fld_cnil_prior");
+    addField(fld_cnil, "fld_cnil");
+}
+
+long TaxData_T936New::Calculate01()
+{
+    fld_cnil = PositivePart(fld_cnil_prior + fld_investment_expenses.value() - fld_investment_income.value());
+    return 0;
+}
+
+TaxData_T657New::TaxData_T657New() : CTaxData_Form(ENUMTYPE_FORM(40))
+{
+    setStandardName("T657");
+    addField(fld_available_limit, "fld_available_limit");
+    addField(fld_taxable_gains, "fld_taxable_gains");
+    addField(fld_cnil, "fld_cnil");
+    addField(fld_25400, "fld_25400");
+}
+
+long TaxData_T657New::Calculate01()
+{
+    const double afterCnil = PositivePart(fld_taxable_gains - fld_cnil.value());
+    fld_25400 = std::min(afterCnil, PositivePart(fld_available_limit));
+    return 0;
+}
+
+TaxData_T5004::TaxData_T5004() : CTaxData_Form(ENUMTYPE_FORM(55))
+{
+    setStandardName("T5004");
+    addField(fld_shelter_id, "fld_shelter_id");
+    addField(fld_loss_claimed, "fld_loss_claimed");
+    addField(fld_limited_recourse, "fld_limited_recourse");
+    addField(fld_net_claim, "fld_net_claim");
+}
+
+long TaxData_T5004::Calculate01()
+{
+    fld_net_claim = PositivePart(fld_loss_claimed - fld_limited_recourse.value());
+    return 0;
+}
+
+TaxData_T746New::TaxData_T746New() : CTaxData_Form(ENUMTYPE_FORM(105))
+{
+    setStandardName("T746");
+    addField(fld_excess_withdrawn, "fld_excess_withdrawn");
+    addField(fld_limit, "fld_limit");
+    addField(fld_deduction, "fld_deduction");
+}
+
+long TaxData_T746New::Calculate01()
+{
+    fld_deduction = std::min(PositivePart(fld_excess_withdrawn), PositivePart(fld_limit));
+    return 0;
+}
+
+CTaxData_T2205::CTaxData_T2205() : CTaxData_Form(ENUMTYPE_FORM(124))
+{
+    setStandardName("T2205");
+    addField(fld_withdrawn, "fld_withdrawn");
+    addField(fld_spouse_contributions, "fld_spouse_contributions");
+    addField(fld_contributor_income, "fld_contributor_income");
+    addField(fld_annuitant_income, "fld_annuitant_income");
+}
+
+long CTaxData_T2205::Calculate01()
+{
+    fld_contributor_income = std::min(PositivePart(fld_withdrawn), PositivePart(fld_spouse_contributions));
+    fld_annuitant_income = PositivePart(fld_withdrawn - fld_contributor_income.value());
+    return 0;
+}
+
+TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno() : CTaxData_Form(ENUMTYPE_FORM(133))
+{
+    setStandardName("Schedule 12");
+    addField(fld_expenses, "fld_expenses");
+    addField(fld_45355, "fld_45355");
+}
+
+long TaxData_Sch12_MultigHomeReno::Calculate01()
+{
+    fld_45355 = std::min(PositivePart(fld_expenses), kMultigenRenoExpenseCap) * kMultigenRenoRate;
+    return 0;
+}
+
+TaxData_T777Covid19::TaxData_T777Covid19() : CTaxData_Form(ENUMTYPE_FORM(179))
+{
+    setStandardName("T777S");
+    addField(fld_home_expenses, "fld_home_expenses");
+    addField(fld_work_use_percent, "fld_work_use_percent");
+    addField(fld_deduction, "fld_deduction");
+}
+
+long TaxData_T777Covid19::Calculate01()
+{
+    fld_deduction = PositivePart(fld_home_expenses) * std::clamp(fld_work_use_percent.value(), 0.0, 100.0) / 100.0;
+    return 0;
+}
+
+TaxData_T1044::TaxData_T1044() : CTaxData_Form(ENUMTYPE_FORM(186))
+{
+    setStandardName("T1044");
+    addField(fld_org_name, "fld_org_name");
+    addField(fld_revenue, "fld_revenue");
+    addField(fld_assets, "fld_assets");
+}
+
+TaxData_T2043::TaxData_T2043() : CTaxData_Form(ENUMTYPE_FORM(193))
+{
+    setStandardName("T2043");
+    addField(fld_eligible_expenses, "fld_eligible_expenses");
+    addField(fld_rate, "fld_rate");
+    addField(fld_47556, "fld_47556");
+}
+
+long TaxData_T2043::Calculate01()
+{
+    fld_47556 = PositivePart(fld_eligible_expenses) * fld_rate.value() / 100.0;
+    return 0;
+}
+
+TaxData_T2039::TaxData_T2039() : CTaxData_Form(ENUMTYPE_FORM(199))
+{
+    setStandardName("T2039");
+    addField(fld_expenditures, "fld_expenditures");
+    addField(fld_credit, "fld_credit");
+}
+
+TaxData_Sch15::TaxData_Sch15() : CTaxData_Form(ENUMTYPE_FORM(205))
+{
+    setStandardName("Schedule 15");
+    addField(fld_contributions, "fld_contributions");
+    addField(fld_carryforward_room, "fld_carryforward_room");
+    addField(fld_20805, "fld_20805");
+}
+
+long TaxData_Sch15::Calculate01()
+{
+    const double room = kFhsaAnnualLimit + std::min(PositivePart(fld_carryforward_room), kFhsaCarryForwardCap);
+    fld_20805 = std::min(PositivePart(fld_contributions), room);
+    return 0;
+}
+
+TaxData_T1248SchD::TaxData_T1248SchD() : CTaxData_Form(ENUMTYPE_FORM(207))
+{
+    setStandardName("T1248 Schedule D");
+    addField(fld_factual_resident, "fld_factual_resident");
+    addField(fld_entry_date, "fld_entry_date");
+    addField(fld_departure_date, "fld_departure_date");
+}
+
+int TaxData_T1248SchD::ValidateWithT1(unsigned char, CString& text, bool foreignAddr,
+                                      bool factualResident, bool immigrant, bool emigrant)
+{
+    if (factualResident && !foreignAddr) {
+        text = QStringLiteral("A factual resident of Canada living abroad must give a foreign mailing address.");
+        return 1;
+    }
+    if (factualResident && (immigrant || emigrant)) {
+        text = QStringLiteral("A factual resident of Canada cannot have a date of entry or departure.");
+        return 1;
+    }
+    return 0;
+}
+
+TaxData_InstalmentCalc::TaxData_InstalmentCalc() : CTaxData_Form(ENUMTYPE_FORM(209))
+{
+    setStandardName("Instalments");
+    addField(fld_instalment_1, "fld_instalment_1");
+    addField(fld_instalment_2, "fld_instalment_2");
+    addField(fld_instalment_3, "fld_instalment_3");
+    addField(fld_instalment_4, "fld_instalment_4");
+}
+
+void TaxData_InstalmentCalc::Calculate(TaxData_T1New* t1, TaxData_T1KSNew*)
+{
+    const double owing = t1 ? PositivePart(t1->fld_485) : 0.0;
+    const double each = owing > kInstalmentThreshold ? owing / kInstalmentsPerYear : 0.0;
+    for (CFloatField* f : {&fld_instalment_1, &fld_instalment_2, &fld_instalment_3, &fld_instalment_4})
+        *f = each;
+}
+
+TaxData_T2048::TaxData_T2048() : CTaxData_Form(ENUMTYPE_FORM(212))
+{
+    setStandardName("T2048");
+    addField(fld_eligible_amount, "fld_eligible_amount");
+    addField(fld_income_limit, "fld_income_limit");
+    addField(fld_25395, "fld_25395");
+}
+
+long TaxData_T2048::Calculate01()
+{
+    fld_25395 = std::min(PositivePart(fld_eligible_amount), PositivePart(fld_income_limit));
+    return 0;
+}
+
+TaxData_T1198::TaxData_T1198() : CTaxData_Form(ENUMTYPE_FORM(213))
+{
+    setStandardName("T1198");
+    addField(fld_lump_sum, "fld_lump_sum");
+    addField(fld_prior_years_portion, "fld_prior_years_portion");
+    addField(fld_current_year_portion, "fld_current_year_portion");
+}
+
+long TaxData_T1198::Calculate01()
+{
+    fld_current_year_portion = PositivePart(fld_lump_sum - fld_prior_years_portion.value());
+    return 0;
+}

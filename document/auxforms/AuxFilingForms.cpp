@@ -1,0 +1,116 @@
+#include "AuxFilingForms.h"
+#include "Money.h"
+
+CTaxData_RC71::CTaxData_RC71() : CTaxData_Form(ENUMTYPE_FORM(53))
+{
+    setStandardName("RC71");
+    addField(fld_busi_name, "fld_busi_name");
+    addField(fld_discountercode, "fld_discountercode");
+    addField(fld_busi_addr, "fld_busi_addr");
+    addField(fld_busi_phone, "fld_busi_phone");
+    addField(fld_refund_expected, "fld_refund_expected");
+    addField(fld_discount_fee, "fld_discount_fee");
+    addField(fld_amount_paid, "fld_amount_paid");
+    addField(fld_esign_request_id, "fld_esign_request_id");
+}
+
+long CTaxData_RC71::Calculate01()
+{
+    fld_amount_paid = PositivePart(fld_refund_expected - fld_discount_fee.value());
+    return 0;
+}
+
+TaxData_T183New::TaxData_T183New() : CTaxData_Form(ENUMTYPE_FORM(96))
+{
+    setStandardName("T183");
+    addField(fld_busi_name, "fld_busi_name");
+    addField(fld_efilenum, "fld_efilenum");
+    addField(fld_pre_assessment, "fld_pre_assessment");
+    addField(fld_post_assessment, "fld_post_assessment");
+    addField(fld_prepared_at, "fld_prepared_at");
+    addField(fld_sign_date, "fld_sign_date");
+    addField(fld_refund_or_balance, "fld_refund_or_balance");
+    addField(fld_esign_request_id, "fld_esign_request_id");
+}
+
+long TaxData_T183New::Calculate01() { return 0; }
+
+TaxData_T1013New::TaxData_T1013New() : CTaxData_Form(ENUMTYPE_FORM(117))
+{
+    setStandardName("T1013");
+    addField(fld_date, "fld_date");
+    addField(fld_phone, "fld_phone");
+    addField(fld_sign_date, "fld_sign_date");
+    addField(fld_filing_status, "fld_filing_status");
+    addField(fld_filing_time, "fld_filing_time");
+    addField(fld_confirmation, "fld_confirmation");
+    addField(fld_error_text, "fld_error_text");
+}
+
+TaxData_T185::TaxData_T185() : CTaxData_Form(ENUMTYPE_FORM(181))
+{
+    setStandardName("T185");
+    addField(fld_confirmation, "fld_confirmation");
+    addField(fld_date, "fld_date");
+    addField(fld_message, "fld_message");
+    addField(fld_debit_amount, "fld_debit_amount");
+    addField(fld_debit_date, "fld_debit_date");
+}
+
+TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(ENUMTYPE_FORM(101))
+{
+    setStandardName("T1135");
+    addField(fld_filer_kind, "fld_filer_kind");
+    addField(fld_first_name, "fld_first_name");
+    addField(fld_middle_name, "fld_middle_name");
+    addField(fld_last_name, "fld_last_name");
+    addField(fld_sin, "fld_sin");
+    addField(fld_addr, "fld_addr");
+    addField(fld_city, "fld_city");
+    addField(fld_prov, "fld_prov");
+    addField(fld_postcode, "fld_postcode");
+    addField(fld_phone, "fld_phone");
+    addField(fld_country, "fld_country");
+    addField(fld_year_start, "fld_year_start");
+    addField(fld_amended, "fld_amended");
+    addField(fld_max_cost, "fld_max_cost");
+    addField(fld_filing_status, "fld_filing_status");
+    addField(fld_filing_time, "fld_filing_time");
+    addField(fld_confirmation, "fld_confirmation");
+}
+
+CTaxData_T1ADJ::CTaxData_T1ADJ() : CTaxData_Form(ENUMTYPE_FORM(116))
+{
+    setStandardName("T1-ADJ");
+    addField(fld_request_date, "fld_request_date");
+    addField(fld_tax_year, "fld_tax_year");
+    addField(fld_line1, "fld_line1");
+    addField(fld_previous_amount, "fld_previous_amount");
+    addField(fld_revised_amount, "fld_revised_amount");
+    addField(fld_change, "fld_change");
+    addField(fld_explanation, "fld_explanation");
+}
+
+long CTaxData_T1ADJ::Calculate01()
+{
+    fld_change = fld_revised_amount - fld_previous_amount.value();
+    return 0;
+}
+
+TaxData_RC59_e::TaxData_RC59_e() : CTaxData_Form(ENUMTYPE_FORM(184))
+{
+    setStandardName("RC59");
+    addField(fld_business_number, "fld_business_number");
+    addField(fld_business_name, "fld_business_name");
+    addField(fld_representative, "fld_representative");
+    addField(fld_access_level, "fld_access_level");
+    addField(fld_expiry, "fld_expiry");
+}
+
+TaxData_RC59X_e::TaxData_RC59X_e() : CTaxData_Form(ENUMTYPE_FORM(185))
+{
+    setStandardName("RC59X");
+    addField(fld_business_number, "fld_business_number");
+    addField(fld_business_name, "fld_business_name");
+    addField(fld_cancel_all, "fld_cancel_all");
+}

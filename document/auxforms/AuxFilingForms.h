@@ -1,0 +1,142 @@
+#pragma once
+#include "TaxDataForm.h"
+
+// Further federal forms about authorising, consenting and filing: the preparer
+// and e-signature data the document fills when they are added, and the outcome
+// of each online filing.
+
+// RC71, discounter's statement.
+class CTaxData_RC71 : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    CTaxData_RC71();
+    long Calculate01();
+
+    CStringField fld_busi_name{0, "", 160, 65536};
+    CStringField fld_discountercode{0, "", 20, 65536};
+    CStringField fld_busi_addr{0, "", 240, 65536};
+    CStringField fld_busi_phone{0, "", 20, 65536};
+    CFloatField fld_refund_expected{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_discount_fee{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_amount_paid{true, 0.0, 0, true, 0, 0, 65536};  // refund less fee
+    CStringField fld_esign_request_id{0, "", 80, 65536};
+};
+
+// T183, authorising the electronic filing of the return.
+class TaxData_T183New : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    TaxData_T183New();
+    long Calculate01();
+    bool hasSignDate() const { return fld_sign_date.IsValid(); }
+
+    CStringField fld_busi_name{0, "", 160, 65536};
+    CStringField fld_efilenum{0, "", 10, 65536};
+    CIntField fld_pre_assessment{0, 0, 0};
+    CIntField fld_post_assessment{0, 0, 0};
+    CDateTimeField fld_prepared_at;
+    CDateField fld_sign_date{0, 0};
+    CFloatField fld_refund_or_balance{true, 0.0, 0, true, 0, 0, 65536};
+    CStringField fld_esign_request_id{0, "", 80, 65536};
+};
+
+// T1013, authorising a representative.
+class TaxData_T1013New : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    TaxData_T1013New();
+    bool hasSignDate() const { return fld_sign_date.IsValid(); }
+
+    CDateField fld_date{0, 0};
+    CStringField fld_phone{0, "", 20, 65536};
+    CDateField fld_sign_date{0, 0};
+    CIntField fld_filing_status{0, 0, 0};
+    CStringField fld_filing_time{0, "", 40, 65536};
+    CStringField fld_confirmation{0, "", 80, 65536};
+    CStringField fld_error_text{0, "", 400, 65536};
+};
+
+// T185, pre-authorized debit agreement.
+class TaxData_T185 : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    TaxData_T185();
+
+    CStringField fld_confirmation{0, "", 80, 65536};
+    CDateField fld_date{0, 0};
+    CStringField fld_message{0, "", 200, 65536};
+    CFloatField fld_debit_amount{true, 0.0, 0, true, 0, 0, 65536};
+    CDateField fld_debit_date{0, 0};
+};
+
+// T1135, foreign income verification statement.
+class TaxData_T1135New : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kCountryCanada = "CAN";
+    TaxData_T1135New();
+    bool isIndividual() const { return fld_filer_kind.value() == 0; }
+
+    CIntField fld_filer_kind{0, 0, 0};  // 0 individual
+    CStringField fld_first_name{0, "", 30, 65536};
+    CStringField fld_middle_name{0, "", 30, 65536};
+    CStringField fld_last_name{0, "", 30, 65536};
+    CStringField fld_sin{0, "", 12, 65536};
+    CStringField fld_addr{0, "", 80, 65536};
+    CStringField fld_city{0, "", 80, 65536};
+    CIntField fld_prov{0, 0, 0};
+    CStringField fld_postcode{0, "", 10, 65536};
+    CStringField fld_phone{0, "", 20, 65536};
+    CStringField fld_country{0, "", 3, 65536};
+    CDateField fld_year_start{0, 0};
+    CBoolField fld_amended{0, 0};
+    CFloatField fld_max_cost{true, 0.0, 0, true, 0, 0, 65536};
+    CIntField fld_filing_status{0, 0, 0};
+    CStringField fld_filing_time{0, "", 40, 65536};
+    CStringField fld_confirmation{0, "", 80, 65536};
+};
+
+// T1-ADJ, adjustment request.
+class CTaxData_T1ADJ : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    CTaxData_T1ADJ();
+    long Calculate01();
+
+    CDateTimeField fld_request_date;
+    CIntField fld_tax_year{0, 2024, 0};
+    CStringField fld_line1{0, "", 10, 65536};
+    CFloatField fld_previous_amount{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_revised_amount{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_change{true, 0.0, 0, true, 0, 0, 65536};
+    CStringField fld_explanation{0, "", 400, 65536};
+};
+
+// RC59, business consent, and RC59X, its cancellation.
+class TaxData_RC59_e : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    TaxData_RC59_e();
+    CStringField fld_business_number{0, "", 15, 65536};
+    CStringField fld_business_name{0, "", 160, 65536};
+    CStringField fld_representative{0, "", 160, 65536};
+    CIntField fld_access_level{0, 1, 0};
+    CDateField fld_expiry{0, 0};
+};
+
+class TaxData_RC59X_e : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    TaxData_RC59X_e();
+    CStringField fld_business_number{0, "", 15, 65536};
+    CStringField fld_business_name{0, "", 160, 65536};
+    CBoolField fld_cancel_all{0, 0};
+};

@@ -1,0 +1,87 @@
+// A small province plug-in standing in for the real ones in the document's
+// tests: one tax form created by default and the two provincial schedules.
+#include "CProvincialTaxManager.h"
+#include "TaxDataForm.h"
+#include <set>
+
+namespace {
+
+#if defined(TEST_PROVINCE_ON)
+constexpr ENUMTYPE_PROVINCE kProvince = PROV_ON;
+constexpr int kTaxForm = 24, kSch2 = 26, kSch11 = 27;
+#else
+constexpr ENUMTYPE_PROVINCE kProvince = PROV_MB;
+constexpr int kTaxForm = 60, kSch2 = 90, kSch11 = 91;
+#endif
+
+class TestProvForm : public CTaxData_Form
+{
+public:
+    explicit TestProvForm(int type) : CTaxData_Form(ENUMTYPE_FORM(type))
+    {
+        addField(fld_amount, "fld_amount");
+    }
+    CFloatField fld_amount{true, 0.0, 0, true, 0, 0, 65536};
+};
+
+class TestWizard : public CTaxData_Form
+{
+public:
+    TestWizard() : CTaxData_Form(ENUMTYPE_TAXWIZARD(6)) { addField(fld_answer, "fld_answer"); }
+    CIntField fld_answer{-1, 0};
+};
+
+class TestManager : public CProvincialTaxManager
+{
+public:
+    TestManager() : CProvincialTaxManager(kProvince) {}
+    ~TestManager() override
+    {
+        for (CTaxData_Form* f : m_forms)
+            delete f;
+        delete m_wizard;
+    }
+    CTaxData_Form* NewFormData(ENUMTYPE_FORM type, bool) override
+    {
+        if (type != kTaxForm && type != kSch2 && type != kSch11)
+            return nullptr;
+        auto* form = new TestProvForm(type);
+        m_forms.insert(form);
+        return form;
+    }
+    bool FreeFormData(CTaxData_Form* form, bool) override
+    {
+        if (!m_forms.erase(form))
+            return false;
+        delete form;
+        return true;
+    }
+    ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federal) override
+    {
+        if (federal == FORM_SCH2)
+            return ENUMTYPE_FORM(kSch2);
+        if (federal == 11)
+            return ENUMTYPE_FORM(kSch11);
+        return FORM_NONE;
+    }
+    CTaxData_Form* NewWizardData() override
+    {
+        delete m_wizard;
+        m_wizard = new TestWizard;
+        return m_wizard;
+    }
+    bool FreeWizardData() override
+    {
+        delete m_wizard;
+        m_wizard = nullptr;
+        return true;
+    }
+
+private:
+    std::set<CTaxData_Form*> m_forms;
+    CTaxData_Form* m_wizard = nullptr;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT CProvincialTaxManager* GetTaxManager() { return new TestManager; }

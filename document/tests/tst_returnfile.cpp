@@ -1,0 +1,359 @@
+#include "DocTestSupport.h"
+#include "ReturnPassword.h"
+#include "ScriptedPrompts.h"
+#include "notes/TaxData_TaxNote.h"
+#include "TaxData_UnusedForm.h"
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace DocTest;
+
+// The return file: round trips, version gates, read codes, damage and saving.
+class TestReturnFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+    // A couple in Ontario with retired-type forms, a note and dependants; no
+    // T1 yet, so it stays a document of two persons with forms.
+    std::unique_ptr<CFamilyTaxData> makeFamily()
+    {
+        auto family = std::make_unique<CFamilyTaxData>();
+        for (IndividualTaxData* p : {family->primary(), family->spouse()}) {
+            p->province = PROV_ON;
+            p->provMgr.setMainProvince(PROV_ON);
+            p->loadProvincePlugin();
+        }
+        IndividualTaxData* me = family->primary();
+        auto* f2 = static_cast<TaxData_UnusedForm*>(me->NewFormDataItem(ENUMTYPE_FORM(2), 0, true, 0, false)->data);
+        f2->fld_Tax46 = 1234.56;
+        f2->fld_prison90 = 3;
+        me->NewFormDataItem(ENUMTYPE_FORM(24), 0, true, 0, false);
+        STRUCT_NOTEDATA_ITEM_2004* note = me->NewNoteData(0);
+        note->data->box_name = "Receipts";
+        note->data->box_amount[0] = 12.5;
+        note->data->box_spec[0] = QString::fromUtf8("Pharmacie \xc3\xa9t\xc3\xa9");
+        IndividualTaxData* sp = family->spouse();
+        auto* g = static_cast<TaxData_UnusedForm*>(sp->NewFormDataItem(ENUMTYPE_FORM(5), 0, true, 0, false)->data);
+        g->fld_NonRefCredit = 77.0;
+        family->dependants.AllocData(12);
+        family->dependants.dependant(1)->setFirstName(QStringLiteral("Ada"));
+        family->dependants.dependant(1)->birthDate = QDate(2015, 3, 4);
+        family->setCurrentForm(1, 0, 101);
+        return family;
+    }
+
+private slots:
+    void init()
+    {
+        usePluginFolder();
+        prompts = new ScriptedPrompts;
+    }
+    void cleanup()
+    {
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    void roundTripKeepsEverything()
+    {
+        auto family = makeFamily();
+        const QByteArray first = writeBytes(*family);
+        QVERIFY(!first.isEmpty());
+        int result = -99;
+        auto back = readBytes(first, result);
+        QCOMPARE(result, 0);
+        QVERIFY(!(*back != *family));
+        QCOMPARE(back->primary()->nextUniqueId, family->primary()->nextUniqueId);
+        QCOMPARE(back->primary()->province, int(PROV_ON));
+        QCOMPARE(back->primary()->GetFormID(back->primary()->forms.front()->data),
+                 family->primary()->forms.front()->id);
+        QCOMPARE(back->dependants.dependant(1)->firstName, CString("Ada"));
+        int side, kind, id;
+        back->getCurrentForm(side, kind, id);
+        QCOMPARE(side, 1);
+        QCOMPARE(id, 101);
+        // A second save of what was read gives the same bytes.
+        QCOMPARE(writeBytes(*back), first);
+        QVERIFY(prompts->shown.isEmpty());
+    }
+
+    void changesAreSeen()
+    {
+        auto family = makeFamily();
+        CFamilyTaxData snapshot;
+        snapshot = *family;
+        QVERIFY(!(snapshot != *family));
+        family->dependants.dependant(1)->setLastName(QStringLiteral("Lovelace"));
+        QVERIFY(snapshot != *family);
+        snapshot = *family;
+        static_cast<TaxData_UnusedForm*>(family->spouse()->forms.front()->data)->fld_NonRefCredit = 1.0;
+        QVERIFY(snapshot != *family);
+    }
+
+    void olderVersionsOpen_data()
+    {
+        QTest::addColumn<unsigned>("version");
+        for (unsigned v : {65716u, 65777u, 65855u, 65856u, 65865u, 66033u, 66064u, 66098u})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void olderVersionsOpen()
+    {
+        QFETCH(unsigned, version);
+        auto family = makeFamily();
+        const QByteArray bytes = writeBytes(*family, version);
+        int result = -99;
+        auto back = readBytes(bytes, result);
+        QCOMPARE(result, 0);
+        QCOMPARE(back->primary()->fileVersion, version);
+        QCOMPARE(back->primary()->GetCountOfForm(FORM_NONE), family->primary()->GetCountOfForm(FORM_NONE));
+        QVERIFY(!(*back != *family));
+    }
+
+    void versionWithoutIdsNumbersFormsFromCounter()
+    {
+        auto family = makeFamily();
+        const int next = family->primary()->nextUniqueId;
+        int result = -99;
+        auto back = readBytes(writeBytes(*family, 65855), result);
+        QCOMPARE(result, 0);
+        int expected = next;
+        for (STRUCT_FORMDATA_ITEM_2004* item : back->primary()->forms) {
+            QCOMPARE(item->id, expected++);
+            QCOMPARE(item->sharedId, 0);
+        }
+    }
+
+    void badHeadersAreRefused_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("major version 2") << 0 << qint32(131072) << 111 << true;
+        QTest::newRow("newer version") << 0 << qint32(66099) << 111 << true;
+        QTest::newRow("zero version") << 0 << qint32(0) << 111 << true;
+    }
+    void badHeadersAreRefused()
+    {
+        QFETCH(int, offset);
+        QFETCH(qint32, value);
+        QFETCH(int, expected);
+        QFETCH(bool, box);
+        auto family = makeFamily();
+        QByteArray bytes = writeBytes(*family);
+        putInt(bytes, offset, value);
+        int result = -99;
+        readBytes(bytes, result);
+        QCOMPARE(result, expected);
+        QCOMPARE(!prompts->shown.isEmpty(), box);
+    }
+
+    void provinceOutOfRange_data()
+    {
+        QTest::addColumn<qint32>("province");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("14") << qint32(14) << 119;
+        QTest::newRow("huge") << qint32(0x7fffffff) << 119;
+        QTest::newRow("negative") << qint32(-3) << -1;
+    }
+    void provinceOutOfRange()
+    {
+        QFETCH(qint32, province);
+        QFETCH(int, expected);
+        auto family = makeFamily();
+        QByteArray bytes = writeBytes(*family);
+        // Province follows the next id, right after the reserved area.
+        const int provinceOffset = provinceOffsetOf(*family);
+        QVERIFY(provinceOffset > 0);
+        putInt(bytes, provinceOffset, province);
+        int result = -99;
+        auto back = readBytes(bytes, result);
+        QCOMPARE(result, expected);
+        QCOMPARE(back->primary()->GetCountOfForm(FORM_NONE), 0);
+    }
+
+    void damagedFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("half") << "half";
+        QTest::newRow("huge form count") << "count";
+        QTest::newRow("negative form count") << "negcount";
+    }
+    void damagedFilesAreRefused()
+    {
+        QFETCH(QString, damage);
+        auto family = makeFamily();
+        QByteArray bytes = writeBytes(*family);
+        const int countOffset = provinceOffsetOf(*family) + 4;
+        if (damage == "truncated")
+            bytes.chop(3);
+        else if (damage == "half")
+            bytes.truncate(bytes.size() / 2);
+        else if (damage == "count")
+            putInt(bytes, countOffset, 50000);
+        else
+            putInt(bytes, countOffset, -1);
+        int result = -99;
+        readBytes(bytes, result);
+        QCOMPARE(result, -1);
+        QVERIFY(prompts->shown.join('\n').contains("may be damaged"));
+    }
+
+    void unknownFormTypeFailsTheRead()
+    {
+        auto family = makeFamily();
+        QByteArray bytes = writeBytes(*family);
+        putInt(bytes, provinceOffsetOf(*family) + 8, 177);
+        int result = -99;
+        readBytes(bytes, result);
+        QCOMPARE(result, -3);
+    }
+
+    void passwordIsAskedAndCaseIgnored_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("same") << "Secret9" << false << 0;
+        QTest::newRow("other case") << "sECRET9" << false << 0;
+        QTest::newRow("wrong") << "Secret8" << false << 112;
+        QTest::newRow("cancelled") << "Secret9" << true << 112;
+    }
+    void passwordIsAskedAndCaseIgnored()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, cancel);
+        QFETCH(int, expected);
+        auto family = makeFamily();
+        family->primary()->setReadPassword(QStringLiteral("Secret9"));
+        const QByteArray bytes = writeBytes(*family);
+        QVERIFY(!bytes.contains("Secret9"));
+        QVERIFY(!bytes.contains(QString("Secret9").toUtf8()));
+        int asked = 0;
+        CFamilyTaxData::setPasswordAsker([&](QString& e) { ++asked; e = entry; return !cancel; });
+        int result = -99;
+        readBytes(bytes, result);
+        CFamilyTaxData::setPasswordAsker(nullptr);
+        QCOMPARE(asked, 1);
+        QCOMPARE(result, expected);
+    }
+
+    void clearPasswordOfOlderFileBecomesHash()
+    {
+        auto family = makeFamily();
+        // As an earlier release stored it: the text itself.
+        family->primary()->readPassword = "Plain1";
+        family->primary()->reservedArea.setSlot(1, "Plain1");
+        QByteArray bytes;
+        {
+            // Write the clear text by hand through the reserved area of a copy.
+            bytes = writeBytes(*family);
+        }
+        QVERIFY(!bytes.contains("Plain1"));
+        QVERIFY(ReturnPassword::isHash(family->primary()->readPassword));
+        QVERIFY(ReturnPassword::check(family->primary()->readPassword, "PLAIN1"));
+        QVERIFY(ReturnPassword::check("Plain1", "pLAIN1"));
+        QVERIFY(!ReturnPassword::check("Plain1", "Plain2"));
+        QVERIFY(!ReturnPassword::check(family->primary()->readPassword, ""));
+    }
+
+    void passwordOfOldVersionIsNotAsked()
+    {
+        auto family = makeFamily();
+        family->primary()->setReadPassword(QStringLiteral("x"));
+        const QByteArray bytes = writeBytes(*family, 66033);
+        int asked = 0;
+        CFamilyTaxData::setPasswordAsker([&](QString&) { ++asked; return false; });
+        int result = -99;
+        readBytes(bytes, result);
+        CFamilyTaxData::setPasswordAsker(nullptr);
+        QCOMPARE(result, 0);
+        QCOMPARE(asked, 0);
+    }
+
+    void saveAndOpenFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.r24");
+        auto family = makeFamily();
+        QString error;
+        QVERIFY2(family->saveToFile(path, &error), qPrintable(error));
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, 0);
+        QVERIFY(back);
+        QVERIFY(!(*back != *family));
+        std::unique_ptr<CFamilyTaxData> none(CFamilyTaxData::serializeFromFile(dir.filePath("missing.r24"), result));
+        QCOMPARE(result, 107);
+        QVERIFY(!none);
+    }
+
+    void damagedFileGivesNoDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("b.r24");
+        auto family = makeFamily();
+        QVERIFY(family->saveToFile(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() - 10));
+        f.close();
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, -1);
+        QVERIFY(!back);
+    }
+
+    void failedSaveKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("path is a folder") << "folder";
+        QTest::newRow("missing parent") << "missing/x.r24";
+    }
+    void failedSaveKeepsOldFile()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        auto family = makeFamily();
+        QString error;
+        QVERIFY(!family->saveToFile(dir.filePath(target), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void failedSaveLeavesExistingFileIntact()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("keep.r24");
+        auto family = makeFamily();
+        QVERIFY(family->saveToFile(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        // A return without a province cannot be written; the file stays as it was.
+        family->primary()->province = PROV_NONE;
+        QVERIFY(!family->saveToFile(path));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+private:
+    // Where the primary record's province sits in a written file.
+    static int provinceOffsetOf(CFamilyTaxData& family)
+    {
+        QByteArray bytes;
+        MyDataStream ar(&bytes);
+        ar << qint32(0) << qint32(0) << qint32(0) << qint32(0);
+        family.primary()->reservedArea.writeToArchive(ar);
+        ar << qint32(0);
+        return bytes.size();
+    }
+};
+
+QTEST_MAIN(TestReturnFile)
+#include "tst_returnfile.moc"

@@ -1,0 +1,90 @@
+#include "OtherWorksheets.h"
+#include <algorithm>
+
+namespace {
+double floored(CFloatField& f)
+{
+    if (f < 0.0)
+        f = 0.0;
+    return f;
+}
+}
+
+void DataWSOtherInterest::Calculate()
+{
+    fld_total = floored(fld_ws_9909_2) + floored(fld_ws_9910_2) + floored(fld_ws_9911_2)
+        + floored(fld_ws_9912_2);
+}
+
+void DataWSForeignSource::Calculate()
+{
+    fld_total = fld_foreginsource_fromslip + fld_foreginsource_other;
+}
+
+void DataWSF22100::Calculate()
+{
+    fld_total = fld_carrycharge_slip + fld_carrycharge_other;
+}
+
+void DataWSSch9Line1::Calculate()
+{
+    floored(fld_1_fromother);
+    fld_total = fld_1_fromslip + fld_1_fromother;
+}
+
+void DataWSSch9Fld32900::Calculate()
+{
+    fld_total = fld_329_fromslip + fld_329_fromother;
+}
+
+void DataWST1032F68020::Calculate()
+{
+    if (fld_IneligiblePensionIncome > fld_6802)
+        fld_IneligiblePensionIncome = fld_6802.value();
+}
+
+void DataWST2209F431::Calculate()
+{
+    fld_nbtax_total = fld_ws_1_fromslip + fld_ws_1_other;
+}
+
+void DataWST2209F433::Calculate()
+{
+    fld_nbincome_total = fld_ws_nbincome_fromslip + fld_ws_nbincome_other;
+    floored(fld_nbincome_total);
+}
+
+void DataWST2209F434::Calculate()
+{
+    fld_ws_434 = fld_ws_4_fromslip + fld_ws_4_other;
+}
+
+void DataWST2209F439::Calculate()
+{
+    fld_ws_439 = fld_ws_bsincome_fromslip + fld_ws_bsincome_other;
+}
+
+void DataWSTpEmail::Calculate()
+{
+    if (!fld_bAgreeTPEmail.isChecked()) {
+        fld_TPEmail1 = "";
+        fld_TPEmail2 = "";
+    }
+}
+
+bool DataWSTpEmail::validate() const
+{
+    if (!fld_bAgreeTPEmail.isChecked())
+        return true;
+    return fld_TPEmail1.str().CompareNoCase(fld_TPEmail2.str()) == 0;
+}
+
+void DataWorksheetMedExp::Calculate()
+{
+    floored(fld_attcare);
+    floored(fld_van);
+    floored(fld_move);
+    floored(fld_other);
+    fld_total = fld_attcare + fld_van + fld_move + fld_other_fromslip + fld_other;
+    floored(fld_total);
+}

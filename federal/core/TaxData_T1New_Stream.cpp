@@ -1,0 +1,130 @@
+#include "MyDataStream.h"
+#include "TaxData_T1New.h"
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+namespace {
+// The medical-expense record joined the T1's stream with this file version.
+constexpr unsigned kMedExpBlockVersion = 66048;
+
+// Protected password: "pbkdf2$<iterations>$<salt>$<key>", salt and key in base64.
+const QString kProtectedPrefix = QStringLiteral("pbkdf2$");
+constexpr int kPasswordIterations = 20000;
+constexpr int kPasswordKeyBytes = 32;
+constexpr int kPasswordSaltBytes = 16;
+
+QByteArray deriveKey(const QString& clear, const QByteArray& salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, clear.toUtf8(), salt,
+                                              iterations, kPasswordKeyBytes);
+}
+
+QString protectPassword(const QString& clear)
+{
+    QByteArray salt(kPasswordSaltBytes, '\0');
+    for (char& c : salt)
+        c = char(QRandomGenerator::system()->bounded(256));
+    return kProtectedPrefix + QString::number(kPasswordIterations) + QLatin1Char('$')
+        + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$')
+        + QString::fromLatin1(deriveKey(clear, salt, kPasswordIterations).toBase64());
+}
+
+bool isProtected(const QString& stored) { return stored.startsWith(kProtectedPrefix); }
+
+bool validProvince(int p) { return p >= PROV_NONE && p <= PROV_YT; }
+}
+
+void TaxData_T1New::setSavePassword(const QString& clearText)
+{
+    fld_ws_savePassword = clearText.isEmpty() ? QString() : protectPassword(clearText);
+}
+
+bool TaxData_T1New::checkSavePassword(const QString& clearText) const
+{
+    const QString stored = fld_ws_savePassword.str();
+    if (stored.isEmpty())
+        return true;
+    if (!isProtected(stored))  // a clear value written by an earlier release
+        return stored == clearText;
+    const QStringList parts = stored.mid(kProtectedPrefix.size()).split(QLatin1Char('$'));
+    bool ok = false;
+    const int iterations = parts.size() == 3 ? parts[0].toInt(&ok) : 0;
+    if (!ok || iterations <= 0)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(parts[1].toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts[2].toLatin1());
+    return !key.isEmpty() && deriveKey(clearText, salt, iterations) == key;
+}
+
+TaxData_T1New::IdentificationPage TaxData_T1New::identificationPage() const
+{
+    const int prov = fld_iTaxProv;
+    switch (prov) {
+    case PROV_BC: return IdentificationPage::BC;
+    case PROV_NL: return IdentificationPage::NL;
+    case PROV_NT: return IdentificationPage::NT;
+    case PROV_NU: return IdentificationPage::NU;
+    case PROV_ON: return IdentificationPage::ON;
+    case PROV_YT: return IdentificationPage::YT;
+    default: break;
+    }
+    if (prov > PROV_YT)
+        return IdentificationPage::None;
+    // The variant with the carbon rebate section.
+    if (isProvEligibleForCAI())
+        return IdentificationPage::AB;
+    return IdentificationPage::Generic;
+}
+
+CTaxData_Form& TaxData_T1New::operator=(CTaxData_Form& other)
+{
+    if (auto* src = qobject_cast<TaxData_T1New*>(&other); src && src != this)
+        m_medExpInfo = src->m_medExpInfo;
+    return CTaxData_Form::operator=(other);
+}
+
+bool TaxData_T1New::operator!=(CTaxData_Form& other)
+{
+    auto* src = qobject_cast<TaxData_T1New*>(&other);
+    if (!src)
+        return true;
+    if (m_medExpInfo != src->m_medExpInfo)
+        return true;
+    return CTaxData_Form::operator!=(other);
+}
+
+void TaxData_T1New::Serialize(unsigned version, const CString& key, MyDataStream& ar)
+{
+    if (ar.IsStoring() && hasSavePassword() && !isProtected(fld_ws_savePassword.str()))
+        setSavePassword(fld_ws_savePassword.str());
+    CTaxData_Form::Serialize(version, key, ar);
+    if (ar.IsLoading() && (!validProvince(fld_iTaxProv) || !validProvince(fld_iProvResidence)))
+        ar.setCorrupt();
+    if (ar.IsStoring() || version >= kMedExpBlockVersion)
+        m_medExpInfo.serilize(version, ar);
+}
+
+void TaxData_T1New::ChangeToNewYearData(bool keepAll)
+{
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    if (!keepAll) {
+        m_medExpInfo.ClearData();
+        fld_specify_130 = "";
+    }
+    fld_ReFile = 0;
+    fld_iLastnameChanged = -1;
+    fld_iFirstTimeFiler = 1;
+    fld_nac = "";
+    fld_DateOfMove.setZero();
+    fld_DOEntry.setZero();
+    fld_SpouseDOEntry.setZero();
+    fld_DODepart.setZero();
+    fld_ws_maritalchg_date.setZero();
+    fld_m_bMarritalChange = 0;
+    m_wsTpEmail.fld_bAgreeTPEmail = 0;
+    fld_TPEmail = "";
+    fld_FileStatus = 0;
+    fld_FileDate = "";
+    fld_ConfirmCode = "";
+}

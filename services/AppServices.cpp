@@ -1,0 +1,475 @@
+#include "AppServices.h"
+#include "Prompt.h"
+#include "SecretNames.h"
+#include "SqlTransaction.h"
+#include "DateUtil.h"
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QScreen>
+#include <QStandardPaths>
+
+int AppServices::s_appPurpose = 1;
+QString AppServices::s_appTitle;
+
+namespace {
+AppServices* gInstance = nullptr;
+
+QMutex gSecretsMutex;
+QStringList& logSecrets()
+{
+    static QStringList secrets;
+    return secrets;
+}
+
+constexpr QFileDevice::Permissions kUserOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kUserOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+void appendToFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    if (!existed)
+        file.setPermissions(kUserOnlyFile);
+    file.write(bytes);
+}
+}
+
+AppServices::AppServices()
+    : m_returnEntries(std::make_unique<ReturnFileEntriesModel>()),
+      m_sep(QDir::separator()),
+      m_docDir(defaultDocumentFolder())
+{
+    gInstance = this;
+    if (s_appTitle.isEmpty())
+        s_appTitle = gMsgGetTitle();
+    if (QCoreApplication::instance())
+        m_appDir = QCoreApplication::applicationDirPath();
+}
+
+AppServices::~AppServices()
+{
+    m_db.closeDBFile();
+    if (gInstance == this)
+        gInstance = nullptr;
+}
+
+AppServices* AppServices::instance() { return gInstance; }
+
+QString AppServices::defaultDocumentFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("QUILLORA_DOC_DIR");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    const QString sep = QDir::separator();
+    return QDir::homePath() + sep + "Documents" + sep + "quillora-efile" + sep + "2024";
+}
+
+void AppServices::setSecretStore(const QString& folder, SecretStore::Backend backend)
+{
+    m_secrets = std::make_unique<SecretStore>(folder, backend);
+}
+
+SecretStore& AppServices::secretStore()
+{
+    if (!m_secrets) {
+        QString folder = qEnvironmentVariable("QUILLORA_KEY_DIR");
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/quillora";
+        m_secrets = std::make_unique<SecretStore>(folder, SecretStore::Backend::Auto);
+    }
+    return *m_secrets;
+}
+
+void AppServices::createUserOnlyFolder(const QString& path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, kUserOnlyFolder);
+}
+
+int AppServices::initServices()
+{
+    m_runDir = m_docDir + m_sep + "run";
+    m_sysDir = m_docDir + m_sep + "._sys";
+    createUserOnlyFolder(m_docDir);
+    createUserOnlyFolder(m_runDir);
+    createUserOnlyFolder(m_sysDir);
+    m_runLogPath = m_runDir + m_sep + "log2024.txt";
+    InitRunLogFile();
+
+    CString dbPath(m_sysDir);
+    const int opened = m_db.openDBFile(dbPath);
+    m_dbPath = dbPath;
+    if (opened != CSqliteDBManager::OpenOk) {
+        PromptService::instance().ask(PromptService::Critical, QStringLiteral("Error"),
+                                      QStringLiteral("Program cannot read/write config file %1.").arg(m_dbPath),
+                                      m_mainWidget);
+        return 101;
+    }
+    m_db.removeNonExistHistoryItems();
+
+    m_screens = QRect();
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        for (QScreen* screen : QGuiApplication::screens())
+            m_screens = m_screens.united(screen->geometry());
+
+    m_config.setServiceKeySource([this](const QString& name) {
+        QString key;
+        if (secretStore().read(name, &key) != SecretStore::Result::Found)
+            return QString();
+        addLogSecret(key);
+        return key;
+    });
+    m_config.setDefaultValue(m_appDir, m_docDir);
+    m_config.readConfigFile((m_runDir + m_sep + "gr_path.ini").toUtf8().constData());
+    m_config.readConfigFile((m_appDir + m_sep + "gr_path.ini").toUtf8().constData());
+    m_config.finalize();
+    readConfigDB();
+    if (m_config.MODEDEBUG && !s_appTitle.endsWith(QLatin1String(" - Testing")))
+        s_appTitle += QStringLiteral(" - Testing");
+    if (!m_config.RetPath.isEmpty())
+        QDir().mkpath(m_config.RetPath);
+    return 0;
+}
+
+int AppServices::gAppInformation(const QString& text, QWidget* parent)
+{
+    if (!parent && gInstance)
+        parent = gInstance->getMainWidget();
+    gMsgInformation(text, parent);
+    return 1;
+}
+
+bool AppServices::gAppQuestion(const QString& text, QWidget* parent)
+{
+    if (!parent && gInstance)
+        parent = gInstance->getMainWidget();
+    const auto answer = gMsgQuestion(text, parent);
+    return answer == PromptService::Yes || answer == PromptService::Ok;
+}
+
+QMessageBox::StandardButton AppServices::gAppQuestionReturnBtn(const QString& text, QWidget* parent,
+                                                               QMessageBox::StandardButtons buttons)
+{
+    const bool withCancel = buttons.testFlag(QMessageBox::Cancel);
+    const bool hasNo = buttons.testFlag(QMessageBox::No);
+    const auto kind = withCancel && hasNo ? PromptService::QuestionWithCancel : PromptService::Question;
+    const auto answer = PromptService::instance().ask(kind, gMsgGetTitle(), text, parent);
+    switch (answer) {
+    case PromptService::Yes:
+    case PromptService::Ok:
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    case PromptService::No:
+        return hasNo ? QMessageBox::No : QMessageBox::Cancel;
+    case PromptService::Cancel:
+        return withCancel ? QMessageBox::Cancel : QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+void AppServices::addLogSecret(const QString& secret)
+{
+    if (secret.isEmpty())
+        return;
+    QMutexLocker lock(&gSecretsMutex);
+    if (!logSecrets().contains(secret))
+        logSecrets() << secret;
+}
+
+QString AppServices::maskSecrets(const QString& text)
+{
+    QMutexLocker lock(&gSecretsMutex);
+    QString masked = text;
+    for (const QString& secret : logSecrets())
+        masked.replace(secret, QStringLiteral("********"));
+    return masked;
+}
+
+void AppServices::migrateClearSecrets()
+{
+    // Earlier releases kept these in the settings table in clear: move each
+    // into the secret store, then delete every row of that name.
+    for (const QString& name : SecretNames::settingNames()) {
+        const QByteArray key = name.toUtf8();
+        CString clear;
+        if (m_db.readParameter(key.constData(), clear, CSqliteDBManager::KindText) == 0)
+            continue;
+        QString stored;
+        const auto found = secretStore().read(name, &stored);
+        if (found == SecretStore::Result::Failed) {
+            qWarning("Secret store unavailable, %s left for a later start: %s", key.constData(),
+                     qUtf8Printable(secretStore().errorString()));
+            m_unmovedSecrets.insert(name, clear);
+            addLogSecret(clear);
+            continue;
+        }
+        if (found == SecretStore::Result::NotFound && !clear.isEmpty() && !secretStore().write(name, clear)) {
+            qWarning("Secret store refused %s: %s", key.constData(), qUtf8Printable(secretStore().errorString()));
+            m_unmovedSecrets.insert(name, clear);
+            addLogSecret(clear);
+            continue;
+        }
+        m_db.removeParameter(key.constData());
+    }
+}
+
+void AppServices::readSecret(const QString& name, CString& target)
+{
+    QString value;
+    const auto found = secretStore().read(name, &value);
+    if (found == SecretStore::Result::Found) {
+        target = value;
+        addLogSecret(value);
+    } else if (m_unmovedSecrets.contains(name)) {
+        target = m_unmovedSecrets.value(name);
+    } else if (found == SecretStore::Result::Failed) {
+        qWarning("Secret store: %s", qUtf8Printable(secretStore().errorString()));
+    }
+}
+
+bool AppServices::saveSecret(const QString& name, const CString& value)
+{
+    addLogSecret(value);
+    // The clear row goes even when the store fails: the value stays in memory
+    // and the user is told.
+    const bool ok = secretStore().write(name, value);
+    m_db.removeParameter(name.toUtf8().constData());
+    m_unmovedSecrets.remove(name);
+    return ok;
+}
+
+int AppServices::readConfigDB()
+{
+    m_unmovedSecrets.clear();
+    migrateClearSecrets();
+    CT1AppConfig& c = m_config;
+    CSqliteDBManager& db = m_db;
+    db.readParameter("LeftPaneSize", c.LeftPaneSize, 0);
+    CString color;
+    db.readParameter("BKColor", color, 0);
+    if (color.length() == 7)
+        c.BKColor = color;
+    db.readParameter("FontSize", c.FontSize, 0);
+    db.readParameter("LeftX", c.LeftX);
+    db.readParameter("LeftY", c.LeftY);
+    db.readParameter("Width", c.Width);
+    db.readParameter("Height", c.Height);
+    bool sizeComputed = false;
+    if (c.Width == 0 || c.Height == 0) {
+        const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                    ? QGuiApplication::primaryScreen()
+                                    : nullptr;
+        const QSize size = screen ? screen->size() : QSize(1024, 768);
+        c.Width = size.width() - 2 * c.LeftX;
+        c.Height = size.height() - 2 * c.LeftY;
+        sizeComputed = true;
+    }
+    qInfo("left x: %d", c.LeftX);
+    qInfo("left y: %d", c.LeftY);
+    if (!m_screens.contains(QPoint(c.LeftX, c.LeftY)) || sizeComputed) {
+        c.LeftX = 20;
+        c.LeftY = 60;
+    }
+    qInfo("read leftpanel %s", qUtf8Printable(c.LeftPaneSize));
+    qInfo("read fs %s", qUtf8Printable(c.FontSize));
+    db.readParameter("RetPath", c.RetPath, 1);
+    db.readParameter("RetPdfPath", c.RetPdfPath, 1);
+    db.readParameter("PdfPathSameAsRet", c.PdfPathSameAsRet);
+    db.readParameter("LastOpenPath", lastOpenPath, 1);
+    db.readParameter("LastImportPath", lastImportPath, 1);
+    db.readParameter("BusinessName", c.BusinessName, 0);
+    db.readParameter("BusinessAddr", c.BusinessAddr, 0);
+    db.readParameter("BusinessCity", c.BusinessCity, 0);
+    db.readParameter("BusinessProv", c.BusinessProv, 0);
+    db.readParameter("BusinessPostcode", c.BusinessPostcode, 0);
+    db.readParameter("BusinessPhone", c.BusinessPhone, 0);
+    if (c.MODEDEBUG) {
+        db.readParameter("BusinessEFileNumDbg", c.BusinessEFileNum, 0);
+        readSecret(QStringLiteral("BusinessEFilePasswordDbg"), c.BusinessEFilePassword);
+    } else {
+        db.readParameter("BusinessEFileNum", c.BusinessEFileNum, 0);
+        readSecret(QStringLiteral("BusinessEFilePassword"), c.BusinessEFilePassword);
+    }
+    db.readParameter("DiscounterCode", c.DiscounterCode, 0);
+    db.readParameter("PreAssessment", c.PreAssessment);
+    db.readParameter("PostAssessment", c.PostAssessment);
+    db.readParameter("PrntClientLetter", c.PrntClientLetter);
+    db.readParameter("SaveBackup", c.SaveBackup);
+    db.readParameter("T1013BusiNumber", c.T1013BusiNumber, 0);
+    db.readParameter("T1013BusiName", c.T1013BusiName, 0);
+    db.readParameter("T1013GroupID", c.T1013GroupID, 0);
+    db.readParameter("T1013GroupName", c.T1013GroupName, 0);
+    db.readParameter("T1013RepID", c.T1013RepID, 0);
+    db.readParameter("T1013RepFirstName", c.T1013RepFirstName, 0);
+    db.readParameter("T1013RepLastName", c.T1013RepLastName, 0);
+    db.readParameter("T1013MailAddr", c.T1013MailAddr, 0);
+    db.readParameter("T1013Phone", c.T1013Phone, 0);
+    db.readParameter("T1013Fax", c.T1013Fax, 0);
+    db.readParameter("ShowRelMsg", c.ShowRelMsg, 0);
+    db.readParameter("FilingReport", c.FilingReport);
+    db.readParameter("CustomizedClientLetter", c.CustomizedClientLetter);
+    db.readParameter("CustomizedClientLetter_Ver", c.CustomizedClientLetter_Ver);
+    db.readParameter("SealwickEmail", c.SealwickEmail, 0);
+    readSecret(QStringLiteral("SealwickPswd"), c.SealwickPswd);
+    db.readParameter("SealwickFromEmail", c.SealwickFromEmail, 0);
+    return 0;
+}
+
+int AppServices::saveConfigDB()
+{
+    CT1AppConfig& c = m_config;
+    CSqliteDBManager& db = m_db;
+    bool secretsSaved = true;
+    db.saveParameter("LeftPaneSize", c.LeftPaneSize, 0);
+    db.saveParameter("RetPath", c.RetPath, 1);
+    db.saveParameter("RetPdfPath", c.RetPdfPath, 1);
+    db.saveParameter("PdfPathSameAsRet", c.PdfPathSameAsRet);
+    db.saveParameter("BusinessName", c.BusinessName, 0);
+    db.saveParameter("BusinessAddr", c.BusinessAddr, 0);
+    db.saveParameter("BusinessCity", c.BusinessCity, 0);
+    db.saveParameter("BusinessProv", c.BusinessProv, 0);
+    db.saveParameter("BusinessPostcode", c.BusinessPostcode, 0);
+    db.saveParameter("BusinessPhone", c.BusinessPhone, 0);
+    if (c.MODEDEBUG) {
+        db.saveParameter("BusinessEFileNumDbg", c.BusinessEFileNum, 0);
+        secretsSaved &= saveSecret(QStringLiteral("BusinessEFilePasswordDbg"), c.BusinessEFilePassword);
+    } else {
+        db.saveParameter("BusinessEFileNum", c.BusinessEFileNum, 0);
+        secretsSaved &= saveSecret(QStringLiteral("BusinessEFilePassword"), c.BusinessEFilePassword);
+    }
+    db.saveParameter("DiscounterCode", c.DiscounterCode, 0);
+    db.saveParameter("PreAssessment", c.PreAssessment);
+    db.saveParameter("PostAssessment", c.PostAssessment);
+    db.saveParameter("PrntClientLetter", c.PrntClientLetter);
+    db.saveParameter("SaveBackup", c.SaveBackup);
+    db.saveParameter("T1013BusiNumber", c.T1013BusiNumber, 0);
+    db.saveParameter("T1013BusiName", c.T1013BusiName, 0);
+    db.saveParameter("T1013GroupID", c.T1013GroupID, 0);
+    db.saveParameter("T1013GroupName", c.T1013GroupName, 0);
+    db.saveParameter("T1013RepID", c.T1013RepID, 0);
+    db.saveParameter("T1013RepFirstName", c.T1013RepFirstName, 0);
+    db.saveParameter("T1013RepLastName", c.T1013RepLastName, 0);
+    db.saveParameter("T1013MailAddr", c.T1013MailAddr, 0);
+    db.saveParameter("T1013Phone", c.T1013Phone, 0);
+    db.saveParameter("T1013Fax", c.T1013Fax, 0);
+    db.saveParameter("ShowRelMsg", c.ShowRelMsg, 0);
+    db.saveParameter("FilingReport", c.FilingReport);
+    db.saveParameter("CustomizedClientLetter", c.CustomizedClientLetter);
+    db.saveParameter("SealwickEmail", c.SealwickEmail, 0);
+    secretsSaved &= saveSecret(QStringLiteral("SealwickPswd"), c.SealwickPswd);
+    db.saveParameter("SealwickFromEmail", c.SealwickFromEmail, 0);
+    if (!secretsSaved)
+        gAppInformation(QStringLiteral("The password could not be saved in the secure store: %1")
+                            .arg(secretStore().errorString()));
+    return 0;
+}
+
+void AppServices::InitRunLogFile()
+{
+    QFile file(m_runLogPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        gAppInformation(QStringLiteral(
+            "File folder is read only, please adjust security settings to allow program write access!"));
+        return;
+    }
+    file.setPermissions(kUserOnlyFile);
+    file.write("Log file created\n");
+}
+
+void AppServices::WriteRunLogFile(const char* msg) { WriteLogFile(CString(m_runLogPath), msg); }
+
+void AppServices::WriteLogFile(const CString& file, const char* msg)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "));
+    const QString entry = QStringLiteral("Log: %1%2\n").arg(stamp, maskSecrets(QString::fromUtf8(msg)));
+    appendToFile(file, entry.toUtf8());
+}
+
+void AppServices::getFilingLogFilePath(CString& path, int which) const
+{
+    path = m_runDir + (which ? "/efileresult.txt" : "/efilelog.txt");
+}
+
+void AppServices::getT1013LogFilePath(CString& path, int which) const
+{
+    path = m_runDir + (which ? "/efile2result.txt" : "/efile2log.txt");
+}
+
+void AppServices::getTDDLogFilePath(CString& path, int type) const
+{
+    static const char* const names[] = {"tddlog.txt", "tddlog2.txt", "findfiles.csv"};
+    const QString name = type >= 0 && type <= 2 ? QString::fromLatin1(names[type]) : QString();
+    path = QDir::toNativeSeparators(m_runDir + m_sep + name);
+}
+
+int AppServices::writeSuccFilingLog(const CString& name, const CString& result, const CString& confirmation,
+                                    const CString& msg)
+{
+    CString path;
+    getFilingLogFilePath(path, 0);
+    QString record;
+    record += QStringLiteral("Time: %1 \n").arg(GetCurTime());
+    record += QStringLiteral("Name: %1\n").arg(name);
+    record += QStringLiteral("Result: %1\n").arg(result);
+    record += QStringLiteral("Confirmation: %1\n").arg(confirmation);
+    record += QStringLiteral("Msg: %1\n\n\n").arg(msg);
+    appendToFile(path, maskSecrets(record).toUtf8());
+    return 0;
+}
+
+int AppServices::writeFailFilingLog(const CString&, const CString&, const CString&) { return 0; }
+
+void AppServices::getStartRectPos(QRect& rect) const
+{
+    rect.setLeft(m_config.LeftX);
+    rect.setTop(m_config.LeftY);
+    rect.setRight(m_config.LeftX + m_config.Width - 1);
+    rect.setBottom(m_config.LeftY + m_config.Height - 1);
+}
+
+bool AppServices::openExtraDBHandle(QSqlDatabase& db)
+{
+    db.setDatabaseName(m_dbPath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    return db.open();
+}
+
+void AppServices::closeExtraDBHandle(QSqlDatabase& db) { db.close(); }
+
+ReturnFileEntriesModel* AppServices::loadReturnEntriesIntoModel(const QString& filter)
+{
+    m_db.loadAllHistoryItems(*m_returnEntries, filter);
+    return m_returnEntries.get();
+}
+
+int AppServices::saveReturnEntry(const CString& name1, const CString& name2, const CString& path)
+{
+    return m_db.updateOrInsertHistoryItem(name1, name2, path);
+}
+
+int AppServices::removeReturnEntry(QModelIndex index)
+{
+    const ReturnFileEntry* entry = m_returnEntries->getElementData(index.row());
+    if (!entry)
+        return 0;
+    const QString stored = entry->getFilepath();
+    CString onDisk(stored);
+    CSqliteDBManager::covertToUnixPath(onDisk);
+    // The rows go only together with the file: a file that stays keeps its rows.
+    SqlTransaction tx(m_db.database());
+    if (!tx.active() || m_db.removeReturnFileItem(stored.toUtf8().constData()) != 0)
+        return -1;
+    if (QFileInfo::exists(onDisk) && !QFile::remove(onDisk))
+        return -1;
+    if (!tx.commit())
+        return -1;
+    m_returnEntries->remove(m_returnEntries->index(index.row(), 0));
+    return 1;
+}

@@ -1,0 +1,64 @@
+#include "JsonUtil.h"
+#include <QJsonDocument>
+
+int JsonUtil::parseString(const QString& text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (doc.isNull()) {
+        m_error = kError;
+        return kError;
+    }
+    m_error = 0;
+    if (doc.isObject())
+        m_object = doc.object();
+    return 0;
+}
+
+int JsonUtil::getStrParam(const QString& key, QString& value)
+{
+    if (!m_object.contains(key)) {
+        m_error = kError;
+        return kError;
+    }
+    value = m_object.value(key).toString();
+    m_error = 0;
+    return 0;
+}
+
+int JsonUtil::getIntParam(const QString& key, int& value)
+{
+    if (!m_object.contains(key)) {
+        m_error = kError;
+        return kError;
+    }
+    value = m_object.value(key).toInt(0);
+    m_error = 0;
+    return 0;
+}
+
+bool JsonUtil::getBoolParam(const QString& key)
+{
+    if (!m_object.contains(key)) {
+        m_error = kError;
+        return false;
+    }
+    return m_object.value(key).toBool(false);
+}
+
+QJsonObject JsonUtil::getSubObj(const QString& key) const { return m_object.value(key).toObject(); }
+
+QJsonArray JsonUtil::getSubArray(const QString& key) const { return m_object.value(key).toArray(); }
+
+int JsonUtil::addStringVal(const char* key, const QString& value)
+{
+    if (!key)
+        return kError;
+    m_object.insert(QString::fromUtf8(key), value);
+    return 0;
+}
+
+int JsonUtil::outputToQString(QString& text) const
+{
+    text = QString::fromUtf8(QJsonDocument(m_object).toJson(QJsonDocument::Compact));
+    return 0;
+}

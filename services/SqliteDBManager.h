@@ -1,0 +1,90 @@
+#pragma once
+#include "CString.h"
+#include <QSqlDatabase>
+#include <QString>
+
+class ReturnFileEntriesModel;
+
+// An opened or saved return as the history keeps it.
+struct _OneHistoryLogEntryStruct
+{
+    char filePath[1537];
+    char name1[128];
+    char name2[128];
+};
+
+// Owner of the program's main connection to the yearly SQLite database in
+// the system folder: creates the tables, keeps the settings table and the
+// return history. Every statement is prepared with bound values; no failure
+// escapes an operation, each reports it in its result.
+class CSqliteDBManager
+{
+public:
+    enum OpenResult { OpenOk = 0, OpenFailed = 99, OpenCannotOpen = 103 };
+    enum TableState { TableExists, TableMissing, TableCheckFailed };
+    enum ParamKind { KindText = 0, KindPath = 1 };
+    static constexpr int kFailed = -100;
+
+    // The connection name defaults to Qt's default connection.
+    explicit CSqliteDBManager(const QString& connectionName = QString::fromLatin1(QSqlDatabase::defaultConnection));
+    virtual ~CSqliteDBManager();
+
+    // Opens or creates the database in the folder; the folder argument then
+    // holds the file's full path. 0, 103 (cannot open) or 99 (a table check
+    // or the table creation failed; nothing was dropped).
+    int openDBFile(CString& folder);
+    int openDBFile(CString& folder, bool& created);
+    static void getDBFilename(CString& name);
+    int closeDBFile();
+    bool isOpen() const { return m_opened; }
+    QSqlDatabase& database() { return m_db; }
+    QString lastError() const { return m_lastError; }
+    // How long a statement waits for another connection's lock.
+    void setBusyTimeoutMs(int ms) { m_busyTimeoutMs = ms; }
+
+    bool tableExists(const char* name);
+    TableState checkTable(const QString& name);
+
+    int insertReturnFileItem(const char* name1, const char* name2, const char* path);
+    int insertReturnFileItem(_OneHistoryLogEntryStruct& item);
+    int removeReturnFileItem(const char* path);
+    int removeHistoryItemByIDFromDB(int id);
+    int loadAllHistoryItems(ReturnFileEntriesModel& model, const QString& filter);
+    int removeNonExistHistoryItems();
+    int locateHistoryItemByFilepath(const CString& path);
+    int updateOrInsertHistoryItem(const CString& name1, const CString& name2, const CString& path);
+    static int covertToUnixPath(CString& path);
+
+    // The current (newest) value of a setting: its row id, 0 when the name
+    // has no row or the lookup failed (the value is then left as it was).
+    int readParameter(const char* name, CString& value, int kind);
+    int readParameter(const char* name, int& value);
+    int readParameter(const char* name, bool& value);
+    // Stores a setting: 0 when a row was inserted, 1 when the newest row was
+    // updated, -100 on failure. Secret settings are refused (secret store only).
+    int saveParameter(const char* name, const CString& value, int kind);
+    int saveParameter(const char* name, int value);
+    int saveParameter(const char* name, bool value);
+    // Deletes every row of a setting; false on failure.
+    bool removeParameter(const char* name);
+
+    // Taxpayer rows are kept by the event log; these do nothing.
+    int updateTP(int, const CString&, const CString&) { return 0; }
+    int insertTP(const CString&, const CString&) { return 0; }
+    int findTPByName(const CString&) { return 0; }
+    int findTPBySIN(const CString&) { return 0; }
+
+private:
+    enum Lookup { Found, NotFound, LookupFailed };
+    Lookup lookupParameter(const QString& name, int& id, QString& value);
+    bool createSchema(bool& created);
+    bool run(const QString& statement);
+    void noteError(const QString& what, const QString& error);
+
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    bool m_opened = false;
+    bool m_ownsConnection = false;
+    int m_busyTimeoutMs = 5000;
+    QString m_lastError;
+};
