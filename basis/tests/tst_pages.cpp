@@ -403,6 +403,16 @@ private slots:
         page->ShowWorksheetEditDlg(12345, 0);
     }
 
+    void finishingAWorksheetPageKeepsUnleftEdits()
+    {
+        SumWorksheetPage ws(&form->ws, form, nullptr);
+        ws.syncData();
+        ws.box("fld_ws_b")->setText(QStringLiteral("8.25"));  // typed, box not left
+        QCOMPARE(form->ws.b.value(), 0.0);
+        QVERIFY(ws.validatePage());
+        QCOMPARE(form->ws.b.value(), 8.25);
+    }
+
     void worksheetPageWithoutRecordBindsNothing()
     {
         PpgWizardPage empty(nullptr, nullptr, nullptr);
