@@ -1,6 +1,7 @@
 #include "BaseTaxPage.h"
 #include "BaseWorksheetPage.h"
 #include "CT1ComboBox.h"
+#include "DesignerPage.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
 #include "PpgWizardPage.h"
@@ -82,12 +83,11 @@ public:
 };
 
 // A page as the forms write them: a Designer form plus its extras.
-class SamplePage : public BaseTaxPage
+class SamplePage : public DesignerPage<Ui::TstPagesPage>
 {
 public:
-    SamplePage(PageForm* form, QWidget* parent = nullptr) : BaseTaxPage("Sample", form, parent)
+    SamplePage(PageForm* form, QWidget* parent = nullptr) : DesignerPage("Sample", form, parent)
     {
-        ui.setupUi(this);
         ui.fld_prov->LoadProvs();
     }
     void AssociateFormData() override
@@ -106,7 +106,6 @@ public:
         lastWorksheet = page;
         return page;
     }
-    Ui::TstPagesPage ui;
     SumWorksheetPage* lastWorksheet = nullptr;
 };
 
