@@ -309,6 +309,28 @@ private slots:
         QCOMPARE(calc->at(0).at(1).value<CField*>(), expected);
     }
 
+    void storingKeepsWhatTheWidgetsCannotShow()
+    {
+        form->amount = 1234.5678;  // calculated, more decimals than the box shows
+        form->prov = 20;           // beyond the province list
+        form->choice = 2;          // no button for it
+        page->GetDataFromDoc();
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("1234.57"));
+        QCOMPARE(page->ui.fld_prov->currentIndex(), -1);
+        QCOMPARE(page->ui.fld_choice->checkedId(), -1);
+        page->PutDataToDoc();
+        QCOMPARE(form->amount.value(), 1234.5678);
+        QCOMPARE(form->prov.value(), 20);
+        QCOMPARE(form->choice.value(), 2);
+        // What the user typed without leaving the box is stored.
+        page->ui.fld_amount->setFocus();
+        page->ui.fld_amount->selectAll();
+        QTest::keyClicks(page->ui.fld_amount, QStringLiteral("12"));
+        page->PutDataToDoc();
+        QCOMPARE(form->amount.value(), 12.0);
+        QCOMPARE(calc->count(), 0);
+    }
+
     void blankDateIsNoDate()
     {
         form->date = QDate(2024, 1, 1);
@@ -406,7 +428,8 @@ private slots:
     {
         SumWorksheetPage ws(&form->ws, form, nullptr);
         ws.syncData();
-        ws.box("fld_ws_b")->setText(QStringLiteral("8.25"));  // typed, box not left
+        ws.box("fld_ws_b")->selectAll();
+        QTest::keyClicks(ws.box("fld_ws_b"), QStringLiteral("8.25"));  // typed, box not left
         QCOMPARE(form->ws.b.value(), 0.0);
         QVERIFY(ws.validatePage());
         QCOMPARE(form->ws.b.value(), 8.25);
