@@ -424,6 +424,19 @@ private slots:
         page->ShowWorksheetEditDlg(12345, 0);
     }
 
+    void pageClosedWhileItsWorksheetIsOpen()
+    {
+        QPointer<SamplePage> watched(page);
+        WizardBase::setTestRunner([this](WizardBase&) {
+            delete page;  // the return view showed another form meanwhile
+            page = nullptr;
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(watched->ui.fld_amount, Qt::Key_F2);
+        QVERIFY(!watched);
+        calc->clear();
+    }
+
     void finishingAWorksheetPageKeepsUnleftEdits()
     {
         SumWorksheetPage ws(&form->ws, form, nullptr);
