@@ -171,6 +171,7 @@ private slots:
         QCOMPARE(page->m_mapDateEditToField.value(page->ui.fld_date), &form->date);
         QCOMPARE(page->m_mapMultiLineEditToField.value(page->ui.fld_note), &form->note);
         QCOMPARE(page->ui.fld_name->maxLength(), 10);
+        QCOMPARE(page->ui.fld_total->worksheetId(), 15000);  // set in the form
         // Loose radio buttons were gathered into a group named after the field,
         // with their numbers as ids.
         QButtonGroup* loose = page->m_mapNameToRadioGroup.value(QStringLiteral("fld_loose"));
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(calc->count(), 0);
         QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("100.00"));
         QCOMPARE(page->ui.fld_amount_1->text(), QStringLiteral("100.00"));
-        QCOMPARE(page->ui.fld_total->text(), QStringLiteral("-5.00"));
+        QCOMPARE(page->ui.fld_total->text(), QStringLiteral("-5.000"));  // decimals set in the form
         QCOMPARE(page->ui.fld_name->text(), QStringLiteral("Zoé"));
         QVERIFY(page->ui.fld_flag->isChecked());
         QVERIFY(page->ui.fld_choice_1->isChecked());
