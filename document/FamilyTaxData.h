@@ -138,6 +138,15 @@ public:
 
     void FreeData();
 
+    // ---- review and warnings before filing (validation/) ----
+    // The person's review (the spouse's when forSpouse); for a couple with
+    // withCouple, a last record of the checks between the spouses. Returns the
+    // number of messages found; 0 at once when the spouse of a single return is asked.
+    long ValidateTaxReturn(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records,
+                           CString& personName, bool forSpouse, bool withCouple);
+    int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, bool forSpouse);
+    bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+
     ENUM_MultiProvsTaxMgrMode mode;
     CPersonalSettings settings;
     DependantInfoStruct dependants;

@@ -39,6 +39,8 @@ enum ReturnFileResult : int {
     RESULT_NOT_THIS_VERSION = 119,
 };
 
+struct _STRUCT_FORM_VALIDATE_INFO;
+
 // One person's return: the ordered lists of forms, slips, notes and interview
 // data, the person's province plug-ins, id counter and file header values.
 class IndividualTaxData
@@ -99,6 +101,14 @@ public:
     void EnumTaxWizards(CEnumTaxWizardObj* visitor, void* param);
 
     void FreeData();
+
+    // ---- review and warnings before filing (validation/) ----
+    // Appends a record per slip and form with errors, then one for the return;
+    // returns the number of records in the list.
+    int Validate(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
+    int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, IndividualTaxData* partner);
+    // Asks each warning through the prompt service; false as soon as one is declined.
+    bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
 
     // ---- creation by type ----
     CTaxData_Form* AllocFedFormData(ENUMTYPE_FORM type);

@@ -1,0 +1,408 @@
+// The return-level review rules, in the order they are reported.
+#include "ReturnReview.h"
+#include "AuxAmountForms.h"
+#include "Checks.h"
+#include "Dependants.h"
+#include "IndividualTaxData.h"
+#include "ReviewValues.h"
+#include "ReviewForms.h"
+#include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+
+using namespace Review;
+
+namespace {
+
+struct Scope
+{
+    IndividualTaxData& person;
+    TaxData_T1New& t1;
+    unsigned char flags;
+    _STRUCT_FORM_VALIDATE_INFO& record;
+
+    CTaxData_Form* form(int type) const { return Review::form(person, type); }
+    bool has(int type) const { return Review::hasForm(person, type); }
+    double t1Amount(const char* name) const { return amount(&t1, name); }
+    void add(const char* text) { record.insertMsg(text); }
+    void add1(const char* format, const char* argument) { record.insertMsg1(format, argument); }
+};
+
+void slipRules(Scope& s)
+{
+    bool t3Told = false, t5Told = false;
+    for (STRUCT_SLIPDATA_ITEM_2004* item : s.person.slips) {
+        if (item->type == ReviewSlip::T3 && !t3Told && isZero(amount(item->data, "box_percent"))) {
+            s.add("There is a T3 slip which has sharing percentage set to 0. Please correct the sharing "
+                  "percentage or remove the T3 slip.");
+            t3Told = true;
+        } else if (item->type == ReviewSlip::T5 && !t5Told && isZero(amount(item->data, "box_percent"))) {
+            s.add("There is a T5 slip which has sharing percentage set to 0. Please correct the sharing "
+                  "percentage or remove the T5 slip.");
+            t5Told = true;
+        } else if (item->type == ReviewSlip::T5013 && text(item->data, "box_partnershipID").length() <= 8
+                   && text(item->data, "box_taxshelterID").length() <= 5) {
+            s.add("Please complete partnership ID and/or tax shelter ID in T5013 slip.");
+        }
+    }
+}
+
+void efileRules(Scope& s)
+{
+    if (!(s.flags & ReturnReview::kEFile))
+        return;
+    if (!s.has(ReviewForm::T183))
+        s.add("Add form T183 - Information Return of Electronic Filing, to the tax return.");
+    const EFilerSettings settings = efilerSettings();
+    if (settings.id.trimmed().length() != 5)
+        s.add("EFILER ID is missing or invalid in preference settings by menu Start | Preference.");
+    if (settings.password.trimmed().length() <= 6)
+        s.add("EFILER password is missing or invalid in preference settings by menu Start | Preference.");
+}
+
+void residencyRule(Scope& s)
+{
+    auto* schD = dynamic_cast<TaxData_T1248SchD*>(s.form(ReviewForm::T1248SchD));
+    if (!schD)
+        return;
+    CString text;
+    if (schD->ValidateWithT1(s.flags, text, s.t1.fld_bUseForeignAddr.isChecked(), s.t1.m_factualResident,
+                             s.t1.IsImmigrant(), s.t1.IsEmmigrant())
+        > 0)
+        s.record.messages.push_back(text);
+}
+
+void beneficiaryRules(Scope& s)
+{
+    if (!s.t1.fld_ws_bTaxBnfry.isChecked())
+        return;
+    if (slipCount(s.person, ReviewSlip::T3) == 0 || !s.t1.IsDeceased())
+        s.add("Tax beneficiary for deceased person requires a T3 slip in the return.");
+    if (below(s.t1.fld_ws_52080, 1.5))
+        s.add("Tax beneficiary amount (Field 52080) must be more than $1.");
+}
+
+void selfEmploymentProvinceRule(Scope& s)
+{
+    if (s.person.HaveSelfBusiness() && s.t1.fld_iProvSelfEmp == 0)
+        s.add("Self-employment activity is claimed, please enter the province for self-employment on page 1 "
+              "of form T1.");
+}
+
+void spouseAmountRules(Scope& s)
+{
+    CTaxData_Form* sch5 = s.form(ReviewForm::Sch5);
+    if (whole(sch5, "fld_30300") != 0 && !s.t1.CanClaimSpouse())
+        s.add("Spouse amount can be claimed if the marital status changed during the tax year. Marital status "
+              "change is claimed on page 1 of form T1.");
+    if (!sch5)
+        return;
+    if (whole(sch5, "fld_idxDep") > 0 && !flag(sch5, "fld_ws_ReconcileOrLivingApart") && s.t1.HasSpouse()
+        && !s.t1.fld_m_bMarritalChange.isChecked())
+        s.add("Tax payer's was married or living with common-law partner, to claim eligible dependant amount on "
+              "line 30400 on Schedule 5, either (1)Tax payer's marital status changed during the tax year. Claim "
+              "marital status change on page 1 of T1; or (2) Read the checkbox condition on top of Schedule 5.");
+    const CString sin = text(sch5, "fld_eqspouse_sin").trimmed();
+    if (!sin.isEmpty() && sin.CompareNoCase(QStringLiteral("000000000")) != 0
+        && (sin.CompareNoCase(s.t1.fld_SinNum.str()) == 0 || sin.CompareNoCase(s.t1.fld_SinNumOfSpouse.str()) == 0))
+        s.add("S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or the spouse's S.I.N.");
+}
+
+void childrenRule(Scope& s)
+{
+    const int children = s.person.dependants ? s.person.dependants->GetDepChildrenNumberBetweenAges(0, 17) : 0;
+    if (children < int(s.t1.fld_30499.value()))
+        s.add("According to dependant information, you entered more children for field 30500.");
+}
+
+void schedule2Rules(Scope& s)
+{
+    CTaxData_Form* sch2 = s.form(ReviewForm::Sch2);
+    if (!sch2)
+        return;
+    if (!s.t1.canClaimSch2())
+        s.add("Please remove Schedule 2 because tax payer is not married or living with common-law partner or "
+              "widowed in tax year. You may need to claim a marital status change on page 1 of T1.");
+    if (exceeds(amount(sch2, "fld_35300"), ReviewLimit::kSch2Line36100))
+        s.add("Field 36100 of Schedule 2 exceeds maximum amount allowed.");
+}
+
+void schedule8Rule(Scope& s)
+{
+    CTaxData_Form* sch8 = s.form(ReviewForm::Sch8);
+    if (sch8 && (atLeastMargin(amount(sch8, "fld_372")) || atLeastMargin(amount(sch8, "fld_374")))
+        && isZero(s.t1Amount("fld_ws_5540")))
+        s.add("Remove field 50372 or 50374 in schedule 8 since there is no CPP/QPP retirement benefit reported "
+              "in T4A(P) slip.");
+}
+
+void schedule13Rules(Scope& s)
+{
+    CTaxData_Form* sch13 = s.form(ReviewForm::Sch13);
+    if (atLeastMargin(s.t1Amount("fld_317"))
+        && (!sch13
+            || (isZero(amount(sch13, "fld_5493")) && isZero(amount(sch13, "fld_5494"))
+                && !s.t1.HasSelfEmploymentIncome())))
+        s.add("Field 31217 requires an amount in Field 54493, or 54494 of Schedule 13 or a self-employment income.");
+    if (!sch13)
+        return;
+    if (exceeds(amount(sch13, "fld_5493"), s.t1Amount("fld_101")))
+        s.add("Field 54493 of Schedule 13 cannot be greater than field 10100 of T1.");
+    CTaxData_Form* t90 = s.form(ReviewForm::T90);
+    const double ei = amount(sch13, "fld_5494");
+    if (nonZero(ei) && (!t90 || exceeds(ei, amount(t90, "fld_10000"))))
+        s.add("Field 54494 of Schedule 13 cannot be greater than field 10000 of form T90.");
+}
+
+void trainingAndFhsaRules(Scope& s)
+{
+    const int age = s.t1.GetAge();
+    const bool newImmigrant = ReturnReview::isNewImmigrant(s.t1);
+    if (nonZero(s.t1Amount("fld_45350"))) {
+        if (age < 26 || age > 65)
+            s.add("Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not between 26 and 65.");
+        if (newImmigrant)
+            s.add("Canada traing credit (Field 45350) cannot be claimed by a new immigrant tax payer.");
+    }
+    if (nonZero(s.t1Amount("fld_45355"))) {
+        if (age < 18 && s.t1.HasSpouse() && s.t1.GetSpouseAge() < 18)
+            s.add("Schedule 15 cannot be claimed if tax payer and spouse are both younger than 18.");
+        if (age < 18 && !s.t1.HasSpouse())
+            s.add("Schedule 15 cannot be claimed if tax payer's age is younger than 18 and doesn't have a spouse.");
+        if (newImmigrant)
+            s.add("Schedule 15 cannot be claimed by a new immigrant tax payer.");
+    }
+}
+
+void childCareRule(Scope& s)
+{
+    CTaxData_Form* t778 = s.form(ReviewForm::T778);
+    if (!t778 || !s.t1.HasSpouse() || flag(t778, "fld_bOnlySupportPerson"))
+        return;
+    const double own = s.t1.getNetIncForCredit(s.t1.getMainTaxProvince());
+    const double spouse = s.t1.getSpouseNetIncForSpouseCredit(false);
+    const bool ownHigher = flag(t778, "fld_bIsHigherIncome");
+    if ((!ownHigher && exceeds(own, spouse)) || (ownHigher && exceeds(spouse, own + amount(t778, "fld_result"))))
+        s.add("The chekbox selection for who has higher net income in form T778 is wrongfully selected.");
+}
+
+void provinceRule(Scope& s)
+{
+    s.person.provMgr.Validate(s.record.messages, &s.t1, dynamic_cast<TaxData_Sch2*>(s.form(ReviewForm::Sch2)),
+                              dynamic_cast<TaxData_Sch5*>(s.form(ReviewForm::Sch5)), nullptr, nullptr, nullptr,
+                              nullptr);
+}
+
+// ---- second part: after the plug-in's review ----
+
+void capitalGainsRules(Scope& s)
+{
+    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    if (s.has(ReviewForm::T1170) && !sch3)
+        s.add("Please add form federal Schedule 3 to your tax return when you have form T1170 in tax return "
+              "already.");
+    CTaxData_Form* sch9 = s.form(ReviewForm::Sch9);
+    if (!sch9)
+        return;
+    bool gainsZero = true;
+    for (const char* line : {"fld_109", "fld_13199", "fld_13200", "fld_13599", "fld_15199", "fld_15300",
+                             "fld_158_netgain", "fld_159_netgain"})
+        gainsZero = gainsZero && isZero(amount(sch3, line));
+    if (nonZero(amount(sch9, "fld_337")) && gainsZero)
+        s.add("You entered an amount in line 33700 of Schedule 9, please enter the related entry in schedule 3.");
+    if (nonZero(amount(sch9, "fld_339")) && gainsZero)
+        s.add("You entered an amount in line 33900 of Schedule 9, please enter the related fields in schedule 3.");
+}
+
+void residenceDesignationRules(Scope& s)
+{
+    const int designations = formCount(s.person, ReviewForm::T2091) + formCount(s.person, ReviewForm::T1255);
+    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    const char* unanswered = "Form T2091 is in the return, make sure field 17900 of Schedule 3 is properly answered.";
+    if (!sch3) {
+        if (designations > 0)
+            s.add(unanswered);
+        return;
+    }
+    const int answer = whole(sch3, "fld_179");
+    if ((answer == 0 || answer == 1) && designations != 1)
+        s.add("There should be only one form T2091 in tax return according to Field 17900 of Schedule 3.");
+    else if (answer == 2 && designations < 2)
+        s.add("There should be two or more form T2091 in tax return according to Field 17900 of Schedule 3.");
+    else if (answer != 0 && answer != 1 && answer != 2 && designations > 0)
+        s.add(unanswered);
+}
+
+void taxExemptRule(Scope& s)
+{
+    if (s.t1.fld_bIndianAct.isChecked() && !s.has(ReviewForm::T90))
+        s.record.messages.push_back(ReviewText::fill("Please add form [%s] into return to %s.",
+                                                     {QStringLiteral("T90"),
+                                                      QStringLiteral("report tax-exempted income")}));
+}
+
+void workersBenefitRules(Scope& s)
+{
+    CTaxData_Form* sch6 = s.form(ReviewForm::Sch6);
+    if (!sch6)
+        return;
+    if (s.t1.GetAge() <= 18 && nonZero(amount(sch6, "fld_38100")) && nonZero(amount(sch6, "fld_38101")))
+        s.add("Schedule 6 can not be claimed because you were under age 19 in the tax year.");
+    const int answer = whole(sch6, "fld_38105");
+    CTaxData_Form* t90 = s.form(ReviewForm::T90);
+    const bool exemptAmounts = nonZero(amount(sch6, "fld_386")) || nonZero(amount(sch6, "fld_389"));
+    if (answer != 0 && answer != 1
+        && (nonZero(s.t1.fld_10105) || s.t1.fld_bIndianAct.isChecked() || exemptAmounts))
+        s.add("Please answer, in field 38105 of Schedule 6, whether you want to include tax-exempt income into "
+              "calculation.");
+    if (answer == 0 && isZero(s.t1.fld_10105)
+        && (!t90 || (isZero(amount(t90, "fld_10000")) && isZero(amount(t90, "fld_10026")))) && !exemptAmounts)
+        s.add("Field 38105 in schedule 6 requires at least an amount in field 10105/10000/10026/38107/38109.");
+    const QDate death = s.t1.fld_DOD.date();
+    if (s.t1.IsDeceased() && death.isValid()
+        && (death.year() < ReviewLimit::kTaxYear || (death.year() == ReviewLimit::kTaxYear && death.month() <= 6)))
+        s.add("Working Income Tax Benefit cannot be claimed because tax payer died before July 1st in the tax "
+              "year. Remove form Schedule 6.");
+}
+
+void rrspRules(Scope& s)
+{
+    const double ws5508 = s.t1Amount("fld_ws_129.fld_ws_5508");
+    const double ws5511 = s.t1Amount("fld_ws_129.fld_ws_5511");
+    CTaxData_Form* sch7 = s.form(ReviewForm::Sch7);
+    const double hbp = ws5508 + amount(sch7, "fld_246");
+    const double llp = ws5511 + amount(sch7, "fld_262");
+    if (sch7) {
+        const double line24640 = amount(sch7, "fld_240");
+        if (atLeastMargin(line24640)
+            && exceeds(line24640, std::max(0.0, s.t1Amount("fld_130")) + s.t1Amount("fld_115") + s.t1Amount("fld_129")))
+            s.add("Field 24640 in Schedule 7 cannot be greater than the total of fields 11500, 12900 and 13000 of T1.");
+        const char* overAge = "Tax payer who aged over 71 in the tax year can NOT have a RRSP contribution.";
+        if (s.t1.GetAge() > 71 && (atLeastMargin(amount(sch7, "fld_ws_2")) || atLeastMargin(amount(sch7, "fld_ws_3"))))
+            s.add(overAge);
+        const bool spouseContribution =
+            atLeastMargin(amount(sch7, "fld_ws_spouse_2")) || atLeastMargin(amount(sch7, "fld_ws_spouse_3"));
+        if (!s.t1.CanClaimSpouse() && spouseContribution)
+            s.add("You entered spouse RRSP amount, however, your marital status is not married or common-law.");
+        if (s.t1.GetSpouseAge() > 71 && spouseContribution)
+            s.add(overAge);
+    }
+    if (atLeastMargin(s.t1.fld_RRSP_HBPRepay_LYA) && exceeds(s.t1.fld_RRSP_HBPRepay_LYA, hbp))
+        s.add("RRSP HBP repayment doesn't meet the minimum requirement according to last year assessment.");
+    if (atLeastMargin(s.t1Amount("fld_RRSP_LLPRepay_LYA")) && exceeds(s.t1Amount("fld_RRSP_LLPRepay_LYA"), llp))
+        s.add("RRSP LLP repayment doesn't meet the minimum requirement according to last year assessment.");
+}
+
+void farmStatementRule(Scope& s)
+{
+    if (s.has(ReviewForm::T2043) && !s.person.HaveFarmIncome())
+        s.add("Form T2043 needs farming income in the return, otherwise, remove form T2043.");
+}
+
+void bankruptcyRules(Scope& s)
+{
+    const bool bankrupt = s.t1.IsBankrupt();
+    if (bankrupt || s.t1.IsPostBankrupt()) {
+        CTaxData_Form* sch11 = s.form(ReviewForm::Sch11);
+        const int months = s.t1.GetBankruptMonthsInTaxYear();
+        if (sch11 && (whole(sch11, "fld_ColB_Month") > months || whole(sch11, "fld_ColC_Month") > months))
+            s.add("Number of months in form Schedule 11 can NOT be more than the pre-bankrupt months in the tax year.");
+        CTaxData_Form* t2222 = s.form(ReviewForm::T2222);
+        const int days = s.t1.GetBankruptDaysInTaxYear();
+        bool tooMany = false;
+        for (const char* name : {"fld_ZoneA_Days", "fld_ZoneA_AddDays", "fld_ZoneB_Days", "fld_ZoneB_AddDays"})
+            tooMany = tooMany || whole(t2222, name) > days;
+        if (t2222 && tooMany)
+            s.add("Number of days in form T2222 can NOT be greater than the pre-bankrupt days in the tax year.");
+    }
+    if (!bankrupt)
+        return;
+    if (atLeastMargin(s.t1Amount("fld_ws_129.fld_ws_5508")) || atLeastMargin(s.t1Amount("fld_ws_129.fld_ws_5511")))
+        s.add("Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment amount at field 12900 on page 2 "
+              "of T1.");
+    if (s.has(ReviewForm::Sch6))
+        s.add("Pre-bankrupt tax return cannot claim Working Income Tax Benefit. Please remove tax form Schedule 6.");
+    CTaxData_Form* sch7 = s.form(ReviewForm::Sch7);
+    if (sch7 && (atLeastMargin(amount(sch7, "fld_246")) || atLeastMargin(amount(sch7, "fld_262"))))
+        s.add("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or LLP repayment at field 24620 "
+              "in Schedule 7.");
+}
+
+void pensionSplitRules(Scope& s)
+{
+    CTaxData_Form* t1032 = s.form(ReviewForm::T1032);
+    if (!t1032)
+        return;
+    if (!s.t1.canClaimT1032())
+        s.add1("Please remove %s.", "T1032 of Split Pension Income, or confirm a separation with spouse for less "
+                                    "than 90 days in the tax year on page 1 of T1");
+    const CString spouseSin = s.t1.fld_SinNumOfSpouse.str();
+    CString compact = spouseSin;
+    compact.remove(QLatin1Char(' '));
+    if (compact.isEmpty() || spouseSin.CompareNoCase(QStringLiteral("000000000")) == 0 || !CheckSIN(spouseSin))
+        s.add("Please enter spouse social insurance number on page 1 of T1 as required by form T1032.");
+    if (whole(t1032, "fld_IsPensioner") != 0)
+        return;
+    if (isZero(amount(t1032, "fld_68020")) && exceeds(amount(t1032, "fld_68026"), s.t1Amount("fld_130")))
+        s.add("Field 68026 of form T1032 cannot be greater than field 13000 of T1.");
+    if (exceeds(amount(t1032, "fld_68040") - amount(t1032, "fld_68050"), s.t1Amount("fld_437")))
+        s.add("Field 43700 of T1 cannot be less than Field 68040 minus Field 68050 of form T1032.");
+}
+
+void splitIncomeRules(Scope& s)
+{
+    CTaxData_Form* t1206 = s.form(ReviewForm::T1206);
+    if (!t1206)
+        return;
+    const double f68330 = amount(t1206, "fld_6835"), f68340 = amount(t1206, "fld_6834");
+    if (nonZero(f68330) && exceeds(f68330, s.t1Amount("fld_12000")))
+        s.add("Field 68330 in form T1206 can NOT be greater than field 12000 of T1.");
+    if (nonZero(f68340) && exceeds(f68340, s.t1Amount("fld_12010")))
+        s.add("Field 68340 in form T1206 can NOT be greater than field 12010 of T1.");
+    if (exceeds(amount(t1206, "fld_6836"), s.t1Amount("fld_232")))
+        s.add("Field 68360 of form T1206 cannot be greater than field 23200 of T1.");
+}
+
+void employmentExpenseRule(Scope& s)
+{
+    if (isZero(s.t1Amount("fld_229"))
+        && (s.has(ReviewForm::T777) || s.has(ReviewForm::T777S) || s.has(ReviewForm::TL2)))
+        s.add("Please remove form T777/T777S or TL2 from the tax return, because there is no work expense claimed "
+              "on line 22900 of T1.");
+}
+
+void governmentContractRule(Scope& s)
+{
+    if (!s.has(ReviewForm::T2125) && slipCount(s.person, ReviewSlip::T1204) > 0)
+        s.record.messages.push_back(ReviewText::fill("Tax form %s is needed because %s.",
+                                                     {QStringLiteral("T2125"),
+                                                      QStringLiteral("tax slip T1204 is entered into tax return")}));
+}
+
+using Rule = void (*)(Scope&);
+// The order in which the messages are reported.
+constexpr Rule kRules[] = {
+    slipRules,         efileRules,         residencyRule,     beneficiaryRules,         selfEmploymentProvinceRule,
+    spouseAmountRules, childrenRule,       schedule2Rules,    schedule8Rule,            schedule13Rules,
+    trainingAndFhsaRules, childCareRule,   provinceRule,      capitalGainsRules,        residenceDesignationRules,
+    taxExemptRule,     workersBenefitRules, rrspRules,        farmStatementRule,        bankruptcyRules,
+    pensionSplitRules, splitIncomeRules,   employmentExpenseRule, governmentContractRule,
+};
+
+} // namespace
+
+bool ReturnReview::isNewImmigrant(const TaxData_T1New& t1)
+{
+    return t1.IsImmigrant() && t1.fld_DOEntry.date() != QDate(ReviewLimit::kTaxYear, 1, 1);
+}
+
+void ReturnReview::reviewReturnLevel(IndividualTaxData& person, unsigned char flags,
+                                     _STRUCT_FORM_VALIDATE_INFO& record)
+{
+    TaxData_T1New* t1 = person.t1();
+    if (!t1)
+        return;
+    Scope scope{person, *t1, flags, record};
+    for (Rule rule : kRules)
+        rule(scope);
+}

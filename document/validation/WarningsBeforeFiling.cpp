@@ -1,0 +1,256 @@
+// The warnings and confirmations asked before a return is filed. Each goes
+// through the prompt service; declining one stops the filing.
+#include "Dependants.h"
+#include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "Prompt.h"
+#include "ReviewForms.h"
+#include "ReviewValues.h"
+#include "TaxData_T1New.h"
+
+using namespace Review;
+
+namespace {
+
+const QString kWarningTitle = QStringLiteral("Quillora Warning Message");
+const QString kSignInLink = QStringLiteral("CRA sign-in services");
+const QString kSignInAddress =
+    QStringLiteral("https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html");
+
+// A warning box: true when the user goes on.
+bool warn(const QString& text, const QString& title = kWarningTitle)
+{
+    return PromptService::instance().ask(PromptService::Question, title, text, nullptr) == PromptService::Yes;
+}
+
+// A message dialog of up to four lines (empty lines left out); true when accepted.
+bool dialog(const QStringList& lines)
+{
+    QStringList shown;
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            shown << line;
+    return warn(shown.join(QLatin1Char('\n')));
+}
+
+bool claims30500(const IndividualTaxData& person)
+{
+    double amount30500 = 0.0;
+    return person.getFedAmountClaimed(367, amount30500) && atLeastMargin(amount30500);
+}
+
+// Whether the form's first field holds anything but 0.
+bool firstFieldSet(const CTaxData_Form* form)
+{
+    if (!form || form->fields().empty())
+        return false;
+    return whole(form, form->fields().front()->name().toLatin1().constData()) != 0;
+}
+
+bool askEach(const std::list<CString>& texts)
+{
+    for (const CString& text : texts)
+        if (!warn(text))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool CFamilyTaxData::AnyMsgBeforeNetfile(unsigned char flags, bool refile)
+{
+    if (!refile
+        && !warn(QStringLiteral("Each return must be efiled with a unique DCN? Please confirm this return has a "
+                                "unique DCN in form T183 and proceed."),
+                 QStringLiteral("Quillora 2024")))
+        return false;
+    IndividualTaxData* first = primary();
+    if (!first)
+        return false;
+    const bool couple = IsCoupledReturn();
+    if (!couple && first->HasSharedComponent()
+        && !warn(QStringLiteral("This single return file has shared tax slips or tax forms. Make sure other returns "
+                                "claim the rest of the shared part.")))
+        return false;
+
+    const QString eachChild =
+        QStringLiteral("As married or common-law, each child eligible for field 30500 can only be claimed by one person.");
+    if (couple) {
+        if (spouse() && claims30500(*first) && claims30500(*spouse()) && !warn(eachChild))
+            return false;
+    } else if (first->GetMaritalStatus() < 2) {
+        if (claims30500(*first) && !warn(eachChild))
+            return false;
+    } else if (!claims30500(*first) && dependants.GetDepChildrenNumberBetweenAges_Infirm(0, 17) > 0
+               && !warn(QStringLiteral("You may be eligible to claim Canada caregiver amount for infirm children "
+                                       "under age 18 at field 30500."))) {
+        return false;
+    }
+    IndividualTaxData* current = getCurIndvTaxData();
+    return current && current->AnyMsgBeforeNetfile(flags, refile);
+}
+
+bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
+{
+    for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
+        std::list<CString> texts;
+        if (item->data)
+            item->data->Warning(texts);
+        if (!askEach(texts))
+            return false;
+    }
+    TaxData_T1New* t = t1();
+    if (!t)
+        return false;
+
+    if (!dialog({QString(),
+                 QStringLiteral("Please confirm tax residency of the tax payer. You can use this online filing if you "
+                                "were, in the tax year, a resident, immigrant, or some type of emigrant of Canada. If "
+                                "you were a factual resident, please specify it in form T1248 Schedule D and do the "
+                                "online filing."),
+                 QStringLiteral("For EFile purpose, emigrant of Canda in the tax year would be allowed for online "
+                                "filing.")}))
+        return false;
+    if (t->IsEmmigrant()
+        && PromptService::instance().ask(
+               PromptService::Question, QStringLiteral("Emigrant Return Note"),
+               QStringLiteral("Does the tax payer's tax situation require submission of any of the following forms: "
+                              "T1243, T1244, and/or T1161? Please select Yes or No. \n\nIf 'Yes' is selected, a "
+                              "paper return must be filed."),
+               nullptr)
+               != PromptService::No)
+        return false;
+    if (t->fld_m_iSameNameAddrAsLastYear != 0
+        && !dialog({QString(),
+                    QStringLiteral("According to the answer to question 4 on page 1 of T1, tax payer's name, address, "
+                                   "phone number or direct deposit information have changed."),
+                    QStringLiteral("Please make sure that tax payer's new address, and/or direct deposit information "
+                                   "are updated in form T183 and T1DD.")}))
+        return false;
+    if (t->fld_nForeignProperty == 0
+        && !dialog({kWarningTitle,
+                    QStringLiteral("You answered 'Yes' to the question 'Did you own or hold specified foreign property "
+                                   "where the total cost amount of all such property, at any time in the year, was "
+                                   "more than CAN$100,000?' Therefore, you are required to file form T1135, Foreign "
+                                   "Income Verification Statement, if you have not already don"),
+                    QStringLiteral("There are substantial penalties for not completing and filing Form T1135 by the "
+                                   "due date. If you have provided incomplete information, omitted information, or "
+                                   "have not filed form T1135 in prior years, the Canada Revenue Agency (CRA) "
+                                   "encourages you to come forward and correct your tax affairs through"),
+                    QStringLiteral("For more information, see Form T1135.")}))
+        return false;
+    if (t->fld_TPEmail.str().length() > 1
+        && !dialog({kWarningTitle,
+                    QStringLiteral("By providing your email address, you will stop receiving paper mail from the CRA "
+                                   "and will instead receive an email notification when mail is available in My "
+                                   "Account. You will need to register for My Account to access your Notice of "
+                                   "Assessment or Reassessment, and any other CRA mail that is available"),
+                    QString(), kSignInLink + QStringLiteral(": ") + kSignInAddress}))
+        return false;
+
+    struct Check
+    {
+        bool fires;
+        const char* text;
+    };
+    const int youngDependants = dependants ? dependants->GetDepNumberBetweenAges(0, 6) : 0;
+    const double farmIncome = t->m_farmIncome;
+    const bool section31 = t->fld_ws141_farmincome_section31.isChecked();
+    CTaxData_Form* sch5 = form(*this, ReviewForm::Sch5);
+    const int age = t->GetAge();
+    const Check beforeForms[] = {
+        {hasForm(*this, ReviewForm::T1248SchD),
+         "Please make sure to select the correct Residency Type for the tax payer in form T1248 Schedule D."},
+        {t->IsAgeNotUnder65() && isZero(amount(t, "fld_113")),
+         "Please confirm that you did not receive the old age security (OAS) pension."},
+        {youngDependants > 0 && isZero(amount(t, "fld_SpouseUUCB")) && isZero(amount(t, "fld_UUCB"))
+             && isZero(amount(t, "fld_185")),
+         "Press 'OK' button to confirm you and your spouse (if applicable), didn't receive Universal Child Care "
+         "Benefit (UCCB) in the tax year."},
+        {youngDependants > 0 && isZero(amount(t, "fld_SpouseUCCBRepayment")) && isZero(amount(t, "fld_213")),
+         "Press 'OK' button to confirm you and your spouse(if applicable), didn't have any repayment for Universal "
+         "Child Care Benefit (UCCB) in the tax year."},
+        {below(farmIncome, -2500.0) && !section31,
+         "Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1."},
+        {section31 && std::fabs(amount(t, "fld_141") - farmIncome) < kMargin,
+         "You made a claim of restricted farm loss (section 31) on page 2 of form T1. However it doesn't make "
+         "difference if you don't claim it."},
+        {isZero(amount(t, "fld_150")), "Please confirm that you reported no income in tax return."},
+    };
+    for (const Check& c : beforeForms)
+        if (c.fires && !warn(QString::fromUtf8(c.text)))
+            return false;
+
+    if (isSpouseRelated()) {
+        const char* text = nullptr;
+        if (isZero(t->m_wsSpouseInc.fld_SpouseIncomeLine236))
+            text = "Please confirm that there is no income reported from your spouse or common-law partner. Spouse "
+                   "net-income should be entered on page 1 of form T1.";
+        else if (isZero(t->m_wsSpouseInc.fld_SpouseIncomeLine260))
+            text = "Please confirm spouse's taxable income is zero. Click spouse's income field on page 1 of T1, "
+                   "there are both spouse's net income and taxable income fields.";
+        if (text && !warn(QString::fromUtf8(text)))
+            return false;
+    }
+
+    const bool hasSpouse = t->HasSpouse();
+    CTaxData_Form* sch15 = form(*this, ReviewForm::Sch15);
+    const Check afterSpouse[] = {
+        {hasSpouse && (!sch5 || (!flag(sch5, "fld_ws_303_apply") && whole(sch5, "fld_idxDep") == 0)),
+         "You have a spouse, however not claiming spouse amount at field 30300, maybe you choose to claim the "
+         "\nequivalent-to-spouse amount at field 30400, or your spouse already claimed this amount for you."},
+        {nonZero(amount(t, "fld_207")) && isZero(amount(t, "fld_206")),
+         "Please confirm you have claimed RPP deduction at field 20700 of T1, however there is no pension "
+         "adjustment amount at field 206. It comes from box 52 of T4 slip."},
+        {nonZero(amount(t, "fld_PensionSplitDeduction"))
+             && (slipCount(*this, ReviewSlip::T4AP) > 0 || slipCount(*this, ReviewSlip::T4AOAS) > 0),
+         "Please confirm Old Age Security Pension from T4A(OAS) slip and CPP/QPP benefits from T4A(P) slip are not "
+         "included for pension split purpose, e.g. in field 11500, 12900 of T1 and Field 68020 of T1032."},
+        {true,
+         "If you or your spouse receive an RC210 slip with an amount in Box 10, the person, who is claiming the basic "
+         "CWB, must report the spouse's Box 10 amount in Schedule 6. if neither spouse is claiming the basic CWB, "
+         "they can choose who reports the amounts of Box 10 of RC210 slip."},
+        {!hasForm(*this, ReviewForm::Sch2) && hasSpouse,
+         "You don't have Schedule 2 Amounts Transferred From Your Spouse in tax return. You might want to include it "
+         "to optimize your tax return result."},
+        {hasForm(*this, ReviewForm::Sch12) && age <= 17 && hasSpouse && t->GetSpouseAge() <= 64,
+         "Please confirm that spouse is eligible for disability amount, so that Schedule 12 multigenerational home "
+         "renovation tax credit can be claimed."},
+        {age >= 18 && age <= 71 && !firstFieldSet(sch15),
+         "If the taxpayer opened first FHSA in 2024, or became a successor holder in 2024 and did not open another "
+         "own FHSA in 2023 or 2024, please tick the box at field 68930 of Schedule 15."},
+    };
+    for (const Check& c : afterSpouse)
+        if (c.fires && !warn(QString::fromUtf8(c.text)))
+            return false;
+
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
+        std::list<CString> texts;
+        if (item->data)
+            item->data->Warning(texts);
+        if (!askEach(texts))
+            return false;
+    }
+
+    CTaxData_Form* sch7 = form(*this, ReviewForm::Sch7);
+    if (sch7 && isZero(amount(sch7, "fld_246")) && isZero(amount(sch7, "fld_262"))
+        && isZero(amount(t, "fld_ws_129.fld_ws_5508")) && isZero(amount(t, "fld_ws_129.fld_ws_5511"))
+        && !warn(QStringLiteral("Please confirm that there is no requirement for HBP or LLP repayment. If you withdrew "
+                                "RRSP for HBP or LLP in prior year, you need to check and verify.")))
+        return false;
+    bool minimumTaxLines = false;
+    for (const char* name : {"fld_ws_6782", "fld_ws_6783", "fld_ws_6784", "fld_ws_6786"})
+        minimumTaxLines = minimumTaxLines || nonZero(amount(t, name));
+    if (!hasForm(*this, ReviewForm::T691) && minimumTaxLines
+        && !warn(QStringLiteral("Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and "
+                                "67860 are being claimed in the tax return. Please add form T691 to calculate minimum "
+                                "tax.")))
+        return false;
+    if (!provMgr.AnyMsgBeforeNetfile(t, nullptr))
+        return false;
+    if (slipCount(*this, ReviewSlip::T1204) > 0
+        && !warn(QStringLiteral("Can you confirm that T2125 is completed properly to report government contract "
+                                "income from T1204 tax slip?")))
+        return false;
+    return true;
+}

@@ -1,0 +1,378 @@
+#include "ReviewFixture.h"
+#include "MultiProvsTaxMgr.h"
+#include "ReviewValues.h"
+#include "ValidationRecord.h"
+#include <QtTest>
+
+namespace {
+
+constexpr unsigned char kEFile = 1;
+
+QStringList texts(const std::list<CString>& list)
+{
+    QStringList out;
+    for (const CString& s : list)
+        out << s;
+    return out;
+}
+
+// The messages of the return-level record; empty when there is none.
+QStringList returnLevel(IndividualTaxData& person, unsigned char flags)
+{
+    ValidateRecordList records;
+    person.Validate(flags, records);
+    QStringList out;
+    for (_STRUCT_FORM_VALIDATE_INFO* r : records)
+        if (r->kind == _STRUCT_FORM_VALIDATE_INFO::KIND_RETURN)
+            out = texts(r->messages);
+    freeValidateRecords(records);
+    return out;
+}
+
+const char* kT3Share = "There is a T3 slip which has sharing percentage set to 0. Please correct the sharing "
+                       "percentage or remove the T3 slip.";
+const char* kT5013Ids = "Please complete partnership ID and/or tax shelter ID in T5013 slip.";
+const char* kNoT183 = "Add form T183 - Information Return of Electronic Filing, to the tax return.";
+const char* kEFilerId = "EFILER ID is missing or invalid in preference settings by menu Start | Preference.";
+const char* kEFilerPassword =
+    "EFILER password is missing or invalid in preference settings by menu Start | Preference.";
+const char* kRemoveSch2 = "Please remove Schedule 2 because tax payer is not married or living with common-law "
+                          "partner or widowed in tax year. You may need to claim a marital status change on page 1 "
+                          "of T1.";
+const char* kSch2Max = "Field 36100 of Schedule 2 exceeds maximum amount allowed.";
+const char* kTrainingAge =
+    "Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not between 26 and 65.";
+const char* kTrainingImmigrant = "Canada traing credit (Field 45350) cannot be claimed by a new immigrant tax payer.";
+const char* kT2043 = "Form T2043 needs farming income in the return, otherwise, remove form T2043.";
+
+} // namespace
+
+class TestReview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{QStringLiteral(" AB123 "),
+                                                                           QStringLiteral("secret7")}; });
+    }
+
+    void recordsFollowTheSlipAndFormOrder()
+    {
+        ReturnFixture f;
+        f.t1().fld_150 = 100.0;
+        NamedForm* t5 = f.addSlip(SLIP_T5, {{"box_percent", 100.0}});
+        t5->errors = QStringList{"T5 first", "T5 second"};
+        NamedForm* quiet = f.addSlip(SLIP_T4);
+        quiet->errors = QStringList{"said but not counted"};
+        quiet->reportNothing = true;
+        f.addNamed(205)->errors = QStringList{"form 205 error"};
+        f.addNamed(13);  // no error, no record
+        ValidateRecordList records;
+        const int count = f.person().Validate(0, records);
+        QCOMPARE(count, int(records.size()));
+        QList<QPair<int, int>> kinds;
+        QStringList all;
+        for (auto* r : records) {
+            if (r->kind == _STRUCT_FORM_VALIDATE_INFO::KIND_FORM && r->type == FORM_T1)
+                continue;  // the T1's own checks are its own business
+            kinds << qMakePair(r->kind, r->type);
+            all << texts(r->messages);
+        }
+        freeValidateRecords(records);
+        QCOMPARE(kinds, (QList<QPair<int, int>>{{1, SLIP_T5}, {2, 205}}));
+        QCOMPARE(all, (QStringList{"T5 first", "T5 second", "form 205 error"}));
+    }
+
+    void bankruptPersonSkipsStatementsButNotDesignations()
+    {
+        ReturnFixture f;
+        TaxData_T1New& t1 = f.t1();
+        t1.fld_bBankrupt = true;
+        t1.fld_BankruptDate = QDate(2024, 5, 1);
+        for (int type : {125, 12, 147, 160})
+            f.addNamed(type)->errors = QStringList{QString::number(type)};
+        ValidateRecordList records;
+        f.person().Validate(0, records);
+        QStringList types;
+        for (auto* r : records)
+            if (r->kind == _STRUCT_FORM_VALIDATE_INFO::KIND_FORM && r->type != FORM_T1)
+                types << QString::number(r->type);
+        freeValidateRecords(records);
+        QCOMPARE(types, (QStringList{"147", "160"}));
+    }
+
+    void singleReturnHasNoSpouseToReview()
+    {
+        ReturnFixture f;
+        f.t1();
+        ValidateRecordList records;
+        records.push_back(new _STRUCT_FORM_VALIDATE_INFO);
+        CString name = "unchanged";
+        QCOMPARE(f.family.ValidateTaxReturn(kEFile, records, name, true, true), 0L);
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(QString(name), QStringLiteral("unchanged"));
+        freeValidateRecords(records);
+    }
+
+    void coupleReviewEndsWithTheCoupleRecord()
+    {
+        ReturnFixture f;
+        f.marry();
+        for (bool side : {false, true}) {
+            f.t1(side).fld_FirstName = side ? "Ann" : "Bob";
+            f.t1(side).fld_LastName = "Roy";
+        }
+        ValidateRecordList records;
+        CString name;
+        const long count = f.family.ValidateTaxReturn(0, records, name, true, true);
+        QCOMPARE(QString(name), QStringLiteral("Ann Roy"));
+        QVERIFY(!records.empty());
+        QCOMPARE(records.back()->kind, int(_STRUCT_FORM_VALIDATE_INFO::KIND_COUPLE));
+        QVERIFY(records.back()->messages.empty());
+        // The empty couple record adds nothing to the count.
+        QCOMPARE(count, long(records.size() - 1));
+        freeValidateRecords(records);
+
+        // One spouse with T1032: the couple record counts its message, not itself.
+        f.addNamed(118, {}, true);
+        const long before = f.family.ValidateTaxReturn(0, records, name, false, false);
+        freeValidateRecords(records);
+        const long with = f.family.ValidateTaxReturn(0, records, name, false, true);
+        QCOMPARE(QStringList(texts(records.back()->messages)),
+                 QStringList{"Please make sure form T1032 (Election to Split Pension) is presented in both coupled "
+                             "returns."});
+        QCOMPARE(with, before + 1);
+        freeValidateRecords(records);
+    }
+
+    void insertMsg1FillsOnlyTheArgument()
+    {
+        _STRUCT_FORM_VALIDATE_INFO record;
+        record.insertMsg1("Please remove %s.", "form %d CPT20 100%");
+        QCOMPARE(QStringList(texts(record.messages)), QStringList{"Please remove form %d CPT20 100%."});
+    }
+
+    void returnRules_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("clean return") << Setup([](ReturnFixture& f) { f.t1(); }) << 0 << QStringList{};
+        QTest::newRow("zero shares once, each T5013 without ids")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addSlip(SLIP_T3, {{"box_percent", 0.0}});
+                   f.addSlip(13, {}, {{"box_partnershipID", "12345678"}, {"box_taxshelterID", ""}});
+                   f.addSlip(SLIP_T3, {{"box_percent", 0.004}});
+                   f.addSlip(13);
+                   f.addSlip(13, {}, {{"box_partnershipID", "123456789"}});
+               })
+            << 0 << QStringList{kT3Share, kT5013Ids, kT5013Ids};
+        QTest::newRow("EFILE checks off without the bit")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   Review::setEFilerSettingsSource([] { return Review::EFilerSettings{}; });
+               })
+            << 0 << QStringList{};
+        QTest::newRow("EFILE: no T183, short id and password")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   Review::setEFilerSettingsSource(
+                       [] { return Review::EFilerSettings{QStringLiteral("1234"), QStringLiteral(" 123456 ")}; });
+               })
+            << int(kEFile) << QStringList{kNoT183, kEFilerId, kEFilerPassword};
+        QTest::newRow("EFILE: T183 present, five-character id, seven-character password")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(96);
+               })
+            << int(kEFile) << QStringList{};
+        QTest::newRow("tax beneficiary without T3, amount under 1.5")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_ws_bTaxBnfry = true;
+                   f.t1().fld_ws_52080 = 1.0;
+               })
+            << 0
+            << QStringList{"Tax beneficiary for deceased person requires a T3 slip in the return.",
+                           "Tax beneficiary amount (Field 52080) must be more than $1."};
+        QTest::newRow("spouse amount of 0.5 truncates to nothing")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(6, {{"fld_30300", 0.5}});
+               })
+            << 0 << QStringList{};
+        QTest::newRow("spouse amount when single")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
+                   f.addNamed(6, {{"fld_30300", 2000.0}});
+               })
+            << 0
+            << QStringList{"Spouse amount can be claimed if the marital status changed during the tax year. Marital "
+                           "status change is claimed on page 1 of form T1."};
+        QTest::newRow("Schedule 5 SIN of zeros is never compared")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_SinNum = "000000000";
+                   auto* sch5 = new NamedForm(6, {}, {{"fld_eqspouse_sin", "000000000"}});
+                   f.add(6, sch5);
+               })
+            << 0 << QStringList{};
+        QTest::newRow("Schedule 5 SIN equal to the spouse's")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_SinNumOfSpouse = "046454286";
+                   f.add(6, new NamedForm(6, {}, {{"fld_eqspouse_sin", " 046454286 "}}));
+               })
+            << 0
+            << QStringList{"S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or the "
+                           "spouse's S.I.N."};
+        QTest::newRow("more children than dependants")
+            << Setup([](ReturnFixture& f) { f.t1().fld_30499 = 1.0; }) << 0
+            << QStringList{"According to dependant information, you entered more children for field 30500."};
+        QTest::newRow("Schedule 2 when single and above the limit")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
+                   f.addNamed(3, {{"fld_35300", 57552.01}});
+               })
+            << 0 << QStringList{kRemoveSch2, kSch2Max};
+        QTest::newRow("Schedule 2 at the limit when married")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_nMaritalStatus = MARITAL_MARRIED;
+                   f.addNamed(3, {{"fld_35300", 57552.005}});
+               })
+            << 0 << QStringList{};
+        for (int age : {25, 26, 65, 66}) {
+            const bool fires = age == 25 || age == 66;
+            QTest::addRow("training credit at %d", age)
+                << Setup([age](ReturnFixture& f) {
+                       f.setAge(age);
+                       f.t1().fld_45350 = 200.0;
+                   })
+                << 0 << (fires ? QStringList{kTrainingAge} : QStringList{});
+        }
+        QTest::newRow("immigrant on 1 January is not new")
+            << Setup([](ReturnFixture& f) {
+                   f.setAge(40);
+                   f.t1().fld_45350 = 200.0;
+                   f.t1().fld_DOEntry = QDate(2024, 1, 1);
+               })
+            << 0 << QStringList{};
+        QTest::newRow("immigrant in March is new")
+            << Setup([](ReturnFixture& f) {
+                   f.setAge(40);
+                   f.t1().fld_45350 = 200.0;
+                   f.t1().fld_DOEntry = QDate(2024, 3, 1);
+               })
+            << 0 << QStringList{kTrainingImmigrant};
+        QTest::newRow("FHSA at 17 without a spouse")
+            << Setup([](ReturnFixture& f) {
+                   f.setAge(17);
+                   f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
+                   f.t1().fld_45355 = 50.0;
+               })
+            << 0
+            << QStringList{"Schedule 15 cannot be claimed if tax payer's age is younger than 18 and doesn't have a "
+                           "spouse."};
+        QTest::newRow("line 17900 answer 0 without T2091")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(4, {{"fld_179", 0}});
+               })
+            << 0
+            << QStringList{"There should be only one form T2091 in tax return according to Field 17900 of "
+                           "Schedule 3."};
+        QTest::newRow("line 17900 answer 2 with one T2091")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(4, {{"fld_179", 2}});
+                   f.addNamed(147);
+               })
+            << 0
+            << QStringList{"There should be two or more form T2091 in tax return according to Field 17900 of "
+                           "Schedule 3."};
+        QTest::newRow("T2091 without Schedule 3")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(160);
+               })
+            << 0
+            << QStringList{"Form T2091 is in the return, make sure field 17900 of Schedule 3 is properly answered."};
+        QTest::newRow("Schedule 9 line 33700 with line 13200")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(9, {{"fld_337", 100.0}});
+                   f.addNamed(4, {{"fld_13200", 500.0}, {"fld_179", 3}});
+               })
+            << 0 << QStringList{};
+        QTest::newRow("Schedule 9 line 33700 without Schedule 3")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(9, {{"fld_337", 100.0}});
+               })
+            << 0
+            << QStringList{"You entered an amount in line 33700 of Schedule 9, please enter the related entry in "
+                           "schedule 3."};
+        for (const QDate& death : {QDate(2024, 6, 30), QDate(2024, 7, 1)}) {
+            QTest::addRow("Schedule 6 after death on %s", qPrintable(death.toString(Qt::ISODate)))
+                << Setup([death](ReturnFixture& f) {
+                       f.setAge(40);
+                       f.t1().fld_DOD = death;
+                       f.t1().fld_10105 = 100.0;
+                       f.addNamed(119, {{"fld_38105", 1}});
+                   })
+                << 0
+                << (death.month() == 6
+                        ? QStringList{"Working Income Tax Benefit cannot be claimed because tax payer died before "
+                                      "July 1st in the tax year. Remove form Schedule 6."}
+                        : QStringList{});
+        }
+        QTest::newRow("T1204 slip without T2125")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_iProvSelfEmp = PROV_ON;
+                   f.addSlip(SLIP_T1204);
+                   f.addNamed(131);  // a commission statement does not count
+               })
+            << 0 << QStringList{"Tax form T2125 is needed because tax slip T1204 is entered into tax return."};
+        QTest::newRow("T1032 when single, without the spouse's SIN")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
+                   f.addNamed(118, {{"fld_IsPensioner", 1}});
+               })
+            << 0
+            << QStringList{"Please remove T1032 of Split Pension Income, or confirm a separation with spouse for less "
+                           "than 90 days in the tax year on page 1 of T1.",
+                           "Please enter spouse social insurance number on page 1 of T1 as required by form T1032."};
+        QTest::newRow("Indian Act without T90")
+            << Setup([](ReturnFixture& f) { f.t1().fld_bIndianAct = true; }) << 0
+            << QStringList{"Please add form [T90] into return to report tax-exempted income."};
+        QTest::newRow("HBP repayment short of last year's assessment")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_RRSP_HBPRepay_LYA = 1000.0;
+                   f.addNamed(7, {{"fld_246", 999.0}});
+               })
+            << 0
+            << QStringList{"RRSP HBP repayment doesn't meet the minimum requirement according to last year "
+                           "assessment."};
+        QTest::newRow("plug-in review sits between the two parts")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
+                   f.addNamed(3);
+                   f.addNamed(193);
+                   CMultiProvsTaxMgr::setPluginDirectory(QStringLiteral(PROV_TEST_PLUGIN_DIR));
+                   QVERIFY(f.person().provMgr.getProvMgr(PROV_ON, false));
+               })
+            << 0 << QStringList{kRemoveSch2, "ON review", kT2043};
+    }
+    void returnRules()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(int, flags);
+        QFETCH(QStringList, expected);
+        ReturnFixture f;
+        setup(f);
+        QCOMPARE(returnLevel(f.person(), (unsigned char)flags), expected);
+    }
+};
+
+QTEST_MAIN(TestReview)
+#include "tst_review.moc"

@@ -1,0 +1,147 @@
+#include "ReviewFixture.h"
+#include <QtTest>
+
+namespace {
+const QString kDcn = "Each return must be efiled with a unique DCN? Please confirm this return has a unique DCN in "
+                     "form T183 and proceed.";
+const QString kResidency = "Please confirm tax residency of the tax payer.";
+const QString kOas = "Please confirm that you did not receive the old age security (OAS) pension.";
+const QString kNoIncome = "Please confirm that you reported no income in tax return.";
+const QString kRc210 = "If you or your spouse receive an RC210 slip with an amount in Box 10";
+const QString kFhsa = "If the taxpayer opened first FHSA in 2024";
+const QString kEachChild =
+    "As married or common-law, each child eligible for field 30500 can only be claimed by one person.";
+
+int indexOf(const QStringList& shown, const QString& start)
+{
+    for (int i = 0; i < shown.size(); ++i)
+        if (shown[i].startsWith(start) || shown[i].contains(start))
+            return i;
+    return -1;
+}
+} // namespace
+
+class TestWarnings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void askedInOrderAndAllAccepted()
+    {
+        ReturnFixture f;
+        f.setAge(70);
+        f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, false));
+        QCOMPARE(prompts.shown.value(0), kDcn);
+        QCOMPARE(prompts.titles.value(0), QStringLiteral("Quillora 2024"));
+        QCOMPARE(prompts.titles.value(1), QStringLiteral("Quillora Warning Message"));
+        QList<int> order;
+        for (const QString& text : {kResidency, kOas, kNoIncome, kRc210, kFhsa})
+            order << indexOf(prompts.shown, text);
+        QVERIFY2(!order.contains(-1), qPrintable(prompts.shown.join("\n")));
+        QList<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(order, sorted);
+        QCOMPARE(indexOf(prompts.shown, kEachChild), -1);
+    }
+
+    void refiledReturnSkipsTheDcnQuestion()
+    {
+        ReturnFixture f;
+        f.setAge(40);
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        QCOMPARE(indexOf(prompts.shown, kDcn), -1);
+        QVERIFY(prompts.shown.value(0).contains(kResidency));
+    }
+
+    void decliningStops_data()
+    {
+        QTest::addColumn<QString>("decline");
+        QTest::addColumn<QString>("neverAsked");
+        QTest::newRow("DCN") << kDcn << kResidency;
+        QTest::newRow("residency, before any T1 warning") << kResidency << kOas;
+        QTest::newRow("OAS") << kOas << kRc210;
+        QTest::newRow("emigrant needs a paper return") << QStringLiteral("T1243") << kOas;
+    }
+    void decliningStops()
+    {
+        QFETCH(QString, decline);
+        QFETCH(QString, neverAsked);
+        ReturnFixture f;
+        f.setAge(70);
+        f.t1().fld_DODepart = QDate(2024, 8, 1);
+        DecliningPrompts prompts;
+        prompts.decline = decline;
+        QVERIFY(!f.family.AnyMsgBeforeNetfile(1, false));
+        QVERIFY(prompts.shown.last().contains(decline));
+        QCOMPARE(indexOf(prompts.shown, neverAsked), -1);
+    }
+
+    void childReminders_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("married, single return") << int(MARITAL_MARRIED) << true;
+        QTest::newRow("unmarried") << int(MARITAL_SINGLE) << false;
+    }
+    void childReminders()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, reminded);
+        ReturnFixture f;
+        f.setAge(40);
+        f.t1().fld_nMaritalStatus = status;
+        f.t1().fld_30500 = 2616.0;
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, false));
+        QCOMPARE(indexOf(prompts.shown, kEachChild) >= 0, reminded);
+        QCOMPARE(indexOf(prompts.shown, QStringLiteral("Canada caregiver amount for infirm children")), -1);
+    }
+
+    void fhsaReminderByAge_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("17") << 17 << false;
+        QTest::newRow("18") << 18 << true;
+        QTest::newRow("71") << 71 << true;
+        QTest::newRow("72") << 72 << false;
+    }
+    void fhsaReminderByAge()
+    {
+        QFETCH(int, age);
+        QFETCH(bool, reminded);
+        ReturnFixture f;
+        f.setAge(age);
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        QCOMPARE(indexOf(prompts.shown, kFhsa) >= 0, reminded);
+    }
+
+    void formAndSlipWarningsAreAsked()
+    {
+        ReturnFixture f;
+        f.setAge(40);
+        f.addSlip(SLIP_T5)->warnings_ = QStringList{"slip says"};
+        f.addNamed(205)->warnings_ = QStringList{"form says"};
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        const int slip = indexOf(prompts.shown, "slip says");
+        const int residency = indexOf(prompts.shown, kResidency);
+        const int rc210 = indexOf(prompts.shown, kRc210);
+        const int form = indexOf(prompts.shown, "form says");
+        QVERIFY(slip >= 0 && slip < residency);
+        QVERIFY(rc210 >= 0 && rc210 < form);
+    }
+
+    void noT1MeansNoFiling()
+    {
+        ReturnFixture f;
+        DecliningPrompts prompts;
+        QVERIFY(!f.person().AnyMsgBeforeNetfile(1, true));
+    }
+};
+
+QTEST_MAIN(TestWarnings)
+#include "tst_warnings.moc"
