@@ -3,6 +3,8 @@
 #include "FormCatalog.h"
 #include "PreparerInfo.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
+#include "slips/SlipFactory.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
@@ -20,6 +22,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
 {
     switch (int(type)) {
     case 1: return new TaxData_T1New;
+    case 3: return new TaxData_Sch2;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
@@ -60,10 +63,8 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
 
 CTaxData_Form* IndividualTaxData::AllocSlipData(ENUMTYPE_SLIP type)
 {
-    switch (type) {
-    default:
-        return nullptr;
-    }
+    // The federal library holds the one table of slip classes.
+    return ::NewSlipData(type);
 }
 
 bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const
