@@ -690,6 +690,9 @@ public:
     double m_amount55070 = 0.0;
     double m_amount53650 = 0.0;
     double m_farmIncome = 0.0;
+    // Farm loss (negative) of the partnership, T1163 and T2042 forms, summed
+    // by the calculation; the section 31 claim needs one.
+    double m_actualFarmLoss = 0.0;
     bool m_t1139 = false;
     double m_t1139Amount1 = 0.0;
     double m_t1139Amount2 = 0.0;

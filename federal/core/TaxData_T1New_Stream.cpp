@@ -77,13 +77,6 @@ TaxData_T1New::IdentificationPage TaxData_T1New::identificationPage() const
     return IdentificationPage::Generic;
 }
 
-int TaxData_T1New::getUIPages(std::list<BaseTaxPage*>&, QWidget*)
-{
-    // The T1 pages are not built yet; identificationPage() tells which
-    // identification page goes first once they are.
-    return 0;
-}
-
 CTaxData_Form& TaxData_T1New::operator=(CTaxData_Form& other)
 {
     if (auto* src = qobject_cast<TaxData_T1New*>(&other); src && src != this)

@@ -268,14 +268,6 @@ private slots:
         QVERIFY(!bytes.contains("oldpass"));
         QVERIFY(a.checkSavePassword("oldpass"));
     }
-
-    void noPagesYet()
-    {
-        TaxData_T1New t;
-        std::list<BaseTaxPage*> pages;
-        QCOMPARE(t.getUIPages(pages, nullptr), 0);
-        QVERIFY(pages.empty());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestT1Data)

@@ -1,0 +1,79 @@
+#include "PageTables.h"
+#include "BaseTaxPage.h"
+#include "PpgWizardPage.h"
+#include "StringLineEdit.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
+#include "WorksheetPages.h"
+#include <QCoreApplication>
+
+namespace PageTables {
+
+namespace {
+StringLineEdit* box(BaseTaxPage& page, const char* name)
+{
+    return page.findChild<StringLineEdit*>(QString::fromLatin1(name));
+}
+}
+
+void addForwardBoxes(BaseTaxPage& page, std::initializer_list<ForwardBox> rows)
+{
+    for (const ForwardBox& r : rows)
+        if (StringLineEdit* b = box(page, r.box))
+            page.addForwardBox(b, r.code, r.targetForm, r.flag);
+}
+
+void setHints(BaseTaxPage& page, std::initializer_list<Hint> rows)
+{
+    for (const Hint& r : rows)
+        if (StringLineEdit* b = box(page, r.box)) {
+            b->setToolTip(QString::fromUtf8(r.text));
+            if (r.worksheetId != 0)
+                b->setWorksheetId(r.worksheetId);
+        }
+}
+
+void setWorksheetIds(BaseTaxPage& page, std::initializer_list<WorksheetId> rows)
+{
+    for (const WorksheetId& r : rows)
+        if (StringLineEdit* b = box(page, r.box))
+            b->setWorksheetId(r.id);
+}
+
+CWSBaseData* findWorksheet(const CTaxData_Form& form, const char* name)
+{
+    const QString wanted = QString::fromLatin1(name);
+    for (CWSBaseData* ws : form.worksheets())
+        if (ws->name() == wanted)
+            return ws;
+    return nullptr;
+}
+
+PpgWizardPage* openWorksheet(BaseTaxPage& page, std::initializer_list<Worksheet> rows, int id,
+                             QString& title)
+{
+    CTaxData_Form* form = page.getForm();
+    if (!form)
+        return nullptr;
+    for (const Worksheet& r : rows) {
+        if (r.id != id)
+            continue;
+        CWSBaseData* data = r.data ? findWorksheet(*form, r.data) : nullptr;
+        if (r.data && !data)
+            return nullptr;
+        PpgWizardPage* ws = WorksheetPages::create(id, data, *form, &page);
+        if (!ws)
+            return nullptr;
+        title = QCoreApplication::translate(page.metaObject()->className(), r.title);
+        if (r.size == SizePair::Raise) {
+            ws->m_nExtraWidth += r.width;
+            ws->m_nExtraHeight += r.height;
+        } else if (r.size == SizePair::Set) {
+            ws->m_nExtraWidth = r.width;
+            ws->m_nExtraHeight = r.height;
+        }
+        return ws;
+    }
+    return nullptr;
+}
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "Nationforms.h"
+#include <initializer_list>
+
+class BaseTaxPage;
+class CTaxData_Form;
+class CWSBaseData;
+class PpgWizardPage;
+class QString;
+
+// What a form page adds to its bindings by object name, written as tables in
+// the page's AssociateFormData and getWorksheetEditDlg: boxes whose amount
+// comes from another form, fixed hints, worksheet ids and the worksheets the
+// ids open. Boxes are found by object name; a name the page lacks is skipped.
+namespace PageTables {
+
+struct ForwardBox
+{
+    const char* box;
+    int code;              // the box's worksheet id and the forward map's key
+    int targetForm;        // ENUMTYPE_FORM
+    unsigned char flag;
+};
+
+// A fixed English tooltip (not translated); a non-zero worksheetId also goes
+// on the box, so that asking for its details reaches the page.
+struct Hint
+{
+    const char* box;
+    const char* text;
+    int worksheetId;
+};
+
+struct WorksheetId
+{
+    const char* box;
+    int id;
+};
+
+// What an opener does to the new worksheet page's size pair.
+enum class SizePair { Keep, Raise, Set };
+
+struct Worksheet
+{
+    int id;
+    const char* title;     // translated in the context of the page's class
+    const char* data;      // persistent name of the form's worksheet data; null: a text-only page
+    SizePair size;
+    int width;
+    int height;
+};
+
+NATIONFORMS_EXPORT void addForwardBoxes(BaseTaxPage& page, std::initializer_list<ForwardBox> rows);
+NATIONFORMS_EXPORT void setHints(BaseTaxPage& page, std::initializer_list<Hint> rows);
+NATIONFORMS_EXPORT void setWorksheetIds(BaseTaxPage& page, std::initializer_list<WorksheetId> rows);
+
+// The worksheet data the form embeds under that persistent name; null when none.
+NATIONFORMS_EXPORT CWSBaseData* findWorksheet(const CTaxData_Form& form, const char* name);
+
+// A new worksheet page for id from the row of that id, built over the form's
+// worksheet data with the page as parent, with title set from the row; null,
+// and title unchanged, when no row has the id or no worksheet page is
+// registered for it yet (WorksheetPages).
+NATIONFORMS_EXPORT PpgWizardPage* openWorksheet(BaseTaxPage& page, std::initializer_list<Worksheet> rows,
+                                                int id, QString& title);
+}

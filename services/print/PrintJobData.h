@@ -1,0 +1,44 @@
+#pragma once
+#include "CString.h"
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+class CTaxData_Form;
+
+// One object of the return handed to the print engine, with the id the
+// return's folder view knows it by (the engine selects single items by it).
+struct PrintForm
+{
+    CTaxData_Form* data = nullptr;
+    int id = 0;
+};
+
+// The data of one print job as the engine reads it: a private folder holding
+// one XML file
+//   <return file="..." spouse="0|1"><item id="N"><form ...>...</form></item>...</return>
+// (each <form> as CTaxData_Form::SerializeXml writes it). The folder and the file
+// are readable by the user only; both are removed when the object goes away.
+class PrintJobData
+{
+public:
+    PrintJobData() = default;
+    PrintJobData(const PrintJobData&) = delete;
+    PrintJobData& operator=(const PrintJobData&) = delete;
+
+    // Writes the file; false with error() set when it cannot be written whole.
+    bool write(const QString& returnFilePath, bool spouse, const std::vector<PrintForm>& forms);
+
+    QString filePath() const { return m_filePath; }
+    QString error() const { return m_error; }
+
+    // The XML text itself (also what write puts in the file).
+    static QByteArray toXml(const QString& returnFilePath, bool spouse,
+                            const std::vector<PrintForm>& forms);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_filePath;
+    QString m_error;
+};

@@ -1,0 +1,322 @@
+package quillora.print;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Locale;
+
+/**
+ * The print engine: reads one job's return data and writes its PDF. The program
+ * drives it through the generated entry class in this order: folders, flags,
+ * beginJob, loadFonts, [omitPageHeaders], prepareLayout, [setMode], readData,
+ * writePdf, writtenPdfPath.
+ */
+public final class PrintEngine {
+    /** readData results. */
+    public static final int READ_OK = 0;
+    public static final int READ_UNREADABLE = 1;
+    public static final int READ_MALFORMED = 2;
+    public static final int READ_NO_FORMS = 5166;
+    public static final int READ_SOME_SKIPPED = 5167;
+
+    /** writePdf results. */
+    public static final int WRITE_OK = 0;
+    public static final int WRITE_FAILED = 1;
+    public static final int WRITE_NO_DATA = 2;
+
+    /** Print flags. */
+    public static final int FLAG_RECEIPT = 0x08;
+    public static final int FLAG_FULL_SIN = 0x10;
+    public static final int FLAG_CLIENT_LETTER = 0x20;
+
+    /** Modes. */
+    public static final int MODE_CLIENT_COPY = 0;
+    public static final int MODE_CONDENSED = 1;
+    public static final int MODE_AUTHORIZATION = 1013;
+
+    /** The authorization form printed alone in MODE_AUTHORIZATION. */
+    static final int AUTHORIZATION_FORM_TYPE = 117;
+    static final int KIND_FORM = 0;
+
+    private String templateFolder = "";
+    private String descriptionFolder = "";
+    private Path outputFolder;
+    private int flags;
+    private int mode = MODE_CLIENT_COPY;
+    private boolean pageHeaders = true;
+    private boolean layoutReady;
+    private ReportFonts fonts;
+    private ReturnData data;
+    private String writtenPdf;
+
+    public void setTemplateFolder(String folder) {
+        templateFolder = folder == null ? "" : folder;
+    }
+
+    public void setDescriptionFolder(String folder) {
+        descriptionFolder = folder == null ? "" : folder;
+    }
+
+    public String descriptionFolder() {
+        return descriptionFolder;
+    }
+
+    public void setOutputFolder(byte[] utf8) {
+        outputFolder = toPath(utf8);
+    }
+
+    public void setFlags(int printFlags) {
+        flags = printFlags;
+    }
+
+    /** Starts a job: forgets what an earlier job on this object read or wrote. */
+    public void beginJob() {
+        data = null;
+        writtenPdf = null;
+        mode = MODE_CLIENT_COPY;
+        pageHeaders = true;
+        layoutReady = false;
+    }
+
+    public void loadFonts() {
+        fonts = ReportFonts.locate(templateFolder);
+    }
+
+    public void omitPageHeaders() {
+        pageHeaders = false;
+    }
+
+    public void prepareLayout() {
+        if (fonts == null) {
+            loadFonts();
+        }
+        layoutReady = true;
+    }
+
+    public void setMode(int printMode) {
+        mode = printMode;
+    }
+
+    /** Reads the job's data file; READ_OK, READ_NO_FORMS, READ_SOME_SKIPPED or a failure. */
+    public int readData(byte[] utf8Path) {
+        Path path = toPath(utf8Path);
+        if (path == null) {
+            return READ_UNREADABLE;
+        }
+        try {
+            data = ReturnData.read(path);
+        } catch (IOException e) {
+            report("cannot read " + path + ": " + e.getMessage());
+            return READ_UNREADABLE;
+        } catch (ReturnData.MalformedException e) {
+            report(e.getMessage());
+            return READ_MALFORMED;
+        }
+        if (data.forms.isEmpty()) {
+            return READ_NO_FORMS;
+        }
+        return data.skipped > 0 ? READ_SOME_SKIPPED : READ_OK;
+    }
+
+    /**
+     * Writes the PDF into the output folder. A selection other than 0 prints the
+     * forms of that kind; else a form id other than 0 prints that form alone.
+     */
+    public int writePdf(int spouse, int selection, int formId) {
+        if (data == null) {
+            return WRITE_NO_DATA;
+        }
+        if (outputFolder == null || !Files.isDirectory(outputFolder)) {
+            report("no output folder " + outputFolder);
+            return WRITE_FAILED;
+        }
+        if (!layoutReady) {
+            prepareLayout();
+        }
+        List<ReturnData.Form> forms = selectForms(selection, formId);
+        String name = pdfName(spouse != 0, selection, formId);
+        Path target = outputFolder.resolve(name);
+        Path part = null;
+        try (PdfReport report = new PdfReport(fonts, headerText(spouse != 0), pageHeaders)) {
+            compose(report, forms);
+            // Written beside the target and moved over it whole: a failed job never
+            // leaves half a PDF behind. createTempFile makes it readable by the user only.
+            part = Files.createTempFile(outputFolder, "." + name, ".part");
+            report.save(part);
+            Files.move(part, target, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            part = null;
+            writtenPdf = target.toString();
+            return WRITE_OK;
+        } catch (IOException | RuntimeException e) {
+            report("cannot write " + target + ": " + e);
+            return WRITE_FAILED;
+        } finally {
+            if (part != null) {
+                try {
+                    Files.deleteIfExists(part);
+                } catch (IOException e) {
+                    report("cannot remove " + part + ": " + e.getMessage());
+                }
+            }
+        }
+    }
+
+    public String writtenPdfPath() {
+        return writtenPdf;
+    }
+
+    private List<ReturnData.Form> selectForms(int selection, int formId) {
+        List<ReturnData.Form> out = new ArrayList<>();
+        for (ReturnData.Form f : data.forms) {
+            boolean wanted;
+            if (mode == MODE_AUTHORIZATION) {
+                wanted = f.kind == KIND_FORM && f.type == AUTHORIZATION_FORM_TYPE;
+            } else if (selection != 0) {
+                wanted = f.kind == selection;
+            } else if (formId != 0) {
+                wanted = f.id == formId;
+            } else {
+                wanted = true;
+            }
+            if (wanted) {
+                out.add(f);
+            }
+        }
+        return out;
+    }
+
+    private void compose(PdfReport report, List<ReturnData.Form> forms) throws IOException {
+        boolean condensed = mode == MODE_CONDENSED;
+        if (!condensed && (flags & FLAG_CLIENT_LETTER) != 0) {
+            clientLetter(report, forms);
+        }
+        if (forms.isEmpty()) {
+            report.newPage();
+            report.paragraph("No form of this return matches the print request.");
+        }
+        for (ReturnData.Form f : forms) {
+            if (condensed) {
+                report.gap();
+            } else {
+                report.newPage();
+            }
+            report.heading(f.title);
+            for (ReturnData.Line line : f.lines) {
+                if (isShown(line.text)) {
+                    report.amountLine(line.lineCode, line.name, shownValue(line));
+                }
+            }
+        }
+        if (!condensed && (flags & FLAG_RECEIPT) != 0) {
+            receipt(report, forms);
+        }
+    }
+
+    private void clientLetter(PdfReport report, List<ReturnData.Form> forms) throws IOException {
+        report.newPage();
+        report.heading("Your 2024 income tax return");
+        report.paragraph("Prepared from " + returnFileName() + ".");
+        report.paragraph("This package holds the following forms:");
+        for (ReturnData.Form f : forms) {
+            report.paragraph("    " + f.title);
+        }
+    }
+
+    private void receipt(PdfReport report, List<ReturnData.Form> forms) throws IOException {
+        report.newPage();
+        report.heading("Receipt");
+        report.paragraph("Preparation of the 2024 income tax return " + returnFileName() + ".");
+        report.paragraph("Forms prepared: " + forms.size());
+    }
+
+    /** Unanswered and zero values are left off the print. */
+    private static boolean isShown(String text) {
+        String t = text == null ? "" : text.trim();
+        return !(t.isEmpty() || t.equals("0.00") || t.equals("-0.00") || t.equals("-1"));
+    }
+
+    /** Social insurance numbers show their last three digits unless the full number is asked for. */
+    private String shownValue(ReturnData.Line line) {
+        if ((flags & FLAG_FULL_SIN) != 0 || !isSinField(line.name)) {
+            return line.text.trim();
+        }
+        String t = line.text.trim();
+        int digits = (int) t.chars().filter(Character::isDigit).count();
+        StringBuilder out = new StringBuilder(t.length());
+        int seen = 0;
+        for (char c : t.toCharArray()) {
+            if (Character.isDigit(c)) {
+                seen++;
+                out.append(seen <= digits - 3 ? '*' : c);
+            } else {
+                out.append(c);
+            }
+        }
+        return out.toString();
+    }
+
+    private static boolean isSinField(String name) {
+        for (String token : name.toLowerCase(Locale.ROOT).split("[^a-z0-9]+")) {
+            if (token.equals("sin")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    private String pdfName(boolean spouse, int selection, int formId) {
+        String base = returnFileName();
+        int dot = base.lastIndexOf('.');
+        if (dot > 0) {
+            base = base.substring(0, dot);
+        }
+        if (base.isEmpty()) {
+            base = "return";
+        }
+        StringBuilder name = new StringBuilder(base);
+        if (spouse) {
+            name.append("-spouse");
+        }
+        if (mode == MODE_CONDENSED) {
+            name.append("-condensed");
+        } else if (mode == MODE_AUTHORIZATION) {
+            name.append("-T1013");
+        } else if (selection != 0) {
+            name.append("-kind").append(selection);
+        } else if (formId != 0) {
+            name.append("-form").append(formId);
+        }
+        return name.append(".pdf").toString();
+    }
+
+    private String returnFileName() {
+        Path p = toPath(data.returnFile.getBytes(StandardCharsets.UTF_8));
+        Path file = p == null ? null : p.getFileName();
+        return file == null ? "" : file.toString();
+    }
+
+    private String headerText(boolean spouse) {
+        return returnFileName() + (spouse ? " - spouse" : " - taxpayer");
+    }
+
+    private static Path toPath(byte[] utf8) {
+        if (utf8 == null || utf8.length == 0) {
+            return null;
+        }
+        try {
+            return Paths.get(new String(utf8, StandardCharsets.UTF_8));
+        } catch (InvalidPathException e) {
+            return null;
+        }
+    }
+
+    private static void report(String message) {
+        System.err.println("print engine: " + message);
+    }
+}

@@ -1,0 +1,344 @@
+#include "JavaVMEnv.h"
+#include "PrintJobData.h"
+#include "PrintTestForms.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// Prints small returns through the bridge, the system's JVM and our engine,
+// and reads the PDFs back with poppler.
+class TestPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void jobDataIsPrivateAndKeyedByName();
+    void missingJvmLibrary_data();
+    void missingJvmLibrary();
+    void startsTheEngineOnce();
+    void printsReturn_data();
+    void printsReturn();
+    void emptyOutputFolderMeansRetPdfPath_data();
+    void emptyOutputFolderMeansRetPdfPath();
+    void keepsNonAsciiPathsWhole();
+    void unwritableOutputIsWriteFailure_data();
+    void unwritableOutputIsWriteFailure();
+    void returnWithoutFormsStillPrints();
+
+private:
+    void requireEngine();
+    static QString pdfText(const QString& pdf);
+    static bool pdfOpens(const QString& pdf);
+    QStringList jobLeftovers() const;
+
+    QTemporaryDir m_work;
+    QTemporaryDir m_tmp;
+    JavaPrintSettings m_settings;
+    int m_settingsReads = 0;
+    int m_initResult = 1;
+    TinyIncomeForm m_income;
+    TinySlip m_slip;
+    QString m_returnPath;
+};
+
+void TestPrint::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    QVERIFY(m_tmp.isValid());
+    // Job files go under TMPDIR: a private one shows whether any are left behind.
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+
+    // A class path far longer than any fixed buffer would hold: missing entries
+    // in front of the engine's jars, which the JVM skips.
+    QStringList classPath;
+    for (int i = 0; i < 100; ++i)
+        classPath << m_work.filePath(QStringLiteral("missing/library-%1.jar").arg(i));
+    classPath << QStringLiteral(QL_PRINT_ENGINE_CLASSPATH);
+    m_settings.classPath = classPath.join(QLatin1Char(':'));
+    QVERIFY(m_settings.classPath.toUtf8().size() > 4096);
+    m_settings.jvmPath = defaultJvmLibraryPath();
+    m_settings.retPdfPath = m_work.filePath(QStringLiteral("default-pdf"));
+    QVERIFY(QDir().mkpath(m_settings.retPdfPath));
+    JavaVMEnv::setSettingsSource([this] {
+        ++m_settingsReads;
+        return m_settings;
+    });
+
+    m_income.fld_SIN = "046 454 286";
+    m_income.fld_10100 = 52000.0;
+    m_income.fld_12100 = 1250.5;
+    m_income.fld_11500 = 0.0;
+    m_slip.box_14 = 52000.0;
+    m_slip.box_22 = 7345.12;
+    m_returnPath = m_work.filePath(QStringLiteral("smith-2024.qtx"));
+}
+
+void TestPrint::jobDataIsPrivateAndKeyedByName()
+{
+    QString dir;
+    {
+        PrintJobData data;
+        QVERIFY2(data.write(m_returnPath, true, {{&m_income, 7}, {&m_slip, 9}}), qPrintable(data.error()));
+        const QFileInfo file(data.filePath());
+        dir = file.absolutePath();
+        QVERIFY(dir.startsWith(m_tmp.path()));
+        QCOMPARE(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFileInfo(dir).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QFile f(data.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QMap<QString, QString> values;
+        QStringList items;
+        QString returnFile, spouse;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("return")) {
+                returnFile = xml.attributes().value(QLatin1String("file")).toString();
+                spouse = xml.attributes().value(QLatin1String("spouse")).toString();
+            } else if (xml.name() == QLatin1String("item")) {
+                items << xml.attributes().value(QLatin1String("id")).toString();
+            } else if (xml.name() == QLatin1String("f")) {
+                const QString name = xml.attributes().value(QLatin1String("n")).toString();
+                values.insert(name, xml.readElementText());
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(returnFile, m_returnPath);
+        QCOMPARE(spouse, QStringLiteral("1"));
+        QCOMPARE(items, QStringList({QStringLiteral("7"), QStringLiteral("9")}));
+        QCOMPARE(values.value(QStringLiteral("fld_10100")), QStringLiteral("52000.00"));
+        QCOMPARE(values.value(QStringLiteral("box_22")), QStringLiteral("7345.12"));
+        QCOMPARE(values.value(QStringLiteral("fld_SIN")), QStringLiteral("046 454 286"));
+    }
+    QVERIFY2(!QFileInfo::exists(dir), "the job folder outlives the job");
+}
+
+void TestPrint::missingJvmLibrary_data()
+{
+    QTest::addColumn<QString>("jvmPath");
+    QTest::newRow("empty setting") << QString();
+    QTest::newRow("no such file") << m_work.filePath(QStringLiteral("nowhere/libjvm.so"));
+    QTest::newRow("a folder") << m_work.path();
+}
+
+void TestPrint::missingJvmLibrary()
+{
+    QFETCH(QString, jvmPath);
+    const JavaPrintSettings saved = m_settings;
+    m_settings.jvmPath = jvmPath;
+    JavaVMEnv* env = JavaVMEnv::getInstance();
+    QCOMPARE(env->Init(), int(JavaVMEnv::ErrNoJre));
+    QVERIFY(!env->isStarted());
+    QVERIFY(!env->isLibraryLoaded());
+    m_settings = saved;
+}
+
+void TestPrint::startsTheEngineOnce()
+{
+    JavaVMEnv* env = JavaVMEnv::getInstance();
+    m_initResult = env->Init();
+    if (m_initResult == JavaVMEnv::ErrNoJre)
+        QSKIP(qPrintable(QStringLiteral("no JVM library at %1 (package default-jdk-headless)").arg(m_settings.jvmPath)));
+    if (m_initResult == JavaVMEnv::ErrCreateVM)
+        QSKIP(qPrintable(QStringLiteral("the JVM at %1 cannot start in this process").arg(m_settings.jvmPath)));
+    QCOMPARE(m_initResult, 0);
+    QVERIFY(env->isStarted());
+
+    const int reads = m_settingsReads;
+    m_settings.jvmPath = m_work.filePath(QStringLiteral("nowhere/libjvm.so"));
+    QCOMPARE(env->Init(), 0);
+    QCOMPARE(m_settingsReads, reads);
+    m_settings.jvmPath = defaultJvmLibraryPath();
+}
+
+void TestPrint::requireEngine()
+{
+    if (m_initResult != 0)
+        QSKIP("the print engine did not start (see startsTheEngineOnce)");
+}
+
+void TestPrint::printsReturn_data()
+{
+    QTest::addColumn<bool>("spouse");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("printHeader");
+    QTest::addColumn<QString>("pdfName");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+
+    const QString income = QStringLiteral("Tiny income summary");
+    const QString slip = QStringLiteral("Tiny employment slip");
+    // Zero amounts and the full social insurance number stay off a default print.
+    QTest::newRow("whole return")
+        << false << 0 << 0 << 0 << 0 << true << "smith-2024.pdf"
+        << QStringList{income, slip, "fld_10100", "10100", "52000.00", "fld_12100", "1250.50",
+                       "box_22", "7345.12", "*** *** 286", "smith-2024.qtx - taxpayer", "Page 1", "Page 2"}
+        << QStringList{"fld_11500", "046", "Receipt", "Your 2024 income tax return"};
+    QTest::newRow("client letter, receipt, full SIN")
+        << false << 0 << 0 << 0 << (0x24 | 0x08 | 0x10) << true << "smith-2024.pdf"
+        << QStringList{"Your 2024 income tax return", "Receipt", "046 454 286", income, slip}
+        << QStringList{"*** ***"};
+    QTest::newRow("one form by its id")
+        << false << 0 << 0 << 2 << 0 << true << "smith-2024-form2.pdf"
+        << QStringList{slip, "7345.12"} << QStringList{income, "1250.50"};
+    QTest::newRow("slips only")
+        << false << 0 << 1 << 0 << 0 << true << "smith-2024-kind1.pdf"
+        << QStringList{slip} << QStringList{income};
+    QTest::newRow("spouse without page headers")
+        << true << 0 << 0 << 0 << 0 << false << "smith-2024-spouse.pdf"
+        << QStringList{income, slip} << QStringList{"Page 1", "taxpayer", "spouse"};
+    QTest::newRow("spouse with page headers")
+        << true << 0 << 0 << 0 << 0 << true << "smith-2024-spouse.pdf"
+        << QStringList{"smith-2024.qtx - spouse", "Page 1", "Page 2"} << QStringList{"taxpayer"};
+    QTest::newRow("condensed on one page")
+        << false << 1 << 0 << 0 << 0 << true << "smith-2024-condensed.pdf"
+        << QStringList{income, slip, "52000.00"} << QStringList{"Page 2"};
+    QTest::newRow("authorization form alone, none in the return")
+        << false << 1013 << 0 << 0 << 0 << true << "smith-2024-T1013.pdf"
+        << QStringList{"No form of this return matches"} << QStringList{income, slip};
+}
+
+void TestPrint::printsReturn()
+{
+    requireEngine();
+    QFETCH(bool, spouse);
+    QFETCH(int, mode);
+    QFETCH(int, selection);
+    QFETCH(int, form);
+    QFETCH(int, flags);
+    QFETCH(bool, printHeader);
+    QFETCH(QString, pdfName);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+
+    QTemporaryDir out(m_work.filePath(QStringLiteral("out-XXXXXX")));
+    QVERIFY(out.isValid());
+    m_settings.printHeader = printHeader;
+    CString pdfPath;
+    const int rc = JavaVMEnv::getInstance()->doJob(m_returnPath, {&m_income, &m_slip}, spouse, mode,
+                                                   selection, form, flags, out.path().toUtf8().constData(),
+                                                   pdfPath);
+    m_settings.printHeader = true;
+    QCOMPARE(rc, 0);
+    QCOMPARE(pdfPath, out.filePath(pdfName));
+    QVERIFY(QFileInfo(pdfPath).size() > 0);
+    QVERIFY2(pdfOpens(pdfPath), "pdfinfo cannot read the PDF");
+    const QString text = pdfText(pdfPath);
+    for (const QString& s : qAsConst(shown))
+        QVERIFY2(text.contains(s), qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(s, text)));
+    for (const QString& s : qAsConst(notShown))
+        QVERIFY2(!text.contains(s), qPrintable(QStringLiteral("unexpected \"%1\" in:\n%2").arg(s, text)));
+    // Nothing but the PDF in the output folder, nothing left of the job elsewhere.
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{pdfName});
+    QCOMPARE(jobLeftovers(), QStringList());
+}
+
+void TestPrint::emptyOutputFolderMeansRetPdfPath_data()
+{
+    QTest::addColumn<bool>("null");
+    QTest::newRow("null folder") << true;
+    QTest::newRow("empty folder") << false;
+}
+
+void TestPrint::emptyOutputFolderMeansRetPdfPath()
+{
+    requireEngine();
+    QFETCH(bool, null);
+    const QString expected = QDir(m_settings.retPdfPath).filePath(QStringLiteral("smith-2024.pdf"));
+    QFile::remove(expected);
+    CString pdfPath;
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(m_returnPath, {&m_income}, false, 0, 0, 0, 0,
+                                             null ? nullptr : "", pdfPath),
+             0);
+    QCOMPARE(pdfPath, expected);
+    QVERIFY(QFileInfo(expected).size() > 0);
+}
+
+void TestPrint::keepsNonAsciiPathsWhole()
+{
+    requireEngine();
+    const QString folder = m_work.filePath(QStringLiteral("sortie été 税"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString returnPath = m_work.filePath(QStringLiteral("Élise Tremblay 2024.qtx"));
+    CString pdfPath;
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(returnPath, {&m_income}, false, 0, 0, 0, 0,
+                                             folder.toUtf8().constData(), pdfPath),
+             0);
+    const QString expected = QDir(folder).filePath(QStringLiteral("Élise Tremblay 2024.pdf"));
+    QCOMPARE(pdfPath, expected);
+    QVERIFY(QFileInfo(expected).size() > 0);
+    QVERIFY(pdfText(expected).contains(QStringLiteral("Élise Tremblay 2024.qtx - taxpayer")));
+}
+
+void TestPrint::unwritableOutputIsWriteFailure_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("missing folder") << m_work.filePath(QStringLiteral("no/such/folder"));
+    QTest::newRow("a file, not a folder") << m_returnPath;
+}
+
+void TestPrint::unwritableOutputIsWriteFailure()
+{
+    requireEngine();
+    QFETCH(QString, folder);
+    QFile file(m_returnPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    CString pdfPath;
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(m_returnPath, {&m_income}, false, 0, 0, 0, 0,
+                                             folder.toUtf8().constData(), pdfPath),
+             int(JavaVMEnv::ErrWriteFailed));
+    QVERIFY(pdfPath.isEmpty());
+    QCOMPARE(jobLeftovers(), QStringList());
+}
+
+void TestPrint::returnWithoutFormsStillPrints()
+{
+    requireEngine();
+    QTemporaryDir out(m_work.filePath(QStringLiteral("out-XXXXXX")));
+    CString pdfPath;
+    // The engine reads an empty return as 5166, which is no failure.
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(m_returnPath, std::vector<CTaxData_Form*>{}, false, 0, 0, 0,
+                                             0, out.path().toUtf8().constData(), pdfPath),
+             0);
+    QVERIFY(pdfText(pdfPath).contains(QStringLiteral("No form of this return matches")));
+}
+
+QString TestPrint::pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool TestPrint::pdfOpens(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && p.readAllStandardOutput().contains("Pages:");
+}
+
+QStringList TestPrint::jobLeftovers() const
+{
+    return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QTEST_GUILESS_MAIN(TestPrint)
+#include "tst_print.moc"
