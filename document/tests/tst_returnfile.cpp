@@ -342,7 +342,66 @@ private slots:
         QCOMPARE(f.readAll(), before);
     }
 
+    // Files written by this writer at older versions still open. The files are
+    // kept in data/; QL_WRITE_DOC_FIXTURES=<folder> writes them afresh.
+    void fixturesOpen_data()
+    {
+        QTest::addColumn<unsigned>("version");
+        for (unsigned v : {65716u, 65855u, 66064u, 66098u})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void fixturesOpen()
+    {
+        QFETCH(unsigned, version);
+        const QString name = QStringLiteral("family-%1.r24").arg(version);
+        const QByteArray target = qgetenv("QL_WRITE_DOC_FIXTURES");
+        if (!target.isEmpty()) {
+            auto family = makeFixtureFamily();
+            QVERIFY(family->saveToFile(QDir(QString::fromLocal8Bit(target)).filePath(name), nullptr, 1, version));
+        }
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(
+            QDir(QString::fromLocal8Bit(qgetenv("QL_TEST_DATA"))).filePath(name), result));
+        QCOMPARE(result, 0);
+        QVERIFY(back);
+        IndividualTaxData* me = back->primary();
+        QCOMPARE(me->fileVersion, version);
+        QCOMPARE(me->province, int(PROV_QC));
+        QCOMPARE(me->GetCountOfForm(FORM_NONE), 2);
+        auto* f2 = static_cast<TaxData_UnusedForm*>(me->forms.front()->data);
+        QCOMPARE(f2->fld_Tax46.value(), 1234.56);
+        QCOMPARE(f2->fld_prison90.value(), 3);
+        QCOMPARE(me->notes.size(), size_t(1));
+        QCOMPARE(me->notes.front()->data->box_name.str(), CString("Receipts"));
+        QCOMPARE(me->notes.front()->data->box_spec[0].str(), QString::fromUtf8("Pharmacie \xc3\xa9t\xc3\xa9"));
+        QCOMPARE(back->dependants.dependant(1)->firstName, CString("Ada"));
+        auto* g = static_cast<TaxData_UnusedForm*>(back->spouse()->forms.front()->data);
+        QCOMPARE(g->fld_NonRefCredit.value(), 77.0);
+        if (version > 65855)
+            QCOMPARE(me->forms.back()->id, 101);
+    }
+
 private:
+    // Only retired forms and notes, whose layout never changes, in Quebec (no plug-in).
+    std::unique_ptr<CFamilyTaxData> makeFixtureFamily()
+    {
+        auto family = std::make_unique<CFamilyTaxData>();
+        IndividualTaxData* me = family->primary();
+        me->province = PROV_QC;
+        auto* f2 = static_cast<TaxData_UnusedForm*>(me->NewFormDataItem(ENUMTYPE_FORM(2), 0, true, 0, false)->data);
+        f2->fld_Tax46 = 1234.56;
+        f2->fld_prison90 = 3;
+        me->NewFormDataItem(ENUMTYPE_FORM(151), 0, true, 0, false);
+        STRUCT_NOTEDATA_ITEM_2004* note = me->NewNoteData(0);
+        note->data->box_name = "Receipts";
+        note->data->box_spec[0] = QString::fromUtf8("Pharmacie \xc3\xa9t\xc3\xa9");
+        auto* g = static_cast<TaxData_UnusedForm*>(family->spouse()->NewFormDataItem(ENUMTYPE_FORM(5), 0, true, 0, false)->data);
+        g->fld_NonRefCredit = 77.0;
+        family->dependants.AllocData(12);
+        family->dependants.dependant(1)->setFirstName(QStringLiteral("Ada"));
+        return family;
+    }
+
     // Where the primary record's province sits in a written file.
     static int provinceOffsetOf(CFamilyTaxData& family)
     {
