@@ -167,6 +167,15 @@ private slots:
         family->UnShareTaxSlipWithSpouse(shared);
         QVERIFY(snapshot != *family);
         snapshot = *family;
+        // Forms linked as twins count as a change too.
+        CTaxData_Form* mine = family->primary()->GetFormData(FORM_SCH2, 0, false);
+        CTaxData_Form* theirs = family->spouse()->GetFormData(FORM_SCH2, 0, false);
+        QVERIFY(family->primary()->SetSharedForm(mine, family->spouse()->GetFormID(theirs)));
+        QVERIFY(family->spouse()->SetSharedForm(theirs, family->primary()->GetFormID(mine)));
+        QVERIFY(snapshot != *family);
+        QCOMPARE(family->findFormTwin(mine), theirs);
+        snapshot = *family;
+        QVERIFY(!(snapshot != *family));
         family->dependants.dependant(2)->setFirstName("Zoe");
         QVERIFY(snapshot != *family);
         snapshot = *family;

@@ -245,20 +245,31 @@ private slots:
     void clearPasswordOfOlderFileBecomesHash()
     {
         auto family = makeFamily();
-        // As an earlier release stored it: the text itself.
-        family->primary()->readPassword = "Plain1";
-        family->primary()->reservedArea.setSlot(1, "Plain1");
-        QByteArray bytes;
-        {
-            // Write the clear text by hand through the reserved area of a copy.
-            bytes = writeBytes(*family);
-        }
-        QVERIFY(!bytes.contains("Plain1"));
-        QVERIFY(ReturnPassword::isHash(family->primary()->readPassword));
-        QVERIFY(ReturnPassword::check(family->primary()->readPassword, "PLAIN1"));
-        QVERIFY(ReturnPassword::check("Plain1", "pLAIN1"));
+        QByteArray bytes = writeBytes(*family);
+        // As an earlier release stored it: the text itself in slot 1 of the
+        // primary record's reserved area (after four ints, the slot count and slot 0).
+        const int slot1 = 4 * 4 + 4 + 4;
+        QCOMPARE(bytes.mid(slot1, 4), QByteArray(4, '\0'));
+        bytes.replace(slot1, 4, QByteArray("\0\0\0\x06Plain1", 10));
+        int asked = 0;
+        CFamilyTaxData::setPasswordAsker([&](QString& e) { ++asked; e = "pLAIN1"; return true; });
+        int result = -99;
+        auto back = readBytes(bytes, result);
+        QCOMPARE(result, 0);
+        QCOMPARE(asked, 1);
+        const QByteArray saved = writeBytes(*back);
+        QVERIFY(!saved.contains("Plain1"));
+        QVERIFY(ReturnPassword::isHash(back->primary()->readPassword));
+        // The hash is kept: saving again writes the same bytes.
+        QCOMPARE(writeBytes(*back), saved);
+        result = -99;
+        readBytes(saved, result);
+        CFamilyTaxData::setPasswordAsker(nullptr);
+        QCOMPARE(result, 0);
+        QCOMPARE(asked, 2);
         QVERIFY(!ReturnPassword::check("Plain1", "Plain2"));
-        QVERIFY(!ReturnPassword::check(family->primary()->readPassword, ""));
+        QVERIFY(!ReturnPassword::check(back->primary()->readPassword, ""));
+        QVERIFY(!ReturnPassword::check("$pbkdf2-sha256$1$AAAA$AAAA", "x"));
     }
 
     void passwordOfOldVersionIsNotAsked()
@@ -340,6 +351,17 @@ private slots:
         QVERIFY(!family->saveToFile(path));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
+        f.close();
+        // A write that fails half-way (the provincial form's stream breaks).
+        family->primary()->province = PROV_ON;
+        CField* amount = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false)->findField("fld_amount");
+        static_cast<CFloatField*>(amount)->operator=(-999.0);
+        QString error;
+        QVERIFY(!family->saveToFile(path, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.r24"});
     }
 
     // Files written by this writer at older versions still open. The files are
