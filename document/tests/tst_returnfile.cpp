@@ -319,6 +319,21 @@ private slots:
         QVERIFY(!back);
     }
 
+    void readThatThrowsGivesNoDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.r24");
+        auto family = makeFamily();
+        CField* amount = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false)->findField("fld_amount");
+        static_cast<CFloatField*>(amount)->operator=(-998.0);
+        QVERIFY(family->saveToFile(path));
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, -1);
+        QVERIFY(!back);
+        QVERIFY(prompts->shown.join('\n').contains("may be damaged"));
+    }
+
     void failedSaveKeepsOldFile_data()
     {
         QTest::addColumn<QString>("target");
