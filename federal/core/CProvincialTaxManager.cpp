@@ -54,6 +54,8 @@ double CProvincialTaxManager::CalcSpouseTaxIncForS2(double spouseTaxableIncome, 
 
 bool CProvincialTaxManager::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5* sch5, double)
 {
+    // Without a Schedule 5 there is no dependant to ask about. The schedule's own
+    // answer is wired in here once its data class is part of the library.
     if (!sch5)
         return false;
     return false;

@@ -115,3 +115,10 @@ protected:
 // virtual destructor before unloading the library.
 using GetTaxManagerFunc = CProvincialTaxManager* (*)();
 constexpr const char* kGetTaxManagerSymbol = "GetTaxManager";
+
+// Defines a plug-in's entry for its manager class: QL_EXPORT_TAX_MANAGER(COntarioTaxManager)
+#define QL_EXPORT_TAX_MANAGER(ManagerClass)                                  \
+    extern "C" Q_DECL_EXPORT CProvincialTaxManager* GetTaxManager()          \
+    {                                                                        \
+        return new ManagerClass;                                             \
+    }

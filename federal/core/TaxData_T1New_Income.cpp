@@ -2,7 +2,7 @@
 #include "Money.h"
 #include "T1Amounts2024.h"
 #include "TaxData_T1New.h"
-#include "YukonFirstNations.h"
+#include "ProvinceTables.h"
 
 using namespace T1Amounts2024;
 

@@ -15,10 +15,7 @@ public:
 };
 }
 
-extern "C" Q_DECL_EXPORT CProvincialTaxManager* GetTaxManager()
-{
-    return new PlainTestManager;
-}
+QL_EXPORT_TAX_MANAGER(PlainTestManager)
 
 extern "C" Q_DECL_EXPORT int TestLiveManagers()
 {

@@ -1,6 +1,6 @@
 #include "MoneyCompare.h"
 #include "TaxData_T1New.h"
-#include "YukonFirstNations.h"
+#include "ProvinceTables.h"
 #include <QtTest>
 
 class TestT1Income : public QObject

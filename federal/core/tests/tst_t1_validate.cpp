@@ -501,6 +501,12 @@ void TestT1Validate::keepsEarlierMessagesAndRepeats()
     t1->fld_30499 = 30;
     QCOMPARE(t1->ValidateFromSch1(0, sch1), 2L);
     QCOMPARE(sch1.size(), size_t(2));
+
+    std::list<CString> confirmations;
+    QCOMPARE(t1->WarningFromSch1(confirmations), 0);
+    t1->m_medExpInfo.fld_disabled_nodisablityclaim = 1;
+    QCOMPARE(t1->WarningFromSch1(confirmations), 1);
+    QCOMPARE(confirmations.size(), size_t(1));
 }
 
 void TestT1Validate::alphabeticText_data()
