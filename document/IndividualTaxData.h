@@ -143,7 +143,7 @@ public:
 
     // ---- person data by line code ----
     TaxData_T1New* t1() const;
-    CTaxData_Form* sch5Form() const;
+    TaxData_Sch5* sch5() const;
     bool getFedStringClaimed(int code, CString& out) const;
     bool getFedAmountClaimed(int code, double& out) const;
     int getFedAmountClaimed(int code, int& out) const;

@@ -6,6 +6,7 @@
 #include "TaxData_T1New.h"
 #include "auxforms/AuxFilingForms.h"
 #include "notes/TaxData_TaxNote.h"
+#include "schedules/TaxData_Sch5.h"
 #include "slips/TaxData_Slip_T5.h"
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -105,6 +106,16 @@ private slots:
         QCOMPARE(family.spouse()->t1()->fld_FirstNameOfSpouse.str(), CString("Marie"));
         QCOMPARE(family.primary()->t1()->fld_Province.str(), CString("Ontario"));
         QCOMPARE(family.dependants.count(), 12);
+        // A T1 that can claim a spouse starts with Schedule 5 applying it.
+        IndividualTaxData* me = family.primary();
+        QVERIFY(me->t1()->CanClaimSpouse());
+        QVERIFY(me->sch5());
+        QVERIFY(me->sch5()->fld_ws_303_apply.isChecked());
+        QVERIFY(me->isSpouseRelated());
+        me->sch5()->fld_30300 = 2350.99;
+        int whole = -1;
+        QCOMPARE(me->getFedAmountClaimed(303, whole), 1);
+        QCOMPARE(whole, 2350);
     }
 
     void widowedGetsNoSpouseReturn()
