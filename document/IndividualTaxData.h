@@ -174,6 +174,8 @@ public:
     bool HaveSelfBusiness() const;
     bool isSpouseRelated() const;
     bool IsDisabled() const;
+    // Whether the Canada workers benefit may apply (2024 amounts).
+    bool MaySchedule6Needed_v2() const;
 
     // ---- status ----
     CString GetReturnStatusString(int ignored) const;

@@ -324,6 +324,34 @@ private slots:
         QCOMPARE(rest, CString("J"));
     }
 
+    void workersBenefitEstimate_data()
+    {
+        QTest::addColumn<double>("work");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<bool>("expected");
+        // Ontario, alone, not disabled: working income above $3,000 and net
+        // income below $32,244, each by at least a cent's margin (0.009).
+        QTest::newRow("just above both bounds") << 3000.01 << 32243.99 << true;
+        QTest::newRow("work within the margin") << 3000.005 << 20000.0 << false;
+        QTest::newRow("net at the bound") << 5000.0 << 32244.0 << false;
+    }
+    void workersBenefitEstimate()
+    {
+        QFETCH(double, work);
+        QFETCH(double, net);
+        QFETCH(bool, expected);
+        CFamilyTaxData family;
+        NewReturnAnswers a;
+        a.province = PROV_ON;
+        a.maritalStatus = MARITAL_SINGLE;
+        a.birthDate = QDate(2005, 6, 1);  // 19 in 2024
+        family.NewData(a);
+        TaxData_T1New* t = family.primary()->t1();
+        t->fld_101 = work;
+        t->fld_236 = net;
+        QCOMPARE(family.primary()->MaySchedule6Needed_v2(), expected);
+    }
+
     void filingStatusOfT1_data()
     {
         QTest::addColumn<bool>("refile");
