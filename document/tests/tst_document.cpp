@@ -352,6 +352,53 @@ private slots:
         QCOMPARE(family.primary()->MaySchedule6Needed_v2(), expected);
     }
 
+    void couplingSetsMaritalStatus_data()
+    {
+        QTest::addColumn<int>("mine");
+        QTest::addColumn<int>("theirs");
+        QTest::addColumn<int>("mineAfter");
+        QTest::addColumn<int>("theirsAfter");
+        QTest::newRow("single with married") << 5 << 0 << 0 << 0;
+        QTest::newRow("common-law with single") << 1 << 5 << 1 << 1;
+        QTest::newRow("two single") << 5 << 5 << 0 << 0;
+    }
+    void couplingSetsMaritalStatus()
+    {
+        QFETCH(int, mine);
+        QFETCH(int, theirs);
+        QFETCH(int, mineAfter);
+        QFETCH(int, theirsAfter);
+        CFamilyTaxData a, b;
+        NewReturnAnswers answers;
+        answers.province = PROV_ON;
+        answers.maritalStatus = ENUMTYPE_MARITAL_STATUS(mine);
+        a.NewData(answers);
+        answers.maritalStatus = ENUMTYPE_MARITAL_STATUS(theirs);
+        answers.firstName = "Sam";
+        b.NewData(answers);
+        QCOMPARE(a.CoupleTaxReturn(&b), 1);
+        QVERIFY(a.IsCoupledReturn());
+        QCOMPARE(a.primary()->GetMaritalStatus(), mineAfter);
+        QCOMPARE(a.spouse()->GetMaritalStatus(), theirsAfter);
+        QCOMPARE(a.spouse()->GetFirstName(), CString("Sam"));
+        QVERIFY(a.spouse()->t1()->isCoupledReturn());
+    }
+
+    void formNamesMarkSharing()
+    {
+        CFamilyTaxData family;
+        family.NewData(ontarioCouple());
+        STRUCT_FORMDATA_ITEM_2004* sch2 = family.primary()->GetFormDataItem(FORM_SCH2, 0, false);
+        CString name;
+        formDisplayName(true, sch2, name);
+        QCOMPARE(name, CString("Schedule 2"));
+        sch2->sharedId = 140;
+        formDisplayName(true, sch2, name);
+        QCOMPARE(name, CString("S-Schedule 2"));
+        formDisplayName(false, sch2, name);
+        QCOMPARE(name, CString("Schedule 2"));
+    }
+
     void filingStatusOfT1_data()
     {
         QTest::addColumn<bool>("refile");
