@@ -111,7 +111,7 @@ public:
     bool shouldCheckReadPassword() const;
     bool checkReadPassword(const CString& text) const;
     // Asks for the password of a protected file; false when cancelled. Tests
-    // install their own; the default shows an input box.
+    // install their own; null restores the input box.
     using PasswordAsker = std::function<bool(QString& entry)>;
     static void setPasswordAsker(PasswordAsker asker);
 

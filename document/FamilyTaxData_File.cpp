@@ -12,26 +12,34 @@ using namespace ReturnFileLayout;
 
 namespace {
 
-CFamilyTaxData::PasswordAsker& passwordAsker()
+bool askWithInputBox(QString& entry)
 {
-    static CFamilyTaxData::PasswordAsker asker = [](QString& entry) {
-        bool ok = false;
-        entry = QInputDialog::getText(
-            QApplication::activeWindow(), QStringLiteral("Enter password to open file"),
-            QStringLiteral("Please enter the password for this return file\n"
-                           "This return file is proetected by a password\n"
-                           "Press 'Cancel' button to cancel"),
-            QLineEdit::Password, QString(), &ok);
-        return ok;
-    };
+    bool ok = false;
+    entry = QInputDialog::getText(
+        QApplication::activeWindow(), QStringLiteral("Enter password to open file"),
+        QStringLiteral("Please enter the password for this return file\n"
+                       "This return file is proetected by a password\n"
+                       "Press 'Cancel' button to cancel"),
+        QLineEdit::Password, QString(), &ok);
+    return ok;
+}
+
+CFamilyTaxData::PasswordAsker& installedAsker()
+{
+    static CFamilyTaxData::PasswordAsker asker;
     return asker;
+}
+
+bool askPassword(QString& entry)
+{
+    return installedAsker() ? installedAsker()(entry) : askWithInputBox(entry);
 }
 
 constexpr qint32 kSectionTag = 1;
 
 } // namespace
 
-void CFamilyTaxData::setPasswordAsker(PasswordAsker asker) { passwordAsker() = std::move(asker); }
+void CFamilyTaxData::setPasswordAsker(PasswordAsker asker) { installedAsker() = std::move(asker); }
 
 bool CFamilyTaxData::shouldCheckReadPassword() const
 {
@@ -104,7 +112,7 @@ int CFamilyTaxData::readFamily(unsigned char modeByte, MyDataStream& ar)
 
     if (shouldCheckReadPassword()) {
         QString entry;
-        if (!passwordAsker()(entry) || !checkReadPassword(entry))
+        if (!askPassword(entry) || !checkReadPassword(entry))
             return RESULT_PASSWORD_REFUSED;
     }
     primary()->DoSthAfterReading();

@@ -9,6 +9,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "slips/TaxData_Slip_T5.h"
 #include <QComboBox>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +83,8 @@ private slots:
     {
         usePluginFolder();
         prompts = new ScriptedPrompts;
+        // No test ever waits on the password box: unless a test says otherwise, it is cancelled.
+        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
     }
     void cleanup()
     {
@@ -149,6 +152,35 @@ private slots:
         QCOMPARE(back->spouse()->GetSharedSlipID(twin), back->primary()->GetSlipID(shared));
         QCOMPARE(back->primary()->nextUniqueId, family->primary()->nextUniqueId);
         QCOMPARE(writeBytes(*back), first);
+    }
+
+    // No cut of a valid file reads as a return.
+    void everyTruncationIsDamaged()
+    {
+        auto family = makeCouple();
+        const QByteArray bytes = writeBytes(*family);
+        const int step = qMax(1, bytes.size() / 400);
+        for (int cut = 0; cut < bytes.size(); cut += step) {
+            int result = -99;
+            readBytes(bytes.left(cut), result);
+            QVERIFY2(result == -1, qPrintable(QString("cut at %1 gave %2").arg(cut).arg(result)));
+        }
+    }
+
+    // Damaged bytes give some result, never a crash (run under the sanitizers).
+    void flippedBytesNeverCrash()
+    {
+        auto family = makeCouple();
+        const QByteArray bytes = writeBytes(*family);
+        QRandomGenerator random(20240417);
+        for (int i = 0; i < 300; ++i) {
+            QByteArray damaged = bytes;
+            const int at = random.bounded(damaged.size());
+            damaged[at] = char(damaged[at] ^ char(1 + random.bounded(255)));
+            int result = -99;
+            readBytes(damaged, result);
+            QVERIFY(result != -99);
+        }
     }
 
     void twinIsFoundByIdOnly()

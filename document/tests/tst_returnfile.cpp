@@ -50,6 +50,8 @@ private slots:
     {
         usePluginFolder();
         prompts = new ScriptedPrompts;
+        // No test ever waits on the password box: unless a test says otherwise, it is cancelled.
+        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
     }
     void cleanup()
     {
@@ -237,7 +239,7 @@ private slots:
         CFamilyTaxData::setPasswordAsker([&](QString& e) { ++asked; e = entry; return !cancel; });
         int result = -99;
         readBytes(bytes, result);
-        CFamilyTaxData::setPasswordAsker(nullptr);
+        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
         QCOMPARE(asked, 1);
         QCOMPARE(result, expected);
     }
@@ -264,7 +266,7 @@ private slots:
         QCOMPARE(writeBytes(*back), saved);
         result = -99;
         readBytes(saved, result);
-        CFamilyTaxData::setPasswordAsker(nullptr);
+        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
         QCOMPARE(result, 0);
         QCOMPARE(asked, 2);
         QVERIFY(!ReturnPassword::check("Plain1", "Plain2"));
@@ -281,7 +283,7 @@ private slots:
         CFamilyTaxData::setPasswordAsker([&](QString&) { ++asked; return false; });
         int result = -99;
         readBytes(bytes, result);
-        CFamilyTaxData::setPasswordAsker(nullptr);
+        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
         QCOMPARE(result, 0);
         QCOMPARE(asked, 0);
     }
