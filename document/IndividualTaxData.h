@@ -7,8 +7,6 @@
 #include "TaxTypes.h"
 #include <QDate>
 #include <list>
-#include <map>
-#include <string>
 
 class CTaxData_Form;
 class DependantInfoStruct;

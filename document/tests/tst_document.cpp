@@ -295,11 +295,14 @@ private slots:
         family.NewData(a);
         QVERIFY(hasType(family.primary(), 1));
         QVERIFY(hasType(family.primary(), 3));
+        family.primary()->NewNoteData(0)->data->box_name = "Quebec note";
+        const QByteArray first = writeBytes(family);
         int result = -99;
-        auto back = readBytes(writeBytes(family), result);
+        auto back = readBytes(first, result);
         QCOMPARE(result, 0);
         QVERIFY(!(*back != family));
         QVERIFY(hasType(back->primary(), 1));
+        QCOMPARE(writeBytes(*back), first);
         QVERIFY(prompts->shown.isEmpty());
     }
 
