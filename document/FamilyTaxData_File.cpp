@@ -74,9 +74,11 @@ int CFamilyTaxData::serialize(unsigned char modeByte, MyDataStream& ar, unsigned
     int result = RESULT_DAMAGED;
     try {
         result = readFamily(modeByte, ar);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qWarning("return file: reading stopped by an exception: %s", e.what());
         result = RESULT_DAMAGED;
     } catch (...) {
+        qWarning("return file: reading stopped by an exception");
         result = RESULT_DAMAGED;
     }
     if (result == RESULT_DAMAGED)
@@ -99,6 +101,8 @@ void CFamilyTaxData::writeFamily(unsigned char modeByte, MyDataStream& ar, unsig
 int CFamilyTaxData::readFamily(unsigned char modeByte, MyDataStream& ar)
 {
     const int first = primary()->serialize(modeByte, ar, 0);
+    if (first == RESULT_NOT_THIS_VERSION)
+        qWarning("return file: data file not for this version");
     if (first < int(kFirstFileVersion))
         return first;
     if (primary()->province == PROV_NONE)
