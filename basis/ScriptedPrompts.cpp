@@ -12,3 +12,18 @@ PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString&, const QStr
     answers.pop_front();
     return a;
 }
+
+bool ScriptedPrompts::askText(const QString&, const QString& label, bool, QString& entry, QWidget*)
+{
+    shown << label;
+    ++textQuestions;
+    if (textAnswers.empty() || textAnswers.front().isNull()) {
+        if (!textAnswers.empty())
+            textAnswers.pop_front();
+        entry.clear();
+        return false;
+    }
+    entry = textAnswers.front();
+    textAnswers.pop_front();
+    return true;
+}

@@ -4,7 +4,7 @@
 #include "ReturnPassword.h"
 #include <QApplication>
 #include <QFile>
-#include <QInputDialog>
+#include "Prompt.h"
 #include <QSaveFile>
 #include <exception>
 
@@ -12,34 +12,18 @@ using namespace ReturnFileLayout;
 
 namespace {
 
-bool askWithInputBox(QString& entry)
-{
-    bool ok = false;
-    entry = QInputDialog::getText(
-        QApplication::activeWindow(), QStringLiteral("Enter password to open file"),
-        QStringLiteral("Please enter the password for this return file\n"
-                       "This return file is proetected by a password\n"
-                       "Press 'Cancel' button to cancel"),
-        QLineEdit::Password, QString(), &ok);
-    return ok;
-}
-
-CFamilyTaxData::PasswordAsker& installedAsker()
-{
-    static CFamilyTaxData::PasswordAsker asker;
-    return asker;
-}
-
 bool askPassword(QString& entry)
 {
-    return installedAsker() ? installedAsker()(entry) : askWithInputBox(entry);
+    return gMsgGetText(QStringLiteral("Enter password to open file"),
+                       QStringLiteral("Please enter the password for this return file\n"
+                                      "This return file is proetected by a password\n"
+                                      "Press 'Cancel' button to cancel"),
+                       true, entry, QApplication::activeWindow());
 }
 
 constexpr qint32 kSectionTag = 1;
 
 } // namespace
-
-void CFamilyTaxData::setPasswordAsker(PasswordAsker asker) { installedAsker() = std::move(asker); }
 
 bool CFamilyTaxData::shouldCheckReadPassword() const
 {

@@ -50,8 +50,7 @@ private slots:
     {
         usePluginFolder();
         prompts = new ScriptedPrompts;
-        // No test ever waits on the password box: unless a test says otherwise, it is cancelled.
-        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
+        // The password question is answered by the scripted prompts: cancelled unless a test queues an entry.
     }
     void cleanup()
     {
@@ -235,12 +234,10 @@ private slots:
         const QByteArray bytes = writeBytes(*family);
         QVERIFY(!bytes.contains("Secret9"));
         QVERIFY(!bytes.contains(QString("Secret9").toUtf8()));
-        int asked = 0;
-        CFamilyTaxData::setPasswordAsker([&](QString& e) { ++asked; e = entry; return !cancel; });
+        prompts->textAnswers.push_back(cancel ? QString() : QString(entry));
         int result = -99;
         readBytes(bytes, result);
-        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
-        QCOMPARE(asked, 1);
+        QCOMPARE(prompts->textQuestions, 1);
         QCOMPARE(result, expected);
     }
 
@@ -253,12 +250,11 @@ private slots:
         const int slot1 = 4 * 4 + 4 + 4;
         QCOMPARE(bytes.mid(slot1, 4), QByteArray(4, '\0'));
         bytes.replace(slot1, 4, QByteArray("\0\0\0\x06Plain1", 10));
-        int asked = 0;
-        CFamilyTaxData::setPasswordAsker([&](QString& e) { ++asked; e = "pLAIN1"; return true; });
+        prompts->textAnswers = {QStringLiteral("pLAIN1"), QStringLiteral("pLAIN1")};
         int result = -99;
         auto back = readBytes(bytes, result);
         QCOMPARE(result, 0);
-        QCOMPARE(asked, 1);
+        QCOMPARE(prompts->textQuestions, 1);
         const QByteArray saved = writeBytes(*back);
         QVERIFY(!saved.contains("Plain1"));
         QVERIFY(ReturnPassword::isHash(back->primary()->readPassword));
@@ -266,9 +262,8 @@ private slots:
         QCOMPARE(writeBytes(*back), saved);
         result = -99;
         readBytes(saved, result);
-        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
         QCOMPARE(result, 0);
-        QCOMPARE(asked, 2);
+        QCOMPARE(prompts->textQuestions, 2);
         QVERIFY(!ReturnPassword::check("Plain1", "Plain2"));
         QVERIFY(!ReturnPassword::check(back->primary()->readPassword, ""));
         QVERIFY(!ReturnPassword::check("$pbkdf2-sha256$1$AAAA$AAAA", "x"));
@@ -279,13 +274,10 @@ private slots:
         auto family = makeFamily();
         family->primary()->setReadPassword(QStringLiteral("x"));
         const QByteArray bytes = writeBytes(*family, 66033);
-        int asked = 0;
-        CFamilyTaxData::setPasswordAsker([&](QString&) { ++asked; return false; });
         int result = -99;
         readBytes(bytes, result);
-        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
         QCOMPARE(result, 0);
-        QCOMPARE(asked, 0);
+        QCOMPARE(prompts->textQuestions, 0);
     }
 
     void saveAndOpenFile()
