@@ -1,7 +1,8 @@
 #include "ScriptedPrompts.h"
 
-PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString&, const QString& text, QWidget*)
+PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString& title, const QString& text, QWidget*)
 {
+    titles << title;
     shown << text;
     kinds << kind;
     if (kind != Question && kind != QuestionWithCancel)
@@ -13,8 +14,9 @@ PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString&, const QStr
     return a;
 }
 
-bool ScriptedPrompts::askText(const QString&, const QString& label, bool, QString& entry, QWidget*)
+bool ScriptedPrompts::askText(const QString& title, const QString& label, bool, QString& entry, QWidget*)
 {
+    titles << title;
     shown << label;
     ++textQuestions;
     if (textAnswers.empty() || textAnswers.front().isNull()) {

@@ -19,6 +19,7 @@ public:
     // A null QString stands for Cancel.
     std::deque<QString> textAnswers;
     int textQuestions = 0;
+    QStringList titles;
     QStringList shown;
     QList<Kind> kinds;
 };

@@ -83,8 +83,6 @@ private slots:
     {
         usePluginFolder();
         prompts = new ScriptedPrompts;
-        // No test ever waits on the password box: unless a test says otherwise, it is cancelled.
-        CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
     }
     void cleanup()
     {
