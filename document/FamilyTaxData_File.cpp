@@ -1,7 +1,6 @@
 #include "FamilyTaxData.h"
 #include "MyDataStream.h"
 #include "ReturnFileTexts.h"
-#include "ReturnPassword.h"
 #include <QApplication>
 #include <QFile>
 #include "Prompt.h"

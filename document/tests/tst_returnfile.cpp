@@ -1,5 +1,5 @@
 #include "DocTestSupport.h"
-#include "ReturnPassword.h"
+#include "PasswordHash.h"
 #include "ScriptedPrompts.h"
 #include "notes/TaxData_TaxNote.h"
 #include "TaxData_UnusedForm.h"
@@ -257,16 +257,16 @@ private slots:
         QCOMPARE(prompts->textQuestions, 1);
         const QByteArray saved = writeBytes(*back);
         QVERIFY(!saved.contains("Plain1"));
-        QVERIFY(ReturnPassword::isHash(back->primary()->readPassword));
+        QVERIFY(PasswordHash::isHash(back->primary()->readPassword));
         // The hash is kept: saving again writes the same bytes.
         QCOMPARE(writeBytes(*back), saved);
         result = -99;
         readBytes(saved, result);
         QCOMPARE(result, 0);
         QCOMPARE(prompts->textQuestions, 2);
-        QVERIFY(!ReturnPassword::check("Plain1", "Plain2"));
-        QVERIFY(!ReturnPassword::check(back->primary()->readPassword, ""));
-        QVERIFY(!ReturnPassword::check("$pbkdf2-sha256$1$AAAA$AAAA", "x"));
+        QVERIFY(!PasswordHash::check("Plain1", "Plain2", PasswordHash::Case::Ignored));
+        QVERIFY(!PasswordHash::check(back->primary()->readPassword, "", PasswordHash::Case::Ignored));
+        QVERIFY(!PasswordHash::check("$pbkdf2-sha256$1$AAAA$AAAA", "x", PasswordHash::Case::Ignored));
     }
 
     void passwordOfOldVersionIsNotAsked()
