@@ -143,6 +143,9 @@ public:
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, bool forSpouse);
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
 
+    // ---- prior-year import (import/) ----
+    void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
+
     ENUM_MultiProvsTaxMgrMode mode;
     CPersonalSettings settings;
     DependantInfoStruct dependants;

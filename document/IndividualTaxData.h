@@ -38,6 +38,7 @@ enum ReturnFileResult : int {
 };
 
 struct _STRUCT_FORM_VALIDATE_INFO;
+struct STRUCT_IMPORT_LASTYEAR_PARAM;
 
 // One person's return: the ordered lists of forms, slips, notes and interview
 // data, the person's province plug-ins, id counter and file header values.
@@ -107,6 +108,10 @@ public:
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, IndividualTaxData* partner);
     // Asks each warning through the prompt service; false as soon as one is declined.
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+
+    // ---- prior-year import (import/) ----
+    // Turns last year's forms, slips and notes into this year's start.
+    void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
     // ---- creation by type ----
     CTaxData_Form* AllocFedFormData(ENUMTYPE_FORM type);

@@ -1,0 +1,104 @@
+// Turning last year's return into the start of this year's.
+#include "PriorYearImport.h"
+#include "FamilyTaxData.h"
+#include "DocTypes.h"
+#include "FormCatalog.h"
+#include "TaxData_T1New.h"
+#include "notes/TaxData_TaxNote.h"
+
+namespace {
+
+// Forms that never carry into the new year.
+constexpr int kAlwaysDropped[] = {8, 34, 58, 100, 114, 120, 134, 141, 159};
+constexpr int kT1KS = 93;
+constexpr int kT1KSLastYear = 165;
+constexpr int kT1KSAlone = 161;
+constexpr int kRC381 = 148;
+constexpr int kSch8 = 150;
+// Unused moving expenses below this carry into line 21900.
+constexpr double kMovingCarryLimit = 20000.0;
+constexpr double kMargin = 0.009;
+
+bool alwaysDropped(int type)
+{
+    for (int t : kAlwaysDropped)
+        if (t == type)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CFamilyTaxData* PriorYearImport::readFile(const CString& path, int& result)
+{
+    return CFamilyTaxData::serializeFromFile(path, result);
+}
+
+void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options)
+{
+    if (!options || (!HasForm(DocForm::T1) && !HasForm(ENUMTYPE_FORM(kT1KSAlone))))
+        return;
+    CTaxData_Form* summary = GetFormData(ENUMTYPE_FORM(kT1KS), 0, true);
+    CTaxData_Form* lastSummary = GetFormData(ENUMTYPE_FORM(kT1KSLastYear), 0, true);
+    if (summary && lastSummary)
+        *lastSummary = *summary;
+
+    std::list<CTaxData_Form*> dropped;
+    int newSchedule8s = 0;
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
+        CTaxData_Form* form = item->data;
+        if (!form)
+            continue;
+        if (!options->keepFormsWithoutCarryForward && !form->ShouldBeImported(1, ENUMTYPE_PROVINCE(province))) {
+            dropped.push_back(form);
+        } else if (alwaysDropped(form->type())) {
+            dropped.push_back(form);
+        } else if (item->type == kRC381) {
+            dropped.push_back(form);
+            ++newSchedule8s;
+        } else if (item->type != kT1KSLastYear) {
+            const bool copy = options->copyAllOldData
+                              || (FormCatalog::isSFDForm(item->type) && options->includeSelfEmployment);
+            form->ChangeToNewYearData(copy);
+        }
+    }
+    for (CTaxData_Form* form : dropped)
+        RemoveFormData(form, true, false);
+    for (int i = 0; i < newSchedule8s; ++i)
+        if (CTaxData_Form* sch8 = AllocFedFormData(ENUMTYPE_FORM(kSch8)))
+            forms.push_back(new STRUCT_FORMDATA_ITEM_2004(kSch8, GetNextUniqueID(), 0, sch8));
+
+    if (TaxData_T1New* t = t1())
+        if (t1mUnusedAmount >= kMargin && kMovingCarryLimit - t1mUnusedAmount >= kMargin)
+            t->fld_219A = t1mUnusedAmount;
+
+    if (options->keepFormsWithoutCarryForward) {
+        for (STRUCT_SLIPDATA_ITEM_2004* item : slips)
+            if (item->data)
+                item->data->ChangeToNewYearData(options->copyAllOldData != 0);
+    } else {
+        while (!slips.empty())
+            RemoveSlipData(slips.front()->data);
+    }
+    if (!options->keepNotes)
+        while (!notes.empty())
+            RemoveNoteData(notes.front()->data);
+}
+
+void CFamilyTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options)
+{
+    const bool couple = IsCoupledReturn();
+    primary()->Build2003DataTo2004(options);
+    if (couple) {
+        spouse()->Build2003DataTo2004(options);
+        return;
+    }
+    if (!options || !options->makeCoupled)
+        return;
+    IndividualTaxData* me = primary();
+    me->SetMaritalStatus(MARITAL_MARRIED);
+    me->SetCoupledReturn(true);
+    spouse()->NewData(ENUMTYPE_PROVINCE(me->province), me->GetSpouseFirstName(), me->GetSpouseLastName(),
+                      me->GetSpouseSIN(), me->GetSpouseDOB(), MARITAL_MARRIED, me->GetFirstName(),
+                      me->GetLastName(), me->GetSIN(), me->GetDOB(), true);
+}
