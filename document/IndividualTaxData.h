@@ -113,6 +113,12 @@ public:
     // Turns last year's forms, slips and notes into this year's start.
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
+    // ---- interview exchange (wizards/) ----
+    // One interview's answers into the forms.
+    void ReadDataFromWizards(int wizardType);
+    // The forms' values back into every interview there is.
+    void WriteDataToWizards(bool unused);
+
     // ---- creation by type ----
     CTaxData_Form* AllocFedFormData(ENUMTYPE_FORM type);
     static CTaxData_Form* AllocSlipData(ENUMTYPE_SLIP type);

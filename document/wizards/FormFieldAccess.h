@@ -1,0 +1,21 @@
+#pragma once
+#include "CString.h"
+#include <QDate>
+
+class CField;
+class CTaxData_Form;
+
+// Values of any form by persistent name, the form's own fields first, then
+// those of its worksheets. A missing form or field reads as 0, empty or a
+// null date, and writing to one does nothing.
+namespace FormFieldAccess {
+CField* find(const CTaxData_Form* form, const QString& name);
+double number(const CTaxData_Form* form, const QString& name);
+CString text(const CTaxData_Form* form, const QString& name);
+QDate date(const CTaxData_Form* form, const QString& name);
+void setNumber(CTaxData_Form* form, const QString& name, double value);
+void setText(CTaxData_Form* form, const QString& name, const QString& value);
+void setDate(CTaxData_Form* form, const QString& name, const QDate& value);
+// The value of one field into another, whatever their kinds.
+void copy(CTaxData_Form* to, const QString& toName, const CTaxData_Form* from, const QString& fromName);
+} // namespace FormFieldAccess
