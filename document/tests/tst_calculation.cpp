@@ -1,0 +1,263 @@
+#include "AuxAmountForms.h"
+#include "CalcFixture.h"
+#include "ScriptedPrompts.h"
+#include "schedules/TaxData_Sch2.h"
+#include <QtTest>
+
+using namespace CalcTest;
+
+namespace {
+
+QStringList repeatTwice(const QStringList& pass) { return pass + pass; }
+
+} // namespace
+
+// The family calculation: the order of the steps and calls, the couple
+// exchange, and whole returns worked by hand.
+class TestCalculation : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+private slots:
+    void init() { prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    void singleReturnCallsEveryStepInOrderTwice()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        for (int type : {18, 212, 40, 17, 20, 96})
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
+        CallLog log;
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+
+        const QStringList pass = {
+            "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
+            "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "primary", "step2", "T1.CalculateTotalIncome", "T1.CalculateNetIncomeBeforeF21700",
+            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
+            "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
+            "T1.CalculateTaxableIncome",
+            "primary", "step3",
+            "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1.CalculateField338AndField410_414",
+            "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
+            "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
+            "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
+            "T1.CalculateField417", "T1172.Calculate01", "T1.CalculateFedTax",
+            "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
+            "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
+            "prov.CalcProvCredit", "plugin.CalcProvCredit", "T1.CalculateBeforeLine437",
+            "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
+            "plugin.WriteDataToWizards",
+            "primary", "step6"};
+        QCOMPARE(log.calls, repeatTwice(pass));
+    }
+
+    void singleReturnWithSpouseSlotCurrentCalculatesThePrimary()
+    {
+        auto family = newFamily(false);
+        family->setCurIndv(CFamilyTaxData::kSpouse);
+        CallLog log;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(log.calls.count("primary"), 14);
+        QCOMPARE(log.calls.count("spouse"), 0);
+        QVERIFY(!log.calls.join(' ').contains("exchange"));
+    }
+
+    void coupleRunsCurrentPersonFirstAndExchangesAfterEachStep_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::newRow("primary current") << CFamilyTaxData::kPrimary;
+        QTest::newRow("spouse current") << CFamilyTaxData::kSpouse;
+    }
+    void coupleRunsCurrentPersonFirstAndExchangesAfterEachStep()
+    {
+        QFETCH(int, current);
+        auto family = newFamily(true);
+        family->Calculate(FROM_NONE, nullptr);
+        family->setCurIndv(current);
+        const QString first = current == CFamilyTaxData::kSpouse ? "spouse" : "primary";
+        const QString second = current == CFamilyTaxData::kSpouse ? "primary" : "spouse";
+        CallLog log;
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+
+        QStringList persons;
+        for (const QString& c : log.calls)
+            if (c == "primary" || c == "spouse" || c.startsWith("step") || c.startsWith("exchange"))
+                persons << c;
+        QStringList pass;
+        for (int s = 0; s <= 6; ++s) {
+            pass << first << QString("step%1").arg(s) << second << QString("step%1").arg(s);
+            if (s <= 5)
+                pass << QString("exchange%1").arg(s);
+        }
+        QCOMPARE(persons, repeatTwice(pass));
+
+        // The plug-ins of both spouses meet after steps 2, 4 and 5, each
+        // time with the other spouse's manager.
+        QStringList couple;
+        for (const QString& c : log.calls)
+            if (c.startsWith("plugin.ExchangeCoupled") || c.startsWith("exchange"))
+                couple << c;
+        const QStringList couplePass = {
+            "exchange0", "exchange1", "exchange2", "plugin.ExchangeCoupledInfoAfterCalcTaxableIncome",
+            "exchange3", "exchange4", "plugin.ExchangeCoupledInfoForProvTax_MainlyS2",
+            "plugin.ExchangeCoupledInfoForProvTax_MainlyS2", "exchange5",
+            "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption",
+            "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption"};
+        QCOMPARE(couple, repeatTwice(couplePass));
+    }
+
+    void changedObjectGoesToTheCurrentPersonOnly()
+    {
+        auto family = newFamily(true);
+        TaxData_Slip_T4* t4 = addT4(*family->primary());
+        QVERIFY(t4);
+        family->Calculate(FROM_NONE, nullptr);
+        // Nothing is added or removed once the forms are settled.
+        QCOMPARE(family->Calculate(FROM_SLIP, t4), 0);
+    }
+
+    void provincialSchedule2IsAddedOnce()
+    {
+        // Spouses each get the federal Schedule 2; the plug-in's twin of it
+        // is created by the first calculation only.
+        auto family = newFamily(true);
+        QVERIFY(family->primary()->HasForm(FORM_SCH2));
+        QVERIFY(!family->primary()->HasForm(ENUMTYPE_FORM(26)));
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 2);
+        QVERIFY(family->primary()->HasForm(ENUMTYPE_FORM(26)));
+        QVERIFY(family->spouse()->HasForm(ENUMTYPE_FORM(26)));
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    }
+
+    void singleReturnWithOneT4()
+    {
+        auto family = newFamily(false);
+        TaxData_Slip_T4* t4 = addT4(*family->primary());
+        t4->box_14 = 60000.00;
+        t4->box_16 = 3361.75;
+        t4->box_16A = 0.0;
+        t4->box_18 = 996.00;
+        t4->box_22 = 9000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *family->primary()->t1();
+
+        // Without the CPP and EI forms (Schedule 8, T2204) the contributions
+        // reach no line yet, so net income is the whole salary:
+        //   10100 = 60000; 22215 = 0; 23600 = 26000 = 60000
+        QCOMPARE_MONEY(t1.fld_101, 60000.00);
+        QCOMPARE_MONEY(t1.fld_22215, 0.0);
+        QCOMPARE_MONEY(t1.fld_236, 60000.00);
+        QCOMPARE_MONEY(t1.fld_260, 60000.00);
+        // Tax: 55867 x 15% = 8380.05; (60000 - 55867) x 20.5% = 847.265; total 9227.315
+        QCOMPARE_MONEY(t1.fld_after_basetax, 9227.315);
+        // Credits: basic 15705 + Canada employment 1433 = 17138; x 15% = 2570.70
+        QCOMPARE_MONEY(t1.fld_300, 15705.00);
+        QCOMPARE_MONEY(t1.fld_CAN_emp_amt, 1433.00);
+        QCOMPARE_MONEY(t1.fld_308, 0.0);
+        QCOMPARE_MONEY(t1.fld_312, 0.0);
+        QCOMPARE_MONEY(t1.fld_338, 2570.70);
+        // Net federal tax: 9227.315 - 2570.70 = 6656.615; provincial tax 0
+        QCOMPARE_MONEY(t1.fld_420, 6656.615);
+        QCOMPARE_MONEY(t1.fld_428, 0.0);
+        // Tax deducted 9000: refund 9000 - 6656.615 = 2343.385
+        QCOMPARE_MONEY(t1.fld_437, 9000.00);
+        QCOMPARE_MONEY(t1.fld_484, 2343.385);
+        QCOMPARE_MONEY(t1.fld_485, 0.0);
+    }
+
+    void t3Box35AboveTheExemptAmount_data()
+    {
+        QTest::addColumn<double>("box35");
+        QTest::addColumn<double>("line13000");
+        QTest::newRow("at the exempt amount") << 10000.00 << 0.0;
+        QTest::newRow("one cent above") << 10000.01 << 0.01;  // 10000.01 - 10000
+        QTest::newRow("well above") << 12500.00 << 2500.00;   // 12500 - 10000
+        QTest::newRow("below") << 400.00 << 0.0;
+    }
+    void t3Box35AboveTheExemptAmount()
+    {
+        QFETCH(double, box35);
+        QFETCH(double, line13000);
+        auto family = newFamily(false);
+        addT3(*family->primary(), box35);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(family->primary()->t1()->fld_130, line13000);
+    }
+
+    void sinKeepsItsFirstNineDigits()
+    {
+        auto family = newFamily(false);
+        TaxData_T1New& t1 = *family->primary()->t1();
+        t1.fld_SinNum = "046 454 2861";
+        t1.fld_490 = 1;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(QString(t1.fld_SinNum.str()), QString("046454286"));
+        QCOMPARE(t1.fld_490.value(), 1);
+        t1.fld_490 = 7;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(t1.fld_490.value(), 0);
+    }
+
+    void coupleExchangesIdentityIncomeAndTransfers()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        addT4(me)->box_14 = 80000.00;
+        addT4(sp)->box_14 = 20000.00;
+        sp.t1()->fld_FirstName = "Odette";
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        const TaxData_T1New& t1s = *sp.t1();
+        QCOMPARE(QString(t1.fld_FirstNameOfSpouse.str()), QString("Odette"));
+        QCOMPARE(QString(t1s.fld_SinNumOfSpouse.str()), QString("046454286"));
+        // Each sees the other's taxable and net income.
+        QCOMPARE_MONEY(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, 20000.00);
+        QCOMPARE_MONEY(t1s.m_wsSpouseInc.fld_SpouseIncomeLine260, 80000.00);
+        QCOMPARE_MONEY(t1.m_wsSpouseInc.fld_SpouseIncomeLine236, 20000.00);
+        // Schedule 2 takes the other spouse's basic amount (15705) and, with
+        // no pension, nothing for line 31400.
+        auto* sch2 = dynamic_cast<TaxData_Sch2*>(me.GetFormData(FORM_SCH2, 0, false));
+        QVERIFY(sch2);
+        QCOMPARE_MONEY(sch2->fld_SpF30000, 15705.00);
+        QCOMPARE_MONEY(sch2->fld_355, 0.0);
+    }
+
+    void sharedSlipWithoutTwinLosesItsLink()
+    {
+        auto family = newFamily(true);
+        TaxData_Slip_T3* t3 = addT3(*family->primary(), 100.0);
+        family->ShareTaxSlipWithSpouse(t3);
+        QVERIFY(family->primary()->GetSharedSlipID(t3) > 0);
+        CTaxData_Form* twin = family->findSlipTwin(t3);
+        QVERIFY(twin);
+        family->spouse()->RemoveSlipData(twin);
+        family->Calculate(FROM_SLIP, t3);
+        QCOMPARE(family->primary()->GetSharedSlipID(t3), 0);
+    }
+
+    void sharedSlipEditReachesItsTwin()
+    {
+        auto family = newFamily(true);
+        TaxData_Slip_T3* t3 = addT3(*family->primary(), 100.0);
+        family->ShareTaxSlipWithSpouse(t3);
+        auto* twin = dynamic_cast<TaxData_Slip_T3*>(family->findSlipTwin(t3));
+        QVERIFY(twin);
+        t3->box_22 = 321.00;
+        family->Calculate(FROM_SLIP, t3);
+        QCOMPARE_MONEY(twin->box_22, 321.00);
+    }
+};
+
+QTEST_MAIN(TestCalculation)
+#include "tst_calculation.moc"
