@@ -1,4 +1,5 @@
 #include "T1AppConfig.h"
+#include "JavaPrintSettings.h"
 #include "ServerDefaults.h"
 #include <QDir>
 #include <QtGlobal>
@@ -73,7 +74,8 @@ void CT1AppConfig::setDefaultValue(const CString& appDir, const CString& docDir)
     resourcesDir = QDir::cleanPath(appDir + "/../Resources");
     PDFPATH = QStringLiteral("%1/pdf").arg(resourcesDir);
     XMLPATH = QStringLiteral("%1/xml").arg(resourcesDir);
-    JAVACLASSPATH = QStringLiteral("%1/itext13.jar:%2/").arg(resourcesDir, resourcesDir) + "mr.jar";
+    JAVACLASSPATH = printEngineClassPath(appDir);
+    JVMPATH = defaultJvmLibraryPath();
     RetPath = QDir::toNativeSeparators(docDir + "/data");
     RetPdfPath = RetPath;
     noaDir = QDir::toNativeSeparators(docDir + "/data" + "/noa1");

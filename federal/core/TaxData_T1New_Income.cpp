@@ -2,7 +2,7 @@
 #include "Money.h"
 #include "T1Amounts2024.h"
 #include "TaxData_T1New.h"
-#include "YukonFirstNations.h"
+#include "ProvinceTables.h"
 
 using namespace T1Amounts2024;
 
@@ -428,4 +428,10 @@ double TaxData_T1New::getNetIncForCredit(int) const
     if (IsBankrupt())
         income += fld_PostBankruptNetIncome;
     return std::max(0.0, income);
+}
+
+void resetBoolArray(bool* flags, int count)
+{
+    for (int i = 0; flags && i < count; ++i)
+        flags[i] = false;
 }

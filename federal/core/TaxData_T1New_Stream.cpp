@@ -33,6 +33,26 @@ QString protectPassword(const QString& clear)
 bool isProtected(const QString& stored) { return stored.startsWith(kProtectedPrefix); }
 
 bool validProvince(int p) { return p >= PROV_NONE && p <= PROV_YT; }
+
+bool isAmount(const CField& f)
+{
+    const int kind = f.GetType();
+    return kind == FIELD_KIND_FLOAT || kind == FIELD_KIND_PERCENT || kind == FIELD_KIND_FLOAT_NOTUSED;
+}
+
+// The persistent text of every field that is not an amount.
+QMap<QString, QString> nonAmounts(const CTaxData_Form& form)
+{
+    QMap<QString, QString> all;
+    form.writeToStringMap(all);
+    QMap<QString, QString> kept;
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+        const CField* f = form.findField(it.key());
+        if (f && !isAmount(*f))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
 }
 
 void TaxData_T1New::setSavePassword(const QString& clearText)
@@ -96,8 +116,14 @@ bool TaxData_T1New::operator!=(CTaxData_Form& other)
 
 void TaxData_T1New::Serialize(unsigned version, const CString& key, MyDataStream& ar)
 {
-    if (ar.IsStoring() && hasSavePassword() && !isProtected(fld_ws_savePassword.str()))
-        setSavePassword(fld_ws_savePassword.str());
+    if (ar.IsStoring()) {
+        if (hasSavePassword() && !isProtected(fld_ws_savePassword.str()))
+            setSavePassword(fld_ws_savePassword.str());
+        // Never write a province number that reading would reject.
+        for (CIntField* p : {&fld_iTaxProv, &fld_iProvResidence})
+            if (!validProvince(*p))
+                *p = PROV_NONE;
+    }
     CTaxData_Form::Serialize(version, key, ar);
     if (ar.IsLoading() && (!validProvince(fld_iTaxProv) || !validProvince(fld_iProvResidence)))
         ar.setCorrupt();
@@ -107,8 +133,12 @@ void TaxData_T1New::Serialize(unsigned version, const CString& key, MyDataStream
 
 void TaxData_T1New::ChangeToNewYearData(bool keepAll)
 {
+    // Without keepAll only this year's amounts go: identification, answers and
+    // texts (the worksheets' included) come back after the base has cleared them.
+    const QMap<QString, QString> kept = keepAll ? QMap<QString, QString>() : nonAmounts(*this);
     CTaxData_Form::ChangeToNewYearData(keepAll);
     if (!keepAll) {
+        readFromStringMap(kept);
         m_medExpInfo.ClearData();
         fld_specify_130 = "";
     }

@@ -6,13 +6,18 @@
 #include "WSBaseData.h"
 #include "WorksheetPages.h"
 #include <QCoreApplication>
+#include <QtGlobal>
 
 namespace PageTables {
 
 namespace {
+// A table naming a box the page lacks is a slip of the page's author: say so.
 StringLineEdit* box(BaseTaxPage& page, const char* name)
 {
-    return page.findChild<StringLineEdit*>(QString::fromLatin1(name));
+    auto* b = page.findChild<StringLineEdit*>(QString::fromLatin1(name));
+    if (!b)
+        qWarning("%s has no box %s", page.metaObject()->className(), name);
+    return b;
 }
 }
 
@@ -59,8 +64,10 @@ PpgWizardPage* openWorksheet(BaseTaxPage& page, std::initializer_list<Worksheet>
         if (r.id != id)
             continue;
         CWSBaseData* data = r.data ? findWorksheet(*form, r.data) : nullptr;
-        if (r.data && !data)
+        if (r.data && !data) {
+            qWarning("%s: the form has no worksheet %s", page.metaObject()->className(), r.data);
             return nullptr;
+        }
         PpgWizardPage* ws = WorksheetPages::create(id, data, *form, &page);
         if (!ws)
             return nullptr;

@@ -11,7 +11,8 @@ class QString;
 // What a form page adds to its bindings by object name, written as tables in
 // the page's AssociateFormData and getWorksheetEditDlg: boxes whose amount
 // comes from another form, fixed hints, worksheet ids and the worksheets the
-// ids open. Boxes are found by object name; a name the page lacks is skipped.
+// ids open. Boxes are found by object name; a name the page lacks is skipped
+// with a warning.
 namespace PageTables {
 
 struct ForwardBox

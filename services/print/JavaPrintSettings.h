@@ -22,6 +22,10 @@ inline QString defaultJvmLibraryPath()
     return QStringLiteral("/usr/lib/jvm/default-java/lib/server/libjvm.so");
 }
 
+// JAVACLASSPATH for the engine this build makes: its jar in the library folder
+// beside the program's folder appDir, then the system libraries it needs.
+QString printEngineClassPath(const QString& appDir);
+
 // Settings used until the program installs its own source: the system JVM and
 // the engine as this build made it.
 JavaPrintSettings builtInJavaPrintSettings();

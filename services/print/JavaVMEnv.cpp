@@ -1,6 +1,7 @@
 #include "JavaVMEnv.h"
 #include "TaxDataForm.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -174,6 +175,12 @@ using CreateVMFn = jint(JNICALL*)(JavaVM**, void**, void*);
 
 } // namespace
 
+QString printEngineClassPath(const QString& appDir)
+{
+    return QDir::cleanPath(appDir + QStringLiteral("/../lib/" QL_PRINT_ENGINE_JAR_NAME))
+        + QStringLiteral(":" QL_PRINT_ENGINE_LIBS);
+}
+
 JavaPrintSettings builtInJavaPrintSettings()
 {
     JavaPrintSettings s;
@@ -255,6 +262,7 @@ int JavaVMEnv::GetJavaEnvironment()
         return ErrNoJre;
     auto getDefaultInitArgs = reinterpret_cast<GetDefaultInitArgsFn>(m_jvmLibrary->resolve("JNI_GetDefaultJavaVMInitArgs"));
     if (!getDefaultInitArgs) {
+        qCWarning(lcPrint).noquote() << m_jvmLibrary->errorString();
         std::fputs("JVM library did not contain JNI_GetDefaultJavaVMInitArgs entry point.\n", stderr);
         return ErrNoDefaultInitArgs;
     }

@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(QString(cfg.resourcesDir), QString("/opt/q/Resources"));
         QCOMPARE(QString(cfg.PDFPATH), QString("/opt/q/Resources/pdf"));
         QCOMPARE(QString(cfg.XMLPATH), QString("/opt/q/Resources/xml"));
-        QCOMPARE(QString(cfg.JAVACLASSPATH), QString("/opt/q/Resources/itext13.jar:/opt/q/Resources/mr.jar"));
+        QVERIFY(cfg.JAVACLASSPATH.startsWith("/opt/q/lib/quillora-print.jar:/usr/share/java/pdfbox2.jar:"));
+        QCOMPARE(QString(cfg.JVMPATH), QString("/usr/lib/jvm/default-java/lib/server/libjvm.so"));
         QCOMPARE(QString(cfg.BFORM_XMLPATH), QString("/opt/q/bin/BFormxml"));
         QCOMPARE(QString(cfg.RetPath), QString("/home/u/Documents/quillora-efile/2024/data"));
         QCOMPARE(QString(cfg.RetPdfPath), QString(cfg.RetPath));

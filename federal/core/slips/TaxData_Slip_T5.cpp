@@ -40,6 +40,18 @@ CFloatField* TaxData_Slip_T5::claimedPartOf(const CFloatField& amount)
     return nullptr;
 }
 
+CFloatField* TaxData_Slip_T5::claimedPartByName(const QString& widgetName)
+{
+    static const QString ending = QStringLiteral("_percent");
+    if (!widgetName.endsWith(ending))
+        return nullptr;
+    const QString box = widgetName.left(widgetName.length() - ending.length());
+    for (const auto& c : m_claims)
+        if (c.first->name() == box)
+            return c.second;
+    return nullptr;
+}
+
 long TaxData_Slip_T5::Calculate02()
 {
     SlipRules::floorAtZero({&box_10, &box_11, &box_12, &box_14, &box_15, &box_16, &box_17,

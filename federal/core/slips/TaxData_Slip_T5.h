@@ -13,6 +13,9 @@ public:
 
     // The claimed part of an amount (null for an amount without one).
     CFloatField* claimedPartOf(const CFloatField& amount);
+    // The claimed part shown under a page widget named after its box with the
+    // ending "_percent" (box_10_percent); null for any other name.
+    CFloatField* claimedPartByName(const QString& widgetName);
 
 // A counted box and its claimed part (the part is not registered).
 #define QL_T5_BOX(box, ...) \

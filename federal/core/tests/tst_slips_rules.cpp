@@ -243,6 +243,10 @@ private slots:
         QVERIFY(qAbs(t5.box_19_percent.value() + 6.849) < 1e-9);
         QCOMPARE(t5.claimedPartOf(t5.box_9909), &t5.box_9909_percent);
         QVERIFY(!t5.claimedPartOf(t5.box_curcy_rate));
+        QCOMPARE(t5.claimedPartByName("box_9909_percent"), &t5.box_9909_percent);
+        QCOMPARE(t5.claimedPartByName("box_13_percent"), &t5.box_13_percent);
+        QVERIFY(!t5.claimedPartByName("box_percent"));
+        QVERIFY(!t5.claimedPartByName("box_9909"));
     }
 
     void validation_data()

@@ -21,6 +21,7 @@ private slots:
     void jobDataIsPrivateAndKeyedByName();
     void missingJvmLibrary_data();
     void missingJvmLibrary();
+    void notAJvmLibrary();
     void startsTheEngineOnce();
     void printsReturn_data();
     void printsReturn();
@@ -140,6 +141,21 @@ void TestPrint::missingJvmLibrary()
     QCOMPARE(env->Init(), int(JavaVMEnv::ErrNoJre));
     QVERIFY(!env->isStarted());
     QVERIFY(!env->isLibraryLoaded());
+    m_settings = saved;
+}
+
+void TestPrint::notAJvmLibrary()
+{
+    const QString fake = m_work.filePath(QStringLiteral("libjvm.so"));
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a shared library");
+    file.close();
+    const JavaPrintSettings saved = m_settings;
+    m_settings.jvmPath = fake;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("libjvm.so")));
+    QCOMPARE(JavaVMEnv::getInstance()->Init(), int(JavaVMEnv::ErrNoDefaultInitArgs));
+    QVERIFY(!JavaVMEnv::getInstance()->isStarted());
     m_settings = saved;
 }
 
