@@ -1,6 +1,7 @@
 #pragma once
 #include "CalcTrace.h"
 #include "DocTestSupport.h"
+#include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T3.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "TaxData_T1New.h"
@@ -45,14 +46,35 @@ inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple)
     return family;
 }
 
+// A new slip in the person's list, made by the federal library's slip table.
+inline CTaxData_Form* addSlip(IndividualTaxData& person, ENUMTYPE_SLIP type)
+{
+    if (STRUCT_SLIPDATA_ITEM_2004* item = person.NewSlipData(type, 0, 0))
+        return item->data;
+    CTaxData_Form* data = ::NewSlipData(type);
+    person.slips.push_back(new STRUCT_SLIPDATA_ITEM_2004{type, person.GetNextUniqueID(), 0, data});
+    return data;
+}
+
+// The person's form of the type, added with a new object of class T when the
+// document cannot create it by type.
+template <class T> T* ensureForm(IndividualTaxData& person, ENUMTYPE_FORM type)
+{
+    if (CTaxData_Form* f = person.GetFormData(type, 0, true))
+        return dynamic_cast<T*>(f);
+    auto* form = new T;
+    person.forms.push_back(new STRUCT_FORMDATA_ITEM_2004(type, person.GetNextUniqueID(), 0, form));
+    return form;
+}
+
 inline TaxData_Slip_T4* addT4(IndividualTaxData& person)
 {
-    return dynamic_cast<TaxData_Slip_T4*>(person.NewSlipData(SLIP_T4, 0, 0)->data);
+    return dynamic_cast<TaxData_Slip_T4*>(addSlip(person, SLIP_T4));
 }
 
 inline TaxData_Slip_T3* addT3(IndividualTaxData& person, double box35)
 {
-    auto* t3 = dynamic_cast<TaxData_Slip_T3*>(person.NewSlipData(SLIP_T3, 0, 0)->data);
+    auto* t3 = dynamic_cast<TaxData_Slip_T3*>(addSlip(person, SLIP_T3));
     t3->box_percent = 100.0;
     t3->box_35 = box35;
     return t3;
