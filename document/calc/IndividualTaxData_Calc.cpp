@@ -19,6 +19,16 @@ constexpr int kSinLength = 9;
 constexpr double kInclusionRatePercent = 50.0;        // line 21700 worksheet
 constexpr double kQuebecAbatementRate = 0.165;        // line 44000
 
+bool isDigitsOnly(const CString& text, int maxLength)
+{
+    if (text.size() > maxLength)
+        return false;
+    for (QChar c : text)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
 CString digitsOnly(const CString& text, int maxLength)
 {
     QString out;
@@ -85,9 +95,12 @@ int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalcul
 
 void IndividualTaxData::calcCommonEntry(TaxData_T1New& t1)
 {
-    t1.fld_SinNum = digitsOnly(t1.fld_SinNum.str(), kSinLength);
-    if (!t1.fld_SinNumOfSpouse.str().trimmed().isEmpty())
-        t1.fld_SinNumOfSpouse = digitsOnly(t1.fld_SinNumOfSpouse.str(), kSinLength);
+    // Normalised once; later steps find nothing to change.
+    if (!isDigitsOnly(t1.fld_SinNum.str(), kSinLength))
+        t1.fld_SinNum = digitsOnly(t1.fld_SinNum.str(), kSinLength);
+    const CString& spouseSin = t1.fld_SinNumOfSpouse.str();
+    if (!isDigitsOnly(spouseSin, kSinLength) && !spouseSin.trimmed().isEmpty())
+        t1.fld_SinNumOfSpouse = digitsOnly(spouseSin, kSinLength);
     calcWorking.sin = t1.fld_SinNum.str();
     calcWorking.daysInYear = GetDaysInYear(kTaxYear);
     calcWorking.bankruptDays = t1.GetBankruptDaysInTaxYear();
@@ -186,7 +199,9 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
         item->data->ValidateAndCorrect();
     for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
         item->data->Calculate02();
-    t1.fld_Province = QString::fromUtf8(GetProvInfo(province).name);
+    const char* provinceName = GetProvInfo(province).name;
+    if (t1.fld_Province.str() != QLatin1String(provinceName))
+        t1.fld_Province = QString::fromUtf8(provinceName);
 
     STRUCT_SLIPDATA_CALCULATION totals;
     PrepareSlipsBeforeCalculate(totals);

@@ -63,6 +63,7 @@ template <class T> T* ensureForm(IndividualTaxData& person, ENUMTYPE_FORM type)
     if (CTaxData_Form* f = person.GetFormData(type, 0, true))
         return dynamic_cast<T*>(f);
     auto* form = new T;
+    form->setCoupledReturn(person.coupled);
     person.forms.push_back(new STRUCT_FORMDATA_ITEM_2004(type, person.GetNextUniqueID(), 0, form));
     return form;
 }

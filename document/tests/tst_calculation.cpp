@@ -243,6 +243,34 @@ private slots:
         QCOMPARE_MONEY(sch2->fld_355, 0.0);
     }
 
+    void quebecAbatementIsPartOfBasicFederalTax()
+    {
+        auto family = newFamily(false);
+        TaxData_Slip_T4* t4 = addT4(*family->primary());
+        t4->box_14 = 60000.00;
+        family->primary()->province = PROV_QC;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *family->primary()->t1();
+        // Basic federal tax 9227.315 - 2570.70 = 6656.615; 16.5% of it = 1098.341475
+        QCOMPARE_MONEY(t1.fld_429, 6656.615);
+        QCOMPARE_MONEY(t1.fld_440, 1098.341475);
+    }
+
+    void spouseWhoArrivedIn2024TakesAProratedAgeAmount()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        me.t1()->fld_DOB = QDate(1955, 3, 1);  // 69: the full age amount below 44325
+        addT4(me)->box_14 = 30000.00;
+        sp.t1()->fld_DOEntry = QDate(2024, 7, 1);
+        auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(me.t1()->fld_301, 8790.00);
+        // July 1 to December 31: 184 of 366 days; 8790 x 184 / 366 = 4419.016393
+        QCOMPARE_MONEY(sch2->fld_35200, 4419.016393);
+    }
+
     void sharedSlipWithoutTwinLosesItsLink()
     {
         auto family = newFamily(true);
