@@ -241,9 +241,10 @@ private:
     int calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType);
     void calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
-    void calcCppAndEi(TaxData_T1New& t1);
+    void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void calcCredits(TaxData_T1New& t1);
     void calcTaxBeforeExchange(TaxData_T1New& t1);
     void calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse);

@@ -234,6 +234,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
 
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
+    calcIncomeFromBenefitSlips(t1, totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
@@ -293,6 +294,58 @@ void IndividualTaxData::calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDAT
         t1.fld_ws_101 = t1.fld_ws_101 + t1212->fld_deferred_included.value();
     if (t1.fld_ws_b31220.isChecked() || t1.fld_ws_b31240.isChecked())
         t1.fld_ws_101 = t1.fld_ws_101 + s.t4_87;
+}
+
+void IndividualTaxData::calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    // T4E
+    t1.fld_ws_ei_repay_rate = s.ei_7;
+    t1.fld_5065 = s.ei_17;
+    t1.fld_5533 = s.ei_33;
+    t1.fld_119 = s.ei_net;
+    t1.fld_11905 = std::max(t1.fld_11905.value(), s.ei_36 + s.ei_37);
+    t1.m_ws25600.fld_ws256_from_slipT4Ebox21 = s.ei_21;
+    t1.m_ws23200.fld_ws_232_5479 = s.ei_30_notF23210;
+    t1.m_ws43700.fld_ws_5349 = t1.m_ws43700.fld_ws_5349 + s.ei_23;
+    t1.m_ws43700.fld_ws437_otherthan_quebec = t1.m_ws43700.fld_ws437_otherthan_quebec + s.ei_22 + s.ei_24;
+    t1.m_ws43700.fld_ws_5350 = t1.m_ws43700.fld_ws_5350 + s.ei_net_withQuebecTax;
+    t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + s.ei_30_F23210;
+    t1.m_amount53450 += s.ei_14_withTax;
+    t1.fld_5378 = t1.fld_5378 + s.ei_exempt;
+
+    // T4RSP
+    t1.m_ws12900.fld_ws_9908 = s.rsp_16 + s.rsp_16_spouseDeath;
+    constexpr int kPensionAge = 65;
+    if (t1.GetAge() < kPensionAge) {
+        t1.m_ws31400.fld_ws314_7 = s.rsp_16_spouseDeath;
+        t1.m_pensionUnder65Amount = s.rsp_16;
+    } else {
+        t1.m_ws31400.fld_ws314_7 = s.rsp_16 + s.rsp_16_spouseDeath;
+        t1.m_pensionUnder65Amount = 0.0;
+    }
+    t1.m_ws12900.fld_ws_129_otherslip = s.rsp_other;
+    t1.m_ws43700.fld_ws437_otherthan_quebec = t1.m_ws43700.fld_ws437_otherthan_quebec + s.rsp_30;
+    t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + s.rsp_28_negative;
+    if (auto* t2205 = findForm<CTaxData_T2205>(ENUMTYPE_FORM(124)))
+        t2205->fld_withdrawn = s.rsp_spousalPlan;
+
+    // T4A(OAS) and T4A(P)
+    t1.fld_113 = s.oas_18;
+    t1.m_ws23200.fld_ws_232_5351 = s.oas_20;
+    t1.fld_146 = s.oas_21;
+    t1.fld_114 = s.cpp_income;
+    t1.fld_11410 = s.cpp_16;
+    t1.fld_ws_5555 = s.cpp_largest21;
+    t1.fld_ws_5540 = s.cpp_largest23;
+    t1.fld_ws_5566 = s.cpp_14;
+    t1.m_ws13000.fld_ws_fromslip_130 = t1.m_ws13000.fld_ws_fromslip_130 + s.cpp_18;
+    t1.m_ws43700.fld_ws437_otherthan_quebec =
+        t1.m_ws43700.fld_ws437_otherthan_quebec + s.oas_22 + s.oas_23 + s.cpp_22;
+    t1.m_amount53450 += s.cpp_18_withTax;
+    t1.m_ws43700.fld_ws_5349 = t1.m_ws43700.fld_ws_5349 + s.cpp_qcTax;
+    t1.m_ws43700.fld_ws_5350 = t1.m_ws43700.fld_ws_5350 + s.cpp_20_quebec;
+    t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + s.cpp_20_indian;
+    t1.fld_5378 = t1.fld_5378 + s.cpp_20_indian;
 }
 
 void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
@@ -385,7 +438,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_317 = 0.0;
     t1.fld_42120 = 0.0;
 
-    calcCppAndEi(t1);
+    calcCppAndEi(t1, totals);
 
     // Spouse-income working amounts.
     t1.m_netIncomeForCredit = t1.fld_236.value();
@@ -445,9 +498,9 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
 
 // Contribution months come from the CPP forms; until one exists the CPP, QPP
 // and EI lines hold nothing from them.
-void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1)
+void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals)
 {
-    calcWorking.cppMonths = GetCPPMonths(0, 0);
+    calcWorking.cppMonths = GetCPPMonths(0, totals.nonCppLargest23);
     CFloatField* cppLines[] = {&t1.fld_308, &t1.fld_310, &t1.fld_448, &t1.fld_222, &t1.fld_22215, &t1.fld_421};
     for (CFloatField* f : cppLines)
         *f = 0.0;

@@ -2,7 +2,12 @@
 #include "IndividualTaxData.h"
 #include "Money.h"
 #include "SlipTotals.h"
+#include <algorithm>
+#include "slips/CSlipData_T4AOAS.h"
 #include "slips/TaxData_Slip_T3.h"
+#include "slips/TaxData_Slip_T4AP.h"
+#include "slips/TaxData_Slip_T4E.h"
+#include "slips/TaxData_Slip_T4RSP.h"
 #include "slips/TaxData_Slip_T4.h"
 
 namespace {
@@ -78,6 +83,76 @@ void addT3(STRUCT_SLIPDATA_CALCULATION& s, TaxData_Slip_T3& t3)
     s.t3_38 += t3.box_38_percent;
 }
 
+void addOas(STRUCT_SLIPDATA_CALCULATION& s, const CSlipData_T4AOAS& oas)
+{
+    s.oas_18 += oas.box_18;
+    s.oas_20 += oas.box_20;
+    s.oas_21 += oas.box_21;
+    s.oas_22 += oas.box_22;
+    s.oas_23 += oas.box_23;
+}
+
+void addCpp(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4AP& p)
+{
+    s.cpp_income += p.box_20 - p.box_18.value();
+    s.cpp_16 += p.box_16;
+    s.cpp_14 += p.box_14;
+    s.cpp_18 += p.box_18;
+    s.cpp_22 += p.box_22;
+    s.cpp_qcTax += p.box_qc_tax;
+    if (IsNonZeroAmount(p.box_18) || IsNonZeroAmount(p.box_22))
+        s.cpp_18_withTax += p.box_18;
+    if (IsNonZeroAmount(p.box_qc_tax))
+        s.cpp_20_quebec += p.box_20;
+    if (p.box_IsIndian.isChecked())
+        s.cpp_20_indian += p.box_20;
+    s.cpp_largest21 = std::max(s.cpp_largest21, p.box_21.value());
+    s.cpp_largest23 = std::max(s.cpp_largest23, p.box_23.value());
+    if (p.box_IsCPP.value() != TaxData_Slip_T4AP::kPlanCPP) {
+        s.nonCppLargest21 = std::max(s.nonCppLargest21, int(p.box_21.value()));
+        s.nonCppLargest23 = std::max(s.nonCppLargest23, int(p.box_23.value()));
+    }
+    s.cppFirstYearRetirement = s.cppFirstYearRetirement || p.box_FirstYearRetirement.isChecked();
+}
+
+void addEi(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4E& e)
+{
+    const double net = std::max(0.0, e.box_14 - e.box_18.value());
+    s.ei_7 += e.box_7;
+    s.ei_17 += e.box_17;
+    s.ei_33 += e.box_33;
+    s.ei_net += net;
+    s.ei_36 += e.box_36;
+    s.ei_37 += e.box_37;
+    s.ei_21 += e.box_21;
+    if (IsZeroAmount(e.box_30_F23210))
+        s.ei_30_notF23210 += e.box_30;
+    s.ei_30_F23210 += e.box_30_F23210;
+    s.ei_22 += e.box_22;
+    s.ei_23 += e.box_23;
+    s.ei_24 += e.box_24;
+    if (IsPositiveAmount(e.box_23))
+        s.ei_net_withQuebecTax += net;
+    if (IsPositiveAmount(e.box_22))
+        s.ei_14_withTax += e.box_14;
+    if (e.box_IsIndian.isChecked())
+        s.ei_exempt += e.box_18;
+}
+
+void addRsp(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4RSP& r)
+{
+    if (r.box_bSpouseDeath.isChecked())
+        s.rsp_16_spouseDeath += r.box_16;
+    else
+        s.rsp_16 += r.box_16;
+    s.rsp_other += r.box_18 + r.box_20 + r.box_22 + r.box_26 + PositivePart(r.box_28) + r.box_34;
+    s.rsp_30 += r.box_30;
+    if (!IsPositiveAmount(r.box_28))
+        s.rsp_28_negative -= r.box_28;
+    if (r.box_bSpouseRRSP.isChecked())
+        s.rsp_spousalPlan += r.box_20 + r.box_22 + r.box_26;
+}
+
 } // namespace
 
 void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION& totals)
@@ -86,6 +161,18 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION&
         if (item->type == SLIP_T4) {
             if (auto* t4 = dynamic_cast<TaxData_Slip_T4*>(item->data))
                 addT4(totals, *t4);
+        } else if (item->type == SLIP_T4AOAS) {
+            if (auto* oas = dynamic_cast<CSlipData_T4AOAS*>(item->data))
+                addOas(totals, *oas);
+        } else if (item->type == SLIP_T4AP) {
+            if (auto* p = dynamic_cast<TaxData_Slip_T4AP*>(item->data))
+                addCpp(totals, *p);
+        } else if (item->type == SLIP_T4E) {
+            if (auto* e = dynamic_cast<TaxData_Slip_T4E*>(item->data))
+                addEi(totals, *e);
+        } else if (item->type == SLIP_T4RSP) {
+            if (auto* r = dynamic_cast<TaxData_Slip_T4RSP*>(item->data))
+                addRsp(totals, *r);
         } else if (item->type == SLIP_T3) {
             if (auto* t3 = dynamic_cast<TaxData_Slip_T3*>(item->data))
                 addT3(totals, *t3);

@@ -2,6 +2,10 @@
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
 #include "schedules/TaxData_Sch2.h"
+#include "slips/CSlipData_T4AOAS.h"
+#include "slips/TaxData_Slip_T4AP.h"
+#include "slips/TaxData_Slip_T4E.h"
+#include "slips/TaxData_Slip_T4RSP.h"
 #include <QtTest>
 
 using namespace CalcTest;
@@ -184,6 +188,38 @@ private slots:
         QCOMPARE_MONEY(t1.fld_437, 9000.00);
         QCOMPARE_MONEY(t1.fld_484, 2343.385);
         QCOMPARE_MONEY(t1.fld_485, 0.0);
+    }
+
+    void pensionBenefitAndRetirementSlips()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_DOB = QDate(1958, 4, 1);  // 66
+        auto* oas = dynamic_cast<CSlipData_T4AOAS*>(addSlip(me, SLIP_T4AOAS));
+        oas->box_18 = 8600.00;
+        oas->box_22 = 500.00;
+        auto* cpp = dynamic_cast<TaxData_Slip_T4AP*>(addSlip(me, SLIP_T4AP));
+        cpp->box_IsCPP = TaxData_Slip_T4AP::kPlanCPP;
+        cpp->box_20 = 9000.00;
+        cpp->box_22 = 300.00;
+        auto* rsp = dynamic_cast<TaxData_Slip_T4RSP*>(addSlip(me, SLIP_T4RSP));
+        rsp->box_16 = 2000.00;
+        rsp->box_30 = 200.00;
+        auto* ei = dynamic_cast<TaxData_Slip_T4E*>(addSlip(me, SLIP_T4E));
+        ei->box_14 = 5000.00;
+        ei->box_22 = 400.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_113, 8600.00);
+        QCOMPARE_MONEY(t1.fld_114, 9000.00);
+        QCOMPARE_MONEY(t1.fld_119, 5000.00);
+        QCOMPARE_MONEY(t1.fld_129, 2000.00);
+        // 8600 + 9000 + 5000 + 2000
+        QCOMPARE_MONEY(t1.fld_150, 24600.00);
+        // At 65 or over the RRSP annuity counts for the pension amount.
+        QCOMPARE_MONEY(t1.m_ws31400.fld_ws314_7, 2000.00);
+        // 500 + 300 + 200 + 400
+        QCOMPARE_MONEY(t1.fld_437, 1400.00);
     }
 
     void t3Box35AboveTheExemptAmount_data()
