@@ -329,6 +329,27 @@ void IndividualTaxData::calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRU
     if (auto* t2205 = findForm<CTaxData_T2205>(ENUMTYPE_FORM(124)))
         t2205->fld_withdrawn = s.rsp_spousalPlan;
 
+    // T4RIF
+    auto& ws130 = t1.m_ws13000.fld_ws_fromslip_130;
+    auto& ws437 = t1.m_ws43700.fld_ws437_otherthan_quebec;
+    auto& ws232 = t1.m_ws23200.fld_ws_232_otherslips_forms;
+    auto& ws104 = t1.m_ws10400.fld_ws_104_fromslip_other;
+    ws130 = ws130 + s.rif_16_other + s.rif_18 + s.rif_20_other + s.rif_22;
+    t1.m_ws11500.fld_ws_115_fromOtherSlip = t1.m_ws11500.fld_ws_115_fromOtherSlip + s.rif_22_spouseDeath;
+    t1.m_ws11500.fld_ws_9907 = t1.m_ws11500.fld_ws_9907 + s.rif_16_pension + s.rif_20_pension;
+    ws232 = ws232 + s.rif_22_negative;
+    t1.m_ws43700.fld_ws_5349 = t1.m_ws43700.fld_ws_5349 + s.rif_qcTax;
+    ws437 = ws437 + s.rif_28;
+    t1.m_ws43700.fld_ws_5350 = t1.m_ws43700.fld_ws_5350 + s.rif_16_quebec;
+    t1.m_amount53450 += s.rif_excess;
+
+    // T5
+    ws104 = ws104 + s.t5_17_work;
+    t1.m_ws11500.fld_ws_9907 = t1.m_ws11500.fld_ws_9907 + s.t5_19_pension;
+
+    // PRPP
+    t1.fld_20810 = s.prpp_employer;
+
     // T4A(OAS) and T4A(P)
     t1.fld_113 = s.oas_18;
     t1.m_ws23200.fld_ws_232_5351 = s.oas_20;
@@ -346,6 +367,63 @@ void IndividualTaxData::calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRU
     t1.m_ws43700.fld_ws_5350 = t1.m_ws43700.fld_ws_5350 + s.cpp_20_quebec;
     t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + s.cpp_20_indian;
     t1.fld_5378 = t1.fld_5378 + s.cpp_20_indian;
+
+    // T4A
+    t1.m_ws11500.fld_ws_9907 = t1.m_ws11500.fld_ws_9907 + s.t4a_24_pension;
+    t1.m_ws11500.fld_115_box16_t4a = s.t4a_16;
+    t1.fld_125 = s.t4a_131;
+    t1.m_ws10400.fld_ws_104_fromslip_wagelossrep = t1.m_ws10400.fld_ws_104_fromslip_wagelossrep + s.t4a_107;
+    ws104 = ws104 + s.t4a_28_10400 + s.t4a_104_net + s.t4a_118 + s.t4a_119 + s.t4a_127 + s.t4a_132
+            + s.t4a_152 + s.t4a_156;
+    t1.m_ws11500.fld_ws_115_fromOtherSlip =
+        t1.m_ws11500.fld_ws_115_fromOtherSlip + s.t4a_133_pension + s.t4a_194_pension;
+    t1.m_ws10400.fld_ws_9916 = s.t4a_9916;
+    // Research grants above 10000 are income.
+    constexpr double kResearchGrantExempt = 10000.0;
+    ws130 = ws130 + s.t4a_18 + s.t4a_30 + s.t4a_40 + s.t4a_42 + s.t4a_109 + s.t4a_117 + s.t4a_123
+            + s.t4a_125 + s.t4a_129 + s.t4a_130 + s.t4a_134 + s.t4a_136 + s.t4a_150 + s.t4a_154
+            + s.t4a_198 + s.t4a_199 + s.t4a_200 + s.t4a_202 + s.t4a_204 + s.t4a_205 + s.t4a_211
+            + s.t4a_24_other + s.t4a_133_other + s.t4a_194_other + s.t4a_28_other + s.t4a_197
+            + s.t4a_203 + std::max(0.0, s.t4a_106 - kResearchGrantExempt);
+    t1.fld_ws_medexp_fromslip = t1.fld_ws_medexp_fromslip + s.t4a_135;
+    if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17)))
+        t1172->fld_aip_received = s.t4a_40;
+    ws232 = ws232 + s.t4a_201;
+    t1.m_ws13000.fld_ws_fromslip_130_crb = s.t4a_202;
+    t1.m_ws13000.fld_ws_fromslip_130_crsb = s.t4a_203;
+    t1.m_ws13000.fld_ws_fromslip_130_crcb = s.t4a_204;
+    t1.fld_13010 = s.t4a_scholarships;
+    t1.m_amount53450 += s.t4a_otherWithTax;
+    ws437 = ws437 + s.t4a_22;
+    t1.fld_206 = t1.fld_206 + s.t4a_34;
+    t1.m_ws20700.fld_ws_207_fromslip = t1.m_ws20700.fld_ws_207_fromslip + s.t4a_fnRpp;
+
+    // T4FHSA
+    t1.fld_12905 = s.fhsa_22 + s.fhsa_26_holder;
+    t1.fld_12906 = s.fhsa_24 + s.fhsa_26_beneficiary + s.fhsa_28;
+    if (IsPositiveAmount(s.fhsa_30)) {
+        t1.m_amount53450 += s.fhsa_18 + s.fhsa_38 + s.fhsa_32 + s.fhsa_34 + s.fhsa_36 + s.fhsa_20;
+        ws437 = ws437 + s.fhsa_30;
+    }
+
+    // NR4
+    ws130 = ws130 + s.nr4_16 + s.nr4_26;
+    ws437 = ws437 + s.nr4_17 + s.nr4_27;
+
+    // T5007, T5006, T4PS and T4A-RCA
+    t1.m_ws14400.fld_ws_144_slip = s.t5007_10;
+    t1.m_ws14500.fld_ws_145_slip = s.t5007_11;
+    t1.fld_5378 = t1.fld_5378 + s.t5007_10_indian;
+    t1.m_ws41300.fld_413_fromT5006 = s.t5006_deductible;
+    t1.fld_6820 = s.t5006_11;
+    t1.fld_418 = t1.fld_418 + s.t5006_11;
+    ws104 = ws104 + s.t4ps_35;
+    ws437 = ws437 + s.rca_22;
+    ws130 = ws130 + s.rca_14 + s.rca_16 + s.rca_18 + s.rca_20;
+
+    // RC62
+    t1.m_ws11700.fld_UCCB_FromRC62 = s.rc62_10;
+    t1.m_ws21300.fld_ws_213_rc62 = s.rc62_12;
 }
 
 void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)

@@ -200,7 +200,7 @@ private slots:
         oas->box_22 = 500.00;
         auto* cpp = dynamic_cast<TaxData_Slip_T4AP*>(addSlip(me, SLIP_T4AP));
         cpp->box_IsCPP = TaxData_Slip_T4AP::kPlanCPP;
-        cpp->box_20 = 9000.00;
+        cpp->box_14 = 9000.00;  // retirement benefit; box 20 is the slip's total
         cpp->box_22 = 300.00;
         auto* rsp = dynamic_cast<TaxData_Slip_T4RSP*>(addSlip(me, SLIP_T4RSP));
         rsp->box_16 = 2000.00;
