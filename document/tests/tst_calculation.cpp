@@ -3,6 +3,8 @@
 #include "ScriptedPrompts.h"
 #include "schedules/TaxData_Sch2.h"
 #include "slips/CSlipData_T4AOAS.h"
+#include "slips/TaxData_Slip_NR4.h"
+#include "slips/TaxData_Slip_T4A.h"
 #include "slips/TaxData_Slip_T4AP.h"
 #include "slips/TaxData_Slip_T4E.h"
 #include "slips/TaxData_Slip_T4RSP.h"
@@ -220,6 +222,36 @@ private slots:
         QCOMPARE_MONEY(t1.m_ws31400.fld_ws314_7, 2000.00);
         // 500 + 300 + 200 + 400
         QCOMPARE_MONEY(t1.fld_437, 1400.00);
+    }
+
+    void otherIncomeSlips()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        for (double scholarship : {400.0, 400.0}) {
+            auto* a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
+            a->box_105 = scholarship;
+            a->box_105_edueligible = 0;
+        }
+        auto* a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
+        a->box_106 = 12000.00;
+        a->box_202 = 1000.00;
+        a->box_22 = 150.00;
+        auto* nr4 = dynamic_cast<TaxData_Slip_NR4*>(addSlip(me, SLIP_NR4));
+        nr4->box_curcy_name = "EUR";
+        nr4->box_curcy_rate = 1.25;
+        nr4->box_16 = 100.00;
+        nr4->box_17 = 20.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        // 400 + 400 not eligible, less the 500 exemption taken once: 300
+        QCOMPARE_MONEY(t1.fld_13010, 300.00);
+        QCOMPARE_MONEY(t1.m_ws13000.fld_ws_fromslip_130_crb, 1000.00);
+        // research grant 12000 - 10000 = 2000; benefit repayment box 202 1000;
+        // NR4 100 x 1.25 = 125
+        QCOMPARE_MONEY(t1.m_ws13000.fld_ws_fromslip_130, 3125.00);
+        // tax deducted: T4A 150 + NR4 20 x 1.25 = 25
+        QCOMPARE_MONEY(t1.m_ws43700.fld_ws437_otherthan_quebec, 175.00);
     }
 
     void t3Box35AboveTheExemptAmount_data()
