@@ -53,6 +53,21 @@ int residentDaysIn2024(const CDateField& entry, const CDateField& departure)
     return std::max(0, int(from.daysTo(to)) + 1);
 }
 
+// The filer's identity as the further federal forms carry it.
+void setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin)
+{
+    form.fld_first_name = t1.fld_FirstName.str();
+    form.fld_last_name = t1.fld_LastName.str();
+    CString text;
+    t1.ConstructFullName(text);
+    form.fld_full_name = text;
+    form.fld_sin = sin;
+    t1.GetFullAddressWithoutPostcode(0, text);
+    form.fld_address = text;
+    form.fld_province = t1.fld_bUseForeignAddr.isChecked() ? 0 : t1.fld_iProvResidence.value();
+    form.fld_year = "2024";
+}
+
 } // namespace
 
 template <class T> T* IndividualTaxData::findForm(ENUMTYPE_FORM type) const
@@ -163,12 +178,17 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
     if (needPreparer) {
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
+            t183->fld_refile = t1.fld_ReFile.value();
+            t183->fld_email = t1.fld_TPEmail.str();
             t183->fld_busi_name = preparer.businessName;
             if (t183->fld_efilenum.str().trimmed().isEmpty() && !preparer.efileNumber.isEmpty())
                 t183->fld_efilenum = preparer.efileNumber;
         }
     }
     if (auto* t1013 = findForm<TaxData_T1013New>(DocForm::T1013)) {
+        t1013->fld_first_name = t1.fld_FirstName.str();
+        t1013->fld_last_name = t1.fld_LastName.str();
+        t1013->fld_sin = calcWorking.sin;
         t1013->fld_phone = t1.fld_Phone.str();
         t1013->Calculate();
     }
@@ -478,13 +498,15 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     t1.fld_221 = 0.0;
 
     if (auto* t2205 = findForm<CTaxData_T2205>(ENUMTYPE_FORM(124))) {
+        setIdentity(*t2205, t1, calcWorking.sin);
+        t2205->fld_spouse_sin = t1.fld_SinNumOfSpouse.str();
         CalcTrace::note("T2205.Calculate01");
         t2205->Calculate01();
-        t1.m_ws12900.fld_ws_129_fromT2205 = -t2205->fld_annuitant_income.value();
+        t1.m_ws12900.fld_ws_129_fromT2205 = -t2205->fld_contributor_income.value();
         if (t1.GetAge() < 65)
-            t1.m_ws13000.fld_ws_130_T2205 = t1.m_ws13000.fld_ws_130_T2205 + t2205->fld_contributor_income;
+            t1.m_ws13000.fld_ws_130_T2205 = t1.m_ws13000.fld_ws_130_T2205 + t2205->fld_annuitant_income;
         else
-            t1.m_ws11500.fld_ws_115_T2205 = t1.m_ws11500.fld_ws_115_T2205 + t2205->fld_contributor_income;
+            t1.m_ws11500.fld_ws_115_T2205 = t1.m_ws11500.fld_ws_115_T2205 + t2205->fld_annuitant_income;
     }
     t1.fld_iProvSelfEmp = HaveSelfBusiness() ? int(t1.getMainTaxProvince()) : 0;
 }
@@ -700,6 +722,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     CalcTrace::note("T1.CalculateField406");
     t1.CalculateField406();
     if (t2038) {
+        t2038->fld_406 = t1.fld_406.value();
+        t2038->fld_410 = t1.fld_410.value();
+        t2038->fld_414 = t1.fld_414.value();
+        t2038->fld_tax_otherwise_payable = t1.fld_406.value();
         CalcTrace::note("T2038.CalculateToLineD");
         t2038->CalculateToLineD();
         t2038->CalculateToEnd(false);
@@ -714,6 +740,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.m_t1206FederalDone = false;
     t1.m_t1206FederalTax = 0.0;
     if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
+        setIdentity(*t1172, t1, calcWorking.sin);
         CalcTrace::note("T1172.Calculate01");
         t1172->Calculate01();
         t1.fld_418 = t1.fld_418 + t1172->fld_tax;
@@ -759,27 +786,43 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     t1.CalculateBalance(true);
 
     if (auto* t5004 = findForm<TaxData_T5004>(ENUMTYPE_FORM(55))) {
+        setIdentity(*t5004, t1, calcWorking.sin);
+        t5004->fld_address = t1.fld_Addr.str();
         CalcTrace::note("T5004.Calculate01");
         t5004->Calculate01();
     }
     if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
-        t183->fld_refund_or_balance = IsPositiveAmount(t1.fld_484) ? t1.fld_484.value() : -t1.fld_485.value();
+        setIdentity(*t183, t1, calcWorking.sin);
+        t183->fld_150 = t1.fld_150.value();
+        t183->fld_260 = t1.fld_260.value();
+        t183->fld_350 = t1.fld_350.value();
+        t183->fld_484 = t1.fld_484.value();
+        t183->fld_485 = t1.fld_485.value();
         CalcTrace::note("T183.Calculate01");
         t183->Calculate01();
+        t183->fld_direct_deposit = HasForm(DocForm::T1DD);
     }
     if (auto* t185 = findForm<TaxData_T185>(DocForm::T185)) {
-        t185->fld_debit_amount = t1.fld_485.value();
-        t185->Calculate();
+        setIdentity(*t185, t1, calcWorking.sin);
+        t185->fld_balance_owing = t1.fld_485.value();
+        CalcTrace::note("T185.Calculate01");
+        t185->Calculate01();
     }
     if (auto* rc71 = findForm<CTaxData_RC71>(DocForm::RC71)) {
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         if (!preparer.discounterCode.isEmpty())
             rc71->fld_discountercode = preparer.discounterCode;
+        setIdentity(*rc71, t1, calcWorking.sin);
         rc71->fld_refund_expected = t1.fld_484.value();
         CalcTrace::note("RC71.Calculate01");
         rc71->Calculate01();
     }
     if (auto* adj = findForm<CTaxData_T1ADJ>(DocForm::T1ADJ)) {
+        const TaxPreparerInfo preparer = TaxPreparerInfo::current();
+        if (!preparer.efileNumber.isEmpty())
+            adj->fld_efilenum = preparer.efileNumber;
+        setIdentity(*adj, t1, calcWorking.sin);
+        adj->fld_full_name = t1.fld_LastName.str() + QStringLiteral(", ") + t1.fld_FirstName.str();
         adj->fld_tax_year = kTaxYear;
         CalcTrace::note("T1ADJ.Calculate01");
         adj->Calculate01();
