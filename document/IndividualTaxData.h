@@ -207,14 +207,7 @@ public:
         int daysInYear = 366;
         int bankruptDays = 366;
         int residentDays = 366;
-        double cppTotal = 0.0;  // T4 box 16
-        double qppTotal = 0.0;  // T4 box 17
-        int cppOrQpp = 0;       // 0 neither, 1 CPP, 2 QPP
-        int cppMonths = 0;
-        double t4Box39And91 = 0.0;
-        double t4Box71And88 = 0.0;
         double basicFederalTax = 0.0;
-        double t1212Amount = 0.0;
     };
     CalcWorking calcWorking;
 
@@ -244,7 +237,7 @@ private:
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
-    void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
+    void calcCppAndEi(TaxData_T1New& t1);
     void calcCredits(TaxData_T1New& t1);
     void calcTaxBeforeExchange(TaxData_T1New& t1);
     void calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse);

@@ -290,7 +290,6 @@ void IndividualTaxData::calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDAT
     t1.fld_244 = s.t4_43;
     t1.fld_ws_medexp_fromslip = t1.fld_ws_medexp_fromslip + s.t4_85_claimed;
     t1.m_ws24900.fld_ws_249_from_slip = s.t4_39 + s.t4_41 + s.t4_91 + s.t4_92;
-    calcWorking.t4Box39And91 = s.t4_39 + s.t4_91;
     t1.m_amount53450 += s.t4_retiringAllowanceWithTax;
     t1.m_ws43700.fld_ws_5349 = t1.m_ws43700.fld_ws_5349 + s.t4_taxQuebec;
     t1.m_ws43700.fld_ws_5350 = t1.m_ws43700.fld_ws_5350 + s.t4_14_quebec;
@@ -298,17 +297,7 @@ void IndividualTaxData::calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDAT
     t1.fld_bIndianAct = s.t4IndianAct;
     t1.fld_5378 = 0.0;
     t1.fld_ws_5347 = s.t4_code11 + s.t4_71 + s.t4_code12 + s.t4_code13;
-    calcWorking.t4Box71And88 = s.t4_71 + s.t4_88;
-
-    calcWorking.cppTotal = s.t4_16;
-    calcWorking.qppTotal = s.t4_17;
     t1.m_noT4Cpp = !IsPositiveAmount(s.t4_16) && !IsPositiveAmount(s.t4_26);
-    if (IsPositiveAmount(s.t4_17) || IsPositiveAmount(s.t4_17A))
-        calcWorking.cppOrQpp = 2;
-    else if (IsPositiveAmount(s.t4_16) || IsPositiveAmount(s.t4_16A))
-        calcWorking.cppOrQpp = 1;
-    else
-        calcWorking.cppOrQpp = 0;
 
     if (auto* t1212 = findForm<TaxData_T1212New>(ENUMTYPE_FORM(18)))
         t1.fld_ws_101 = t1.fld_ws_101 + t1212->fld_deferred_included.value();
@@ -538,7 +527,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_317 = 0.0;
     t1.fld_42120 = 0.0;
 
-    calcCppAndEi(t1, totals);
+    calcCppAndEi(t1);
 
     // Spouse-income working amounts.
     t1.m_netIncomeForCredit = t1.fld_236.value();
@@ -598,18 +587,13 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
 
 // Contribution months come from the CPP forms; until one exists the CPP, QPP
 // and EI lines hold nothing from them.
-void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals)
+void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1)
 {
-    calcWorking.cppMonths = GetCPPMonths(0, totals.nonCppLargest23);
     CFloatField* cppLines[] = {&t1.fld_308, &t1.fld_310, &t1.fld_448, &t1.fld_222, &t1.fld_22215, &t1.fld_421};
     for (CFloatField* f : cppLines)
         *f = 0.0;
     t1.fld_450 = 0.0;
     t1.fld_312 = 0.0;
-    if (t1.IsBankrupt()) {
-        t1.fld_448 = 0.0;
-        t1.fld_450 = 0.0;
-    }
 }
 
 // ---- step 3: credits -------------------------------------------------------------
@@ -697,8 +681,6 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.fld_40424 = 0.0;
     CalcTrace::note("T1.CalculateField404");
     t1.CalculateField404();
-    auto* t1212 = findForm<TaxData_T1212New>(ENUMTYPE_FORM(18));
-    calcWorking.t1212Amount = t1212 ? t1212->getF67910() : 0.0;
     t1.fld_40427 = 0.0;
     CalcTrace::note("T1.CalculateField429AndNonResiSurTax");
     t1.CalculateField429AndNonResiSurTax();

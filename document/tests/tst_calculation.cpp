@@ -1,4 +1,7 @@
 #include "AuxAmountForms.h"
+#include "AuxFilingForms.h"
+#include "DocTypes.h"
+#include "PreparerInfo.h"
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
 #include "schedules/TaxData_Sch2.h"
@@ -337,6 +340,40 @@ private slots:
         QCOMPARE_MONEY(me.t1()->fld_301, 8790.00);
         // July 1 to December 31: 184 of 366 days; 8790 x 184 / 366 = 4419.016393
         QCOMPARE_MONEY(sch2->fld_35200, 4419.016393);
+    }
+
+    void filingAuthorisationTakesThePreparerButNoPassword()
+    {
+        TaxPreparerInfo::setSource([] {
+            TaxPreparerInfo p;
+            p.businessName = "Ledger & Co";
+            p.efileNumber = "K1234";
+            return p;
+        });
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me.GetFormData(DocForm::T183, 0, true));
+        auto* t185 = dynamic_cast<TaxData_T185*>(me.GetFormData(DocForm::T185, 0, true));
+        QVERIFY(t183 && t185);
+        addT4(me)->box_14 = 60000.00;  // a balance owing: no tax deducted
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(QString(t183->fld_busi_name.str()), QString("Ledger & Co"));
+        QCOMPARE(QString(t183->fld_efilenum.str()), QString("K1234"));
+        QCOMPARE(QString(t183->fld_sin.str()), QString("046454286"));
+        // Balance owing 6656.615 (see the T4 return above) is the debit amount.
+        QCOMPARE_MONEY(t185->fld_debit_amount, 6656.615);
+        // A number of the form's own stays.
+        t183->fld_efilenum = "Z9";
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(QString(t183->fld_efilenum.str()), QString("Z9"));
+        // The EFILE password stays in the secret store: neither form holds one.
+        for (CTaxData_Form* form : {static_cast<CTaxData_Form*>(t183), static_cast<CTaxData_Form*>(t185)}) {
+            QMap<QString, QString> values;
+            form->writeToStringMap(values);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                QVERIFY2(!it.key().contains("pass", Qt::CaseInsensitive), qPrintable(it.key()));
+        }
+        TaxPreparerInfo::setSource(nullptr);
     }
 
     void sharedSlipWithoutTwinLosesItsLink()
