@@ -7,6 +7,7 @@ CFamilyTaxData::CFamilyTaxData(ENUM_MultiProvsTaxMgrMode m) : mode(m)
 {
     persons[0] = new IndividualTaxData(mode, &dependants);
     persons[1] = new IndividualTaxData(mode, &dependants);
+    persons[1]->primarySide = false;
 }
 
 CFamilyTaxData::~CFamilyTaxData()

@@ -114,6 +114,14 @@ public:
     // Turns last year's forms, slips and notes into this year's start.
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
+    // ---- return summary (summary/) ----
+    // Refreshes the return summary; a given spouse person takes the password too.
+    void UpdateT1KS(bool copyPassword, IndividualTaxData* spousePerson);
+    // Line 23600 with the RDSP repayment, less the UCCB: what the benefits are based on.
+    double summaryAdjustedNetIncome() const;
+    // The primary person of the family (the spouse's record has it false).
+    bool primarySide = true;
+
     // ---- interview exchange (wizards/) ----
     // One interview's answers into the forms.
     void ReadDataFromWizards(int wizardType);
