@@ -146,6 +146,15 @@ public:
     // ---- prior-year import (import/) ----
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
+    // ---- couple optimiser (optimiser/) ----
+    // Splits the pension between the spouses where the family pays least.
+    void DoCoupledReturnOptimize();
+    // Searches the split from 0 to maximum, the full maximum included; best
+    // starts as the current split and ends as the split with the lowest balance.
+    void DoPensionSplitOpt(double maximum, double& best);
+    // Both spouses' balances together; lower is better.
+    double familyBalance() const;
+
     // ---- calculation (calc/) ----
     // Recalculates the return after a change of `changed` (null: everything);
     // non-zero when forms were added or removed. The kind is read from the object.

@@ -1,0 +1,106 @@
+// Placing the amounts either spouse may report so that the family pays least.
+#include "FamilyTaxData.h"
+#include "FormFieldAccess.h"
+#include "NumberStair.h"
+#include "SplitSearch.h"
+#include "TaxData_T1New.h"
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <cmath>
+#include <algorithm>
+
+using namespace FormFieldAccess;
+
+namespace {
+
+constexpr int kT1032 = 118;
+
+// A wait cursor for the length of the optimisation, when there is a screen.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_shown;
+};
+
+} // namespace
+
+double CFamilyTaxData::familyBalance() const
+{
+    double own = 0.0, partner = 0.0, family = 0.0;
+    GetFamilyReturnStatus(own, partner, family);
+    return family;
+}
+
+void CFamilyTaxData::DoPensionSplitOpt(double maximum, double& best)
+{
+    CTaxData_Form* own = primary()->GetFormData(ENUMTYPE_FORM(kT1032), 0, true);
+    CTaxData_Form* partner = spouse()->GetFormData(ENUMTYPE_FORM(kT1032), 0, true);
+    best = SplitSearch::search(0.0, maximum, best, familyBalance(), [&](double amount) {
+        setNumber(own, "fld_ElectedSplitAmt", amount);
+        setNumber(partner, "fld_ElectedSplitAmt", amount);
+        Calculate(FROM_FORM, own);
+        return familyBalance();
+    });
+}
+
+void CFamilyTaxData::DoCoupledReturnOptimize()
+{
+    if (!IsCoupledReturn())
+        return;
+    WaitCursor wait;
+    IndividualTaxData& me = *primary();
+    IndividualTaxData& partner = *spouse();
+
+    NumberStair stair;
+    std::list<double> thresholds;
+    me.GetIncomeThresholds(thresholds);
+    for (double t : thresholds)
+        stair.AddStepAmt(t);
+
+    // The pension one of them may split with the other.
+    CTaxData_Form* ownElection = me.GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    CTaxData_Form* partnerElection = partner.GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    const bool elections = ownElection && partnerElection;
+    double ownPension = 0.0, partnerPension = 0.0;
+    if (elections) {
+        if (number(ownElection, "fld_IsPensioner") == 0)
+            ownPension = number(ownElection, "fld_MaxSplitPension");
+        else if (number(partnerElection, "fld_IsPensioner") == 0)
+            partnerPension = number(partnerElection, "fld_MaxSplitPension");
+        setNumber(ownElection, "fld_E_overwrite", 1);
+        setNumber(partnerElection, "fld_E_overwrite", 1);
+    }
+    Calculate(FROM_FORM, nullptr);
+
+    double largest = 0.0, transfer = 0.0;
+    stair.Optimize(PersonalAmt(me.t1()->fld_260, ownPension), PersonalAmt(partner.t1()->fld_260, partnerPension),
+                   largest, transfer);
+    if (elections && transfer != 0.0) {
+        const double giverPension = transfer > 0.0 ? ownPension : partnerPension;
+        const double split = std::min(std::fabs(transfer), giverPension);
+        setNumber(ownElection, "fld_ElectedSplitAmt", split);
+        setNumber(partnerElection, "fld_ElectedSplitAmt", split);
+    }
+    Calculate(FROM_FORM, nullptr);
+
+    if (elections) {
+        double best = number(ownElection, "fld_ElectedSplitAmt");
+        DoPensionSplitOpt(number(ownElection, "fld_MaxSplitPension"), best);
+        setNumber(ownElection, "fld_ElectedSplitAmt", best);
+        setNumber(partnerElection, "fld_ElectedSplitAmt", best);
+        Calculate(FROM_FORM, ownElection);
+    }
+}

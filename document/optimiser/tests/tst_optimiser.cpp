@@ -1,0 +1,148 @@
+#include "FamilyTaxData.h"
+#include "NumberStair.h"
+#include "SplitSearch.h"
+#include "TaxData_T1New.h"
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+NumberStair stairOf(std::initializer_list<double> steps)
+{
+    NumberStair s;
+    for (double v : steps)
+        s.AddStepAmt(v);
+    return s;
+}
+
+// A couple whose pension can move from the pensioner's return to the spouse's
+// through the other-pension line of the 11500 worksheet.
+struct PensionCouple
+{
+    CFamilyTaxData family;
+    TaxData_T1New* pensioner = new TaxData_T1New;
+    TaxData_T1New* spouse = new TaxData_T1New;
+    double pension;
+
+    explicit PensionCouple(double pension_) : pension(pension_)
+    {
+        int id = 100;
+        for (auto [person, t1] : {std::pair{family.primary(), pensioner}, std::pair{family.spouse(), spouse}}) {
+            person->forms.push_back(new STRUCT_FORMDATA_ITEM_2004(FORM_T1, id++, 0, t1));
+            t1->fld_nMaritalStatus = MARITAL_MARRIED;
+            t1->fld_DOB = QDate(1958, 1, 1);
+        }
+        split(0.0);
+    }
+    double split(double amount)
+    {
+        pensioner->m_ws11500.fld_ws_otherpension = pension - amount;
+        spouse->m_ws11500.fld_ws_otherpension = amount;
+        family.Calculate(FROM_FORM, nullptr);
+        return family.familyBalance();
+    }
+};
+
+} // namespace
+
+class TestOptimiser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stairKeepsThresholdsInOrder()
+    {
+        const NumberStair s = stairOf({100000.0, 50000.0, 55867.0, 50000.0});
+        QCOMPARE(s.GetMaxLevel(), 4);
+        QCOMPARE(s.GetStepAmt(-1), 50000.0);
+        QCOMPARE(s.GetStepAmt(0), 50000.0);
+        QCOMPARE(s.GetStepAmt(2), 55867.0);
+        QCOMPARE(s.GetLevel(49999.99), 0);
+        QCOMPARE(s.GetLevel(50000.0), 2);  // both equal thresholds are not above it
+        QCOMPARE(s.GetLevel(1e9), 4);
+    }
+
+    void transfer_data()
+    {
+        QTest::addColumn<double>("ownIncome");
+        QTest::addColumn<double>("ownMovable");
+        QTest::addColumn<double>("spouseIncome");
+        QTest::addColumn<double>("spouseMovable");
+        QTest::addColumn<double>("transfer");
+        // Thresholds 50,000 and 100,000.
+        QTest::newRow("down to the next bracket") << 120000.0 << 30000.0 << 40000.0 << 0.0 << 20000.0;
+        QTest::newRow("spouses exchanged") << 40000.0 << 0.0 << 120000.0 << 30000.0 << -20000.0;
+        QTest::newRow("gives all it can") << 120000.0 << 5000.0 << 40000.0 << 0.0 << 5000.0;
+        QTest::newRow("nothing movable") << 120000.0 << 0.0 << 40000.0 << 0.0 << 0.0;
+        QTest::newRow("already in one bracket") << 60000.0 << 10000.0 << 70000.0 << 10000.0 << 10000.0;
+    }
+    void transfer()
+    {
+        QFETCH(double, ownIncome);
+        QFETCH(double, ownMovable);
+        QFETCH(double, spouseIncome);
+        QFETCH(double, spouseMovable);
+        QFETCH(double, transfer);
+        const NumberStair s = stairOf({50000.0, 100000.0});
+        double largest = -1.0, smallest = -1.0;
+        s.Optimize(PersonalAmt(ownIncome, ownMovable), PersonalAmt(spouseIncome, spouseMovable), largest, smallest);
+        QCOMPARE(smallest, transfer);
+    }
+
+    void searchFindsAnInnerMinimum()
+    {
+        int tried = 0;
+        const double best = SplitSearch::search(0.0, 5000.0, 0.0, 1e9, [&](double a) {
+            ++tried;
+            return (a - 1234.5) * (a - 1234.5);
+        });
+        QCOMPARE(best, 1234.5);
+        QVERIFY(tried < 200);
+    }
+
+    void searchTriesTheFullAllowedAmount()
+    {
+        // Each dollar split lowers the balance: the best is the whole allowed amount,
+        // which is not on the 100-dollar grid.
+        QList<double> tried;
+        const double best = SplitSearch::search(0.0, 3333.33, 0.0, 0.0, [&](double a) {
+            tried << a;
+            return -a;
+        });
+        QCOMPARE(best, 3333.33);
+        QVERIFY(tried.contains(3333.33));
+        QVERIFY(std::all_of(tried.begin(), tried.end(), [](double a) { return a >= 0.0 && a <= 3333.33; }));
+    }
+
+    void searchKeepsTheFirstOfEqualBalances()
+    {
+        const double best = SplitSearch::search(0.0, 1000.0, 600.0, 10.0, [](double) { return 5.0; });
+        QCOMPARE(best, 0.0);
+        // Nothing better than what the return has: the current split stays.
+        QCOMPARE(SplitSearch::search(0.0, 1000.0, 600.0, 5.0, [](double) { return 5.0; }), 600.0);
+    }
+
+    void pensionSplitLowersTheFamilyBalance()
+    {
+        // 100,000 of pension on one return, nothing on the other; 20,000 may be split.
+        PensionCouple couple(100000.0);
+        const double unsplit = couple.split(0.0);
+        const double best = SplitSearch::search(0.0, 20000.0, 0.0, unsplit,
+                                                [&](double a) { return couple.split(a); });
+        const double split = couple.split(best);
+        QVERIFY2(split < unsplit - 1.0, qPrintable(QStringLiteral("%1 vs %2").arg(split).arg(unsplit)));
+        // Every dollar moved leaves the 20.5% band for the 15% one: the whole allowed amount is best.
+        QCOMPARE(best, 20000.0);
+    }
+
+    void optimiserLeavesASingleReturnAlone()
+    {
+        CFamilyTaxData family;
+        auto* t1 = new TaxData_T1New;
+        family.primary()->forms.push_back(new STRUCT_FORMDATA_ITEM_2004(FORM_T1, 100, 0, t1));
+        family.DoCoupledReturnOptimize();
+        QCOMPARE(int(family.primary()->forms.size()), 1);
+    }
+};
+
+QTEST_MAIN(TestOptimiser)
+#include "tst_optimiser.moc"
