@@ -10,6 +10,7 @@
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
 #include "TaxData_T1New.h"
 #include <algorithm>
 
@@ -156,7 +157,12 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
     CalcTrace::note("step0");
     const int added = _autoAddSomeForms();
 
-    provMgr.setTaxFormInfo(&t1, nullptr);
+    auto* sch5 = findForm<TaxData_Sch5>(FORM_SCH5);
+    // An edit of Schedule 5 itself (not through an interview) carries its
+    // date of the marital change to the T1.
+    if (sch5 && changedType == FORM_SCH5 && !wizardChanged)
+        t1.fld_ws_maritalchg_date = sch5->fld_ws_maritalchange_date.date();
+    provMgr.setTaxFormInfo(&t1, sch5);
     provMgr.ExchangeDataBeforeCalc(wizardChanged, changedType, &t1);
 
     auto* schD = findForm<TaxData_T1248SchD>(ENUMTYPE_FORM(207));
@@ -476,6 +482,10 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
         t1.fld_47556 = 0.0;
     }
 
+    // Without Schedule 3 no capital gain reaches line 12700.
+    t1.fld_127 = 0.0;
+    t1.m_foreclosureAmount = 0.0;
+
     // Line 12200 worksheet.
     t1.m_lpLossCarryForward += t1.m_ws12200.fld_122_5354.value();
     t1.fld_ws_6784 = t1.fld_ws_6784 + t1.m_ws12200.fld_122_6784;
@@ -607,9 +617,28 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
     t1.m_bankruptDays = w.bankruptDays;
     t1.m_creditDays = std::min(w.bankruptDays, w.residentDays);
 
-    t1.fld_30425 = 0.0;
-    t1.fld_30400 = 0.0;
-    t1.fld_30450 = 0.0;
+    if (auto* sch5 = findForm<TaxData_Sch5>(FORM_SCH5)) {
+        sch5->m_daysInCanada = w.residentDays;
+        sch5->m_daysOfReturn = w.bankruptDays;
+        sch5->m_daysProrated = t1.m_creditDays;
+        sch5->m_daysInYear = w.daysInYear;
+        sch5->m_uccbDesignated = t1.fld_185.value();
+        sch5->m_bHasMaritalChange = t1.HasMaritalChange();
+        sch5->fld_ws_maritalchange_date = t1.fld_ws_maritalchg_date.date();
+        sch5->m_bHasSpouse = t1.HasSpouse();
+        sch5->m_bCanClaimSpouse = t1.CanClaimSpouse();
+        sch5->fld_SpouseIncomeLine236 = t1.getSpouseNetIncForSpouseCredit(true);
+        sch5->m_basicPersonalAmount = t1.m_basicPersonalAmount;
+        CalcTrace::note("Sch5.Calculate01");
+        sch5->Calculate01();
+        t1.fld_30425 = sch5->fld_F304Line5.value();
+        t1.fld_30400 = sch5->fld_eqspouse_claim.value();
+        t1.fld_30450 = sch5->fld_InfirmDep_claim.value();
+    } else {
+        t1.fld_30425 = 0.0;
+        t1.fld_30400 = 0.0;
+        t1.fld_30450 = 0.0;
+    }
     t1.fld_323 = 0.0;
     t1.fld_45350 = 0.0;
     t1.fld_31285 = 0.0;
@@ -658,7 +687,8 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.fld_ws_Line180T1 = t1.fld_12010.value();
     t1.fld_T1F23600 = t1.fld_236.value();
     t1.fld_T1F260 = t1.fld_260.value();
-    t1.fld_303 = 0.0;
+    auto* sch5 = findForm<TaxData_Sch5>(FORM_SCH5);
+    t1.fld_303 = sch5 ? sch5->fld_30300.value() : 0.0;
 
     t1.m_ws31400.fld_ws314_1 = t1.fld_115.value();
     t1.m_ws31400.fld_ws314_2 = t1.m_ws25600.fld_ws256_foreignpension + t1.m_ws25600.fld_ws256_15percentUSSecurity;
@@ -750,7 +780,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t1.fld_441 = 0.0;
     }
     t1.fld_479 = 0.0;
-    provMgr.CalcProvCredit(&t1, nullptr, kNoT2209);
+    provMgr.CalcProvCredit(&t1, findForm<TaxData_Sch5>(FORM_SCH5), kNoT2209);
     t1.fld_41500 = 0.0;
     t1.fld_453 = 0.0;
     if (auto* sch12 = findForm<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {

@@ -5,6 +5,7 @@
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
 #include "slips/CSlipData_T4AOAS.h"
 #include "slips/TaxData_Slip_NR4.h"
 #include "slips/TaxData_Slip_T4A.h"
@@ -340,6 +341,44 @@ private slots:
         QCOMPARE_MONEY(me.t1()->fld_301, 8790.00);
         // July 1 to December 31: 184 of 366 days; 8790 x 184 / 366 = 4419.016393
         QCOMPARE_MONEY(sch2->fld_35200, 4419.016393);
+    }
+
+    void spouseAmountFromSchedule5()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        auto* sch5 = ensureForm<TaxData_Sch5>(me, FORM_SCH5);
+        QVERIFY(sch5);
+        TaxData_Slip_T4* mine = addT4(me);
+        mine->box_14 = 60000.00;
+        mine->box_22 = 9000.00;
+        addT4(*family->spouse())->box_14 = 5000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        // Spouse amount: 15705 - spouse's net income 5000 = 10705
+        QCOMPARE_MONEY(sch5->fld_30300, 10705.00);
+        QCOMPARE_MONEY(t1.fld_303, 10705.00);
+        // Credits: (15705 + 1433 + 10705) x 15% = 27843 x 15% = 4176.45;
+        // tax on 60000 is 9227.315 (see the single return): 9227.315 - 4176.45
+        QCOMPARE_MONEY(t1.fld_420, 5050.865);
+    }
+
+    void maritalChangeDateComesFromAnEditOfSchedule5Only()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* sch5 = ensureForm<TaxData_Sch5>(me, FORM_SCH5);
+        me.t1()->fld_nMaritalStatus = MARITAL_MARRIED;  // married in 2024, spouse files alone
+        me.t1()->fld_m_bMarritalChange = 1;
+        const QDate changed(2024, 6, 1);
+        CTaxData_Form wizard{ENUMTYPE_TAXWIZARD(FORM_SCH5)};
+        sch5->fld_ws_maritalchange_date = changed;
+        family->Calculate(FROM_TAXWIZARD, &wizard);
+        QVERIFY(!me.t1()->fld_ws_maritalchg_date.IsValid());
+        sch5->fld_ws_maritalchange_date = changed;
+        family->Calculate(FROM_FORM, sch5);
+        QCOMPARE(me.t1()->fld_ws_maritalchg_date.date(), changed);
+        QCOMPARE(sch5->fld_ws_maritalchange_date.date(), changed);
     }
 
     void filingAuthorisationTakesThePreparerButNoPassword()
