@@ -647,8 +647,8 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
         const double spouseIncome = t1.m_wsSpouseInc.fld_SpouseIncomeLine260.value();
         double spouseTax = 0.0;
         TaxData_T1New::m_taxStairs.CalcAlgoForSpouseF260S2(spouseIncome, spouseTax);
-        sch2->fld_tax_inc = spouseTax;
-        sch2->fld_SpTaxInc = spouseIncome;
+        sch2->fld_tax_inc = spouseIncome;
+        sch2->fld_SpTaxInc = spouseTax;
         sch2->m_bCanClaimSch2 = t1.canClaimSch2();
         sch2->m_bSpouseAge65 = t1.IsSpouseAgeNotUnder65();
         sch2->m_bSpouseAge18 = t1.IsSpouseAgeNotUnder18();

@@ -328,6 +328,29 @@ private slots:
         QCOMPARE_MONEY(t1.fld_440, 1098.341475);
     }
 
+    void schedule2TransfersTheUnusedAgeAmount()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        me.t1()->fld_DOB = QDate(1954, 1, 1);  // 70
+        addT4(me)->box_14 = 20000.00;
+        addT4(sp)->box_14 = 60000.00;
+        auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
+        family->Calculate(FROM_NONE, nullptr);
+        // The older spouse: age amount 8790 (income below 44325), basic 15705,
+        // Canada employment 1433, taxable income 20000.
+        QCOMPARE_MONEY(sch2->fld_35200, 8790.00);
+        QCOMPARE_MONEY(sch2->fld_tax_inc, 20000.00);
+        // Line 11: 15705 + 1433 = 17138; line 12: 20000 - 17138 = 2862;
+        // line 13: 8790 - 2862 = 5928, all of it on line 32600.
+        QCOMPARE_MONEY(sch2->fld_before_351, 17138.00);
+        QCOMPARE_MONEY(sch2->fld_after_351, 5928.00);
+        QCOMPARE_MONEY(sp.t1()->fld_326, 5928.00);
+        // Tax on 20000 at 15% for the spouse's side of the form: 3000
+        QCOMPARE_MONEY(sch2->fld_SpTaxInc, 3000.00);
+    }
+
     void spouseWhoArrivedIn2024TakesAProratedAgeAmount()
     {
         auto family = newFamily(true);
