@@ -90,7 +90,7 @@ int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalcul
     case STEP_PREPARE:
         return calcPreparation(t1, wizardChanged, changedType);
     case STEP_INCOME:
-        return calcIncome(t1, wizardChanged, changedType);
+        return calcIncome(t1, wizardChanged);
     case STEP_NET_TAXABLE:
         calcNetAndTaxableIncome(t1);
         return 0;
@@ -180,16 +180,13 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
 
     // The filing authorisations take the preparer's details; the EFILE
     // password never goes into a form: filing reads it from the secret store.
-    const bool needPreparer = HasForm(DocForm::T183) || HasForm(DocForm::T185);
-    if (needPreparer) {
+    if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
-        if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
-            t183->fld_refile = t1.fld_ReFile.value();
-            t183->fld_email = t1.fld_TPEmail.str();
-            t183->fld_busi_name = preparer.businessName;
-            if (t183->fld_efilenum.str().trimmed().isEmpty() && !preparer.efileNumber.isEmpty())
-                t183->fld_efilenum = preparer.efileNumber;
-        }
+        t183->fld_refile = t1.fld_ReFile.value();
+        t183->fld_email = t1.fld_TPEmail.str();
+        t183->fld_busi_name = preparer.businessName;
+        if (t183->fld_efilenum.str().trimmed().isEmpty() && !preparer.efileNumber.isEmpty())
+            t183->fld_efilenum = preparer.efileNumber;
     }
     if (auto* t1013 = findForm<TaxData_T1013New>(DocForm::T1013)) {
         t1013->fld_first_name = t1.fld_FirstName.str();
@@ -212,10 +209,9 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
 
 // ---- step 1: income --------------------------------------------------------------
 
-int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType)
+int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
 {
     CalcTrace::note("step1");
-    (void)changedType;
     const ENUMTYPE_PROVINCE prov = ENUMTYPE_PROVINCE(province);
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
         item->data->ValidateAndCorrect();
