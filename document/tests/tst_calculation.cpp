@@ -58,6 +58,7 @@ private slots:
 
         const QStringList pass = {
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
+            "plugin.changed 0 0",
             "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
@@ -133,14 +134,44 @@ private slots:
         QCOMPARE(couple, repeatTwice(couplePass));
     }
 
+    void changedObjectGoesToTheCurrentPersonOnly_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::newRow("primary current") << CFamilyTaxData::kPrimary;
+        QTest::newRow("spouse current") << CFamilyTaxData::kSpouse;
+    }
     void changedObjectGoesToTheCurrentPersonOnly()
     {
+        QFETCH(int, current);
         auto family = newFamily(true);
-        TaxData_Slip_T4* t4 = addT4(*family->primary());
+        family->setCurIndv(current);
+        IndividualTaxData& cur = *family->getCurIndvTaxData();
+        TaxData_Slip_T4* t4 = addT4(cur);
         QVERIFY(t4);
         family->Calculate(FROM_NONE, nullptr);
+        CallLog log;
         // Nothing is added or removed once the forms are settled.
         QCOMPARE(family->Calculate(FROM_SLIP, t4), 0);
+        const QStringList changed = log.calls.filter("plugin.changed");
+        // Each pass: the current person sees the slip type (1), the other nothing.
+        QCOMPARE(changed, QStringList({"plugin.changed 0 1", "plugin.changed 0 0",
+                                       "plugin.changed 0 1", "plugin.changed 0 0"}));
+
+        CTaxData_Form wizard{ENUMTYPE_TAXWIZARD(4)};
+        log.calls.clear();
+        family->Calculate(FROM_TAXWIZARD, &wizard);
+        QCOMPARE(log.calls.filter("plugin.changed"),
+                 QStringList({"plugin.changed 1 4", "plugin.changed 0 0",
+                              "plugin.changed 1 4", "plugin.changed 0 0"}));
+    }
+
+    void stepOutOfRangeOrPersonWithoutT1DoesNothing()
+    {
+        auto family = newFamily(false);
+        CallLog log;
+        QCOMPARE(family->primary()->Calculate(false, 0, IndividualTaxData::EnumCalculateStep(7), false), 0);
+        QCOMPARE(family->spouse()->Calculate(false, 0, IndividualTaxData::STEP_PREPARE, true), 0);
+        QVERIFY(log.calls.isEmpty());
     }
 
     void provincialSchedule2IsAddedOnce()
