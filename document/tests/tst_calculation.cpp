@@ -382,6 +382,27 @@ private slots:
         QCOMPARE_MONEY(sch2->fld_SpTaxInc, 3000.00);
     }
 
+    void spousalPlanWithdrawalIsTheContributorsIncome()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        auto* t2205 = dynamic_cast<CTaxData_T2205*>(me.GetFormData(ENUMTYPE_FORM(124), 0, true));
+        QVERIFY(t2205);
+        auto* rsp = dynamic_cast<TaxData_Slip_T4RSP*>(addSlip(me, SLIP_T4RSP));
+        rsp->box_bSpouseRRSP = 1;
+        rsp->box_22 = 3000.00;  // withdrawn from a spousal plan
+        t2205->fld_spouse_contributions = 2000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        // The contributing spouse reports the 2000 contributed; the holder less it.
+        QCOMPARE_MONEY(t2205->fld_withdrawn, 3000.00);
+        QCOMPARE_MONEY(t2205->fld_contributor_income, 2000.00);
+        QCOMPARE_MONEY(sp.t1()->m_ws12900.fld_ws_129_fromT2205, 2000.00);
+        QCOMPARE_MONEY(me.t1()->m_ws12900.fld_ws_129_fromT2205, -2000.00);
+        QCOMPARE(QString(t2205->fld_spouse_name.str()), QString("Odo Quill"));
+        QCOMPARE(QString(t2205->fld_spouse_sin.str()), QString("130692544"));
+    }
+
     void spouseWhoArrivedIn2024TakesAProratedAgeAmount()
     {
         auto family = newFamily(true);
