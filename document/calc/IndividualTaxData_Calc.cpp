@@ -518,6 +518,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
 
     t1.fld_208 = 0.0;
     if (auto* sch15 = findForm<TaxData_Sch15>(FORM_SCH15)) {
+        sch15->fld_age = t1.GetAge();
         CalcTrace::note("Sch15.Calculate01");
         sch15->Calculate01();
         t1.fld_20805 = sch15->fld_20805.value();
