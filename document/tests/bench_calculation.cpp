@@ -12,7 +12,7 @@ namespace {
 
 void fillPerson(IndividualTaxData& p, double salary)
 {
-    for (int type : {17, 18, 20, 32, 40, 53, 55, 96, 101, 105, 116, 117, 124, 133, 181, 193, 205,
+    for (int type : {6, 17, 18, 20, 32, 40, 53, 55, 96, 101, 105, 116, 117, 124, 133, 181, 193, 205,
                      207, 212, 213})
         p.GetFormData(ENUMTYPE_FORM(type), 0, true);
     CalcTest::ensureForm<TaxData_Sch2>(p, FORM_SCH2);

@@ -4,6 +4,7 @@
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
 #include <set>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -104,7 +105,12 @@ public:
     }
 
     // The calculation hooks only record; provincial tax stays 0.
-    void ExchangeDataBeforeCalc(bool, int, TaxData_T1New*) override { record("plugin.ExchangeDataBeforeCalc"); }
+    void ExchangeDataBeforeCalc(bool wizard, int changedType, TaxData_T1New*) override
+    {
+        record("plugin.ExchangeDataBeforeCalc");
+        const std::string detail = "plugin.changed " + std::to_string(int(wizard)) + " " + std::to_string(changedType);
+        record(detail.c_str());
+    }
     void CalcLoggingCredit(TaxData_T1New*) override { record("plugin.CalcLoggingCredit"); }
     void CalcProvTax_BeforeExchData(TaxData_T1New*, TaxData_Sch2*, TaxData_Sch3*, TaxData_WS_D1*,
                                     TaxData_Sch5*, TaxData_Sch9*, TaxData_Sch11*, TaxData_T1206New*,

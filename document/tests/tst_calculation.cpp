@@ -5,6 +5,7 @@
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
 #include "slips/CSlipData_T4AOAS.h"
 #include "slips/TaxData_Slip_NR4.h"
 #include "slips/TaxData_Slip_T4A.h"
@@ -57,6 +58,7 @@ private slots:
 
         const QStringList pass = {
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
+            "plugin.changed 0 0",
             "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
@@ -132,14 +134,44 @@ private slots:
         QCOMPARE(couple, repeatTwice(couplePass));
     }
 
+    void changedObjectGoesToTheCurrentPersonOnly_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::newRow("primary current") << CFamilyTaxData::kPrimary;
+        QTest::newRow("spouse current") << CFamilyTaxData::kSpouse;
+    }
     void changedObjectGoesToTheCurrentPersonOnly()
     {
+        QFETCH(int, current);
         auto family = newFamily(true);
-        TaxData_Slip_T4* t4 = addT4(*family->primary());
+        family->setCurIndv(current);
+        IndividualTaxData& cur = *family->getCurIndvTaxData();
+        TaxData_Slip_T4* t4 = addT4(cur);
         QVERIFY(t4);
         family->Calculate(FROM_NONE, nullptr);
+        CallLog log;
         // Nothing is added or removed once the forms are settled.
         QCOMPARE(family->Calculate(FROM_SLIP, t4), 0);
+        const QStringList changed = log.calls.filter("plugin.changed");
+        // Each pass: the current person sees the slip type (1), the other nothing.
+        QCOMPARE(changed, QStringList({"plugin.changed 0 1", "plugin.changed 0 0",
+                                       "plugin.changed 0 1", "plugin.changed 0 0"}));
+
+        CTaxData_Form wizard{ENUMTYPE_TAXWIZARD(4)};
+        log.calls.clear();
+        family->Calculate(FROM_TAXWIZARD, &wizard);
+        QCOMPARE(log.calls.filter("plugin.changed"),
+                 QStringList({"plugin.changed 1 4", "plugin.changed 0 0",
+                              "plugin.changed 1 4", "plugin.changed 0 0"}));
+    }
+
+    void stepOutOfRangeOrPersonWithoutT1DoesNothing()
+    {
+        auto family = newFamily(false);
+        CallLog log;
+        QCOMPARE(family->primary()->Calculate(false, 0, IndividualTaxData::EnumCalculateStep(7), false), 0);
+        QCOMPARE(family->spouse()->Calculate(false, 0, IndividualTaxData::STEP_PREPARE, true), 0);
+        QVERIFY(log.calls.isEmpty());
     }
 
     void provincialSchedule2IsAddedOnce()
@@ -327,6 +359,50 @@ private slots:
         QCOMPARE_MONEY(t1.fld_440, 1098.341475);
     }
 
+    void schedule2TransfersTheUnusedAgeAmount()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        me.t1()->fld_DOB = QDate(1954, 1, 1);  // 70
+        addT4(me)->box_14 = 20000.00;
+        addT4(sp)->box_14 = 60000.00;
+        auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
+        family->Calculate(FROM_NONE, nullptr);
+        // The older spouse: age amount 8790 (income below 44325), basic 15705,
+        // Canada employment 1433, taxable income 20000.
+        QCOMPARE_MONEY(sch2->fld_35200, 8790.00);
+        QCOMPARE_MONEY(sch2->fld_tax_inc, 20000.00);
+        // Line 11: 15705 + 1433 = 17138; line 12: 20000 - 17138 = 2862;
+        // line 13: 8790 - 2862 = 5928, all of it on line 32600.
+        QCOMPARE_MONEY(sch2->fld_before_351, 17138.00);
+        QCOMPARE_MONEY(sch2->fld_after_351, 5928.00);
+        QCOMPARE_MONEY(sp.t1()->fld_326, 5928.00);
+        // Tax on 20000 at 15% for the spouse's side of the form: 3000
+        QCOMPARE_MONEY(sch2->fld_SpTaxInc, 3000.00);
+    }
+
+    void spousalPlanWithdrawalIsTheContributorsIncome()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        auto* t2205 = dynamic_cast<CTaxData_T2205*>(me.GetFormData(ENUMTYPE_FORM(124), 0, true));
+        QVERIFY(t2205);
+        auto* rsp = dynamic_cast<TaxData_Slip_T4RSP*>(addSlip(me, SLIP_T4RSP));
+        rsp->box_bSpouseRRSP = 1;
+        rsp->box_22 = 3000.00;  // withdrawn from a spousal plan
+        t2205->fld_spouse_contributions = 2000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        // The contributing spouse reports the 2000 contributed; the holder less it.
+        QCOMPARE_MONEY(t2205->fld_withdrawn, 3000.00);
+        QCOMPARE_MONEY(t2205->fld_contributor_income, 2000.00);
+        QCOMPARE_MONEY(sp.t1()->m_ws12900.fld_ws_129_fromT2205, 2000.00);
+        QCOMPARE_MONEY(me.t1()->m_ws12900.fld_ws_129_fromT2205, -2000.00);
+        QCOMPARE(QString(t2205->fld_spouse_name.str()), QString("Odo Quill"));
+        QCOMPARE(QString(t2205->fld_spouse_sin.str()), QString("130692544"));
+    }
+
     void spouseWhoArrivedIn2024TakesAProratedAgeAmount()
     {
         auto family = newFamily(true);
@@ -340,6 +416,44 @@ private slots:
         QCOMPARE_MONEY(me.t1()->fld_301, 8790.00);
         // July 1 to December 31: 184 of 366 days; 8790 x 184 / 366 = 4419.016393
         QCOMPARE_MONEY(sch2->fld_35200, 4419.016393);
+    }
+
+    void spouseAmountFromSchedule5()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        auto* sch5 = ensureForm<TaxData_Sch5>(me, FORM_SCH5);
+        QVERIFY(sch5);
+        TaxData_Slip_T4* mine = addT4(me);
+        mine->box_14 = 60000.00;
+        mine->box_22 = 9000.00;
+        addT4(*family->spouse())->box_14 = 5000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        // Spouse amount: 15705 - spouse's net income 5000 = 10705
+        QCOMPARE_MONEY(sch5->fld_30300, 10705.00);
+        QCOMPARE_MONEY(t1.fld_303, 10705.00);
+        // Credits: (15705 + 1433 + 10705) x 15% = 27843 x 15% = 4176.45;
+        // tax on 60000 is 9227.315 (see the single return): 9227.315 - 4176.45
+        QCOMPARE_MONEY(t1.fld_420, 5050.865);
+    }
+
+    void maritalChangeDateComesFromAnEditOfSchedule5Only()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* sch5 = ensureForm<TaxData_Sch5>(me, FORM_SCH5);
+        me.t1()->fld_nMaritalStatus = MARITAL_MARRIED;  // married in 2024, spouse files alone
+        me.t1()->fld_m_bMarritalChange = 1;
+        const QDate changed(2024, 6, 1);
+        CTaxData_Form wizard{ENUMTYPE_TAXWIZARD(FORM_SCH5)};
+        sch5->fld_ws_maritalchange_date = changed;
+        family->Calculate(FROM_TAXWIZARD, &wizard);
+        QVERIFY(!me.t1()->fld_ws_maritalchg_date.IsValid());
+        sch5->fld_ws_maritalchange_date = changed;
+        family->Calculate(FROM_FORM, sch5);
+        QCOMPARE(me.t1()->fld_ws_maritalchg_date.date(), changed);
+        QCOMPARE(sch5->fld_ws_maritalchange_date.date(), changed);
     }
 
     void filingAuthorisationTakesThePreparerButNoPassword()
