@@ -39,6 +39,7 @@ enum ReturnFileResult : int {
 };
 
 struct _STRUCT_FORM_VALIDATE_INFO;
+class QTextStream;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
 
 // One person's return: the ordered lists of forms, slips, notes and interview
@@ -119,6 +120,8 @@ public:
     void UpdateT1KS(bool copyPassword, IndividualTaxData* spousePerson);
     // Line 23600 with the RDSP repayment, less the UCCB: what the benefits are based on.
     double summaryAdjustedNetIncome() const;
+    // The person's slip totals as HTML, for checking a return by eye.
+    int getSlipSummary(QTextStream& out);
     // The primary person of the family (the spouse's record has it false).
     bool primarySide = true;
 
