@@ -6,6 +6,7 @@
 #include "IndividualTaxData.h"
 #include "ReviewValues.h"
 #include "ReviewForms.h"
+#include "SlipTotals.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
@@ -20,6 +21,7 @@ struct Scope
     TaxData_T1New& t1;
     unsigned char flags;
     _STRUCT_FORM_VALIDATE_INFO& record;
+    const STRUCT_SLIPDATA_CALCULATION& slipTotals;
 
     CTaxData_Form* form(int type) const { return Review::form(person, type); }
     bool has(int type) const { return Review::hasForm(person, type); }
@@ -152,6 +154,16 @@ void schedule13Rules(Scope& s)
     const double ei = amount(sch13, "fld_5494");
     if (nonZero(ei) && (!t90 || exceeds(ei, amount(t90, "fld_10000"))))
         s.add("Field 54494 of Schedule 13 cannot be greater than field 10000 of form T90.");
+}
+
+void slipTotalRules(Scope& s)
+{
+    CTaxData_Form* sch13 = s.form(ReviewForm::Sch13);
+    if (nonZero(s.slipTotals.t4_55) && (!sch13 || isZero(amount(sch13, "fld_5493"))))
+        s.add("PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13.");
+    if (s.person.province == PROV_QC
+        && exceeds(s.t1Amount("fld_438"), ReviewLimit::kQuebecAbatementShareOfT4Tax * s.slipTotals.t4_22))
+        s.add("Line 438 on page 4 of T1 cannot exceed 40 percent of the income tax deducted on Non-Quebec T4 slips.");
 }
 
 void trainingAndFhsaRules(Scope& s)
@@ -371,6 +383,23 @@ void employmentExpenseRule(Scope& s)
               "on line 22900 of T1.");
 }
 
+void businessFormRules(Scope& s)
+{
+    if (s.slipTotals.t4Fishing && s.t1.m_fishingCount == 0)
+        s.add("You added fishing related T4 slip in tax return, you also need to add form T2121 to report the "
+              "details of fishing activity.");
+    int placementStatements = 0;
+    for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms)
+        if ((item->type == ReviewForm::T2125 || item->type == ReviewForm::T2125Commission)
+            && flag(item->data, "fld_bPlacementAgencyIncome"))
+            ++placementStatements;
+    if (placementStatements > 0 && slipCount(s.person, ReviewSlip::T4) == 0)
+        s.record.messages.push_back(ReviewText::fill("There is no [%s] tax slip in the return.", {QStringLiteral("T4")}));
+    if (placementStatements == 0 && s.slipTotals.t4PlacementAgency)
+        s.add("You claimed placement agency income in T4 slip; however, you didn't report the income in any "
+              "self-employment business form.");
+}
+
 void governmentContractRule(Scope& s)
 {
     if (!s.has(ReviewForm::T2125) && slipCount(s.person, ReviewSlip::T1204) > 0)
@@ -382,11 +411,32 @@ void governmentContractRule(Scope& s)
 using Rule = void (*)(Scope&);
 // The order in which the messages are reported.
 constexpr Rule kRules[] = {
-    slipRules,         efileRules,         residencyRule,     beneficiaryRules,         selfEmploymentProvinceRule,
-    spouseAmountRules, childrenRule,       schedule2Rules,    schedule8Rule,            schedule13Rules,
-    trainingAndFhsaRules, childCareRule,   provinceRule,      capitalGainsRules,        residenceDesignationRules,
-    taxExemptRule,     workersBenefitRules, rrspRules,        farmStatementRule,        bankruptcyRules,
-    pensionSplitRules, splitIncomeRules,   employmentExpenseRule, governmentContractRule,
+    slipRules,
+    efileRules,
+    residencyRule,
+    beneficiaryRules,
+    selfEmploymentProvinceRule,
+    spouseAmountRules,
+    childrenRule,
+    schedule2Rules,
+    schedule8Rule,
+    schedule13Rules,
+    slipTotalRules,
+    trainingAndFhsaRules,
+    childCareRule,
+    provinceRule,
+    capitalGainsRules,
+    residenceDesignationRules,
+    taxExemptRule,
+    workersBenefitRules,
+    rrspRules,
+    farmStatementRule,
+    bankruptcyRules,
+    pensionSplitRules,
+    splitIncomeRules,
+    employmentExpenseRule,
+    businessFormRules,
+    governmentContractRule,
 };
 
 } // namespace
@@ -402,7 +452,9 @@ void ReturnReview::reviewReturnLevel(IndividualTaxData& person, unsigned char fl
     TaxData_T1New* t1 = person.t1();
     if (!t1)
         return;
-    Scope scope{person, *t1, flags, record};
+    STRUCT_SLIPDATA_CALCULATION slipTotals;
+    person.PrepareSlipsBeforeCalculate(slipTotals);
+    Scope scope{person, *t1, flags, record, slipTotals};
     for (Rule rule : kRules)
         rule(scope);
 }

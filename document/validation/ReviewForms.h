@@ -21,6 +21,7 @@ constexpr int T1170 = 113;
 constexpr int T1032 = 118;
 constexpr int Sch6 = 119;
 constexpr int T2125 = 125;
+constexpr int T2125Commission = 131;
 constexpr int Sch12 = 133;
 constexpr int Sch13 = 139;
 constexpr int T2091 = 147;
@@ -53,6 +54,8 @@ constexpr int kTaxYear = 2024;
 constexpr double kSch2Line36100 = 57552.0;
 // Adoption expenses per child, both spouses together.
 constexpr double kAdoptionPerChild = 19066.0;
+// Share of the T4 tax deducted that the Quebec abatement check allows.
+constexpr double kQuebecAbatementShareOfT4Tax = 0.45;
 // Home buyers' amount, both spouses together, as the check compares it.
 constexpr double kHomeBuyersCouple = 10000.0;
 } // namespace ReviewLimit

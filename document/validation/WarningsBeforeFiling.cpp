@@ -6,6 +6,7 @@
 #include "Prompt.h"
 #include "ReviewForms.h"
 #include "ReviewValues.h"
+#include "SlipTotals.h"
 #include "TaxData_T1New.h"
 
 using namespace Review;
@@ -45,6 +46,15 @@ bool firstFieldSet(const CTaxData_Form* form)
     if (!form || form->fields().empty())
         return false;
     return whole(form, form->fields().front()->name().toLatin1().constData()) != 0;
+}
+
+double t4Box85Total(const IndividualTaxData& person)
+{
+    double total = 0.0;
+    for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
+        if (item->type == ReviewSlip::T4)
+            total += amount(item->data, "box_85");
+    return total;
 }
 
 bool askEach(const std::list<CString>& texts)
@@ -92,6 +102,8 @@ bool CFamilyTaxData::AnyMsgBeforeNetfile(unsigned char flags, bool refile)
 
 bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
 {
+    STRUCT_SLIPDATA_CALCULATION slipTotals;
+    PrepareSlipsBeforeCalculate(slipTotals);
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
         std::list<CString> texts;
         if (item->data)
@@ -232,6 +244,10 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
             return false;
     }
 
+    if (!hasForm(*this, ReviewForm::Sch6) && MaySchedule6Needed_v2()
+        && !warn(QStringLiteral("According to your work income, you may qualify CWB (Canada Workers Benefit) by adding "
+                                "schedule 6 into return; otherwise confirm schedule 6 is not needed.")))
+        return false;
     CTaxData_Form* sch7 = form(*this, ReviewForm::Sch7);
     if (sch7 && isZero(amount(sch7, "fld_246")) && isZero(amount(sch7, "fld_262"))
         && isZero(amount(t, "fld_ws_129.fld_ws_5508")) && isZero(amount(t, "fld_ws_129.fld_ws_5511"))
@@ -248,9 +264,15 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
         return false;
     if (!provMgr.AnyMsgBeforeNetfile(t, nullptr))
         return false;
-    if (slipCount(*this, ReviewSlip::T1204) > 0
-        && !warn(QStringLiteral("Can you confirm that T2125 is completed properly to report government contract "
-                                "income from T1204 tax slip?")))
-        return false;
+    const Check reminders[] = {
+        {nonZero(t4Box85Total(*this)), "Please confirm that medical expense is claimed for box 85 of T4 slip."},
+        {nonZero(slipTotals.t4a_135), "Please confirm that medical expense is claimed for box 135 of T4A slip."},
+        {slipCount(*this, ReviewSlip::T1204) > 0,
+         "Can you confirm that T2125 is completed properly to report government contract income from T1204 tax "
+         "slip?"},
+    };
+    for (const Check& c : reminders)
+        if (c.fires && !warn(QString::fromUtf8(c.text)))
+            return false;
     return true;
 }

@@ -2,6 +2,7 @@
 #include "FamilyTaxData.h"
 #include "ScriptedPrompts.h"
 #include "TaxData_T1New.h"
+#include "slips/SlipFactory.h"
 #include "TaxDataForm.h"
 #include <QStringList>
 #include <QtTest>
@@ -98,6 +99,18 @@ struct ReturnFixture
         auto* field = dynamic_cast<CFloatField*>(t1(spouseSide).findField(QString::fromLatin1(name)));
         QVERIFY2(field, name);
         *field = value;
+    }
+    // A slip of the federal library's own class, with amounts set by name.
+    CTaxData_Form* addFederalSlip(int type, NamedForm::Amounts amounts = {}, bool spouseSide = false)
+    {
+        CTaxData_Form* slip = NewSlipData(type);
+        for (const auto& [name, value] : amounts)
+            if (auto* f = dynamic_cast<CFloatField*>(slip->findField(QString::fromLatin1(name))))
+                *f = value;
+            else if (auto* i = dynamic_cast<CIntField*>(slip->findField(QString::fromLatin1(name))))
+                *i = int(value);
+        person(spouseSide).slips.push_back(new STRUCT_SLIPDATA_ITEM_2004{type, nextId++, 0, slip});
+        return slip;
     }
     void setAge(int age, bool spouseSide = false) { t1(spouseSide).fld_DOB = QDate(2024 - age, 6, 1); }
     void marry()

@@ -353,6 +353,26 @@ private slots:
             << 0
             << QStringList{"RRSP HBP repayment doesn't meet the minimum requirement according to last year "
                            "assessment."};
+        QTest::newRow("PPIP without Schedule 13")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addFederalSlip(SLIP_T4, {{"box_prov", PROV_QC}, {"box_14", 40000.0}, {"box_55", 200.0}});
+               })
+            << 0 << QStringList{"PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13."};
+        QTest::newRow("PPIP with Schedule 13 line 54493")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_101 = 40000.0;
+                   f.addFederalSlip(SLIP_T4, {{"box_prov", PROV_QC}, {"box_14", 40000.0}, {"box_55", 200.0}});
+                   f.addNamed(139, {{"fld_5493", 40000.0}});
+               })
+            << 0 << QStringList{};
+        QTest::newRow("two placement-agency statements, no T4: one message")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_iProvSelfEmp = PROV_ON;
+                   f.addNamed(125, {{"fld_bPlacementAgencyIncome", 1}});
+                   f.addNamed(125, {{"fld_bPlacementAgencyIncome", 1}});
+               })
+            << 0 << QStringList{"There is no [T4] tax slip in the return."};
         QTest::newRow("plug-in review sits between the two parts")
             << Setup([](ReturnFixture& f) {
                    f.t1().fld_nMaritalStatus = MARITAL_SINGLE;

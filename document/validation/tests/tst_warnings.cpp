@@ -135,6 +135,21 @@ private slots:
         QVERIFY(rc210 >= 0 && rc210 < form);
     }
 
+    void slipRemindersComeLast()
+    {
+        ReturnFixture f;
+        f.setAge(40);
+        f.addFederalSlip(SLIP_T4, {{"box_14", 30000.0}, {"box_85", 120.0}});
+        f.addSlip(SLIP_T1204);
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        const int medical = indexOf(prompts.shown, "Please confirm that medical expense is claimed for box 85 of T4 slip.");
+        const int contract = indexOf(prompts.shown, "government contract income from T1204");
+        QVERIFY(medical > indexOf(prompts.shown, kRc210));
+        QCOMPARE(contract, medical + 1);
+        QCOMPARE(contract, prompts.shown.size() - 1);
+    }
+
     void noT1MeansNoFiling()
     {
         ReturnFixture f;
