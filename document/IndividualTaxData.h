@@ -7,6 +7,7 @@
 #include "TaxTypes.h"
 #include <QDate>
 #include <list>
+#include <set>
 
 class CTaxData_Form;
 class DependantInfoStruct;
@@ -110,6 +111,12 @@ public:
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, IndividualTaxData* partner);
     // Asks each warning through the prompt service; false as soon as one is declined.
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // Whether the return must hold a form of the type (asked before removing one).
+    bool IsFormNeeded(ENUMTYPE_FORM type);
+    // The form types the person's slips call for.
+    void FormsCalledForBySlips(std::set<int>& types);
+    // Adds the forms the slips call for, and worksheet D1 when its lines hold amounts.
+    void CreateFormsCalledForBySlips();
 
     // ---- prior-year import (import/) ----
     // Turns last year's forms, slips and notes into this year's start.

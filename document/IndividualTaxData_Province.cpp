@@ -30,8 +30,16 @@ void IndividualTaxData::MakeSureSomeFormsExist(int mode, int prov)
 {
     GetFormData(DocForm::T1KS, 0, true);
     GetFormData(DocForm::T1, 0, true);
+    if (IsFormNeeded(ENUMTYPE_FORM(159)) && !HasForm(ENUMTYPE_FORM(159))) {
+        // The summary as filed, kept for the re-filed return.
+        CTaxData_Form* summary = GetFormData(DocForm::T1KS, 0, false);
+        CTaxData_Form* filed = GetFormData(ENUMTYPE_FORM(159), 0, true);
+        if (summary && filed)
+            *filed = *summary;
+    }
     if (mode & 1)
         GetFormData(DocForm::T183, 0, true);
+    CreateFormsCalledForBySlips();
     for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(prov))
         if (row.createdByDefault)
             GetFormData(ENUMTYPE_FORM(row.type), 0, true);

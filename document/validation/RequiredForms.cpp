@@ -1,0 +1,155 @@
+// Which forms a person's return must hold: those every return has, the re-filed
+// summary, and those the slips call for.
+#include "FormCatalog.h"
+#include "IndividualTaxData.h"
+#include "ReviewValues.h"
+#include "TaxData_T1New.h"
+#include "slips/TaxData_Slip_T3.h"
+#include "slips/TaxData_Slip_T4.h"
+#include "slips/TaxData_Slip_T5.h"
+#include <set>
+
+using namespace Review;
+
+namespace {
+
+constexpr int kT1 = 1, kSch3 = 4, kSch7 = 7, kSch9 = 9, kSch11 = 11, kT1172 = 17, kT2204 = 23, kT936 = 32,
+              kT2209 = 35, kT1KS = 93, kT183 = 96, kSch6 = 119, kRC381 = 148, kSch8 = 150, kT1KSRefiled = 159,
+              kT90 = 171, kSch15 = 205, kWorksheetD1 = 210;
+constexpr int kMaxT2209 = 2;
+
+// Every return holds these (T183 only for electronic filing, which is what this program does).
+constexpr int kMandatoryFederal[] = {kT1, kT1KS, kT183};
+
+template <class Slip, class Share>
+double sum(const IndividualTaxData& person, int slipType, Share share)
+{
+    double total = 0.0;
+    for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
+        if (item->type == slipType)
+            if (auto* slip = dynamic_cast<const Slip*>(item->data))
+                total += share(*slip);
+    return total;
+}
+
+double boxTotal(const IndividualTaxData& person, int slipType, std::initializer_list<const char*> boxes)
+{
+    double total = 0.0;
+    for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
+        if (item->type == slipType)
+            for (const char* box : boxes)
+                total += std::fabs(amount(item->data, box));
+    return total;
+}
+
+// The person's claimed part of an amount of a T3 or T5 slip in its currency.
+double share(const CInvestmentSlip& slip, double amount)
+{
+    const double rate = slip.box_curcy_rate.value() > 0.0 ? slip.box_curcy_rate.value() : 1.0;
+    return amount * rate * slip.box_percent.value() / 100.0;
+}
+
+bool isMandatory(int province, int type)
+{
+    for (int t : kMandatoryFederal)
+        if (t == type)
+            return true;
+    for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
+        if (row.type == type && row.createdByDefault)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
+{
+    if (slips.empty())
+        return;
+    // Read from the slips as they stand: asking must not change them.
+    const TaxData_T1New* t = t1();
+    const bool under65 = !t || !t->IsAgeNotUnder65();
+    auto when = [&types](bool condition, int type) {
+        if (condition)
+            types.insert(type);
+    };
+
+    using T3 = TaxData_Slip_T3;
+    when(nonZero(sum<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_21 + s.box_30 + s.box_37); })),
+         kSch3);
+    when(nonZero(sum<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_25 + s.box_32 + s.box_50); })),
+         kWorksheetD1);
+    when(nonZero(sum<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_33 + s.box_34); })), kT2209);
+
+    using T4 = TaxData_Slip_T4;
+    if (GetCountOfSlip(SLIP_T4) > 0) {
+        const double qpp = sum<T4>(*this, SLIP_T4, [](const T4& s) {
+            return s.box_17 + s.box_17A + (s.box_prov == PROV_QC ? s.box_26.value() : 0.0); });
+        const double cpp = sum<T4>(*this, SLIP_T4, [](const T4& s) {
+            return s.box_16 + s.box_16A + (s.box_prov != PROV_QC ? s.box_26.value() : 0.0); });
+        if (atLeastMargin(qpp))
+            types.insert(kRC381);
+        else
+            when(atLeastMargin(cpp), kSch8);
+        when(atLeastMargin(sum<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_18 + s.box_24 + s.box_55.value(); })),
+             kT2204);
+    }
+    when(nonZero(sum<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_46.value(); })), kSch9);
+
+    using T5 = TaxData_Slip_T5;
+    when(nonZero(sum<T5>(*this, SLIP_T5, [under65](const T5& s) {
+             // Box 13 is the sum of its four interest parts.
+             double v = s.box_9909 + s.box_9910 + s.box_9911 + s.box_9912 + s.box_11 + s.box_25 + s.box_14
+                        + s.box_15.value();
+             if (!s.box_17_workorinvention.isChecked())
+                 v += s.box_17;
+             if (under65 && !s.box_spousedeceased.isChecked())
+                 v += s.box_19;
+             return share(s, v); })),
+         kWorksheetD1);
+    when(nonZero(sum<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_18); })), kSch3);
+    when(nonZero(sum<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_16); })), kT2209);
+
+    when(nonZero(boxTotal(*this, SLIP_RC210, {"box_10", "box_11"})), kSch6);
+    when(nonZero(boxTotal(*this, SLIP_T4RSP, {"box_25", "box_27"})), kSch7);
+    when(nonZero(boxTotal(*this, SLIP_T4A, {"box_40"})), kT1172);
+    when(nonZero(boxTotal(*this, SLIP_T4A, {"box_46"})), kSch9);
+    when(nonZero(boxTotal(*this, SLIP_T4FHSA, {"box_18"})), kSch15);
+    bool indianAct = false;
+    for (STRUCT_SLIPDATA_ITEM_2004* item : slips)
+        if (auto* slip = item->type == SLIP_T4 ? dynamic_cast<const T4*>(item->data) : nullptr)
+            indianAct = indianAct || slip->containIndianItem();
+    when(indianAct, kT90);
+}
+
+bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
+{
+    if (isMandatory(province, type))
+        return true;
+    const TaxData_T1New* t = t1();
+    if (type == kT1KSRefiled)
+        return t && t->fld_ReFile.isChecked();
+    std::set<int> called;
+    FormsCalledForBySlips(called);
+    if (called.count(type))
+        return type != kT2209 || GetCountOfForm(type) < kMaxT2209;
+    if (type == kWorksheetD1)
+        return t && (nonZero(t->fld_113) || nonZero(amount(t, "fld_119")));
+    return false;
+}
+
+void IndividualTaxData::CreateFormsCalledForBySlips()
+{
+    std::set<int> called;
+    FormsCalledForBySlips(called);
+    for (int type : called) {
+        if (!IsFormNeeded(ENUMTYPE_FORM(type)) || (type != kT2209 && HasForm(ENUMTYPE_FORM(type))))
+            continue;
+        CTaxData_Form* created = GetFormData(ENUMTYPE_FORM(type), 0, true);
+        // The slips' capital gains also need the investment loss chart.
+        if (created && type == kSch3 && !HasForm(ENUMTYPE_FORM(kT936)))
+            GetFormData(ENUMTYPE_FORM(kT936), 0, true);
+    }
+    if (!HasForm(ENUMTYPE_FORM(kWorksheetD1)) && IsFormNeeded(ENUMTYPE_FORM(kWorksheetD1)))
+        GetFormData(ENUMTYPE_FORM(kWorksheetD1), 0, true);
+}
