@@ -8,6 +8,7 @@
 #include "RunGuard.h"
 #include "TabWndApp.h"
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSslSocket>
 #include <QTextStream>
 #include <cstring>
@@ -77,9 +78,17 @@ int runQuillora(int argc, char** argv)
     app->setMainWidget(window);
     QRect rect;
     app->getStartRectPos(rect);
-    if (rect.width() > 0 && rect.height() > 0)
-        window->setGeometry(rect);
     window->setMinimumSize(768, 480);
+    const QRect screens = app->screensArea();
+    if (rect.width() > 0 && rect.height() > 0 && (screens.isEmpty() || screens.intersects(rect))) {
+        // Kept on the screens: a stored size may reach past their edge.
+        window->setGeometry(screens.isEmpty() ? rect : rect.intersected(screens));
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // First start, or the stored place is on a screen no longer there.
+        const QRect free = screen->availableGeometry();
+        window->resize(window->size().boundedTo(free.size()).expandedTo(window->minimumSize()));
+        window->move(free.center() - window->rect().center());
+    }
     window->show();
 
     const int code = app->exec();
