@@ -198,8 +198,8 @@ void AppServices::migrateClearSecrets()
     // into the secret store, then delete every row of that name.
     for (const QString& name : SecretNames::settingNames()) {
         const QByteArray key = name.toUtf8();
-        CString clear;
-        if (m_db.readParameter(key.constData(), clear, CSqliteDBManager::KindText) == 0)
+        QString clear;
+        if (m_db.readParameterRaw(key.constData(), clear) == 0)
             continue;
         QString stored;
         const auto found = secretStore().read(name, &stored);
@@ -327,6 +327,8 @@ int AppServices::saveConfigDB()
     CT1AppConfig& c = m_config;
     CSqliteDBManager& db = m_db;
     bool secretsSaved = true;
+    // All rows or none.
+    SqlTransaction tx(db.database());
     db.saveParameter("LeftPaneSize", c.LeftPaneSize, 0);
     db.saveParameter("RetPath", c.RetPath, 1);
     db.saveParameter("RetPdfPath", c.RetPdfPath, 1);
@@ -365,6 +367,7 @@ int AppServices::saveConfigDB()
     db.saveParameter("SealwickEmail", c.SealwickEmail, 0);
     secretsSaved &= saveSecret(QStringLiteral("SealwickPswd"), c.SealwickPswd);
     db.saveParameter("SealwickFromEmail", c.SealwickFromEmail, 0);
+    tx.commit();
     if (!secretsSaved)
         gAppInformation(QStringLiteral("The password could not be saved in the secure store: %1")
                             .arg(secretStore().errorString()));

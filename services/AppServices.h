@@ -48,6 +48,7 @@ public:
     int initServices();
 
     CT1AppConfig& config() { return m_config; }
+    const CT1AppConfig& config() const { return m_config; }
     CSqliteDBManager& dbManager() { return m_db; }
     SecretStore& secretStore();
     ReturnFileEntriesModel* returnEntriesModel() { return m_returnEntries.get(); }

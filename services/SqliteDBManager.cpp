@@ -415,6 +415,20 @@ int CSqliteDBManager::readParameter(const char* name, CString& value, int kind)
     }
 }
 
+int CSqliteDBManager::readParameterRaw(const char* name, QString& value)
+{
+    try {
+        int id = 0;
+        QString text;
+        if (lookupParameter(QString::fromUtf8(name), id, text) != Found)
+            return 0;
+        value = text;
+        return id;
+    } catch (...) {
+        return 0;
+    }
+}
+
 int CSqliteDBManager::readParameter(const char* name, int& value)
 {
     CString text;

@@ -59,6 +59,8 @@ public:
     // has no row or the lookup failed (the value is then left as it was).
     int readParameter(const char* name, CString& value, int kind);
     int readParameter(const char* name, int& value);
+    // The newest value exactly as stored (no trimming); its row id or 0.
+    int readParameterRaw(const char* name, QString& value);
     int readParameter(const char* name, bool& value);
     // Stores a setting: 0 when a row was inserted, 1 when the newest row was
     // updated, -100 on failure. Secret settings are refused (secret store only).

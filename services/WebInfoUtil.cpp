@@ -1,4 +1,6 @@
 #include "WebInfoUtil.h"
+#include "AppServices.h"
+#include "ServerDefaults.h"
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +13,17 @@
 namespace {
 constexpr int kMaxWord = 255;
 }
+
+namespace {
+QString settingsHost()
+{
+    const AppServices* app = AppServices::instance();
+    const QString host = app ? QString(app->config().QuilloraWebServer) : QString();
+    return host.isEmpty() ? QString::fromLatin1(ServerDefaults::kMakerWebHost) : host;
+}
+}
+
+CWebInfoUtil::CWebInfoUtil() : CWebInfoUtil(settingsHost()) {}
 
 CWebInfoUtil::CWebInfoUtil(const QString& host)
     : m_url(QStringLiteral("https://%1%2").arg(host, QString::fromLatin1(kInfoPath)))

@@ -9,6 +9,8 @@ class CWebInfoUtil
 public:
     static constexpr const char* kInfoPath = "/phpproj/kelvrin/info/quillorainfo.php";
 
+    // The page on the host of the QuilloraWebServer setting.
+    CWebInfoUtil();
     // The page at https://<host><kInfoPath>.
     explicit CWebInfoUtil(const QString& host);
     // Any address (tests use a local peer).

@@ -290,12 +290,12 @@ private slots:
         insertClearRow(db, "BusinessEFilePassword", "OldClear-1");
         insertClearRow(db, "BusinessEFilePassword", "OldClear-2");
         insertClearRow(db, "BusinessEFilePasswordDbg", "OldDbg-3");
-        insertClearRow(db, "SealwickPswd", "OldSeal-4");
+        insertClearRow(db, "SealwickPswd", " OldSeal-4 ");
 
         AppServices& app = f.restart();
         QCOMPARE(app.initServices(), 0);
         QCOMPARE(QString(app.config().BusinessEFilePassword), QString("OldClear-2"));
-        QCOMPARE(QString(app.config().SealwickPswd), QString("OldSeal-4"));
+        QCOMPARE(QString(app.config().SealwickPswd), QString(" OldSeal-4 "));
         for (const char* name : {"BusinessEFilePassword", "BusinessEFilePasswordDbg", "SealwickPswd"})
             QCOMPARE(rowsNamed(app.dbManager().database(), name), 0);
         QString moved;
