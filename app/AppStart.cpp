@@ -1,6 +1,5 @@
 #include "AppStart.h"
 #include "ConsolePrompts.h"
-#include "FamilyTaxData.h"
 #include "MultiProvsTaxMgr.h"
 #include <QDir>
 #include "MainWindow.h"
@@ -56,10 +55,8 @@ int runQuillora(int argc, char** argv)
 
     if (printResult) {
         static ConsolePrompts console;
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             PromptService::install(&console);
-            CFamilyTaxData::setPasswordAsker([](QString&) { return false; });
-        }
         qInfo("print result %s", argv[3]);
         const int code = TabWndApp::CmdlinePrintResult(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         return code; // the report ends here; the user's settings stay as they were

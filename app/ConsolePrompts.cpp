@@ -13,3 +13,9 @@ PromptService::Answer ConsolePrompts::ask(Kind kind, const QString& title, const
         return Ok;
     }
 }
+
+bool ConsolePrompts::askText(const QString& title, const QString& label, bool, QString&, QWidget*)
+{
+    QTextStream(stderr) << title << ": " << label << " (not asked without a screen)\n";
+    return false;
+}

@@ -8,4 +8,6 @@ class ConsolePrompts : public PromptService
 {
 public:
     Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) override;
+    // No one can type: a protected return stays closed.
+    bool askText(const QString& title, const QString& label, bool secret, QString& entry, QWidget* parent) override;
 };
