@@ -106,6 +106,7 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent) : QMainWindow(parent), m
     m_askSaveName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Save Return File"), proposed, QLatin1String(kSaveFilter));
     };
+    m_openReport = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     syncWndTitleAndStatus();
 }
 
@@ -565,7 +566,8 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         gMsgInformation(QStringLiteral("cannot create report file ") + path, this);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (m_openReport)
+        m_openReport(path);
 }
 
 void MainWindow::onSendReturnFile()

@@ -32,6 +32,8 @@ public:
     void setNewReturnAsker(NewReturnAsker asker) { m_askNewReturn = std::move(asker); }
     void setOpenNameAsker(FileNameAsker asker) { m_askOpenName = std::move(asker); }
     void setSaveNameAsker(FileNameAsker asker) { m_askSaveName = std::move(asker); }
+    // Shows a report file written in the run folder (the desktop's viewer by default).
+    void setReportOpener(std::function<void(const QString& path)> opener) { m_openReport = std::move(opener); }
 
     bool canOpenMoreReturn();
     int openReturnCount() const { return m_openReturns; }
@@ -101,4 +103,5 @@ private:
     NewReturnAsker m_askNewReturn;
     FileNameAsker m_askOpenName;
     FileNameAsker m_askSaveName;
+    std::function<void(const QString& path)> m_openReport;
 };

@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace AppTest {
 
 // A return for Ontario (stand-in plug-in) with the given names, written to path.
-inline bool writeReturn(const QString& path, const QString& first, const QString& last)
+inline bool writeReturn(const QString& path, const QString& first, const QString& last,
+                        const std::function<void(CFamilyTaxData&)>& edit = {})
 {
     CFamilyTaxData family;
     NewReturnAnswers answers;
@@ -21,6 +23,8 @@ inline bool writeReturn(const QString& path, const QString& first, const QString
     answers.birthDate = QDate(1980, 1, 1);
     answers.province = PROV_ON;
     family.NewData(answers);
+    if (edit)
+        edit(family);
     QString error;
     const bool ok = family.saveToFile(path, &error);
     if (!ok)

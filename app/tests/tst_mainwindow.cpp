@@ -3,6 +3,8 @@
 #include "ReturnView.h"
 #include "ViewIntroduction.h"
 #include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -276,6 +278,109 @@ private slots:
         QVERIFY(!window->openReturnFile(path));
         QCOMPARE(window->openReturnCount(), 0);
         QVERIFY(prompts->shown.contains(message));
+    }
+
+    void windowsMenuBringsAReturnToTheFront()
+    {
+        const QString a = fixture(QStringLiteral("menuA.r24"));
+        const QString b = fixture(QStringLiteral("menuB.r24"));
+        QVERIFY(window->openReturnFile(a));
+        ReturnView* viewA = window->currentReturnView();
+        QVERIFY(window->openReturnFile(b));
+        QVERIFY(window->windowTitle().endsWith(QDir::toNativeSeparators(b)));
+        QCOMPARE(viewA->showAction()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(a));
+
+        viewA->showAction()->trigger();
+        QCOMPARE(window->currentReturnView(), viewA);
+        QVERIFY(window->windowTitle().endsWith(QDir::toNativeSeparators(a)));
+
+        window->action(QStringLiteral("actionWelcome"))->trigger();
+        QVERIFY(!window->currentReturnView());
+        QVERIFY(!window->action(QStringLiteral("actionClose_Return"))->isEnabled());
+        // Nothing is in front to close, so nothing closes.
+        window->actionCloseReturn();
+        QCOMPARE(window->openReturnCount(), 2);
+    }
+
+    void welcomeFilterAndRemove()
+    {
+        const QString keep = fixture(QStringLiteral("Keepme.r24"));
+        const QString drop = fixture(QStringLiteral("Dropme.r24"));
+        for (const QString& path : {keep, drop}) {
+            QVERIFY(window->openReturnFile(path));
+            window->actionCloseReturn();
+        }
+        ViewIntroduction* welcome = window->welcomeView();
+        welcome->edtFilter->setText(QStringLiteral("Dropme"));
+        QAbstractItemModel* model = welcome->tableView->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 2).data().toString(), drop);
+
+        // Removing asks, then deletes the file and its row.
+        welcome->tableView->selectRow(0);
+        prompts->answers = {PromptService::Ok};
+        QTest::mouseClick(welcome->delButton, Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(drop));
+        QCOMPARE(model->rowCount(), 0);
+
+        welcome->resetFilterButton->click();
+        QVERIFY(welcome->edtFilter->text().isEmpty());
+        QVERIFY(model->rowCount() >= 1);
+        QVERIFY(QFileInfo::exists(keep));
+    }
+
+    void anOpenReturnIsNotRemoved()
+    {
+        const QString path = fixture(QStringLiteral("Busy.r24"));
+        QVERIFY(window->openReturnFile(path));
+        ViewIntroduction* welcome = window->welcomeView();
+        welcome->edtFilter->setText(QStringLiteral("Busy"));
+        welcome->tableView->selectRow(0);
+        prompts->answers = {PromptService::Ok};
+        welcome->delButton->click();
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(window->openReturnCount(), 1);
+    }
+
+    void fontSizeIsStoredForTheNextStart()
+    {
+        TabWndApp::getMainApp()->config().FontSize = "12";
+        window->action(QStringLiteral("actionLarge"))->trigger();
+        window->action(QStringLiteral("actionLarge"))->trigger();
+        window->action(QStringLiteral("actionSmall"))->trigger();
+        QCOMPARE(QString(TabWndApp::getMainApp()->config().FontSize), QStringLiteral("14"));
+    }
+
+    void reportOfReturnsNotFiledOnline()
+    {
+        TabWndApp* app = TabWndApp::getMainApp();
+        const QString filed = dir.filePath(QStringLiteral("filed.r24"));
+        QVERIFY(writeReturn(filed, QStringLiteral("Fay"), QStringLiteral("Filed"), [](CFamilyTaxData& f) {
+            f.updateFilingStatus(ENUMTYPE_FORM(1), 1, CString("accepted"));
+        }));
+        const QString open = fixture(QStringLiteral("Notyet.r24"));
+        const QString gone = fixture(QStringLiteral("Gone.r24"));
+        for (const QString& path : {filed, open, gone}) {
+            QVERIFY(window->openReturnFile(path));
+            window->actionCloseReturn();
+        }
+        QVERIFY(QFile::remove(gone));
+
+        QString shown;
+        window->setReportOpener([&shown](const QString& path) { shown = path; });
+        window->action(QStringLiteral("actionFind_Returns_Not_Filed_Online"))->trigger();
+        QVERIFY(shown.startsWith(app->runFolder() + QStringLiteral("/filing")));
+        QFile report(shown);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(report.readAll());
+        QVERIFY2(text.contains(QStringLiteral(" %1\n===> Ann Notyet: (not filed/unknown)  \n\n").arg(open)),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral(" %1\n===> file open failed\n\n").arg(gone)));
+        QVERIFY(!text.contains(filed));
+        const int rows = app->returnEntriesModel()->count();
+        QVERIFY(text.endsWith(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: ").arg(rows)
+                              + QString::number(text.count(QStringLiteral(": (not filed/unknown)")))
+                              + QStringLiteral("\n\n")));
     }
 };
 
