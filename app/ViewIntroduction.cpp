@@ -127,17 +127,23 @@ int ViewIntroduction::selectedRow() const
 
 void ViewIntroduction::openRow(int row)
 {
-    if (row < 0 || !m_window->canOpenMoreReturn())
+    if (row < 0)
         return;
-    QString path = m_app->returnEntriesModel()->getFilePath(row);
+    const QString path = m_app->returnEntriesModel()->getFilePath(row);
+    // A return already open only comes to the front: no limit applies.
+    if (!m_window->isReturnOpen(path) && !m_window->canOpenMoreReturn())
+        return;
     m_window->openReturnFile(path);
 }
 
 void ViewIntroduction::on_openButton_clicked()
 {
-    if (!m_window->canOpenMoreReturn())
+    const int row = selectedRow();
+    if (row < 0) {
+        m_window->canOpenMoreReturn(); // tells the user when no more can be opened
         return;
-    openRow(selectedRow());
+    }
+    openRow(row);
 }
 
 void ViewIntroduction::on_tableView_doubleClicked(const QModelIndex& index)

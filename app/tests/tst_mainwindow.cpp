@@ -180,6 +180,13 @@ private slots:
         QCOMPARE(prompts->shown.size(), 2);
     }
 
+    void unchangedReturnsCloseWithTheWindowWithoutQuestions()
+    {
+        QVERIFY(window->openReturnFile(fixture(QStringLiteral("calm.r24"))));
+        QVERIFY(window->close());
+        QVERIFY(prompts->shown.isEmpty());
+    }
+
     void aFailedSaveIsReportedAndKeepsTheView()
     {
         QTemporaryDir gone;
