@@ -5,9 +5,7 @@
 bool calculateFamily(CFamilyTaxData& family, QString* error)
 {
     try {
-        // The family calculation driver plugs in here; until it lands a
-        // return shows the amounts stored in its file.
-        (void)family;
+        family.Calculate(FROM_NONE, nullptr);
         return true;
     } catch (const std::exception& e) {
         if (error)

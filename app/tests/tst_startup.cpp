@@ -1,6 +1,7 @@
 #include "AppStart.h"
 #include "AppTestSupport.h"
 #include "RunGuard.h"
+#include "slips/TaxData_Slip_T4.h"
 #include <QProcess>
 
 using namespace AppTest;
@@ -54,6 +55,10 @@ private slots:
         const QString longName = QString(140, QLatin1Char('x')) + QStringLiteral(".r24");
         QTest::newRow("all read") << QStringList{"a.r24", longName} << QByteArray("a.r24\n" + longName.toUtf8() + "\n")
                                   << 0 << QStringList{"a.r24", "<ok>", "", longName, "<ok>", ""};
+        // Employment income of 50,000.00 (T4 box 14), no deductions: total, net and
+        // taxable income are all 50,000.00 once the return is calculated.
+        QTest::newRow("calculated") << QStringList{"t4.r24"} << QByteArray("t4.r24\n") << 0
+                                    << QStringList{"t4.r24", "<50000>", ""};
         QTest::newRow("one missing") << QStringList{"a.r24"} << QByteArray("a.r24\nmissing.r24")
                                      << 1
                                      << QStringList{"a.r24", "<ok>", "", "missing.r24", "cannot find return file", ""};
@@ -79,6 +84,11 @@ private slots:
                 QFile bad(folder + name);
                 QVERIFY(bad.open(QIODevice::WriteOnly));
                 bad.write("damaged");
+            } else if (name == QLatin1String("t4.r24")) {
+                QVERIFY(writeReturn(folder + name, QStringLiteral("Tia"), QStringLiteral("Four"), [](CFamilyTaxData& f) {
+                    auto* slip = static_cast<TaxData_Slip_T4*>(f.NewSlipData(ENUMTYPE_SLIP(1), 0, 0)->data);
+                    slip->box_14 = 50000.0;
+                }));
             } else {
                 QVERIFY(writeReturn(folder + name, QStringLiteral("Ann"), QStringLiteral("Report")));
             }
@@ -97,6 +107,10 @@ private slots:
         for (int i = 0; i < lines.size(); ++i) {
             if (expected[i] == QLatin1String("<ok>"))
                 QVERIFY2(lines[i].startsWith(QLatin1String("[Total Income]=")), qPrintable(lines[i]));
+            else if (expected[i] == QLatin1String("<50000>"))
+                QVERIFY2(lines[i].startsWith(QLatin1String(
+                             "[Total Income]=50000.00 [Net Income]=50000.00 [Taxable Income]=50000.00 ")),
+                         qPrintable(lines[i]));
             else if (expected[i] == QLatin1String("<error>"))
                 QVERIFY2(lines[i].startsWith(QLatin1String("return file read error, read error ")), qPrintable(lines[i]));
             else
