@@ -383,11 +383,71 @@ void employmentExpenseRule(Scope& s)
               "on line 22900 of T1.");
 }
 
-void businessFormRules(Scope& s)
+void minimumTaxRules(Scope& s)
+{
+    const double line22100 = s.t1Amount("fld_221"), line22400 = s.t1Amount("fld_224"),
+                 line23200 = s.t1Amount("fld_232"), line12200 = s.t1Amount("fld_122");
+    const double ws6782 = s.t1Amount("fld_ws_6782"), ws6783 = s.t1Amount("fld_ws_6783"),
+                 ws6784 = s.t1Amount("fld_ws_6784"), ws6786 = s.t1Amount("fld_ws_6786");
+    const bool rental = s.person.HaveRentalIncome();
+    CTaxData_Form* t691 = s.form(ReviewForm::T691);
+    if (!t691) {
+        if (nonZero(ws6782) && isZero(line22100) && isZero(line23200))
+            s.add("Claiming supporting field 67820 requires an amount at field 22100 or 23200 of form T1.");
+        if (nonZero(ws6783) && !rental)
+            s.add("Claiming supporting field 67830 requires an amount at line 12600 of T1.");
+        if (nonZero(ws6784) && isZero(line12200) && isZero(line22100) && isZero(line23200))
+            s.add("Claiming supporting field 67840 requires an amount at line 12200, 22100 or 23200 of T1.");
+        if (nonZero(ws6786) && isZero(line22100) && isZero(line22400) && isZero(line23200))
+            s.add("Claiming supporting field 67860 requires an amount at line 22100, 22400 or 23200 of T1.");
+        return;
+    }
+    const double f6783 = amount(t691, "fld_6783"), f6784 = amount(t691, "fld_6784"),
+                 f67860 = amount(t691, "fld_67860"), f67922 = amount(t691, "fld_67922");
+    if (nonZero(f6783) && !rental)
+        s.add("You cannot enter an amount at line 6783 in T691 while there is no amount claimed at line 12600 in T1.");
+    if (nonZero(f6784) && isZero(line12200) && isZero(line22100) && isZero(line23200))
+        s.add("You cannot enter an amount at line 6784 in T691 while there is no amount claimed at field 12200, "
+              "22100 or 23200 in T1.");
+    if (nonZero(f67860) && isZero(line22100) && isZero(line22400) && isZero(line23200))
+        s.add("You cannot enter an amount at line 6786 in T691 while there is no amount claimed at line 22100, "
+              "22400 or 23200 in T1.");
+    if (nonZero(f67922) && exceeds(f67922, s.t1Amount("fld_253")))
+        s.add("Field 67922 of form T691 cannot be greater than field 25300 of T1 return.");
+    if (exceeds(ws6783, f6783))
+        s.add("Supporting field 67830 for field 12600 of T1 is entered, however the full amount of field 6783 is "
+              "NOT entered in Alternative Minimum Tax form T691.");
+    if (exceeds(ws6784, f6784))
+        s.add("Supporting field 67840 for field 12200, 22100 or 23200 of T1 is entered, however the full amount of "
+              "field 6784 is NOT entered in Alternative Minimum Tax form T691.");
+    if (exceeds(ws6786, f67860))
+        s.add("Supporting field 6786 for field 221, 224 or 232 is entered in T1 return, however the full amount of "
+              "field 6786 is NOT entered in Alternative Minimum Tax form T691.");
+}
+
+void rentalLossRule(Scope& s)
+{
+    constexpr double kLossMargin = -0.01;
+    if (s.t1Amount("fld_126") >= kLossMargin)
+        return;
+    for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms)
+        if (item->type == ReviewForm::T776 && amount(item->data, "fld_9946") < kLossMargin
+            && atLeastMargin(amount(item->data, "fld_9936"))) {
+            s.add("Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim cannot create/increase a "
+                  "rental loss.");
+            return;
+        }
+}
+
+void fishingRule(Scope& s)
 {
     if (s.slipTotals.t4Fishing && s.t1.m_fishingCount == 0)
         s.add("You added fishing related T4 slip in tax return, you also need to add form T2121 to report the "
               "details of fishing activity.");
+}
+
+void businessFormRules(Scope& s)
+{
     int placementStatements = 0;
     for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms)
         if ((item->type == ReviewForm::T2125 || item->type == ReviewForm::T2125Commission)
@@ -434,6 +494,9 @@ constexpr Rule kRules[] = {
     bankruptcyRules,
     pensionSplitRules,
     splitIncomeRules,
+    minimumTaxRules,
+    rentalLossRule,
+    fishingRule,
     employmentExpenseRule,
     businessFormRules,
     governmentContractRule,

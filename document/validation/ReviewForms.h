@@ -9,6 +9,7 @@ constexpr int Sch5 = 6;
 constexpr int Sch7 = 7;
 constexpr int Sch9 = 9;
 constexpr int Sch11 = 11;
+constexpr int T776 = 12;
 constexpr int T778 = 13;
 constexpr int T2204 = 23;
 constexpr int T1206 = 29;

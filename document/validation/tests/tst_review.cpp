@@ -373,6 +373,32 @@ private slots:
                    f.addNamed(125, {{"fld_bPlacementAgencyIncome", 1}});
                })
             << 0 << QStringList{"There is no [T4] tax slip in the return."};
+        QTest::newRow("rental CCA: the first matching T776 only")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_126 = -500.0;
+                   f.addNamed(12, {{"fld_9946", -300.0}, {"fld_9936", 200.0}});
+                   f.addNamed(12, {{"fld_9946", -200.0}, {"fld_9936", 100.0}});
+               })
+            << 0
+            << QStringList{"Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim cannot "
+                           "create/increase a rental loss."};
+        QTest::newRow("minimum tax lines without T691")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_ws_6782 = 100.0;
+                   f.setT1("fld_ws_6786", 50.0);
+               })
+            << 0
+            << QStringList{"Claiming supporting field 67820 requires an amount at field 22100 or 23200 of form T1.",
+                           "Claiming supporting field 67860 requires an amount at line 22100, 22400 or 23200 of T1."};
+        QTest::newRow("T691 short of the T1's supporting amount")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_232 = 1000.0;
+                   f.setT1("fld_ws_6784", 400.0);
+                   f.addNamed(31, {{"fld_6784", 300.0}});
+               })
+            << 0
+            << QStringList{"Supporting field 67840 for field 12200, 22100 or 23200 of T1 is entered, however the full "
+                           "amount of field 6784 is NOT entered in Alternative Minimum Tax form T691."};
         QTest::newRow("plug-in review sits between the two parts")
             << Setup([](ReturnFixture& f) {
                    f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
