@@ -117,6 +117,25 @@ private slots:
         QVERIFY(active(mgr).isEmpty());
     }
 
+    void defaultFolderIsTheProgramsOwn()
+    {
+        CMultiProvsTaxMgr::setPluginDirectory(QString());
+        const QDir appDir(QCoreApplication::applicationDirPath());
+        // Run from the build tree: bin/ and plugins/ side by side, or the build's folder.
+        const QString fromBuild = CMultiProvsTaxMgr::pluginDirectory();
+        QVERIFY(QDir::isAbsolutePath(fromBuild));
+        QVERIFY(fromBuild == QFileInfo(appDir.filePath("../plugins")).canonicalFilePath()
+                || fromBuild == QStringLiteral(QL_PLUGIN_DIR));
+        // Installed: a plugins folder next to the program comes first.
+        const bool made = appDir.mkdir(QStringLiteral("plugins"));
+        QCOMPARE(CMultiProvsTaxMgr::pluginDirectory(), QFileInfo(appDir.filePath("plugins")).canonicalFilePath());
+        if (made)
+            QDir(appDir.filePath("plugins")).removeRecursively();
+        QString path;
+        QVERIFY(CMultiProvsTaxMgr::getProvLibFilePath(PROV_ON, path));
+        QVERIFY(QDir::isAbsolutePath(path));
+    }
+
     void relativeFolderIsNeverSearched()
     {
         CMultiProvsTaxMgr::setPluginDirectory(QStringLiteral("plugins"));
