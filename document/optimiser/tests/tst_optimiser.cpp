@@ -134,6 +134,36 @@ private slots:
         QCOMPARE(best, 20000.0);
     }
 
+    void optimiserElectsTheSameSplitOnBothReturns()
+    {
+        PensionCouple couple(100000.0);
+        struct Election : CTaxData_Form
+        {
+            Election() : CTaxData_Form(ENUMTYPE_FORM(118))
+            {
+                addField(isPensioner, "fld_IsPensioner");
+                addField(maxSplit, "fld_MaxSplitPension");
+                addField(elected, "fld_ElectedSplitAmt");
+                addField(overwrite, "fld_E_overwrite");
+            }
+            CIntField isPensioner{1, 0};
+            CFloatField maxSplit{0.0, 0};
+            CFloatField elected{0.0, 0};
+            CIntField overwrite{0, 0};
+        };
+        auto* own = new Election;
+        auto* other = new Election;
+        own->isPensioner = 0;
+        own->maxSplit = 20000.0;
+        couple.family.primary()->forms.push_back(new STRUCT_FORMDATA_ITEM_2004(118, 300, 0, own));
+        couple.family.spouse()->forms.push_back(new STRUCT_FORMDATA_ITEM_2004(118, 301, 0, other));
+        couple.family.DoCoupledReturnOptimize();
+        QCOMPARE(own->overwrite.value(), 1);
+        QCOMPARE(other->overwrite.value(), 1);
+        QCOMPARE(own->elected.value(), other->elected.value());
+        QVERIFY(own->elected.value() >= 0.0 && own->elected.value() <= 20000.0);
+    }
+
     void optimiserLeavesASingleReturnAlone()
     {
         CFamilyTaxData family;
