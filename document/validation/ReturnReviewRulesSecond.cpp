@@ -1,0 +1,299 @@
+// Return-level review rules after the province plug-in's review.
+#include "ReturnReview.h"
+#include "AuxAmountForms.h"
+#include "Checks.h"
+#include "Dependants.h"
+#include "ReviewForms.h"
+#include "ReviewScope.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+
+using namespace Review;
+using ReturnReview::Scope;
+
+namespace {
+
+void capitalGainsRules(Scope& s)
+{
+    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    if (s.has(ReviewForm::T1170) && !sch3)
+        s.add("Please add form federal Schedule 3 to your tax return when you have form T1170 in tax return "
+              "already.");
+    CTaxData_Form* sch9 = s.form(ReviewForm::Sch9);
+    if (!sch9)
+        return;
+    bool gainsZero = true;
+    for (const char* line : {"fld_109", "fld_13199", "fld_13200", "fld_13599", "fld_15199", "fld_15300",
+                             "fld_158_netgain", "fld_159_netgain"})
+        gainsZero = gainsZero && isZero(amount(sch3, line));
+    if (nonZero(amount(sch9, "fld_337")) && gainsZero)
+        s.add("You entered an amount in line 33700 of Schedule 9, please enter the related entry in schedule 3.");
+    if (nonZero(amount(sch9, "fld_339")) && gainsZero)
+        s.add("You entered an amount in line 33900 of Schedule 9, please enter the related fields in schedule 3.");
+}
+
+void residenceDesignationRules(Scope& s)
+{
+    const int designations = formCount(s.person, ReviewForm::T2091) + formCount(s.person, ReviewForm::T1255);
+    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    const char* unanswered = "Form T2091 is in the return, make sure field 17900 of Schedule 3 is properly answered.";
+    if (!sch3) {
+        if (designations > 0)
+            s.add(unanswered);
+        return;
+    }
+    const int answer = whole(sch3, "fld_179");
+    if ((answer == 0 || answer == 1) && designations != 1)
+        s.add("There should be only one form T2091 in tax return according to Field 17900 of Schedule 3.");
+    else if (answer == 2 && designations < 2)
+        s.add("There should be two or more form T2091 in tax return according to Field 17900 of Schedule 3.");
+    else if (answer != 0 && answer != 1 && answer != 2 && designations > 0)
+        s.add(unanswered);
+}
+
+void taxExemptRule(Scope& s)
+{
+    if (s.t1.fld_bIndianAct.isChecked() && !s.has(ReviewForm::T90))
+        s.record.messages.push_back(ReviewText::fill("Please add form [%s] into return to %s.",
+                                                     {QStringLiteral("T90"),
+                                                      QStringLiteral("report tax-exempted income")}));
+}
+
+void workersBenefitRules(Scope& s)
+{
+    CTaxData_Form* sch6 = s.form(ReviewForm::Sch6);
+    if (!sch6)
+        return;
+    if (s.t1.GetAge() <= 18 && nonZero(amount(sch6, "fld_38100")) && nonZero(amount(sch6, "fld_38101")))
+        s.add("Schedule 6 can not be claimed because you were under age 19 in the tax year.");
+    const int answer = whole(sch6, "fld_38105");
+    CTaxData_Form* t90 = s.form(ReviewForm::T90);
+    const bool exemptAmounts = nonZero(amount(sch6, "fld_386")) || nonZero(amount(sch6, "fld_389"));
+    if (answer != 0 && answer != 1
+        && (nonZero(s.t1.fld_10105) || s.t1.fld_bIndianAct.isChecked() || exemptAmounts))
+        s.add("Please answer, in field 38105 of Schedule 6, whether you want to include tax-exempt income into "
+              "calculation.");
+    if (answer == 0 && isZero(s.t1.fld_10105)
+        && (!t90 || (isZero(amount(t90, "fld_10000")) && isZero(amount(t90, "fld_10026")))) && !exemptAmounts)
+        s.add("Field 38105 in schedule 6 requires at least an amount in field 10105/10000/10026/38107/38109.");
+    const QDate death = s.t1.fld_DOD.date();
+    if (s.t1.IsDeceased() && death.isValid()
+        && (death.year() < ReviewLimit::kTaxYear || (death.year() == ReviewLimit::kTaxYear && death.month() <= 6)))
+        s.add("Working Income Tax Benefit cannot be claimed because tax payer died before July 1st in the tax "
+              "year. Remove form Schedule 6.");
+}
+
+void rrspRules(Scope& s)
+{
+    const double ws5508 = s.t1Amount("fld_ws_129.fld_ws_5508");
+    const double ws5511 = s.t1Amount("fld_ws_129.fld_ws_5511");
+    CTaxData_Form* sch7 = s.form(ReviewForm::Sch7);
+    const double hbp = ws5508 + amount(sch7, "fld_246");
+    const double llp = ws5511 + amount(sch7, "fld_262");
+    if (sch7) {
+        const double line24640 = amount(sch7, "fld_240");
+        if (atLeastMargin(line24640)
+            && exceeds(line24640, std::max(0.0, s.t1Amount("fld_130")) + s.t1Amount("fld_115") + s.t1Amount("fld_129")))
+            s.add("Field 24640 in Schedule 7 cannot be greater than the total of fields 11500, 12900 and 13000 of T1.");
+        const char* overAge = "Tax payer who aged over 71 in the tax year can NOT have a RRSP contribution.";
+        if (s.t1.GetAge() > 71 && (atLeastMargin(amount(sch7, "fld_ws_2")) || atLeastMargin(amount(sch7, "fld_ws_3"))))
+            s.add(overAge);
+        const bool spouseContribution =
+            atLeastMargin(amount(sch7, "fld_ws_spouse_2")) || atLeastMargin(amount(sch7, "fld_ws_spouse_3"));
+        if (!s.t1.CanClaimSpouse() && spouseContribution)
+            s.add("You entered spouse RRSP amount, however, your marital status is not married or common-law.");
+        if (s.t1.GetSpouseAge() > 71 && spouseContribution)
+            s.add(overAge);
+    }
+    if (atLeastMargin(s.t1.fld_RRSP_HBPRepay_LYA) && exceeds(s.t1.fld_RRSP_HBPRepay_LYA, hbp))
+        s.add("RRSP HBP repayment doesn't meet the minimum requirement according to last year assessment.");
+    if (atLeastMargin(s.t1Amount("fld_RRSP_LLPRepay_LYA")) && exceeds(s.t1Amount("fld_RRSP_LLPRepay_LYA"), llp))
+        s.add("RRSP LLP repayment doesn't meet the minimum requirement according to last year assessment.");
+}
+
+void farmStatementRule(Scope& s)
+{
+    if (s.has(ReviewForm::T2043) && !s.person.HaveFarmIncome())
+        s.add("Form T2043 needs farming income in the return, otherwise, remove form T2043.");
+}
+
+void bankruptcyRules(Scope& s)
+{
+    const bool bankrupt = s.t1.IsBankrupt();
+    if (bankrupt || s.t1.IsPostBankrupt()) {
+        CTaxData_Form* sch11 = s.form(ReviewForm::Sch11);
+        const int months = s.t1.GetBankruptMonthsInTaxYear();
+        if (sch11 && (whole(sch11, "fld_ColB_Month") > months || whole(sch11, "fld_ColC_Month") > months))
+            s.add("Number of months in form Schedule 11 can NOT be more than the pre-bankrupt months in the tax year.");
+        CTaxData_Form* t2222 = s.form(ReviewForm::T2222);
+        const int days = s.t1.GetBankruptDaysInTaxYear();
+        bool tooMany = false;
+        for (const char* name : {"fld_ZoneA_Days", "fld_ZoneA_AddDays", "fld_ZoneB_Days", "fld_ZoneB_AddDays"})
+            tooMany = tooMany || whole(t2222, name) > days;
+        if (t2222 && tooMany)
+            s.add("Number of days in form T2222 can NOT be greater than the pre-bankrupt days in the tax year.");
+    }
+    if (!bankrupt)
+        return;
+    if (atLeastMargin(s.t1Amount("fld_ws_129.fld_ws_5508")) || atLeastMargin(s.t1Amount("fld_ws_129.fld_ws_5511")))
+        s.add("Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment amount at field 12900 on page 2 "
+              "of T1.");
+    if (s.has(ReviewForm::Sch6))
+        s.add("Pre-bankrupt tax return cannot claim Working Income Tax Benefit. Please remove tax form Schedule 6.");
+    CTaxData_Form* sch7 = s.form(ReviewForm::Sch7);
+    if (sch7 && (atLeastMargin(amount(sch7, "fld_246")) || atLeastMargin(amount(sch7, "fld_262"))))
+        s.add("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or LLP repayment at field 24620 "
+              "in Schedule 7.");
+}
+
+void pensionSplitRules(Scope& s)
+{
+    CTaxData_Form* t1032 = s.form(ReviewForm::T1032);
+    if (!t1032)
+        return;
+    if (!s.t1.canClaimT1032())
+        s.add1("Please remove %s.", "T1032 of Split Pension Income, or confirm a separation with spouse for less "
+                                    "than 90 days in the tax year on page 1 of T1");
+    const CString spouseSin = s.t1.fld_SinNumOfSpouse.str();
+    CString compact = spouseSin;
+    compact.remove(QLatin1Char(' '));
+    if (compact.isEmpty() || spouseSin.CompareNoCase(QStringLiteral("000000000")) == 0 || !CheckSIN(spouseSin))
+        s.add("Please enter spouse social insurance number on page 1 of T1 as required by form T1032.");
+    if (whole(t1032, "fld_IsPensioner") != 0)
+        return;
+    if (isZero(amount(t1032, "fld_68020")) && exceeds(amount(t1032, "fld_68026"), s.t1Amount("fld_130")))
+        s.add("Field 68026 of form T1032 cannot be greater than field 13000 of T1.");
+    if (exceeds(amount(t1032, "fld_68040") - amount(t1032, "fld_68050"), s.t1Amount("fld_437")))
+        s.add("Field 43700 of T1 cannot be less than Field 68040 minus Field 68050 of form T1032.");
+}
+
+void splitIncomeRules(Scope& s)
+{
+    CTaxData_Form* t1206 = s.form(ReviewForm::T1206);
+    if (!t1206)
+        return;
+    const double f68330 = amount(t1206, "fld_6835"), f68340 = amount(t1206, "fld_6834");
+    if (nonZero(f68330) && exceeds(f68330, s.t1Amount("fld_12000")))
+        s.add("Field 68330 in form T1206 can NOT be greater than field 12000 of T1.");
+    if (nonZero(f68340) && exceeds(f68340, s.t1Amount("fld_12010")))
+        s.add("Field 68340 in form T1206 can NOT be greater than field 12010 of T1.");
+    if (exceeds(amount(t1206, "fld_6836"), s.t1Amount("fld_232")))
+        s.add("Field 68360 of form T1206 cannot be greater than field 23200 of T1.");
+}
+
+void employmentExpenseRule(Scope& s)
+{
+    if (isZero(s.t1Amount("fld_229"))
+        && (s.has(ReviewForm::T777) || s.has(ReviewForm::T777S) || s.has(ReviewForm::TL2)))
+        s.add("Please remove form T777/T777S or TL2 from the tax return, because there is no work expense claimed "
+              "on line 22900 of T1.");
+}
+
+void minimumTaxRules(Scope& s)
+{
+    const double line22100 = s.t1Amount("fld_221"), line22400 = s.t1Amount("fld_224"),
+                 line23200 = s.t1Amount("fld_232"), line12200 = s.t1Amount("fld_122");
+    const double ws6782 = s.t1Amount("fld_ws_6782"), ws6783 = s.t1Amount("fld_ws_6783"),
+                 ws6784 = s.t1Amount("fld_ws_6784"), ws6786 = s.t1Amount("fld_ws_6786");
+    const bool rental = s.person.HaveRentalIncome();
+    CTaxData_Form* t691 = s.form(ReviewForm::T691);
+    if (!t691) {
+        if (nonZero(ws6782) && isZero(line22100) && isZero(line23200))
+            s.add("Claiming supporting field 67820 requires an amount at field 22100 or 23200 of form T1.");
+        if (nonZero(ws6783) && !rental)
+            s.add("Claiming supporting field 67830 requires an amount at line 12600 of T1.");
+        if (nonZero(ws6784) && isZero(line12200) && isZero(line22100) && isZero(line23200))
+            s.add("Claiming supporting field 67840 requires an amount at line 12200, 22100 or 23200 of T1.");
+        if (nonZero(ws6786) && isZero(line22100) && isZero(line22400) && isZero(line23200))
+            s.add("Claiming supporting field 67860 requires an amount at line 22100, 22400 or 23200 of T1.");
+        return;
+    }
+    const double f6783 = amount(t691, "fld_6783"), f6784 = amount(t691, "fld_6784"),
+                 f67860 = amount(t691, "fld_67860"), f67922 = amount(t691, "fld_67922");
+    if (nonZero(f6783) && !rental)
+        s.add("You cannot enter an amount at line 6783 in T691 while there is no amount claimed at line 12600 in T1.");
+    if (nonZero(f6784) && isZero(line12200) && isZero(line22100) && isZero(line23200))
+        s.add("You cannot enter an amount at line 6784 in T691 while there is no amount claimed at field 12200, "
+              "22100 or 23200 in T1.");
+    if (nonZero(f67860) && isZero(line22100) && isZero(line22400) && isZero(line23200))
+        s.add("You cannot enter an amount at line 6786 in T691 while there is no amount claimed at line 22100, "
+              "22400 or 23200 in T1.");
+    if (nonZero(f67922) && exceeds(f67922, s.t1Amount("fld_253")))
+        s.add("Field 67922 of form T691 cannot be greater than field 25300 of T1 return.");
+    if (exceeds(ws6783, f6783))
+        s.add("Supporting field 67830 for field 12600 of T1 is entered, however the full amount of field 6783 is "
+              "NOT entered in Alternative Minimum Tax form T691.");
+    if (exceeds(ws6784, f6784))
+        s.add("Supporting field 67840 for field 12200, 22100 or 23200 of T1 is entered, however the full amount of "
+              "field 6784 is NOT entered in Alternative Minimum Tax form T691.");
+    if (exceeds(ws6786, f67860))
+        s.add("Supporting field 6786 for field 221, 224 or 232 is entered in T1 return, however the full amount of "
+              "field 6786 is NOT entered in Alternative Minimum Tax form T691.");
+}
+
+void rentalLossRule(Scope& s)
+{
+    constexpr double kLossMargin = -0.01;
+    if (s.t1Amount("fld_126") >= kLossMargin)
+        return;
+    for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms)
+        if (item->type == ReviewForm::T776 && amount(item->data, "fld_9946") < kLossMargin
+            && atLeastMargin(amount(item->data, "fld_9936"))) {
+            s.add("Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim cannot create/increase a "
+                  "rental loss.");
+            return;
+        }
+}
+
+void fishingRule(Scope& s)
+{
+    if (s.slipTotals.t4Fishing && s.t1.m_fishingCount == 0)
+        s.add("You added fishing related T4 slip in tax return, you also need to add form T2121 to report the "
+              "details of fishing activity.");
+}
+
+void businessFormRules(Scope& s)
+{
+    int placementStatements = 0;
+    for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms)
+        if ((item->type == ReviewForm::T2125 || item->type == ReviewForm::T2125Commission)
+            && flag(item->data, "fld_bPlacementAgencyIncome"))
+            ++placementStatements;
+    if (placementStatements > 0 && slipCount(s.person, ReviewSlip::T4) == 0)
+        s.record.messages.push_back(ReviewText::fill("There is no [%s] tax slip in the return.", {QStringLiteral("T4")}));
+    if (placementStatements == 0 && s.slipTotals.t4PlacementAgency)
+        s.add("You claimed placement agency income in T4 slip; however, you didn't report the income in any "
+              "self-employment business form.");
+}
+
+void governmentContractRule(Scope& s)
+{
+    if (!s.has(ReviewForm::T2125) && slipCount(s.person, ReviewSlip::T1204) > 0)
+        s.record.messages.push_back(ReviewText::fill("Tax form %s is needed because %s.",
+                                                     {QStringLiteral("T2125"),
+                                                      QStringLiteral("tax slip T1204 is entered into tax return")}));
+}
+
+} // namespace
+
+const std::vector<ReturnReview::Rule>& ReturnReview::secondPartRules()
+{
+    static const std::vector<Rule> rules = {
+        capitalGainsRules,
+        residenceDesignationRules,
+        taxExemptRule,
+        workersBenefitRules,
+        rrspRules,
+        farmStatementRule,
+        bankruptcyRules,
+        pensionSplitRules,
+        splitIncomeRules,
+        minimumTaxRules,
+        rentalLossRule,
+        fishingRule,
+        employmentExpenseRule,
+        businessFormRules,
+        governmentContractRule,
+    };
+    return rules;
+}
