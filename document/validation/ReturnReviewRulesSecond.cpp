@@ -32,6 +32,21 @@ void capitalGainsRules(Scope& s)
         s.add("You entered an amount in line 33900 of Schedule 9, please enter the related fields in schedule 3.");
 }
 
+void deferredOptionRules(Scope& s)
+{
+    CTaxData_Form* t1212 = s.form(ReviewForm::T1212);
+    if (!t1212 || t1212->fields().size() < 3)
+        return;
+    // The second and third amounts of the form.
+    auto valueAt = [t1212](size_t i) { return amount(t1212, t1212->fields()[i]->name().toLatin1().constData()); };
+    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    const char* text = "Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.";
+    if (nonZero(valueAt(1)) && (!sch3 || (isZero(amount(sch3, "fld_10690")) && isZero(amount(sch3, "fld_10689")))))
+        s.add(text);
+    if (nonZero(valueAt(2)) && (!sch3 || (isZero(amount(sch3, "fld_13200")) && isZero(amount(sch3, "fld_13199")))))
+        s.add(text);
+}
+
 void residenceDesignationRules(Scope& s)
 {
     const int designations = formCount(s.person, ReviewForm::T2091) + formCount(s.person, ReviewForm::T1255);
@@ -111,6 +126,31 @@ void rrspRules(Scope& s)
         s.add("RRSP LLP repayment doesn't meet the minimum requirement according to last year assessment.");
 }
 
+void prppAndResourceRules(Scope& s)
+{
+    CTaxData_Form* rc383 = s.form(ReviewForm::RC383);
+    CTaxData_Form* t90 = s.form(ReviewForm::T90);
+    const double total = amount(rc383, "fld_total");
+    if (rc383 && atLeastMargin(total) && (!t90 || exceeds(total, amount(t90, "fld_10000"))))
+        s.add("The total of Field 58750 and 58810 from RC383 cannot be greater than the field 10000 of form T90.");
+
+    CTaxData_Form* t2017 = s.form(ReviewForm::T2017);
+    if (!t2017)
+        return;
+    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    auto shouldHave = [&s](const char* what) {
+        s.record.messages.push_back(ReviewText::fill("There should be an amount in %s.", {QString::fromUtf8(what)}));
+    };
+    if (exceeds(amount(t2017, "fld_66844"), amount(t2017, "fld_66843")) && isZero(amount(sch3, "fld_10686")))
+        shouldHave("field 10686 of schedule 3 since field 66844 is greater than field 66843");
+    if (exceeds(amount(t2017, "fld_66850"), amount(t2017, "fld_66883"))) {
+        if (isZero(amount(sch3, "fld_10684")))
+            shouldHave("field 10684 of schedule 3 since field 66850 is greater than field 66883 in form T2017");
+        if (nonZero(amount(t2017, "fld_66883")) && isZero(amount(t2017, "fld_66905")))
+            shouldHave("field 66905 of form T2017");
+    }
+}
+
 void farmStatementRule(Scope& s)
 {
     if (s.has(ReviewForm::T2043) && !s.person.HaveFarmIncome())
@@ -179,6 +219,13 @@ void splitIncomeRules(Scope& s)
         s.add("Field 68340 in form T1206 can NOT be greater than field 12010 of T1.");
     if (exceeds(amount(t1206, "fld_6836"), s.t1Amount("fld_232")))
         s.add("Field 68360 of form T1206 cannot be greater than field 23200 of T1.");
+}
+
+void disabilityFormRule(Scope& s)
+{
+    if (s.has(ReviewForm::T929) && !s.t1.m_ws31600.fld_ws316_claim.isChecked())
+        s.add("Form T929 can be included in the tax return only when disability amount is claimed on field 316 of "
+              "Schedule 1.");
 }
 
 void employmentExpenseRule(Scope& s)
@@ -280,10 +327,12 @@ const std::vector<ReturnReview::Rule>& ReturnReview::secondPartRules()
 {
     static const std::vector<Rule> rules = {
         capitalGainsRules,
+        deferredOptionRules,
         residenceDesignationRules,
         taxExemptRule,
         workersBenefitRules,
         rrspRules,
+        prppAndResourceRules,
         farmStatementRule,
         bankruptcyRules,
         pensionSplitRules,
@@ -291,6 +340,7 @@ const std::vector<ReturnReview::Rule>& ReturnReview::secondPartRules()
         minimumTaxRules,
         rentalLossRule,
         fishingRule,
+        disabilityFormRule,
         employmentExpenseRule,
         businessFormRules,
         governmentContractRule,

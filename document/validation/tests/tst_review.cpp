@@ -399,6 +399,30 @@ private slots:
             << 0
             << QStringList{"Supporting field 67840 for field 12200, 22100 or 23200 of T1 is entered, however the full "
                            "amount of field 6784 is NOT entered in Alternative Minimum Tax form T691."};
+        QTest::newRow("T1212 deferral without Schedule 3, T929 without the disability claim")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(18, {{"fld_a", 0.0}, {"fld_b", 500.0}, {"fld_c", 200.0}});
+                   f.addNamed(14);
+               })
+            << 0
+            << QStringList{"Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.",
+                           "Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.",
+                           "Form T929 can be included in the tax return only when disability amount is claimed on "
+                           "field 316 of Schedule 1."};
+        QTest::newRow("RC383 over T90, T2017 without Schedule 3")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   f.addNamed(149, {{"fld_total", 800.0}});
+                   f.addNamed(171, {{"fld_10000", 500.0}});
+                   f.addNamed(37, {{"fld_66850", 300.0}, {"fld_66883", 100.0}});
+               })
+            << 0
+            << QStringList{"The total of Field 58750 and 58810 from RC383 cannot be greater than the field 10000 of "
+                           "form T90.",
+                           "There should be an amount in field 10684 of schedule 3 since field 66850 is greater than "
+                           "field 66883 in form T2017.",
+                           "There should be an amount in field 66905 of form T2017."};
         QTest::newRow("plug-in review sits between the two parts")
             << Setup([](ReturnFixture& f) {
                    f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
