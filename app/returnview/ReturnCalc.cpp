@@ -14,15 +14,23 @@ auto familyCalculate(Family& family, int kind, CTaxData_Form* changed, int)
     return int(family.Calculate(ENUMTYPE_FROM(kind), changed));
 }
 
-// Until then: each person's totals from the T1's own income step.
+// Until then: each person's T1 lines from total income to the balance.
 template <typename Family>
 int familyCalculate(Family& family, int, CTaxData_Form*, long)
 {
     for (IndividualTaxData* person : {family.primary(), family.spouse()}) {
         if (person == family.spouse() && !family.IsCoupledReturn())
             break;
-        if (TaxData_T1New* t1 = person->t1())
+        if (TaxData_T1New* t1 = person->t1()) {
             t1->CalculateTotalIncome(false);
+            t1->CalculateNetIncomeBeforeF21700();
+            t1->CalculateNetIncomeBeforeCCT();
+            t1->CalculateNetIncomeBeforeF23500();
+            t1->CalculateNetIncomeAfterCCT(false);
+            t1->CalculateTaxableIncome(false);
+            t1->CalculateBeforeLine437(false);
+            t1->CalculateBalance(false);
+        }
     }
     return 0;
 }

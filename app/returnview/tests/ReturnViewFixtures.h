@@ -1,0 +1,75 @@
+#pragma once
+#include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "MultiProvsTaxMgr.h"
+#include "slips/SlipFactory.h"
+#include "TaxData_T1New.h"
+#include <QDir>
+#include <QString>
+#include <memory>
+
+namespace RvFixture {
+
+inline void usePluginFolder()
+{
+    CMultiProvsTaxMgr::setPluginDirectory(QStringLiteral(RV_TEST_PLUGIN_DIR));
+}
+
+// A married couple in Ontario filing together: Jean Tremblay with employment
+// income of 50,000 and Marie Tremblay with 30,000, plus a Schedule 3 and a
+// Schedule 11 for Jean.
+inline std::unique_ptr<CFamilyTaxData> makeCouple()
+{
+    usePluginFolder();
+    auto family = std::make_unique<CFamilyTaxData>();
+    NewReturnAnswers a;
+    a.firstName = "Jean";
+    a.lastName = "Tremblay";
+    a.sin = "046454286";
+    a.birthDate = QDate(1980, 5, 17);
+    a.province = PROV_ON;
+    a.maritalStatus = MARITAL_MARRIED;
+    a.coupleReturn = true;
+    a.spouseFirstName = "Marie";
+    a.spouseLastName = "Tremblay";
+    a.spouseSin = "130692544";
+    a.spouseBirthDate = QDate(1982, 9, 3);
+    a.spouseProvince = PROV_ON;
+    a.sch3 = true;
+    a.sch11 = true;
+    family->NewData(a);
+    family->primary()->t1()->fld_ws_101 = 50000.0;
+    family->spouse()->t1()->fld_ws_101 = 30000.0;
+    return family;
+}
+
+// Appends a slip record to a person's list, as the document does when it reads one.
+inline STRUCT_SLIPDATA_ITEM_2004* addSlip(IndividualTaxData* person, ENUMTYPE_SLIP type)
+{
+    CTaxData_Form* data = NewSlipData(type);
+    if (!data)
+        return nullptr;
+    auto* item = new STRUCT_SLIPDATA_ITEM_2004;
+    item->type = type;
+    item->id = person->GetNextUniqueID();
+    item->data = data;
+    person->slips.push_back(item);
+    return item;
+}
+
+// The couple written to dir/tremblay.r24 and read back, as opening it does.
+inline CFamilyTaxData* openCouple(const QString& dir, QString* pathOut = nullptr)
+{
+    auto family = makeCouple();
+    const QString path = QDir(dir).filePath(QStringLiteral("tremblay.r24"));
+    if (!family->saveToFile(path))
+        return nullptr;
+    family->FreeData();
+    int result = -1;
+    CFamilyTaxData* read = CFamilyTaxData::serializeFromFile(path, result);
+    if (pathOut)
+        *pathOut = path;
+    return result == 0 ? read : nullptr;
+}
+
+} // namespace RvFixture
