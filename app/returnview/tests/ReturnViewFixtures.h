@@ -16,8 +16,7 @@ inline void usePluginFolder()
 }
 
 // A married couple in Ontario filing together: Jean Tremblay with employment
-// income of 50,000 and Marie Tremblay with 30,000, plus a Schedule 3 and a
-// Schedule 11 for Jean.
+// income of 50,000 and Marie Tremblay with 30,000, and a Schedule 15 for Jean.
 inline std::unique_ptr<CFamilyTaxData> makeCouple()
 {
     usePluginFolder();
@@ -35,8 +34,7 @@ inline std::unique_ptr<CFamilyTaxData> makeCouple()
     a.spouseSin = "130692544";
     a.spouseBirthDate = QDate(1982, 9, 3);
     a.spouseProvince = PROV_ON;
-    a.sch3 = true;
-    a.sch11 = true;
+    a.sch15 = true;
     family->NewData(a);
     family->primary()->t1()->fld_ws_101 = 50000.0;
     family->spouse()->t1()->fld_ws_101 = 30000.0;

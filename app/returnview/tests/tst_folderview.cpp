@@ -70,7 +70,7 @@ private slots:
         auto family = RvFixture::makeCouple();
         IndividualTaxData* me = family->primary();
         for (int i = 0; i < 3; ++i)
-            QVERIFY(me->NewFormDataItem(ENUMTYPE_FORM(24), 0, true, 0, false));
+            QVERIFY(me->NewFormDataItem(ENUMTYPE_FORM(2), 0, true, 0, false));
         FolderView tree;
         tree.populate(family.get());
         const int count = tree.formsItem()->childCount();
