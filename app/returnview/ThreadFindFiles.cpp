@@ -38,8 +38,7 @@ void ThreadFindFiles::run()
                            + m_folders.join(QLatin1Char(',')));
         emit progressChanged(seconds);
         // Files only; links are neither listed nor followed, hidden entries skipped.
-        QDirIterator it(root, QDir::Files | QDir::NoSymLinks | QDir::AllDirs | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(root, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             if (isCancelled()) {
                 emit searchFinished();
