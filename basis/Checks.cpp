@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 
 bool CheckSIN(const char* sin, CString* reason)
 {
@@ -157,6 +158,41 @@ bool CheckPhoneFlatEditNumber(const CString& phone, bool dropCountryCode)
         if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !allowed.contains(c))
             return false;
     return GetRawPhoneStr(phone, dropCountryCode).length() == 10;
+}
+
+namespace {
+bool matchesWhole(const CString& text, const char* pattern)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
+    return re.match(text).hasMatch();
+}
+}
+
+bool CheckGSTAccountNumber(const CString& number) { return matchesWhole(number, "[0-9]{9}RT[0-9]{4}"); }
+bool CheckTaxShelterNumber(const CString& number) { return matchesWhole(number, "TS[0-9]{6}"); }
+bool CheckPartnershipNumber(const CString& number) { return matchesWhole(number, "[0-9]{9}"); }
+
+bool StringHasChars(const CString& text, const char* chars)
+{
+    const QString set = QString::fromUtf8(chars ? chars : "");
+    for (QChar c : text)
+        if (set.contains(c))
+            return true;
+    return false;
+}
+
+bool CheckIfAllSomeStringsAreSame(std::list<CString>& values, std::list<CString>& ignored)
+{
+    QSet<QString> seen;
+    for (const CString& v : values) {
+        const QString t = v.trimmed();
+        if (t.isEmpty() || std::find(ignored.begin(), ignored.end(), t) != ignored.end())
+            continue;
+        if (seen.contains(t))
+            return false;
+        seen.insert(t);
+    }
+    return true;
 }
 
 bool isAlphabetic(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -3,6 +3,7 @@
 #include "CString.h"
 #include "TaxTypes.h"
 #include <QSet>
+#include <list>
 #include <set>
 
 // Input checks shared by every form's validation. Texts given as char const* are
@@ -43,6 +44,18 @@ BASIS_EXPORT CString GetRawPhoneStr(const CString& phone, bool dropCountryCode);
 // A North American number: ten digits once the country code is dropped (with
 // dropCountryCode), and nothing in the text but digits, blanks and ( ) - . +
 BASIS_EXPORT bool CheckPhoneFlatEditNumber(const CString& phone, bool dropCountryCode);
+
+// Business number "123456789RT0001": nine digits, "RT", four digits.
+BASIS_EXPORT bool CheckGSTAccountNumber(const CString& number);
+// Tax shelter number "TS999999".
+BASIS_EXPORT bool CheckTaxShelterNumber(const CString& number);
+// Partnership number: nine digits.
+BASIS_EXPORT bool CheckPartnershipNumber(const CString& number);
+// Whether text holds at least one character of chars.
+BASIS_EXPORT bool StringHasChars(const CString& text, const char* chars);
+// False when values holds the same text twice (texts found in ignored, and
+// blank texts, do not count).
+BASIS_EXPORT bool CheckIfAllSomeStringsAreSame(std::list<CString>& values, std::list<CString>& ignored);
 
 // ASCII letter.
 BASIS_EXPORT bool isAlphabetic(char c);

@@ -17,3 +17,7 @@ BASIS_EXPORT CString GetDateStr(const QDate& date, int style);
 BASIS_EXPORT CString GetCurTime();
 // Age reached in the tax year: tax year minus birth year, -1 for an invalid date.
 BASIS_EXPORT int GetAge(const QDate& birth, int taxYear = kTaxYear);
+// Months a period spans, both days included, a part month rounded up:
+// January 1 to December 31 is 12, January 1 to the next January 1 is 13;
+// 0 when the end is before the start or a date is missing.
+BASIS_EXPORT int GetMonthsBetween(const QDate& from, const QDate& to);

@@ -1,4 +1,5 @@
 #include "Prompt.h"
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -29,6 +30,15 @@ public:
         }
         }
         return Cancel;
+    }
+
+    bool askText(const QString& title, const QString& label, bool secret, QString& entry,
+                 QWidget* parent) override
+    {
+        bool ok = false;
+        entry = QInputDialog::getText(parent, title, label,
+                                      secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+        return ok;
     }
 };
 
@@ -66,4 +76,9 @@ PromptService::Answer gMsgQuestion(const QString& text, QWidget* parent)
 PromptService::Answer gMsgQuestionCancel(const QString& text, QWidget* parent)
 {
     return PromptService::instance().ask(PromptService::QuestionWithCancel, gTitle, text, parent);
+}
+
+bool gMsgGetText(const QString& title, const QString& label, bool secret, QString& entry, QWidget* parent)
+{
+    return PromptService::instance().askText(title, label, secret, entry, parent);
 }

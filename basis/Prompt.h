@@ -15,6 +15,9 @@ public:
 
     virtual ~PromptService() = default;
     virtual Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) = 0;
+    // Asks for a line of text (hidden when secret); false when cancelled.
+    virtual bool askText(const QString& title, const QString& label, bool secret, QString& entry,
+                         QWidget* parent) = 0;
 
     // The current service; a message-box service until another is installed.
     static PromptService& instance();
@@ -30,5 +33,8 @@ BASIS_EXPORT void gMsgWarning(const QString& text, QWidget* parent = nullptr);
 BASIS_EXPORT void gMsgCritical(const QString& text, QWidget* parent = nullptr);
 // Yes or No.
 BASIS_EXPORT PromptService::Answer gMsgQuestion(const QString& text, QWidget* parent = nullptr);
+// A line of text, typed hidden when secret; false when cancelled.
+BASIS_EXPORT bool gMsgGetText(const QString& title, const QString& label, bool secret,
+                              QString& entry, QWidget* parent = nullptr);
 // Yes, No or Cancel.
 BASIS_EXPORT PromptService::Answer gMsgQuestionCancel(const QString& text, QWidget* parent = nullptr);

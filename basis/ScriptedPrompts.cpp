@@ -1,7 +1,8 @@
 #include "ScriptedPrompts.h"
 
-PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString&, const QString& text, QWidget*)
+PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString& title, const QString& text, QWidget*)
 {
+    titles << title;
     shown << text;
     kinds << kind;
     if (kind != Question && kind != QuestionWithCancel)
@@ -11,4 +12,20 @@ PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString&, const QStr
     const Answer a = answers.front();
     answers.pop_front();
     return a;
+}
+
+bool ScriptedPrompts::askText(const QString& title, const QString& label, bool, QString& entry, QWidget*)
+{
+    titles << title;
+    shown << label;
+    ++textQuestions;
+    if (textAnswers.empty() || textAnswers.front().isNull()) {
+        if (!textAnswers.empty())
+            textAnswers.pop_front();
+        entry.clear();
+        return false;
+    }
+    entry = textAnswers.front();
+    textAnswers.pop_front();
+    return true;
 }

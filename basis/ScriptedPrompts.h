@@ -11,8 +11,15 @@ public:
     ScriptedPrompts() { install(this); }
     ~ScriptedPrompts() override { install(nullptr); }
     Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) override;
+    // Answers from textAnswers (cancelled when empty).
+    bool askText(const QString& title, const QString& label, bool secret, QString& entry,
+                 QWidget* parent) override;
 
     std::deque<Answer> answers;
+    // A null QString stands for Cancel.
+    std::deque<QString> textAnswers;
+    int textQuestions = 0;
+    QStringList titles;
     QStringList shown;
     QList<Kind> kinds;
 };

@@ -110,10 +110,6 @@ public:
                     unsigned writeVersion = kCurrentFileVersion);
     bool shouldCheckReadPassword() const;
     bool checkReadPassword(const CString& text) const;
-    // Asks for the password of a protected file; false when cancelled. Tests
-    // install their own; the default shows an input box.
-    using PasswordAsker = std::function<bool(QString& entry)>;
-    static void setPasswordAsker(PasswordAsker asker);
 
     // ---- new return and province ----
     void NewData(const NewReturnAnswers& answers);

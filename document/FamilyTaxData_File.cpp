@@ -1,10 +1,9 @@
 #include "FamilyTaxData.h"
 #include "MyDataStream.h"
 #include "ReturnFileTexts.h"
-#include "ReturnPassword.h"
 #include <QApplication>
 #include <QFile>
-#include <QInputDialog>
+#include "Prompt.h"
 #include <QSaveFile>
 #include <exception>
 
@@ -12,26 +11,18 @@ using namespace ReturnFileLayout;
 
 namespace {
 
-CFamilyTaxData::PasswordAsker& passwordAsker()
+bool askPassword(QString& entry)
 {
-    static CFamilyTaxData::PasswordAsker asker = [](QString& entry) {
-        bool ok = false;
-        entry = QInputDialog::getText(
-            QApplication::activeWindow(), QStringLiteral("Enter password to open file"),
-            QStringLiteral("Please enter the password for this return file\n"
-                           "This return file is proetected by a password\n"
-                           "Press 'Cancel' button to cancel"),
-            QLineEdit::Password, QString(), &ok);
-        return ok;
-    };
-    return asker;
+    return gMsgGetText(QStringLiteral("Enter password to open file"),
+                       QStringLiteral("Please enter the password for this return file\n"
+                                      "This return file is proetected by a password\n"
+                                      "Press 'Cancel' button to cancel"),
+                       true, entry, QApplication::activeWindow());
 }
 
 constexpr qint32 kSectionTag = 1;
 
 } // namespace
-
-void CFamilyTaxData::setPasswordAsker(PasswordAsker asker) { passwordAsker() = std::move(asker); }
 
 bool CFamilyTaxData::shouldCheckReadPassword() const
 {
@@ -66,9 +57,11 @@ int CFamilyTaxData::serialize(unsigned char modeByte, MyDataStream& ar, unsigned
     int result = RESULT_DAMAGED;
     try {
         result = readFamily(modeByte, ar);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qWarning("return file: reading stopped by an exception: %s", e.what());
         result = RESULT_DAMAGED;
     } catch (...) {
+        qWarning("return file: reading stopped by an exception");
         result = RESULT_DAMAGED;
     }
     if (result == RESULT_DAMAGED)
@@ -91,6 +84,8 @@ void CFamilyTaxData::writeFamily(unsigned char modeByte, MyDataStream& ar, unsig
 int CFamilyTaxData::readFamily(unsigned char modeByte, MyDataStream& ar)
 {
     const int first = primary()->serialize(modeByte, ar, 0);
+    if (first == RESULT_NOT_THIS_VERSION)
+        qWarning("return file: data file not for this version");
     if (first < int(kFirstFileVersion))
         return first;
     if (primary()->province == PROV_NONE)
@@ -104,7 +99,7 @@ int CFamilyTaxData::readFamily(unsigned char modeByte, MyDataStream& ar)
 
     if (shouldCheckReadPassword()) {
         QString entry;
-        if (!passwordAsker()(entry) || !checkReadPassword(entry))
+        if (!askPassword(entry) || !checkReadPassword(entry))
             return RESULT_PASSWORD_REFUSED;
     }
     primary()->DoSthAfterReading();

@@ -72,7 +72,9 @@ STRUCT_FORMDATA_ITEM_2004* IndividualTaxData::GetFormDataItem(ENUMTYPE_FORM type
         return only;
     if (found > 1)
         return nullptr;
-    return create ? NewFormDataItem(type, GetNextUniqueID(), true, 0, true) : nullptr;
+    // The id is drawn only once the object exists: a type that cannot be
+    // created leaves the counter (and so the saved file) unchanged.
+    return create ? NewFormDataItem(type, 0, true, 0, true) : nullptr;
 }
 
 CTaxData_Form* IndividualTaxData::GetFormData(ENUMTYPE_FORM type, int id, bool create)

@@ -7,8 +7,6 @@
 #include "TaxTypes.h"
 #include <QDate>
 #include <list>
-#include <map>
-#include <string>
 
 class CTaxData_Form;
 class DependantInfoStruct;
@@ -143,7 +141,7 @@ public:
 
     // ---- person data by line code ----
     TaxData_T1New* t1() const;
-    CTaxData_Form* sch5Form() const;
+    TaxData_Sch5* sch5() const;
     bool getFedStringClaimed(int code, CString& out) const;
     bool getFedAmountClaimed(int code, double& out) const;
     int getFedAmountClaimed(int code, int& out) const;
@@ -174,6 +172,8 @@ public:
     bool HaveSelfBusiness() const;
     bool isSpouseRelated() const;
     bool IsDisabled() const;
+    // Whether the Canada workers benefit may apply (2024 amounts).
+    bool MaySchedule6Needed_v2() const;
 
     // ---- status ----
     CString GetReturnStatusString(int ignored) const;

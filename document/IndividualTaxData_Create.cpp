@@ -3,6 +3,9 @@
 #include "FormCatalog.h"
 #include "PreparerInfo.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+#include "slips/SlipFactory.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
@@ -20,6 +23,8 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
 {
     switch (int(type)) {
     case 1: return new TaxData_T1New;
+    case 3: return new TaxData_Sch2;
+    case 6: return new TaxData_Sch5;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
@@ -60,10 +65,8 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
 
 CTaxData_Form* IndividualTaxData::AllocSlipData(ENUMTYPE_SLIP type)
 {
-    switch (type) {
-    default:
-        return nullptr;
-    }
+    // The federal library holds the one table of slip classes.
+    return ::NewSlipData(type);
 }
 
 bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const
@@ -129,8 +132,8 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
         CopyTaxPreparerInfo();
         break;
     case DocForm::Sch5:
-        if (t->CanClaimSpouse())
-            setInt(form, "fld_ws_303_apply", 1);
+        if (auto* s5 = as<TaxData_Sch5>(form); s5 && t->CanClaimSpouse())
+            s5->fld_ws_303_apply = 1;
         break;
     case 12:
     case 21:

@@ -4,7 +4,7 @@
 #include "MyDataStream.h"
 #include "Prompt.h"
 #include "ReturnFileTexts.h"
-#include "ReturnPassword.h"
+#include "PasswordHash.h"
 #include "TaxDataForm.h"
 #include "notes/TaxData_TaxNote.h"
 
@@ -16,6 +16,9 @@ void ReturnFileTexts::showInformation(const QString& text)
 }
 
 namespace {
+
+// The read password is checked without regard to letter case.
+constexpr PasswordHash::Case kReadPasswordCase = PasswordHash::Case::Ignored;
 
 void writeMarker(MyDataStream& ar)
 {
@@ -54,12 +57,12 @@ void IndividualTaxData::AdjustT1KSToFrontPage()
 
 void IndividualTaxData::setReadPassword(const QString& password)
 {
-    readPassword = password.isEmpty() ? QString() : ReturnPassword::makeHash(password);
+    readPassword = password.isEmpty() ? QString() : PasswordHash::make(password, kReadPasswordCase);
 }
 
 bool IndividualTaxData::checkReadPassword(const QString& entry) const
 {
-    return ReturnPassword::check(readPassword, entry);
+    return PasswordHash::check(readPassword, entry, kReadPasswordCase);
 }
 
 void IndividualTaxData::writeRecord(MyDataStream& ar, unsigned version)
@@ -73,7 +76,7 @@ void IndividualTaxData::writeRecord(MyDataStream& ar, unsigned version)
     if (version > kVersionWithReservedInt)
         ar << qint32(reservedInt);
     // Never a password in clear: a text kept from an older file becomes its hash.
-    readPassword = ReturnPassword::toStoredForm(readPassword);
+    readPassword = PasswordHash::toStoredForm(readPassword, kReadPasswordCase);
     reservedArea.setSlot(1, readPassword);
     reservedArea.setSlot(2, gSerializeKey);
     reservedArea.writeToArchive(ar);

@@ -4,6 +4,7 @@
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch5.h"
 #include "auxforms/AuxFilingForms.h"
 #include <QDateTime>
 
@@ -41,11 +42,11 @@ TaxData_T1New* IndividualTaxData::t1() const
     return nullptr;
 }
 
-CTaxData_Form* IndividualTaxData::sch5Form() const
+TaxData_Sch5* IndividualTaxData::sch5() const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
         if (item->type == DocForm::Sch5)
-            return item->data;
+            return dynamic_cast<TaxData_Sch5*>(item->data);
     return nullptr;
 }
 
@@ -95,8 +96,8 @@ int IndividualTaxData::getFedAmountClaimed(int code, int& out) const
     case 4: if (!t) return 0; out = t->IsPostBankrupt() ? 1 : 0; return 1;
     case 10: if (!t) return 0; out = t->fld_TPEmail.str().isEmpty() ? 0 : 1; return 1;
     case 303:
-        if (CFloatField* f = floatField(sch5Form(), "fld_30300"))
-            out = int(f->value());
+        if (TaxData_Sch5* s5 = sch5())
+            out = int(s5->fld_30300.value());
         return 1;
     case 10003: {
         auto* t183 = dynamic_cast<TaxData_T183New*>(const_cast<IndividualTaxData*>(this)->GetFormData(DocForm::T183, 0, false));
@@ -323,8 +324,8 @@ bool IndividualTaxData::isSpouseRelated() const
         return true;
     if (!t || !t->CanClaimSpouse())
         return false;
-    CIntField* apply = intField(sch5Form(), "fld_ws_303_apply");
-    return apply && apply->value() != 0;
+    TaxData_Sch5* s5 = sch5();
+    return s5 && s5->fld_ws_303_apply.isChecked();
 }
 
 bool IndividualTaxData::IsDisabled() const

@@ -3,6 +3,7 @@
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch5.h"
 #include <memory>
 
 bool IndividualTaxData::loadProvincePlugin()
@@ -124,7 +125,7 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE prov, const CString& first, co
         if (FormCatalog::wizardCreatedByDefault(w))
             GetWizData(ENUMTYPE_TAXWIZARD(w), true);
     SetTaxReturnDefaultValues();
-    provMgr.SetTaxReturnDefaultValues(t1(), nullptr);
+    provMgr.SetTaxReturnDefaultValues(t1(), sch5());
 }
 
 void IndividualTaxData::SetTaxReturnDefaultValues()
@@ -133,9 +134,9 @@ void IndividualTaxData::SetTaxReturnDefaultValues()
     if (!t)
         return;
     if (t->CanClaimSpouse()) {
-        if (CTaxData_Form* s5 = GetFormData(DocForm::Sch5, 0, true))
-            if (auto* apply = dynamic_cast<CIntField*>(s5->findField(QStringLiteral("fld_ws_303_apply"))))
-                *apply = 1;
+        GetFormData(DocForm::Sch5, 0, true);
+        if (TaxData_Sch5* s5 = sch5())
+            s5->fld_ws_303_apply = 1;
     } else {
         t->fld_ws_30499_overwrite = 0;
     }

@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "DateUtil.h"
 #include "ProvinceTables.h"
 #include <QTemporaryFile>
 #include <QtTest>
@@ -176,6 +177,62 @@ private slots:
         QCOMPARE(ChkPhoneStrHasSomething(text), hasSomething);
         QCOMPARE(CheckPhoneFlatEditNumber(text, true), valid);
         QCOMPARE(QString(GetRawPhoneStr(text, true)), raw);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("business");
+        QTest::addColumn<bool>("shelter");
+        QTest::addColumn<bool>("partnership");
+        QTest::newRow("business number") << "123456789RT0001" << true << false << false;
+        QTest::newRow("business number, lower case rt") << "123456789rt0001" << false << false << false;
+        QTest::newRow("tax shelter") << "TS123456" << false << true << false;
+        QTest::newRow("partnership") << "123456789" << false << false << true;
+        QTest::newRow("ten digits") << "1234567890" << false << false << false;
+        QTest::newRow("empty") << "" << false << false << false;
+    }
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, business);
+        QFETCH(bool, shelter);
+        QFETCH(bool, partnership);
+        QCOMPARE(CheckGSTAccountNumber(text), business);
+        QCOMPARE(CheckTaxShelterNumber(text), shelter);
+        QCOMPARE(CheckPartnershipNumber(text), partnership);
+    }
+
+    void duplicates()
+    {
+        std::list<CString> ignored{CString("000000000")};
+        std::list<CString> pins{CString("046454286"), CString("000000000"), CString("000000000"), CString("")};
+        QVERIFY(CheckIfAllSomeStringsAreSame(pins, ignored));
+        pins.push_back(CString(" 046454286"));
+        QVERIFY(!CheckIfAllSomeStringsAreSame(pins, ignored));
+        QVERIFY(StringHasChars(CString("a;b"), "|@%^:;\"?~"));
+        QVERIFY(!StringHasChars(CString("ab"), "|@%^:;\"?~"));
+    }
+
+    void monthsBetween_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("months");
+        QTest::newRow("calendar year") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << 12;
+        QTest::newRow("one day more") << QDate(2024, 1, 1) << QDate(2025, 1, 1) << 13;
+        QTest::newRow("fiscal year") << QDate(2023, 7, 15) << QDate(2024, 7, 14) << 12;
+        QTest::newRow("one day") << QDate(2024, 3, 5) << QDate(2024, 3, 5) << 1;
+        QTest::newRow("end of January to end of February") << QDate(2023, 1, 31) << QDate(2023, 2, 28) << 2;
+        QTest::newRow("end before start") << QDate(2024, 3, 5) << QDate(2024, 3, 4) << 0;
+        QTest::newRow("no date") << QDate() << QDate(2024, 3, 4) << 0;
+    }
+    void monthsBetween()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, months);
+        QCOMPARE(GetMonthsBetween(from, to), months);
     }
 
     void textHelpers()

@@ -1,5 +1,7 @@
 #include "BaseTaxPage.h"
+#include "BaseWorksheetPage.h"
 #include "CT1ComboBox.h"
+#include "DesignerPage.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
 #include "PpgWizardPage.h"
@@ -81,12 +83,11 @@ public:
 };
 
 // A page as the forms write them: a Designer form plus its extras.
-class SamplePage : public BaseTaxPage
+class SamplePage : public DesignerPage<Ui::TstPagesPage>
 {
 public:
-    SamplePage(PageForm* form, QWidget* parent = nullptr) : BaseTaxPage("Sample", form, parent)
+    SamplePage(PageForm* form, QWidget* parent = nullptr) : DesignerPage("Sample", form, parent)
     {
-        ui.setupUi(this);
         ui.fld_prov->LoadProvs();
     }
     void AssociateFormData() override
@@ -105,7 +106,6 @@ public:
         lastWorksheet = page;
         return page;
     }
-    Ui::TstPagesPage ui;
     SumWorksheetPage* lastWorksheet = nullptr;
 };
 
@@ -171,6 +171,7 @@ private slots:
         QCOMPARE(page->m_mapDateEditToField.value(page->ui.fld_date), &form->date);
         QCOMPARE(page->m_mapMultiLineEditToField.value(page->ui.fld_note), &form->note);
         QCOMPARE(page->ui.fld_name->maxLength(), 10);
+        QCOMPARE(page->ui.fld_total->worksheetId(), 15000);  // set in the form
         // Loose radio buttons were gathered into a group named after the field,
         // with their numbers as ids.
         QButtonGroup* loose = page->m_mapNameToRadioGroup.value(QStringLiteral("fld_loose"));
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(calc->count(), 0);
         QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("100.00"));
         QCOMPARE(page->ui.fld_amount_1->text(), QStringLiteral("100.00"));
-        QCOMPARE(page->ui.fld_total->text(), QStringLiteral("-5.00"));
+        QCOMPARE(page->ui.fld_total->text(), QStringLiteral("-5.000"));  // decimals set in the form
         QCOMPARE(page->ui.fld_name->text(), QStringLiteral("Zoé"));
         QVERIFY(page->ui.fld_flag->isChecked());
         QVERIFY(page->ui.fld_choice_1->isChecked());
@@ -307,6 +308,28 @@ private slots:
         }
         QCOMPARE(calc->count(), 1);
         QCOMPARE(calc->at(0).at(1).value<CField*>(), expected);
+    }
+
+    void storingKeepsWhatTheWidgetsCannotShow()
+    {
+        form->amount = 1234.5678;  // calculated, more decimals than the box shows
+        form->prov = 20;           // beyond the province list
+        form->choice = 2;          // no button for it
+        page->GetDataFromDoc();
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("1234.57"));
+        QCOMPARE(page->ui.fld_prov->currentIndex(), -1);
+        QCOMPARE(page->ui.fld_choice->checkedId(), -1);
+        page->PutDataToDoc();
+        QCOMPARE(form->amount.value(), 1234.5678);
+        QCOMPARE(form->prov.value(), 20);
+        QCOMPARE(form->choice.value(), 2);
+        // What the user typed without leaving the box is stored.
+        page->ui.fld_amount->setFocus();
+        page->ui.fld_amount->selectAll();
+        QTest::keyClicks(page->ui.fld_amount, QStringLiteral("12"));
+        page->PutDataToDoc();
+        QCOMPARE(form->amount.value(), 12.0);
+        QCOMPARE(calc->count(), 0);
     }
 
     void blankDateIsNoDate()
@@ -402,12 +425,47 @@ private slots:
         page->ShowWorksheetEditDlg(12345, 0);
     }
 
+    void pageClosedWhileItsWorksheetIsOpen()
+    {
+        QPointer<SamplePage> watched(page);
+        WizardBase::setTestRunner([this](WizardBase&) {
+            delete page;  // the return view showed another form meanwhile
+            page = nullptr;
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(watched->ui.fld_amount, Qt::Key_F2);
+        QVERIFY(!watched);
+        calc->clear();
+    }
+
+    void finishingAWorksheetPageKeepsUnleftEdits()
+    {
+        SumWorksheetPage ws(&form->ws, form, nullptr);
+        ws.syncData();
+        ws.box("fld_ws_b")->selectAll();
+        QTest::keyClicks(ws.box("fld_ws_b"), QStringLiteral("8.25"));  // typed, box not left
+        QCOMPARE(form->ws.b.value(), 0.0);
+        QVERIFY(ws.validatePage());
+        QCOMPARE(form->ws.b.value(), 8.25);
+    }
+
     void worksheetPageWithoutRecordBindsNothing()
     {
         PpgWizardPage empty(nullptr, nullptr, nullptr);
         empty.syncData();
         QVERIFY(!empty.hasBindings());
         QVERIFY(empty.validatePage());
+    }
+
+    void ownedWorksheetRefreshesItsOwner()
+    {
+        BaseWorksheetPage ws(&form->ws, form, page);
+        QCOMPARE(ws.ownerPage(), static_cast<BaseTaxPage*>(page));
+        QCOMPARE(ws.parentWidget(), static_cast<QWidget*>(page));
+        form->amount = 3;
+        ws.syncData();
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("3.00"));
+        QCOMPARE(calc->count(), 0);
     }
 
     void comboFillers()

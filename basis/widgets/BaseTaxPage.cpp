@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QPointer>
 #include <algorithm>
 #include <vector>
 
@@ -124,9 +125,11 @@ void BaseTaxPage::openDetails(int id)
 
 void BaseTaxPage::onDetailsRequested(int id)
 {
+    const QPointer<BaseTaxPage> alive(this);
     m_detailsSender = sender();
     openDetails(id);
-    m_detailsSender = nullptr;
+    if (alive)
+        m_detailsSender = nullptr;
 }
 
 // The worksheet's values change live while the dialog is open (the pages store
@@ -144,11 +147,13 @@ void BaseTaxPage::ShowWorksheetEditDlg(int id, long param)
     if (pages.empty())
         return;
 
-    WizardBase dlg(this, title);
+    // On the heap and watched: should the page go away while the dialog runs,
+    // the dialog goes with it and nothing here is touched again.
+    QPointer<WizardBase> dlg = new WizardBase(this, title);
     std::vector<std::pair<CWSBaseData*, QMap<QString, QString>>> before;
     int extraWidth = 0, extraHeight = 0;
     for (PpgWizardPage* p : pages) {
-        dlg.addPage(p);
+        dlg->addPage(p);
         p->syncData();
         extraWidth = std::max(extraWidth, p->m_nExtraWidth);
         extraHeight = std::max(extraHeight, p->m_nExtraHeight);
@@ -159,26 +164,31 @@ void BaseTaxPage::ShowWorksheetEditDlg(int id, long param)
             before.emplace_back(ws, values);
         }
     }
-    dlg.initUI(kWorksheetWidth + kDialogFrameWidth + extraWidth,
-               kWorksheetHeight + kDialogFrameHeight + extraHeight);
+    dlg->initUI(kWorksheetWidth + kDialogFrameWidth + extraWidth,
+                kWorksheetHeight + kDialogFrameHeight + extraHeight);
 
-    // Find the box's field now: the dialog may outlive nothing but the page.
+    // The field of the box that asked, for the recalculation.
     CField* boxField = nullptr;
     if (auto* box = qobject_cast<DoubleLineEdit*>(m_detailsSender))
         boxField = m_mapFloatEditToField.value(box, m_mapFloatShowToField.value(box));
     else if (auto* text = qobject_cast<StringLineEdit*>(m_detailsSender))
         boxField = m_mapStringEditToField.value(text, m_mapStringShowToField.value(text));
 
-    if (dlg.exec() == QDialog::Accepted) {
+    const int result = dlg->exec();
+    if (!dlg)
+        return;
+    if (result == QDialog::Accepted) {
         for (PpgWizardPage* p : pages)
             p->PutDataToDoc();
         for (auto& b : before)
             b.first->Calculate();
-        CalcFormData(boxField);
     } else {
         for (auto& b : before)
             b.first->registry().readFromMap(b.second);
     }
+    delete dlg.data();
+    if (result == QDialog::Accepted)
+        CalcFormData(boxField);
 }
 
 bool BaseTaxPage::event(QEvent* e)

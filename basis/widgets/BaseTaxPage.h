@@ -1,6 +1,7 @@
 #pragma once
 #include "BasisGlobal.h"
 #include "FieldBinder.h"
+#include "Fields.h"
 #include "TaxTypes.h"
 #include <QMetaType>
 #include <QWidget>
@@ -8,7 +9,6 @@
 #include <map>
 #include <string>
 
-class CField;
 class CTaxData_Form;
 class PpgWizardPage;
 class StringLineEdit;

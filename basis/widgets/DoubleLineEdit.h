@@ -6,12 +6,15 @@
 class BASIS_EXPORT DoubleLineEdit : public StringLineEdit
 {
     Q_OBJECT
+    // Settable in a Designer form: <property name="decimals"><number>4</number></property>
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
 public:
     explicit DoubleLineEdit(QWidget* parent = nullptr);
 
     int decimals() const { return m_decimals; }
     void setDecimals(int n);
     void setNDecimals(int n) { setDecimals(n); }
+    void setPrecision(int n) { setDecimals(n); }
 
     // Shows v with the box's decimals (leaves the box unmodified).
     void setValue(double v);

@@ -298,9 +298,15 @@ void FieldBinder::fillWidgets()
     }
 }
 
+// Stores what the user changed and nothing else: a box not typed in since the
+// last fill keeps its field's exact value (a calculated 1234.5678 is not cut to
+// the box's decimals), and a list or group that cannot show its field's value
+// (nothing selected) leaves the value alone.
 void FieldBinder::storeWidgets()
 {
     for (auto it = m_mapFloatEditToField.constBegin(); it != m_mapFloatEditToField.constEnd(); ++it) {
+        if (!it.key()->isModified())
+            continue;
         bool ok = false;
         const double v = it.key()->value(&ok);
         if (ok || it.key()->text().trimmed().isEmpty())
@@ -308,21 +314,30 @@ void FieldBinder::storeWidgets()
         it.key()->setModified(false);
     }
     for (auto it = m_mapStringEditToField.constBegin(); it != m_mapStringEditToField.constEnd(); ++it) {
+        if (!it.key()->isModified())
+            continue;
         *it.value() = it.key()->text();
         it.key()->setModified(false);
     }
     for (auto it = m_mapCheckBoxToField.constBegin(); it != m_mapCheckBoxToField.constEnd(); ++it)
-        *it.value() = it.key()->isChecked() ? 1 : 0;
+        if ((it.value()->value() != 0) != it.key()->isChecked())
+            *it.value() = it.key()->isChecked() ? 1 : 0;
     for (auto it = m_mapRadioGroupToField.constBegin(); it != m_mapRadioGroupToField.constEnd(); ++it)
-        *it.value() = it.key()->checkedId();  // -1 when none is checked
+        if (it.key()->checkedId() >= 0)
+            *it.value() = it.key()->checkedId();
     for (auto it = m_mapComboBoxToField.constBegin(); it != m_mapComboBoxToField.constEnd(); ++it)
-        *it.value() = it.key()->currentIndex();
+        if (it.key()->currentIndex() >= 0)
+            *it.value() = it.key()->currentIndex();
     for (auto it = m_mapDateEditToField.constBegin(); it != m_mapDateEditToField.constEnd(); ++it)
         *it.value() = it.key()->nullableDate();
     for (auto it = m_mapDateTimeEditToField.constBegin(); it != m_mapDateTimeEditToField.constEnd(); ++it)
         *it.value() = it.key()->nullableDateTime();
-    for (auto it = m_mapMultiLineEditToField.constBegin(); it != m_mapMultiLineEditToField.constEnd(); ++it)
+    for (auto it = m_mapMultiLineEditToField.constBegin(); it != m_mapMultiLineEditToField.constEnd(); ++it) {
+        if (!it.key()->document()->isModified())
+            continue;
         *it.value() = it.key()->toPlainText();
+        it.key()->document()->setModified(false);
+    }
 }
 
 void FieldBinder::clearBindings()

@@ -83,7 +83,8 @@ public:
 
     // Every registered widget from its field, signals blocked.
     void fillWidgets();
-    // Every input widget into its field (shown widgets are never stored).
+    // Every input widget the user changed into its field (shown widgets are
+    // never stored; untouched boxes keep their field's exact value).
     void storeWidgets();
     void clearBindings();
     bool hasBindings() const;

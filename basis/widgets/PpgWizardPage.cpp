@@ -33,7 +33,14 @@ void PpgWizardPage::syncData()
     GetDataFromDoc();
 }
 
-bool PpgWizardPage::validatePage() { return true; }
+// Finishing a page keeps what its widgets show, also an edit whose box was
+// never left.
+bool PpgWizardPage::validatePage()
+{
+    if (m_associated)
+        PutDataToDoc();
+    return true;
+}
 
 void PpgWizardPage::showEvent(QShowEvent* e)
 {

@@ -43,6 +43,7 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& t) { m_text = t; }
 
+    // Stores every bound widget (PutDataToDoc) and accepts.
     bool validatePage() override;
 
 signals:

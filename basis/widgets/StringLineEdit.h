@@ -9,6 +9,8 @@
 class BASIS_EXPORT StringLineEdit : public QLineEdit
 {
     Q_OBJECT
+    // Settable in a Designer form: <property name="worksheetId"><number>10400</number></property>
+    Q_PROPERTY(int worksheetId READ worksheetId WRITE setWorksheetId)
 public:
     explicit StringLineEdit(QWidget* parent = nullptr);
 

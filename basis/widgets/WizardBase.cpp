@@ -1,4 +1,5 @@
 #include "WizardBase.h"
+#include <QPointer>
 
 namespace {
 WizardBase::Runner& testRunner()
@@ -26,8 +27,10 @@ int WizardBase::exec()
         // A scripted run still goes through the pages' set-up and checks.
         if (currentId() < 0 && !pageIds().isEmpty())
             restart();
+        const QPointer<WizardBase> alive(this);
         const int result = testRunner()(*this);
-        setResult(result);
+        if (alive)
+            setResult(result);
         return result;
     }
     return QWizard::exec();

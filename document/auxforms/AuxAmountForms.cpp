@@ -5,7 +5,7 @@
 
 using namespace AuxRates2024;
 
-TaxData_T1172New::TaxData_T1172New() : CTaxData_Form(ENUMTYPE_FORM(17))
+TaxData_T1172New::TaxData_T1172New() : CAuxIdentityForm(ENUMTYPE_FORM(17))
 {
     setStandardName("T1172");
     addField(fld_aip_received, "fld_aip_received");
@@ -47,6 +47,11 @@ TaxData_T2038New::TaxData_T2038New() : CTaxData_Form(ENUMTYPE_FORM(20))
     addField(fld_ITCFromT2038, "fld_ITCFromT2038");
     addField(fld_RecapITC, "fld_RecapITC");
     addField(fld_refundable, "fld_refundable");
+    addField(fld_406, "fld_406");
+    addField(fld_410, "fld_410");
+    addField(fld_414, "fld_414");
+    addField(fld_t1229_credit, "fld_t1229_credit");
+    addField(fld_t1229_232, "fld_t1229_232");
 }
 
 long TaxData_T2038New::CalculateToLineC()
@@ -99,7 +104,7 @@ long TaxData_T657New::Calculate01()
     return 0;
 }
 
-TaxData_T5004::TaxData_T5004() : CTaxData_Form(ENUMTYPE_FORM(55))
+TaxData_T5004::TaxData_T5004() : CAuxIdentityForm(ENUMTYPE_FORM(55))
 {
     setStandardName("T5004");
     addField(fld_shelter_id, "fld_shelter_id");
@@ -128,13 +133,15 @@ long TaxData_T746New::Calculate01()
     return 0;
 }
 
-CTaxData_T2205::CTaxData_T2205() : CTaxData_Form(ENUMTYPE_FORM(124))
+CTaxData_T2205::CTaxData_T2205() : CAuxIdentityForm(ENUMTYPE_FORM(124))
 {
     setStandardName("T2205");
     addField(fld_withdrawn, "fld_withdrawn");
     addField(fld_spouse_contributions, "fld_spouse_contributions");
     addField(fld_contributor_income, "fld_contributor_income");
     addField(fld_annuitant_income, "fld_annuitant_income");
+    addField(fld_spouse_sin, "fld_spouse_sin");
+    addField(fld_spouse_name, "fld_spouse_name");
 }
 
 long CTaxData_T2205::Calculate01()
@@ -203,6 +210,7 @@ TaxData_T2039::TaxData_T2039() : CTaxData_Form(ENUMTYPE_FORM(199))
 TaxData_Sch15::TaxData_Sch15() : CTaxData_Form(ENUMTYPE_FORM(205))
 {
     setStandardName("Schedule 15");
+    addField(fld_age, "fld_age");
     addField(fld_contributions, "fld_contributions");
     addField(fld_carryforward_room, "fld_carryforward_room");
     addField(fld_20805, "fld_20805");
@@ -257,6 +265,7 @@ void TaxData_InstalmentCalc::Calculate(TaxData_T1New* t1, TaxData_T1KSNew*)
 TaxData_T2048::TaxData_T2048() : CTaxData_Form(ENUMTYPE_FORM(212))
 {
     setStandardName("T2048");
+    addField(fld_127, "fld_127");
     addField(fld_eligible_amount, "fld_eligible_amount");
     addField(fld_income_limit, "fld_income_limit");
     addField(fld_25395, "fld_25395");

@@ -1,5 +1,5 @@
 #pragma once
-#include "TaxDataForm.h"
+#include "AuxIdentityForm.h"
 
 class TaxData_T1KSNew;
 class TaxData_T1New;
@@ -21,7 +21,7 @@ constexpr int kInstalmentsPerYear = 4;
 } // namespace AuxRates2024
 
 // T1172, additional tax on accumulated income payments.
-class TaxData_T1172New : public CTaxData_Form
+class TaxData_T1172New : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
@@ -64,6 +64,11 @@ public:
     QL_AMOUNT(fld_ITCFromT2038);
     QL_AMOUNT(fld_RecapITC);
     QL_AMOUNT(fld_refundable);
+    QL_AMOUNT(fld_406);
+    QL_AMOUNT(fld_410);
+    QL_AMOUNT(fld_414);
+    QL_AMOUNT(fld_t1229_credit);
+    QL_AMOUNT(fld_t1229_232);
 };
 
 // T936, cumulative net investment loss.
@@ -93,7 +98,7 @@ public:
 };
 
 // T5004, tax shelter losses or deductions.
-class TaxData_T5004 : public CTaxData_Form
+class TaxData_T5004 : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
@@ -114,11 +119,11 @@ public:
     long Calculate01();
     QL_AMOUNT(fld_excess_withdrawn);
     QL_AMOUNT(fld_limit);
-    QL_AMOUNT(fld_deduction);
+    QL_AMOUNT(fld_deduction);  // line 23200
 };
 
 // T2205, amounts from a spousal RRSP to include in income.
-class CTaxData_T2205 : public CTaxData_Form
+class CTaxData_T2205 : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
@@ -126,8 +131,10 @@ public:
     long Calculate01();
     QL_AMOUNT(fld_withdrawn);
     QL_AMOUNT(fld_spouse_contributions);
-    QL_AMOUNT(fld_contributor_income);
+    QL_AMOUNT(fld_contributor_income);  // line 12900 of the contributor
     QL_AMOUNT(fld_annuitant_income);
+    CStringField fld_spouse_sin{0, "", 12, 65536};
+    CStringField fld_spouse_name{0, "", 80, 65536};
 };
 
 // Schedule 12, multigenerational home renovation credit.
@@ -193,6 +200,7 @@ class TaxData_Sch15 : public CTaxData_Form
 public:
     TaxData_Sch15();
     long Calculate01();
+    CIntField fld_age{0, 0, 0};
     QL_AMOUNT(fld_contributions);
     QL_AMOUNT(fld_carryforward_room);
     QL_AMOUNT(fld_20805);
@@ -234,6 +242,7 @@ class TaxData_T2048 : public CTaxData_Form
 public:
     TaxData_T2048();
     long Calculate01();
+    QL_AMOUNT(fld_127);
     QL_AMOUNT(fld_eligible_amount);
     QL_AMOUNT(fld_income_limit);
     QL_AMOUNT(fld_25395);

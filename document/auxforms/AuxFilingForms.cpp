@@ -1,7 +1,7 @@
 #include "AuxFilingForms.h"
 #include "Money.h"
 
-CTaxData_RC71::CTaxData_RC71() : CTaxData_Form(ENUMTYPE_FORM(53))
+CTaxData_RC71::CTaxData_RC71() : CAuxIdentityForm(ENUMTYPE_FORM(53))
 {
     setStandardName("RC71");
     addField(fld_busi_name, "fld_busi_name");
@@ -20,7 +20,7 @@ long CTaxData_RC71::Calculate01()
     return 0;
 }
 
-TaxData_T183New::TaxData_T183New() : CTaxData_Form(ENUMTYPE_FORM(96))
+TaxData_T183New::TaxData_T183New() : CAuxIdentityForm(ENUMTYPE_FORM(96))
 {
     setStandardName("T183");
     addField(fld_busi_name, "fld_busi_name");
@@ -31,11 +31,23 @@ TaxData_T183New::TaxData_T183New() : CTaxData_Form(ENUMTYPE_FORM(96))
     addField(fld_sign_date, "fld_sign_date");
     addField(fld_refund_or_balance, "fld_refund_or_balance");
     addField(fld_esign_request_id, "fld_esign_request_id");
+    addField(fld_refile, "fld_refile");
+    addField(fld_email, "fld_email");
+    addField(fld_direct_deposit, "fld_direct_deposit");
+    addField(fld_150, "fld_150");
+    addField(fld_260, "fld_260");
+    addField(fld_350, "fld_350");
+    addField(fld_484, "fld_484");
+    addField(fld_485, "fld_485");
 }
 
-long TaxData_T183New::Calculate01() { return 0; }
+long TaxData_T183New::Calculate01()
+{
+    fld_refund_or_balance = IsPositiveAmount(fld_485) ? fld_485.value() : -fld_484.value();
+    return 0;
+}
 
-TaxData_T1013New::TaxData_T1013New() : CTaxData_Form(ENUMTYPE_FORM(117))
+TaxData_T1013New::TaxData_T1013New() : CAuxIdentityForm(ENUMTYPE_FORM(117))
 {
     setStandardName("T1013");
     addField(fld_date, "fld_date");
@@ -45,9 +57,12 @@ TaxData_T1013New::TaxData_T1013New() : CTaxData_Form(ENUMTYPE_FORM(117))
     addField(fld_filing_time, "fld_filing_time");
     addField(fld_confirmation, "fld_confirmation");
     addField(fld_error_text, "fld_error_text");
+    addField(fld_software_code, "fld_software_code");
+    addField(fld_rep_id, "fld_rep_id");
+    addField(fld_efilenum, "fld_efilenum");
 }
 
-TaxData_T185::TaxData_T185() : CTaxData_Form(ENUMTYPE_FORM(181))
+TaxData_T185::TaxData_T185() : CAuxIdentityForm(ENUMTYPE_FORM(181))
 {
     setStandardName("T185");
     addField(fld_confirmation, "fld_confirmation");
@@ -55,6 +70,15 @@ TaxData_T185::TaxData_T185() : CTaxData_Form(ENUMTYPE_FORM(181))
     addField(fld_message, "fld_message");
     addField(fld_debit_amount, "fld_debit_amount");
     addField(fld_debit_date, "fld_debit_date");
+    addField(fld_debit_overwrite, "fld_debit_overwrite");
+    addField(fld_balance_owing, "fld_balance_owing");
+}
+
+long TaxData_T185::Calculate01()
+{
+    if (!fld_debit_overwrite.isChecked())
+        fld_debit_amount = PositivePart(fld_balance_owing);
+    return 0;
 }
 
 TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(ENUMTYPE_FORM(101))
@@ -77,9 +101,10 @@ TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(ENUMTYPE_FORM(101))
     addField(fld_filing_status, "fld_filing_status");
     addField(fld_filing_time, "fld_filing_time");
     addField(fld_confirmation, "fld_confirmation");
+    addField(fld_status_overwrite, "fld_status_overwrite");
 }
 
-CTaxData_T1ADJ::CTaxData_T1ADJ() : CTaxData_Form(ENUMTYPE_FORM(116))
+CTaxData_T1ADJ::CTaxData_T1ADJ() : CAuxIdentityForm(ENUMTYPE_FORM(116))
 {
     setStandardName("T1-ADJ");
     addField(fld_request_date, "fld_request_date");
@@ -89,6 +114,8 @@ CTaxData_T1ADJ::CTaxData_T1ADJ() : CTaxData_Form(ENUMTYPE_FORM(116))
     addField(fld_revised_amount, "fld_revised_amount");
     addField(fld_change, "fld_change");
     addField(fld_explanation, "fld_explanation");
+    addField(fld_rep_id, "fld_rep_id");
+    addField(fld_efilenum, "fld_efilenum");
 }
 
 long CTaxData_T1ADJ::Calculate01()

@@ -1,12 +1,12 @@
 #pragma once
-#include "TaxDataForm.h"
+#include "AuxIdentityForm.h"
 
 // Further federal forms about authorising, consenting and filing: the preparer
 // and e-signature data the document fills when they are added, and the outcome
 // of each online filing.
 
 // RC71, discounter's statement.
-class CTaxData_RC71 : public CTaxData_Form
+class CTaxData_RC71 : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
 };
 
 // T183, authorising the electronic filing of the return.
-class TaxData_T183New : public CTaxData_Form
+class TaxData_T183New : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
@@ -40,10 +40,18 @@ public:
     CDateField fld_sign_date{0, 0};
     CFloatField fld_refund_or_balance{true, 0.0, 0, true, 0, 0, 65536};
     CStringField fld_esign_request_id{0, "", 80, 65536};
+    CBoolField fld_refile{0, 0};
+    CStringField fld_email{0, "", 80, 65536};
+    CBoolField fld_direct_deposit{0, 0};
+    CFloatField fld_150{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_260{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_350{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_484{true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_485{true, 0.0, 0, true, 0, 0, 65536};
 };
 
 // T1013, authorising a representative.
-class TaxData_T1013New : public CTaxData_Form
+class TaxData_T1013New : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
@@ -57,20 +65,26 @@ public:
     CStringField fld_filing_time{0, "", 40, 65536};
     CStringField fld_confirmation{0, "", 80, 65536};
     CStringField fld_error_text{0, "", 400, 65536};
+    CStringField fld_software_code{0, "", 20, 65536};
+    CStringField fld_rep_id{0, "", 20, 65536};
+    CStringField fld_efilenum{0, "", 10, 65536};
 };
 
 // T185, pre-authorized debit agreement.
-class TaxData_T185 : public CTaxData_Form
+class TaxData_T185 : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
     TaxData_T185();
+    long Calculate01();
 
     CStringField fld_confirmation{0, "", 80, 65536};
     CDateField fld_date{0, 0};
     CStringField fld_message{0, "", 200, 65536};
     CFloatField fld_debit_amount{true, 0.0, 0, true, 0, 0, 65536};
     CDateField fld_debit_date{0, 0};
+    CBoolField fld_debit_overwrite{0, 0};  // the debit amount is the user's, not the balance
+    CFloatField fld_balance_owing{true, 0.0, 0, true, 0, 0, 65536};
 };
 
 // T1135, foreign income verification statement.
@@ -99,10 +113,11 @@ public:
     CIntField fld_filing_status{0, 0, 0};
     CStringField fld_filing_time{0, "", 40, 65536};
     CStringField fld_confirmation{0, "", 80, 65536};
+    CBoolField fld_status_overwrite{0, 0};
 };
 
 // T1-ADJ, adjustment request.
-class CTaxData_T1ADJ : public CTaxData_Form
+class CTaxData_T1ADJ : public CAuxIdentityForm
 {
     Q_OBJECT
 public:
@@ -116,6 +131,8 @@ public:
     CFloatField fld_revised_amount{true, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_change{true, 0.0, 0, true, 0, 0, 65536};
     CStringField fld_explanation{0, "", 400, 65536};
+    CStringField fld_rep_id{0, "", 20, 65536};
+    CStringField fld_efilenum{0, "", 10, 65536};
 };
 
 // RC59, business consent, and RC59X, its cancellation.

@@ -1,8 +1,10 @@
 // A small province plug-in standing in for the real ones in the document's
 // tests: one tax form created by default and the two provincial schedules.
 #include "CProvincialTaxManager.h"
+#include "MyDataStream.h"
 #include "TaxDataForm.h"
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -20,6 +22,18 @@ public:
     explicit TestProvForm(int type) : CTaxData_Form(ENUMTYPE_FORM(type))
     {
         addField(fld_amount, "fld_amount");
+    }
+    // Tests make a save fail half-way with this amount.
+    static constexpr double kFailWrite = -999.0;
+    // ... and a read throw with this one.
+    static constexpr double kThrowOnRead = -998.0;
+    void Serialize(unsigned version, const CString& key, MyDataStream& ar) override
+    {
+        CTaxData_Form::Serialize(version, key, ar);
+        if (ar.IsStoring() && fld_amount.value() == kFailWrite)
+            ar.setCorrupt();
+        if (ar.IsLoading() && fld_amount.value() == kThrowOnRead)
+            throw std::runtime_error("provincial form could not be read");
     }
     CFloatField fld_amount{true, 0.0, 0, true, 0, 0, 65536};
 };

@@ -1,5 +1,5 @@
 #include "DocTestSupport.h"
-#include "ReturnPassword.h"
+#include "PasswordHash.h"
 #include "ScriptedPrompts.h"
 #include "notes/TaxData_TaxNote.h"
 #include "TaxData_UnusedForm.h"
@@ -50,6 +50,7 @@ private slots:
     {
         usePluginFolder();
         prompts = new ScriptedPrompts;
+        // The password question is answered by the scripted prompts: cancelled unless a test queues an entry.
     }
     void cleanup()
     {
@@ -233,32 +234,39 @@ private slots:
         const QByteArray bytes = writeBytes(*family);
         QVERIFY(!bytes.contains("Secret9"));
         QVERIFY(!bytes.contains(QString("Secret9").toUtf8()));
-        int asked = 0;
-        CFamilyTaxData::setPasswordAsker([&](QString& e) { ++asked; e = entry; return !cancel; });
+        prompts->textAnswers.push_back(cancel ? QString() : QString(entry));
         int result = -99;
         readBytes(bytes, result);
-        CFamilyTaxData::setPasswordAsker(nullptr);
-        QCOMPARE(asked, 1);
+        QCOMPARE(prompts->textQuestions, 1);
         QCOMPARE(result, expected);
     }
 
     void clearPasswordOfOlderFileBecomesHash()
     {
         auto family = makeFamily();
-        // As an earlier release stored it: the text itself.
-        family->primary()->readPassword = "Plain1";
-        family->primary()->reservedArea.setSlot(1, "Plain1");
-        QByteArray bytes;
-        {
-            // Write the clear text by hand through the reserved area of a copy.
-            bytes = writeBytes(*family);
-        }
-        QVERIFY(!bytes.contains("Plain1"));
-        QVERIFY(ReturnPassword::isHash(family->primary()->readPassword));
-        QVERIFY(ReturnPassword::check(family->primary()->readPassword, "PLAIN1"));
-        QVERIFY(ReturnPassword::check("Plain1", "pLAIN1"));
-        QVERIFY(!ReturnPassword::check("Plain1", "Plain2"));
-        QVERIFY(!ReturnPassword::check(family->primary()->readPassword, ""));
+        QByteArray bytes = writeBytes(*family);
+        // As an earlier release stored it: the text itself in slot 1 of the
+        // primary record's reserved area (after four ints, the slot count and slot 0).
+        const int slot1 = 4 * 4 + 4 + 4;
+        QCOMPARE(bytes.mid(slot1, 4), QByteArray(4, '\0'));
+        bytes.replace(slot1, 4, QByteArray("\0\0\0\x06Plain1", 10));
+        prompts->textAnswers = {QStringLiteral("pLAIN1"), QStringLiteral("pLAIN1")};
+        int result = -99;
+        auto back = readBytes(bytes, result);
+        QCOMPARE(result, 0);
+        QCOMPARE(prompts->textQuestions, 1);
+        const QByteArray saved = writeBytes(*back);
+        QVERIFY(!saved.contains("Plain1"));
+        QVERIFY(PasswordHash::isHash(back->primary()->readPassword));
+        // The hash is kept: saving again writes the same bytes.
+        QCOMPARE(writeBytes(*back), saved);
+        result = -99;
+        readBytes(saved, result);
+        QCOMPARE(result, 0);
+        QCOMPARE(prompts->textQuestions, 2);
+        QVERIFY(!PasswordHash::check("Plain1", "Plain2", PasswordHash::Case::Ignored));
+        QVERIFY(!PasswordHash::check(back->primary()->readPassword, "", PasswordHash::Case::Ignored));
+        QVERIFY(!PasswordHash::check("$pbkdf2-sha256$1$AAAA$AAAA", "x", PasswordHash::Case::Ignored));
     }
 
     void passwordOfOldVersionIsNotAsked()
@@ -266,13 +274,10 @@ private slots:
         auto family = makeFamily();
         family->primary()->setReadPassword(QStringLiteral("x"));
         const QByteArray bytes = writeBytes(*family, 66033);
-        int asked = 0;
-        CFamilyTaxData::setPasswordAsker([&](QString&) { ++asked; return false; });
         int result = -99;
         readBytes(bytes, result);
-        CFamilyTaxData::setPasswordAsker(nullptr);
         QCOMPARE(result, 0);
-        QCOMPARE(asked, 0);
+        QCOMPARE(prompts->textQuestions, 0);
     }
 
     void saveAndOpenFile()
@@ -308,6 +313,21 @@ private slots:
         QVERIFY(!back);
     }
 
+    void readThatThrowsGivesNoDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.r24");
+        auto family = makeFamily();
+        CField* amount = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false)->findField("fld_amount");
+        static_cast<CFloatField*>(amount)->operator=(-998.0);
+        QVERIFY(family->saveToFile(path));
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, -1);
+        QVERIFY(!back);
+        QVERIFY(prompts->shown.join('\n').contains("may be damaged"));
+    }
+
     void failedSaveKeepsOldFile_data()
     {
         QTest::addColumn<QString>("target");
@@ -340,9 +360,79 @@ private slots:
         QVERIFY(!family->saveToFile(path));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
+        f.close();
+        // A write that fails half-way (the provincial form's stream breaks).
+        family->primary()->province = PROV_ON;
+        CField* amount = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false)->findField("fld_amount");
+        static_cast<CFloatField*>(amount)->operator=(-999.0);
+        QString error;
+        QVERIFY(!family->saveToFile(path, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.r24"});
+    }
+
+    // Files written by this writer at older versions still open. The files are
+    // kept in data/; QL_WRITE_DOC_FIXTURES=<folder> writes them afresh.
+    void fixturesOpen_data()
+    {
+        QTest::addColumn<unsigned>("version");
+        for (unsigned v : {65716u, 65855u, 66064u, 66098u})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void fixturesOpen()
+    {
+        QFETCH(unsigned, version);
+        const QString name = QStringLiteral("family-%1.r24").arg(version);
+        const QByteArray target = qgetenv("QL_WRITE_DOC_FIXTURES");
+        if (!target.isEmpty()) {
+            auto family = makeFixtureFamily();
+            QVERIFY(family->saveToFile(QDir(QString::fromLocal8Bit(target)).filePath(name), nullptr, 1, version));
+        }
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(
+            QDir(QString::fromLocal8Bit(qgetenv("QL_TEST_DATA"))).filePath(name), result));
+        QCOMPARE(result, 0);
+        QVERIFY(back);
+        IndividualTaxData* me = back->primary();
+        QCOMPARE(me->fileVersion, version);
+        QCOMPARE(me->province, int(PROV_QC));
+        QCOMPARE(me->GetCountOfForm(FORM_NONE), 2);
+        auto* f2 = static_cast<TaxData_UnusedForm*>(me->forms.front()->data);
+        QCOMPARE(f2->fld_Tax46.value(), 1234.56);
+        QCOMPARE(f2->fld_prison90.value(), 3);
+        QCOMPARE(me->notes.size(), size_t(1));
+        QCOMPARE(me->notes.front()->data->box_name.str(), CString("Receipts"));
+        QCOMPARE(me->notes.front()->data->box_spec[0].str(), QString::fromUtf8("Pharmacie \xc3\xa9t\xc3\xa9"));
+        QCOMPARE(back->dependants.dependant(1)->firstName, CString("Ada"));
+        auto* g = static_cast<TaxData_UnusedForm*>(back->spouse()->forms.front()->data);
+        QCOMPARE(g->fld_NonRefCredit.value(), 77.0);
+        if (version > 65855)
+            QCOMPARE(me->forms.back()->id, 101);
     }
 
 private:
+    // Only retired forms and notes, whose layout never changes, in Quebec (no plug-in).
+    std::unique_ptr<CFamilyTaxData> makeFixtureFamily()
+    {
+        auto family = std::make_unique<CFamilyTaxData>();
+        IndividualTaxData* me = family->primary();
+        me->province = PROV_QC;
+        auto* f2 = static_cast<TaxData_UnusedForm*>(me->NewFormDataItem(ENUMTYPE_FORM(2), 0, true, 0, false)->data);
+        f2->fld_Tax46 = 1234.56;
+        f2->fld_prison90 = 3;
+        me->NewFormDataItem(ENUMTYPE_FORM(151), 0, true, 0, false);
+        STRUCT_NOTEDATA_ITEM_2004* note = me->NewNoteData(0);
+        note->data->box_name = "Receipts";
+        note->data->box_spec[0] = QString::fromUtf8("Pharmacie \xc3\xa9t\xc3\xa9");
+        auto* g = static_cast<TaxData_UnusedForm*>(family->spouse()->NewFormDataItem(ENUMTYPE_FORM(5), 0, true, 0, false)->data);
+        g->fld_NonRefCredit = 77.0;
+        family->dependants.AllocData(12);
+        family->dependants.dependant(1)->setFirstName(QStringLiteral("Ada"));
+        return family;
+    }
+
     // Where the primary record's province sits in a written file.
     static int provinceOffsetOf(CFamilyTaxData& family)
     {

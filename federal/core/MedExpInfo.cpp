@@ -1,5 +1,6 @@
 #include "MedExpInfo.h"
 #include "MyDataStream.h"
+#include <algorithm>
 
 namespace {
 // Bytes of one dependant entry in the stream: five doubles.
@@ -46,7 +47,8 @@ void _MedExpInfoStruct::serilize(unsigned version, MyDataStream& ar)
     if (version < kValuesVersion)
         return;
     const bool withIndicators = version >= kIndicatorVersion;
-    qint32 depNum = fld_nDepNum;
+    // Never write what reading would reject.
+    qint32 depNum = ar.IsStoring() ? std::clamp(fld_nDepNum, 0, int(kDependantSlots)) : 0;
     qint32 noClaim = fld_disabled_nodisablityclaim;
     qint32 noClaimSpouse = fld_disabled_nodisablityclaim_spouse;
 
@@ -60,7 +62,7 @@ void _MedExpInfoStruct::serilize(unsigned version, MyDataStream& ar)
     ar.io(fld_medexp_other_spouse).io(fld_medexp_attcare_spouse).io(fld_medexp_van_spouse)
         .io(fld_medexp_move_spouse);
 
-    quint32 entries = quint32(deps.size());
+    quint32 entries = quint32(std::min(deps.size(), size_t(kDependantSlots)));
     ar.ioCount(entries, kDependantSlots, kEntryBytes);
     if (ar.IsLoading()) {
         if (depNum < 0 || depNum > kDependantSlots)

@@ -80,7 +80,10 @@ long TaxData_Benefit_CAI::Calculate01()
     fld_6010 = row.base;
     fld_6011 = m_spouse ? row.half : 0.0;
     fld_6012 = m_eligibleDependant ? row.half : 0.0;
-    fld_line4 = row.quarter * std::max(0.0, fld_6013.value());
+    // One child claimed as the eligible dependant may leave the count at -1.
+    if (fld_6013 < 0.0)
+        fld_6013 = 0.0;
+    fld_line4 = row.quarter * fld_6013;
     fld_line5 = fld_6010 + fld_6011 + fld_6012 + fld_line4;
     fld_line6 = fld_b6014 != 0 ? 0.0 : fld_line5 * row.ruralRate;
     fld_cai = fld_line5 + fld_line6;

@@ -13,6 +13,8 @@ class QWidget;
 
 // True when the text has exactly `length` characters, all ASCII letters.
 NATIONFORMS_EXPORT bool isAlphabeticStr(const CString& text, int length);
+// Sets the first count flags to false; nothing for a count of 0 or less.
+NATIONFORMS_EXPORT void resetBoolArray(bool* flags, int count);
 
 // The T1 return of one person: identification, every federal line from total
 // income to the refund or balance owing, the line worksheets and the
@@ -25,7 +27,7 @@ public:
     TaxData_T1New();
     ~TaxData_T1New() override;
 
-    // ---- data-class operations (TaxData_T1New.cpp, TaxData_T1New_Stream.cpp) ----
+    // ---- data-class operations (TaxData_T1New_Stream.cpp; pages in forms/t1) ----
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool operator!=(CTaxData_Form& other) override;

@@ -429,3 +429,9 @@ double TaxData_T1New::getNetIncForCredit(int) const
         income += fld_PostBankruptNetIncome;
     return std::max(0.0, income);
 }
+
+void resetBoolArray(bool* flags, int count)
+{
+    for (int i = 0; flags && i < count; ++i)
+        flags[i] = false;
+}

@@ -1,22 +1,15 @@
 #include "DateUtil.h"
 #include "Dependants.h"
 #include "Money.h"
+#include "ProvinceTables.h"
 #include "T1Amounts2024.h"
 #include "TaxData_T1New.h"
 
 using namespace T1Amounts2024;
 
 namespace {
-// Two-letter codes by province number; 0 (none) has no code.
-const char* const kProvinceCodes[] = {"",   "AB", "BC", "MB", "NB", "NL", "NS",
-                                      "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
-
-CString provinceCode(int province)
-{
-    if (province < 0 || province > PROV_YT)
-        return CString();
-    return CString(kProvinceCodes[province]);
-}
+// Two-letter code of a province number; none for a number outside the table.
+CString provinceCode(int province) { return CString(GetProvInfo(province).code); }
 
 int ageFrom(const CDateField& birth) { return birth.IsValid() ? kTaxYear - birth.getYear() : -1; }
 

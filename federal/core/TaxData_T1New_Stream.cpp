@@ -1,60 +1,43 @@
 #include "MyDataStream.h"
 #include "TaxData_T1New.h"
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
+#include "PasswordHash.h"
 
 namespace {
 // The medical-expense record joined the T1's stream with this file version.
 constexpr unsigned kMedExpBlockVersion = 66048;
 
-// Protected password: "pbkdf2$<iterations>$<salt>$<key>", salt and key in base64.
-const QString kProtectedPrefix = QStringLiteral("pbkdf2$");
-constexpr int kPasswordIterations = 20000;
-constexpr int kPasswordKeyBytes = 32;
-constexpr int kPasswordSaltBytes = 16;
-
-QByteArray deriveKey(const QString& clear, const QByteArray& salt, int iterations)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, clear.toUtf8(), salt,
-                                              iterations, kPasswordKeyBytes);
-}
-
-QString protectPassword(const QString& clear)
-{
-    QByteArray salt(kPasswordSaltBytes, '\0');
-    for (char& c : salt)
-        c = char(QRandomGenerator::system()->bounded(256));
-    return kProtectedPrefix + QString::number(kPasswordIterations) + QLatin1Char('$')
-        + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$')
-        + QString::fromLatin1(deriveKey(clear, salt, kPasswordIterations).toBase64());
-}
-
-bool isProtected(const QString& stored) { return stored.startsWith(kProtectedPrefix); }
-
 bool validProvince(int p) { return p >= PROV_NONE && p <= PROV_YT; }
+
+bool isAmount(const CField& f)
+{
+    const int kind = f.GetType();
+    return kind == FIELD_KIND_FLOAT || kind == FIELD_KIND_PERCENT || kind == FIELD_KIND_FLOAT_NOTUSED;
+}
+
+// The persistent text of every field that is not an amount.
+QMap<QString, QString> nonAmounts(const CTaxData_Form& form)
+{
+    QMap<QString, QString> all;
+    form.writeToStringMap(all);
+    QMap<QString, QString> kept;
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+        const CField* f = form.findField(it.key());
+        if (f && !isAmount(*f))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
 }
 
 void TaxData_T1New::setSavePassword(const QString& clearText)
 {
-    fld_ws_savePassword = clearText.isEmpty() ? QString() : protectPassword(clearText);
+    fld_ws_savePassword = clearText.isEmpty() ? QString() : PasswordHash::make(clearText, PasswordHash::Case::Sensitive);
 }
 
 bool TaxData_T1New::checkSavePassword(const QString& clearText) const
 {
     const QString stored = fld_ws_savePassword.str();
-    if (stored.isEmpty())
-        return true;
-    if (!isProtected(stored))  // a clear value written by an earlier release
-        return stored == clearText;
-    const QStringList parts = stored.mid(kProtectedPrefix.size()).split(QLatin1Char('$'));
-    bool ok = false;
-    const int iterations = parts.size() == 3 ? parts[0].toInt(&ok) : 0;
-    if (!ok || iterations <= 0)
-        return false;
-    const QByteArray salt = QByteArray::fromBase64(parts[1].toLatin1());
-    const QByteArray key = QByteArray::fromBase64(parts[2].toLatin1());
-    return !key.isEmpty() && deriveKey(clearText, salt, iterations) == key;
+    return stored.isEmpty() || PasswordHash::check(stored, clearText, PasswordHash::Case::Sensitive);
 }
 
 TaxData_T1New::IdentificationPage TaxData_T1New::identificationPage() const
@@ -96,8 +79,13 @@ bool TaxData_T1New::operator!=(CTaxData_Form& other)
 
 void TaxData_T1New::Serialize(unsigned version, const CString& key, MyDataStream& ar)
 {
-    if (ar.IsStoring() && hasSavePassword() && !isProtected(fld_ws_savePassword.str()))
-        setSavePassword(fld_ws_savePassword.str());
+    if (ar.IsStoring()) {
+        fld_ws_savePassword = PasswordHash::toStoredForm(fld_ws_savePassword.str(), PasswordHash::Case::Sensitive);
+        // Never write a province number that reading would reject.
+        for (CIntField* p : {&fld_iTaxProv, &fld_iProvResidence})
+            if (!validProvince(*p))
+                *p = PROV_NONE;
+    }
     CTaxData_Form::Serialize(version, key, ar);
     if (ar.IsLoading() && (!validProvince(fld_iTaxProv) || !validProvince(fld_iProvResidence)))
         ar.setCorrupt();
@@ -107,8 +95,12 @@ void TaxData_T1New::Serialize(unsigned version, const CString& key, MyDataStream
 
 void TaxData_T1New::ChangeToNewYearData(bool keepAll)
 {
+    // Without keepAll only this year's amounts go: identification, answers and
+    // texts (the worksheets' included) come back after the base has cleared them.
+    const QMap<QString, QString> kept = keepAll ? QMap<QString, QString>() : nonAmounts(*this);
     CTaxData_Form::ChangeToNewYearData(keepAll);
     if (!keepAll) {
+        readFromStringMap(kept);
         m_medExpInfo.ClearData();
         fld_specify_130 = "";
     }

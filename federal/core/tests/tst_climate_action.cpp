@@ -52,6 +52,7 @@ private slots:
         cai.fld_b6014 = noRural;
         cai.Calculate01();
         QCOMPARE_MONEY(cai.fld_cai, total);
+        QVERIFY(cai.fld_6013 >= 0.0);
     }
 
     void childCountNeverNegative()

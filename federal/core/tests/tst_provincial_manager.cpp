@@ -1,26 +1,11 @@
 #include "CProvincialTaxManager.h"
-#include "Prompt.h"
+#include "ScriptedPrompts.h"
 #include <QFileInfo>
 #include <QLibrary>
 #include <QtTest>
 #include <memory>
 
 namespace {
-// Records every prompt with its title; answers Ok.
-class RecordingPrompts : public PromptService
-{
-public:
-    RecordingPrompts() { install(this); }
-    ~RecordingPrompts() override { install(nullptr); }
-    Answer ask(Kind, const QString& title, const QString& text, QWidget*) override
-    {
-        titles << title;
-        texts << text;
-        return Ok;
-    }
-    QStringList titles;
-    QStringList texts;
-};
 
 // The loading convention as the program follows it: absolute path only; a
 // library that does not load is reported with its path and gives no manager;
@@ -75,14 +60,14 @@ private slots:
 
 void TestProvincialManager::pluginAnswersTheBaseDefaults()
 {
-    RecordingPrompts prompts;
+    ScriptedPrompts prompts;
     QLibrary lib;
     const QString path = QStringLiteral(QL_PLAIN_PLUGIN);
     QVERIFY(QFileInfo(path).isAbsolute());
     std::unique_ptr<CProvincialTaxManager> mgr(loadTaxManager(path, lib));
     QVERIFY(mgr);
     QVERIFY(lib.isLoaded());
-    QVERIFY(prompts.texts.isEmpty());
+    QVERIFY(prompts.shown.isEmpty());
 
     auto liveManagers = reinterpret_cast<int (*)()>(lib.resolve("TestLiveManagers"));
     QVERIFY(liveManagers);
@@ -138,21 +123,21 @@ void TestProvincialManager::missingPluginGivesNullAndNamesThePath_data()
 void TestProvincialManager::missingPluginGivesNullAndNamesThePath()
 {
     QFETCH(QString, path);
-    RecordingPrompts prompts;
+    ScriptedPrompts prompts;
     QLibrary lib;
     QCOMPARE(loadTaxManager(path, lib), nullptr);
     QVERIFY(!lib.isLoaded());
     QCOMPARE(prompts.titles, QStringList{QStringLiteral("file path")});
-    QCOMPARE(prompts.texts, QStringList{path});
+    QCOMPARE(prompts.shown, QStringList{path});
 }
 
 void TestProvincialManager::libraryWithoutEntryIsUnloaded()
 {
-    RecordingPrompts prompts;
+    ScriptedPrompts prompts;
     QLibrary lib;
     QCOMPARE(loadTaxManager(QStringLiteral(QL_NOENTRY_PLUGIN), lib), nullptr);
     QVERIFY(!lib.isLoaded());
-    QVERIFY(prompts.texts.isEmpty());
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestProvincialManager::setDepInfoStoresThenFillsBrackets()

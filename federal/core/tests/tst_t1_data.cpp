@@ -104,7 +104,7 @@ private slots:
     void damagedFile_data()
     {
         QTest::addColumn<int>("depNum");
-        QTest::addColumn<int>("slotCount");
+        QTest::addColumn<int>("entryCount");
         QTest::addColumn<int>("province");
         QTest::newRow("dependant count above the slots") << 13 << 12 << int(PROV_ON);
         QTest::newRow("negative dependant count") << -1 << 12 << int(PROV_ON);
@@ -115,14 +115,25 @@ private slots:
     void damagedFile()
     {
         QFETCH(int, depNum);
-        QFETCH(int, slotCount);
+        QFETCH(int, entryCount);
         QFETCH(int, province);
+        // Bytes as a damaged or hostile file would hold them.
         TaxData_T1New a;
-        a.m_medExpInfo.AllocData(slotCount);
-        a.m_medExpInfo.fld_nDepNum = depNum;
-        a.m_medExpInfo.fld_medexp = 99;
         a.fld_iTaxProv = province;
-        const QByteArray bytes = store(a, kCurrentFileVersion);
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            a.CTaxData_Form::Serialize(kCurrentFileVersion, gSerializeKey, out);
+            out << qint32(depNum) << 99.0 << qint32(0);
+            for (int i = 0; i < 4; ++i)
+                out << 0.0;
+            out << 0.0 << qint32(0);
+            for (int i = 0; i < 4; ++i)
+                out << 0.0;
+            out.writeCount(quint32(entryCount));
+            for (int i = 0; i < entryCount * 5; ++i)
+                out << 1.0;
+        }
 
         TaxData_T1New b;
         MyDataStream in(bytes);
@@ -131,6 +142,22 @@ private slots:
         QVERIFY(b.m_medExpInfo.fld_nDepNum >= 0
                 && b.m_medExpInfo.fld_nDepNum <= _MedExpInfoStruct::kDependantSlots);
         QCOMPARE(b.m_medExpInfo.deps.size(), size_t(12));
+    }
+
+    void outOfRangeValuesAreNeverWritten()
+    {
+        TaxData_T1New a;
+        a.fld_iTaxProv = -1;
+        a.fld_iProvResidence = 20;
+        a.m_medExpInfo.fld_nDepNum = 15;
+        const QByteArray bytes = store(a, kCurrentFileVersion);
+        TaxData_T1New b;
+        MyDataStream in(bytes);
+        b.Serialize(kCurrentFileVersion, gSerializeKey, in);
+        QVERIFY(in.ok());
+        QCOMPARE(b.fld_iTaxProv.value(), 0);
+        QCOMPARE(b.fld_iProvResidence.value(), 0);
+        QCOMPARE(b.m_medExpInfo.fld_nDepNum, 12);
     }
 
     void truncatedMedicalBlock()
@@ -184,8 +211,19 @@ private slots:
         t.fld_FileStatus = 1;
         t.fld_FileDate = "2025-03-01";
         t.fld_ConfirmCode = "X123";
+        t.fld_FirstName = "Ann";
+        t.fld_DOB = QDate(1970, 4, 2);
+        t.fld_nMaritalStatus = 1;
+        t.m_wsTpEmail.fld_TPEmail2 = "a@b.c";
+        t.fld_101 = 40000;
 
         t.ChangeToNewYearData(keepAll);
+        // Identification stays; this year's amounts go unless all is kept.
+        QCOMPARE(QString(t.fld_FirstName.str()), QString("Ann"));
+        QCOMPARE(t.fld_DOB.date(), QDate(1970, 4, 2));
+        QCOMPARE(t.fld_nMaritalStatus.value(), 1);
+        QCOMPARE(QString(t.m_wsTpEmail.fld_TPEmail2.str()), QString("a@b.c"));
+        QCOMPARE(t.fld_101.value(), keepAll ? 40000.0 : 0.0);
         QCOMPARE(t.m_medExpInfo.fld_medexp_other, keepAll ? 1200.0 : 0.0);
         QCOMPARE(t.m_medExpInfo.deps.size(), size_t(12));
         QCOMPARE(QString(t.fld_specify_130.str()), keepAll ? QString("prize") : QString());

@@ -155,6 +155,58 @@ private slots:
         QCOMPARE_MONEY(t.fld_338, 4370.70);
     }
 
+    void partYearResidentCredits()
+    {
+        TaxData_T1New t;
+        fullYear(t);
+        t.m_residentDays = 183;
+        t.m_creditDays = 183;
+        t.m_netIncomeForCredit = 20000;
+        DependantInfoStruct deps;
+        deps.AllocData(2);
+        deps.dependant(1)->setFirstName("Kid");
+        deps.dependant(1)->birthDate = QDate(2016, 1, 1);
+        deps.dependant(1)->infirm = 1;
+        deps.dependant(2)->setFirstName("Teen");
+        deps.dependant(2)->birthDate = QDate(2008, 1, 1);
+        deps.dependant(2)->infirm = 1;
+        deps.dependant(2)->relationship = 0;
+        t.SetDepInfo(&deps);
+        t.m_ws32400.fld_324 = 4000;
+        t.m_ws318Dep[0].fld_depIndex = 1;
+        t.CalculateField338AndField410_414();
+        // Half of each amount.
+        QCOMPARE_MONEY(t.fld_300, 7852.50);
+        // Two infirm children under 18: 2 x 2616 / 2
+        QCOMPARE(int(t.fld_30499), 2);
+        QCOMPARE_MONEY(t.fld_30500, 2616);
+        QCOMPARE_MONEY(t.fld_324, 2000);
+        // A dependant under 18 without care expenses: (9872 + 5758) x 183/366
+        QCOMPARE_MONEY(t.fld_318, 7815);
+
+        // A typed number may lower the count, never raise it.
+        t.fld_ws_30499_overwrite = 1;
+        t.fld_30499 = 1;
+        t.CalculateField338AndField410_414();
+        QCOMPARE(int(t.fld_30499), 1);
+        t.fld_30499 = 5;
+        t.CalculateField338AndField410_414();
+        QCOMPARE(int(t.fld_30499), 2);
+    }
+
+    void disabilityTransferIndexOutOfRange()
+    {
+        TaxData_T1New t;
+        fullYear(t);
+        DependantInfoStruct deps;
+        deps.AllocData(1);
+        t.SetDepInfo(&deps);
+        t.m_ws318Dep[2].fld_depIndex = 7;
+        t.CalculateField338AndField410_414();
+        QCOMPARE(t.m_ws318Dep[2].fld_depIndex.value(), 0);
+        QCOMPARE_MONEY(t.fld_318, 0);
+    }
+
     void medicalExpensesCaps()
     {
         TaxData_T1New t;

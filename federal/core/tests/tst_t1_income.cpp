@@ -165,6 +165,51 @@ private slots:
         QCOMPARE_MONEY(t.fld_PostBankruptNetIncome, 0);
     }
 
+    void identificationTidying()
+    {
+        TaxData_T1New t;
+        t.setMainTaxProvince(PROV_ON);
+        t.fld_m_bMarritalChange = 1;
+        t.fld_ws_maritalchg_date = QDate(2023, 8, 15);
+        t.fld_nMaritalStatus = 0;
+        t.fld_m_bSepLess90Days = 1;
+        t.m_wsTpEmail.fld_bAgreeTPEmail = 1;
+        t.m_wsTpEmail.fld_TPEmail1 = "ann@x.ca";
+        t.m_wsSpouseInc.fld_SpouseIncomeLine236 = 31000;
+        t.fld_AddrCareOf = "c/o Bob";
+        t.fld_Addr = "12 Elm St";
+        t.fld_iHomeAddrSameAsMailAddr = 0;
+        t.fld_iProvResidence = PROV_ON;
+        t.fld_DOD = QDate(2024, 2, 1);
+        t.fld_ws_bTaxBnfry = 1;
+        t.fld_ws_52080 = 900;
+        t.CalculateTotalIncome(true);
+        QCOMPARE(t.fld_ws_maritalchg_date.date(), QDate(2024, 8, 15));
+        QCOMPARE(t.fld_m_bSepLess90Days.value(), 0);
+        QCOMPARE(QString(t.fld_TPEmail.str()), QString("ann@x.ca"));
+        QCOMPARE_MONEY(t.fld_SpouseF236, 31000);
+        QCOMPARE(QString(t.fld_AddrForPrint.str()), QString("c/o Bob, 12 Elm St"));
+        QCOMPARE(t.fld_iProvOtherThanMailAddr.value(), int(PROV_ON));
+        QCOMPARE_MONEY(t.fld_ws_52080, 900);
+
+        // Without the argument a deceased person's beneficiary answers go.
+        t.CalculateTotalIncome(false);
+        QCOMPARE(t.fld_ws_bTaxBnfry.value(), 0);
+        QCOMPARE_MONEY(t.fld_ws_52080, 0);
+
+        // No spouse to claim: the spouse flags are cleared.
+        t.fld_nMaritalStatus = 5;
+        t.fld_m_bMarritalChange = 0;
+        t.fld_bSpouseSelfEmp = 1;
+        t.fld_bSpouseNonResident = 1;
+        t.m_wsTpEmail.fld_bAgreeTPEmail = 0;
+        t.CalculateTotalIncome(true);
+        QCOMPARE(t.fld_bSpouseSelfEmp.value(), 0);
+        QCOMPARE(t.fld_bSpouseNonResident.value(), 0);
+        QVERIFY(t.fld_ws_maritalchg_date.IsZero());
+        QVERIFY(t.fld_TPEmail.str().isEmpty());
+    }
+
     void netIncomeChain()
     {
         TaxData_T1New t;
@@ -282,6 +327,15 @@ private slots:
         // The next pass takes the raised claims into taxable income.
         t.CalculateTaxableIncome(true);
         QCOMPARE_MONEY(t.fld_260, 0);
+    }
+
+    void resetFlags()
+    {
+        bool flags[3] = {true, true, true};
+        resetBoolArray(flags, 0);
+        QVERIFY(flags[0]);
+        resetBoolArray(flags, 2);
+        QVERIFY(!flags[0] && !flags[1] && flags[2]);
     }
 
     void netIncomeForCredit()

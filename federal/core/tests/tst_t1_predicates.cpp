@@ -217,6 +217,61 @@ private slots:
         QCOMPARE(QString(line), QString("Town,  T1X 1X1"));
     }
 
+    void monthCountK_data()
+    {
+        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<int>("birthMonth");
+        QTest::addColumn<QDate>("death");
+        QTest::addColumn<int>("k");
+        QTest::newRow("aged 69, alive") << 1955 << 3 << QDate() << 0;
+        QTest::newRow("aged 70, alive") << 1954 << 3 << QDate() << 0;
+        QTest::newRow("aged 70, died in october") << 1954 << 3 << QDate(2024, 10, 5) << 2;
+        QTest::newRow("aged 70, born in november") << 1954 << 11 << QDate(2024, 3, 5) << 1;
+        QTest::newRow("aged 71") << 1953 << 3 << QDate() << 12;
+    }
+    void monthCountK()
+    {
+        QFETCH(int, birthYear);
+        QFETCH(int, birthMonth);
+        QFETCH(QDate, death);
+        QFETCH(int, k);
+        TaxData_T1New t;
+        t.fld_DOB = QDate(birthYear, birthMonth, 10);
+        t.fld_DOD = death;
+        QCOMPARE(t.getBill51AmountK(), k);
+    }
+
+    void cppElectionLines_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("noT4Cpp");
+        QTest::addColumn<bool>("line372");
+        QTest::addColumn<bool>("line374");
+        QTest::newRow("stop") << 0 << false << true << false;
+        QTest::newRow("revoke") << 1 << false << false << true;
+        QTest::newRow("status 2 without T4 CPP") << 2 << true << true << true;
+        QTest::newRow("status 3 with T4 CPP") << 3 << false << false << false;
+        QTest::newRow("other status") << 4 << true << false << false;
+    }
+    void cppElectionLines()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, noT4Cpp);
+        QFETCH(bool, line372);
+        QFETCH(bool, line374);
+        TaxData_T1New t;
+        t.fld_DOB = QDate(1957, 1, 1);  // 67
+        t.fld_ws_5540 = 12;
+        t.m_businessCount = 1;
+        t.fld_135 = 20000;
+        t.m_noT4Cpp = noT4Cpp;
+        QVERIFY(t.isCPT30AnswerNeeded());
+        QCOMPARE(t.isField372Allowed(status), line372);
+        QCOMPARE(t.isField374Allowed(status), line374);
+        t.fld_DOB = QDate(1953, 1, 1);  // 71: no longer asked
+        QVERIFY(!t.isField372Allowed(status));
+    }
+
     void selfEmployment()
     {
         TaxData_T1New t;

@@ -2,7 +2,7 @@
 #include "DoubleLineEdit.h"
 #include "LibraryEvents.h"
 #include "PpgWizardPage.h"
-#include "Prompt.h"
+#include "ScriptedPrompts.h"
 #include "StyledCheckBox.h"
 #include "TaxData_T1New.h"
 #include "TaxForm_T1New_tab2.h"
@@ -72,21 +72,6 @@ CFloatField* shownField(TaxData_T1New& t, const QString& box)
     return nullptr;
 }
 
-// Records titles and texts of messages; answers OK.
-class RecordingPrompts : public PromptService
-{
-public:
-    RecordingPrompts() { install(this); }
-    ~RecordingPrompts() override { install(nullptr); }
-    Answer ask(Kind, const QString& title, const QString& text, QWidget*) override
-    {
-        titles << title;
-        texts << text;
-        return Ok;
-    }
-    QStringList titles;
-    QStringList texts;
-};
 
 // Stands in for a line's worksheet page.
 class FakeWorksheetPage : public PpgWizardPage
@@ -572,14 +557,14 @@ private slots:
         QFETCH(bool, registered);
         if (registered)
             registerFakeWorksheets();
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         TaxData_T1New t;
         std::unique_ptr<BaseTaxPage> p(makePage(page, t));
         p->syncData();
         QString title = QStringLiteral("unchanged");
         QVERIFY(!p->getWorksheetEditDlg(id, 0, title));
         QCOMPARE(title, QStringLiteral("unchanged"));
-        QVERIFY(prompts.texts.isEmpty());
+        QVERIFY(prompts.shown.isEmpty());
     }
 
     // Slip-fed lines tell the user to add the slip instead of opening a page.
@@ -597,7 +582,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         TaxData_T1New t;
         std::unique_ptr<BaseTaxPage> p(makePage(2, t));
         p->syncData();
@@ -605,7 +590,7 @@ private slots:
         QVERIFY(!p->getWorksheetEditDlg(id, 0, dlgTitle));
         QCOMPARE(dlgTitle, QStringLiteral("unchanged"));
         QCOMPARE(prompts.titles, QStringList{title});
-        QCOMPARE(prompts.texts, QStringList{text});
+        QCOMPARE(prompts.shown, QStringList{text});
     }
 
     // The worksheet button of a line opens its worksheet in the dialog host;

@@ -1,4 +1,4 @@
-#include "ReturnPassword.h"
+#include "PasswordHash.h"
 #include <QByteArray>
 #include <QStringList>
 #include <openssl/crypto.h>
@@ -15,9 +15,14 @@ constexpr int kHashBytes = 32;
 constexpr int kMinIterations = 1000;
 constexpr int kMaxIterations = 10000000;
 
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+QByteArray textBytes(const QString& password, PasswordHash::Case rule)
 {
-    const QByteArray folded = password.toCaseFolded().toUtf8();
+    return (rule == PasswordHash::Case::Ignored ? password.toCaseFolded() : password).toUtf8();
+}
+
+QByteArray derive(const QString& password, PasswordHash::Case rule, const QByteArray& salt, int iterations)
+{
+    const QByteArray folded = textBytes(password, rule);
     QByteArray out(kHashBytes, '\0');
     if (PKCS5_PBKDF2_HMAC(folded.constData(), folded.size(),
                           reinterpret_cast<const unsigned char*>(salt.constData()), salt.size(),
@@ -34,14 +39,14 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-namespace ReturnPassword {
+namespace PasswordHash {
 
-QString makeHash(const QString& password)
+QString make(const QString& password, Case rule)
 {
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), salt.size()) != 1)
         return QString();
-    const QByteArray hash = derive(password, salt, kIterations);
+    const QByteArray hash = derive(password, rule, salt, kIterations);
     if (hash.isEmpty())
         return QString();
     return kMarker + QString::number(kIterations) + QLatin1Char('$')
@@ -51,14 +56,12 @@ QString makeHash(const QString& password)
 
 bool isHash(const QString& stored) { return stored.startsWith(kMarker); }
 
-bool check(const QString& stored, const QString& entry)
+bool check(const QString& stored, const QString& entry, Case rule)
 {
     if (stored.isEmpty())
         return false;
     if (!isHash(stored)) {
-        const QByteArray a = stored.toCaseFolded().toUtf8();
-        const QByteArray b = entry.toCaseFolded().toUtf8();
-        return sameBytes(a, b);
+        return sameBytes(textBytes(stored, rule), textBytes(entry, rule));
     }
     const QStringList parts = stored.mid(kMarker.size()).split(QLatin1Char('$'));
     if (parts.size() != 3)
@@ -71,14 +74,14 @@ bool check(const QString& stored, const QString& entry)
     const QByteArray expected = QByteArray::fromBase64(parts[2].toLatin1());
     if (salt.isEmpty() || expected.size() != kHashBytes)
         return false;
-    return sameBytes(derive(entry, salt, iterations), expected);
+    return sameBytes(derive(entry, rule, salt, iterations), expected);
 }
 
-QString toStoredForm(const QString& stored)
+QString toStoredForm(const QString& stored, Case rule)
 {
     if (stored.isEmpty() || isHash(stored))
         return stored;
-    return makeHash(stored);
+    return make(stored, rule);
 }
 
-} // namespace ReturnPassword
+} // namespace PasswordHash
