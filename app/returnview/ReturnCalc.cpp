@@ -3,6 +3,10 @@
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include <utility>
+#if __has_include("validation/ValidationRecord.h")
+#include "validation/ValidationRecord.h"
+#define QL_DOCUMENT_HAS_REVIEW 1
+#endif
 
 namespace {
 
@@ -47,6 +51,25 @@ int calculate(CFamilyTaxData& family, int kind, CTaxData_Form* changed)
 int validatePerson(CFamilyTaxData& family, unsigned char flags, bool spouse, bool withCouple,
                    std::list<ValidationGroup>& groups, QString& personName)
 {
+#ifdef QL_DOCUMENT_HAS_REVIEW
+    ValidateRecordList records;
+    CString name;
+    const long count = family.ValidateTaxReturn(flags, records, name, spouse, withCouple);
+    if (spouse && !family.IsCoupledReturn())
+        return 0;
+    personName = name;
+    for (const _STRUCT_FORM_VALIDATE_INFO* r : records) {
+        ValidationGroup g;
+        g.kind = r->kind;
+        g.type = r->type;
+        for (const CString& m : r->messages)
+            g.messages << m;
+        groups.push_back(std::move(g));
+    }
+    freeValidateRecords(records);
+    return int(count);
+#else
+    // Until the document reviews returns: each slip's and form's own checks.
     (void)withCouple;
     if (spouse && !family.IsCoupledReturn())
         return 0;
@@ -74,6 +97,7 @@ int validatePerson(CFamilyTaxData& family, unsigned char flags, bool spouse, boo
     for (STRUCT_FORMDATA_ITEM_2004* form : person->forms)
         review(2, form->type, form->data);
     return count;
+#endif
 }
 
 } // namespace ReturnCalc
