@@ -3,10 +3,7 @@
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include <utility>
-#if __has_include("validation/ValidationRecord.h")
-#include "validation/ValidationRecord.h"
-#define QL_DOCUMENT_HAS_REVIEW 1
-#endif
+#include "DocumentReview.h"
 
 namespace {
 
