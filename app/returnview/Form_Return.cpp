@@ -96,7 +96,10 @@ Form_Return::Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost
 
 Form_Return::~Form_Return()
 {
+    // The pages read the document: they go before it.
     m_pages.clear();
+    while (m_tabs->count() > 0)
+        delete m_tabs->widget(0);
     for (CFamilyTaxData* doc : {m_family, m_snapshot}) {
         if (doc) {
             doc->FreeData();
