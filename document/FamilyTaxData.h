@@ -134,11 +134,19 @@ public:
 
     void FreeData();
 
+    // ---- calculation (calc/) ----
+    // Recalculates the return after a change of `changed` (null: everything);
+    // non-zero when forms were added or removed. The kind is read from the object.
+    int Calculate(ENUMTYPE_FROM ignored, CTaxData_Form* changed);
+    // After each step of a couple: what each spouse's next step needs of the other.
+    void ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep step);
+
     ENUM_MultiProvsTaxMgrMode mode;
     CPersonalSettings settings;
     DependantInfoStruct dependants;
 
 private:
+    void syncChangedTwin(CTaxData_Form* changed);
     int readFamily(unsigned char mode, MyDataStream& ar);
     void writeFamily(unsigned char mode, MyDataStream& ar, unsigned writeVersion);
     void applyCoupledFlags();

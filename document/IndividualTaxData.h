@@ -14,6 +14,7 @@ class MyDataStream;
 class TaxData_Sch5;
 class TaxData_T1New;
 class TaxData_TaxNote;
+struct STRUCT_SLIPDATA_CALCULATION;
 
 enum ENUMTYPE_MARITAL_STATUS : int {
     MARITAL_MARRIED = 0,
@@ -178,6 +179,38 @@ public:
     // ---- status ----
     CString GetReturnStatusString(int ignored) const;
 
+    // ---- calculation (calc/) ----
+    // One step of this person's calculation; steps 0, 1 and 6 return how many
+    // forms they added or removed, the others 0.
+    int Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse);
+    int _autoAddSomeForms();
+    int _autoAddOneRelatedForm(ENUMTYPE_FORM federalType);
+    void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION& totals);
+    // Contribution months of 2024; m is the months already covered by a pension.
+    int GetCPPMonths(int unused, int m) const;
+    int GetQPPMonths(int unused, int m) const;
+    double getF50329(double yampeQpp) const;
+    double getF50339(double unused) const;
+    double CalculatedEarnedIncomeForT778() const;
+    double CalcF5532ForSch6OrRefMedSupp(double selfEmployment) const;
+    // ---- queries for the optimiser and the benefit estimates ----
+    void GetIncomeThresholds(std::list<double>& out);
+    bool IsNonrefundableCreditAllUsed();
+    bool hasS6Dependants() const;
+    bool isBenefitEligible(IndividualTaxData* unused) const;
+    bool isFHSAEligible() const;
+
+    // Values the calculation works with between its steps; never stored.
+    struct CalcWorking
+    {
+        CString sin;            // the T1's SIN, digits only
+        int daysInYear = 366;
+        int bankruptDays = 366;
+        int residentDays = 366;
+        double basicFederalTax = 0.0;
+    };
+    CalcWorking calcWorking;
+
     // ---- members ----
     double t1mUnusedAmount = 0.0;
     CMultiProvsTaxMgr provMgr;
@@ -196,6 +229,23 @@ public:
     bool coupled = false;
 
 private:
+    void calcCommonEntry(TaxData_T1New& t1);
+    int calcPreparation(TaxData_T1New& t1, bool wizardChanged, int changedType);
+    int calcIncome(TaxData_T1New& t1, bool wizardChanged);
+    void calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcIncomeStatements(TaxData_T1New& t1);
+    void calcNetAndTaxableIncome(TaxData_T1New& t1);
+    void calcCppAndEi(TaxData_T1New& t1);
+    void calcCredits(TaxData_T1New& t1);
+    void calcTaxBeforeExchange(TaxData_T1New& t1);
+    void calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse);
+    int calcAfter(TaxData_T1New& t1);
+    void CalculateAdjustment(TaxData_T1New& t1);
+    // The first form of the type, without creating it; null when absent.
+    template <class T> T* findForm(ENUMTYPE_FORM type) const;
+
     int readRecord(MyDataStream& ar);
     void writeRecord(MyDataStream& ar, unsigned version);
     void freeFormObject(CTaxData_Form* form, bool forget);

@@ -8,8 +8,10 @@ class CProvincialTaxManager;
 class CTaxData_Form;
 class DependantInfoStruct;
 class QLibrary;
+class TaxData_Sch2;
 class TaxData_Sch5;
 class TaxData_T1New;
+class TaxData_T2209_2036;
 
 enum ENUM_MultiProvsTaxMgrMode : int {
     MULTIPROVS_SINGLE = 0,  // one province per person; the only mode in use
@@ -55,7 +57,31 @@ public:
     bool FreeWizardData();
     void setTaxFormInfo(TaxData_T1New* t1, TaxData_Sch5* sch5);
 
+    // Calculation hooks (every loaded manager, in province order).
+    void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1);
+    void CalcLoggingCredit(TaxData_T1New* t1);
+    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2,
+                                    const std::list<TaxData_T2209_2036*>& t2209);
+    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_Sch2* sch2,
+                                   const std::list<TaxData_T2209_2036*>& t2209);
+    void CalcProvCredit(TaxData_T1New* t1, TaxData_Sch5* sch5,
+                        const std::list<TaxData_T2209_2036*>& t2209);
+    void WriteDataToWizards();
+    // Couple hooks: each of this person's managers with the partner's manager
+    // of the same province (or the partner's first one).
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr* partner);
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr* partner);
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr* partner);
+    // The main province's answer; false when no manager knows the code.
+    bool getProvAmountClaimed(int lineCode, double& value);
+    // The first loaded manager's answer.
+    void GetIncomeThresholds(std::list<double>& out);
+    bool IsNonRefTaxCreditAllUsed();
+
 private:
+    // This person's manager for the partner's province, else its first one.
+    CProvincialTaxManager* partnerManager(int province) const;
+
     std::array<CProvincialTaxManager*, kProvinceCount + 1> m_managers{};
     std::array<QLibrary*, kProvinceCount + 1> m_libraries{};
     ENUM_MultiProvsTaxMgrMode m_mode;

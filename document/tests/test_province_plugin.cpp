@@ -4,9 +4,22 @@
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
 #include <set>
+#include <string>
 #include <stdexcept>
 
 namespace {
+
+// Tests see the calculation hooks this plug-in receives through a recorder
+// they install with SetCallRecorder.
+using CallRecorder = void (*)(void* context, const char* what);
+CallRecorder g_recorder = nullptr;
+void* g_recorderContext = nullptr;
+
+void record(const char* what)
+{
+    if (g_recorder)
+        g_recorder(g_recorderContext, what);
+}
 
 #if defined(TEST_PROVINCE_ON)
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_ON;
@@ -91,6 +104,49 @@ public:
         return true;
     }
 
+    // The calculation hooks only record; provincial tax stays 0.
+    void ExchangeDataBeforeCalc(bool wizard, int changedType, TaxData_T1New*) override
+    {
+        record("plugin.ExchangeDataBeforeCalc");
+        const std::string detail = "plugin.changed " + std::to_string(int(wizard)) + " " + std::to_string(changedType);
+        record(detail.c_str());
+    }
+    void CalcLoggingCredit(TaxData_T1New*) override { record("plugin.CalcLoggingCredit"); }
+    void CalcProvTax_BeforeExchData(TaxData_T1New*, TaxData_Sch2*, TaxData_Sch3*, TaxData_WS_D1*,
+                                    TaxData_Sch5*, TaxData_Sch9*, TaxData_Sch11*, TaxData_T1206New*,
+                                    const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
+                                    CTaxData_T1219*) override
+    {
+        record("plugin.CalcProvTax_BeforeExchData");
+    }
+    void CalcProvTax_AfterExchData(TaxData_T1New*, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
+                                   TaxData_Sch9*, TaxData_T1206New*, const std::list<TaxData_T2209_2036*>&,
+                                   TaxData_T691New*, CTaxData_T1219*, TaxData_T2017New*) override
+    {
+        record("plugin.CalcProvTax_AfterExchData");
+    }
+    void CalcProvCredit(TaxData_T1New*, TaxData_T2203*, TaxData_Sch5*,
+                        const std::list<TaxData_T2209_2036*>&) override
+    {
+        record("plugin.CalcProvCredit");
+    }
+    void WriteDataToWizards() override { record("plugin.WriteDataToWizards"); }
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override
+    {
+        record(partner && partner != this ? "plugin.ExchangeCoupledInfoAfterCalcTaxableIncome"
+                                          : "plugin.ExchangeCoupledInfoAfterCalcTaxableIncome without partner");
+    }
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override
+    {
+        record(partner && partner != this ? "plugin.ExchangeCoupledInfoForProvTax_MainlyS2"
+                                          : "plugin.ExchangeCoupledInfoForProvTax_MainlyS2 without partner");
+    }
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override
+    {
+        record(partner && partner != this ? "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption"
+                                          : "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption without partner");
+    }
+
 private:
     std::set<CTaxData_Form*> m_forms;
     CTaxData_Form* m_wizard = nullptr;
@@ -99,3 +155,9 @@ private:
 } // namespace
 
 extern "C" Q_DECL_EXPORT CProvincialTaxManager* GetTaxManager() { return new TestManager; }
+
+extern "C" Q_DECL_EXPORT void SetCallRecorder(CallRecorder recorder, void* context)
+{
+    g_recorder = recorder;
+    g_recorderContext = context;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Shared by the calculation step files of IndividualTaxData.
+#include "AuxIdentityForm.h"
+#include "IndividualTaxData.h"
+#include "TaxData_T1New.h"
+
+namespace CalcSupport {
+
+// The filer's identity as the further federal forms carry it.
+void setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin);
+
+} // namespace CalcSupport
+
+template <class T> T* IndividualTaxData::findForm(ENUMTYPE_FORM type) const
+{
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->type == type)
+            return dynamic_cast<T*>(item->data);
+    return nullptr;
+}

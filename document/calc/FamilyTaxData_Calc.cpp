@@ -1,0 +1,188 @@
+// The family calculation: each person's seven steps, twice over, with the
+// couple exchange after every step.
+#include "AuxAmountForms.h"
+#include "CalcTrace.h"
+#include "DocTypes.h"
+#include "FamilyTaxData.h"
+#include "schedules/TaxData_Sch2.h"
+#include "TaxData_T1New.h"
+
+namespace {
+
+constexpr int kPasses = 2;
+
+template <class T> T* firstForm(IndividualTaxData& person, ENUMTYPE_FORM type)
+{
+    return dynamic_cast<T*>(person.GetFormData(type, 0, false));
+}
+
+const char* const kExchangeNames[] = {"exchange0", "exchange1", "exchange2", "exchange3",
+                                      "exchange4", "exchange5", "exchange6"};
+
+} // namespace
+
+void CFamilyTaxData::syncChangedTwin(CTaxData_Form* changed)
+{
+    IndividualTaxData* self = getCurIndvTaxData();
+    IndividualTaxData* other = getNonCurIndvTaxData();
+    if (!self || !other)
+        return;
+    if (changed->kind() == FROM_FORM) {
+        const int sharedId = self->GetSharedFormID(changed);
+        if (sharedId <= 0)
+            return;
+        if (CTaxData_Form* twin = other->GetFormData(ENUMTYPE_FORM(changed->type()), sharedId, false))
+            twin->SyncSharedData(changed);
+        else
+            self->SetSharedForm(changed, 0);
+    } else if (changed->kind() == FROM_SLIP) {
+        const int sharedId = self->GetSharedSlipID(changed);
+        if (sharedId <= 0)
+            return;
+        if (CTaxData_Form* twin = other->GetSlipData(ENUMTYPE_SLIP(changed->type()), sharedId, false))
+            twin->SyncSharedData(changed);
+        else
+            self->SetSharedSlip(changed, 0);
+    }
+}
+
+int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form* changed)
+{
+    const bool couple = IsCoupledReturn();
+    if (changed && couple)
+        syncChangedTwin(changed);
+    const bool wizardChanged = changed && changed->kind() == FROM_TAXWIZARD;
+    const int changedType = changed ? changed->type() : 0;
+
+    int result = 0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (int s = IndividualTaxData::STEP_PREPARE; s <= IndividualTaxData::STEP_AFTER; ++s) {
+            const auto step = IndividualTaxData::EnumCalculateStep(s);
+            if (!couple) {
+                CalcTrace::note("primary");
+                result += primary()->Calculate(wizardChanged, changedType, step, false);
+                continue;
+            }
+            const int cur = getCurIndv();
+            CalcTrace::note(cur == kSpouse ? "spouse" : "primary");
+            result += getCurIndvTaxData()->Calculate(wizardChanged, changedType, step, cur == kSpouse);
+            CalcTrace::note(cur == kSpouse ? "primary" : "spouse");
+            result += getNonCurIndvTaxData()->Calculate(false, 0, step, cur != kSpouse);
+            ExchangeCoupledTaxData(step);
+        }
+    }
+    return result;
+}
+
+void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep step)
+{
+    if (step < IndividualTaxData::STEP_PREPARE || step > IndividualTaxData::STEP_TAX_AFTER_EXCHANGE
+        || !IsCoupledReturn())
+        return;
+    CalcTrace::note(kExchangeNames[step]);
+    IndividualTaxData& a = *getCurIndvTaxData();
+    IndividualTaxData& b = *getNonCurIndvTaxData();
+    TaxData_T1New& ta = *a.t1();
+    TaxData_T1New& tb = *b.t1();
+    TaxData_T1New* const both[2][2] = {{&ta, &tb}, {&tb, &ta}};  // {to, from}
+
+    switch (step) {
+    case IndividualTaxData::STEP_PREPARE:
+        for (const auto& pair : both) {
+            TaxData_T1New& to = *pair[0];
+            const TaxData_T1New& from = *pair[1];
+            to.fld_FirstNameOfSpouse = from.fld_FirstName.str();
+            to.fld_LastNameOfSpouse = from.fld_LastName.str();
+            to.fld_SinNumOfSpouse = from.fld_SinNum.str();
+            to.fld_DOBSpouse = from.fld_DOB.date();
+            to.fld_SpouseDOEntry = from.fld_DOEntry.date();
+        }
+        break;
+
+    case IndividualTaxData::STEP_INCOME: {
+        for (const auto& pair : both) {
+            TaxData_T1New& to = *pair[0];
+            const TaxData_T1New& from = *pair[1];
+            to.fld_SpouseUUCB = from.fld_UUCB.value();
+            to.fld_SpouseUCCBRepayment = from.fld_213.value();
+            to.fld_spouse_RDSP_income = from.fld_125.value();
+            to.fld_spouse_RDSP_repayment = from.m_ws23200.fld_ws232_RDSP_repayment.value();
+        }
+        ta.fld_bSpouseSelfEmp = b.HaveSelfBusiness();
+        tb.fld_bSpouseSelfEmp = a.HaveSelfBusiness();
+        ta.m_ws12900.fld_ws_129_fromT2205 = 0.0;
+        tb.m_ws12900.fld_ws_129_fromT2205 = 0.0;
+        // A spousal plan's withdrawal is the contributor's income.
+        IndividualTaxData* const people[2][2] = {{&a, &b}, {&b, &a}};  // {holder, spouse}
+        for (const auto& pair : people) {
+            auto* t2205 = firstForm<CTaxData_T2205>(*pair[0], ENUMTYPE_FORM(124));
+            if (!t2205)
+                continue;
+            TaxData_T1New& holder = *pair[0]->t1();
+            TaxData_T1New& spouse = *pair[1]->t1();
+            t2205->fld_spouse_name = spouse.fld_FirstName.str() + QLatin1Char(' ') + spouse.fld_LastName.str();
+            const double contributor = t2205->fld_contributor_income.value();
+            spouse.m_ws12900.fld_ws_129_fromT2205 = spouse.m_ws12900.fld_ws_129_fromT2205 + contributor;
+            holder.m_ws12900.fld_ws_129_fromT2205 = holder.m_ws12900.fld_ws_129_fromT2205 - contributor;
+            const double other = t2205->fld_annuitant_income.value();
+            if (spouse.GetAge() > 64)
+                spouse.m_ws11500.fld_ws_115_T2205 = spouse.m_ws11500.fld_ws_115_T2205 + other;
+            else
+                spouse.m_ws13000.fld_ws_130_T2205 = spouse.m_ws13000.fld_ws_130_T2205 + other;
+        }
+        break;
+    }
+
+    case IndividualTaxData::STEP_NET_TAXABLE:
+        for (const auto& pair : both) {
+            TaxData_T1New& to = *pair[0];
+            const TaxData_T1New& from = *pair[1];
+            to.m_wsSpouseInc.fld_SpouseIncomeLine236 = from.fld_236.value();
+            to.m_spouseNetIncome = from.m_netIncomeForCredit;
+            to.m_wsSpouseInc.fld_5368 = from.m_ws23200.fld_ws_232_6836.value();
+            to.m_wsSpouseInc.fld_SpouseIncomeLine260 = from.fld_260.value();
+            to.m_wsSpouseInc.fld_5230 = from.m_foreclosureAmount;
+        }
+        b.provMgr.ExchangeCoupledInfoAfterCalcTaxableIncome(&a.provMgr);
+        break;
+
+    case IndividualTaxData::STEP_CREDITS: {
+        IndividualTaxData* const order[2][2] = {{&b, &a}, {&a, &b}};  // {claimant, spouse}
+        for (const auto& pair : order) {
+            auto* sch2 = firstForm<TaxData_Sch2>(*pair[0], FORM_SCH2);
+            if (!sch2)
+                continue;
+            const TaxData_T1New& self = *pair[0]->t1();
+            const TaxData_T1New& from = *pair[1]->t1();
+            // A spouse who arrived in 2024 takes the other's full-year amounts
+            // for the days in Canada only.
+            double share = 1.0;
+            if (!from.shouldProrateAsImmigrant() && self.shouldProrateAsImmigrant()) {
+                const int days = pair[0]->calcWorking.daysInYear;
+                share = days ? double(pair[0]->calcWorking.residentDays) / days : 0.0;
+            }
+            sch2->fld_35200 = from.fld_301 * share;
+            sch2->fld_35300 = from.fld_30500 * share;
+            sch2->fld_355 = from.fld_314.value();
+            sch2->fld_357 = from.fld_316.value();
+            sch2->fld_SpF30000 = from.fld_300.value();
+            sch2->fld_SpLine24 = from.fld_after_31350.value();
+            sch2->fld_SpF32300 = 0.0;
+        }
+        break;
+    }
+
+    case IndividualTaxData::STEP_TAX_BEFORE_EXCHANGE:
+        b.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&a.provMgr);
+        a.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&b.provMgr);
+        break;
+
+    case IndividualTaxData::STEP_TAX_AFTER_EXCHANGE:
+        b.provMgr.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&a.provMgr);
+        a.provMgr.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&b.provMgr);
+        break;
+
+    default:
+        break;
+    }
+}

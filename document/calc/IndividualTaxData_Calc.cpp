@@ -1,0 +1,198 @@
+// One person's calculation: the common entry, then one branch per step;
+// this file holds the entry and the preparation step.
+#include "AuxAmountForms.h"
+#include "AuxFilingForms.h"
+#include "CalcSupport.h"
+#include "CalcTrace.h"
+#include "DateUtil.h"
+#include "DocTypes.h"
+#include "Money.h"
+#include "PreparerInfo.h"
+#include "ProvinceTables.h"
+#include "SlipTotals.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+#include <algorithm>
+
+namespace {
+
+constexpr int kSinLength = 9;
+
+bool isDigitsOnly(const CString& text, int maxLength)
+{
+    if (text.size() > maxLength)
+        return false;
+    for (QChar c : text)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+CString digitsOnly(const CString& text, int maxLength)
+{
+    QString out;
+    out.reserve(maxLength);
+    for (QChar c : text) {
+        if (out.size() == maxLength)
+            break;
+        if (c.isDigit())
+            out.append(c);
+    }
+    return out;
+}
+
+// Days of 2024 between the date of entry and the date of departure, each
+// counted only when it falls in 2024.
+int residentDaysIn2024(const CDateField& entry, const CDateField& departure)
+{
+    const QDate first(kTaxYear, 1, 1);
+    const QDate last(kTaxYear, 12, 31);
+    const QDate from = entry.getYear() == kTaxYear ? entry.date() : first;
+    const QDate to = departure.getYear() == kTaxYear ? departure.date() : last;
+    return std::max(0, int(from.daysTo(to)) + 1);
+}
+} // namespace
+
+
+// The filer's identity as the further federal forms carry it.
+void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin)
+{
+    form.fld_first_name = t1.fld_FirstName.str();
+    form.fld_last_name = t1.fld_LastName.str();
+    CString text;
+    t1.ConstructFullName(text);
+    form.fld_full_name = text;
+    form.fld_sin = sin;
+    t1.GetFullAddressWithoutPostcode(0, text);
+    form.fld_address = text;
+    form.fld_province = t1.fld_bUseForeignAddr.isChecked() ? 0 : t1.fld_iProvResidence.value();
+    form.fld_year = "2024";
+}
+
+int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse)
+{
+    TaxData_T1New* t1p = t1();
+    if (!t1p || step < STEP_PREPARE || step > STEP_AFTER)
+        return 0;
+    TaxData_T1New& t1 = *t1p;
+    calcCommonEntry(t1);
+    switch (step) {
+    case STEP_PREPARE:
+        return calcPreparation(t1, wizardChanged, changedType);
+    case STEP_INCOME:
+        return calcIncome(t1, wizardChanged);
+    case STEP_NET_TAXABLE:
+        calcNetAndTaxableIncome(t1);
+        return 0;
+    case STEP_CREDITS:
+        calcCredits(t1);
+        return 0;
+    case STEP_TAX_BEFORE_EXCHANGE:
+        calcTaxBeforeExchange(t1);
+        return 0;
+    case STEP_TAX_AFTER_EXCHANGE:
+        calcTaxAfterExchange(t1, isSpouse);
+        return 0;
+    case STEP_AFTER:
+        return calcAfter(t1);
+    }
+    return 0;
+}
+
+void IndividualTaxData::calcCommonEntry(TaxData_T1New& t1)
+{
+    // Normalised once; later steps find nothing to change.
+    if (!isDigitsOnly(t1.fld_SinNum.str(), kSinLength))
+        t1.fld_SinNum = digitsOnly(t1.fld_SinNum.str(), kSinLength);
+    const CString& spouseSin = t1.fld_SinNumOfSpouse.str();
+    if (!isDigitsOnly(spouseSin, kSinLength) && !spouseSin.trimmed().isEmpty())
+        t1.fld_SinNumOfSpouse = digitsOnly(spouseSin, kSinLength);
+    calcWorking.sin = t1.fld_SinNum.str();
+    calcWorking.daysInYear = GetDaysInYear(kTaxYear);
+    calcWorking.bankruptDays = t1.GetBankruptDaysInTaxYear();
+    calcWorking.residentDays = t1.shouldProrateAsImmigrant()
+                                   ? residentDaysIn2024(t1.fld_DOEntry, t1.fld_DODepart)
+                                   : calcWorking.daysInYear;
+}
+
+// ---- step 0: preparation ------------------------------------------------------
+
+int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM federalType)
+{
+    const ENUMTYPE_FORM related = provMgr.FindRelatedForm1(federalType);
+    if (related == FORM_NONE)
+        return 0;
+    const bool hasFederal = HasForm(federalType);
+    const bool hasProvincial = HasForm(related);
+    if (hasFederal == hasProvincial)
+        return 0;
+    return GetFormDataItem(hasFederal ? related : federalType, 0, true) ? 1 : 0;
+}
+
+int IndividualTaxData::_autoAddSomeForms()
+{
+    int added = _autoAddOneRelatedForm(FORM_SCH2);
+    added += _autoAddOneRelatedForm(FORM_SCH11);
+    // A provincial form alone never brings back the federal T778.
+    if (HasForm(FORM_T778)) {
+        const ENUMTYPE_FORM related = provMgr.FindRelatedForm1(FORM_T778);
+        if (related != FORM_NONE && !HasForm(related) && GetFormDataItem(related, 0, true))
+            ++added;
+    }
+    return added;
+}
+
+int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, int changedType)
+{
+    CalcTrace::note("step0");
+    const int added = _autoAddSomeForms();
+
+    auto* sch5 = findForm<TaxData_Sch5>(FORM_SCH5);
+    // An edit of Schedule 5 itself (not through an interview) carries its
+    // date of the marital change to the T1.
+    if (sch5 && changedType == FORM_SCH5 && !wizardChanged)
+        t1.fld_ws_maritalchg_date = sch5->fld_ws_maritalchange_date.date();
+    provMgr.setTaxFormInfo(&t1, sch5);
+    provMgr.ExchangeDataBeforeCalc(wizardChanged, changedType, &t1);
+
+    auto* schD = findForm<TaxData_T1248SchD>(ENUMTYPE_FORM(207));
+    t1.m_factualResident = schD && schD->isFactualResident();
+
+    // Step 1 refills what T2205 feeds.
+    t1.m_ws11500.fld_ws_115_T2205 = 0.0;
+    t1.m_ws12900.fld_ws_129_fromT2205 = 0.0;
+    t1.m_ws13000.fld_ws_130_T2205 = 0.0;
+    if (t1.fld_490.value() != 1)
+        t1.fld_490 = 0;
+
+    if (!t1.fld_NotSyncPreparer.isChecked())
+        CopyTaxPreparerInfo();
+
+    // The filing authorisations take the preparer's details; the EFILE
+    // password never goes into a form: filing reads it from the secret store.
+    if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
+        const TaxPreparerInfo preparer = TaxPreparerInfo::current();
+        t183->fld_refile = t1.fld_ReFile.value();
+        t183->fld_email = t1.fld_TPEmail.str();
+        t183->fld_busi_name = preparer.businessName;
+        if (t183->fld_efilenum.str().trimmed().isEmpty() && !preparer.efileNumber.isEmpty())
+            t183->fld_efilenum = preparer.efileNumber;
+    }
+    if (auto* t1013 = findForm<TaxData_T1013New>(DocForm::T1013)) {
+        t1013->fld_first_name = t1.fld_FirstName.str();
+        t1013->fld_last_name = t1.fld_LastName.str();
+        t1013->fld_sin = calcWorking.sin;
+        t1013->fld_phone = t1.fld_Phone.str();
+        t1013->Calculate();
+    }
+    if (!HasForm(DocForm::T1DD)) {
+        t1.fld_ws460 = "";
+        t1.fld_ws461 = "";
+        t1.fld_ws462 = "";
+    }
+    if (auto* t1198 = findForm<TaxData_T1198>(ENUMTYPE_FORM(213))) {
+        CalcTrace::note("T1198.Calculate01");
+        t1198->Calculate01();
+    }
+    return added;
+}

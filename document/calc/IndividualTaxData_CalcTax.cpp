@@ -1,0 +1,237 @@
+// Steps 4 to 6 of a person's calculation: federal and provincial tax, the
+// balance, the companion forms and the checks after the calculation.
+#include "AuxAmountForms.h"
+#include "AuxFilingForms.h"
+#include "CalcSupport.h"
+#include "CalcTrace.h"
+#include "DateUtil.h"
+#include "DocTypes.h"
+#include "Money.h"
+#include "PreparerInfo.h"
+#include "ProvinceTables.h"
+#include "SlipTotals.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+#include <algorithm>
+
+using CalcSupport::setIdentity;
+
+namespace {
+constexpr double kQuebecAbatementRate = 0.165;  // line 44000
+}
+
+void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
+{
+    CalcTrace::note("step4");
+    const CalcWorking& w = calcWorking;
+    auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2);
+    if (sch2) {
+        const double ageAmount = TaxData_T1New::CalculateAgeAmount(
+            t1.canClaimSch2() && sch2->m_bSpouseAge65, t1.getSpouseNetIncForSpouseCredit(false),
+            w.daysInYear, w.daysInYear, kSch2SpouseAgeAmountMax2024, kSch2SpouseAgeAmountThreshold2024,
+            kSch2SpouseAgeAmountRate2024);
+        sch2->m_iDaysInYear = w.daysInYear;
+        sch2->m_iDaysInCanada = w.residentDays;
+        sch2->m_spouseAgeAmount = ageAmount;
+        if (t1.canNotOverwriteSpouseAgeAmount())
+            sch2->fld_overwrite_353 = 0;
+        CalcTrace::note("Sch2.Calculate01");
+        sch2->Calculate01();
+        t1.fld_326 = sch2->fld_after_351 * (double(w.bankruptDays) / double(w.daysInYear));
+    } else {
+        t1.fld_326 = 0.0;
+    }
+    t1.fld_349 = 0.0;
+
+    t1.m_deceased = t1.IsDeceased();
+    t1.m_under18 = t1.IsAgeUnder18();
+    t1.m_spouseRelated = isSpouseRelated();
+    t1.fld_ws_Line120T1 = t1.fld_12000.value();
+    t1.fld_ws_Line180T1 = t1.fld_12010.value();
+    t1.fld_T1F23600 = t1.fld_236.value();
+    t1.fld_T1F260 = t1.fld_260.value();
+    auto* sch5 = findForm<TaxData_Sch5>(FORM_SCH5);
+    t1.fld_303 = sch5 ? sch5->fld_30300.value() : 0.0;
+
+    t1.m_ws31400.fld_ws314_1 = t1.fld_115.value();
+    t1.m_ws31400.fld_ws314_2 = t1.m_ws25600.fld_ws256_foreignpension + t1.m_ws25600.fld_ws256_15percentUSSecurity;
+    t1.m_ws31400.fld_ws314_3 = t1.m_ws11500.fld_ws_115_IRA.value();
+    CalcTrace::note("T1.CalculateLine314ByWorkSheet");
+    t1.CalculateLine314ByWorkSheet();
+    // No pension split without the election form.
+    t1.fld_PensionSplitInc = 0.0;
+    t1.fld_PensionSplitDeduction = 0.0;
+    t1.m_ws43700.fld_ws437_T1032 = 0.0;
+    t1.m_splitPensionUnder65Amount = 0.0;
+
+    t1.fld_CAN_emp_amt = t1.fld_101 + t1.fld_104;
+    CalcTrace::note("T1.CalculateField338AndField410_414");
+    t1.CalculateField338AndField410_414();
+    CalcTrace::note("T1.CalculateField350");
+    t1.CalculateField350();
+    CalcTrace::note("T1.CalculateFedTax1stStep");
+    t1.CalculateFedTax1stStep();
+    t1.fld_40424 = 0.0;
+    CalcTrace::note("T1.CalculateField404");
+    t1.CalculateField404();
+    t1.fld_40427 = 0.0;
+    CalcTrace::note("T1.CalculateField429AndNonResiSurTax");
+    t1.CalculateField429AndNonResiSurTax();
+    calcWorking.basicFederalTax = t1.fld_429.value();
+    t1.fld_440 = t1.getMainTaxProvince() == PROV_QC ? kQuebecAbatementRate * calcWorking.basicFederalTax : 0.0;
+
+    // No foreign tax credit forms: nothing is claimed.
+    t1.fld_405 = 0.0;
+    t1.fld_431 = 0.0;
+    t1.fld_433 = 0.0;
+    t1.fld_434 = 0.0;
+    t1.fld_439 = 0.0;
+
+    provMgr.CalcLoggingCredit(&t1);
+    auto* t2038 = findForm<TaxData_T2038New>(FORM_T2038IND);
+    if (t2038) {
+        CalcTrace::note("T2038.CalculateToLineC");
+        t2038->CalculateToLineC();
+        t1.fld_RecapITC = t2038->fld_RecapITC.value();
+    }
+    CalcTrace::note("T1.CalculateField406");
+    t1.CalculateField406();
+    if (t2038) {
+        t2038->fld_406 = t1.fld_406.value();
+        t2038->fld_410 = t1.fld_410.value();
+        t2038->fld_414 = t1.fld_414.value();
+        t2038->fld_tax_otherwise_payable = t1.fld_406.value();
+        CalcTrace::note("T2038.CalculateToLineD");
+        t2038->CalculateToLineD();
+        t2038->CalculateToEnd(false);
+        t1.fld_412 = t2038->fld_ITCFromT2038.value();
+        t1.fld_454 = t2038->fld_refundable.value();
+    } else {
+        t1.fld_412 = 0.0;
+        t1.fld_454 = 0.0;
+    }
+    CalcTrace::note("T1.CalculateField417");
+    t1.CalculateField417(false);
+    t1.m_t1206FederalDone = false;
+    t1.m_t1206FederalTax = 0.0;
+    if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
+        setIdentity(*t1172, t1, calcWorking.sin);
+        CalcTrace::note("T1172.Calculate01");
+        t1172->Calculate01();
+        t1.fld_418 = t1.fld_418 + t1172->fld_tax;
+    }
+    CalcTrace::note("T1.CalculateFedTax");
+    t1.CalculateFedTax();
+    t1.fld_420 = t1.fld_fedtax.value();
+
+    static const std::list<TaxData_T2209_2036*> kNoT2209;
+    provMgr.CalcProvTax_BeforeExchData(&t1, sch2, kNoT2209);
+}
+
+// ---- step 5: provincial tax and balance ------------------------------------------
+
+void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
+{
+    CalcTrace::note("step5");
+    (void)isSpouse;
+    static const std::list<TaxData_T2209_2036*> kNoT2209;
+    auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2);
+    t1.fld_428 = 0.0;
+    provMgr.CalcProvTax_AfterExchData(&t1, sch2, kNoT2209);
+    if (t1.getMainTaxProvince() != PROV_YT) {
+        t1.fld_432 = 0.0;
+        t1.fld_441 = 0.0;
+    }
+    t1.fld_479 = 0.0;
+    provMgr.CalcProvCredit(&t1, findForm<TaxData_Sch5>(FORM_SCH5), kNoT2209);
+    t1.fld_41500 = 0.0;
+    t1.fld_453 = 0.0;
+    if (auto* sch12 = findForm<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {
+        CalcTrace::note("Sch12.Calculate01");
+        sch12->Calculate01();
+        t1.fld_45355 = sch12->fld_45355.value();
+    } else {
+        t1.fld_45355 = 0.0;
+    }
+    t1.fld_457 = 0.0;
+    CalcTrace::note("T1.CalculateBeforeLine437");
+    t1.CalculateBeforeLine437(true);
+    t1.fld_450_after = t1.fld_31210.value();
+    CalcTrace::note("T1.CalculateBalance");
+    t1.CalculateBalance(true);
+
+    if (auto* t5004 = findForm<TaxData_T5004>(ENUMTYPE_FORM(55))) {
+        setIdentity(*t5004, t1, calcWorking.sin);
+        t5004->fld_address = t1.fld_Addr.str();
+        CalcTrace::note("T5004.Calculate01");
+        t5004->Calculate01();
+    }
+    if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
+        setIdentity(*t183, t1, calcWorking.sin);
+        t183->fld_150 = t1.fld_150.value();
+        t183->fld_260 = t1.fld_260.value();
+        t183->fld_350 = t1.fld_350.value();
+        t183->fld_484 = t1.fld_484.value();
+        t183->fld_485 = t1.fld_485.value();
+        CalcTrace::note("T183.Calculate01");
+        t183->Calculate01();
+        t183->fld_direct_deposit = HasForm(DocForm::T1DD);
+    }
+    if (auto* t185 = findForm<TaxData_T185>(DocForm::T185)) {
+        setIdentity(*t185, t1, calcWorking.sin);
+        t185->fld_balance_owing = t1.fld_485.value();
+        CalcTrace::note("T185.Calculate01");
+        t185->Calculate01();
+    }
+    if (auto* rc71 = findForm<CTaxData_RC71>(DocForm::RC71)) {
+        const TaxPreparerInfo preparer = TaxPreparerInfo::current();
+        if (!preparer.discounterCode.isEmpty())
+            rc71->fld_discountercode = preparer.discounterCode;
+        setIdentity(*rc71, t1, calcWorking.sin);
+        rc71->fld_refund_expected = t1.fld_484.value();
+        CalcTrace::note("RC71.Calculate01");
+        rc71->Calculate01();
+    }
+    if (auto* adj = findForm<CTaxData_T1ADJ>(DocForm::T1ADJ)) {
+        const TaxPreparerInfo preparer = TaxPreparerInfo::current();
+        if (!preparer.efileNumber.isEmpty())
+            adj->fld_efilenum = preparer.efileNumber;
+        setIdentity(*adj, t1, calcWorking.sin);
+        adj->fld_full_name = t1.fld_LastName.str() + QStringLiteral(", ") + t1.fld_FirstName.str();
+        adj->fld_tax_year = kTaxYear;
+        CalcTrace::note("T1ADJ.Calculate01");
+        adj->Calculate01();
+    }
+    if (auto* t1135 = findForm<TaxData_T1135New>(DocForm::T1135)) {
+        if (t1135->isIndividual()) {
+            t1135->fld_first_name = t1.fld_FirstName.str();
+            t1135->fld_last_name = t1.fld_LastName.str();
+        }
+        t1135->fld_sin = calcWorking.sin;
+        t1135->Calculate();
+    }
+    provMgr.WriteDataToWizards();
+    for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
+        item->data->Calculate02();
+}
+
+// ---- step 6: after the calculation -----------------------------------------------
+
+int IndividualTaxData::calcAfter(TaxData_T1New& t1)
+{
+    CalcTrace::note("step6");
+    CalculateAdjustment(t1);
+    return 0;
+}
+
+// Marks the rental and carrying-charge adjustments the minimum-tax form asks about.
+void IndividualTaxData::CalculateAdjustment(TaxData_T1New& t1)
+{
+    const double rental = t1.fld_126.value();
+    const double grossRents = t1.fld_160.value();
+    const bool needed = IsNonZeroAmount(rental) ? rental <= -kMoneyMargin
+                                                : IsNonZeroAmount(grossRents);
+    if (needed && IsZeroAmount(t1.fld_ws_6783.value()))
+        t1.fld_ws_6783 = 1.0;
+}
+

@@ -1,0 +1,86 @@
+#pragma once
+
+// The totals of one person's information slips that the income and net-income
+// steps move into the return, built afresh for each step that needs them.
+struct STRUCT_SLIPDATA_CALCULATION
+{
+    // ---- T4 ----
+    int t4Count = 0;
+    int t4QppCount = 0;  // slips whose province of employment is Quebec
+    double t4_14 = 0, t4_14_quebec = 0, t4_16 = 0, t4_16A = 0, t4_17 = 0, t4_17A = 0, t4_18 = 0,
+           t4_20 = 0, t4_22 = 0, t4_taxQuebec = 0, t4_24 = 0, t4_26 = 0, t4_30 = 0,
+           t4_31_zoneA = 0, t4_31_zoneB = 0, t4_39 = 0, t4_41 = 0, t4_42 = 0, t4_43 = 0,
+           t4_44 = 0, t4_46 = 0, t4_46_government = 0, t4_52 = 0, t4_55 = 0, t4_66 = 0,
+           t4_67 = 0, t4_71 = 0, t4_77 = 0, t4_85_claimed = 0, t4_87 = 0, t4_88 = 0, t4_91 = 0,
+           t4_92 = 0, t4_code11 = 0, t4_code12 = 0, t4_code13 = 0;
+    // box 66 and 67 (each when positive) of slips with tax withheld and no box 14
+    double t4_retiringAllowanceWithTax = 0;
+    bool t4AllEiExempt = true;
+    bool t4IndianAct = false;
+    bool t4Fishing = false;
+    bool t4PlacementAgency = false;
+
+    // ---- T4A(OAS) ----
+    double oas_18 = 0, oas_20 = 0, oas_21 = 0, oas_22 = 0, oas_23 = 0;
+
+    // ---- T4A(P) ----
+    double cpp_income = 0;       // box 20 less box 18
+    double cpp_16 = 0, cpp_14 = 0, cpp_18 = 0, cpp_22 = 0, cpp_qcTax = 0;
+    double cpp_18_withTax = 0;   // box 18 of slips with box 18 or box 22
+    double cpp_20_quebec = 0;    // box 20 of slips with Quebec tax
+    double cpp_20_indian = 0;    // box 20 exempt under the Indian Act
+    double cpp_largest21 = 0, cpp_largest23 = 0;
+    // Month values of the slips that are not CPP slips.
+    int nonCppLargest21 = 0, nonCppLargest23 = 0;
+    bool cppFirstYearRetirement = false;
+
+    // ---- T4E ----
+    double ei_7 = 0, ei_17 = 0, ei_33 = 0, ei_net = 0, ei_36 = 0, ei_37 = 0, ei_21 = 0,
+           ei_30_notF23210 = 0, ei_30_F23210 = 0, ei_22 = 0, ei_23 = 0, ei_24 = 0,
+           ei_net_withQuebecTax = 0, ei_14_withTax = 0, ei_exempt = 0;
+
+    // ---- T4RSP ----
+    double rsp_16 = 0, rsp_16_spouseDeath = 0, rsp_other = 0, rsp_30 = 0, rsp_28_negative = 0,
+           rsp_spousalPlan = 0;
+
+    // ---- T4A ----
+    double t4a_16 = 0, t4a_18 = 0, t4a_20 = 0, t4a_22 = 0;
+    double t4a_otherWithTax = 0;                       // line 5345 part
+    double t4a_24_pension = 0, t4a_24_other = 0, t4a_133_pension = 0, t4a_133_other = 0,
+           t4a_194_pension = 0, t4a_194_other = 0;
+    double t4a_28_10400 = 0, t4a_28_other = 0, t4a_9916 = 0;
+    double t4a_30 = 0, t4a_34 = 0, t4a_fnRpp = 0, t4a_40 = 0, t4a_42 = 0, t4a_104_net = 0;
+    double t4a_105_notEligible = 0, t4a_105_other = 0, t4a_scholarships = 0;
+    double t4a_106 = 0, t4a_107 = 0, t4a_109 = 0, t4a_117 = 0, t4a_118 = 0, t4a_119 = 0,
+           t4a_123 = 0, t4a_125 = 0, t4a_127 = 0, t4a_129 = 0, t4a_130 = 0, t4a_131 = 0,
+           t4a_132 = 0, t4a_134 = 0, t4a_135 = 0, t4a_136 = 0, t4a_150 = 0, t4a_152 = 0,
+           t4a_154 = 0, t4a_156 = 0;
+    double t4a_197_203_indian = 0, t4a_197 = 0, t4a_203 = 0;
+    double t4a_198 = 0, t4a_199 = 0, t4a_200 = 0, t4a_201 = 0, t4a_202 = 0, t4a_204 = 0,
+           t4a_205 = 0, t4a_211 = 0;
+    double pensionTaxWithheld = 0;                     // T4A and T4RIF
+
+    // ---- T4RIF ----
+    double rif_16_pension = 0, rif_20_pension = 0, rif_16_other = 0, rif_20_other = 0;
+    double rif_22_spouseDeath = 0, rif_22 = 0, rif_22_negative = 0, rif_excess = 0;
+    double rif_18 = 0, rif_28 = 0, rif_qcTax = 0, rif_16_quebec = 0;
+
+    // ---- T5 (claimed shares) ----
+    double t5_17_work = 0, t5_19_pension = 0;
+
+    // ---- smaller slips ----
+    double rc62_10 = 0, rc62_12 = 0;
+    double t4ps_35 = 0;
+    double rca_14 = 0, rca_16 = 0, rca_18 = 0, rca_20 = 0, rca_22 = 0;
+    double fhsa_18 = 0, fhsa_20 = 0, fhsa_22 = 0, fhsa_24 = 0, fhsa_26_holder = 0,
+           fhsa_26_beneficiary = 0, fhsa_28 = 0, fhsa_30 = 0, fhsa_32 = 0, fhsa_34 = 0,
+           fhsa_36 = 0, fhsa_38 = 0;
+    double nr4_16 = 0, nr4_17 = 0, nr4_26 = 0, nr4_27 = 0;
+    double t5007_10 = 0, t5007_10_indian = 0, t5007_11 = 0;
+    double t5006_deductible = 0, t5006_11 = 0;
+    double prpp_employer = 0;
+
+    // ---- T3 (the person's claimed shares) ----
+    double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,
+           t3_35 = 0, t3_38 = 0;
+};

@@ -1,0 +1,518 @@
+#include "AuxAmountForms.h"
+#include "AuxFilingForms.h"
+#include "DocTypes.h"
+#include "PreparerInfo.h"
+#include "CalcFixture.h"
+#include "ScriptedPrompts.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+#include "slips/CSlipData_T4AOAS.h"
+#include "slips/TaxData_Slip_NR4.h"
+#include "slips/TaxData_Slip_T4A.h"
+#include "slips/TaxData_Slip_T4AP.h"
+#include "slips/TaxData_Slip_T4E.h"
+#include "slips/TaxData_Slip_T4RSP.h"
+#include <QtTest>
+
+using namespace CalcTest;
+
+namespace {
+
+QStringList repeatTwice(const QStringList& pass) { return pass + pass; }
+
+// Links a primary's slip and the spouse's slip as twins.
+void share(CFamilyTaxData& family, CTaxData_Form* mine, CTaxData_Form* theirs)
+{
+    family.primary()->SetSharedSlip(mine, family.spouse()->GetSlipID(theirs));
+    family.spouse()->SetSharedSlip(theirs, family.primary()->GetSlipID(mine));
+}
+
+} // namespace
+
+// The family calculation: the order of the steps and calls, the couple
+// exchange, and whole returns worked by hand.
+class TestCalculation : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+private slots:
+    void init() { prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    void singleReturnCallsEveryStepInOrderTwice()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        for (int type : {18, 212, 40, 17, 20, 96})
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
+        CallLog log;
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+
+        const QStringList pass = {
+            "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
+            "plugin.changed 0 0",
+            "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "primary", "step2", "T1.CalculateTotalIncome", "T1.CalculateNetIncomeBeforeF21700",
+            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
+            "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
+            "T1.CalculateTaxableIncome",
+            "primary", "step3",
+            "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1.CalculateField338AndField410_414",
+            "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
+            "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
+            "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
+            "T1.CalculateField417", "T1172.Calculate01", "T1.CalculateFedTax",
+            "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
+            "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
+            "prov.CalcProvCredit", "plugin.CalcProvCredit", "T1.CalculateBeforeLine437",
+            "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
+            "plugin.WriteDataToWizards",
+            "primary", "step6"};
+        QCOMPARE(log.calls, repeatTwice(pass));
+    }
+
+    void singleReturnWithSpouseSlotCurrentCalculatesThePrimary()
+    {
+        auto family = newFamily(false);
+        family->setCurIndv(CFamilyTaxData::kSpouse);
+        CallLog log;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(log.calls.count("primary"), 14);
+        QCOMPARE(log.calls.count("spouse"), 0);
+        QVERIFY(!log.calls.join(' ').contains("exchange"));
+    }
+
+    void coupleRunsCurrentPersonFirstAndExchangesAfterEachStep_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::newRow("primary current") << CFamilyTaxData::kPrimary;
+        QTest::newRow("spouse current") << CFamilyTaxData::kSpouse;
+    }
+    void coupleRunsCurrentPersonFirstAndExchangesAfterEachStep()
+    {
+        QFETCH(int, current);
+        auto family = newFamily(true);
+        family->Calculate(FROM_NONE, nullptr);
+        family->setCurIndv(current);
+        const QString first = current == CFamilyTaxData::kSpouse ? "spouse" : "primary";
+        const QString second = current == CFamilyTaxData::kSpouse ? "primary" : "spouse";
+        CallLog log;
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+
+        QStringList persons;
+        for (const QString& c : log.calls)
+            if (c == "primary" || c == "spouse" || c.startsWith("step") || c.startsWith("exchange"))
+                persons << c;
+        QStringList pass;
+        for (int s = 0; s <= 6; ++s) {
+            pass << first << QString("step%1").arg(s) << second << QString("step%1").arg(s);
+            if (s <= 5)
+                pass << QString("exchange%1").arg(s);
+        }
+        QCOMPARE(persons, repeatTwice(pass));
+
+        // The plug-ins of both spouses meet after steps 2, 4 and 5, each
+        // time with the other spouse's manager.
+        QStringList couple;
+        for (const QString& c : log.calls)
+            if (c.startsWith("plugin.ExchangeCoupled") || c.startsWith("exchange"))
+                couple << c;
+        const QStringList couplePass = {
+            "exchange0", "exchange1", "exchange2", "plugin.ExchangeCoupledInfoAfterCalcTaxableIncome",
+            "exchange3", "exchange4", "plugin.ExchangeCoupledInfoForProvTax_MainlyS2",
+            "plugin.ExchangeCoupledInfoForProvTax_MainlyS2", "exchange5",
+            "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption",
+            "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption"};
+        QCOMPARE(couple, repeatTwice(couplePass));
+    }
+
+    void changedObjectGoesToTheCurrentPersonOnly_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::newRow("primary current") << CFamilyTaxData::kPrimary;
+        QTest::newRow("spouse current") << CFamilyTaxData::kSpouse;
+    }
+    void changedObjectGoesToTheCurrentPersonOnly()
+    {
+        QFETCH(int, current);
+        auto family = newFamily(true);
+        family->setCurIndv(current);
+        IndividualTaxData& cur = *family->getCurIndvTaxData();
+        TaxData_Slip_T4* t4 = addT4(cur);
+        QVERIFY(t4);
+        family->Calculate(FROM_NONE, nullptr);
+        CallLog log;
+        // Nothing is added or removed once the forms are settled.
+        QCOMPARE(family->Calculate(FROM_SLIP, t4), 0);
+        const QStringList changed = log.calls.filter("plugin.changed");
+        // Each pass: the current person sees the slip type (1), the other nothing.
+        QCOMPARE(changed, QStringList({"plugin.changed 0 1", "plugin.changed 0 0",
+                                       "plugin.changed 0 1", "plugin.changed 0 0"}));
+
+        CTaxData_Form wizard{ENUMTYPE_TAXWIZARD(4)};
+        log.calls.clear();
+        family->Calculate(FROM_TAXWIZARD, &wizard);
+        QCOMPARE(log.calls.filter("plugin.changed"),
+                 QStringList({"plugin.changed 1 4", "plugin.changed 0 0",
+                              "plugin.changed 1 4", "plugin.changed 0 0"}));
+    }
+
+    void stepOutOfRangeOrPersonWithoutT1DoesNothing()
+    {
+        auto family = newFamily(false);
+        CallLog log;
+        QCOMPARE(family->primary()->Calculate(false, 0, IndividualTaxData::EnumCalculateStep(7), false), 0);
+        QCOMPARE(family->spouse()->Calculate(false, 0, IndividualTaxData::STEP_PREPARE, true), 0);
+        QVERIFY(log.calls.isEmpty());
+    }
+
+    void provincialSchedule2IsAddedOnce()
+    {
+        // Spouses each get the federal Schedule 2; the plug-in's twin of it
+        // is created by the first calculation only.
+        auto family = newFamily(true);
+        for (IndividualTaxData* p : {family->primary(), family->spouse()}) {
+            if (CTaxData_Form* provincial = p->GetFormData(ENUMTYPE_FORM(26), 0, false))
+                p->RemoveFormData(provincial, true, false);
+            QVERIFY(ensureForm<TaxData_Sch2>(*p, FORM_SCH2));
+            QVERIFY(!p->HasForm(ENUMTYPE_FORM(26)));
+        }
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 2);
+        QVERIFY(family->primary()->HasForm(ENUMTYPE_FORM(26)));
+        QVERIFY(family->spouse()->HasForm(ENUMTYPE_FORM(26)));
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    }
+
+    void singleReturnWithOneT4()
+    {
+        auto family = newFamily(false);
+        TaxData_Slip_T4* t4 = addT4(*family->primary());
+        t4->box_14 = 60000.00;
+        t4->box_16 = 3361.75;
+        t4->box_16A = 0.0;
+        t4->box_18 = 996.00;
+        t4->box_22 = 9000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *family->primary()->t1();
+
+        // Without the CPP and EI forms (Schedule 8, T2204) the contributions
+        // reach no line yet, so net income is the whole salary:
+        //   10100 = 60000; 22215 = 0; 23600 = 26000 = 60000
+        QCOMPARE_MONEY(t1.fld_101, 60000.00);
+        QCOMPARE_MONEY(t1.fld_22215, 0.0);
+        QCOMPARE_MONEY(t1.fld_236, 60000.00);
+        QCOMPARE_MONEY(t1.fld_260, 60000.00);
+        // Tax: 55867 x 15% = 8380.05; (60000 - 55867) x 20.5% = 847.265; total 9227.315
+        QCOMPARE_MONEY(t1.fld_after_basetax, 9227.315);
+        // Credits: basic 15705 + Canada employment 1433 = 17138; x 15% = 2570.70
+        QCOMPARE_MONEY(t1.fld_300, 15705.00);
+        QCOMPARE_MONEY(t1.fld_CAN_emp_amt, 1433.00);
+        QCOMPARE_MONEY(t1.fld_308, 0.0);
+        QCOMPARE_MONEY(t1.fld_312, 0.0);
+        QCOMPARE_MONEY(t1.fld_338, 2570.70);
+        // Net federal tax: 9227.315 - 2570.70 = 6656.615; provincial tax 0
+        QCOMPARE_MONEY(t1.fld_420, 6656.615);
+        QCOMPARE_MONEY(t1.fld_428, 0.0);
+        // Tax deducted 9000: refund 9000 - 6656.615 = 2343.385
+        QCOMPARE_MONEY(t1.fld_437, 9000.00);
+        QCOMPARE_MONEY(t1.fld_484, 2343.385);
+        QCOMPARE_MONEY(t1.fld_485, 0.0);
+    }
+
+    void pensionBenefitAndRetirementSlips()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_DOB = QDate(1958, 4, 1);  // 66
+        auto* oas = dynamic_cast<CSlipData_T4AOAS*>(addSlip(me, SLIP_T4AOAS));
+        oas->box_18 = 8600.00;
+        oas->box_22 = 500.00;
+        auto* cpp = dynamic_cast<TaxData_Slip_T4AP*>(addSlip(me, SLIP_T4AP));
+        cpp->box_IsCPP = TaxData_Slip_T4AP::kPlanCPP;
+        cpp->box_14 = 9000.00;  // retirement benefit; box 20 is the slip's total
+        cpp->box_22 = 300.00;
+        auto* rsp = dynamic_cast<TaxData_Slip_T4RSP*>(addSlip(me, SLIP_T4RSP));
+        rsp->box_16 = 2000.00;
+        rsp->box_30 = 200.00;
+        auto* ei = dynamic_cast<TaxData_Slip_T4E*>(addSlip(me, SLIP_T4E));
+        ei->box_14 = 5000.00;
+        ei->box_22 = 400.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_113, 8600.00);
+        QCOMPARE_MONEY(t1.fld_114, 9000.00);
+        QCOMPARE_MONEY(t1.fld_119, 5000.00);
+        QCOMPARE_MONEY(t1.fld_129, 2000.00);
+        // 8600 + 9000 + 5000 + 2000
+        QCOMPARE_MONEY(t1.fld_150, 24600.00);
+        // At 65 or over the RRSP annuity counts for the pension amount.
+        QCOMPARE_MONEY(t1.m_ws31400.fld_ws314_7, 2000.00);
+        // 500 + 300 + 200 + 400
+        QCOMPARE_MONEY(t1.fld_437, 1400.00);
+    }
+
+    void otherIncomeSlips()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        for (double scholarship : {400.0, 400.0}) {
+            auto* a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
+            a->box_105 = scholarship;
+            a->box_105_edueligible = 0;
+        }
+        auto* a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
+        a->box_106 = 12000.00;
+        a->box_202 = 1000.00;
+        a->box_22 = 150.00;
+        auto* nr4 = dynamic_cast<TaxData_Slip_NR4*>(addSlip(me, SLIP_NR4));
+        nr4->box_curcy_name = "EUR";
+        nr4->box_curcy_rate = 1.25;
+        nr4->box_16 = 100.00;
+        nr4->box_17 = 20.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        // 400 + 400 not eligible, less the 500 exemption taken once: 300
+        QCOMPARE_MONEY(t1.fld_13010, 300.00);
+        QCOMPARE_MONEY(t1.m_ws13000.fld_ws_fromslip_130_crb, 1000.00);
+        // research grant 12000 - 10000 = 2000; benefit repayment box 202 1000;
+        // NR4 100 x 1.25 = 125
+        QCOMPARE_MONEY(t1.m_ws13000.fld_ws_fromslip_130, 3125.00);
+        // tax deducted: T4A 150 + NR4 20 x 1.25 = 25
+        QCOMPARE_MONEY(t1.m_ws43700.fld_ws437_otherthan_quebec, 175.00);
+    }
+
+    void t3Box35AboveTheExemptAmount_data()
+    {
+        QTest::addColumn<double>("box35");
+        QTest::addColumn<double>("line13000");
+        QTest::newRow("at the exempt amount") << 10000.00 << 0.0;
+        QTest::newRow("one cent above") << 10000.01 << 0.01;  // 10000.01 - 10000
+        QTest::newRow("well above") << 12500.00 << 2500.00;   // 12500 - 10000
+        QTest::newRow("below") << 400.00 << 0.0;
+    }
+    void t3Box35AboveTheExemptAmount()
+    {
+        QFETCH(double, box35);
+        QFETCH(double, line13000);
+        auto family = newFamily(false);
+        addT3(*family->primary(), box35);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(family->primary()->t1()->fld_130, line13000);
+    }
+
+    void sinKeepsItsFirstNineDigits()
+    {
+        auto family = newFamily(false);
+        TaxData_T1New& t1 = *family->primary()->t1();
+        t1.fld_SinNum = "046 454 2861";
+        t1.fld_490 = 1;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(QString(t1.fld_SinNum.str()), QString("046454286"));
+        QCOMPARE(t1.fld_490.value(), 1);
+        t1.fld_490 = 7;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(t1.fld_490.value(), 0);
+    }
+
+    void coupleExchangesIdentityIncomeAndTransfers()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        auto* sch2 = ensureForm<TaxData_Sch2>(me, FORM_SCH2);
+        addT4(me)->box_14 = 80000.00;
+        addT4(sp)->box_14 = 20000.00;
+        sp.t1()->fld_FirstName = "Odette";
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        const TaxData_T1New& t1s = *sp.t1();
+        QCOMPARE(QString(t1.fld_FirstNameOfSpouse.str()), QString("Odette"));
+        QCOMPARE(QString(t1s.fld_SinNumOfSpouse.str()), QString("046454286"));
+        // Each sees the other's taxable and net income.
+        QCOMPARE_MONEY(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, 20000.00);
+        QCOMPARE_MONEY(t1s.m_wsSpouseInc.fld_SpouseIncomeLine260, 80000.00);
+        QCOMPARE_MONEY(t1.m_wsSpouseInc.fld_SpouseIncomeLine236, 20000.00);
+        // Schedule 2 takes the other spouse's basic amount (15705) and, with
+        // no pension, nothing for line 31400.
+        QCOMPARE_MONEY(sch2->fld_SpF30000, 15705.00);
+        QCOMPARE_MONEY(sch2->fld_355, 0.0);
+    }
+
+    void quebecAbatementIsPartOfBasicFederalTax()
+    {
+        auto family = newFamily(false);
+        TaxData_Slip_T4* t4 = addT4(*family->primary());
+        t4->box_14 = 60000.00;
+        family->primary()->province = PROV_QC;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *family->primary()->t1();
+        // Basic federal tax 9227.315 - 2570.70 = 6656.615; 16.5% of it = 1098.341475
+        QCOMPARE_MONEY(t1.fld_429, 6656.615);
+        QCOMPARE_MONEY(t1.fld_440, 1098.341475);
+    }
+
+    void schedule2TransfersTheUnusedAgeAmount()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        me.t1()->fld_DOB = QDate(1954, 1, 1);  // 70
+        addT4(me)->box_14 = 20000.00;
+        addT4(sp)->box_14 = 60000.00;
+        auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
+        family->Calculate(FROM_NONE, nullptr);
+        // The older spouse: age amount 8790 (income below 44325), basic 15705,
+        // Canada employment 1433, taxable income 20000.
+        QCOMPARE_MONEY(sch2->fld_35200, 8790.00);
+        QCOMPARE_MONEY(sch2->fld_tax_inc, 20000.00);
+        // Line 11: 15705 + 1433 = 17138; line 12: 20000 - 17138 = 2862;
+        // line 13: 8790 - 2862 = 5928, all of it on line 32600.
+        QCOMPARE_MONEY(sch2->fld_before_351, 17138.00);
+        QCOMPARE_MONEY(sch2->fld_after_351, 5928.00);
+        QCOMPARE_MONEY(sp.t1()->fld_326, 5928.00);
+        // Tax on 20000 at 15% for the spouse's side of the form: 3000
+        QCOMPARE_MONEY(sch2->fld_SpTaxInc, 3000.00);
+    }
+
+    void spousalPlanWithdrawalIsTheContributorsIncome()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        auto* t2205 = dynamic_cast<CTaxData_T2205*>(me.GetFormData(ENUMTYPE_FORM(124), 0, true));
+        QVERIFY(t2205);
+        auto* rsp = dynamic_cast<TaxData_Slip_T4RSP*>(addSlip(me, SLIP_T4RSP));
+        rsp->box_bSpouseRRSP = 1;
+        rsp->box_22 = 3000.00;  // withdrawn from a spousal plan
+        t2205->fld_spouse_contributions = 2000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        // The contributing spouse reports the 2000 contributed; the holder less it.
+        QCOMPARE_MONEY(t2205->fld_withdrawn, 3000.00);
+        QCOMPARE_MONEY(t2205->fld_contributor_income, 2000.00);
+        QCOMPARE_MONEY(sp.t1()->m_ws12900.fld_ws_129_fromT2205, 2000.00);
+        QCOMPARE_MONEY(me.t1()->m_ws12900.fld_ws_129_fromT2205, -2000.00);
+        QCOMPARE(QString(t2205->fld_spouse_name.str()), QString("Odo Quill"));
+        QCOMPARE(QString(t2205->fld_spouse_sin.str()), QString("130692544"));
+    }
+
+    void spouseWhoArrivedIn2024TakesAProratedAgeAmount()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        me.t1()->fld_DOB = QDate(1955, 3, 1);  // 69: the full age amount below 44325
+        addT4(me)->box_14 = 30000.00;
+        sp.t1()->fld_DOEntry = QDate(2024, 7, 1);
+        auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(me.t1()->fld_301, 8790.00);
+        // July 1 to December 31: 184 of 366 days; 8790 x 184 / 366 = 4419.016393
+        QCOMPARE_MONEY(sch2->fld_35200, 4419.016393);
+    }
+
+    void spouseAmountFromSchedule5()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        auto* sch5 = ensureForm<TaxData_Sch5>(me, FORM_SCH5);
+        QVERIFY(sch5);
+        TaxData_Slip_T4* mine = addT4(me);
+        mine->box_14 = 60000.00;
+        mine->box_22 = 9000.00;
+        addT4(*family->spouse())->box_14 = 5000.00;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        // Spouse amount: 15705 - spouse's net income 5000 = 10705
+        QCOMPARE_MONEY(sch5->fld_30300, 10705.00);
+        QCOMPARE_MONEY(t1.fld_303, 10705.00);
+        // Credits: (15705 + 1433 + 10705) x 15% = 27843 x 15% = 4176.45;
+        // tax on 60000 is 9227.315 (see the single return): 9227.315 - 4176.45
+        QCOMPARE_MONEY(t1.fld_420, 5050.865);
+    }
+
+    void maritalChangeDateComesFromAnEditOfSchedule5Only()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* sch5 = ensureForm<TaxData_Sch5>(me, FORM_SCH5);
+        me.t1()->fld_nMaritalStatus = MARITAL_MARRIED;  // married in 2024, spouse files alone
+        me.t1()->fld_m_bMarritalChange = 1;
+        const QDate changed(2024, 6, 1);
+        CTaxData_Form wizard{ENUMTYPE_TAXWIZARD(FORM_SCH5)};
+        sch5->fld_ws_maritalchange_date = changed;
+        family->Calculate(FROM_TAXWIZARD, &wizard);
+        QVERIFY(!me.t1()->fld_ws_maritalchg_date.IsValid());
+        sch5->fld_ws_maritalchange_date = changed;
+        family->Calculate(FROM_FORM, sch5);
+        QCOMPARE(me.t1()->fld_ws_maritalchg_date.date(), changed);
+        QCOMPARE(sch5->fld_ws_maritalchange_date.date(), changed);
+    }
+
+    void filingAuthorisationTakesThePreparerButNoPassword()
+    {
+        TaxPreparerInfo::setSource([] {
+            TaxPreparerInfo p;
+            p.businessName = "Ledger & Co";
+            p.efileNumber = "K1234";
+            return p;
+        });
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me.GetFormData(DocForm::T183, 0, true));
+        auto* t185 = dynamic_cast<TaxData_T185*>(me.GetFormData(DocForm::T185, 0, true));
+        QVERIFY(t183 && t185);
+        addT4(me)->box_14 = 60000.00;  // a balance owing: no tax deducted
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(QString(t183->fld_busi_name.str()), QString("Ledger & Co"));
+        QCOMPARE(QString(t183->fld_efilenum.str()), QString("K1234"));
+        QCOMPARE(QString(t183->fld_sin.str()), QString("046454286"));
+        // Balance owing 6656.615 (see the T4 return above) is the debit amount.
+        QCOMPARE_MONEY(t185->fld_debit_amount, 6656.615);
+        // A number of the form's own stays.
+        t183->fld_efilenum = "Z9";
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(QString(t183->fld_efilenum.str()), QString("Z9"));
+        // The EFILE password stays in the secret store: neither form holds one.
+        for (CTaxData_Form* form : {static_cast<CTaxData_Form*>(t183), static_cast<CTaxData_Form*>(t185)}) {
+            QMap<QString, QString> values;
+            form->writeToStringMap(values);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                QVERIFY2(!it.key().contains("pass", Qt::CaseInsensitive), qPrintable(it.key()));
+        }
+        TaxPreparerInfo::setSource(nullptr);
+    }
+
+    void sharedSlipWithoutTwinLosesItsLink()
+    {
+        auto family = newFamily(true);
+        TaxData_Slip_T3* t3 = addT3(*family->primary(), 100.0);
+        TaxData_Slip_T3* twin = addT3(*family->spouse(), 100.0);
+        share(*family, t3, twin);
+        QVERIFY(family->primary()->GetSharedSlipID(t3) > 0);
+        family->spouse()->RemoveSlipData(twin);
+        family->Calculate(FROM_SLIP, t3);
+        QCOMPARE(family->primary()->GetSharedSlipID(t3), 0);
+    }
+
+    void sharedSlipEditReachesItsTwin()
+    {
+        auto family = newFamily(true);
+        TaxData_Slip_T3* t3 = addT3(*family->primary(), 100.0);
+        TaxData_Slip_T3* twin = addT3(*family->spouse(), 100.0);
+        share(*family, t3, twin);
+        t3->box_22 = 321.00;
+        family->Calculate(FROM_SLIP, t3);
+        QCOMPARE_MONEY(twin->box_22, 321.00);
+    }
+};
+
+QTEST_MAIN(TestCalculation)
+#include "tst_calculation.moc"
