@@ -3,6 +3,8 @@
 #include "IndividualTaxData.h"
 #include "MultiProvsTaxMgr.h"
 #include "slips/SlipFactory.h"
+#include "slips/TaxData_Slip_T4.h"
+#include "ReturnCalc.h"
 #include "TaxData_T1New.h"
 #include <QDir>
 #include <QString>
@@ -15,8 +17,23 @@ inline void usePluginFolder()
     CMultiProvsTaxMgr::setPluginDirectory(QStringLiteral(RV_TEST_PLUGIN_DIR));
 }
 
-// A married couple in Ontario filing together: Jean Tremblay with employment
-// income of 50,000 and Marie Tremblay with 30,000, and a Schedule 15 for Jean.
+// Appends a slip record to a person's list, as the document does when it reads one.
+inline STRUCT_SLIPDATA_ITEM_2004* addSlip(IndividualTaxData* person, ENUMTYPE_SLIP type)
+{
+    CTaxData_Form* data = NewSlipData(type);
+    if (!data)
+        return nullptr;
+    auto* item = new STRUCT_SLIPDATA_ITEM_2004;
+    item->type = type;
+    item->id = person->GetNextUniqueID();
+    item->data = data;
+    person->slips.push_back(item);
+    return item;
+}
+
+// A married couple in Ontario filing together: Jean Tremblay with a T4 of
+// 50,000 employment income and Marie Tremblay with one of 30,000, and a
+// Schedule 15 for Jean. Calculated, as opening a return does.
 inline std::unique_ptr<CFamilyTaxData> makeCouple()
 {
     usePluginFolder();
@@ -36,23 +53,10 @@ inline std::unique_ptr<CFamilyTaxData> makeCouple()
     a.spouseProvince = PROV_ON;
     a.sch15 = true;
     family->NewData(a);
-    family->primary()->t1()->fld_ws_101 = 50000.0;
-    family->spouse()->t1()->fld_ws_101 = 30000.0;
+    static_cast<TaxData_Slip_T4*>(addSlip(family->primary(), SLIP_T4)->data)->box_14 = 50000.0;
+    static_cast<TaxData_Slip_T4*>(addSlip(family->spouse(), SLIP_T4)->data)->box_14 = 30000.0;
+    ReturnCalc::calculate(*family, FROM_NONE, nullptr);
     return family;
-}
-
-// Appends a slip record to a person's list, as the document does when it reads one.
-inline STRUCT_SLIPDATA_ITEM_2004* addSlip(IndividualTaxData* person, ENUMTYPE_SLIP type)
-{
-    CTaxData_Form* data = NewSlipData(type);
-    if (!data)
-        return nullptr;
-    auto* item = new STRUCT_SLIPDATA_ITEM_2004;
-    item->type = type;
-    item->id = person->GetNextUniqueID();
-    item->data = data;
-    person->slips.push_back(item);
-    return item;
 }
 
 // The couple written to dir/tremblay.r24 and read back, as opening it does.

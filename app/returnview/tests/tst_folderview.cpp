@@ -105,7 +105,9 @@ private slots:
         QVERIFY(!FolderView::slipDisplayName(false, slip).startsWith("S-"));
         FolderView tree;
         tree.populate(family.get());
-        QVERIFY(tree.slipsItem()->child(0)->text(0).startsWith("S-"));
+        QTreeWidgetItem* last = tree.slipsItem()->child(tree.slipsItem()->childCount() - 1);
+        QVERIFY(last->text(0).startsWith("S-"));
+        QVERIFY(!tree.slipsItem()->child(0)->text(0).startsWith("S-"));
         family->FreeData();
     }
 
@@ -158,7 +160,7 @@ private slots:
         FolderView tree;
         tree.populate(family.get());
         tree.ShowItem(FROM_SLIP, slip->id);
-        QCOMPARE(tree.currentItem(), tree.slipsItem()->child(0));
+        QCOMPARE(tree.currentItem(), tree.slipsItem()->child(tree.slipsItem()->childCount() - 1));
         tree.ShowItem(FROM_SLIP, 99999);
         QCOMPARE(tree.currentItem(), tree.formsItem()->child(0));
         tree.clearFormData();
