@@ -1,0 +1,95 @@
+#include "AppStart.h"
+#include "ConsolePrompts.h"
+#include "MultiProvsTaxMgr.h"
+#include <QDir>
+#include "MainWindow.h"
+#include "Prompt.h"
+#include "RunGuard.h"
+#include "TabWndApp.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSslSocket>
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+const char* const kUsage = "usage: quillora printresult FOLDER LISTFILE\n"
+                           "  Reads each return file FOLDER+line named in LISTFILE, calculates it and\n"
+                           "  writes its result to ./taxresult.txt.\n";
+}
+
+bool isPrintResultCommand(int argc, char** argv)
+{
+    return argc > 1 && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
+}
+
+bool secondStartRefused(RunGuard& guard, bool allow2nd)
+{
+    if (guard.tryToRun() || allow2nd)
+        return false;
+    gMsgInformation(QStringLiteral("%1 is already running!").arg(QLatin1String(TabWndApp::kProductTitle)));
+    return true;
+}
+
+int runQuillora(int argc, char** argv)
+{
+    const bool printResult = isPrintResultCommand(argc, argv);
+    if (printResult && argc != 4) {
+        QTextStream(stderr) << kUsage;
+        return 2;
+    }
+    // The report needs no screen.
+    if (printResult && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    TabWndApp* app = TabWndApp::initMainApp(argc, argv);
+    // Another plug-in folder (an absolute path) for a program not run from its install folder.
+    const QString pluginDir = qEnvironmentVariable("QUILLORA_PLUGIN_DIR");
+    if (!pluginDir.isEmpty() && QDir::isAbsolutePath(pluginDir))
+        CMultiProvsTaxMgr::setPluginDirectory(QDir::cleanPath(pluginDir));
+    const QString title = QLatin1String(TabWndApp::kProductTitle);
+    if (app->initApp() != 0)
+        return -1;
+
+    if (printResult) {
+        static ConsolePrompts console;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            PromptService::install(&console);
+        qInfo("print result %s", argv[3]);
+        const int code = TabWndApp::CmdlinePrintResult(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return code; // the report ends here; the user's settings stay as they were
+    }
+
+    RunGuard guard(title);
+    if (secondStartRefused(guard, app->allow2ndInstance()))
+        return 0;
+    if (!QSslSocket::supportsSsl())
+        gMsgInformation(QStringLiteral("This system's SSL/TLS (%1/%2), please email these details and OS version for "
+                                       "support.")
+                            .arg(QSslSocket::sslLibraryBuildVersionString())
+                            .arg(QSslSocket::sslLibraryVersionNumber()));
+
+    MainWindow* window = MainWindow::getInstance(nullptr);
+    app->setMainWidget(window);
+    QRect rect;
+    app->getStartRectPos(rect);
+    window->setMinimumSize(768, 480);
+    const QRect screens = app->screensArea();
+    if (rect.width() > 0 && rect.height() > 0 && (screens.isEmpty() || screens.intersects(rect))) {
+        // Kept on the screens: a stored size may reach past their edge.
+        window->setGeometry(screens.isEmpty() ? rect : rect.intersected(screens));
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // First start, or the stored place is on a screen no longer there.
+        const QRect free = screen->availableGeometry();
+        window->resize(window->size().boundedTo(free.size()).expandedTo(window->minimumSize()));
+        window->move(free.center() - window->rect().center());
+    }
+    window->show();
+
+    const int code = app->exec();
+    delete app;
+    guard.release();
+    return code;
+}

@@ -1,0 +1,601 @@
+#include "MainWindow.h"
+#include "DlgNewReturn.h"
+#include "DlgSendFileForHelp.h"
+#include "FamilyCalculation.h"
+#include "FamilyTaxData.h"
+#include "PreferenceDlg.h"
+#include "Prompt.h"
+#include "ProvinceTables.h"
+#include "ReturnView.h"
+#include "SupportUpload.h"
+#include "TabWndApp.h"
+#include "Utilities.h"
+#include "ViewIntroduction.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+MainWindow* gWindow = nullptr;
+
+const char* const kOpenFilter = "*.r24 Return files (*.r24);;All files (*.*)";
+const char* const kSaveFilter = "Return file (*.r24)";
+
+void releaseFamily(CFamilyTaxData* family)
+{
+    if (!family)
+        return;
+    family->FreeData();
+    delete family;
+}
+
+QString canonical(const QString& path)
+{
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
+}
+}
+
+MainWindow* MainWindow::getInstance(QWidget* parent)
+{
+    if (!gWindow)
+        gWindow = new MainWindow(TabWndApp::getMainApp(), parent);
+    return gWindow;
+}
+
+MainWindow::MainWindow(TabWndApp* app, QWidget* parent) : QMainWindow(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(1270, 673);
+    QFont f = font();
+    f.setPointSize(10);
+    setFont(f);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* layout = new QHBoxLayout(central);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    m_stack = new QStackedWidget(central);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    layout->addWidget(m_stack);
+    setCentralWidget(central);
+
+    m_toolBar = new QToolBar(QStringLiteral("toolBar"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    buildMenus();
+    buildToolBar();
+
+    m_welcome = new ViewIntroduction(app, this, m_stack);
+    m_stack->addWidget(m_welcome);
+    m_stack->setCurrentWidget(m_welcome);
+
+    m_resultLabel = new QLabel(this);
+    m_resultLabel->setObjectName(QStringLiteral("resultLabel"));
+    m_resultLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addPermanentWidget(m_resultLabel, 2);
+
+    bool ok = false;
+    const int size = QString(app->config().FontSize).toInt(&ok);
+    m_fontSize = ok && size >= 6 && size <= 20 ? size : 12;
+
+    m_askNewReturn = [this](NewReturnAnswers& answers) {
+        DlgNewReturn dlg(this);
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        dlg.getAnswers(answers);
+        return true;
+    };
+    m_askOpenName = [this](const QString& start) {
+        return QFileDialog::getOpenFileName(this, tr("Open Return File"), start, QLatin1String(kOpenFilter));
+    };
+    m_askSaveName = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, tr("Save Return File"), proposed, QLatin1String(kSaveFilter));
+    };
+    m_openReport = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    syncWndTitleAndStatus();
+}
+
+MainWindow::~MainWindow()
+{
+    if (gWindow == this)
+        gWindow = nullptr;
+    if (m_app && m_app->getMainWidget() == this)
+        m_app->setMainWidget(nullptr);
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& text, bool needsReturn)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    menu->addAction(action);
+    m_actions.insert(name, action);
+    if (needsReturn)
+        m_returnActions << action;
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* start = bar->addMenu(QStringLiteral("Start"));
+    start->setObjectName(QStringLiteral("menuQuillora"));
+    connect(addAction(start, QStringLiteral("actionNew"), QStringLiteral("New Return"), false),
+            &QAction::triggered, this, &MainWindow::actionNewReturn);
+    connect(addAction(start, QStringLiteral("actionOpen_File"), QStringLiteral("Open Return"), false),
+            &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(addAction(start, QStringLiteral("actionSave_Return"), QStringLiteral("Save Return"), true),
+            &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connect(addAction(start, QStringLiteral("actionSave_Return_As"), QStringLiteral("Save Return As"), false),
+            &QAction::triggered, this, &MainWindow::on_actionSave_Return_As_triggered);
+    connect(addAction(start, QStringLiteral("actionClose_Return"), QStringLiteral("Close Return"), true),
+            &QAction::triggered, this, &MainWindow::actionCloseReturn);
+    start->addSeparator();
+    connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("Preference"), false),
+            &QAction::triggered, this, &MainWindow::on_actionPreference_triggered);
+    start->addSeparator();
+    connect(addAction(start, QStringLiteral("actionQuit"), QStringLiteral("Quit"), false), &QAction::triggered,
+            this, &MainWindow::actionQuit);
+
+    QMenu* view = bar->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    connect(addAction(view, QStringLiteral("actionBackground_Color"), QStringLiteral("Background Color ..."), false),
+            &QAction::triggered, this, &MainWindow::on_actionBackground_Color_triggered);
+    connect(addAction(view, QStringLiteral("actionSmall"), QStringLiteral("Make Font Smaller"), false),
+            &QAction::triggered, this, &MainWindow::on_actionSmall_triggered);
+    connect(addAction(view, QStringLiteral("actionLarge"), QStringLiteral("Make Font Larger"), false),
+            &QAction::triggered, this, &MainWindow::on_actionLarge_triggered);
+
+    m_menuWindows = bar->addMenu(QStringLiteral("Windows"));
+    m_menuWindows->setObjectName(QStringLiteral("menuWindows"));
+    connect(addAction(m_menuWindows, QStringLiteral("actionWelcome"), QStringLiteral("Welcome"), false),
+            &QAction::triggered, this, &MainWindow::actionShowWelcome);
+
+    QMenu* filing = bar->addMenu(QStringLiteral("Filing/Print"));
+    filing->setObjectName(QStringLiteral("menuFiling_Print"));
+    connect(addAction(filing, QStringLiteral("actionFind_Returns_Not_Filed_Online"),
+                      QStringLiteral("Find Returns Not-Filed-Online"), false),
+            &QAction::triggered, this, &MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered);
+
+    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    connect(addAction(help, QStringLiteral("actionSend_Return_File_to_Corvanta"),
+                      QStringLiteral("Send Return File to Quillora"), true),
+            &QAction::triggered, this, &MainWindow::onSendReturnFile);
+    help->addSeparator();
+    connect(addAction(help, QStringLiteral("actionAbout_Corvanta"), QStringLiteral("About Quillora"), false),
+            &QAction::triggered, this, &MainWindow::actionAbout);
+}
+
+void MainWindow::buildToolBar()
+{
+    const std::pair<const char*, const char*> tools[] = {
+        {"actionNew", "&New"},     {"actionOpen_File", "&Open"},         {"actionSave_Return", "&Save"},
+        {"actionClose_Return", "&Close"}, {nullptr, nullptr},             {"actionPreference", "&Preference"},
+        {"actionAbout_Corvanta", "&About"}};
+    for (const auto& [name, text] : tools) {
+        if (!name) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_actions.value(QLatin1String(name));
+        action->setIconText(QLatin1String(text));
+        m_toolBar->addAction(action);
+    }
+}
+
+// ---- pages of the stacked area ----
+
+QList<ReturnView*> MainWindow::returnViews() const
+{
+    QList<ReturnView*> views;
+    for (int i = 0; i < m_stack->count(); ++i)
+        if (auto* view = qobject_cast<ReturnView*>(m_stack->widget(i)))
+            views << view;
+    return views;
+}
+
+ReturnView* MainWindow::currentReturnView() const { return qobject_cast<ReturnView*>(m_stack->currentWidget()); }
+
+ReturnView* MainWindow::findOpenView(const QString& path) const
+{
+    const QString wanted = canonical(path);
+    for (ReturnView* view : returnViews())
+        if (view->hasFileToSave() && canonical(view->getFilepath()) == wanted)
+            return view;
+    return nullptr;
+}
+
+bool MainWindow::canOpenMoreReturn()
+{
+    if (m_openReturns < kMaxOpenReturns)
+        return true;
+    gMsgInformation(tr("Maximum number of returns are opened already. Please click 'Close' button on top to close "
+                       "a return first!"),
+                    this);
+    return false;
+}
+
+void MainWindow::showReturnResultInStatus(const QString& text) { m_resultLabel->setText(text); }
+
+void MainWindow::syncWndTitleAndStatus()
+{
+    ReturnView* view = currentReturnView();
+    if (view) {
+        setWindowTitle(QStringLiteral("%1 - %2").arg(TabWndApp::s_appTitle, view->getTitle()));
+        view->refreshView();
+        showReturnResultInStatus(view->statusLine());
+    } else {
+        setWindowTitle(QStringLiteral("%1 - Release date: %2")
+                           .arg(TabWndApp::s_appTitle, QLatin1String(TabWndApp::kReleaseDate)));
+        showReturnResultInStatus(QString());
+    }
+    for (QAction* action : m_returnActions)
+        action->setEnabled(view != nullptr);
+}
+
+void MainWindow::bringToFront(ReturnView* view)
+{
+    m_stack->setCurrentWidget(view);
+    syncWndTitleAndStatus();
+}
+
+void MainWindow::presentReturn(CFamilyTaxData* family, const QString& filePath)
+{
+    ++m_openReturns;
+    ReturnView* view = ReturnView::factory()(family, filePath, m_openReturns, m_fontSize, m_stack);
+    m_stack->addWidget(view);
+    m_stack->setCurrentWidget(view);
+    m_menuWindows->addAction(view->showAction());
+    connect(view->showAction(), &QAction::triggered, this, &MainWindow::actionShowReturn);
+    syncWndTitleAndStatus();
+}
+
+void MainWindow::actionShowWelcome()
+{
+    m_stack->setCurrentWidget(m_welcome);
+    syncWndTitleAndStatus();
+}
+
+void MainWindow::actionShowReturn()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    for (ReturnView* view : returnViews())
+        if (view->showAction() == action)
+            bringToFront(view);
+}
+
+// ---- new, open, save ----
+
+void MainWindow::actionNewReturn()
+{
+    if (!canOpenMoreReturn())
+        return;
+    NewReturnAnswers answers;
+    answers.birthDate = QDate(1980, 1, 1);
+    answers.spouseBirthDate = QDate(1980, 1, 1);
+    if (!m_askNewReturn || !m_askNewReturn(answers))
+        return;
+    if (!IsProvinceSupported(answers.province)) {
+        gMsgInformation(QStringLiteral("Tax Province is not supported!"), this);
+        return;
+    }
+    MyWaitCursor wait;
+    auto* family = new CFamilyTaxData(MULTIPROVS_SINGLE);
+    family->NewData(answers);
+    QString error;
+    if (!calculateFamily(*family, &error)) {
+        releaseFamily(family);
+        gMsgWarning(QStringLiteral("The new return could not be calculated: %1").arg(error), this);
+        return;
+    }
+    presentReturn(family, QString());
+}
+
+void MainWindow::actionOpenReturn()
+{
+    if (!canOpenMoreReturn())
+        return;
+    QString start = m_app->lastOpenPath;
+    if (start.isEmpty())
+        start = m_app->config().RetPath;
+    const QString path = m_askOpenName ? m_askOpenName(start) : QString();
+    if (!path.isEmpty())
+        openReturnFile(path);
+}
+
+bool MainWindow::openReturnFile(const QString& path)
+{
+    if (ReturnView* open = findOpenView(path)) {
+        bringToFront(open);
+        return true;
+    }
+    if (!QFileInfo(path).isFile()) {
+        gMsgInformation(QStringLiteral("Open return file failed!"), this);
+        return false;
+    }
+    int code = 0;
+    CFamilyTaxData* family = nullptr;
+    {
+        MyWaitCursor wait;
+        family = CFamilyTaxData::serializeFromFile(CString(path), code, TabWndApp::s_appPurpose);
+    }
+    if (code != 0 || !family) {
+        releaseFamily(family);
+        gMsgInformation(code == RESULT_NOT_THIS_VERSION
+                            ? QStringLiteral("The return file is not meant for this version of software!")
+                            : QStringLiteral("Open return file failed!"),
+                        this);
+        return false;
+    }
+    int year = 0;
+    family->getCurIndvTaxData()->getFedAmountClaimed(995, year);
+    if (year != 2024
+        && gMsgQuestion(QStringLiteral("This tax return file is for tax year %1. Do you still want to continue?")
+                            .arg(year),
+                        this)
+               != PromptService::Yes) {
+        releaseFamily(family);
+        return false;
+    }
+    MyWaitCursor wait;
+    m_app->lastOpenPath = CString(QFileInfo(path).canonicalPath());
+    QString error;
+    if (!calculateFamily(*family, &error)) {
+        releaseFamily(family);
+        gMsgWarning(QStringLiteral("The return %1 could not be calculated: %2").arg(path, error), this);
+        return false;
+    }
+    presentReturn(family, path);
+    statusBar()->showMessage(tr("File read successfully"));
+    return true;
+}
+
+bool MainWindow::chooseFileSaveName(CFamilyTaxData* family, QString& out)
+{
+    const QString proposed = QString(m_app->config().RetPath) + QDir::separator()
+                             + QString(family->GetReturnFileNameWithoutSuffix()) + QStringLiteral(".r24");
+    out = m_askSaveName ? m_askSaveName(proposed) : QString();
+    return !out.isEmpty();
+}
+
+bool MainWindow::doSaveReturn(ReturnView* view, bool saveAs)
+{
+    QString newPath;
+    if (saveAs || !view->hasFileToSave()) {
+        if (!chooseFileSaveName(view->document(), newPath))
+            return true;
+        if (ReturnView* other = findOpenView(newPath); other && other != view) {
+            gMsgWarning(QStringLiteral("%1 is open in another window; close it first or choose another name.")
+                            .arg(newPath),
+                        this);
+            return false;
+        }
+    }
+    MyWaitCursor wait;
+    QString error;
+    if (!calculateFamily(*view->document(), &error)) {
+        gMsgCritical(QStringLiteral("The return was not saved: it could not be calculated (%1).").arg(error), this);
+        return false;
+    }
+    const QString oldPath = view->hasFileToSave() ? view->getFilepath() : QString();
+    if (!newPath.isEmpty())
+        view->setFilepath(newPath);
+    if (!view->saveReturnFile(true, &error)) {
+        const QString target = view->getFilepath();
+        view->setFilepath(oldPath);
+        syncWndTitleAndStatus();
+        gMsgCritical(QStringLiteral("The return could not be saved to %1: %2").arg(target, error), this);
+        return false;
+    }
+    statusBar()->showMessage(tr("File saved"));
+    syncWndTitleAndStatus();
+    return true;
+}
+
+void MainWindow::actionSaveReturn()
+{
+    if (ReturnView* view = currentReturnView()) {
+        view->saveCurFormDataToDoc();
+        doSaveReturn(view, false);
+    }
+}
+
+void MainWindow::on_actionSave_Return_As_triggered()
+{
+    if (ReturnView* view = currentReturnView()) {
+        view->saveCurFormDataToDoc();
+        doSaveReturn(view, true);
+    }
+}
+
+// ---- closing ----
+
+bool MainWindow::closeReturn(ReturnView* view)
+{
+    view->saveCurFormDataToDoc();
+    if (!view->onCloseReturn())
+        return false;
+    m_stack->removeWidget(view);
+    m_menuWindows->removeAction(view->showAction());
+    view->deleteLater();
+    --m_openReturns;
+    syncWndTitleAndStatus();
+    return true;
+}
+
+void MainWindow::actionCloseReturn()
+{
+    if (ReturnView* view = currentReturnView())
+        closeReturn(view);
+}
+
+bool MainWindow::closeUnsavedReturns()
+{
+    for (ReturnView* view : returnViews()) {
+        if (!view->hasUnsavedChanges())
+            continue;
+        bringToFront(view);
+        if (!closeReturn(view))
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closeUnsavedReturns()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::actionQuit()
+{
+    if (closeUnsavedReturns())
+        QCoreApplication::quit();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_versionChecked && m_app) {
+        m_versionChecked = true;
+        m_app->checkLatestVersion();
+    }
+}
+
+// ---- view settings, preferences, about ----
+
+void MainWindow::changeFontSize(int delta)
+{
+    m_fontSize += delta;
+    m_app->config().FontSize = CString(QString::number(m_fontSize));
+    if (ReturnView* view = currentReturnView())
+        view->changeFontSize(m_fontSize);
+}
+
+void MainWindow::on_actionLarge_triggered() { changeFontSize(2); }
+
+void MainWindow::on_actionSmall_triggered() { changeFontSize(-2); }
+
+void MainWindow::on_actionBackground_Color_triggered()
+{
+    QColorDialog dlg;
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_app->config().BKColor = CString(dlg.selectedColor().name());
+    if (ReturnView* view = currentReturnView()) {
+        view->saveCurFormDataToDoc();
+        view->refreshView();
+    }
+}
+
+void MainWindow::on_actionPreference_triggered()
+{
+    PreferenceDlg dlg(this, m_app);
+    dlg.exec();
+}
+
+void MainWindow::actionAbout()
+{
+    PromptService::instance().ask(PromptService::Information,
+                                  QStringLiteral("About %1").arg(QLatin1String(TabWndApp::kProductTitle)),
+                                  QStringLiteral("This software is released on %1.\n")
+                                      .arg(QLatin1String(TabWndApp::kReleaseDate)),
+                                  this);
+}
+
+// ---- reports and help ----
+
+void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
+{
+    const QString path = QStringLiteral("%1/filing%2.txt")
+                             .arg(m_app->runFolder(),
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")));
+    QSaveFile report(path);
+    if (!report.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        gMsgInformation(QStringLiteral("cannot create report file ") + path, this);
+        return;
+    }
+    MyWaitCursor wait;
+    ReturnFileEntriesModel* model = m_app->loadReturnEntriesIntoModel(QString());
+    const int rows = model->count();
+    int notFiled = 0;
+    for (int i = 0; i < rows; ++i) {
+        const QString file = model->getFilePath(i);
+        const QByteArray head = QStringLiteral("%1 %2\n").arg(i, 4, 10, QLatin1Char('0')).arg(file).toUtf8();
+        int code = 0;
+        CFamilyTaxData* family = QFileInfo(file).isReadable()
+                                     ? CFamilyTaxData::serializeFromFile(CString(file), code, TabWndApp::s_appPurpose)
+                                     : nullptr;
+        if (code == RESULT_CANNOT_OPEN || !QFileInfo(file).isReadable()) {
+            report.write(head + "===> file open failed\n\n");
+        } else if (family) {
+            QString text;
+            family->getReport(0, text);
+            if (!text.isEmpty()) {
+                report.write(head + "===> " + text.toUtf8() + "\n\n");
+                ++notFiled;
+            }
+        }
+        releaseFamily(family);
+    }
+    report.write(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n")
+                     .arg(rows)
+                     .arg(notFiled)
+                     .toUtf8());
+    if (!report.commit()) {
+        gMsgInformation(QStringLiteral("cannot create report file ") + path, this);
+        return;
+    }
+    if (m_openReport)
+        m_openReport(path);
+}
+
+void MainWindow::onSendReturnFile()
+{
+    ReturnView* view = currentReturnView();
+    if (!view)
+        return;
+    view->saveCurFormDataToDoc();
+    if (!view->hasFileToSave()) {
+        gMsgInformation(tr("Please save return to a file first."), this);
+        return;
+    }
+    DlgSendFileForHelp dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Send Return File for Help"));
+    if (dlg.exec() != QDialog::Accepted || dlg.email().isEmpty())
+        return;
+    const QUrl endpoint = SupportUpload::endpointForHost(m_app->config().QuilloraWebServer);
+    const QString file = view->getFilepath();
+    bool sent = false;
+    if (endpoint.isValid()) {
+        MyWaitCursor wait;
+        SupportUpload upload(endpoint);
+        sent = upload.post(file, SupportUpload::uploadName(file, QDateTime::currentDateTime()),
+                           {{QStringLiteral("email"), dlg.email()},
+                            {QStringLiteral("msg"), TabWndApp::s_appTitle + QLatin1Char('\n') + dlg.message()},
+                            {QStringLiteral("path"), file}});
+    }
+    gMsgInformation(sent ? tr("file is sent successfully, we will contact you at ") + dlg.email()
+                         : tr("file is NOT sent, please contact us for solution."),
+                    this);
+}

@@ -1,0 +1,148 @@
+#include "ReturnView.h"
+#include "AppServices.h"
+#include "FamilyTaxData.h"
+#include "Prompt.h"
+#include "ReturnSummaryView.h"
+#include "Utilities.h"
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+void release(CFamilyTaxData*& family)
+{
+    if (!family)
+        return;
+    family->FreeData();
+    delete family;
+    family = nullptr;
+}
+}
+
+ReturnView::Factory& ReturnView::factory()
+{
+    static Factory make = [](CFamilyTaxData* family, const QString& path, int sequence, int fontSize,
+                             QWidget* parent) -> ReturnView* {
+        auto* view = new ReturnSummaryView(family, path, sequence, parent);
+        view->changeFontSize(fontSize);
+        return view;
+    };
+    return make;
+}
+
+ReturnView::ReturnView(CFamilyTaxData* family, const QString& filePath, int sequence, QWidget* parent)
+    : QWidget(parent), m_family(family), m_name(QStringLiteral("Return %1").arg(sequence))
+{
+    m_action = new QAction(this);
+    m_action->setObjectName(m_name);
+    setFilepath(filePath);
+    takeSnapshot();
+    updateLogEntry();
+}
+
+ReturnView::~ReturnView()
+{
+    release(m_family);
+    release(m_snapshot);
+}
+
+QString ReturnView::getFilepath() const { return m_folder + QDir::separator() + m_fileName; }
+
+QString ReturnView::getTitle() const
+{
+    return hasFileToSave() ? getFilepath() : QStringLiteral("Untitled (unsaved)");
+}
+
+void ReturnView::setFilepath(const QString& path)
+{
+    if (path.isEmpty()) {
+        m_folder.clear();
+        m_fileName.clear();
+    } else {
+        const QFileInfo info(path);
+        m_folder = QDir::toNativeSeparators(info.absolutePath());
+        m_fileName = info.fileName();
+    }
+    updateActionText();
+}
+
+void ReturnView::updateActionText() { m_action->setText(m_name + QStringLiteral(" - ") + getTitle()); }
+
+void ReturnView::takeSnapshot()
+{
+    if (m_snapshot && m_snapshot->softCopy(*m_family))
+        return;
+    release(m_snapshot);
+    m_snapshot = new CFamilyTaxData(m_family->mode);
+    *m_snapshot = *m_family;
+}
+
+bool ReturnView::isChanged() { return *m_family != *m_snapshot; }
+
+void ReturnView::updateLogEntry()
+{
+    AppServices* app = AppServices::instance();
+    if (!app || !hasFileToSave())
+        return;
+    CString first, second;
+    m_family->getFamilyFullName(first, second);
+    app->saveReturnEntry(first, second, CString(getFilepath()));
+}
+
+bool ReturnView::saveReturnFile(bool backup, QString* error)
+{
+    MyWaitCursor wait;
+    const QString path = getFilepath();
+    AppServices* app = AppServices::instance();
+    const bool backupOn = app && app->config().SaveBackup != 0;
+    if (backup && backupOn && QFileInfo::exists(path)) {
+        const QFileInfo info(path);
+        const QString backupPath = info.canonicalPath() + QDir::separator() + info.baseName()
+                                   + QStringLiteral("_backup.") + info.completeSuffix();
+        QString backupError;
+        if (!m_family->saveToFile(backupPath, &backupError, AppServices::s_appPurpose)) {
+            if (error)
+                *error = backupError;
+            return false;
+        }
+    }
+    QString why;
+    if (!m_family->saveToFile(path, &why, AppServices::s_appPurpose)) {
+        if (error)
+            *error = why.isEmpty() ? QStringLiteral("the file could not be written") : why;
+        return false;
+    }
+    takeSnapshot();
+    updateLogEntry();
+    return true;
+}
+
+bool ReturnView::onCloseReturn()
+{
+    if (!hasFileToSave()) {
+        const auto answer =
+            gMsgQuestion(tr("You haven't save this return file, confirm 'Yes' to discard this return file?"));
+        if (answer != PromptService::Yes)
+            return false;
+    } else if (isChanged()) {
+        const auto answer = gMsgQuestionCancel(
+            tr("Do you want to save changed data to return file before closing?\n\n"
+               "'Yes' to save it, 'No' to discard changes, or 'Cancel' closing"),
+            this);
+        if (answer == PromptService::Cancel)
+            return false;
+        if (answer == PromptService::Yes) {
+            QString error;
+            if (!saveReturnFile(true, &error)) {
+                gMsgCritical(QStringLiteral("The return could not be saved to %1: %2\nThe return stays open.")
+                                 .arg(getFilepath(), error),
+                             this);
+                return false;
+            }
+        }
+    }
+    destroyFormTabs();
+    return true;
+}
+
+QString ReturnView::statusLine() const { return m_family->GetReturnStatusString(0); }

@@ -1,0 +1,160 @@
+#include "TabWndApp.h"
+#include "BasicEvent.h"
+#include "FamilyCalculation.h"
+#include "FamilyTaxData.h"
+#include "WebInfoUtil.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QWidget>
+#include <list>
+
+TabWndApp* TabWndApp::s_app = nullptr;
+
+TabWndApp::TabWndApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    s_appPurpose = 1;
+}
+
+TabWndApp::~TabWndApp()
+{
+    ExitInstance();
+    if (s_app == this)
+        s_app = nullptr;
+}
+
+TabWndApp* TabWndApp::initMainApp(int& argc, char** argv)
+{
+    if (!s_app)
+        s_app = new TabWndApp(argc, argv);
+    return s_app;
+}
+
+int TabWndApp::initApp()
+{
+    const int result = initServices();
+    if (result != 0)
+        return result;
+    WriteRunLogFile("Only one instance of quillora can run");
+
+    QSqlDatabase& db = dbManager().database();
+    std::list<_STRUCT_EVENT_MSG_> events;
+    if (CBasicEvent::findByEventID(db, CBasicEvent::EventFirstStart, events) == 0) {
+        const CString started(QString::number(QDateTime::currentSecsSinceEpoch()));
+        CBasicEvent::saveUniqueEvent(db, 0, CBasicEvent::EventFirstStart, started, false, false, false);
+    }
+    const QString folders = QStringLiteral("Doc path : %1\nAppLocal Version path: %1 \ndb path : %2")
+                                .arg(documentFolder(), systemFolder());
+    WriteRunLogFile(folders.toUtf8().constData());
+    return 0;
+}
+
+int TabWndApp::ExitInstance()
+{
+    if (!dbManager().isOpen())
+        return 0;
+    qInfo("app closing");
+    CSqliteDBManager& db = dbManager();
+    CT1AppConfig& c = config();
+    db.saveParameter("LastOpenPath", lastOpenPath, 1);
+    db.saveParameter("LastImportPath", lastImportPath, 1);
+    db.saveParameter("LeftPaneSize", c.LeftPaneSize, 0);
+    if (QWidget* window = getMainWidget()) {
+        const QRect r = window->geometry();
+        db.saveParameter("LeftX", r.x());
+        db.saveParameter("LeftY", r.y());
+        db.saveParameter("Width", r.width());
+        db.saveParameter("Height", r.height());
+    }
+    db.saveParameter("BKColor", c.BKColor, 0);
+    db.saveParameter("FontSize", c.FontSize, 0);
+    db.closeDBFile();
+    return 0;
+}
+
+void TabWndApp::checkLatestVersion()
+{
+    if (!m_updateCheck || config().MODEDEBUG || config().QuilloraWebServer.isEmpty())
+        return;
+    CWebInfoUtil info(QString(config().QuilloraWebServer));
+    info.setTimeoutMs(5000);
+    CString answer;
+    info.getInfoByTwoKeyWords("QT1E-2024", "latest", answer);
+    if (!answer.isEmpty() && answer.Compare(QStringLiteral("20250616")) > 0)
+        gAppInformation(QStringLiteral("There is a new version of Quillora 2024. "
+                                       "Please visit our web site to download and install the program again."));
+}
+
+CString TabWndApp::GetTaxResult(const QString& path, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (!QFileInfo(path).isFile())
+        return CString("cannot find return file");
+    int code = 0;
+    CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(CString(path), code, s_appPurpose);
+    if (code != 0 || !family) {
+        if (family) {
+            family->FreeData();
+            delete family;
+        }
+        return CString(QStringLiteral("return file read error, read error %1").arg(code));
+    }
+    QString error;
+    CString line;
+    if (calculateFamily(*family, &error)) {
+        line = family->GetReturnStatusString(0);
+        if (ok)
+            *ok = true;
+    } else {
+        line = CString(QStringLiteral("calculation failed: %1").arg(error));
+    }
+    family->FreeData();
+    delete family;
+    return line;
+}
+
+int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile)
+{
+    QFile report(QStringLiteral("./taxresult.txt"));
+    if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        QTextStream(stderr) << "cannot write ./taxresult.txt: " << report.errorString() << '\n';
+        return 2;
+    }
+    QTextStream out(&report);
+    out.setCodec("UTF-8");
+    if (listFile.isEmpty()) {
+        out << "====> no input file\n";
+        return 2;
+    }
+    QFile list(listFile);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        out << "====> cannot open input file\n";
+        return 2;
+    }
+    int exitCode = 0;
+    while (!list.atEnd()) {
+        const QByteArray raw = list.readLine(); // the whole line, however long
+        if (raw.size() < 3)
+            break; // an empty or one-character line ends the list
+        QString line = QString::fromUtf8(raw);
+        if (line.endsWith(QLatin1Char('\n')))
+            line.chop(1);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        // Blanks around the name are not part of it.
+        const QString path = folder + line.trimmed();
+        bool ok = false;
+        const CString result = GetTaxResult(path, &ok);
+        if (!ok)
+            exitCode = 1;
+        out << line << '\n' << QString(result) << "\n\n";
+        out.flush();
+    }
+    if (out.status() != QTextStream::Ok || report.error() != QFile::NoError)
+        return 2;
+    return exitCode;
+}

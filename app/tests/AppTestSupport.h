@@ -1,0 +1,63 @@
+#pragma once
+#include "FamilyTaxData.h"
+#include "MultiProvsTaxMgr.h"
+#include "ScriptedPrompts.h"
+#include "TabWndApp.h"
+#include "TaxData_T1New.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace AppTest {
+
+// A return for Ontario (stand-in plug-in) with the given names, written to path.
+inline bool writeReturn(const QString& path, const QString& first, const QString& last,
+                        const std::function<void(CFamilyTaxData&)>& edit = {})
+{
+    CFamilyTaxData family;
+    NewReturnAnswers answers;
+    answers.firstName = CString(first);
+    answers.lastName = CString(last);
+    answers.birthDate = QDate(1980, 1, 1);
+    answers.province = PROV_ON;
+    family.NewData(answers);
+    if (edit)
+        edit(family);
+    QString error;
+    const bool ok = family.saveToFile(path, &error);
+    if (!ok)
+        qWarning() << "fixture not written:" << error;
+    family.FreeData();
+    return ok;
+}
+
+inline NewReturnAnswers answersFor(const QString& first, const QString& last)
+{
+    NewReturnAnswers answers;
+    answers.firstName = CString(first);
+    answers.lastName = CString(last);
+    answers.birthDate = QDate(1980, 1, 1);
+    answers.province = PROV_ON;
+    return answers;
+}
+
+} // namespace AppTest
+
+// A main for suites that need the application object: a fresh document
+// folder per run, stand-in plug-ins, no update check.
+#define APP_TEST_MAIN(TestClass)                                                                            \
+    int main(int argc, char** argv)                                                                        \
+    {                                                                                                      \
+        QTemporaryDir home;                                                                                \
+        qputenv("QUILLORA_DOC_DIR", (home.path() + "/docs/2024").toUtf8());                                \
+        qputenv("QUILLORA_KEY_DIR", (home.path() + "/keys").toUtf8());                                     \
+        TabWndApp* app = TabWndApp::initMainApp(argc, argv);                                               \
+        app->setUpdateCheckEnabled(false);                                                                 \
+        CMultiProvsTaxMgr::setPluginDirectory(QStringLiteral(APP_TEST_PLUGIN_DIR));                         \
+        if (app->initApp() != 0)                                                                           \
+            return 1;                                                                                      \
+        TestClass tc;                                                                                      \
+        return QTest::qExec(&tc, argc, argv);                                                              \
+    }

@@ -1,0 +1,395 @@
+#include "AppTestSupport.h"
+#include "MainWindow.h"
+#include "ReturnView.h"
+#include "ViewIntroduction.h"
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+
+using namespace AppTest;
+
+// Reads how many slots listen to an action's triggered signal.
+struct ActionPeek : QAction
+{
+    int listeners() const { return receivers(SIGNAL(triggered(bool))); }
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    QTemporaryDir dir;
+    QString savePath; // what the save dialog answers
+
+    TaxData_T1New* t1Of(ReturnView* view) { return view->document()->primary()->t1(); }
+
+    ReturnView* newReturn(const QString& first, const QString& last)
+    {
+        window->setNewReturnAsker([=](NewReturnAnswers& a) {
+            a = answersFor(first, last);
+            return true;
+        });
+        window->actionNewReturn();
+        return window->currentReturnView();
+    }
+
+    QString fixture(const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        if (!writeReturn(path, QStringLiteral("Ann"), name.section('.', 0, 0)))
+            return QString();
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        prompts = std::make_unique<ScriptedPrompts>();
+        window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
+        window->setSaveNameAsker([this](const QString&) { return savePath; });
+        window->show();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        prompts.reset();
+    }
+
+    void welcomeInFrontDisablesReturnCommands()
+    {
+        QVERIFY(window->windowTitle().endsWith(QLatin1String(" - Release date: 2025-06-16")));
+        QVERIFY(window->resultLabel()->text().isEmpty());
+        for (const char* name : {"actionSave_Return", "actionClose_Return", "actionSend_Return_File_to_Corvanta"})
+            QVERIFY2(!window->action(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(window->action(QStringLiteral("actionSave_Return_As"))->isEnabled());
+    }
+
+    void everyMenuEntryRunsSomething()
+    {
+        for (QAction* menuAction : window->menuBar()->actions())
+            for (QAction* entry : menuAction->menu()->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                const bool connected = static_cast<ActionPeek*>(entry)->listeners() > 0;
+                QVERIFY2(connected, qPrintable(entry->text()));
+            }
+    }
+
+    void newReturnSavedThenClosedWithoutQuestions()
+    {
+        ReturnView* view = newReturn(QStringLiteral("Jane"), QStringLiteral("Doe"));
+        QVERIFY(view);
+        QCOMPARE(view->showAction()->text(), QStringLiteral("Return 1 - Untitled (unsaved)"));
+        QVERIFY(window->windowTitle().endsWith(QLatin1String(" - Untitled (unsaved)")));
+        QVERIFY(window->action(QStringLiteral("actionSave_Return"))->isEnabled());
+        QVERIFY(view->hasUnsavedChanges());
+
+        savePath = dir.filePath(QStringLiteral("jane.r24"));
+        window->actionSaveReturn();
+        QVERIFY(QFileInfo::exists(savePath));
+        QVERIFY(!view->hasUnsavedChanges());
+        QVERIFY(window->windowTitle().endsWith(QDir::toNativeSeparators(savePath)));
+
+        window->actionCloseReturn();
+        QCOMPARE(window->openReturnCount(), 0);
+        QVERIFY(prompts->shown.isEmpty());
+        QCOMPARE(window->stackedWidget()->currentWidget(), static_cast<QWidget*>(window->welcomeView()));
+    }
+
+    void closingAChangedReturn_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("storedAddress");
+        QTest::newRow("yes saves") << int(PromptService::Yes) << true << "1 Main St";
+        QTest::newRow("no discards") << int(PromptService::No) << true << "";
+        QTest::newRow("cancel keeps") << int(PromptService::Cancel) << false << "";
+    }
+
+    void closingAChangedReturn()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(QString, storedAddress);
+        const QString path = fixture(QStringLiteral("changed.r24"));
+        QVERIFY(window->openReturnFile(path));
+        ReturnView* view = window->currentReturnView();
+        t1Of(view)->fld_Addr = "1 Main St";
+        QVERIFY(view->isChanged());
+
+        prompts->answers = {PromptService::Answer(answer)};
+        window->actionCloseReturn();
+        QCOMPARE(prompts->kinds, QList<PromptService::Kind>{PromptService::QuestionWithCancel});
+        QCOMPARE(window->openReturnCount(), closed ? 0 : 1);
+
+        int code = 0;
+        std::unique_ptr<CFamilyTaxData> stored(CFamilyTaxData::serializeFromFile(CString(path), code));
+        QCOMPARE(code, 0);
+        QCOMPARE(QString(stored->primary()->t1()->fld_Addr.str()), storedAddress);
+        stored->FreeData();
+    }
+
+    void closingANeverSavedReturnAsksToDiscard()
+    {
+        newReturn(QStringLiteral("Jane"), QStringLiteral("Doe"));
+        prompts->answers = {PromptService::No};
+        window->actionCloseReturn();
+        QCOMPARE(window->openReturnCount(), 1);
+        prompts->answers = {PromptService::Yes};
+        window->actionCloseReturn();
+        QCOMPARE(window->openReturnCount(), 0);
+        QCOMPARE(prompts->kinds, (QList<PromptService::Kind>{PromptService::Question, PromptService::Question}));
+    }
+
+    void quitAndCloseAskAboutEveryUnsavedReturn_data()
+    {
+        QTest::addColumn<bool>("viaQuit");
+        QTest::newRow("quit") << true;
+        QTest::newRow("window close") << false;
+    }
+
+    void quitAndCloseAskAboutEveryUnsavedReturn()
+    {
+        QFETCH(bool, viaQuit);
+        const QString path = fixture(QStringLiteral("opened.r24"));
+        QVERIFY(window->openReturnFile(path));
+        t1Of(window->currentReturnView())->fld_Addr = "2 Side Rd";
+        newReturn(QStringLiteral("New"), QStringLiteral("Person")); // never saved, in front
+        QCOMPARE(window->openReturnCount(), 2);
+
+        // Keeping the first one open stops there: nothing else is asked or closed.
+        prompts->answers = {PromptService::Cancel};
+        viaQuit ? window->actionQuit() : void(window->close());
+        QCOMPARE(window->openReturnCount(), 2);
+        QCOMPARE(prompts->shown.size(), 1);
+        QVERIFY(window->isVisible());
+
+        // Discarding both closes both, each asked once.
+        prompts->shown.clear();
+        prompts->answers = {PromptService::No, PromptService::Yes};
+        viaQuit ? window->actionQuit() : void(window->close());
+        QCOMPARE(window->openReturnCount(), 0);
+        QCOMPARE(prompts->shown.size(), 2);
+    }
+
+    void unchangedReturnsCloseWithTheWindowWithoutQuestions()
+    {
+        QVERIFY(window->openReturnFile(fixture(QStringLiteral("calm.r24"))));
+        QVERIFY(window->close());
+        QVERIFY(prompts->shown.isEmpty());
+    }
+
+    void aFailedSaveIsReportedAndKeepsTheView()
+    {
+        QTemporaryDir gone;
+        const QString path = gone.filePath(QStringLiteral("lost.r24"));
+        QVERIFY(writeReturn(path, QStringLiteral("Ann"), QStringLiteral("Lost")));
+        QVERIFY(window->openReturnFile(path));
+        ReturnView* view = window->currentReturnView();
+        t1Of(view)->fld_Addr = "3 Keep St";
+        QVERIFY(gone.remove()); // the folder vanished: the save cannot be written
+
+        prompts->answers = {PromptService::Yes};
+        window->actionCloseReturn();
+        QCOMPARE(window->openReturnCount(), 1);
+        QCOMPARE(prompts->kinds.last(), PromptService::Critical);
+        QVERIFY(view->isChanged());
+        QCOMPARE(QString(t1Of(view)->fld_Addr.str()), QStringLiteral("3 Keep St"));
+
+        // Save As into a missing folder keeps the old name too.
+        savePath = gone.filePath(QStringLiteral("other.r24"));
+        window->on_actionSave_Return_As_triggered();
+        QCOMPARE(view->getFilepath(), QDir::toNativeSeparators(path));
+        QCOMPARE(prompts->kinds.last(), PromptService::Critical);
+    }
+
+    void openingAnOpenFileBringsItToTheFront()
+    {
+        const QString a = fixture(QStringLiteral("first.r24"));
+        const QString b = fixture(QStringLiteral("second.r24"));
+        QVERIFY(window->openReturnFile(a));
+        ReturnView* viewA = window->currentReturnView();
+        QVERIFY(window->openReturnFile(b));
+        QVERIFY(window->openReturnFile(a));
+        QCOMPARE(window->openReturnCount(), 2);
+        QCOMPARE(window->currentReturnView(), viewA);
+        QVERIFY(window->windowTitle().endsWith(QDir::toNativeSeparators(a)));
+
+        // A third return is refused before anything is read.
+        QVERIFY(!window->canOpenMoreReturn());
+        QVERIFY(prompts->shown.last().startsWith(QLatin1String("Maximum number of returns")));
+    }
+
+    void openingFromTheRecentList()
+    {
+        const QString path = fixture(QStringLiteral("recent.r24"));
+        QVERIFY(window->openReturnFile(path)); // opening records it in the history
+        window->actionCloseReturn();
+        QCOMPARE(window->openReturnCount(), 0);
+
+        ViewIntroduction* welcome = window->welcomeView();
+        welcome->reload();
+        QTableView* table = welcome->tableView;
+        int row = -1;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            if (table->model()->index(r, 2).data().toString() == path)
+                row = r;
+        QVERIFY(row >= 0);
+        table->selectRow(row);
+        QTest::mouseClick(welcome->openButton, Qt::LeftButton);
+        QCOMPARE(window->openReturnCount(), 1);
+        QCOMPARE(window->currentReturnView()->getFilepath(), QDir::toNativeSeparators(path));
+    }
+
+    void openingRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("damaged") << QByteArray("not a return") << 2024 << "Open return file failed!";
+        QTest::newRow("other year, No") << QByteArray() << 2023
+                                       << "This tax return file is for tax year 2023. Do you still want to continue?";
+    }
+
+    void openingRefusals()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, year);
+        QFETCH(QString, message);
+        QString path = dir.filePath(QStringLiteral("refused.r24"));
+        if (content.isEmpty()) {
+            QVERIFY(writeReturn(path, QStringLiteral("Old"), QStringLiteral("Year")));
+            // The first person's record begins with its version and tax year.
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            const int at = bytes.indexOf(QByteArray::fromHex("000007e8"));
+            QVERIFY(at >= 0);
+            bytes.replace(at, 4, QByteArray::fromHex(QByteArray::number(year, 16).rightJustified(8, '0')));
+            QVERIFY(f.seek(0));
+            f.write(bytes);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        prompts->answers = {PromptService::No};
+        QVERIFY(!window->openReturnFile(path));
+        QCOMPARE(window->openReturnCount(), 0);
+        QVERIFY(prompts->shown.contains(message));
+    }
+
+    void windowsMenuBringsAReturnToTheFront()
+    {
+        const QString a = fixture(QStringLiteral("menuA.r24"));
+        const QString b = fixture(QStringLiteral("menuB.r24"));
+        QVERIFY(window->openReturnFile(a));
+        ReturnView* viewA = window->currentReturnView();
+        QVERIFY(window->openReturnFile(b));
+        QVERIFY(window->windowTitle().endsWith(QDir::toNativeSeparators(b)));
+        QCOMPARE(viewA->showAction()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(a));
+
+        viewA->showAction()->trigger();
+        QCOMPARE(window->currentReturnView(), viewA);
+        QVERIFY(window->windowTitle().endsWith(QDir::toNativeSeparators(a)));
+
+        window->action(QStringLiteral("actionWelcome"))->trigger();
+        QVERIFY(!window->currentReturnView());
+        QVERIFY(!window->action(QStringLiteral("actionClose_Return"))->isEnabled());
+        // Nothing is in front to close, so nothing closes.
+        window->actionCloseReturn();
+        QCOMPARE(window->openReturnCount(), 2);
+    }
+
+    void welcomeFilterAndRemove()
+    {
+        const QString keep = fixture(QStringLiteral("Keepme.r24"));
+        const QString drop = fixture(QStringLiteral("Dropme.r24"));
+        for (const QString& path : {keep, drop}) {
+            QVERIFY(window->openReturnFile(path));
+            window->actionCloseReturn();
+        }
+        ViewIntroduction* welcome = window->welcomeView();
+        welcome->edtFilter->setText(QStringLiteral("Dropme"));
+        QAbstractItemModel* model = welcome->tableView->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 2).data().toString(), drop);
+
+        // Removing asks, then deletes the file and its row.
+        welcome->tableView->selectRow(0);
+        prompts->answers = {PromptService::Ok};
+        QTest::mouseClick(welcome->delButton, Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(drop));
+        QCOMPARE(model->rowCount(), 0);
+
+        welcome->resetFilterButton->click();
+        QVERIFY(welcome->edtFilter->text().isEmpty());
+        QVERIFY(model->rowCount() >= 1);
+        QVERIFY(QFileInfo::exists(keep));
+    }
+
+    void anOpenReturnIsNotRemoved()
+    {
+        const QString path = fixture(QStringLiteral("Busy.r24"));
+        QVERIFY(window->openReturnFile(path));
+        ViewIntroduction* welcome = window->welcomeView();
+        welcome->edtFilter->setText(QStringLiteral("Busy"));
+        welcome->tableView->selectRow(0);
+        prompts->answers = {PromptService::Ok};
+        welcome->delButton->click();
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(window->openReturnCount(), 1);
+    }
+
+    void fontSizeIsStoredForTheNextStart()
+    {
+        TabWndApp::getMainApp()->config().FontSize = "12";
+        window->action(QStringLiteral("actionLarge"))->trigger();
+        window->action(QStringLiteral("actionLarge"))->trigger();
+        window->action(QStringLiteral("actionSmall"))->trigger();
+        QCOMPARE(QString(TabWndApp::getMainApp()->config().FontSize), QStringLiteral("14"));
+    }
+
+    void reportOfReturnsNotFiledOnline()
+    {
+        TabWndApp* app = TabWndApp::getMainApp();
+        const QString filed = dir.filePath(QStringLiteral("filed.r24"));
+        QVERIFY(writeReturn(filed, QStringLiteral("Fay"), QStringLiteral("Filed"), [](CFamilyTaxData& f) {
+            f.updateFilingStatus(ENUMTYPE_FORM(1), 1, CString("accepted"));
+        }));
+        const QString open = fixture(QStringLiteral("Notyet.r24"));
+        const QString gone = fixture(QStringLiteral("Gone.r24"));
+        for (const QString& path : {filed, open, gone}) {
+            QVERIFY(window->openReturnFile(path));
+            window->actionCloseReturn();
+        }
+        QVERIFY(QFile::remove(gone));
+
+        QString shown;
+        window->setReportOpener([&shown](const QString& path) { shown = path; });
+        window->action(QStringLiteral("actionFind_Returns_Not_Filed_Online"))->trigger();
+        QVERIFY(shown.startsWith(app->runFolder() + QStringLiteral("/filing")));
+        QFile report(shown);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(report.readAll());
+        QVERIFY2(text.contains(QStringLiteral(" %1\n===> Ann Notyet: (not filed/unknown)  \n\n").arg(open)),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral(" %1\n===> file open failed\n\n").arg(gone)));
+        QVERIFY(!text.contains(filed));
+        const int rows = app->returnEntriesModel()->count();
+        QVERIFY(text.endsWith(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: ").arg(rows)
+                              + QString::number(text.count(QStringLiteral(": (not filed/unknown)")))
+                              + QStringLiteral("\n\n")));
+    }
+};
+
+APP_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,194 @@
+#include "AppStart.h"
+#include "AppTestSupport.h"
+#include "RunGuard.h"
+#include "slips/TaxData_Slip_T4.h"
+#include <QProcess>
+
+using namespace AppTest;
+
+// Runs the real program with its own document folder and an update check
+// that can only reach this machine.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLORA_DOC_DIR"), home.filePath(QStringLiteral("docs/2024")));
+        env.insert(QStringLiteral("QUILLORA_KEY_DIR"), home.filePath(QStringLiteral("keys")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUILLORA_PLUGIN_DIR"), QStringLiteral(APP_TEST_PLUGIN_DIR));
+        return env;
+    }
+
+    int runProgram(const QStringList& args, const QString& workDir, QByteArray* err = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.setWorkingDirectory(workDir);
+        p.start(QStringLiteral(QUILLORA_EXE), args);
+        if (!p.waitForFinished(60000))
+            return -1000;
+        if (err)
+            *err = p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1001;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("docs/2024/run"))));
+        QFile ini(home.filePath(QStringLiteral("docs/2024/run/gr_path.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("QuilloraWebServer=127.0.0.1:9\n");
+    }
+
+    void printResult_data()
+    {
+        QTest::addColumn<QStringList>("files");     // fixtures written in the folder
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("expected");  // report lines, in order
+        const QString longName = QString(140, QLatin1Char('x')) + QStringLiteral(".r24");
+        QTest::newRow("all read") << QStringList{"a.r24", longName} << QByteArray("a.r24\n" + longName.toUtf8() + "\n")
+                                  << 0 << QStringList{"a.r24", "<ok>", "", longName, "<ok>", ""};
+        // Employment income of 50,000.00 (T4 box 14), no deductions: total, net and
+        // taxable income are all 50,000.00 once the return is calculated.
+        QTest::newRow("calculated") << QStringList{"t4.r24"} << QByteArray("t4.r24\n") << 0
+                                    << QStringList{"t4.r24", "<50000>", ""};
+        QTest::newRow("one missing") << QStringList{"a.r24"} << QByteArray("a.r24\nmissing.r24")
+                                     << 1
+                                     << QStringList{"a.r24", "<ok>", "", "missing.r24", "cannot find return file", ""};
+        QTest::newRow("damaged") << QStringList{"bad.r24"} << QByteArray("bad.r24\n") << 1
+                                 << QStringList{"bad.r24", "<error>", ""};
+        QTest::newRow("empty line ends the list")
+            << QStringList{"a.r24"} << QByteArray("a.r24\n\nmissing.r24\n") << 0 << QStringList{"a.r24", "<ok>", ""};
+        QTest::newRow("blanks kept in the echo only") << QStringList{"a.r24"} << QByteArray("  a.r24  \n") << 0
+                                                      << QStringList{"  a.r24  ", "<ok>", ""};
+    }
+
+    void printResult()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, list);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, expected);
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("returns")) + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& name : files) {
+            if (name == QLatin1String("bad.r24")) {
+                QFile bad(folder + name);
+                QVERIFY(bad.open(QIODevice::WriteOnly));
+                bad.write("damaged");
+            } else if (name == QLatin1String("t4.r24")) {
+                QVERIFY(writeReturn(folder + name, QStringLiteral("Tia"), QStringLiteral("Four"), [](CFamilyTaxData& f) {
+                    auto* slip = static_cast<TaxData_Slip_T4*>(f.NewSlipData(ENUMTYPE_SLIP(1), 0, 0)->data);
+                    slip->box_14 = 50000.0;
+                }));
+            } else {
+                QVERIFY(writeReturn(folder + name, QStringLiteral("Ann"), QStringLiteral("Report")));
+            }
+        }
+        QFile listFile(work.filePath(QStringLiteral("list.txt")));
+        QVERIFY(listFile.open(QIODevice::WriteOnly));
+        listFile.write(list);
+        listFile.close();
+
+        QCOMPARE(runProgram({"PrintResult", folder, listFile.fileName()}, work.path()), exitCode);
+        QFile report(work.filePath(QStringLiteral("taxresult.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList lines = QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString()); // the report ends with a line end
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            if (expected[i] == QLatin1String("<ok>"))
+                QVERIFY2(lines[i].startsWith(QLatin1String("[Total Income]=")), qPrintable(lines[i]));
+            else if (expected[i] == QLatin1String("<50000>"))
+                QVERIFY2(lines[i].startsWith(QLatin1String(
+                             "[Total Income]=50000.00 [Net Income]=50000.00 [Taxable Income]=50000.00 ")),
+                         qPrintable(lines[i]));
+            else if (expected[i] == QLatin1String("<error>"))
+                QVERIFY2(lines[i].startsWith(QLatin1String("return file read error, read error ")), qPrintable(lines[i]));
+            else
+                QCOMPARE(lines[i], expected[i]);
+        }
+    }
+
+    void printResultWithoutUsableList_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reportLine"); // empty: no report at all
+        QTest::newRow("no folder, no list") << QStringList{"printresult"} << QString();
+        QTest::newRow("no list") << QStringList{"printresult", "/tmp/"} << QString();
+        QTest::newRow("too many") << QStringList{"printresult", "/tmp/", "a", "b"} << QString();
+        QTest::newRow("list missing") << QStringList{"printresult", "/tmp/", "/nonexistent/list.txt"}
+                                      << "====> cannot open input file";
+    }
+
+    void printResultWithoutUsableList()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, reportLine);
+        QTemporaryDir work;
+        QByteArray err;
+        QVERIFY(runProgram(args, work.path(), &err) > 0);
+        QFile report(work.filePath(QStringLiteral("taxresult.txt")));
+        if (reportLine.isEmpty()) {
+            QVERIFY(err.contains("usage: quillora printresult FOLDER LISTFILE"));
+            QVERIFY(!report.exists());
+        } else {
+            QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+            QCOMPARE(QString::fromUtf8(report.readAll()), reportLine + QLatin1Char('\n'));
+        }
+    }
+
+    void firstStartPreparesTheDocumentFolder()
+    {
+        const QString docs = home.filePath(QStringLiteral("docs/2024"));
+        QVERIFY(QFileInfo::exists(docs + QStringLiteral("/._sys")));
+        QFile log(docs + QStringLiteral("/run/log2024.txt"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Log file created"));
+    }
+
+    void secondStartIsRefusedUnlessAllowed()
+    {
+        ScriptedPrompts prompts;
+        RunGuard first(QLatin1String(TabWndApp::kProductTitle));
+        QVERIFY(!secondStartRefused(first, false));
+        RunGuard second(QLatin1String(TabWndApp::kProductTitle));
+        QVERIFY(secondStartRefused(second, false));
+        QCOMPARE(prompts.shown, QStringList{"Quillora 2024 for EFile is already running!"});
+        QVERIFY(!secondStartRefused(second, true));
+        first.release();
+        RunGuard third(QLatin1String(TabWndApp::kProductTitle));
+        QVERIFY(!secondStartRefused(third, false));
+    }
+
+    void guardKeyBelongsToTheUser()
+    {
+        const QString key = RunGuard::memoryKey(QLatin1String(TabWndApp::kProductTitle));
+        QVERIFY(key.startsWith(QLatin1String("Quillora 2024 for EFile_qlor_")));
+        QVERIFY(key.length() > QStringLiteral("Quillora 2024 for EFile_qlor_").length());
+    }
+
+    void theRunningProgramHoldsTheGuard()
+    {
+        QProcess program;
+        program.setProcessEnvironment(environment());
+        program.start(QStringLiteral(QUILLORA_EXE), QStringList());
+        QVERIFY(program.waitForStarted());
+        RunGuard probe(QLatin1String(TabWndApp::kProductTitle));
+        QTRY_VERIFY_WITH_TIMEOUT(probe.isAnotherRunning(), 60000);
+        program.kill(); // a crash leaves its segment behind ...
+        program.waitForFinished();
+        QVERIFY(!probe.isAnotherRunning()); // ... which no longer blocks a start
+    }
+};
+
+APP_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
