@@ -6,6 +6,7 @@
 #include "MyEvent.h"
 #include "Prompt.h"
 #include "ReturnCalc.h"
+#include "ReturnDocumentOwner.h"
 #include "ReturnViewHost.h"
 #include "ScrollTaxForm.h"
 #include "TaxDataForm.h"
@@ -64,13 +65,29 @@ Form_Return::Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost
     : QWidget(parent), m_fontSize(fontSize > 0 ? fontSize : 10), m_sequence(sequence), m_host(host),
       m_family(family)
 {
+    init(file);
+}
+
+Form_Return::Form_Return(CFamilyTaxData* family, ReturnDocumentOwner* owner, ReturnViewHost* host, QWidget* parent,
+                         int sequence, int fontSize)
+    : QWidget(parent), m_fontSize(fontSize > 0 ? fontSize : 10), m_sequence(sequence), m_host(host),
+      m_owner(owner), m_family(family)
+{
+    init(nullptr);
+}
+
+void Form_Return::init(QFileInfo* file)
+{
     WaitCursor wait;
     buildUi();
-    m_action = new ActionShowReturn(QString(), parent ? static_cast<QObject*>(parent) : this);
+    m_action = new ActionShowReturn(QString(), parentWidget() ? static_cast<QObject*>(parentWidget()) : this);
     m_action->view = this;
-    m_name = QStringLiteral("Return %1").arg(sequence);
+    m_name = QStringLiteral("Return %1").arg(m_sequence);
     m_action->setObjectName(m_name);
-    setFilepath(file);
+    if (m_owner)
+        m_action->setText(m_name + QStringLiteral(" - ") + getTitle());
+    else
+        setFilepath(file);
     refreshViewForColorFontSize();
 
     if (m_family) {
@@ -84,12 +101,15 @@ Form_Return::Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost
         STRUCT_FORMDATA_ITEM_2004* t1 = m_family->GetFormDataItem(FORM_T1, 0, false);
         if (t1 && t1->data)
             showTaxForm(0, t1->data);
-        m_snapshot = new CFamilyTaxData(m_family->mode);
-        *m_snapshot = *m_family;
+        if (!m_owner) {
+            m_snapshot = new CFamilyTaxData(m_family->mode);
+            *m_snapshot = *m_family;
+        }
         QString status;
         refreshReturnStatus(status);
     }
-    _updateLogEntry();
+    if (!m_owner)
+        _updateLogEntry();
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Form_Return::onFolderViewSelChange);
 }
@@ -100,6 +120,8 @@ Form_Return::~Form_Return()
     m_pages.clear();
     while (m_tabs->count() > 0)
         delete m_tabs->widget(0);
+    if (m_owner)
+        m_family = nullptr;  // the owner frees it
     for (CFamilyTaxData* doc : {m_family, m_snapshot}) {
         if (doc) {
             doc->FreeData();

@@ -18,6 +18,7 @@ class QFileInfo;
 class QLabel;
 class QSplitter;
 class QTabWidget;
+class ReturnDocumentOwner;
 class ReturnViewHost;
 
 // The menu entry that brings one return view to the front.
@@ -40,6 +41,10 @@ public:
     // file: null for a return never saved. The view takes the family.
     Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost* host, QWidget* parent, int sequence,
                 int unused, int fontSize);
+    // Inside the program's own view of a return: the owner keeps the document,
+    // its file and snapshot; this view neither frees nor saves it itself.
+    Form_Return(CFamilyTaxData* family, ReturnDocumentOwner* owner, ReturnViewHost* host, QWidget* parent,
+                int sequence, int fontSize);
     ~Form_Return() override;
 
     // ---- showing ----
@@ -131,6 +136,7 @@ protected:
 
 private:
     void buildUi();
+    void init(QFileInfo* file);
     int calculate(int kind, CTaxData_Form* object);
     QString settingBKColor() const;
     void showPages();
@@ -149,6 +155,7 @@ private:
     int m_sequence = 0;
     ActionShowReturn* m_action = nullptr;
     ReturnViewHost* m_host = nullptr;
+    ReturnDocumentOwner* m_owner = nullptr;
     CFamilyTaxData* m_family = nullptr;
     CFamilyTaxData* m_snapshot = nullptr;
     std::list<BaseTaxPage*> m_pages;

@@ -2,6 +2,7 @@
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "Prompt.h"
+#include "ReturnDocumentOwner.h"
 #include "ViewSettings.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,11 +13,17 @@
 
 bool Form_Return::hasFileToSave() const
 {
+    if (m_owner)
+        return m_owner->ownerHasFile();
     return !m_folder.isEmpty() && !m_fileName.isEmpty();
 }
 
 void Form_Return::getFilepath(QString& out) const
 {
+    if (m_owner) {
+        out = m_owner->ownerFilePath();
+        return;
+    }
     out = m_folder + QDir::separator() + m_fileName;
 }
 
@@ -31,6 +38,11 @@ QString Form_Return::getTitle() const
 
 void Form_Return::setFilepath(QFileInfo* file)
 {
+    if (m_owner) {
+        m_owner->ownerSetFilePath(file ? file->absoluteFilePath() : QString());
+        m_action->setText(m_name + QStringLiteral(" - ") + getTitle());
+        return;
+    }
     if (file) {
         m_folder = QDir::toNativeSeparators(file->absolutePath());
         m_fileName = file->fileName();
@@ -43,6 +55,8 @@ void Form_Return::setFilepath(QFileInfo* file)
 
 int Form_Return::_updateLogEntry()
 {
+    if (m_owner)
+        return 0;  // the owner records its saves
     if (!m_family || !hasFileToSave())
         return 99;
     if (AppServices* app = AppServices::instance()) {
@@ -57,6 +71,8 @@ int Form_Return::_updateLogEntry()
 
 bool Form_Return::isChanged()
 {
+    if (m_owner)
+        return m_owner->ownerIsChanged();
     return m_family && m_snapshot && *m_family != *m_snapshot;
 }
 
@@ -79,6 +95,14 @@ int Form_Return::saveReturnFile(CString& path, bool backup, QString* error)
     path = target;
 
     QString why;
+    if (m_owner) {
+        const bool saved = m_owner->ownerSave(backup, &why);
+        if (!saved && error)
+            *error = why;
+        saveLeftPaneSize();
+        QApplication::restoreOverrideCursor();
+        return saved ? 0 : 107;
+    }
     const QFileInfo info(target);
     if (backup && ViewSettings::saveBackup() && info.exists()) {
         const QString backupPath = QStringLiteral("%1%2%3_backup.%4")
@@ -107,6 +131,10 @@ int Form_Return::saveReturnFile(CString& path, bool backup, QString* error)
 
 int Form_Return::onCloseReturn(CString& path)
 {
+    if (m_owner) {
+        path = m_owner->ownerFilePath();
+        return m_owner->ownerClose() ? 1 : 0;
+    }
     if (!hasFileToSave()) {
         if (gMsgQuestion(tr("You haven't save this return file, confirm 'Yes' to discard this return file?"))
             != PromptService::Yes)
@@ -158,8 +186,12 @@ int Form_Return::saveReFileCopy(QString* newPath, QString* error)
     QString why;
     if (saveReturnFile(false, &why) != 0) {
         // The view stays on the original file, which was not touched.
-        m_folder = oldFolder;
-        m_fileName = oldName;
+        if (m_owner) {
+            m_owner->ownerSetFilePath(original);
+        } else {
+            m_folder = oldFolder;
+            m_fileName = oldName;
+        }
         m_action->setText(m_name + QStringLiteral(" - ") + getTitle());
         if (error)
             *error = why;

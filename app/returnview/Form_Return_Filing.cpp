@@ -157,7 +157,7 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
         gMsgInformation(QStringLiteral("The return could not be saved: %1").arg(why), this);
         return 97;
     }
-    const QString folder = ViewSettings::pdfFolder(m_folder);
+    const QString folder = ViewSettings::pdfFolder(QFileInfo(QString(returnPath)).absolutePath());
     if (!QDir().mkpath(folder)) {
         gMsgInformation(QStringLiteral("Quillora cannot open or create the file folder for printable tax form "
                                        "(.pdf) file."));
