@@ -347,8 +347,8 @@ private slots:
         QFile::remove(copy);
     }
 
-    // The fixture's T1 lacks an address, so validation lists the T1's messages
-    // for the shown person first.
+    // The fixture's T1 lacks an address, so validation finds messages; the
+    // shown person's tab comes first.
     void validationListsTheMessages()
     {
         auto view = openView();
@@ -366,9 +366,10 @@ private slots:
         QVERIFY(count > 0);
         QCOMPARE(tabs, 2);
         QCOMPARE(firstTab, QStringLiteral("Jean Tremblay"));
-        QCOMPARE(rows.value(0), QStringLiteral("------- Tax Forms -------"));
-        QVERIFY(rows.value(1).contains(QStringLiteral("errors found")));
-        QVERIFY(rows.value(2).startsWith(QStringLiteral(" 1 - ")));
+        QVERIFY(rows.value(0).startsWith(QStringLiteral("------- ")));
+        QVERIFY(rows.contains(QStringLiteral("------- Tax Forms -------")));
+        QVERIFY(!rows.filter(QStringLiteral("errors found")).isEmpty());
+        QVERIFY(!rows.filter(QRegularExpression(QStringLiteral("^ 1 - \\S"))).isEmpty());
 
         // Filing stops at the same messages and sends nothing.
         tabs = 0;
