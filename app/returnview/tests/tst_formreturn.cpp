@@ -3,6 +3,7 @@
 #include "DlgChangeFormOrder.h"
 #include "DlgValidationMsgs.h"
 #include "Form_Return.h"
+#include "LibraryEvents.h"
 #include "MyEvent.h"
 #include "ReturnViewFixtures.h"
 #include "ReturnViewHost.h"
@@ -247,6 +248,18 @@ private slots:
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), created);
         if (created)
             QCOMPARE(view->currentObject(), view->family()->primary()->GetFormData(FORM_T657, 0, false));
+    }
+
+    // The T1 page asks its view to copy the mailing address to the spouse.
+    void spouseAddressEventCopiesAndSays()
+    {
+        auto view = openView();
+        TaxData_T1New* mine = view->family()->primary()->t1();
+        mine->fld_Addr = "12 Rue Principale";
+        T1SyncSpouseAddrEvent ev;
+        QVERIFY(view->pages().front()->sendToOwner(ev));
+        QCOMPARE(m_prompts->shown, QStringList{"Mailing address is copied into spouse's return!"});
+        QCOMPARE(QString(view->family()->spouse()->t1()->fld_Addr.str()), QStringLiteral("12 Rue Principale"));
     }
 
     void closeAsksAboutChanges_data()
