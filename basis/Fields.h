@@ -109,6 +109,10 @@ public:
     double operator*(double v) const { return m_value * v; }
     double operator-(double v) const { return m_value - v; }
     double operator+(double v) const { return m_value + v; }
+    // A negative amount becomes 0; returns the amount.
+    double floorAtZero() { if (m_value < 0.0) m_value = 0.0; return m_value; }
+    // An amount above bound becomes bound; returns the amount.
+    double capAt(double bound) { if (m_value > bound) m_value = bound; return m_value; }
     CFloatField(const CFloatField&) = delete;
     CFloatField& operator=(const CFloatField& other) { m_value = other.m_value; return *this; }
 

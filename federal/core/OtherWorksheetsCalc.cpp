@@ -1,19 +1,11 @@
 #include "OtherWorksheets.h"
 #include <algorithm>
 
-namespace {
-double floored(CFloatField& f)
-{
-    if (f < 0.0)
-        f = 0.0;
-    return f;
-}
-}
 
 void DataWSOtherInterest::Calculate()
 {
-    fld_total = floored(fld_ws_9909_2) + floored(fld_ws_9910_2) + floored(fld_ws_9911_2)
-        + floored(fld_ws_9912_2);
+    fld_total = fld_ws_9909_2.floorAtZero() + fld_ws_9910_2.floorAtZero() + fld_ws_9911_2.floorAtZero()
+        + fld_ws_9912_2.floorAtZero();
 }
 
 void DataWSForeignSource::Calculate()
@@ -28,7 +20,7 @@ void DataWSF22100::Calculate()
 
 void DataWSSch9Line1::Calculate()
 {
-    floored(fld_1_fromother);
+    fld_1_fromother.floorAtZero();
     fld_total = fld_1_fromslip + fld_1_fromother;
 }
 
@@ -51,7 +43,7 @@ void DataWST2209F431::Calculate()
 void DataWST2209F433::Calculate()
 {
     fld_nbincome_total = fld_ws_nbincome_fromslip + fld_ws_nbincome_other;
-    floored(fld_nbincome_total);
+    fld_nbincome_total.floorAtZero();
 }
 
 void DataWST2209F434::Calculate()
@@ -81,10 +73,10 @@ bool DataWSTpEmail::validate() const
 
 void DataWorksheetMedExp::Calculate()
 {
-    floored(fld_attcare);
-    floored(fld_van);
-    floored(fld_move);
-    floored(fld_other);
+    fld_attcare.floorAtZero();
+    fld_van.floorAtZero();
+    fld_move.floorAtZero();
+    fld_other.floorAtZero();
     fld_total = fld_attcare + fld_van + fld_move + fld_other_fromslip + fld_other;
-    floored(fld_total);
+    fld_total.floorAtZero();
 }

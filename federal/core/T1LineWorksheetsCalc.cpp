@@ -5,26 +5,17 @@
 
 using namespace T1Amounts2024;
 
-namespace {
-// A negative entry is replaced by 0 in the field itself.
-double floored(CFloatField& f)
-{
-    if (f < 0.0)
-        f = 0.0;
-    return f;
-}
-}
 
 void DataWST1F10400::Calculate()
 {
-    floored(fld_ws_104_other);
+    fld_ws_104_other.floorAtZero();
     fld_ws_104_total = fld_ws_104_fromslip_wagelossrep + fld_ws_104_fromslip_other
         + fld_ws_104_box30_t4 + fld_ws_104_other;
 }
 
 void DataWST1F11500::Calculate()
 {
-    floored(fld_ws_ussec);
+    fld_ws_ussec.floorAtZero();
     fld_ws_115_total = fld_115_box16_t4a + fld_ws_9907 + fld_ws_115_fromOtherSlip + fld_ws_ussec
         + fld_ws_115_IRA + fld_ws_115_T2205 + fld_ws_otherpension;
 }
@@ -44,26 +35,26 @@ void DataWST1F12900::Calculate()
 {
     fld_ws_12900 = fld_ws_9908 + fld_ws_129_otherslip + fld_ws_5508 + fld_ws_5511
         + fld_ws_129_fromT2205 + fld_ws_129_other;
-    floored(fld_ws_12900);
+    fld_ws_12900.floorAtZero();
 }
 
 void DataWST1F13000::Calculate()
 {
-    floored(fld_ws_other_130);
-    floored(fld_ws_other_130_6810);
-    floored(fld_ws_other_130_6811);
+    fld_ws_other_130.floorAtZero();
+    fld_ws_other_130_6810.floorAtZero();
+    fld_ws_other_130_6811.floorAtZero();
     fld_ws_130_total = fld_ws_fromslip_130 + fld_ws_130_T2205 + fld_ws_other_130;
 }
 
 void DataWST1F14400::Calculate()
 {
-    floored(fld_ws_144_other);
+    fld_ws_144_other.floorAtZero();
     fld_ws_144_total = fld_ws_144_slip + fld_ws_144_other;
 }
 
 void DataWST1F14500::Calculate()
 {
-    floored(fld_ws_145_other);
+    fld_ws_145_other.floorAtZero();
     fld_ws_145_total = fld_ws_145_slip + fld_ws_145_other;
 }
 
@@ -77,12 +68,12 @@ void DataWST1F20700::Calculate()
         fld_ws_207_other = -fld_ws_207_fromslip;
     fld_ws_207 = fld_ws_207_fromslip + fld_ws_207_other + fld_ws_207_RC267 + fld_ws_207_RC268
         + fld_ws_207_RC269;
-    floored(fld_ws_207);
+    fld_ws_207.floorAtZero();
 }
 
 void DataWST1F21200::Calculate()
 {
-    floored(fld_ws_212fromother);
+    fld_ws_212fromother.floorAtZero();
     fld_ws_212 = fld_ws_212fromT4 + fld_ws_212fromother;
 }
 
@@ -94,10 +85,10 @@ void DataWST1F21300::Calculate()
 void DataWST1F21700::Calculate()
 {
     fld_ws217_TotalLoss = fld_21698 + fld_21699;                 // line C
-    floored(fld_ws217_TotalLoss);
+    fld_ws217_TotalLoss.floorAtZero();
     fld_ws_217_E = fld_ws217_TotalLoss - fld_ws_217_reduction1;  // line E
     fld_ws_217_G = fld_ws_217_E - fld_ws_217_reduction2;         // line G
-    floored(fld_ws_217_G);
+    fld_ws_217_G.floorAtZero();
     fld_21700 = fld_ws_217_G * fld_ws_217_IR / 100.0;
 }
 
@@ -108,7 +99,7 @@ void DataWST1F23200::Calculate()
                            &fld_ws_232_6765, &fld_ws_232_5337, &fld_ws_232_6808,
                            &fld_ws_232_6836, &fld_ws_232_6782, &fld_ws_232_6784,
                            &fld_ws_232_6786})
-        floored(*f);
+        f->floorAtZero();
     fld_ws_232_5479_total = fld_ws_232_5479 + fld_ws_232_5479_other;
     fld_ws_232_5351_total = fld_ws_232_5351 + fld_ws_232_5351_other;
     fld_ws_23200 = fld_ws232_RDSP_repayment + fld_ws_232_other + fld_ws_232_5351_total
@@ -123,44 +114,44 @@ void DataWST1F23210::Calculate()
 
 void DataWST1F24900::Calculate()
 {
-    floored(fld_ws_249_other);
+    fld_ws_249_other.floorAtZero();
     fld_ws_249_total = fld_ws_249_from_slip + fld_ws_249_from_T1212 + fld_ws_249_from5570
         + fld_ws_249_other;
 }
 
 void DataWST1F25100::Calculate()
 {
-    floored(fld_ws_5353);
-    floored(fld_ws_6810_from251);
+    fld_ws_5353.floorAtZero();
+    fld_ws_6810_from251.floorAtZero();
     fld_ws_251 = fld_ws_5353 + fld_ws_6810_from251 + fld_ws_6792 + fld_251_fromslip + fld_251_other;
-    floored(fld_ws_251);
+    fld_ws_251.floorAtZero();
 }
 
 int DataWST1F25200::Calculate(double limit)
 {
-    floored(fld_ws_252_other);
-    floored(fld_ws_5492);
+    fld_ws_252_other.floorAtZero();
+    fld_ws_5492.floorAtZero();
     if (IsPositiveAmount(limit) && fld_ws_5496 > limit)
         fld_ws_5496 = limit;
-    floored(fld_ws_5496);
+    fld_ws_5496.floorAtZero();
     fld_ws_25200 = fld_ws_5492 + fld_ws_5496 + fld_ws_252_other;
     return 0;
 }
 
 void DataWST1F25600::Calculate()
 {
-    floored(fld_ws256_other);
-    floored(fld_ws256_foreignpension);
+    fld_ws256_other.floorAtZero();
+    fld_ws256_foreignpension.floorAtZero();
     fld_ws256_total = fld_ws256_from_slipT4Ebox21 + fld_ws256_15percentUSSecurity
         + fld_ws256_foreignpension + fld_ws256_foreigninc_undertreaty + fld_ws256_other;
 }
 
 void DataWST1F31400::Calculate()
 {
-    floored(fld_ws314_2);
+    fld_ws314_2.floorAtZero();
     fld_ws314_5 = fld_ws314_2 + fld_ws314_3 + fld_ws314_4;  // line 5
     fld_ws314_6 = fld_ws314_1 - fld_ws314_5;                // line 6
-    floored(fld_ws314_6);
+    fld_ws314_6.floorAtZero();
     fld_ws314_A = fld_ws314_6 + fld_ws314_7;                // line A
 }
 
@@ -168,13 +159,13 @@ double DataWST1F31600::Calculate(bool under18, int days, int daysInYear)
 {
     fld_ws316_1 = kDisabilitySupplementMax;
     fld_ws316_3 = kDisabilityCareBase;
-    floored(fld_ws316_2);
+    fld_ws316_2.floorAtZero();
     double amount = 0.0;
     if (fld_ws316_claim.isChecked()) {
         amount = kDisabilityBase;
         if (under18) {
             fld_ws316_4 = fld_ws316_2 - kDisabilityCareBase;
-            floored(fld_ws316_4);
+            fld_ws316_4.floorAtZero();
             fld_ws316_5 = fld_ws316_1 - fld_ws316_4;
             if (fld_ws316_5 < 0.0)
                 fld_ws316_5 = 0.0;
@@ -196,7 +187,7 @@ double DataWST1F32400::Calculate(double factor)
 void DataWST1F41300::Calculate()
 {
     fld_total = fld_413_fromT5006 + fld_413_other;
-    floored(fld_total);
+    fld_total.floorAtZero();
 }
 
 void DataWST1F43700::Calculate()
@@ -207,28 +198,28 @@ void DataWST1F43700::Calculate()
 
 void DataWST1F45200::Calculate()
 {
-    floored(fld_ws452_1);
-    floored(fld_ws452_2);
+    fld_ws452_1.floorAtZero();
+    fld_ws452_2.floorAtZero();
     fld_ws452_3 = fld_ws452_1 + fld_ws452_2;                                        // line 3
     fld_ws452_RDSP_income_after = fld_ws452_UCCB_total + fld_ws452_RDSP_income;      // line 6
     fld_ws452_b4_UCCB_repayment = fld_ws452_3 - fld_ws452_RDSP_income_after;        // line 7
     fld_ws452_RDP_repayment_after = fld_RDSPRepayment + fld_UCCBRepayment;           // line 10
     fld_ws452_adjusted_family_income = fld_ws452_b4_UCCB_repayment + fld_ws452_RDP_repayment_after;
     fld_ws452_5 = fld_ws452_adjusted_family_income - kMedSupplementThreshold;       // line 13
-    floored(fld_ws452_5);
+    fld_ws452_5.floorAtZero();
     fld_ws452_Line16 = fld_F33200 + fld_F21500;                                    // line 16
     fld_ws452_6 = kMedSupplementRate * fld_ws452_Line16;                            // line 18
     fld_ws452_Line19 = std::min(kMedSupplementMax, fld_ws452_6.value());            // line 19
     fld_ws452_Line20A = fld_ws452_5.value();
     fld_ws452_7 = fld_ws452_5 * kMedSupplementReduction;                            // line 20
     fld_F45200 = fld_ws452_Line19 - fld_ws452_7;                                    // line 21
-    floored(fld_F45200);
+    fld_F45200.floorAtZero();
 }
 
 void DataWST1Logging::Calculate()
 {
-    floored(fld_loggingincome);
-    floored(fld_loggingtax);
+    fld_loggingincome.floorAtZero();
+    fld_loggingtax.floorAtZero();
     if (fld_loggingtax > fld_loggingincome)
         fld_loggingtax = fld_loggingincome.value();
     m_credit = std::min(kLoggingIncomeRate * fld_loggingincome, kLoggingTaxRate * fld_loggingtax);
@@ -238,5 +229,5 @@ void DataWST1SpouseInc::Calculate()
 {
     if (fld_SpouseIncomeLine260 > fld_SpouseIncomeLine236)
         fld_SpouseIncomeLine260 = fld_SpouseIncomeLine236.value();
-    floored(fld_SpouseIncomeLine260);
+    fld_SpouseIncomeLine260.floorAtZero();
 }

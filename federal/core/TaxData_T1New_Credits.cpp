@@ -6,20 +6,6 @@
 
 using namespace T1Amounts2024;
 
-namespace {
-double floored(CFloatField& f)
-{
-    if (f < 0.0)
-        f = 0.0;
-    return f;
-}
-
-void capAt(CFloatField& f, double cap)
-{
-    if (f > cap)
-        f = cap;
-}
-}
 
 double TaxData_T1New::prorate(double days, double daysInYear)
 {
@@ -200,26 +186,26 @@ void TaxData_T1New::CalculateField338AndField410_414()
     fld_330_b = std::max(0.0, fld_33099 - fld_330_a);
     fld_332 = std::max(0.0, fld_330_b + fld_33199);  // line 33200
 
-    floored(fld_319);
-    floored(fld_324);
+    fld_319.floorAtZero();
+    fld_324.floorAtZero();
 
     if (getMainTaxProvince() != PROV_QC) {
         fld_31205 = 0.0;
         fld_31210 = 0.0;
         fld_31215 = 0.0;
     } else {
-        capAt(fld_31205, kQppEmploymentCap);
+        fld_31205.capAt(kQppEmploymentCap);
     }
 
-    capAt(fld_CAN_emp_amt, kCanadaEmploymentAmountCap);                    // line 31260
+    fld_CAN_emp_amt.capAt(kCanadaEmploymentAmountCap);                    // line 31260
     fld_31220 = fld_ws_b31220.isChecked() ? kFirefighterAmount : 0.0;
     fld_31240 = fld_ws_b31240.isChecked() ? kSearchRescueAmount : 0.0;
-    capAt(fld_31270, kHomeBuyersAmountCap);
+    fld_31270.capAt(kHomeBuyersAmountCap);
 
     fld_After_F30500 = fld_300 + fld_301 + fld_303 + fld_30400 + fld_30425 + fld_30450 + fld_30500;
     fld_After_F30500_1 = fld_After_F30500.value();
 
-    capAt(fld_31350, kDigitalNewsCap);
+    fld_31350.capAt(kDigitalNewsCap);
     fld_324 = m_ws32400.Calculate(prorate(m_creditDays, m_daysInYear));
 
     fld_after_31350 = fld_308 + fld_308_rc269 + fld_310 + fld_312 + fld_317 + fld_31220

@@ -6,20 +6,6 @@
 
 using namespace T1Amounts2024;
 
-namespace {
-double floored(CFloatField& f)
-{
-    if (f < 0.0)
-        f = 0.0;
-    return f;
-}
-
-void capAt(CFloatField& f, double cap)
-{
-    if (f > cap)
-        f = cap;
-}
-}
 
 // ---- total income ----
 
@@ -128,9 +114,9 @@ long TaxData_T1New::CalculateTotalIncome(bool keepBeneficiaryAnswers)
     CalculateLine130ByWorkSheet();
 
     // Support payments: taxable part (12800) within the total received (12799).
-    floored(fld_128);
-    floored(fld_156);
-    capAt(fld_128, fld_156);
+    fld_128.floorAtZero();
+    fld_156.floorAtZero();
+    fld_128.capAt(fld_156);
 
     fld_12701 = 0.0;
     fld_afterF12701 = std::max(0.0, fld_127.value());
@@ -168,8 +154,8 @@ double TaxData_T1New::CalculateLine104ByWorkSheet()
 void TaxData_T1New::CalculateLine114ByWorkSheet()
 {
     // Month counts.
-    capAt(fld_ws_5555, 12.0);
-    capAt(fld_ws_5540, 12.0);
+    fld_ws_5555.capAt(12.0);
+    fld_ws_5540.capAt(12.0);
 }
 
 double TaxData_T1New::CalculateLine115ByWorkSheet()
@@ -195,7 +181,7 @@ double TaxData_T1New::CalculateLine117ByWorkSheet()
 
 void TaxData_T1New::CalculateLine119ByWorkSheet()
 {
-    capAt(fld_ws_ei_repay_rate, 100.0);
+    fld_ws_ei_repay_rate.capAt(100.0);
 }
 
 double TaxData_T1New::CalculateLine122ByWorkSheet()
@@ -211,8 +197,8 @@ double TaxData_T1New::CalculateLine129ByWorkSheet()
         m_ws12900.fld_ws_5508 = 0.0;
         m_ws12900.fld_ws_5511 = 0.0;
     } else {
-        floored(m_ws12900.fld_ws_5508);
-        floored(m_ws12900.fld_ws_5511);
+        m_ws12900.fld_ws_5508.floorAtZero();
+        m_ws12900.fld_ws_5511.floorAtZero();
     }
     m_ws12900.Calculate();
     fld_129 = m_ws12900.fld_ws_12900.value();
@@ -265,8 +251,8 @@ double TaxData_T1New::CalculateLine213ByWorkSheet()
 
 double TaxData_T1New::CalculateLine217ByWorkSheet()
 {
-    m_ws21700.fld_21698 = floored(fld_21698);
-    m_ws21700.fld_21699 = floored(fld_21699);
+    m_ws21700.fld_21698 = fld_21698.floorAtZero();
+    m_ws21700.fld_21699 = fld_21699.floorAtZero();
     m_ws21700.Calculate();
     fld_21700 = m_ws21700.fld_21700.value();
     return fld_21700;
@@ -305,9 +291,9 @@ void TaxData_T1New::CalculateNetIncomeBeforeCCT()
 {
     CalculateLine217ByWorkSheet();
     CalculateLine229ByWorkSheet();
-    floored(fld_219);
-    floored(fld_220);
-    capAt(fld_220, fld_21999);
+    fld_219.floorAtZero();
+    fld_220.floorAtZero();
+    fld_220.capAt(fld_21999);
     CalculateLine232ByWorkSheet();
     fld_233 = deductionsWithoutChildCare(*this);  // line 23300, provisional
     fld_234 = fld_150 - fld_233;                  // line 23400
@@ -377,14 +363,14 @@ void TaxData_T1New::CalculateTaxableIncome(bool)
     if (CalculateLine250IfEqLine14700())
         fld_250 = fld_147.value();
     else
-        capAt(fld_250, fld_147);
-    floored(fld_250);
+        fld_250.capAt(fld_147);
+    fld_250.floorAtZero();
 
     if (!IsDeceased())
-        capAt(fld_253, fld_127);
-    floored(fld_253);
+        fld_253.capAt(fld_127);
+    fld_253.floorAtZero();
     if (IsPositiveAmount(fld_NetCapitalLoss_LYA))
-        capAt(fld_253, fld_NetCapitalLoss_LYA);
+        fld_253.capAt(fld_NetCapitalLoss_LYA);
 
     fld_257 = fld_244 + fld_249 + fld_24901 + fld_250 + fld_251 + fld_252 + fld_253 + fld_25395
         + fld_254 + fld_255 + fld_256;  // line 25700
@@ -408,8 +394,8 @@ void TaxData_T1New::adjustSomeLossCarryforwardAmounts()
     const double farmLeft = fld_Section31FarmLoss_LYA;
     if (ExceedsAmount(farmLeft, farmBefore)) {
         farmClaim = farmBefore + std::min(farmLeft - farmBefore, room);
-        capAt(farmClaim, fld_141);
-        floored(farmClaim);
+        farmClaim.capAt(fld_141);
+        farmClaim.floorAtZero();
         room -= std::max(0.0, farmClaim - farmBefore);
     }
 
@@ -417,8 +403,8 @@ void TaxData_T1New::adjustSomeLossCarryforwardAmounts()
     const double capitalLeft = fld_NetCapitalLoss_LYA;
     if (room >= kMoneyMargin && ExceedsAmount(capitalLeft, capitalBefore)) {
         fld_253 = capitalBefore + std::min(capitalLeft - capitalBefore, room);
-        capAt(fld_253, fld_127);
-        floored(fld_253);
+        fld_253.capAt(fld_127);
+        fld_253.floorAtZero();
     }
 }
 

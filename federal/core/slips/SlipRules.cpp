@@ -6,14 +6,7 @@ namespace SlipRules {
 void floorAtZero(std::initializer_list<CFloatField*> amounts)
 {
     for (CFloatField* a : amounts)
-        if (a->value() < 0.0)
-            *a = 0.0;
-}
-
-void capAt(CFloatField& amount, double bound)
-{
-    if (amount.value() > bound)
-        amount = bound;
+        a->floorAtZero();
 }
 
 void holdBetween(CFloatField& amount, double low, double high)

@@ -11,8 +11,6 @@ namespace SlipRules {
 
 // Each negative amount becomes 0, in the order given.
 NATIONFORMS_EXPORT void floorAtZero(std::initializer_list<CFloatField*> amounts);
-// The amount becomes the bound when it is greater.
-NATIONFORMS_EXPORT void capAt(CFloatField& amount, double bound);
 // Below low becomes low, above high becomes high.
 NATIONFORMS_EXPORT void holdBetween(CFloatField& amount, double low, double high);
 

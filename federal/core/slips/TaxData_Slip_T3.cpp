@@ -41,7 +41,7 @@ long TaxData_Slip_T3::Calculate02()
                          QL_T3_CLAIM(37), QL_T3_CLAIM(38), QL_T3_CLAIM(39), QL_T3_CLAIM(49),
                          QL_T3_CLAIM(50), QL_T3_CLAIM(51)});
     // Box 21 splits into the two 2024 periods: period 2 is the rest of the year.
-    SlipRules::capAt(box_52, box_21.value());
+    box_52.capAt(box_21.value());
     box_53 = box_21 - box_52.value();
     box_52_percent = claimedPart(box_52.value());
     box_53_percent = box_21_percent - box_52_percent.value();

@@ -103,16 +103,16 @@ void TaxData_Slip_T4::capToEmploymentIncome()
             box_24 = box_14.value();
         if (IsZeroAmount(box_26.value()) && !box_cpp_exempted.isChecked())
             box_26 = box_14.value();
-        capAt(box_tax_quebec, IsNonZeroAmount(box_14.value()) ? box_14.value()
+        box_tax_quebec.capAt(IsNonZeroAmount(box_14.value()) ? box_14.value()
                                                              : box_66 + box_67.value());
-        capAt(box_30, box_14.value());
-        capAt(box_40, box_14.value());
-        capAt(box_43, box_14.value());
-        capAt(box_55, box_14.value());
+        box_30.capAt(box_14.value());
+        box_40.capAt(box_14.value());
+        box_43.capAt(box_14.value());
+        box_55.capAt(box_14.value());
     }
     if (!box_cpp_exempted.isChecked()) {
-        capAt(box_16, box_26.value());
-        capAt(box_17, box_26.value());
+        box_16.capAt(box_26.value());
+        box_17.capAt(box_26.value());
     }
     box_29_code11_grossincome = 0.0;
     box_29_code12_grossincome = 0.0;
@@ -151,11 +151,11 @@ long TaxData_Slip_T4::Calculate02()
     // Negative amounts.
     floorAtZero({&box_14, &box_16, &box_18, &box_20, &box_22, &box_24, &box_30, &box_31,
                  &box_39, &box_40, &box_41, &box_42, &box_43, &box_44, &box_46});
-    capAt(box_46_government, box_46.value());
+    box_46_government.capAt(box_46.value());
     floorAtZero({&box_52, &box_55, &box_17, &box_26, &box_tax_quebec, &box_77});
     // 2024 ceilings.
-    capAt(box_24, kT4MaxInsurableEarnings2024);
-    capAt(box_26, kT4MaxPensionableEarnings2024);
+    box_24.capAt(kT4MaxInsurableEarnings2024);
+    box_26.capAt(kT4MaxPensionableEarnings2024);
     return 0;
 }
 

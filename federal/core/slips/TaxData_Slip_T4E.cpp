@@ -34,13 +34,13 @@ void TaxData_Slip_T4E::GetDisplayName(CString& name)
 
 long TaxData_Slip_T4E::Calculate02()
 {
-    capAt(box_7, 100.0);
+    box_7.capAt(100.0);
     const double parts = box_15 + box_17 + box_21 + box_36 + box_37.value();
     if (parts > box_14.value())
         box_14 = parts;
     if (box_18.value() > box_14.value())
         box_14 = box_18.value();
-    capAt(box_30_F23210, box_30.value());
+    box_30_F23210.capAt(box_30.value());
     return 0;
 }
 

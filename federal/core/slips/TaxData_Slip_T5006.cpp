@@ -11,7 +11,7 @@ TaxData_Slip_T5006::TaxData_Slip_T5006() : CSlipForm(SLIP_T5006, "T5006")
 long TaxData_Slip_T5006::Calculate02()
 {
     // Assistance cannot exceed what it helped to pay.
-    SlipRules::capAt(box_8_assis, box_8.value());
-    SlipRules::capAt(box_10_assis, box_10.value());
+    box_8_assis.capAt(box_8.value());
+    box_10_assis.capAt(box_10.value());
     return 0;
 }
