@@ -1,4 +1,3 @@
-#include "DebugFilingCopy.h"
 #include "DialogRunner.h"
 #include "DocumentReview.h"
 #include "DlgValidationMsgs.h"
