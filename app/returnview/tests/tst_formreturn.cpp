@@ -228,6 +228,44 @@ private slots:
         QCOMPARE(me->GetCountOfForm(FORM_T1), 1);
     }
 
+    void sharingRefusals()
+    {
+        auto view = openView();
+        FolderView* tree = view->folderView();
+        tree->ShowItem(FROM_FORM, view->family()->GetFormDataItem(FORM_T1, 0, false)->id);
+        view->shareSelectedForm();
+        view->unshareSelectedForm();  // not shared: nothing, no message
+        tree->setCurrentItem(tree->slipsItem()->child(0));
+        view->unshareSelectedSlip();  // not shared: nothing, no message
+        QCOMPARE(m_prompts->shown, QStringList{"This tax form cannot be shared."});
+        QCOMPARE(view->family()->primary()->forms.front()->sharedId, 0);
+    }
+
+    void singleReturnCannotShareOrSwitch()
+    {
+        RvFixture::usePluginFolder();
+        auto family = std::make_unique<CFamilyTaxData>();
+        NewReturnAnswers a;
+        a.firstName = "Ann";
+        a.lastName = "Lee";
+        a.birthDate = QDate(1980, 1, 1);
+        a.province = PROV_ON;
+        family->NewData(a);
+        RvFixture::addSlip(family->primary(), SLIP_T4);
+        Form_Return view(nullptr, family.release(), &m_host, nullptr, 1, -1, 10);
+        QCOMPARE(view.personSelector()->count(), 1);
+        FolderView* tree = view.folderView();
+        tree->setCurrentItem(tree->formsItem()->child(0));
+        view.unshareSelectedForm();
+        QVERIFY(m_prompts->shown.isEmpty());
+        view.shareSelectedForm();
+        tree->setCurrentItem(tree->slipsItem()->child(0));
+        view.unshareSelectedSlip();
+        QCOMPARE(m_prompts->shown,
+                 QStringList({"Sharing tax form/slip can only be processed in a coupled return file.",
+                              "Sharing tax form/slip can only be done in a coupled return file."}));
+    }
+
     void forwardEventGoesToTheForm_data()
     {
         QTest::addColumn<int>("answer");
