@@ -7,6 +7,7 @@
 #include "Prompt.h"
 #include "ProvinceTables.h"
 #include "ReturnView.h"
+#include "ReturnViewCommands.h"
 #include "SupportUpload.h"
 #include "TabWndApp.h"
 #include "Utilities.h"
@@ -170,6 +171,7 @@ void MainWindow::buildMenus()
     connect(addAction(filing, QStringLiteral("actionFind_Returns_Not_Filed_Online"),
                       QStringLiteral("Find Returns Not-Filed-Online"), false),
             &QAction::triggered, this, &MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered);
+    addReturnViewCommands(this, bar, filing);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("menuHelp"));

@@ -2,7 +2,7 @@
 #include "AppServices.h"
 #include "FamilyTaxData.h"
 #include "Prompt.h"
-#include "ReturnSummaryView.h"
+#include "FormReturnView.h"
 #include "Utilities.h"
 #include <QAction>
 #include <QDir>
@@ -23,9 +23,7 @@ ReturnView::Factory& ReturnView::factory()
 {
     static Factory make = [](CFamilyTaxData* family, const QString& path, int sequence, int fontSize,
                              QWidget* parent) -> ReturnView* {
-        auto* view = new ReturnSummaryView(family, path, sequence, parent);
-        view->changeFontSize(fontSize);
-        return view;
+        return new FormReturnView(family, path, sequence, fontSize, parent);
     };
     return make;
 }

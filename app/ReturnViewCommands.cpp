@@ -1,0 +1,101 @@
+#include "ReturnViewCommands.h"
+#include "AppServices.h"
+#include "DialogRunner.h"
+#include "DlgFindFiles.h"
+#include "FormReturnView.h"
+#include "Form_Return.h"
+#include "MainWindow.h"
+#include "Prompt.h"
+#include "ReturnViewHost.h"
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+
+namespace {
+
+// The return view in front, its shown page written back into the document.
+Form_Return* frontReturn(MainWindow* window)
+{
+    auto* view = qobject_cast<FormReturnView*>(window->stackedWidget()->currentWidget());
+    if (!view)
+        return nullptr;
+    view->saveCurFormDataToDoc();
+    return view->form();
+}
+
+// Opens what the search found; earlier years' returns cannot be imported yet.
+class SearchHost : public ReturnViewHost
+{
+public:
+    explicit SearchHost(MainWindow* window) : m_window(window) {}
+    void showReturnResultInStatus(const QString& status) override { m_window->showReturnResultInStatus(status); }
+    void openReturnFile(QString& path) override { m_window->openReturnFile(path); }
+    void importReturnFile(QString&) override
+    {
+        gMsgInformation(QStringLiteral("Returns of earlier years cannot be imported in this version."), m_window);
+    }
+
+private:
+    MainWindow* m_window;
+};
+
+QAction* add(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
+{
+    QMenu* forms = new QMenu(QStringLiteral("Forms"), bar);
+    forms->setObjectName(QStringLiteral("menuForms"));
+    bar->insertMenu(filing->menuAction(), forms);
+    QObject::connect(add(forms, "actionAdd_Form", QStringLiteral("Add a Tax Form ...")), &QAction::triggered,
+                     window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->addTaxForm();
+                     });
+    QObject::connect(add(forms, "actionArrange_Forms", QStringLiteral("Arrange Order of Tax Forms ...")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->changeFormsOrder();
+                     });
+    QObject::connect(add(forms, "actionRemove_Selected", QStringLiteral("Remove Selected Form/Slip/Note")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->removeSelected();
+                     });
+
+    filing->addSeparator();
+    QObject::connect(add(filing, "actionValidate_Return", QStringLiteral("Validate Return")), &QAction::triggered,
+                     window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->ValidateTaxReturn(AppServices::s_appPurpose, true, false);
+                     });
+    QObject::connect(add(filing, "actionCreate_PDF", QStringLiteral("Create Printable Return (PDF)")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnFileCreatePdfFile();
+                     });
+    QObject::connect(add(filing, "actionEFile", QStringLiteral("EFile Return")), &QAction::triggered, window,
+                     [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnFileCreateElectronFile();
+                     });
+    QObject::connect(add(filing, "actionFind_Return_Files", QStringLiteral("Find Return Files")),
+                     &QAction::triggered, window, [window] {
+                         if (window->openReturnCount() >= MainWindow::kMaxOpenReturns) {
+                             gMsgInformation(QStringLiteral("Please close a return file to proceed!"), window);
+                             return;
+                         }
+                         CString saveFile;
+                         if (AppServices* app = AppServices::instance())
+                             app->getTDDLogFilePath(saveFile, 2);
+                         SearchHost host(window);
+                         DlgFindFiles dlg(QStringLiteral("Find Return Files"), saveFile, &host, window);
+                         DialogRunner::run(dlg);
+                     });
+}

@@ -1,0 +1,115 @@
+#include "DlgValidationMsgs.h"
+#include "FormCatalog.h"
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+DlgValidationMsgs::DlgValidationMsgs(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Validation Result"));
+    resize(712, 585);
+    QFont f = font();
+    f.setPointSize(12);
+    setFont(f);
+    auto* layout = new QVBoxLayout(this);
+    m_summary = new QLabel(tr("There are validation errors. Click tax payer's name tab to display detail errors."), this);
+    m_summary->setObjectName(QStringLiteral("lblSummary"));
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabPeople"));
+    auto* tab1 = new QWidget;
+    tab1->setObjectName(QStringLiteral("tab_1"));
+    auto* tab2 = new QWidget;
+    tab2->setObjectName(QStringLiteral("tab_2"));
+    m_tabs->addTab(tab1, tr("tax payer name"));
+    m_tabs->addTab(tab2, tr("Tab 2"));
+    layout->addWidget(m_tabs);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void DlgValidationMsgs::clearTabs()
+{
+    while (m_tabs->count() > 0) {
+        QWidget* page = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        delete page;
+    }
+}
+
+void DlgValidationMsgs::loadGroups(const QString& name1, const std::list<ValidationGroup>& list1, bool coupled,
+                                   const QString& name2, const std::list<ValidationGroup>& list2)
+{
+    clearTabs();
+    makeOnePersonTab(name1, list1);
+    if (coupled)
+        makeOnePersonTab(name2, list2);
+}
+
+void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<ValidationGroup>& groups)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    auto* list = new QListWidget;
+    QFont f = list->font();
+    f.setPointSize(12);
+    list->setFont(f);
+    scroll->setWidget(list);
+    m_tabs->addTab(scroll, name);
+
+    if (groups.empty()) {
+        list->addItem(tr("There are no validation errors found in this return, Please check spouse's side."));
+        return;
+    }
+    int lastGroup = 0;
+    for (const ValidationGroup& g : groups) {
+        if (g.messages.isEmpty())
+            continue;
+        QString header;
+        QString title;
+        switch (g.kind) {
+        case 2:
+            header = QStringLiteral("------- Tax Forms -------");
+            title = QStringLiteral("[%1] - %2 errors found").arg(FormCatalog::formTitle(g.type)).arg(g.messages.size());
+            break;
+        case 1:
+            header = QStringLiteral("------- Tax Slips -------");
+            title = QStringLiteral("[%1] - %2 errors found").arg(FormCatalog::slipTitle(g.type)).arg(g.messages.size());
+            break;
+        case 4: header = QStringLiteral("------- Cross Tax Forms Validation -------"); break;
+        case 5: header = QStringLiteral("------- Spouse-Return Validation -------"); break;
+        default: break;
+        }
+        if (!header.isEmpty() && lastGroup != g.kind) {
+            list->addItem(header);
+            lastGroup = g.kind;
+        }
+        if (!title.isEmpty()) {
+            auto* row = new QListWidgetItem(title);
+            row->setForeground(QColor(QStringLiteral("#ff3566")));
+            list->addItem(row);
+        }
+        int n = 1;
+        for (const QString& text : g.messages)
+            list->addItem(QStringLiteral("%1 - %2").arg(n++, 2).arg(text));
+        list->addItem(QString());
+    }
+}
+
+QStringList DlgValidationMsgs::rowsOfTab(int index) const
+{
+    QStringList rows;
+    auto* scroll = qobject_cast<QScrollArea*>(m_tabs->widget(index));
+    auto* list = scroll ? qobject_cast<QListWidget*>(scroll->widget()) : nullptr;
+    if (list)
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+    return rows;
+}

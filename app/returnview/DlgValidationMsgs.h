@@ -1,0 +1,60 @@
+#pragma once
+#include "CString.h"
+#include <QDialog>
+#include <QStringList>
+#include <list>
+
+class QTabWidget;
+class QLabel;
+
+// One group of review messages as the dialog shows it: 1 slip, 2 form,
+// 4 whole-return checks, 5 couple checks.
+struct ValidationGroup
+{
+    int kind = 0;
+    int type = 0;
+    QStringList messages;
+};
+
+// Lists a validation's messages: one tab per person, form by form and slip by slip.
+class DlgValidationMsgs : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DlgValidationMsgs(QWidget* parent = nullptr);
+
+    // Any record type with kind, type and a list of message texts.
+    template <typename Record>
+    void loadValErrors(const QString& name1, const std::list<Record*>& list1, bool coupled, const QString& name2,
+                       const std::list<Record*>& list2)
+    {
+        loadGroups(name1, toGroups(list1), coupled, name2, toGroups(list2));
+    }
+    void loadGroups(const QString& name1, const std::list<ValidationGroup>& list1, bool coupled,
+                    const QString& name2, const std::list<ValidationGroup>& list2);
+
+    void makeOnePersonTab(const QString& name, const std::list<ValidationGroup>& groups);
+    QTabWidget* tabs() const { return m_tabs; }
+    // The rows of one tab, for checking what it lists.
+    QStringList rowsOfTab(int index) const;
+
+private:
+    template <typename Record>
+    static std::list<ValidationGroup> toGroups(const std::list<Record*>& records)
+    {
+        std::list<ValidationGroup> groups;
+        for (const Record* r : records) {
+            ValidationGroup g;
+            g.kind = r->kind;
+            g.type = r->type;
+            for (const auto& text : r->messages)
+                g.messages << QString(text);
+            groups.push_back(g);
+        }
+        return groups;
+    }
+    void clearTabs();
+
+    QLabel* m_summary = nullptr;
+    QTabWidget* m_tabs = nullptr;
+};

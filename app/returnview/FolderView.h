@@ -1,0 +1,95 @@
+#pragma once
+#include "ReturnItems.h"
+#include "TaxTypes.h"
+#include <QTreeWidget>
+
+class CFamilyTaxData;
+class QMenu;
+
+// A tree item that points at the return record it stands for (not owned).
+class TreeItem : public QTreeWidgetItem
+{
+public:
+    TreeItem() : QTreeWidgetItem(0) {}
+    void* getItemData() const { return m_data; }
+    void setItemData(void* data) { m_data = data; }
+
+private:
+    void* m_data = nullptr;
+};
+
+class TreeItemForm : public TreeItem
+{
+public:
+    STRUCT_FORMDATA_ITEM_2004* getData_FormInfo() const
+    {
+        return static_cast<STRUCT_FORMDATA_ITEM_2004*>(getItemData());
+    }
+    void setData_FormInfo(STRUCT_FORMDATA_ITEM_2004* record) { setItemData(record); }
+};
+
+// Receives the context menus of the tree; the main window adds its actions.
+class FolderViewMenuHost
+{
+public:
+    virtual ~FolderViewMenuHost() = default;
+    virtual void setupContextMenu(QMenu* menu, int code) = 0;
+};
+
+// The current person's return as a tree: Start, Tax Slips, Quillora Wizard,
+// Tax Notes, Tax Forms, Result. Forms and slips are synced in place after
+// every calculation, so only the difference at the end is created or deleted.
+class FolderView : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit FolderView(QWidget* parent = nullptr);
+    ~FolderView() override;
+
+    void populate(CFamilyTaxData* family);
+    void SyncFromReturnData();
+    void SyncFromFormData();
+    void SyncFromSlipData();
+    void SyncFromNoteData();
+    void SyncFormsName();
+    void SyncSlipsNotesName();
+    void clearFormData() { cleanData(&m_forms); }
+    void clearSlipData() { cleanData(&m_slips); }
+    void clearNoteData() { cleanData(&m_notes); }
+
+    TreeItem* nextSibling(TreeItem* item) const;
+    void removeItemAndRest(TreeItem* section, TreeItem* first);
+    void ShowItem(const ENUMTYPE_FROM& kind, int id);
+    TreeItem* getSelected() const;
+    void* getSelectedData(int& kind, int& type, int& id) const;
+    bool removeSelected();
+
+    // The section heads, for the return view's selection handler.
+    TreeItem* startItem() { return &m_start; }
+    TreeItem* slipsItem() { return &m_slips; }
+    TreeItem* wizardsItem() { return &m_wizards; }
+    TreeItem* notesItem() { return &m_notes; }
+    TreeItem* formsItem() { return &m_forms; }
+    TreeItem* resultItem() { return &m_result; }
+    CFamilyTaxData* family() const { return m_family; }
+
+    void setMenuHost(FolderViewMenuHost* host) { m_menuHost = host; }
+    // The menu ShowContextMenu opens for the current selection (title and
+    // code); null when the selection has none. The caller owns it.
+    QMenu* buildContextMenu(int& code);
+
+    static QString slipDisplayName(bool markShared, STRUCT_SLIPDATA_ITEM_2004* record);
+    static QString wizardTitle(int type);
+
+public slots:
+    void ShowContextMenu(const QPoint& pos);
+
+private:
+    void cleanData(TreeItem* section);
+    void addSection(TreeItem* section);
+    TreeItem* firstChild(TreeItem* section) const;
+
+    TreeItem m_start, m_slips, m_wizards, m_notes, m_forms, m_result;
+    CFamilyTaxData* m_family = nullptr;
+    FolderViewMenuHost* m_menuHost = nullptr;
+};

@@ -1,0 +1,486 @@
+#include "Form_Return.h"
+#include "FamilyTaxData.h"
+#include "FormCatalog.h"
+#include "IndividualTaxData.h"
+#include "LibraryEvents.h"
+#include "MyEvent.h"
+#include "Prompt.h"
+#include "ReturnCalc.h"
+#include "ReturnDocumentOwner.h"
+#include "ReturnViewHost.h"
+#include "ScrollTaxForm.h"
+#include "TaxDataForm.h"
+#include "ViewSettings.h"
+#include "notes/TaxData_TaxNote.h"
+#include "widgets/BaseTaxPage.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+const char* const kTabStyle =
+    "QTabBar::tab { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f7fa, stop:1 #dadbde);"
+    " border: 1px solid #8f8f91; padding: 3px 10px; }"
+    "QTabBar::tab:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fafafa, stop:1 #f0b27a); }";
+
+QLabel* label(QWidget* parent, const char* name, int points, const QString& text = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    QFont f = l->font();
+    f.setPointSize(points);
+    l->setFont(f);
+    return l;
+}
+
+QFrame* frame(QWidget* parent, const char* name)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Raised);
+    return f;
+}
+
+} // namespace
+
+Form_Return::Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost* host, QWidget* parent,
+                         int sequence, int, int fontSize)
+    : QWidget(parent), m_fontSize(fontSize > 0 ? fontSize : 10), m_sequence(sequence), m_host(host),
+      m_family(family)
+{
+    init(file);
+}
+
+Form_Return::Form_Return(CFamilyTaxData* family, ReturnDocumentOwner* owner, ReturnViewHost* host, QWidget* parent,
+                         int sequence, int fontSize)
+    : QWidget(parent), m_fontSize(fontSize > 0 ? fontSize : 10), m_sequence(sequence), m_host(host),
+      m_owner(owner), m_family(family)
+{
+    init(nullptr);
+}
+
+void Form_Return::init(QFileInfo* file)
+{
+    WaitCursor wait;
+    buildUi();
+    m_action = new ActionShowReturn(QString(), parentWidget() ? static_cast<QObject*>(parentWidget()) : this);
+    m_action->view = this;
+    m_name = QStringLiteral("Return %1").arg(m_sequence);
+    m_action->setObjectName(m_name);
+    if (m_owner)
+        m_action->setText(m_name + QStringLiteral(" - ") + getTitle());
+    else
+        setFilepath(file);
+    refreshViewForColorFontSize();
+
+    if (m_family) {
+        int side = 0, kind = 0, id = 0;
+        m_family->getCurrentForm(side, kind, id);
+        m_busy = true;
+        m_family->fillComboBox(m_combo, m_family->IsCoupledReturn() && side != 0);
+        m_busy = false;
+        m_tree->populate(m_family);
+        m_tree->ShowItem(FROM_FORM, 0);
+        STRUCT_FORMDATA_ITEM_2004* t1 = m_family->GetFormDataItem(FORM_T1, 0, false);
+        if (t1 && t1->data)
+            showTaxForm(0, t1->data);
+        if (!m_owner) {
+            m_snapshot = new CFamilyTaxData(m_family->mode);
+            *m_snapshot = *m_family;
+        }
+        QString status;
+        refreshReturnStatus(status);
+    }
+    if (!m_owner)
+        _updateLogEntry();
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Form_Return::onFolderViewSelChange);
+}
+
+Form_Return::~Form_Return()
+{
+    // The pages read the document: they go before it.
+    m_pages.clear();
+    while (m_tabs->count() > 0)
+        delete m_tabs->widget(0);
+    if (m_owner)
+        m_family = nullptr;  // the owner frees it
+    for (CFamilyTaxData* doc : {m_family, m_snapshot}) {
+        if (doc) {
+            doc->FreeData();
+            delete doc;
+        }
+    }
+    m_family = m_snapshot = nullptr;
+}
+
+void Form_Return::buildUi()
+{
+    setObjectName(QStringLiteral("Form_Return"));
+    resize(1227, 818);
+    QFont f = font();
+    f.setPointSize(10);
+    setFont(f);
+    auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    layout->addWidget(m_splitter);
+
+    QFrame* left = frame(m_splitter, "frame");
+    left->setMinimumWidth(10);
+    left->setMaximumWidth(600);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setObjectName(QStringLiteral("verticalLayout"));
+    leftLayout->addWidget(label(left, "label_3", 12, tr("Switch tax return by selecting name")));
+    m_combo = new QComboBox(left);
+    m_combo->setObjectName(QStringLiteral("comboBox"));
+    leftLayout->addWidget(m_combo);
+    m_tree = new FolderView(left);
+    m_tree->setObjectName(QStringLiteral("treeFolderView"));
+    m_tree->setFrameShape(QFrame::StyledPanel);
+    m_tree->setHeaderHidden(true);
+    m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_tree->setMenuHost(this);
+    leftLayout->addWidget(m_tree);
+    const char* names[] = {"lblResultLine1", "lblResultLine2", "lblResultLine3"};
+    for (int i = 0; i < 3; ++i) {
+        m_result[i] = label(left, names[i], 10);
+        leftLayout->addWidget(m_result[i]);
+    }
+
+    QFrame* right = frame(m_splitter, "frame_2");
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    m_desc = label(right, "lblFormDesc", 12);
+    rightLayout->addWidget(m_desc);
+    m_tabs = new QTabWidget(right);
+    m_tabs->setObjectName(QStringLiteral("tabForm"));
+    m_tabs->setStyleSheet(QLatin1String(kTabStyle));
+    rightLayout->addWidget(m_tabs);
+
+    connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Form_Return::on_comboBox_currentIndexChanged);
+}
+
+// ---- showing -----------------------------------------------------------------
+
+unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
+{
+    if (!object)
+        return 0;
+    WaitCursor wait;
+    destroyFormTabs();
+    m_current = object;
+    object->getUIPages(m_pages, this);
+    if (m_pages.empty()) {
+        m_desc->clear();
+        return unsigned(-1);
+    }
+    showPages();
+    switch (object->kind()) {
+    case FROM_SLIP: m_desc->setText(FormCatalog::slipTitle(object->type())); break;
+    case FROM_TAXWIZARD: m_desc->setText(FolderView::wizardTitle(object->type())); break;
+    default: m_desc->setText(FormCatalog::formTitle(object->type())); break;
+    }
+    return unsigned(m_pages.size());
+}
+
+void Form_Return::showPages()
+{
+    const QString style =
+        QStringLiteral("QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;}").arg(m_fontSize)
+        + QStringLiteral("QPushButton {border: 2px solid #8f8f91; border-radius: 4px; min-width: 80px;"
+                         " background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f7fa, stop:1 #dadbde);}"
+                         "QPushButton:pressed {background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                         " stop:0 #dadbde, stop:1 #f6f7fa);}"
+                         "QFrame[frameShape=\"4\"], QFrame[frameShape=\"5\"] {border: none; background: #E67112;}");
+    const QString bk = settingBKColor();
+    for (BaseTaxPage* page : m_pages) {
+        page->setStyleSheet(style);
+        page->setEventTarget(this);
+        auto* wrapper = new ScrollTaxForm(bk, this, page);
+        m_tabs->addTab(wrapper, page->getTitle());
+    }
+    for (BaseTaxPage* page : m_pages) {
+        page->syncData();
+        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+    }
+}
+
+void Form_Return::destroyFormTabs()
+{
+    m_desc->clear();
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->deleteLater();
+    m_tabs->clear();
+    m_pages.clear();
+}
+
+void Form_Return::refreshCurTabDataFromDoc()
+{
+    for (BaseTaxPage* page : m_pages)
+        page->GetDataFromDoc();
+}
+
+void Form_Return::saveCurFormDataToDoc()
+{
+    if (m_pages.empty())
+        return;
+    auto* scroll = qobject_cast<ScrollTaxForm*>(m_tabs->currentWidget());
+    auto* page = scroll ? qobject_cast<BaseTaxPage*>(scroll->widget()) : nullptr;
+    if (!page)
+        return;
+    page->PutDataToDoc();
+    onSignalCalc(m_current, nullptr);
+}
+
+void Form_Return::syncFolderView(bool forms, bool slips)
+{
+    if (forms)
+        m_tree->SyncFromFormData();
+    else
+        m_tree->SyncFormsName();
+    if (slips)
+        m_tree->SyncFromSlipData();
+    else
+        m_tree->SyncSlipsNotesName();
+}
+
+void Form_Return::refreshReturnStatus(QString& status)
+{
+    if (!m_family)
+        return;
+    status = m_family->GetReturnStatusString(0);
+    if (m_host)
+        m_host->showReturnResultInStatus(status);
+    CString first, second, fam;
+    m_family->getFamilyResult(first, second, fam);
+    m_result[0]->setText(first);
+    m_result[1]->setText(second);
+    m_result[2]->setText(fam);
+}
+
+bool Form_Return::getFedStringClaimed(int code, CString& out) const
+{
+    return m_family && m_family->getFedStringClaimed(code, out);
+}
+
+int Form_Return::calculate(int kind, CTaxData_Form* object)
+{
+    m_lastCalc = m_family ? ReturnCalc::calculate(*m_family, kind, object) : 0;
+    return m_lastCalc;
+}
+
+void Form_Return::onSignalCalc(CTaxData_Form* object, CField*)
+{
+    if (!m_family)
+        return;
+    const int before = m_family->GetCountOfForm(FORM_NONE);
+    const int result = object ? calculate(object->kind(), object) : calculate(FROM_NONE, nullptr);
+    const int after = m_family->GetCountOfForm(FORM_NONE);
+    refreshCurTabDataFromDoc();
+    syncFolderView(result != 0 || before != after, false);
+    QString status;
+    refreshReturnStatus(status);
+}
+
+int Form_Return::showHtml(const QString&, const QString& url)
+{
+    destroyFormTabs();
+    m_current = nullptr;
+    auto* browser = new QTextBrowser(m_tabs);
+    browser->setSource(QUrl(url));
+    m_tabs->addTab(new ScrollTaxForm(QStringLiteral("white"), this, browser), tr("Quick Help"));
+    return 99;
+}
+
+// ---- tree and person -----------------------------------------------------------
+
+void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelection&)
+{
+    if (m_busy || !m_family)
+        return;
+    TreeItem* item = m_tree->getSelected();
+    if (!item)
+        return;
+    WaitCursor wait;
+    QTreeWidgetItem* parent = item->parent();
+    const QString help =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/help/qlor"));
+    const QString title = QStringLiteral("Tax Return Start");
+    if (item == m_tree->resultItem()) {
+        STRUCT_FORMDATA_ITEM_2004* summary = m_family->GetFormDataItem(ENUMTYPE_FORM(93), 0, false);
+        if (summary && summary->data)
+            showTaxForm(0, summary->data);
+    } else if (parent == m_tree->formsItem()) {
+        auto* record = static_cast<TreeItemForm*>(item)->getData_FormInfo();
+        if (record && record->data)
+            showTaxForm(0, record->data);
+    } else if (parent == m_tree->slipsItem()) {
+        auto* record = static_cast<STRUCT_SLIPDATA_ITEM_2004*>(item->getItemData());
+        if (record && record->data)
+            showTaxForm(0, record->data);
+    } else if (parent == m_tree->wizardsItem()) {
+        auto* record = static_cast<STRUCT_WIZDATA_ITEM_2004*>(item->getItemData());
+        if (record && record->data)
+            showTaxForm(0, record->data);
+    } else if (parent == m_tree->notesItem()) {
+        auto* record = static_cast<STRUCT_NOTEDATA_ITEM_2004*>(item->getItemData());
+        if (record && record->data)
+            showTaxForm(0, record->data);
+    } else if (item == m_tree->startItem()) {
+        showHtml(title, QStringLiteral("file:///%1/qlor_start.html").arg(help));
+    } else if (item == m_tree->slipsItem()) {
+        showHtml(title, QStringLiteral("file:///%1/qlor_slip.html").arg(help));
+    } else if (item == m_tree->wizardsItem()) {
+        showHtml(title, QStringLiteral("file:///%1/qlor_wiz.html").arg(help));
+    } else if (item == m_tree->formsItem()) {
+        showHtml(title, QStringLiteral("file:///%1/qlor_form.html").arg(help));
+    }
+}
+
+void Form_Return::on_comboBox_currentIndexChanged(int)
+{
+    if (m_busy || !m_family)
+        return;
+    const int wanted = m_combo->currentData().toInt();
+    const int was = m_family->getCurIndv();
+    if (wanted == was || (wanted != CFamilyTaxData::kPrimary && wanted != CFamilyTaxData::kSpouse))
+        return;
+    WaitCursor wait;
+    int kind = 0, type = 0, id = 0;
+    m_tree->getSelectedData(kind, type, id);
+    m_family->setCurrentForm(was == CFamilyTaxData::kSpouse ? 1 : 0, kind, id);
+    m_family->setCurIndv(wanted);
+    if (m_family->getCurIndv() != was) {
+        m_busy = true;
+        m_tree->clearSlipData();
+        m_tree->clearFormData();
+        m_tree->clearNoteData();
+        destroyFormTabs();
+        m_current = nullptr;
+        m_tree->SyncFromReturnData();
+        m_busy = false;
+    }
+    const int side = m_family->getCurIndv() == CFamilyTaxData::kSpouse ? 1 : 0;
+    m_family->settings.spouseCurrent = side;
+    m_family->getCurrentFormForSide(side, kind, id);
+    m_tree->ShowItem(ENUMTYPE_FROM(kind), id);
+    if (m_host)
+        m_host->showReturnResultInStatus(m_family->GetReturnStatusString(0));
+}
+
+// ---- page events ---------------------------------------------------------------
+
+bool Form_Return::event(QEvent* e)
+{
+    switch (int(e->type())) {
+    case EventForwardEdit::kType: {
+        if (auto* forward = dynamic_cast<EventForwardEdit*>(e)) {
+            const int type = forward->value();
+            if (gMsgQuestion(QStringLiteral("Do you want to go to form [%1]").arg(FormCatalog::formTitle(type)), this)
+                == PromptService::Yes)
+                forwardTaxFormThere(ENUMTYPE_FORM(type));
+        }
+        return true;
+    }
+    case T1SyncPreparerEvent::kType:
+        if (m_family)
+            m_family->CopyTaxPreparerInfo();
+        refreshCurTabDataFromDoc();
+        return true;
+    case T1SyncSpouseAddrEvent::kType:
+        if (m_family && m_family->SyncMailingAddrToSpouseReturn() > 0)
+            gMsgInformation(QStringLiteral("Mailing address is copied into spouse's return!"), this);
+        return true;
+    default:
+        return QWidget::event(e);
+    }
+}
+
+// ---- left pane, colour and font -----------------------------------------------------
+
+int Form_Return::setLeftpaneWidth(int width)
+{
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (width > total || width < 10)
+        width = total <= 270 ? 1 : 270;
+    m_splitter->setSizes({width, total - width});
+    return 1;
+}
+
+bool Form_Return::toggleViewMode()
+{
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) > 10) {
+        m_splitter->setSizes({1, total - 1});
+        return false;
+    }
+    if (total > 270)
+        m_splitter->setSizes({270, total - 270});
+    else
+        m_splitter->setSizes({30, total - 30});
+    return true;
+}
+
+void Form_Return::saveLeftPaneSize()
+{
+    ViewSettings::setLeftPaneSize(m_splitter->sizes().value(0));
+}
+
+void Form_Return::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    setLeftpaneWidth(ViewSettings::leftPaneSize());
+}
+
+QString Form_Return::settingBKColor() const
+{
+    return ViewSettings::bkColor();
+}
+
+void Form_Return::setFolderViewBKColor(const QString& color, int fontSize)
+{
+    m_tree->setStyleSheet(QStringLiteral("QTreeWidget {color:black;background-color:%1;font-size:%2pt;}")
+                              .arg(color)
+                              .arg(fontSize));
+}
+
+void Form_Return::refreshViewForColorFontSize()
+{
+    const QString bk = settingBKColor();
+    setFolderViewBKColor(bk, m_fontSize);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (auto* scroll = qobject_cast<ScrollTaxForm*>(m_tabs->widget(i)))
+            scroll->setBKColor(bk);
+}
+
+void Form_Return::changeFontSize(int size)
+{
+    if (size == m_fontSize)
+        return;
+    m_fontSize = size;
+    if (m_current)
+        showTaxForm(0, m_current);
+    setFolderViewBKColor(settingBKColor(), m_fontSize);
+}

@@ -1,0 +1,165 @@
+#pragma once
+#include "CString.h"
+#include "FolderView.h"
+#include "TaxTypes.h"
+#include <QAction>
+#include <QDate>
+#include <QItemSelection>
+#include <QWidget>
+#include <list>
+
+class BaseTaxPage;
+class CField;
+class CFamilyTaxData;
+class CTaxData_Form;
+class Form_Return;
+class QComboBox;
+class QFileInfo;
+class QLabel;
+class QSplitter;
+class QTabWidget;
+class ReturnDocumentOwner;
+class ReturnViewHost;
+
+// The menu entry that brings one return view to the front.
+class ActionShowReturn : public QAction
+{
+    Q_OBJECT
+public:
+    ActionShowReturn(const QString& text, QObject* parent) : QAction(text, parent) {}
+    Form_Return* view = nullptr;
+};
+
+// One open return: the person selector, the form tree and the result lines on
+// the left, the pages of the selected form on the right. Every edit on a page
+// recalculates the family and refreshes the pages, the tree and the status.
+// The view owns its family document and a snapshot that tells unsaved changes.
+class Form_Return : public QWidget, public FolderViewMenuHost
+{
+    Q_OBJECT
+public:
+    // file: null for a return never saved. The view takes the family.
+    Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost* host, QWidget* parent, int sequence,
+                int unused, int fontSize);
+    // Inside the program's own view of a return: the owner keeps the document,
+    // its file and snapshot; this view neither frees nor saves it itself.
+    Form_Return(CFamilyTaxData* family, ReturnDocumentOwner* owner, ReturnViewHost* host, QWidget* parent,
+                int sequence, int fontSize);
+    ~Form_Return() override;
+
+    // ---- showing ----
+    // Pages shown; 0 for a null object, -1 (as unsigned) when it has none.
+    unsigned showTaxForm(int unused, CTaxData_Form* object);
+    void destroyFormTabs();
+    void refreshCurTabDataFromDoc();
+    void saveCurFormDataToDoc();
+    void syncFolderView(bool forms, bool slips);
+    void refreshReturnStatus(QString& status);
+    bool getFedStringClaimed(int code, CString& out) const;
+    int showHtml(const QString& title, const QString& url);
+    int setLeftpaneWidth(int width);
+    bool toggleViewMode();
+    void saveLeftPaneSize();
+    void setFolderViewBKColor(const QString& color, int fontSize);
+    void refreshViewForColorFontSize();
+    void changeFontSize(int size);
+
+    // ---- commands ----
+    void addTaxForm();
+    void addTaxSlip(ENUMTYPE_SLIP type);
+    void addTaxNote();
+    int shareSelectedForm();
+    int unshareSelectedForm();
+    int shareSelectedSlip();
+    int unshareSelectedSlip();
+    void removeSelected();
+    void forwardTaxFormThere(ENUMTYPE_FORM type);
+    int changeFormsOrder();
+
+    // ---- saving and closing ----
+    bool hasFileToSave() const;
+    void getFilepath(QString& out) const;
+    QString getTitle() const;
+    void setFilepath(QFileInfo* file);
+    int _updateLogEntry();
+    bool isChanged();
+    // 0 when written; otherwise non-zero and the reason in *error. The
+    // snapshot and history change only after a complete write.
+    int saveReturnFile(CString& path, bool backup, QString* error = nullptr);
+    int saveReturnFile(bool backup, QString* error = nullptr);
+    // 1 when the view may close, 0 when the user kept it open.
+    int onCloseReturn(CString& path);
+    // The amended copy's name: ".r24" at the end (any case) becomes
+    // "_RF<yyMMddHHmm>.r24"; a name taken already gets "_2", "_3", ...
+    static QString reFileCopyPath(const QString& original, const QDateTime& now);
+    // Writes the return under reFileCopyPath and switches the view to it; the
+    // original file is never written. 0, or non-zero with the reason.
+    int saveReFileCopy(QString* newPath, QString* error);
+
+    // ---- validation and filing ----
+    int ValidateTaxReturn(unsigned char flags, bool askWarnings, bool askViewErrors);
+    void OnFileCreateElectronFile();
+    // The filing command on a given day (the season gate reads it).
+    void fileElectronically(const QDate& today);
+    // After the transmission: records the outcome and saves an accepted
+    // return; false (after telling the user) when that save failed.
+    bool recordFilingOutcome(bool accepted, const CString& resultText);
+
+    // ---- PDF ----
+    void OnFileCreatePdfFile();
+    // 0 when the PDF was written; the engine's or our own code otherwise.
+    int CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath);
+
+    // ---- access ----
+    CFamilyTaxData* family() const { return m_family; }
+    CTaxData_Form* currentObject() const { return m_current; }
+    const std::list<BaseTaxPage*>& pages() const { return m_pages; }
+    FolderView* folderView() const { return m_tree; }
+    QComboBox* personSelector() const { return m_combo; }
+    QTabWidget* tabForm() const { return m_tabs; }
+    QLabel* resultLine(int i) const { return m_result[i]; }
+    QLabel* formDescription() const { return m_desc; }
+    ActionShowReturn* action() const { return m_action; }
+    const QString& viewName() const { return m_name; }
+    int lastCalculationResult() const { return m_lastCalc; }
+
+    void setupContextMenu(QMenu* menu, int code) override;
+
+public slots:
+    void onFolderViewSelChange(const QItemSelection& selected, const QItemSelection& deselected);
+    void onSignalCalc(CTaxData_Form* object, CField* field);
+    void on_comboBox_currentIndexChanged(int index);
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildUi();
+    void init(QFileInfo* file);
+    int calculate(int kind, CTaxData_Form* object);
+    QString settingBKColor() const;
+    void showPages();
+
+    QSplitter* m_splitter = nullptr;
+    QComboBox* m_combo = nullptr;
+    FolderView* m_tree = nullptr;
+    QLabel* m_result[3] = {};
+    QLabel* m_desc = nullptr;
+    QTabWidget* m_tabs = nullptr;
+
+    QString m_name;
+    CTaxData_Form* m_current = nullptr;
+    bool m_busy = false;
+    int m_fontSize = 10;
+    int m_sequence = 0;
+    ActionShowReturn* m_action = nullptr;
+    ReturnViewHost* m_host = nullptr;
+    ReturnDocumentOwner* m_owner = nullptr;
+    CFamilyTaxData* m_family = nullptr;
+    CFamilyTaxData* m_snapshot = nullptr;
+    std::list<BaseTaxPage*> m_pages;
+    CString m_folder;
+    CString m_fileName;
+    int m_lastCalc = 0;
+};

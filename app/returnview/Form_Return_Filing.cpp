@@ -1,0 +1,201 @@
+#include "DialogRunner.h"
+#include "DocumentReview.h"
+#include "DlgValidationMsgs.h"
+#include "FamilyTaxData.h"
+#include "Form_Return.h"
+#include "IndividualTaxData.h"
+#include "JavaVMEnv.h"
+#include "Prompt.h"
+#include "ReturnCalc.h"
+#include "ViewSettings.h"
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// The first day the agency takes returns of this tax year.
+const QDate kFilingSeasonStart = QDate::fromString(QStringLiteral("2025-02-24"), QStringLiteral("yyyy-MM-dd"));
+} // namespace
+
+int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool askViewErrors)
+{
+    if (!m_family)
+        return 0;
+    std::list<ValidationGroup> first, second;
+    QString name1, name2;
+    const bool couple = m_family->IsCoupledReturn();
+    const bool spouseCurrent = m_family->getCurIndv() == CFamilyTaxData::kSpouse;
+    int count = 0;
+    if (!couple) {
+        count = ReturnCalc::validatePerson(*m_family, flags, false, false, first, name1);
+    } else {
+        count = ReturnCalc::validatePerson(*m_family, flags, spouseCurrent, true, first, name1);
+        count += ReturnCalc::validatePerson(*m_family, flags, !spouseCurrent, false, second, name2);
+    }
+    if (count <= 0) {
+#ifdef QL_DOCUMENT_HAS_REVIEW
+        if (askWarnings
+            && gMsgQuestion(tr("This tax return passes validation check, there are no errors found.\n\nDo you want "
+                               "to view the warning message?"))
+                   == PromptService::Yes) {
+            int refile = 0;
+            m_family->getCurIndvTaxData()->getFedAmountClaimed(2, refile);
+            m_family->AnyMsgBeforeNetfile(1, refile != 0);
+        }
+#else
+        if (askWarnings)
+            gMsgInformation(tr("This tax return passes validation check, there are no errors found."));
+#endif
+        return 0;
+    }
+    if (askViewErrors
+        && gMsgQuestion(tr("This return contains validation errors. Do you want to view the validation errors?"))
+               != PromptService::Yes)
+        return count;
+    DlgValidationMsgs dlg(this);
+    dlg.resize(750, 650);
+    dlg.loadGroups(name1, first, couple, name2, second);
+    DialogRunner::run(dlg);
+    return count;
+}
+
+void Form_Return::OnFileCreateElectronFile()
+{
+    fileElectronically(QDate::currentDate());
+}
+
+void Form_Return::fileElectronically(const QDate& today)
+{
+    if (!m_family)
+        return;
+    if (!ViewSettings::debugMode() && today < kFilingSeasonStart) {
+        gMsgInformation(QStringLiteral("CRA NetFile/EFile for new tax season starts on (%1). Please try again when "
+                                       "this day arrives.")
+                            .arg(kFilingSeasonStart.toString(QStringLiteral("yyyy-MM-dd"))),
+                        this);
+        return;
+    }
+    refreshCurTabDataFromDoc();
+    if (ValidateTaxReturn(1, false, false) > 0)
+        return;
+    // The transmission itself is not part of this build.
+    gMsgInformation(QStringLiteral("This return passes validation. Electronic filing is not available in this "
+                                   "version; the return was not sent."),
+                    this);
+}
+
+bool Form_Return::recordFilingOutcome(bool accepted, const CString& resultText)
+{
+    if (!m_family)
+        return false;
+    m_family->updateFilingStatus(FORM_T1, accepted ? 1 : -1, resultText);
+    bool saved = true;
+    if (accepted) {
+        QString why;
+        if (!hasFileToSave()) {
+            saved = false;
+            why = QStringLiteral("the return has no file yet");
+        } else if (saveReturnFile(true, &why) != 0) {
+            saved = false;
+        }
+        if (!saved)
+            gMsgCritical(QStringLiteral("The return was accepted, but it could not be saved (%1). Save it now with "
+                                        "Start | Save As, so that it is not filed again.")
+                             .arg(why),
+                         this);
+    }
+    refreshCurTabDataFromDoc();
+    return saved;
+}
+
+// ---- PDF ------------------------------------------------------------------------------
+
+void Form_Return::OnFileCreatePdfFile()
+{
+    if (!m_family)
+        return;
+    if (ValidateTaxReturn(1, false, true) > 0
+        && gMsgQuestion(QStringLiteral("Do you still want to generate the printable file? Click 'Yes' button to "
+                                       "continue print."))
+               != PromptService::Yes)
+        return;
+    CString pdf;
+    CreatePDF(0, 0, 0, 0, 0, &pdf);
+}
+
+int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CString* pdfPath)
+{
+    if (!m_family)
+        return 99;
+    JavaVMEnv* env = JavaVMEnv::getInstance();
+    {
+        WaitCursor wait;
+        const int code = env->Init();
+        if (code != 0) {
+            QApplication::restoreOverrideCursor();
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            gMsgInformation(QStringLiteral("Print environment error, error code is %1.").arg(code));
+            return code;
+        }
+    }
+    if (!hasFileToSave()) {
+        gMsgInformation(QStringLiteral("Please save tax return to a tax return file first by menu Start | Save or "
+                                       "Start | Save As."));
+        return 98;
+    }
+    CString returnPath;
+    QString why;
+    if (saveReturnFile(returnPath, true, &why) != 0) {
+        gMsgInformation(QStringLiteral("The return could not be saved: %1").arg(why), this);
+        return 97;
+    }
+    const QString folder = ViewSettings::pdfFolder(QFileInfo(QString(returnPath)).absolutePath());
+    if (!QDir().mkpath(folder)) {
+        gMsgInformation(QStringLiteral("Quillora cannot open or create the file folder for printable tax form "
+                                       "(.pdf) file."));
+        return 96;
+    }
+    IndividualTaxData* person = m_family->getCurIndvTaxData();
+    std::vector<CTaxData_Form*> forms;
+    for (STRUCT_FORMDATA_ITEM_2004* f : person->forms)
+        if (f->data)
+            forms.push_back(f->data);
+    for (STRUCT_SLIPDATA_ITEM_2004* s : person->slips)
+        if (s->data)
+            forms.push_back(s->data);
+    CString pdf;
+    int result = 0;
+    {
+        WaitCursor wait;
+        result = env->doJob(returnPath, forms, m_family->getCurIndv() == CFamilyTaxData::kSpouse, mode, kind,
+                            mode == 0 ? formId : 0, flags, folder.toUtf8().constData(), pdf);
+    }
+    if (result != 0) {
+        QString text = QStringLiteral("Print error happend");
+        if (result == JavaVMEnv::ErrReadFailed)
+            text = QStringLiteral("Quillora cannot generate .pdf file, check if output folder pathname contains "
+                                  "non-English characters.");
+        else if (result == JavaVMEnv::ErrWriteFailed)
+            text = QStringLiteral("The output PDF file is now opened by another application, e.g. Acrobat Reader. "
+                                  "Please close the PDF file and try generate PDF file again.\nor anti-virus "
+                                  "software blocks pdf file generation.");
+        gMsgInformation(QStringLiteral("%1, error code is %2.").arg(text).arg(result), this);
+        return result;
+    }
+    const QFileInfo out(pdf);
+    if (!out.exists() || out.size() == 0) {
+        gMsgInformation(QStringLiteral("PDF file is created with zero content, usually it means anti-virus software "
+                                       "blocks file generation."));
+        return 95;
+    }
+    if (pdfPath)
+        *pdfPath = QDir::toNativeSeparators(pdf);
+    return 0;
+}

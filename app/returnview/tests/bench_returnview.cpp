@@ -1,0 +1,95 @@
+#include "Form_Return.h"
+#include "ReturnViewFixtures.h"
+#include "ReturnViewHost.h"
+#include "ScriptedPrompts.h"
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// Opening a couple's return into a view, switching forms, and one edit's
+// whole cycle (recalculate, reload the page, refresh the tree and status).
+namespace {
+
+class QuietHost : public ReturnViewHost
+{
+public:
+    void showReturnResultInStatus(const QString&) override {}
+};
+
+QTemporaryDir* g_dir = nullptr;
+QString g_path;
+QuietHost g_host;
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_OpenCoupleIntoView(benchmark::State& state)
+{
+    for (auto _ : state) {
+        int result = -1;
+        CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(g_path, result);
+        QFileInfo info(g_path);
+        auto* view = new Form_Return(&info, family, &g_host, nullptr, 1, -1, 10);
+        benchmark::DoNotOptimize(view);
+        delete view;
+        flushDeletes();
+    }
+}
+BENCHMARK(BM_OpenCoupleIntoView)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchForms(benchmark::State& state)
+{
+    int result = -1;
+    CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(g_path, result);
+    QFileInfo info(g_path);
+    Form_Return view(&info, family, &g_host, nullptr, 1, -1, 10);
+    FolderView* tree = view.folderView();
+    QTreeWidgetItem* a = tree->formsItem()->child(0);
+    QTreeWidgetItem* b = tree->formsItem()->child(tree->formsItem()->childCount() - 1);
+    bool flip = false;
+    for (auto _ : state) {
+        tree->setCurrentItem(flip ? a : b);
+        flip = !flip;
+        flushDeletes();
+    }
+}
+BENCHMARK(BM_SwitchForms)->Unit(benchmark::kMillisecond);
+
+void BM_EditCycle(benchmark::State& state)
+{
+    int result = -1;
+    CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(g_path, result);
+    QFileInfo info(g_path);
+    Form_Return view(&info, family, &g_host, nullptr, 1, -1, 10);
+    TaxData_T1New* t1 = view.family()->primary()->t1();
+    CField* field = t1->findField(QStringLiteral("fld_121"));
+    double amount = 0.0;
+    for (auto _ : state) {
+        amount += 1.0;
+        t1->fld_121 = amount;
+        view.onSignalCalc(t1, field);
+    }
+}
+BENCHMARK(BM_EditCycle)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedPrompts prompts;
+    QTemporaryDir dir;
+    g_dir = &dir;
+    CFamilyTaxData* family = RvFixture::openCouple(dir.path(), &g_path);
+    if (!family)
+        return 1;
+    family->FreeData();
+    delete family;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

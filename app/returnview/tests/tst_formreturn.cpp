@@ -1,0 +1,457 @@
+#include "AddTaxFormDlg.h"
+#include "DialogRunner.h"
+#include "DlgChangeFormOrder.h"
+#include "DlgValidationMsgs.h"
+#include "Form_Return.h"
+#include "LibraryEvents.h"
+#include "MyEvent.h"
+#include "ReturnViewFixtures.h"
+#include "ReturnViewHost.h"
+#include "ScriptedPrompts.h"
+#include "widgets/BaseTaxPage.h"
+#include "widgets/DoubleLineEdit.h"
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+class RecordingHost : public ReturnViewHost
+{
+public:
+    void showReturnResultInStatus(const QString& status) override { statuses << status; }
+    QStringList statuses;
+};
+
+QStringList formTexts(FolderView* tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->formsItem()->childCount(); ++i)
+        out << tree->formsItem()->child(i)->text(0);
+    return out;
+}
+} // namespace
+
+// The return view over a fixture couple: showing, switching, editing,
+// commands, closing, validation and the filing outcome.
+class TestFormReturn : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    ScriptedPrompts* m_prompts = nullptr;
+    RecordingHost m_host;
+
+    std::unique_ptr<Form_Return> openView()
+    {
+        CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &m_path);
+        if (!family)
+            return nullptr;
+        QFileInfo info(m_path);
+        return std::make_unique<Form_Return>(&info, family, &m_host, nullptr, 1, -1, 10);
+    }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Types an amount into a box of the shown page and leaves the box.
+    static void typeInto(Form_Return& view, int tab, const char* box, const QString& text)
+    {
+        view.tabForm()->setCurrentIndex(tab);
+        auto* edit = view.tabForm()->widget(tab)->findChild<DoubleLineEdit*>(QLatin1String(box));
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    static QString shown(Form_Return& view, int tab, const char* box)
+    {
+        auto* edit = view.tabForm()->widget(tab)->findChild<DoubleLineEdit*>(QLatin1String(box));
+        return edit ? edit->text() : QStringLiteral("<none>");
+    }
+
+private slots:
+    void init()
+    {
+        m_prompts = new ScriptedPrompts;
+        m_host.statuses.clear();
+    }
+    void cleanup()
+    {
+        DialogRunner::install({});
+        delete m_prompts;
+    }
+
+    void opensOnTheT1OfThePrimary()
+    {
+        auto view = openView();
+        QVERIFY(view);
+        QCOMPARE(view->personSelector()->count(), 2);
+        QCOMPARE(view->family()->getCurIndv(), CFamilyTaxData::kPrimary);
+        QCOMPARE(view->currentObject(), view->family()->primary()->t1());
+        QCOMPARE(view->tabForm()->count(), 3);
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Total Income"));
+        QCOMPARE(view->action()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(m_path));
+        QVERIFY(view->resultLine(0)->text().startsWith(QStringLiteral("Jean")));
+        QVERIFY(view->resultLine(2)->text().startsWith(QStringLiteral("Family")));
+        QVERIFY(!view->isChanged());
+        QCOMPARE(formTexts(view->folderView()).size(), view->family()->primary()->GetCountOfForm(FORM_NONE));
+    }
+
+    void switchingPersonsComesBackToTheItemLeft()
+    {
+        auto view = openView();
+        FolderView* tree = view->folderView();
+        const int lastForm = tree->formsItem()->childCount() - 1;
+        QVERIFY(lastForm > 0);
+        tree->setCurrentItem(tree->formsItem()->child(lastForm));
+        CTaxData_Form* leftOn = view->currentObject();
+        QVERIFY(leftOn && leftOn != view->family()->primary()->t1());
+
+        view->personSelector()->setCurrentIndex(1);
+        QCOMPARE(view->family()->getCurIndv(), CFamilyTaxData::kSpouse);
+        QCOMPARE(formTexts(tree).size(), view->family()->spouse()->GetCountOfForm(FORM_NONE));
+        auto* spouseFirst = static_cast<TreeItemForm*>(tree->formsItem()->child(0))->getData_FormInfo();
+        QCOMPARE(static_cast<void*>(spouseFirst), static_cast<void*>(view->family()->spouse()->forms.front()));
+        QCOMPARE(view->currentObject(), spouseFirst->data);
+        QVERIFY(!m_host.statuses.isEmpty());
+
+        view->personSelector()->setCurrentIndex(0);
+        QCOMPARE(view->family()->getCurIndv(), CFamilyTaxData::kPrimary);
+        QCOMPARE(view->currentObject(), leftOn);
+    }
+
+    void treeSelectionShowsFormsAndHelp()
+    {
+        auto view = openView();
+        FolderView* tree = view->folderView();
+        tree->setCurrentItem(tree->formsItem()->child(0));
+        auto* first = static_cast<TreeItemForm*>(tree->formsItem()->child(0))->getData_FormInfo();
+        QCOMPARE(view->currentObject(), first->data);
+        tree->setCurrentItem(tree->formsItem());
+        QCOMPARE(view->currentObject(), nullptr);
+        QCOMPARE(view->tabForm()->count(), 1);
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Quick Help"));
+        // The notes head shows nothing new.
+        tree->setCurrentItem(tree->notesItem());
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Quick Help"));
+    }
+
+    // By hand: employment income 50,000 (fixture) + interest 1,000 typed on
+    // line 12100 = total income 51,000.00, shown on the page and in the status.
+    void editRecalculatesPageTreeAndStatus()
+    {
+        auto view = openView();
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        typeInto(*view, 0, "fld_121", QStringLiteral("1000"));
+        QCOMPARE(view->family()->primary()->t1()->fld_150.value(), 51000.0);
+        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51000.00"));
+        QVERIFY(!m_host.statuses.isEmpty());
+        QVERIFY2(m_host.statuses.last().contains(QStringLiteral("[Total Income]=51000.00")),
+                 qPrintable(m_host.statuses.last()));
+        QVERIFY(view->isChanged());
+        // The spouse's return is untouched: 30,000.
+        QCOMPARE(view->family()->spouse()->t1()->fld_150.value(), 30000.0);
+    }
+
+    void addFormThenRefuseASecondCopy()
+    {
+        auto view = openView();
+        DialogRunner::install([](QDialog& d) {
+            auto& dlg = dynamic_cast<AddTaxFormDlg&>(d);
+            dlg.filterEdit()->setText(QStringLiteral("40"));
+            const int row = dlg.formList()->findData(40u);
+            dlg.formList()->setCurrentIndex(row);
+            return row >= 0 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        const int before = view->family()->primary()->GetCountOfForm(FORM_NONE);
+        view->addTaxForm();
+        QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
+        QCOMPARE(view->folderView()->formsItem()->childCount(), before + 1);
+        QVERIFY(m_prompts->shown.isEmpty());
+        view->addTaxForm();
+        QCOMPARE(m_prompts->shown, QStringList{"This tax form already exists in the tax return."});
+        QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
+    }
+
+    void reorderMovesTheLastFormToTheTop()
+    {
+        auto view = openView();
+        IndividualTaxData* me = view->family()->primary();
+        STRUCT_FORMDATA_ITEM_2004* last = me->forms.back();
+        DialogRunner::install([](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgChangeFormOrder&>(d);
+            QListWidget* list = dlg.formList();
+            list->setCurrentRow(list->count() - 1);
+            for (int i = 0; i < list->count(); ++i)
+                dlg.findChild<QPushButton*>(QStringLiteral("btnUp"))->click();
+            dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            return dlg.result();
+        });
+        view->changeFormsOrder();
+        QCOMPARE(me->forms.front(), last);
+        auto* top = static_cast<TreeItemForm*>(view->folderView()->formsItem()->child(0))->getData_FormInfo();
+        QCOMPARE(top, last);
+    }
+
+    void deleteFormButNotTheT1()
+    {
+        auto view = openView();
+        IndividualTaxData* me = view->family()->primary();
+        STRUCT_FORMDATA_ITEM_2004* added = view->family()->NewFormDataItem(FORM_T657, 0, true, 0, true);
+        view->syncFolderView(true, false);
+        FolderView* tree = view->folderView();
+        tree->ShowItem(FROM_FORM, added->id);
+        QCOMPARE(view->currentObject(), added->data);
+        const int before = tree->formsItem()->childCount();
+        view->removeSelected();
+        QCOMPARE(me->GetCountOfForm(FORM_T657), 0);
+        QCOMPARE(tree->formsItem()->childCount(), before - 1);
+        QCOMPARE(view->tabForm()->count(), 0);
+
+        tree->ShowItem(FROM_FORM, me->GetFormDataItem(FORM_T1, 0, false)->id);
+        view->removeSelected();
+        QCOMPARE(m_prompts->shown, QStringList{"This tax form can NOT be removed, because it's mandatory or necessary for other tax slips/forms."});
+        QCOMPARE(me->GetCountOfForm(FORM_T1), 1);
+    }
+
+    void sharingRefusals()
+    {
+        auto view = openView();
+        FolderView* tree = view->folderView();
+        tree->ShowItem(FROM_FORM, view->family()->GetFormDataItem(FORM_T1, 0, false)->id);
+        view->shareSelectedForm();
+        view->unshareSelectedForm();  // not shared: nothing, no message
+        tree->setCurrentItem(tree->slipsItem()->child(0));
+        view->unshareSelectedSlip();  // not shared: nothing, no message
+        QCOMPARE(m_prompts->shown, QStringList{"This tax form cannot be shared."});
+        QCOMPARE(view->family()->primary()->forms.front()->sharedId, 0);
+    }
+
+    void singleReturnCannotShareOrSwitch()
+    {
+        RvFixture::usePluginFolder();
+        auto family = std::make_unique<CFamilyTaxData>();
+        NewReturnAnswers a;
+        a.firstName = "Ann";
+        a.lastName = "Lee";
+        a.birthDate = QDate(1980, 1, 1);
+        a.province = PROV_ON;
+        family->NewData(a);
+        RvFixture::addSlip(family->primary(), SLIP_T4);
+        Form_Return view(nullptr, family.release(), &m_host, nullptr, 1, -1, 10);
+        QCOMPARE(view.personSelector()->count(), 1);
+        FolderView* tree = view.folderView();
+        tree->setCurrentItem(tree->formsItem()->child(0));
+        view.unshareSelectedForm();
+        QVERIFY(m_prompts->shown.isEmpty());
+        view.shareSelectedForm();
+        tree->setCurrentItem(tree->slipsItem()->child(0));
+        view.unshareSelectedSlip();
+        QCOMPARE(m_prompts->shown,
+                 QStringList({"Sharing tax form/slip can only be processed in a coupled return file.",
+                              "Sharing tax form/slip can only be done in a coupled return file."}));
+    }
+
+    void forwardEventGoesToTheForm_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("created");
+        QTest::newRow("yes") << int(PromptService::Yes) << 1;
+        QTest::newRow("no") << int(PromptService::No) << 0;
+    }
+    void forwardEventGoesToTheForm()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, created);
+        auto view = openView();
+        m_prompts->answers.push_back(PromptService::Answer(answer));
+        BaseTaxPage* page = view->pages().front();
+        EventForwardEdit ev(FORM_T657);
+        QVERIFY(page->sendToOwner(ev));
+        QVERIFY(m_prompts->shown.value(0).startsWith(QStringLiteral("Do you want to go to form [")));
+        QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), created);
+        if (created)
+            QCOMPARE(view->currentObject(), view->family()->primary()->GetFormData(FORM_T657, 0, false));
+    }
+
+    // The T1 page asks its view to copy the mailing address to the spouse.
+    void spouseAddressEventCopiesAndSays()
+    {
+        auto view = openView();
+        TaxData_T1New* mine = view->family()->primary()->t1();
+        mine->fld_Addr = "12 Rue Principale";
+        T1SyncSpouseAddrEvent ev;
+        QVERIFY(view->pages().front()->sendToOwner(ev));
+        QCOMPARE(m_prompts->shown, QStringList{"Mailing address is copied into spouse's return!"});
+        QCOMPARE(QString(view->family()->spouse()->t1()->fld_Addr.str()), QStringLiteral("12 Rue Principale"));
+    }
+
+    void closeAsksAboutChanges_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("unchanged: no question") << false << int(PromptService::Yes) << 1 << false << 0;
+        QTest::newRow("changed, cancel") << true << int(PromptService::Cancel) << 0 << false << 1;
+        QTest::newRow("changed, discard") << true << int(PromptService::No) << 1 << false << 1;
+        QTest::newRow("changed, save") << true << int(PromptService::Yes) << 1 << true << 1;
+    }
+    void closeAsksAboutChanges()
+    {
+        QFETCH(bool, edit);
+        QFETCH(int, answer);
+        QFETCH(int, closes);
+        QFETCH(bool, written);
+        QFETCH(int, questions);
+        auto view = openView();
+        const QByteArray before = fileBytes(m_path);
+        if (edit) {
+            view->family()->primary()->t1()->fld_121 = 1000.0;
+            view->onSignalCalc(view->family()->primary()->t1(), nullptr);
+        }
+        m_prompts->answers.push_back(PromptService::Answer(answer));
+        CString path;
+        QCOMPARE(view->onCloseReturn(path), closes);
+        QCOMPARE(m_prompts->shown.size(), questions);
+        QCOMPARE(fileBytes(m_path) != before, written);
+        if (written) {
+            int result = -1;
+            std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(m_path, result));
+            QCOMPARE(result, 0);
+            QCOMPARE(back->primary()->t1()->fld_121.value(), 1000.0);
+            back->FreeData();
+            QVERIFY(!view->isChanged());
+        }
+    }
+
+    void closingAnUnsavedReturnAlwaysAsks()
+    {
+        auto family = RvFixture::makeCouple();
+        Form_Return view(nullptr, family.release(), &m_host, nullptr, 2, -1, 10);
+        QCOMPARE(view.action()->text(), QStringLiteral("Return 2 - Untitled (unsaved)"));
+        m_prompts->answers.push_back(PromptService::No);
+        CString path;
+        QCOMPARE(view.onCloseReturn(path), 0);
+        QCOMPARE(m_prompts->shown.size(), 1);
+    }
+
+    // A save that fails keeps the view open and the edits in it.
+    void closeWithAFailedSaveKeepsTheView()
+    {
+        auto view = openView();
+        view->family()->primary()->t1()->fld_121 = 1000.0;
+        QFileInfo gone(m_dir.filePath(QStringLiteral("no-such-folder/tremblay.r24")));
+        view->setFilepath(&gone);
+        m_prompts->answers.push_back(PromptService::Yes);
+        CString path;
+        QCOMPARE(view->onCloseReturn(path), 0);
+        QCOMPARE(m_prompts->kinds.last(), PromptService::Critical);
+        QVERIFY(view->isChanged());
+    }
+
+    // An accepted filing whose save fails is reported, never passed over.
+    void acceptedFilingSaveIsChecked()
+    {
+        auto view = openView();
+        QVERIFY(view->recordFilingOutcome(true, QStringLiteral("Accepted 12345")));
+        QVERIFY(m_prompts->shown.isEmpty());
+        QCOMPARE(view->family()->primary()->t1()->fld_FileStatus.value(), 1);
+        QVERIFY(!view->isChanged());
+
+        QFileInfo gone(m_dir.filePath(QStringLiteral("no-such-folder/tremblay.r24")));
+        view->setFilepath(&gone);
+        QVERIFY(!view->recordFilingOutcome(true, QStringLiteral("Accepted 12346")));
+        QCOMPARE(m_prompts->kinds.size(), 1);
+        QCOMPARE(m_prompts->kinds.first(), PromptService::Critical);
+        QVERIFY(m_prompts->shown.first().contains(QStringLiteral("so that it is not filed again")));
+    }
+
+    void reFileCopyLeavesTheOriginal()
+    {
+        auto view = openView();
+        const QByteArray original = fileBytes(m_path);
+        QString copy, why;
+        QCOMPARE(view->saveReFileCopy(&copy, &why), 0);
+        QVERIFY(copy != m_path);
+        QVERIFY(copy.endsWith(QStringLiteral(".r24")));
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(fileBytes(m_path), original);
+        QString now;
+        view->getFilepath(now);
+        QCOMPARE(now, QDir::toNativeSeparators(copy));
+        QFile::remove(copy);
+    }
+
+    // The fixture's T1 lacks an address, so validation finds messages; the
+    // shown person's tab comes first.
+    void validationListsTheMessages()
+    {
+        auto view = openView();
+        QStringList rows;
+        QString firstTab;
+        int tabs = 0;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgValidationMsgs&>(d);
+            tabs = dlg.tabs()->count();
+            firstTab = dlg.tabs()->tabText(0);
+            rows = dlg.rowsOfTab(0);
+            return int(QDialog::Accepted);
+        });
+        const int count = view->ValidateTaxReturn(1, true, false);
+        QVERIFY(count > 0);
+        QCOMPARE(tabs, 2);
+        QCOMPARE(firstTab, QStringLiteral("Jean Tremblay"));
+        QVERIFY(rows.value(0).startsWith(QStringLiteral("------- ")));
+        QVERIFY(rows.contains(QStringLiteral("------- Tax Forms -------")));
+        QVERIFY(!rows.filter(QStringLiteral("errors found")).isEmpty());
+        QVERIFY(!rows.filter(QRegularExpression(QStringLiteral("^ 1 - \\S"))).isEmpty());
+
+        // Filing stops at the same messages and sends nothing.
+        tabs = 0;
+        view->fileElectronically(QDate(2025, 3, 1));
+        QCOMPARE(tabs, 2);
+        QVERIFY(m_prompts->shown.isEmpty());
+    }
+
+    void filingSeasonGate_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("day before") << QDate(2025, 2, 23) << true;
+        QTest::newRow("first day") << QDate(2025, 2, 24) << false;
+    }
+    void filingSeasonGate()
+    {
+        QFETCH(QDate, today);
+        QFETCH(bool, stopped);
+        auto view = openView();
+        bool validated = false;
+        DialogRunner::install([&](QDialog&) {
+            validated = true;
+            return int(QDialog::Accepted);
+        });
+        view->fileElectronically(today);
+        QCOMPARE(validated, !stopped);
+        QCOMPARE(!m_prompts->shown.isEmpty() && m_prompts->shown.first().startsWith(QStringLiteral("CRA NetFile/EFile")),
+                 stopped);
+    }
+};
+
+QTEST_MAIN(TestFormReturn)
+#include "tst_formreturn.moc"

@@ -1,0 +1,90 @@
+#include "../../tests/AppTestSupport.h"
+#include "AddTaxFormDlg.h"
+#include "DialogRunner.h"
+#include "DlgValidationMsgs.h"
+#include "FormReturnView.h"
+#include "Form_Return.h"
+#include "MainWindow.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+// The main window's commands reach the return view in front.
+class TestReturnViewCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<MainWindow> m_window;
+
+    QString fixture(const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        return AppTest::writeReturn(path, QStringLiteral("Ann"), name.section('.', 0, 0)) ? path : QString();
+    }
+    Form_Return* front() const
+    {
+        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
+        return view ? view->form() : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        m_prompts = std::make_unique<ScriptedPrompts>();
+        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
+        m_window->show();
+    }
+    void cleanup()
+    {
+        DialogRunner::install({});
+        m_window.reset();
+        m_prompts.reset();
+    }
+
+    void openedReturnShowsItsT1()
+    {
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("lee.r24"))));
+        Form_Return* view = front();
+        QVERIFY(view);
+        QCOMPARE(view->currentObject(), view->family()->primary()->t1());
+        QCOMPARE(view->tabForm()->count(), 3);
+    }
+
+    void addFormCommandAddsToTheFrontReturn()
+    {
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("kim.r24"))));
+        DialogRunner::install([](QDialog& d) {
+            auto& dlg = dynamic_cast<AddTaxFormDlg&>(d);
+            dlg.formList()->setCurrentIndex(dlg.formList()->findData(40u));
+            return int(QDialog::Accepted);
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionAdd_Form"))->trigger();
+        QCOMPARE(front()->family()->primary()->GetCountOfForm(FORM_T657), 1);
+    }
+
+    void validateCommandListsTheMessages()
+    {
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("roy.r24"))));
+        int tabs = -1;
+        DialogRunner::install([&](QDialog& d) {
+            tabs = dynamic_cast<DlgValidationMsgs&>(d).tabs()->count();
+            return int(QDialog::Accepted);
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionValidate_Return"))->trigger();
+        QCOMPARE(tabs, 1);
+    }
+
+    void findFilesRefusedWithTwoReturnsOpen()
+    {
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("a.r24"))));
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("b.r24"))));
+        m_window->findChild<QAction*>(QStringLiteral("actionFind_Return_Files"))->trigger();
+        QVERIFY(m_prompts->shown.contains(QStringLiteral("Please close a return file to proceed!")));
+    }
+};
+
+APP_TEST_MAIN(TestReturnViewCommands)
+#include "tst_returnview_commands.moc"

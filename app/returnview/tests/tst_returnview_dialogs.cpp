@@ -1,0 +1,205 @@
+#include "AddTaxFormDlg.h"
+#include "DebugFilingCopy.h"
+#include "DlgChangeFormOrder.h"
+#include "DlgValidationMsgs.h"
+#include "FormCatalog.h"
+#include "Form_Return.h"
+#include "ReturnViewFixtures.h"
+#include "ScriptedPrompts.h"
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A record as the document's review hands them over.
+struct TestRecord
+{
+    int kind = 0;
+    int type = 0;
+    std::list<CString> messages;
+};
+
+// The add-form, form-order and validation-messages dialogs, the re-file copy's
+// name and the debug copy of filing data.
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { AddTaxFormDlg::s_strFilter.clear(); }
+
+    void addFormFilterAndChoice_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("quick");
+        QTest::addColumn<unsigned>("chosen");
+        QTest::newRow("no filter: the first form") << "" << "" << 7u;
+        QTest::newRow("filter by number") << "11" << "" << 11u;
+        QTest::newRow("no match: nothing") << "zzzz" << "" << 0u;
+        QTest::newRow("quick button wins over the list") << "11" << "btnAddSch9" << 9u;
+        QTest::newRow("quick T2125") << "zzzz" << "btnAddT2125" << 125u;
+    }
+    void addFormFilterAndChoice()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, quick);
+        QFETCH(unsigned, chosen);
+        std::list<unsigned> available{7, 11, 9};
+        AddTaxFormDlg dlg(available);
+        dlg.filterEdit()->setText(filter);
+        if (!quick.isEmpty()) {
+            dlg.findChild<QPushButton*>(quick)->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(dlg.getSelectedForm(), chosen);
+    }
+
+    void addFormKeepsTheLastFilter()
+    {
+        std::list<unsigned> available{7, 11, 9};
+        {
+            AddTaxFormDlg first(available);
+            first.filterEdit()->setText(QStringLiteral("11"));
+        }
+        AddTaxFormDlg second(available);
+        QCOMPARE(second.filterEdit()->text(), QStringLiteral("11"));
+        QCOMPARE(second.formList()->count(), 1);
+        second.findChild<QPushButton*>(QStringLiteral("btnClear"))->click();
+        QCOMPARE(AddTaxFormDlg::s_strFilter, QString());
+        QCOMPARE(second.formList()->count(), 3);
+    }
+
+    // [T1, summary 93, T657, Sch15] with Sch15 moved to the top becomes
+    // [Sch15, summary 93, T1, T657]: the summary keeps its place.
+    void formOrderKeepsSummaryInPlace()
+    {
+        RvFixture::usePluginFolder();
+        IndividualTaxData person(MULTIPROVS_SINGLE, nullptr);
+        auto* t1 = person.NewFormDataItem(FORM_T1, 0, true, 0, false);
+        // A stand-in object under the return summary's type.
+        auto* summary = person.NewFormDataItem(ENUMTYPE_FORM(2), 0, true, 0, false);
+        if (summary)
+            summary->type = 93;
+        auto* s3 = person.NewFormDataItem(FORM_T657, 0, true, 0, false);
+        auto* s11 = person.NewFormDataItem(FORM_SCH15, 0, true, 0, false);
+        QVERIFY(t1);
+        QVERIFY(summary);
+        QVERIFY(s3);
+        QVERIFY(s11);
+        DlgChangeFormOrder dlg(&person);
+        QListWidget* list = dlg.formList();
+        QCOMPARE(list->count(), 3);
+        auto* up = dlg.findChild<QPushButton*>(QStringLiteral("btnUp"));
+        auto* down = dlg.findChild<QPushButton*>(QStringLiteral("btnDown"));
+        up->click();  // nothing selected: nothing moves
+        list->setCurrentRow(2);
+        down->click();  // the last row cannot go down
+        QCOMPARE(list->currentRow(), 2);
+        up->click();
+        up->click();
+        up->click();  // the first row cannot go up
+        QCOMPARE(list->currentRow(), 0);
+        dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        const std::list<STRUCT_FORMDATA_ITEM_2004*> expected{s11, summary, t1, s3};
+        QVERIFY(person.forms == expected);
+        person.FreeData();
+    }
+
+    void formOrderCancelChangesNothing()
+    {
+        RvFixture::usePluginFolder();
+        IndividualTaxData person(MULTIPROVS_SINGLE, nullptr);
+        person.NewFormDataItem(FORM_T1, 0, true, 0, false);
+        person.NewFormDataItem(FORM_T657, 0, true, 0, false);
+        const auto before = person.forms;
+        DlgChangeFormOrder dlg(&person);
+        dlg.formList()->setCurrentRow(1);
+        dlg.findChild<QPushButton*>(QStringLiteral("btnUp"))->click();
+        dlg.reject();
+        QVERIFY(person.forms == before);
+        person.FreeData();
+    }
+
+    void validationMessagesTab()
+    {
+        TestRecord form{2, 1, {"first", "second", "third"}};
+        TestRecord slip{1, int(SLIP_T4), {"box 14 missing"}};
+        TestRecord form2{2, 4, {"gain"}};
+        TestRecord empty{2, 11, {}};
+        TestRecord couple{5, 0, {"spouse SIN"}};
+        std::list<TestRecord*> mine{&form, &slip, &empty, &form2, &couple};
+        std::list<TestRecord*> none;
+        DlgValidationMsgs dlg;
+        dlg.loadValErrors(QStringLiteral("Jean Tremblay"), mine, true, QStringLiteral("Marie Tremblay"), none);
+        QCOMPARE(dlg.tabs()->count(), 2);
+        QCOMPARE(dlg.tabs()->tabText(0), QStringLiteral("Jean Tremblay"));
+        const QString t1 = FormCatalog::formTitle(1);
+        const QStringList expected{
+            "------- Tax Forms -------", QStringLiteral("[%1] - 3 errors found").arg(t1), " 1 - first", " 2 - second",
+            " 3 - third", "",
+            "------- Tax Slips -------", QStringLiteral("[%1] - 1 errors found").arg(FormCatalog::slipTitle(SLIP_T4)),
+            " 1 - box 14 missing", "",
+            "------- Tax Forms -------", QStringLiteral("[%1] - 1 errors found").arg(FormCatalog::formTitle(4)),
+            " 1 - gain", "",
+            "------- Spouse-Return Validation -------", " 1 - spouse SIN", ""};
+        QCOMPARE(dlg.rowsOfTab(0), expected);
+        QCOMPARE(dlg.rowsOfTab(1),
+                 QStringList{"There are no validation errors found in this return, Please check spouse's side."});
+    }
+
+    void reFileCopyName_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("plain") << "/r/smith.r24" << "/r/smith_RF2503031405.r24";
+        QTest::newRow("upper case suffix") << "/r/SMITH.R24" << "/r/SMITH_RF2503031405.r24";
+        QTest::newRow("suffix only at the end") << "/r/a.r24.b/x.r24" << "/r/a.r24.b/x_RF2503031405.r24";
+        QTest::newRow("name holding .r24") << "/r/old.r24copy.r24" << "/r/old.r24copy_RF2503031405.r24";
+        QTest::newRow("no suffix") << "/r/smith" << "/r/smith_RF2503031405.r24";
+    }
+    void reFileCopyName()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, copy);
+        const QDateTime at(QDate(2025, 3, 3), QTime(14, 5));
+        QCOMPARE(Form_Return::reFileCopyPath(original, at), copy);
+    }
+
+    void reFileCopyNeverTakesAnExistingName()
+    {
+        QTemporaryDir dir;
+        const QDateTime at(QDate(2025, 3, 3), QTime(14, 5));
+        const QString original = dir.filePath(QStringLiteral("smith.r24"));
+        QFile taken(dir.filePath(QStringLiteral("smith_RF2503031405.r24")));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        QCOMPARE(Form_Return::reFileCopyPath(original, at), dir.filePath(QStringLiteral("smith_RF2503031405_2.r24")));
+    }
+
+    void debugFilingCopyIsPrivateAndRemoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tremblay_2024.xml"));
+        {
+            DebugFilingCopy copy;
+            QVERIFY(copy.write(path, QByteArray("<Return/>")));
+            const QFileInfo info(path);
+            QVERIFY(info.exists());
+            const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                | QFileDevice::WriteOther;
+            QCOMPARE(info.permissions() & others, QFileDevice::Permissions());
+            QVERIFY(info.permissions() & QFileDevice::ReadOwner);
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        DebugFilingCopy failed;
+        QVERIFY(!failed.write(dir.filePath(QStringLiteral("missing/x.xml")), "x"));
+        QCOMPARE(failed.path(), QString());
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_returnview_dialogs.moc"
