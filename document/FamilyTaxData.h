@@ -142,6 +142,8 @@ public:
                            CString& personName, bool forSpouse, bool withCouple);
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, bool forSpouse);
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // Whether the family may qualify for the Canada workers benefit without Schedule 6.
+    bool MaySchedule6Needed() const;
 
     // ---- prior-year import (import/) ----
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);

@@ -111,6 +111,8 @@ public:
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, IndividualTaxData* partner);
     // Asks each warning through the prompt service; false as soon as one is declined.
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // Whether the person's incomes may qualify for the Canada workers benefit.
+    bool MaySchedule6Needed() const;
     // Whether the return must hold a form of the type (asked before removing one).
     bool IsFormNeeded(ENUMTYPE_FORM type);
     // The form types the person's slips call for.

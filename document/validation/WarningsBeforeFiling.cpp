@@ -96,6 +96,10 @@ bool CFamilyTaxData::AnyMsgBeforeNetfile(unsigned char flags, bool refile)
                                        "under age 18 at field 30500."))) {
         return false;
     }
+    if (MaySchedule6Needed()
+        && !warn(QStringLiteral("You may want to include Schedule 6 to calculate Canada Workers Benefit. Press 'OK' "
+                                "button to skip Schedule 6.")))
+        return false;
     IndividualTaxData* current = getCurIndvTaxData();
     return current && current->AnyMsgBeforeNetfile(flags, refile);
 }

@@ -52,7 +52,7 @@ private slots:
         DecliningPrompts prompts;
         QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
         QCOMPARE(indexOf(prompts.shown, kDcn), -1);
-        QVERIFY(prompts.shown.value(0).contains(kResidency));
+        QVERIFY(indexOf(prompts.shown, kResidency) >= 0);
     }
 
     void decliningStops_data()
@@ -148,6 +148,59 @@ private slots:
         QVERIFY(medical > indexOf(prompts.shown, kRc210));
         QCOMPARE(contract, medical + 1);
         QCOMPARE(contract, prompts.shown.size() - 1);
+    }
+
+    void workersBenefitEstimate_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<bool>("may");
+        // Ontario, not disabled, alone: work income at least 3,000 and net income at most 16,667.
+        auto single = [](double work, double net, int age) {
+            return Setup([=](ReturnFixture& f) {
+                f.person().province = PROV_ON;
+                f.setAge(age);
+                f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
+                f.t1().fld_101 = work;
+                f.t1().fld_236 = net;
+            });
+        };
+        QTest::newRow("at both bounds") << single(3000.0, 16667.0, 19) << true;
+        QTest::newRow("net income a cent over") << single(3000.0, 16667.01, 19) << false;
+        QTest::newRow("work income a cent short") << single(2999.99, 10000.0, 30) << false;
+        QTest::newRow("aged 18") << single(3000.0, 10000.0, 18) << false;
+        auto couple = [](double net) {
+            return Setup([=](ReturnFixture& f) {
+                f.marry();
+                for (bool side : {false, true}) {
+                    f.person(side).province = PROV_ON;
+                    f.setAge(40, side);
+                    f.t1(side).fld_101 = 1000.0;
+                    f.t1(side).fld_236 = net;
+                }
+            });
+        };
+        // Both incomes together against the family bounds: 2,000 of work, net at most 28,783.
+        QTest::newRow("couple within") << couple(14000.0) << true;
+        QTest::newRow("couple over") << couple(15000.0) << false;
+        QTest::newRow("Schedule 6 already there") << Setup([](ReturnFixture& f) {
+            f.person().province = PROV_ON;
+            f.setAge(30);
+            f.t1().fld_101 = 5000.0;
+            f.t1().fld_236 = 5000.0;
+            f.addNamed(119);
+        }) << false;
+    }
+    void workersBenefitEstimate()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(bool, may);
+        ReturnFixture f;
+        setup(f);
+        QCOMPARE(f.family.MaySchedule6Needed(), may);
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        QCOMPARE(indexOf(prompts.shown, "You may want to include Schedule 6 to calculate Canada Workers Benefit.") >= 0,
+                 may);
     }
 
     void noT1MeansNoFiling()
