@@ -100,6 +100,20 @@ void childrenRule(Scope& s)
         s.add("According to dependant information, you entered more children for field 30500.");
 }
 
+void pensionAmountRule(Scope& s)
+{
+    const double line31400 = s.t1Amount("fld_314");
+    if (!atLeastMargin(line31400))
+        return;
+    CTaxData_Form* t1032 = s.form(ReviewForm::T1032);
+    const double elected = t1032 && whole(t1032, "fld_IsPensioner") == 0 ? amount(t1032, "fld_Line30_J") : 0.0;
+    const double limit = s.t1Amount("fld_115") + s.t1Amount("fld_PensionSplitInc") + s.t1Amount("fld_129") - elected
+                         - s.t1.m_amount53440 - s.t1Amount("fld_ws_129.fld_ws_5508")
+                         - s.t1Amount("fld_ws_129.fld_ws_5511");
+    if (exceeds(line31400, limit))
+        s.add("Field 31400 of T1 is too much according to other entries in tax return.");
+}
+
 void schedule2Rules(Scope& s)
 {
     CTaxData_Form* sch2 = s.form(ReviewForm::Sch2);
@@ -200,6 +214,7 @@ const std::vector<ReturnReview::Rule>& ReturnReview::firstPartRules()
         selfEmploymentProvinceRule,
         spouseAmountRules,
         childrenRule,
+        pensionAmountRule,
         schedule2Rules,
         schedule8Rule,
         schedule13Rules,

@@ -229,6 +229,18 @@ private slots:
         QTest::newRow("more children than dependants")
             << Setup([](ReturnFixture& f) { f.t1().fld_30499 = 1.0; }) << 0
             << QStringList{"According to dependant information, you entered more children for field 30500."};
+        QTest::newRow("pension amount above the pension income")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_314 = 2000.0;
+                   f.t1().fld_115 = 1500.0;
+               })
+            << 0 << QStringList{"Field 31400 of T1 is too much according to other entries in tax return."};
+        QTest::newRow("pension amount within the pension income")
+            << Setup([](ReturnFixture& f) {
+                   f.t1().fld_314 = 2000.0;
+                   f.t1().fld_115 = 2000.005;
+               })
+            << 0 << QStringList{};
         QTest::newRow("Schedule 2 when single and above the limit")
             << Setup([](ReturnFixture& f) {
                    f.t1().fld_nMaritalStatus = MARITAL_SINGLE;
