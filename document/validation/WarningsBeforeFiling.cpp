@@ -186,6 +186,10 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
         {youngDependants > 0 && isZero(amount(t, "fld_SpouseUCCBRepayment")) && isZero(amount(t, "fld_213")),
          "Press 'OK' button to confirm you and your spouse(if applicable), didn't have any repayment for Universal "
          "Child Care Benefit (UCCB) in the tax year."},
+        {(below(amount(t, "fld_122"), 0.0) || below(amount(t, "fld_126"), 0.0)) && isZero(t->m_lpLossCarryForward),
+         "You reported an amount at field 12200/12600 in T1. If you have any limited partnership loss carry forward "
+         "amount as supporting field 5354, please enter it in box 31 of T5013 slip; or supporting fields in form T776 "
+         "or form T5013."},
         {below(farmIncome, -2500.0) && !section31,
          "Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1."},
         {section31 && std::fabs(amount(t, "fld_141") - farmIncome) < kMargin,

@@ -203,6 +203,29 @@ private slots:
                  may);
     }
 
+    void partnershipLossReminder_data()
+    {
+        QTest::addColumn<double>("rental");
+        QTest::addColumn<double>("carried");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("rental loss, nothing carried") << -400.0 << 0.0 << true;
+        QTest::newRow("rental loss with a carried amount") << -400.0 << 250.0 << false;
+        QTest::newRow("rental income") << 400.0 << 0.0 << false;
+    }
+    void partnershipLossReminder()
+    {
+        QFETCH(double, rental);
+        QFETCH(double, carried);
+        QFETCH(bool, reminded);
+        ReturnFixture f;
+        f.setAge(40);
+        f.t1().fld_126 = rental;
+        f.t1().m_lpLossCarryForward = carried;
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        QCOMPARE(indexOf(prompts.shown, "You reported an amount at field 12200/12600 in T1.") >= 0, reminded);
+    }
+
     void noT1MeansNoFiling()
     {
         ReturnFixture f;
