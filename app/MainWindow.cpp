@@ -1,9 +1,12 @@
 #include "MainWindow.h"
+#include "DialogRunner.h"
+#include "DlgImportOption_Info.h"
 #include "DlgNewReturn.h"
 #include "DlgSendFileForHelp.h"
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "PreferenceDlg.h"
+#include "PriorYearImport.h"
 #include "Prompt.h"
 #include "ProvinceTables.h"
 #include "ReturnView.h"
@@ -34,6 +37,7 @@ MainWindow* gWindow = nullptr;
 
 const char* const kOpenFilter = "*.r24 Return files (*.r24);;All files (*.*)";
 const char* const kSaveFilter = "Return file (*.r24)";
+const char* const kImportFilter = "*.r23 Return files (*.r23);;All files (*.*)";
 
 void releaseFamily(CFamilyTaxData* family)
 {
@@ -104,6 +108,10 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent) : QMainWindow(parent), m
     m_askOpenName = [this](const QString& start) {
         return QFileDialog::getOpenFileName(this, tr("Open Return File"), start, QLatin1String(kOpenFilter));
     };
+    m_askImportName = [this](const QString& start) {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Import Return File"), start,
+                                            QLatin1String(kImportFilter));
+    };
     m_askSaveName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Save Return File"), proposed, QLatin1String(kSaveFilter));
     };
@@ -139,6 +147,9 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::actionNewReturn);
     connect(addAction(start, QStringLiteral("actionOpen_File"), QStringLiteral("Open Return"), false),
             &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(addAction(start, QStringLiteral("actionImport_Prior_Year_s_Return"),
+                      QStringLiteral("Import Prior Year's Return"), false),
+            &QAction::triggered, this, &MainWindow::on_actionImport_Prior_Year_s_Return_triggered);
     connect(addAction(start, QStringLiteral("actionSave_Return"), QStringLiteral("Save Return"), true),
             &QAction::triggered, this, &MainWindow::actionSaveReturn);
     connect(addAction(start, QStringLiteral("actionSave_Return_As"), QStringLiteral("Save Return As"), false),
@@ -186,7 +197,8 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolBar()
 {
     const std::pair<const char*, const char*> tools[] = {
-        {"actionNew", "&New"},     {"actionOpen_File", "&Open"},         {"actionSave_Return", "&Save"},
+        {"actionNew", "&New"},     {"actionOpen_File", "&Open"},
+        {"actionImport_Prior_Year_s_Return", "&Import"}, {"actionSave_Return", "&Save"},
         {"actionClose_Return", "&Close"}, {nullptr, nullptr},             {"actionPreference", "&Preference"},
         {"actionAbout_Corvanta", "&About"}};
     for (const auto& [name, text] : tools) {
@@ -366,6 +378,57 @@ bool MainWindow::openReturnFile(const QString& path)
     }
     presentReturn(family, path);
     statusBar()->showMessage(tr("File read successfully"));
+    return true;
+}
+
+void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
+{
+    if (!canOpenMoreReturn())
+        return;
+    QString start = m_app->lastImportPath;
+    if (start.isEmpty()) {
+        // Last year's returns usually lie in last year's return folder.
+        start = m_app->config().RetPath;
+        QString lastYear = start;
+        lastYear.replace(QStringLiteral("2024"), QStringLiteral("2023"));
+        if (QFileInfo(lastYear).isDir())
+            start = lastYear;
+    }
+    const QString path = m_askImportName ? m_askImportName(start) : QString();
+    if (!path.isEmpty())
+        importReturnFile(path);
+}
+
+bool MainWindow::importReturnFile(const QString& path)
+{
+    int code = 0;
+    CFamilyTaxData* family = nullptr;
+    {
+        MyWaitCursor wait;
+        family = PriorYearImport::readFile(CString(path), code);
+    }
+    if (!family || code != 0) {
+        releaseFamily(family);
+        gMsgInformation(QStringLiteral("Import prior year's return file failed, error = %1.").arg(code), this);
+        return false;
+    }
+    m_app->lastImportPath = CString(QFileInfo(path).canonicalPath());
+    STRUCT_IMPORT_LASTYEAR_PARAM options;
+    DlgImportOption_Info dlg(&options, this);
+    if (DialogRunner::run(dlg) != QDialog::Accepted) {
+        releaseFamily(family);
+        return false;
+    }
+    MyWaitCursor wait;
+    family->Build2003DataTo2004(&options);
+    QString error;
+    if (!calculateFamily(*family, &error)) {
+        releaseFamily(family);
+        gMsgWarning(QStringLiteral("The imported return %1 could not be calculated: %2").arg(path, error), this);
+        return false;
+    }
+    // No file: the carried-forward return must be saved under a new name.
+    presentReturn(family, QString());
     return true;
 }
 

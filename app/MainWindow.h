@@ -32,6 +32,7 @@ public:
     void setNewReturnAsker(NewReturnAsker asker) { m_askNewReturn = std::move(asker); }
     void setOpenNameAsker(FileNameAsker asker) { m_askOpenName = std::move(asker); }
     void setSaveNameAsker(FileNameAsker asker) { m_askSaveName = std::move(asker); }
+    void setImportNameAsker(FileNameAsker asker) { m_askImportName = std::move(asker); }
     // Shows a report file written in the run folder (the desktop's viewer by default).
     void setReportOpener(std::function<void(const QString& path)> opener) { m_openReport = std::move(opener); }
 
@@ -52,6 +53,9 @@ public:
     void presentReturn(CFamilyTaxData* family, const QString& filePath);
     // Opens one return file; a file already open comes to the front instead.
     bool openReturnFile(const QString& path);
+    // Reads last year's return file, carries it into this year with the options
+    // the user picks and shows it as a new, never saved return.
+    bool importReturnFile(const QString& path);
     bool chooseFileSaveName(CFamilyTaxData* family, QString& out);
     // True when the return was written (or the user cancelled the name: then nothing changed).
     bool doSaveReturn(ReturnView* view, bool saveAs);
@@ -62,6 +66,7 @@ public:
 public slots:
     void actionNewReturn();
     void actionOpenReturn();
+    void on_actionImport_Prior_Year_s_Return_triggered();
     void actionSaveReturn();
     void on_actionSave_Return_As_triggered();
     void actionCloseReturn();
@@ -103,5 +108,6 @@ private:
     NewReturnAsker m_askNewReturn;
     FileNameAsker m_askOpenName;
     FileNameAsker m_askSaveName;
+    FileNameAsker m_askImportName;
     std::function<void(const QString& path)> m_openReport;
 };

@@ -23,17 +23,14 @@ Form_Return* frontReturn(MainWindow* window)
     return view->form();
 }
 
-// Opens what the search found; earlier years' returns cannot be imported yet.
+// Opens what the search found: this year's returns as they are, earlier years' by import.
 class SearchHost : public ReturnViewHost
 {
 public:
     explicit SearchHost(MainWindow* window) : m_window(window) {}
     void showReturnResultInStatus(const QString& status) override { m_window->showReturnResultInStatus(status); }
     void openReturnFile(QString& path) override { m_window->openReturnFile(path); }
-    void importReturnFile(QString&) override
-    {
-        gMsgInformation(QStringLiteral("Returns of earlier years cannot be imported in this version."), m_window);
-    }
+    void importReturnFile(QString& path) override { m_window->importReturnFile(path); }
 
 private:
     MainWindow* m_window;

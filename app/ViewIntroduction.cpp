@@ -66,10 +66,12 @@ ViewIntroduction::ViewIntroduction(TabWndApp* app, MainWindow* window, QWidget* 
     auto* grid = new QGridLayout;
     newButton = makeButton(QStringLiteral("newButton"), QStringLiteral("New Return ..."), this);
     openButton = makeButton(QStringLiteral("openButton"), QStringLiteral("Open Selected Return"), this);
+    importButton = makeButton(QStringLiteral("importButton"), QStringLiteral("Import Prior Year's Return"), this);
     prefButton = makeButton(QStringLiteral("prefButton"), QStringLiteral("Preference ..."), this);
     delButton = makeButton(QStringLiteral("delButton"), QStringLiteral("Remove Return"), this);
     grid->addWidget(newButton, 0, 0);
     grid->addWidget(openButton, 0, 1);
+    grid->addWidget(importButton, 0, 2);
     grid->addWidget(prefButton, 1, 0);
     grid->addWidget(delButton, 1, 1);
     layout->addLayout(grid);
@@ -114,6 +116,8 @@ void ViewIntroduction::on_edtFilter_textChanged(const QString&) { reload(); }
 void ViewIntroduction::on_resetFilterButton_clicked() { edtFilter->clear(); }
 
 void ViewIntroduction::on_newButton_clicked() { m_window->actionNewReturn(); }
+
+void ViewIntroduction::on_importButton_clicked() { m_window->on_actionImport_Prior_Year_s_Return_triggered(); }
 
 void ViewIntroduction::on_prefButton_clicked() { m_window->on_actionPreference_triggered(); }
 

@@ -22,6 +22,7 @@ public:
     QTableView* tableView;
     QPushButton* newButton;
     QPushButton* openButton;
+    QPushButton* importButton;
     QPushButton* prefButton;
     QPushButton* delButton;
 
@@ -33,6 +34,7 @@ private slots:
     void on_resetFilterButton_clicked();
     void on_newButton_clicked();
     void on_openButton_clicked();
+    void on_importButton_clicked();
     void on_prefButton_clicked();
     void on_delButton_clicked();
     void on_tableView_doubleClicked(const QModelIndex& index);

@@ -33,6 +33,23 @@ inline bool writeReturn(const QString& path, const QString& first, const QString
     return ok;
 }
 
+// Last year's return file: written like this year's, then the person's record
+// (version, then tax year) marked 2023.
+inline bool writePriorYearReturn(const QString& path, const QString& first, const QString& last,
+                                 const std::function<void(CFamilyTaxData&)>& edit = {})
+{
+    if (!writeReturn(path, first, last, edit))
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = f.readAll();
+    if (bytes.mid(4, 4) != QByteArray::fromHex("000007e8"))
+        return false;
+    bytes.replace(4, 4, QByteArray::fromHex("000007e7"));
+    return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
 inline NewReturnAnswers answersFor(const QString& first, const QString& last)
 {
     NewReturnAnswers answers;
