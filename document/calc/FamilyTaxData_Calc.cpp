@@ -24,22 +24,20 @@ const char* const kExchangeNames[] = {"exchange0", "exchange1", "exchange2", "ex
 void CFamilyTaxData::syncChangedTwin(CTaxData_Form* changed)
 {
     IndividualTaxData* self = getCurIndvTaxData();
-    IndividualTaxData* other = getNonCurIndvTaxData();
-    if (!self || !other)
+    if (!self || !getNonCurIndvTaxData())
         return;
+    // The twin is looked up by its id only; a link whose twin is gone is dropped.
     if (changed->kind() == FROM_FORM) {
-        const int sharedId = self->GetSharedFormID(changed);
-        if (sharedId <= 0)
+        if (self->GetSharedFormID(changed) <= 0)
             return;
-        if (CTaxData_Form* twin = other->GetFormData(ENUMTYPE_FORM(changed->type()), sharedId, false))
+        if (CTaxData_Form* twin = findFormTwin(changed))
             twin->SyncSharedData(changed);
         else
             self->SetSharedForm(changed, 0);
     } else if (changed->kind() == FROM_SLIP) {
-        const int sharedId = self->GetSharedSlipID(changed);
-        if (sharedId <= 0)
+        if (self->GetSharedSlipID(changed) <= 0)
             return;
-        if (CTaxData_Form* twin = other->GetSlipData(ENUMTYPE_SLIP(changed->type()), sharedId, false))
+        if (CTaxData_Form* twin = findSlipTwin(changed))
             twin->SyncSharedData(changed);
         else
             self->SetSharedSlip(changed, 0);

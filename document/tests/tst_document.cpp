@@ -198,6 +198,25 @@ private slots:
         QCOMPARE(sp->GetCountOfSlip(SLIP_T5), 1);
     }
 
+    void calculationNeverSyncsIntoAnUnrelatedForm()
+    {
+        auto family = makeCouple();
+        IndividualTaxData* sp = family->spouse();
+        CTaxData_Form* mine = family->primary()->GetFormData(FORM_SCH2, 0, false);
+        CTaxData_Form* theirs = sp->GetFormData(FORM_SCH2, 0, false);
+        QVERIFY(mine && theirs);
+        QVERIFY(family->primary()->SetSharedForm(mine, sp->GetFormID(theirs)));
+        QVERIFY(sp->SetSharedForm(theirs, family->primary()->GetFormID(mine)));
+        // The spouse deletes the twin and adds a new Schedule 2 of her own.
+        sp->RemoveFormData(theirs, true, false);
+        CTaxData_Form* fresh = sp->GetFormData(FORM_SCH2, 0, true);
+        QVERIFY(fresh);
+        family->Calculate(FROM_FORM, mine);
+        // The link to the deleted twin is dropped, not moved to the new form.
+        QCOMPARE(family->primary()->GetSharedFormID(mine), 0);
+        QVERIFY(!family->findFormTwin(mine));
+    }
+
     void unsavedChangesSeeSharingAndDependants()
     {
         auto family = makeCouple();
