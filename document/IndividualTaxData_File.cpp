@@ -7,6 +7,8 @@
 #include "PasswordHash.h"
 #include "TaxDataForm.h"
 #include "notes/TaxData_TaxNote.h"
+#include <algorithm>
+#include <limits>
 
 using namespace ReturnFileLayout;
 
@@ -222,7 +224,19 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
                 skipBytes(ar, kMarkerLength);
         }
     }
-    return ar.ok() ? int(v) : RESULT_DAMAGED;
+    if (!ar.ok())
+        return RESULT_DAMAGED;
+    // A counter at or below an id already used would hand that id out again.
+    qint64 next = nextUniqueId;
+    auto above = [&next](int id) { next = std::max(next, qint64(id) + 1); };
+    for (auto* i : forms)
+        above(i->id);
+    for (auto* i : slips)
+        above(i->id);
+    for (auto* i : notes)
+        above(i->id);
+    nextUniqueId = int(std::min<qint64>(next, std::numeric_limits<int>::max()));
+    return int(v);
 }
 
 bool IndividualTaxData::skipBarcodeBlock(MyDataStream& ar, unsigned version)

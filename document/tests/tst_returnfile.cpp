@@ -204,6 +204,25 @@ private slots:
         QVERIFY(prompts->shown.join('\n').contains("may be damaged"));
     }
 
+    void nextIdBelowTheIdsReadNeverRepeatsOne()
+    {
+        auto family = makeFamily();
+        QByteArray bytes = writeBytes(*family);
+        // The stored counter (just before the province) names the first form's id.
+        putInt(bytes, provinceOffsetOf(*family) - 4, family->primary()->forms.front()->id);
+        int result = -99;
+        auto back = readBytes(bytes, result);
+        QCOMPARE(result, 0);
+        IndividualTaxData* me = back->primary();
+        const int added = me->NewNoteData(0)->id;
+        int sameId = 0;
+        for (auto* f : me->forms)
+            sameId += f->id == added;
+        for (auto* n : me->notes)
+            sameId += n->id == added;
+        QCOMPARE(sameId, 1);
+    }
+
     void unknownFormTypeFailsTheRead()
     {
         auto family = makeFamily();
