@@ -1,4 +1,5 @@
 #pragma once
+#include "IndividualTaxData.h"
 
 // The totals of one person's information slips that the income and net-income
 // steps move into the return, built afresh for each step that needs them.
@@ -84,3 +85,15 @@ struct STRUCT_SLIPDATA_CALCULATION
     double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,
            t3_35 = 0, t3_38 = 0;
 };
+
+// The sum of share(slip) over the person's slips of one type.
+template <class Slip, class Share>
+double slipTotal(const IndividualTaxData& person, int slipType, Share share)
+{
+    double total = 0.0;
+    for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
+        if (item->type == slipType)
+            if (auto* slip = dynamic_cast<const Slip*>(item->data))
+                total += share(*slip);
+    return total;
+}

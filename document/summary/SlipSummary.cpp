@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QTextStream>
 #include <cmath>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,25 +30,14 @@ void table(const std::vector<Row>& rows, CString& out)
     out = html;
 }
 
-template <class Slip>
-double shareTotal(const IndividualTaxData& person, int type, const std::function<double(const Slip&)>& share)
-{
-    double total = 0.0;
-    for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
-        if (item->type == type)
-            if (auto* slip = dynamic_cast<const Slip*>(item->data))
-                total += share(*slip);
-    return total;
-}
-
 double t3(const IndividualTaxData& p, double (*share)(const TaxData_Slip_T3&))
 {
-    return shareTotal<TaxData_Slip_T3>(p, SLIP_T3, share);
+    return slipTotal<TaxData_Slip_T3>(p, SLIP_T3, share);
 }
 
 double t5(const IndividualTaxData& p, double (*share)(const TaxData_Slip_T5&))
 {
-    return shareTotal<TaxData_Slip_T5>(p, SLIP_T5, share);
+    return slipTotal<TaxData_Slip_T5>(p, SLIP_T5, share);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FormCatalog.h"
 #include "IndividualTaxData.h"
 #include "ReviewValues.h"
+#include "SlipTotals.h"
 #include "TaxData_T1New.h"
 #include "slips/TaxData_Slip_T3.h"
 #include "slips/TaxData_Slip_T4.h"
@@ -20,17 +21,6 @@ constexpr int kMaxT2209 = 2;
 
 // Every return holds these (T183 only for electronic filing, which is what this program does).
 constexpr int kMandatoryFederal[] = {kT1, kT1KS, kT183};
-
-template <class Slip, class Share>
-double sum(const IndividualTaxData& person, int slipType, Share share)
-{
-    double total = 0.0;
-    for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
-        if (item->type == slipType)
-            if (auto* slip = dynamic_cast<const Slip*>(item->data))
-                total += share(*slip);
-    return total;
-}
 
 double boxTotal(const IndividualTaxData& person, int slipType, std::initializer_list<const char*> boxes)
 {
@@ -75,29 +65,29 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
     };
 
     using T3 = TaxData_Slip_T3;
-    when(nonZero(sum<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_21 + s.box_30 + s.box_37); })),
+    when(nonZero(slipTotal<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_21 + s.box_30 + s.box_37); })),
          kSch3);
-    when(nonZero(sum<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_25 + s.box_32 + s.box_50); })),
+    when(nonZero(slipTotal<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_25 + s.box_32 + s.box_50); })),
          kWorksheetD1);
-    when(nonZero(sum<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_33 + s.box_34); })), kT2209);
+    when(nonZero(slipTotal<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_33 + s.box_34); })), kT2209);
 
     using T4 = TaxData_Slip_T4;
     if (GetCountOfSlip(SLIP_T4) > 0) {
-        const double qpp = sum<T4>(*this, SLIP_T4, [](const T4& s) {
+        const double qpp = slipTotal<T4>(*this, SLIP_T4, [](const T4& s) {
             return s.box_17 + s.box_17A + (s.box_prov == PROV_QC ? s.box_26.value() : 0.0); });
-        const double cpp = sum<T4>(*this, SLIP_T4, [](const T4& s) {
+        const double cpp = slipTotal<T4>(*this, SLIP_T4, [](const T4& s) {
             return s.box_16 + s.box_16A + (s.box_prov != PROV_QC ? s.box_26.value() : 0.0); });
         if (atLeastMargin(qpp))
             types.insert(kRC381);
         else
             when(atLeastMargin(cpp), kSch8);
-        when(atLeastMargin(sum<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_18 + s.box_24 + s.box_55.value(); })),
+        when(atLeastMargin(slipTotal<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_18 + s.box_24 + s.box_55.value(); })),
              kT2204);
     }
-    when(nonZero(sum<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_46.value(); })), kSch9);
+    when(nonZero(slipTotal<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_46.value(); })), kSch9);
 
     using T5 = TaxData_Slip_T5;
-    when(nonZero(sum<T5>(*this, SLIP_T5, [under65](const T5& s) {
+    when(nonZero(slipTotal<T5>(*this, SLIP_T5, [under65](const T5& s) {
              // Box 13 is the sum of its four interest parts.
              double v = s.box_9909 + s.box_9910 + s.box_9911 + s.box_9912 + s.box_11 + s.box_25 + s.box_14
                         + s.box_15.value();
@@ -107,8 +97,8 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
                  v += s.box_19;
              return share(s, v); })),
          kWorksheetD1);
-    when(nonZero(sum<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_18); })), kSch3);
-    when(nonZero(sum<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_16); })), kT2209);
+    when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_18); })), kSch3);
+    when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_16); })), kT2209);
 
     when(nonZero(boxTotal(*this, SLIP_RC210, {"box_10", "box_11"})), kSch6);
     when(nonZero(boxTotal(*this, SLIP_T4RSP, {"box_25", "box_27"})), kSch7);
