@@ -17,7 +17,9 @@ TaxData_T1172New::TaxData_T1172New() : CAuxIdentityForm(ENUMTYPE_FORM(17))
 long TaxData_T1172New::Calculate01()
 {
     fld_aip_subject = PositivePart(fld_aip_received - fld_aip_transferred.value());
-    fld_tax = fld_aip_subject * kAipAdditionalTaxRate;
+    // Quebec levies its own additional tax on these payments; the federal part is lower.
+    const double rate = fld_province.value() == PROV_QC ? kAipAdditionalTaxRateQuebec : kAipAdditionalTaxRate;
+    fld_tax = fld_aip_subject * rate;
     return 0;
 }
 

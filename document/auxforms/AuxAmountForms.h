@@ -12,6 +12,7 @@ class TaxData_T1New;
 // 2024 figures used by these forms.
 namespace AuxRates2024 {
 constexpr double kAipAdditionalTaxRate = 0.20;        // T1172
+constexpr double kAipAdditionalTaxRateQuebec = 0.12;  // T1172, residents of Quebec
 constexpr double kMultigenRenoRate = 0.15;            // Schedule 12
 constexpr double kMultigenRenoExpenseCap = 50000.0;   // Schedule 12
 constexpr double kFhsaAnnualLimit = 8000.0;           // Schedule 15

@@ -84,6 +84,10 @@ private slots:
         t1172.fld_aip_transferred = 4000.0;
         t1172.Calculate01();
         QCOMPARE(t1172.fld_tax.value(), 1600.0);
+        // A resident of Quebec pays 12% instead: 8,000 x 0.12 = 960.
+        t1172.fld_province = PROV_QC;
+        t1172.Calculate01();
+        QCOMPARE(t1172.fld_tax.value(), 960.0);
         // Schedule 15: deduction limited to $8,000 plus carried-forward room up to $8,000:
         // contributions 20,000, room 3,000 -> 8,000 + 3,000 = 11,000.
         TaxData_Sch15 s15;
