@@ -76,8 +76,7 @@ void CFamilyTaxData::getFamilyResult(CString& first, CString& second, CString& f
 
 void CFamilyTaxData::GetFamilyReturnStatus(double& primaryResult, double& spouseResult, double& familyResult) const
 {
-    const bool couple = primary()->HasForm(DocForm::T1) && spouse()->HasForm(DocForm::T1);
-    if (couple) {
+    if (IsCoupledReturn()) {
         primaryResult = resultOf(primary());
         spouseResult = resultOf(spouse());
         familyResult = primaryResult + spouseResult;
