@@ -259,7 +259,9 @@ TaxData_InstalmentCalc::TaxData_InstalmentCalc() : CTaxData_Form(ENUMTYPE_FORM(2
 void TaxData_InstalmentCalc::Calculate(TaxData_T1New* t1, TaxData_T1KSNew*)
 {
     const double owing = t1 ? PositivePart(t1->fld_485) : 0.0;
-    const double each = owing > kInstalmentThreshold ? owing / kInstalmentsPerYear : 0.0;
+    const double threshold =
+        t1 && t1->getMainTaxProvince() == PROV_QC ? kInstalmentThresholdQuebec : kInstalmentThreshold;
+    const double each = owing > threshold ? owing / kInstalmentsPerYear : 0.0;
     for (CFloatField* f : {&fld_instalment_1, &fld_instalment_2, &fld_instalment_3, &fld_instalment_4})
         *f = each;
 }

@@ -18,6 +18,7 @@ constexpr double kMultigenRenoExpenseCap = 50000.0;   // Schedule 12
 constexpr double kFhsaAnnualLimit = 8000.0;           // Schedule 15
 constexpr double kFhsaCarryForwardCap = 8000.0;       // Schedule 15
 constexpr double kInstalmentThreshold = 3000.0;       // instalments
+constexpr double kInstalmentThresholdQuebec = 1800.0; // instalments, residents of Quebec
 constexpr int kInstalmentsPerYear = 4;
 } // namespace AuxRates2024
 

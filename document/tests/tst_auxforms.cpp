@@ -2,6 +2,7 @@
 #include "TaxDataForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
+#include "TaxData_T1New.h"
 #include <QtTest>
 #include <memory>
 
@@ -88,6 +89,17 @@ private slots:
         t1172.fld_province = PROV_QC;
         t1172.Calculate01();
         QCOMPARE(t1172.fld_tax.value(), 960.0);
+        // Instalments: a balance of 2,400 is below the 3,000 threshold, but above the
+        // 1,800 one of a Quebec resident: 2,400 / 4 = 600 each quarter.
+        TaxData_T1New t1;
+        t1.fld_485 = 2400.0;
+        TaxData_InstalmentCalc instalments;
+        instalments.Calculate(&t1, nullptr);
+        QCOMPARE(instalments.fld_instalment_1.value(), 0.0);
+        t1.setMainTaxProvince(PROV_QC);
+        instalments.Calculate(&t1, nullptr);
+        QCOMPARE(instalments.fld_instalment_1.value(), 600.0);
+        QCOMPARE(instalments.fld_instalment_4.value(), 600.0);
         // Schedule 15: deduction limited to $8,000 plus carried-forward room up to $8,000:
         // contributions 20,000, room 3,000 -> 8,000 + 3,000 = 11,000.
         TaxData_Sch15 s15;
