@@ -206,7 +206,7 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
         }
         break;
     case DocForm::T1ADJ:
-        if (auto* f = as<CTaxData_T1ADJ>(GetFormData(DocForm::T1ADJ, 0, false)))
+        if (auto* f = as<CTaxData_T1ADJ>(form))
             f->fld_request_date = QDateTime::currentDateTime();
         break;
     case DocForm::T1013:

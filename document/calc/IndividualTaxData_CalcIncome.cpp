@@ -195,13 +195,13 @@ void IndividualTaxData::calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRU
     t1.m_ws11500.fld_ws_115_fromOtherSlip =
         t1.m_ws11500.fld_ws_115_fromOtherSlip + s.t4a_133_pension + s.t4a_194_pension;
     t1.m_ws10400.fld_ws_9916 = s.t4a_9916;
-    // Research grants above 10000 are income.
-    constexpr double kResearchGrantExempt = 10000.0;
+    // Death benefits (box 106) above 10000 are income.
+    constexpr double kDeathBenefitExempt = 10000.0;
     ws130 = ws130 + s.t4a_18 + s.t4a_30 + s.t4a_40 + s.t4a_42 + s.t4a_109 + s.t4a_117 + s.t4a_123
             + s.t4a_125 + s.t4a_129 + s.t4a_130 + s.t4a_134 + s.t4a_136 + s.t4a_150 + s.t4a_154
             + s.t4a_198 + s.t4a_199 + s.t4a_200 + s.t4a_202 + s.t4a_204 + s.t4a_205 + s.t4a_211
             + s.t4a_24_other + s.t4a_133_other + s.t4a_194_other + s.t4a_28_other + s.t4a_197
-            + s.t4a_203 + std::max(0.0, s.t4a_106 - kResearchGrantExempt);
+            + s.t4a_203 + std::max(0.0, s.t4a_106 - kDeathBenefitExempt);
     t1.fld_ws_medexp_fromslip = t1.fld_ws_medexp_fromslip + s.t4a_135;
     if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17)))
         t1172->fld_aip_received = s.t4a_40;
