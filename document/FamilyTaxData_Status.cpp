@@ -37,17 +37,6 @@ double resultOf(IndividualTaxData* p)
     TaxData_T1New* t = p ? p->t1() : nullptr;
     return t ? t->fld_483.value() : 0.0;
 }
-
-CString statusString(double total, double net, double taxable, double result)
-{
-    const bool due = !(result < 0);
-    return QStringLiteral("[Total Income]=%1 [Net Income]=%2 [Taxable Income]=%3 [%4]=%5")
-        .arg(total, 0, 'f', 2)
-        .arg(net, 0, 'f', 2)
-        .arg(taxable, 0, 'f', 2)
-        .arg(due ? QStringLiteral("Balance Due") : QStringLiteral("Refund"))
-        .arg(due ? result : -result, 0, 'f', 2);
-}
 } // namespace
 
 void CFamilyTaxData::getFamilyFullName(CString& first, CString& second) const
@@ -104,8 +93,10 @@ CString CFamilyTaxData::GetFamilyReturnStatusString() const
     TaxData_T1New* b = spouse()->t1();
     if (!a || !b)
         return QStringLiteral("No tax return is opened.");
-    return statusString(a->fld_150 + b->fld_150.value(), a->fld_236 + b->fld_236.value(),
-                        a->fld_260 + b->fld_260.value(), a->fld_483 + b->fld_483.value());
+    const double result = a->fld_483 + b->fld_483.value();
+    const bool due = !(result < 0);
+    return returnStatusText(a->fld_150 + b->fld_150.value(), a->fld_236 + b->fld_236.value(),
+                            a->fld_260 + b->fld_260.value(), due, due ? result : -result);
 }
 
 void CFamilyTaxData::getReport(int, QString& out) const

@@ -294,6 +294,9 @@ private:
     bool skipBarcodeBlock(MyDataStream& ar, unsigned version);
 };
 
+// "[Total Income]=... [Net Income]=... [Taxable Income]=... [Balance Due|Refund]=amount".
+CString returnStatusText(double total, double net, double taxable, bool due, double amount);
+
 struct NetfileGenObjParamStru;
 // True when any of the first n codes was written into the filing block.
 bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n);

@@ -340,12 +340,17 @@ CString IndividualTaxData::GetReturnStatusString(int) const
     if (!t)
         return QStringLiteral("No tax return is opened.");
     const bool due = IsPositiveAmount(t->fld_485);
+    return returnStatusText(t->fld_150, t->fld_236, t->fld_260, due, due ? t->fld_485 : t->fld_484);
+}
+
+CString returnStatusText(double total, double net, double taxable, bool due, double amount)
+{
     return QStringLiteral("[Total Income]=%1 [Net Income]=%2 [Taxable Income]=%3 [%4]=%5")
-        .arg(t->fld_150.value(), 0, 'f', 2)
-        .arg(t->fld_236.value(), 0, 'f', 2)
-        .arg(t->fld_260.value(), 0, 'f', 2)
+        .arg(total, 0, 'f', 2)
+        .arg(net, 0, 'f', 2)
+        .arg(taxable, 0, 'f', 2)
         .arg(due ? QStringLiteral("Balance Due") : QStringLiteral("Refund"))
-        .arg(due ? t->fld_485.value() : t->fld_484.value(), 0, 'f', 2);
+        .arg(amount, 0, 'f', 2);
 }
 
 bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n)
