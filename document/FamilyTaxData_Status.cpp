@@ -215,6 +215,14 @@ int CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData* other)
 {
     spouse()->FreeData();
     *spouse() = *other->primary();
+    // Links made in either file point to persons that are not here: ids are
+    // counted per person, so kept links could pair unrelated items.
+    for (IndividualTaxData* p : {primary(), spouse()}) {
+        for (STRUCT_FORMDATA_ITEM_2004* item : p->forms)
+            item->sharedId = 0;
+        for (STRUCT_SLIPDATA_ITEM_2004* item : p->slips)
+            item->sharedId = 0;
+    }
     primary()->SetCoupledReturn(true);
     spouse()->SetCoupledReturn(true);
     const int mine = primary()->GetMaritalStatus();

@@ -436,6 +436,27 @@ private slots:
         QVERIFY(a.spouse()->t1()->isCoupledReturn());
     }
 
+    void couplingDropsLinksOfTheSeparateFiles()
+    {
+        CFamilyTaxData a, b;
+        NewReturnAnswers answers;
+        answers.province = PROV_ON;
+        a.NewData(answers);
+        b.NewData(answers);
+        auto* own = static_cast<TaxData_Slip_T5*>(a.primary()->NewSlipData(SLIP_T5, 0, 0)->data);
+        own->box_13 = 10.0;
+        // The other file's T5 was shared with a spouse of that file whose slip
+        // happened to carry the same id as this person's own T5.
+        b.primary()->NewSlipData(SLIP_T5, 0, a.primary()->GetSlipID(own));
+        QCOMPARE(a.CoupleTaxReturn(&b), 1);
+        a.setCurIndv(CFamilyTaxData::kSpouse);
+        CTaxData_Form* theirs = a.spouse()->slips.front()->data;
+        QCOMPARE(a.spouse()->GetSharedSlipID(theirs), 0);
+        QVERIFY(!a.findSlipTwin(theirs));
+        a.setCurIndv(CFamilyTaxData::kPrimary);
+        QVERIFY(!a.findSlipTwin(own));
+    }
+
     void formNamesMarkSharing()
     {
         CFamilyTaxData family;
