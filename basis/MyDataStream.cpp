@@ -1,6 +1,7 @@
 #include "MyDataStream.h"
 #include <QBuffer>
 #include <QIODevice>
+#include <cmath>
 
 namespace {
 void setUp(QDataStream& ds)
@@ -141,7 +142,18 @@ MyDataStream& MyDataStream::operator>>(qint32& v) { return readRaw(v); }
 MyDataStream& MyDataStream::operator>>(quint32& v) { return readRaw(v); }
 MyDataStream& MyDataStream::operator>>(qint64& v) { return readRaw(v); }
 MyDataStream& MyDataStream::operator>>(quint64& v) { return readRaw(v); }
-MyDataStream& MyDataStream::operator>>(double& v) { return readRaw(v); }
+
+MyDataStream& MyDataStream::operator>>(double& v)
+{
+    // No writer stores NaN or infinity: such a value is a damaged file, and
+    // would spread through every sum it enters.
+    readRaw(v);
+    if (!std::isfinite(v)) {
+        v = 0.0;
+        setCorrupt();
+    }
+    return *this;
+}
 
 MyDataStream& MyDataStream::operator>>(bool& v)
 {
