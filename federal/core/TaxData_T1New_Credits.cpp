@@ -167,11 +167,13 @@ void TaxData_T1New::CalculateField338AndField410_414()
     CalculateLine300ByWorkSheet();
     CalculateLine301ByWorkSheet();
 
-    // Line 30499: infirm children under 18; a typed number may only lower it.
+    // Line 30499: infirm children under 18; a typed number may only lower it,
+    // never below none.
     const DependantInfoStruct* deps = GetDepInfo();
     const int infirmChildren = deps ? deps->GetDepChildrenNumberBetweenAges_Infirm(0, 17) : 0;
     if (!fld_ws_30499_overwrite.isChecked() || fld_30499 > infirmChildren)
         fld_30499 = infirmChildren;
+    fld_30499.floorAtZero();
     fld_30500 = prorate(m_creditDays, m_daysInYear) * fld_30499 * kCaregiverChildAmount;
 
     CalculateAdoptionAmount();

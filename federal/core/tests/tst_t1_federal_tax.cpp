@@ -192,6 +192,11 @@ private slots:
         t.fld_30499 = 5;
         t.CalculateField338AndField410_414();
         QCOMPARE(int(t.fld_30499), 2);
+        // A negative count is no child, not a negative amount.
+        t.fld_30499 = -3;
+        t.CalculateField338AndField410_414();
+        QCOMPARE(int(t.fld_30499), 0);
+        QCOMPARE_MONEY(t.fld_30500, 0);
     }
 
     void disabilityTransferIndexOutOfRange()
@@ -445,6 +450,19 @@ private slots:
         t.fld_465 = 150;
         t.CalculateBalance(true);
         QCOMPARE_MONEY(t.fld_465, 0);
+    }
+
+    void negativeOntarioShareKeepsTheRefund()
+    {
+        TaxData_T1New t;
+        t.setMainTaxProvince(PROV_ON);
+        t.m_ws43700.fld_ws437_other = 100;
+        t.fld_465 = -30;
+        t.CalculateBalance(true);
+        // Refund 100: nothing goes to the fund, all 100 comes back.
+        QCOMPARE_MONEY(t.fld_484, 100);
+        QCOMPARE_MONEY(t.fld_465, 0);
+        QCOMPARE_MONEY(t.fld_466, 100);
     }
 
     void yukonAddsItsLines()
