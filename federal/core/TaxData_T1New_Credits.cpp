@@ -131,7 +131,7 @@ double TaxData_T1New::GetMedExpForLine331(double rate, double threshold, double 
         double claim = std::min(e.fld_medexp_van, vanCap)
             + (uncapped ? e.fld_medexp_attcare : std::min(e.fld_medexp_attcare, attendantCap))
             + std::min(e.fld_medexp_move, movingCap) + e.fld_medexp_other
-            - std::min(threshold, rate * d->netIncome);
+            - std::min(threshold, rate * std::max(0.0, d->netIncome));  // a loss is no income
         claim = std::max(0.0, claim);
         if (IsPositiveAmount(maxClaim))
             claim = std::min(claim, maxClaim);

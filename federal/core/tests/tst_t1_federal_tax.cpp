@@ -246,6 +246,9 @@ private slots:
         m.fld_disabled_nodisablityclaim = 1;
         QCOMPARE_MONEY(t.GetMedExpForLine330(), 33000);
         QCOMPARE_MONEY(t.GetMedExpForLine331(0.03, 2759, 0), 12400);
+        // A dependant's loss reduces nothing and adds nothing: 1000 + 12000 - 0
+        deps.dependant(2)->netIncome = -10000;
+        QCOMPARE_MONEY(t.GetMedExpForLine331(0.03, 2759, 0), 13000);
     }
 
     void politicalContribution_data()
