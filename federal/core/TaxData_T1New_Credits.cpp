@@ -3,6 +3,7 @@
 #include "Money.h"
 #include "T1Amounts2024.h"
 #include "TaxData_T1New.h"
+#include <algorithm>
 
 using namespace T1Amounts2024;
 
@@ -159,7 +160,8 @@ void TaxData_T1New::CalculateLine331ByWorkSheet()
 void TaxData_T1New::CalculateLine314ByWorkSheet()
 {
     m_ws31400.Calculate();
-    fld_314 = std::min(m_ws31400.fld_ws314_A.value(), kPensionAmountCap);
+    // A negative adjustment on the chart may not turn into a negative credit.
+    fld_314 = std::clamp(m_ws31400.fld_ws314_A.value(), 0.0, kPensionAmountCap);
 }
 
 void TaxData_T1New::CalculateField338AndField410_414()

@@ -150,6 +150,11 @@ private slots:
         t.CalculateLine314ByWorkSheet();
         QCOMPARE_MONEY(t.m_ws31400.fld_ws314_A, 4000);
         QCOMPARE_MONEY(t.fld_314, 2000);
+        // 5000 - 1000 + (-4500) = -500 on line A; the credit amount is none.
+        t.m_ws31400.fld_ws314_7 = -4500;
+        t.CalculateLine314ByWorkSheet();
+        QCOMPARE_MONEY(t.m_ws31400.fld_ws314_A, -500);
+        QCOMPARE_MONEY(t.fld_314, 0);
     }
 
     void otherInterest()
