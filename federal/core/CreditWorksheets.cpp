@@ -113,8 +113,13 @@ void CWSMedicalExpAdjustmentData::Calculate()
 {
     fld_expenses.floorAtZero();
     fld_reduction = std::min(m_threshold, m_rate * std::max(0.0, fld_netIncome.value()));
-    double claim = std::max(0.0, fld_expenses - fld_reduction);
-    if (IsPositiveAmount(m_maxClaim))
-        claim = std::min(claim, m_maxClaim);
-    fld_amount = claim;
+    fld_amount = claimFor(fld_expenses, fld_netIncome, m_threshold, m_rate, m_maxClaim);
+}
+
+double CWSMedicalExpAdjustmentData::claimFor(double expenses, double netIncome, double threshold,
+                                             double rate, double maxClaim)
+{
+    const double claim =
+        std::max(0.0, expenses - std::min(threshold, rate * std::max(0.0, netIncome)));
+    return IsPositiveAmount(maxClaim) ? std::min(claim, maxClaim) : claim;
 }

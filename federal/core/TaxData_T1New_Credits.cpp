@@ -129,14 +129,11 @@ double TaxData_T1New::GetMedExpForLine331(double rate, double threshold, double 
         if (!d || !d->isInUse() || d->IsMedExpForLine330())
             continue;
         const OneDepMedExpInfoStruct& e = m.deps[size_t(i)];
-        double claim = std::min(e.fld_medexp_van, vanCap)
+        const double expenses = std::min(e.fld_medexp_van, vanCap)
             + (uncapped ? e.fld_medexp_attcare : std::min(e.fld_medexp_attcare, attendantCap))
-            + std::min(e.fld_medexp_move, movingCap) + e.fld_medexp_other
-            - std::min(threshold, rate * std::max(0.0, d->netIncome));  // a loss is no income
-        claim = std::max(0.0, claim);
-        if (IsPositiveAmount(maxClaim))
-            claim = std::min(claim, maxClaim);
-        total += claim;
+            + std::min(e.fld_medexp_move, movingCap) + e.fld_medexp_other;
+        total += CWSMedicalExpAdjustmentData::claimFor(expenses, d->netIncome, threshold, rate,
+                                                       maxClaim);
     }
     return total;
 }
