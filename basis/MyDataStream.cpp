@@ -107,7 +107,9 @@ MyDataStream& MyDataStream::operator<<(quint32 v) { return writeRaw(v); }
 MyDataStream& MyDataStream::operator<<(qint64 v) { return writeRaw(v); }
 MyDataStream& MyDataStream::operator<<(quint64 v) { return writeRaw(v); }
 MyDataStream& MyDataStream::operator<<(bool v) { return writeRaw(quint8(v ? 1 : 0)); }
-MyDataStream& MyDataStream::operator<<(double v) { return writeRaw(v); }
+// Never write what reading would reject: a file must stay readable even if a
+// calculation went wrong somewhere.
+MyDataStream& MyDataStream::operator<<(double v) { return writeRaw(std::isfinite(v) ? v : 0.0); }
 
 MyDataStream& MyDataStream::operator<<(const QByteArray& v)
 {

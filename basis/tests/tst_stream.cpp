@@ -377,17 +377,38 @@ private slots:
 
     // Amounts held outside fields (a dependant's net income) are read as plain
     // doubles: a NaN there must not reach the credits.
+    void nonFiniteDoubleIsWrittenAsZero()
+    {
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            out << std::numeric_limits<double>::quiet_NaN() << -std::numeric_limits<double>::infinity();
+        }
+        MyDataStream in(bytes);
+        double a = 1.0, b = 1.0;
+        in >> a >> b;
+        QVERIFY(in.ok());
+        QCOMPARE(a, 0.0);
+        QCOMPARE(b, 0.0);
+    }
+
     void dependantWithNanIncomeIsDamage()
     {
         DependantInfoStruct deps;
         deps.AllocData(1);
         deps.dependant(1)->setFirstName(QStringLiteral("Ann"));
-        deps.dependant(1)->netIncome = std::numeric_limits<double>::quiet_NaN();
-        QByteArray bytes;
+        deps.dependant(1)->netIncome = 12345.5;
+        QByteArray bytes, income;
         {
             MyDataStream out(&bytes);
             deps.serilize(kCurrentFileVersion, out);
+            MyDataStream amount(&income);
+            amount << 12345.5;
         }
+        // A damaged file: the net income's eight bytes become a NaN.
+        const int at = bytes.indexOf(income);
+        QVERIFY(at > 0);
+        bytes.replace(at, 8, QByteArray::fromHex("7FF8000000000000"));
         DependantInfoStruct back;
         MyDataStream in(bytes);
         back.serilize(kCurrentFileVersion, in);
