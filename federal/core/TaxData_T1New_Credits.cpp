@@ -188,7 +188,6 @@ void TaxData_T1New::CalculateField338AndField410_414()
     fld_332 = std::max(0.0, fld_330_b + fld_33199);  // line 33200
 
     fld_319.floorAtZero();
-    fld_324.floorAtZero();
 
     if (getMainTaxProvince() != PROV_QC) {
         fld_31205 = 0.0;
@@ -207,7 +206,8 @@ void TaxData_T1New::CalculateField338AndField410_414()
     fld_After_F30500_1 = fld_After_F30500.value();
 
     fld_31350.capAt(kDigitalNewsCap);
-    fld_324 = m_ws32400.Calculate(prorate(m_creditDays, m_daysInYear));
+    // Line 32400 comes from its worksheet; a negative transfer there is none.
+    fld_324 = std::max(0.0, m_ws32400.Calculate(prorate(m_creditDays, m_daysInYear)));
 
     fld_after_31350 = fld_308 + fld_308_rc269 + fld_310 + fld_312 + fld_317 + fld_31220
         + fld_31240 + fld_CAN_emp_amt + fld_31285 + fld_31270 + fld_313 + fld_31350;

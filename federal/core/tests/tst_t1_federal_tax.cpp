@@ -153,6 +153,12 @@ private slots:
         // 15705 + 3000 + 1000 + 6000 + 1433 + 500 + 1500 = 29138; x 0.15 = 4370.70
         QCOMPARE_MONEY(t.fld_335, 29138);
         QCOMPARE_MONEY(t.fld_338, 4370.70);
+
+        // A negative tuition transfer typed on its worksheet takes nothing off.
+        t.m_ws32400.fld_324 = -1000;
+        t.CalculateField338AndField410_414();
+        QCOMPARE_MONEY(t.fld_324, 0);
+        QCOMPARE_MONEY(t.fld_335, 29138);
     }
 
     void partYearResidentCredits()
