@@ -200,11 +200,13 @@ void TaxData_T1New::CalculateField338AndField410_414()
     fld_CAN_emp_amt.capAt(kCanadaEmploymentAmountCap);                    // line 31260
     fld_31220 = fld_ws_b31220.isChecked() ? kFirefighterAmount : 0.0;
     fld_31240 = fld_ws_b31240.isChecked() ? kSearchRescueAmount : 0.0;
+    fld_31270.floorAtZero();
     fld_31270.capAt(kHomeBuyersAmountCap);
 
     fld_After_F30500 = fld_300 + fld_301 + fld_303 + fld_30400 + fld_30425 + fld_30450 + fld_30500;
     fld_After_F30500_1 = fld_After_F30500.value();
 
+    fld_31350.floorAtZero();
     fld_31350.capAt(kDigitalNewsCap);
     // Line 32400 comes from its worksheet; a negative transfer there is none.
     fld_324 = std::max(0.0, m_ws32400.Calculate(prorate(m_creditDays, m_daysInYear)));

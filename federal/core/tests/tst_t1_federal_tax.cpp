@@ -154,11 +154,16 @@ private slots:
         QCOMPARE_MONEY(t.fld_335, 29138);
         QCOMPARE_MONEY(t.fld_338, 4370.70);
 
-        // A negative tuition transfer typed on its worksheet takes nothing off.
+        // Negative amounts typed for these claims take nothing off:
+        // 29138 - 500 (line 31350 now 0)
         t.m_ws32400.fld_324 = -1000;
+        t.fld_31270 = -700;
+        t.fld_31350 = -50;
         t.CalculateField338AndField410_414();
         QCOMPARE_MONEY(t.fld_324, 0);
-        QCOMPARE_MONEY(t.fld_335, 29138);
+        QCOMPARE_MONEY(t.fld_31270, 0);
+        QCOMPARE_MONEY(t.fld_31350, 0);
+        QCOMPARE_MONEY(t.fld_335, 28638);
     }
 
     void partYearResidentCredits()
