@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 int AppServices::s_appPurpose = 1;
 QString AppServices::s_appTitle;
@@ -179,8 +180,14 @@ void AppServices::addLogSecret(const QString& secret)
     if (secret.isEmpty())
         return;
     QMutexLocker lock(&gSecretsMutex);
-    if (!logSecrets().contains(secret))
-        logSecrets() << secret;
+    QStringList& secrets = logSecrets();
+    if (secrets.contains(secret))
+        return;
+    // Longest first: a secret that contains another must be masked whole,
+    // not left with the rest of its text beside the shorter one's mask.
+    auto at = std::find_if(secrets.begin(), secrets.end(),
+                           [&](const QString& known) { return known.size() < secret.size(); });
+    secrets.insert(at, secret);
 }
 
 QString AppServices::maskSecrets(const QString& text)

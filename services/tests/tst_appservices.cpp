@@ -347,6 +347,15 @@ private slots:
         QCOMPARE(filesContaining(f.root(), "LogSeal-913"), QStringList());
     }
 
+    // A password that contains another secret is still masked whole.
+    void secretContainingAnotherIsMaskedWhole()
+    {
+        AppServices::addLogSecret("Mask-31");
+        AppServices::addLogSecret("Mask-31-longer-77");
+        const QString masked = AppServices::maskSecrets("a Mask-31-longer-77 b Mask-31 c");
+        QCOMPARE(masked, QString("a ******** b ******** c"));
+    }
+
     void serviceKeysComeFromTheSecretStore()
     {
         ScriptedPrompts prompts;
