@@ -130,6 +130,19 @@ void Form_Return::OnFileCreatePdfFile()
     CreatePDF(0, 0, 0, 0, 0, &pdf);
 }
 
+std::vector<PrintForm> Form_Return::printItems(const IndividualTaxData& person)
+{
+    // The engine picks a single form by the id the form tree shows it under.
+    std::vector<PrintForm> items;
+    for (const STRUCT_FORMDATA_ITEM_2004* f : person.forms)
+        if (f->data)
+            items.push_back(PrintForm{f->data, f->id});
+    for (const STRUCT_SLIPDATA_ITEM_2004* s : person.slips)
+        if (s->data)
+            items.push_back(PrintForm{s->data, s->id});
+    return items;
+}
+
 int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CString* pdfPath)
 {
     if (!m_family)
@@ -162,14 +175,7 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
                                        "(.pdf) file."));
         return 96;
     }
-    IndividualTaxData* person = m_family->getCurIndvTaxData();
-    std::vector<CTaxData_Form*> forms;
-    for (STRUCT_FORMDATA_ITEM_2004* f : person->forms)
-        if (f->data)
-            forms.push_back(f->data);
-    for (STRUCT_SLIPDATA_ITEM_2004* s : person->slips)
-        if (s->data)
-            forms.push_back(s->data);
+    const std::vector<PrintForm> forms = printItems(*m_family->getCurIndvTaxData());
     CString pdf;
     int result = 0;
     {
