@@ -8,18 +8,12 @@
 #include "Prompt.h"
 #include "ReturnCalc.h"
 #include "ViewSettings.h"
+#include "Utilities.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 // The first day the agency takes returns of this tax year.
 const QDate kFilingSeasonStart = QDate::fromString(QStringLiteral("2025-02-24"), QStringLiteral("yyyy-MM-dd"));
 } // namespace
@@ -149,7 +143,7 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
         return 99;
     JavaVMEnv* env = JavaVMEnv::getInstance();
     {
-        WaitCursor wait;
+        MyWaitCursor wait;
         const int code = env->Init();
         if (code != 0) {
             QApplication::restoreOverrideCursor();
@@ -179,7 +173,7 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
     CString pdf;
     int result = 0;
     {
-        WaitCursor wait;
+        MyWaitCursor wait;
         result = env->doJob(returnPath, forms, m_family->getCurIndv() == CFamilyTaxData::kSpouse, mode, kind,
                             mode == 0 ? formId : 0, flags, folder.toUtf8().constData(), pdf);
     }
