@@ -1,5 +1,4 @@
 #include "DialogRunner.h"
-#include "DocumentReview.h"
 #include "DlgValidationMsgs.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
@@ -34,7 +33,6 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
         count += ReturnCalc::validatePerson(*m_family, flags, !spouseCurrent, false, second, name2);
     }
     if (count <= 0) {
-#ifdef QL_DOCUMENT_HAS_REVIEW
         if (askWarnings
             && gMsgQuestion(tr("This tax return passes validation check, there are no errors found.\n\nDo you want "
                                "to view the warning message?"))
@@ -43,10 +41,6 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
             m_family->getCurIndvTaxData()->getFedAmountClaimed(2, refile);
             m_family->AnyMsgBeforeNetfile(1, refile != 0);
         }
-#else
-        if (askWarnings)
-            gMsgInformation(tr("This tax return passes validation check, there are no errors found."));
-#endif
         return 0;
     }
     if (askViewErrors
