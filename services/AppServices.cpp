@@ -1,4 +1,6 @@
 #include "AppServices.h"
+#include "JavaVMEnv.h"
+#include "PrintSettingsSource.h"
 #include "Prompt.h"
 #include "SecretNames.h"
 #include "SqlTransaction.h"
@@ -57,6 +59,8 @@ AppServices::AppServices()
 
 AppServices::~AppServices()
 {
+    // The print bridge outlives these settings.
+    JavaVMEnv::setSettingsSource({});
     m_db.closeDBFile();
     if (gInstance == this)
         gInstance = nullptr;
@@ -133,6 +137,7 @@ int AppServices::initServices()
     m_config.readConfigFile((m_appDir + m_sep + "gr_path.ini").toUtf8().constData());
     m_config.finalize();
     readConfigDB();
+    installPrintSettingsSource(m_config);
     if (m_config.MODEDEBUG && !s_appTitle.endsWith(QLatin1String(" - Testing")))
         s_appTitle += QStringLiteral(" - Testing");
     if (!m_config.RetPath.isEmpty())
