@@ -30,15 +30,18 @@ bool exceeds(double a, double b) { return ExceedsAmount(a, b); }
 bool answeredYesNo(int v) { return unsigned(v) <= 1u; }
 bool validWithYearOtherThan(const CDateField& d, int year) { return d.IsValid() && d.getYear() != year; }
 
-// Fills each "%s" of the format in turn.
+// Fills each "%s" of the format in turn; a "%s" inside an argument (a name
+// the preparer typed) stays text.
 CString format(const char* fmt, const QString& a, const QString& b = QString())
 {
     QString out = QString::fromUtf8(fmt);
+    int from = 0;
     for (const QString& arg : {a, b}) {
-        const int at = out.indexOf(QLatin1String("%s"));
+        const int at = out.indexOf(QLatin1String("%s"), from);
         if (at < 0)
             break;
         out.replace(at, 2, arg);
+        from = at + arg.length();
     }
     return out;
 }
