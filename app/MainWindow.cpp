@@ -514,6 +514,8 @@ void MainWindow::actionCloseReturn()
 bool MainWindow::closeUnsavedReturns()
 {
     for (ReturnView* view : returnViews()) {
+        // A figure still being typed reaches the document only here.
+        view->saveCurFormDataToDoc();
         if (!view->hasUnsavedChanges())
             continue;
         bringToFront(view);

@@ -1,4 +1,6 @@
 #include "AppServices.h"
+#include "JavaVMEnv.h"
+#include "PrintSettingsSource.h"
 #include "Prompt.h"
 #include "SecretNames.h"
 #include "SqlTransaction.h"
@@ -12,6 +14,9 @@
 #include <QMutex>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
+#include <type_traits>
+#include <variant>
 
 int AppServices::s_appPurpose = 1;
 QString AppServices::s_appTitle;
@@ -40,6 +45,66 @@ void appendToFile(const QString& path, const QByteArray& bytes)
         file.setPermissions(kUserOnlyFile);
     file.write(bytes);
 }
+
+// The user's settings that the settings table keeps as they are, read at
+// start and saved by the preferences; kind 1 marks a folder path.
+struct StoredSetting
+{
+    const char* name;
+    std::variant<CString CT1AppConfig::*, int CT1AppConfig::*, bool CT1AppConfig::*> member;
+    int kind = 0;
+};
+
+const StoredSetting kStoredSettings[] = {
+    {"LeftPaneSize", &CT1AppConfig::LeftPaneSize},
+    {"RetPath", &CT1AppConfig::RetPath, 1},
+    {"RetPdfPath", &CT1AppConfig::RetPdfPath, 1},
+    {"PdfPathSameAsRet", &CT1AppConfig::PdfPathSameAsRet},
+    {"BusinessName", &CT1AppConfig::BusinessName},
+    {"BusinessAddr", &CT1AppConfig::BusinessAddr},
+    {"BusinessCity", &CT1AppConfig::BusinessCity},
+    {"BusinessProv", &CT1AppConfig::BusinessProv},
+    {"BusinessPostcode", &CT1AppConfig::BusinessPostcode},
+    {"BusinessPhone", &CT1AppConfig::BusinessPhone},
+    {"DiscounterCode", &CT1AppConfig::DiscounterCode},
+    {"PreAssessment", &CT1AppConfig::PreAssessment},
+    {"PostAssessment", &CT1AppConfig::PostAssessment},
+    {"PrntClientLetter", &CT1AppConfig::PrntClientLetter},
+    {"SaveBackup", &CT1AppConfig::SaveBackup},
+    {"T1013BusiNumber", &CT1AppConfig::T1013BusiNumber},
+    {"T1013BusiName", &CT1AppConfig::T1013BusiName},
+    {"T1013GroupID", &CT1AppConfig::T1013GroupID},
+    {"T1013GroupName", &CT1AppConfig::T1013GroupName},
+    {"T1013RepID", &CT1AppConfig::T1013RepID},
+    {"T1013RepFirstName", &CT1AppConfig::T1013RepFirstName},
+    {"T1013RepLastName", &CT1AppConfig::T1013RepLastName},
+    {"T1013MailAddr", &CT1AppConfig::T1013MailAddr},
+    {"T1013Phone", &CT1AppConfig::T1013Phone},
+    {"T1013Fax", &CT1AppConfig::T1013Fax},
+    {"ShowRelMsg", &CT1AppConfig::ShowRelMsg},
+    {"FilingReport", &CT1AppConfig::FilingReport},
+    {"CustomizedClientLetter", &CT1AppConfig::CustomizedClientLetter},
+    {"SealwickEmail", &CT1AppConfig::SealwickEmail},
+    {"SealwickFromEmail", &CT1AppConfig::SealwickFromEmail},
+};
+
+template <typename T>
+void readStored(CSqliteDBManager& db, const StoredSetting& setting, T& value)
+{
+    if constexpr (std::is_same_v<T, CString>)
+        db.readParameter(setting.name, value, setting.kind);
+    else
+        db.readParameter(setting.name, value);
+}
+
+template <typename T>
+void saveStored(CSqliteDBManager& db, const StoredSetting& setting, const T& value)
+{
+    if constexpr (std::is_same_v<T, CString>)
+        db.saveParameter(setting.name, value, setting.kind);
+    else
+        db.saveParameter(setting.name, value);
+}
 }
 
 AppServices::AppServices()
@@ -56,6 +121,8 @@ AppServices::AppServices()
 
 AppServices::~AppServices()
 {
+    // The print bridge outlives these settings.
+    JavaVMEnv::setSettingsSource({});
     m_db.closeDBFile();
     if (gInstance == this)
         gInstance = nullptr;
@@ -132,6 +199,7 @@ int AppServices::initServices()
     m_config.readConfigFile((m_appDir + m_sep + "gr_path.ini").toUtf8().constData());
     m_config.finalize();
     readConfigDB();
+    installPrintSettingsSource(m_config);
     if (m_config.MODEDEBUG && !s_appTitle.endsWith(QLatin1String(" - Testing")))
         s_appTitle += QStringLiteral(" - Testing");
     if (!m_config.RetPath.isEmpty())
@@ -179,8 +247,14 @@ void AppServices::addLogSecret(const QString& secret)
     if (secret.isEmpty())
         return;
     QMutexLocker lock(&gSecretsMutex);
-    if (!logSecrets().contains(secret))
-        logSecrets() << secret;
+    QStringList& secrets = logSecrets();
+    if (secrets.contains(secret))
+        return;
+    // Longest first: a secret that contains another must be masked whole,
+    // not left with the rest of its text beside the shorter one's mask.
+    auto at = std::find_if(secrets.begin(), secrets.end(),
+                           [&](const QString& known) { return known.size() < secret.size(); });
+    secrets.insert(at, secret);
 }
 
 QString AppServices::maskSecrets(const QString& text)
@@ -251,7 +325,8 @@ int AppServices::readConfigDB()
     migrateClearSecrets();
     CT1AppConfig& c = m_config;
     CSqliteDBManager& db = m_db;
-    db.readParameter("LeftPaneSize", c.LeftPaneSize, 0);
+    for (const StoredSetting& setting : kStoredSettings)
+        std::visit([&](auto member) { readStored(db, setting, c.*member); }, setting.member);
     CString color;
     db.readParameter("BKColor", color, 0);
     if (color.length() == 7)
@@ -279,17 +354,8 @@ int AppServices::readConfigDB()
     }
     qInfo("read leftpanel %s", qUtf8Printable(c.LeftPaneSize));
     qInfo("read fs %s", qUtf8Printable(c.FontSize));
-    db.readParameter("RetPath", c.RetPath, 1);
-    db.readParameter("RetPdfPath", c.RetPdfPath, 1);
-    db.readParameter("PdfPathSameAsRet", c.PdfPathSameAsRet);
     db.readParameter("LastOpenPath", lastOpenPath, 1);
     db.readParameter("LastImportPath", lastImportPath, 1);
-    db.readParameter("BusinessName", c.BusinessName, 0);
-    db.readParameter("BusinessAddr", c.BusinessAddr, 0);
-    db.readParameter("BusinessCity", c.BusinessCity, 0);
-    db.readParameter("BusinessProv", c.BusinessProv, 0);
-    db.readParameter("BusinessPostcode", c.BusinessPostcode, 0);
-    db.readParameter("BusinessPhone", c.BusinessPhone, 0);
     if (c.MODEDEBUG) {
         db.readParameter("BusinessEFileNumDbg", c.BusinessEFileNum, 0);
         readSecret(QStringLiteral("BusinessEFilePasswordDbg"), c.BusinessEFilePassword);
@@ -297,28 +363,8 @@ int AppServices::readConfigDB()
         db.readParameter("BusinessEFileNum", c.BusinessEFileNum, 0);
         readSecret(QStringLiteral("BusinessEFilePassword"), c.BusinessEFilePassword);
     }
-    db.readParameter("DiscounterCode", c.DiscounterCode, 0);
-    db.readParameter("PreAssessment", c.PreAssessment);
-    db.readParameter("PostAssessment", c.PostAssessment);
-    db.readParameter("PrntClientLetter", c.PrntClientLetter);
-    db.readParameter("SaveBackup", c.SaveBackup);
-    db.readParameter("T1013BusiNumber", c.T1013BusiNumber, 0);
-    db.readParameter("T1013BusiName", c.T1013BusiName, 0);
-    db.readParameter("T1013GroupID", c.T1013GroupID, 0);
-    db.readParameter("T1013GroupName", c.T1013GroupName, 0);
-    db.readParameter("T1013RepID", c.T1013RepID, 0);
-    db.readParameter("T1013RepFirstName", c.T1013RepFirstName, 0);
-    db.readParameter("T1013RepLastName", c.T1013RepLastName, 0);
-    db.readParameter("T1013MailAddr", c.T1013MailAddr, 0);
-    db.readParameter("T1013Phone", c.T1013Phone, 0);
-    db.readParameter("T1013Fax", c.T1013Fax, 0);
-    db.readParameter("ShowRelMsg", c.ShowRelMsg, 0);
-    db.readParameter("FilingReport", c.FilingReport);
-    db.readParameter("CustomizedClientLetter", c.CustomizedClientLetter);
     db.readParameter("CustomizedClientLetter_Ver", c.CustomizedClientLetter_Ver);
-    db.readParameter("SealwickEmail", c.SealwickEmail, 0);
     readSecret(QStringLiteral("SealwickPswd"), c.SealwickPswd);
-    db.readParameter("SealwickFromEmail", c.SealwickFromEmail, 0);
     return 0;
 }
 
@@ -329,16 +375,8 @@ int AppServices::saveConfigDB()
     bool secretsSaved = true;
     // All rows or none.
     SqlTransaction tx(db.database());
-    db.saveParameter("LeftPaneSize", c.LeftPaneSize, 0);
-    db.saveParameter("RetPath", c.RetPath, 1);
-    db.saveParameter("RetPdfPath", c.RetPdfPath, 1);
-    db.saveParameter("PdfPathSameAsRet", c.PdfPathSameAsRet);
-    db.saveParameter("BusinessName", c.BusinessName, 0);
-    db.saveParameter("BusinessAddr", c.BusinessAddr, 0);
-    db.saveParameter("BusinessCity", c.BusinessCity, 0);
-    db.saveParameter("BusinessProv", c.BusinessProv, 0);
-    db.saveParameter("BusinessPostcode", c.BusinessPostcode, 0);
-    db.saveParameter("BusinessPhone", c.BusinessPhone, 0);
+    for (const StoredSetting& setting : kStoredSettings)
+        std::visit([&](auto member) { saveStored(db, setting, c.*member); }, setting.member);
     if (c.MODEDEBUG) {
         db.saveParameter("BusinessEFileNumDbg", c.BusinessEFileNum, 0);
         secretsSaved &= saveSecret(QStringLiteral("BusinessEFilePasswordDbg"), c.BusinessEFilePassword);
@@ -346,27 +384,7 @@ int AppServices::saveConfigDB()
         db.saveParameter("BusinessEFileNum", c.BusinessEFileNum, 0);
         secretsSaved &= saveSecret(QStringLiteral("BusinessEFilePassword"), c.BusinessEFilePassword);
     }
-    db.saveParameter("DiscounterCode", c.DiscounterCode, 0);
-    db.saveParameter("PreAssessment", c.PreAssessment);
-    db.saveParameter("PostAssessment", c.PostAssessment);
-    db.saveParameter("PrntClientLetter", c.PrntClientLetter);
-    db.saveParameter("SaveBackup", c.SaveBackup);
-    db.saveParameter("T1013BusiNumber", c.T1013BusiNumber, 0);
-    db.saveParameter("T1013BusiName", c.T1013BusiName, 0);
-    db.saveParameter("T1013GroupID", c.T1013GroupID, 0);
-    db.saveParameter("T1013GroupName", c.T1013GroupName, 0);
-    db.saveParameter("T1013RepID", c.T1013RepID, 0);
-    db.saveParameter("T1013RepFirstName", c.T1013RepFirstName, 0);
-    db.saveParameter("T1013RepLastName", c.T1013RepLastName, 0);
-    db.saveParameter("T1013MailAddr", c.T1013MailAddr, 0);
-    db.saveParameter("T1013Phone", c.T1013Phone, 0);
-    db.saveParameter("T1013Fax", c.T1013Fax, 0);
-    db.saveParameter("ShowRelMsg", c.ShowRelMsg, 0);
-    db.saveParameter("FilingReport", c.FilingReport);
-    db.saveParameter("CustomizedClientLetter", c.CustomizedClientLetter);
-    db.saveParameter("SealwickEmail", c.SealwickEmail, 0);
     secretsSaved &= saveSecret(QStringLiteral("SealwickPswd"), c.SealwickPswd);
-    db.saveParameter("SealwickFromEmail", c.SealwickFromEmail, 0);
     tx.commit();
     if (!secretsSaved)
         gAppInformation(QStringLiteral("The password could not be saved in the secure store: %1")

@@ -6,11 +6,15 @@
 #include <QGuiApplication>
 
 namespace {
-void copyContent(const QDir& from, const QDir& to)
+// top: the destination's own folder, never copied into itself when it lies
+// inside the source (a relative destination always does).
+void copyContent(const QDir& from, const QDir& to, const QString& top)
 {
     for (const QString& sub : from.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        if (QDir::cleanPath(from.absoluteFilePath(sub)) == top)
+            continue;
         to.mkpath(sub);
-        copyContent(QDir(from.filePath(sub)), QDir(to.filePath(sub)));
+        copyContent(QDir(from.filePath(sub)), QDir(to.filePath(sub)), top);
     }
     for (const QString& file : from.entryList(QDir::Files, QDir::Unsorted))
         QFile::copy(from.filePath(file), to.filePath(file));
@@ -29,7 +33,7 @@ bool copyPath(QString source, QString destination, bool overwrite)
         to.removeRecursively();
     }
     from.mkpath(destination);
-    copyContent(from, to);
+    copyContent(from, to, QDir::cleanPath(to.absolutePath()));
     QFileInfo info(to.absolutePath());
     info.refresh();
     return info.exists() && info.isDir();

@@ -2,6 +2,7 @@
 #include "Prompt.h"
 #include "ReturnViewHost.h"
 #include "ThreadFindFiles.h"
+#include "Utilities.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -18,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
     auto* b = new QPushButton(text, parent);
@@ -247,7 +241,7 @@ void DlgFindFiles::closeEvent(QCloseEvent* e)
 
 void DlgFindFiles::loadFromSaveFile()
 {
-    WaitCursor wait;
+    MyWaitCursor wait;
     QFile file(m_saveFilePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
@@ -263,7 +257,7 @@ void DlgFindFiles::saveToSaveFile()
 {
     if (m_model.rowCount() == 0 || m_saveFilePath.isEmpty())
         return;
-    WaitCursor wait;
+    MyWaitCursor wait;
     QSaveFile file(m_saveFilePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;

@@ -13,6 +13,7 @@
 #include "ViewSettings.h"
 #include "notes/TaxData_TaxNote.h"
 #include "widgets/BaseTaxPage.h"
+#include "Utilities.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -26,13 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 const char* const kTabStyle =
     "QTabBar::tab { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f7fa, stop:1 #dadbde);"
@@ -78,7 +72,7 @@ Form_Return::Form_Return(CFamilyTaxData* family, ReturnDocumentOwner* owner, Ret
 
 void Form_Return::init(QFileInfo* file)
 {
-    WaitCursor wait;
+    MyWaitCursor wait;
     buildUi();
     m_action = new ActionShowReturn(QString(), parentWidget() ? static_cast<QObject*>(parentWidget()) : this);
     m_action->view = this;
@@ -186,7 +180,7 @@ unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
 {
     if (!object)
         return 0;
-    WaitCursor wait;
+    MyWaitCursor wait;
     destroyFormTabs();
     m_current = object;
     object->getUIPages(m_pages, this);
@@ -321,7 +315,7 @@ void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelect
     TreeItem* item = m_tree->getSelected();
     if (!item)
         return;
-    WaitCursor wait;
+    MyWaitCursor wait;
     QTreeWidgetItem* parent = item->parent();
     const QString help =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/help/qlor"));
@@ -365,7 +359,7 @@ void Form_Return::on_comboBox_currentIndexChanged(int)
     const int was = m_family->getCurIndv();
     if (wanted == was || (wanted != CFamilyTaxData::kPrimary && wanted != CFamilyTaxData::kSpouse))
         return;
-    WaitCursor wait;
+    MyWaitCursor wait;
     int kind = 0, type = 0, id = 0;
     m_tree->getSelectedData(kind, type, id);
     m_family->setCurrentForm(was == CFamilyTaxData::kSpouse ? 1 : 0, kind, id);

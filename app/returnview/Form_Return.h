@@ -1,18 +1,21 @@
 #pragma once
 #include "CString.h"
 #include "FolderView.h"
+#include "PrintJobData.h"
 #include "TaxTypes.h"
 #include <QAction>
 #include <QDate>
 #include <QItemSelection>
 #include <QWidget>
 #include <list>
+#include <vector>
 
 class BaseTaxPage;
 class CField;
 class CFamilyTaxData;
 class CTaxData_Form;
 class Form_Return;
+class IndividualTaxData;
 class QComboBox;
 class QFileInfo;
 class QLabel;
@@ -109,6 +112,8 @@ public:
     void OnFileCreatePdfFile();
     // 0 when the PDF was written; the engine's or our own code otherwise.
     int CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath);
+    // The person's forms, then slips, for the engine, each under its record id.
+    static std::vector<PrintForm> printItems(const IndividualTaxData& person);
 
     // ---- access ----
     CFamilyTaxData* family() const { return m_family; }

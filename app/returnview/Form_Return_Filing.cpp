@@ -1,5 +1,4 @@
 #include "DialogRunner.h"
-#include "DocumentReview.h"
 #include "DlgValidationMsgs.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
@@ -8,18 +7,12 @@
 #include "Prompt.h"
 #include "ReturnCalc.h"
 #include "ViewSettings.h"
+#include "Utilities.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 // The first day the agency takes returns of this tax year.
 const QDate kFilingSeasonStart = QDate::fromString(QStringLiteral("2025-02-24"), QStringLiteral("yyyy-MM-dd"));
 } // namespace
@@ -40,7 +33,6 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
         count += ReturnCalc::validatePerson(*m_family, flags, !spouseCurrent, false, second, name2);
     }
     if (count <= 0) {
-#ifdef QL_DOCUMENT_HAS_REVIEW
         if (askWarnings
             && gMsgQuestion(tr("This tax return passes validation check, there are no errors found.\n\nDo you want "
                                "to view the warning message?"))
@@ -49,10 +41,6 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
             m_family->getCurIndvTaxData()->getFedAmountClaimed(2, refile);
             m_family->AnyMsgBeforeNetfile(1, refile != 0);
         }
-#else
-        if (askWarnings)
-            gMsgInformation(tr("This tax return passes validation check, there are no errors found."));
-#endif
         return 0;
     }
     if (askViewErrors
@@ -130,13 +118,26 @@ void Form_Return::OnFileCreatePdfFile()
     CreatePDF(0, 0, 0, 0, 0, &pdf);
 }
 
+std::vector<PrintForm> Form_Return::printItems(const IndividualTaxData& person)
+{
+    // The engine picks a single form by the id the form tree shows it under.
+    std::vector<PrintForm> items;
+    for (const STRUCT_FORMDATA_ITEM_2004* f : person.forms)
+        if (f->data)
+            items.push_back(PrintForm{f->data, f->id});
+    for (const STRUCT_SLIPDATA_ITEM_2004* s : person.slips)
+        if (s->data)
+            items.push_back(PrintForm{s->data, s->id});
+    return items;
+}
+
 int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CString* pdfPath)
 {
     if (!m_family)
         return 99;
     JavaVMEnv* env = JavaVMEnv::getInstance();
     {
-        WaitCursor wait;
+        MyWaitCursor wait;
         const int code = env->Init();
         if (code != 0) {
             QApplication::restoreOverrideCursor();
@@ -162,18 +163,11 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
                                        "(.pdf) file."));
         return 96;
     }
-    IndividualTaxData* person = m_family->getCurIndvTaxData();
-    std::vector<CTaxData_Form*> forms;
-    for (STRUCT_FORMDATA_ITEM_2004* f : person->forms)
-        if (f->data)
-            forms.push_back(f->data);
-    for (STRUCT_SLIPDATA_ITEM_2004* s : person->slips)
-        if (s->data)
-            forms.push_back(s->data);
+    const std::vector<PrintForm> forms = printItems(*m_family->getCurIndvTaxData());
     CString pdf;
     int result = 0;
     {
-        WaitCursor wait;
+        MyWaitCursor wait;
         result = env->doJob(returnPath, forms, m_family->getCurIndv() == CFamilyTaxData::kSpouse, mode, kind,
                             mode == 0 ? formId : 0, flags, folder.toUtf8().constData(), pdf);
     }

@@ -1,4 +1,5 @@
 #include "CProvincialTaxManager.h"
+#include "schedules/TaxData_Sch5.h"
 
 CProvincialTaxManager::CProvincialTaxManager(ENUMTYPE_PROVINCE province)
     : m_t1(nullptr), m_sch5(nullptr), m_province(province), m_depInfo(nullptr)
@@ -52,13 +53,10 @@ double CProvincialTaxManager::CalcSpouseTaxIncForS2(double spouseTaxableIncome, 
     return out;
 }
 
-bool CProvincialTaxManager::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5* sch5, double)
+bool CProvincialTaxManager::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5* sch5, double amount)
 {
-    // Without a Schedule 5 there is no dependant to ask about. The schedule's own
-    // answer is wired in here once its data class is part of the library.
-    if (!sch5)
-        return false;
-    return false;
+    // Without a Schedule 5 there is no dependant to ask about.
+    return sch5 && sch5->existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(amount);
 }
 
 void CProvincialTaxManager::CalcLoggingCredit(TaxData_T1New*) {}

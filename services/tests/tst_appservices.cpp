@@ -1,5 +1,6 @@
 #include "AppServices.h"
 #include "ExtraDbConnection.h"
+#include "JavaVMEnv.h"
 #include "ScriptedPrompts.h"
 #include "TestSupport.h"
 #include <QGuiApplication>
@@ -347,6 +348,15 @@ private slots:
         QCOMPARE(filesContaining(f.root(), "LogSeal-913"), QStringList());
     }
 
+    // A password that contains another secret is still masked whole.
+    void secretContainingAnotherIsMaskedWhole()
+    {
+        AppServices::addLogSecret("Mask-31");
+        AppServices::addLogSecret("Mask-31-longer-77");
+        const QString masked = AppServices::maskSecrets("a Mask-31-longer-77 b Mask-31 c");
+        QCOMPARE(masked, QString("a ******** b ******** c"));
+    }
+
     void serviceKeysComeFromTheSecretStore()
     {
         ScriptedPrompts prompts;
@@ -413,6 +423,24 @@ private slots:
         QSqlQuery q(app.dbManager().database());
         QVERIFY(q.exec("select data1 from tb_taxdata where uid=7") && q.next());
         QCOMPARE(q.value(0).toString(), QString("downloaded"));
+    }
+
+    // The print bridge reads the program's settings while the services live.
+    void printBridgeFollowsTheSettings()
+    {
+        ScriptedPrompts prompts;
+        AppFixture f;
+        const QString jvm = f.root() + "/jvm/libjvm.so";
+        writeFile(jvm, "");
+        writeFile(f.docDir() + "/run/gr_path.ini", "JVMPATH=" + jvm.toUtf8() + "\n");
+        QCOMPARE(f.app->initServices(), 0);
+        CString found;
+        QCOMPARE(JavaVMEnv::getInstance()->DetectJRE(found), 0);
+        QCOMPARE(QString(found), QFileInfo(jvm).absoluteFilePath());
+        f.app.reset();
+        found.clear();
+        JavaVMEnv::getInstance()->DetectJRE(found);
+        QVERIFY(QString(found) != QFileInfo(jvm).absoluteFilePath());
     }
 
     void allowSecondInstanceFollowsTheSetting()

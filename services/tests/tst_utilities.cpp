@@ -42,6 +42,18 @@ private slots:
         QCOMPARE(readAll(dir.path() + "/dest/one/two/c.txt"), QByteArray("c"));
     }
 
+    // A relative destination lies inside the source: copied once, not into itself.
+    void copyIntoASubfolderOfTheSource()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.path() + "/src";
+        writeFile(src + "/a.txt", "a");
+        writeFile(src + "/one/b.txt", "b");
+        QVERIFY(copyPath(src, "copy", false));
+        QCOMPARE(tree(src), QStringList({"/a.txt", "/copy", "/copy/a.txt", "/copy/one", "/copy/one/b.txt", "/one",
+                                         "/one/b.txt"}));
+    }
+
     void existingDestination_data()
     {
         QTest::addColumn<bool>("overwrite");

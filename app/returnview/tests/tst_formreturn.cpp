@@ -451,6 +451,30 @@ private slots:
         QCOMPARE(!m_prompts->shown.isEmpty() && m_prompts->shown.first().startsWith(QStringLiteral("CRA NetFile/EFile")),
                  stopped);
     }
+
+    // The engine prints one form by the id the tree knows it by, whatever
+    // the form's place in the list (reordering changes the place only).
+    void printItemsCarryTheRecordIds()
+    {
+        auto family = RvFixture::makeCouple();
+        IndividualTaxData* person = family->primary();
+        QVERIFY(person->forms.size() > 1);
+        person->forms.reverse();
+        const std::vector<PrintForm> items = Form_Return::printItems(*person);
+        QCOMPARE(items.size(), person->forms.size() + person->slips.size());
+        auto item = items.begin();
+        for (const STRUCT_FORMDATA_ITEM_2004* f : person->forms) {
+            QCOMPARE(item->data, f->data);
+            QCOMPARE(item->id, f->id);
+            ++item;
+        }
+        for (const STRUCT_SLIPDATA_ITEM_2004* s : person->slips) {
+            QCOMPARE(item->data, s->data);
+            QCOMPARE(item->id, s->id);
+            ++item;
+        }
+        family->FreeData();
+    }
 };
 
 QTEST_MAIN(TestFormReturn)

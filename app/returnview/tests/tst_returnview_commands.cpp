@@ -77,6 +77,24 @@ private slots:
         QCOMPARE(tabs, 1);
     }
 
+    // A figure typed but not yet left counts as a change when the window closes.
+    void closingAsksAboutAFigureStillBeingTyped()
+    {
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("max.r24"))));
+        Form_Return* view = front();
+        QVERIFY(view);
+        view->tabForm()->setCurrentIndex(0);
+        auto* edit = view->tabForm()->widget(0)->findChild<QLineEdit*>(QStringLiteral("fld_121"));
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("1000"));
+        m_prompts->answers = {PromptService::Cancel};
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_prompts->shown.size(), 1);
+        QVERIFY(m_prompts->shown.first().startsWith(QStringLiteral("Do you want to save changed data")));
+    }
+
     void findFilesRefusedWithTwoReturnsOpen()
     {
         QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("a.r24"))));

@@ -3,7 +3,6 @@
 #include "Money.h"
 #include "Netfile.h"
 #include <QCoreApplication>
-#include <algorithm>
 
 TaxData_Sch2::TaxData_Sch2() : CTaxData_Form(FORM_SCH2)
 {
@@ -40,7 +39,6 @@ void TaxData_Sch2::clearComputedLines()
 
 namespace {
 double atLeastZero(double v) { return v < 0.0 ? 0.0 : v; }
-double between(double v, double low, double high) { return std::min(std::max(v, low), high); }
 }
 
 long TaxData_Sch2::Calculate01()
@@ -56,16 +54,18 @@ long TaxData_Sch2::Calculate01()
             fld_35200 = m_spouseAgeAmount;
     }
     // Line 3.
-    fld_355 = between(fld_355.value(), 0.0, kSch2MaxPensionAmount2024);
+    fld_355.floorAtZero();
+    fld_355.capAt(kSch2MaxPensionAmount2024);
     // Line 4.
-    fld_357 = between(fld_357.value(), 0.0, m_bSpouseAge18 ? kSch2MaxDisabilityAmount2024
-                                                           : kSch2MaxDisabilityUnder18_2024);
+    fld_357.floorAtZero();
+    fld_357.capAt(m_bSpouseAge18 ? kSch2MaxDisabilityAmount2024 : kSch2MaxDisabilityUnder18_2024);
     // Line 5.
-    fld_360 = between(fld_360.value(), 0.0, kSch2MaxTuitionTransfer2024);
+    fld_360.floorAtZero();
+    fld_360.capAt(kSch2MaxTuitionTransfer2024);
     // Line 6.
     fld_5 = fld_35200 + fld_35300 + fld_355 + fld_357 + fld_360.value();
     // Line 7.
-    fld_tax_inc = atLeastZero(fld_tax_inc.value());
+    fld_tax_inc.floorAtZero();
     // Line 11.
     fld_before_351 = atLeastZero(fld_SpF30000 + fld_SpLine24 + fld_SpF32300.value());
     // Line 12.

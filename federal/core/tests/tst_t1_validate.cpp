@@ -432,6 +432,10 @@ void TestT1Validate::warnings_data()
         {"Since your marital status has changed, your benefit and credit payments may be impacted if you did not previously inform the Canada Revenue Agency (CRA). The CRA will send you a redetermination notice if a recalculation determines that you were paid too much or too little. You can go to the benefits calculator to estimate any potential changes to your payments."});
     row("deceased", [](TaxData_T1New& t) { t.fld_DOD = QDate(2024, 3, 15); },
         {"Please confirm this return is for a deceased. Tax payer's name is [Marie Tremblay], and date of death is [March 15, 2024]."});
+    // The name is the preparer's text: a "%s" in it is not a place for the date.
+    row("deceased with a placeholder in the name",
+        [](TaxData_T1New& t) { t.fld_DOD = QDate(2024, 3, 15); t.fld_LastName = "Trem%sblay"; },
+        {"Please confirm this return is for a deceased. Tax payer's name is [Marie Trem%sblay], and date of death is [March 15, 2024]."});
     row("death in 2025 is not a deceased return", [](TaxData_T1New& t) { t.fld_DOD = QDate(2025, 1, 15); }, {});
     row("immigrant without non-resident income", [](TaxData_T1New& t) { t.fld_DOEntry = QDate(2024, 5, 1); },
         {immigrant, canadianIncome, foreignIncome});
