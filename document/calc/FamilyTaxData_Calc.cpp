@@ -119,14 +119,10 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             TaxData_T1New& holder = *pair[0]->t1();
             TaxData_T1New& spouse = *pair[1]->t1();
             t2205->fld_spouse_name = spouse.fld_FirstName.str() + QLatin1Char(' ') + spouse.fld_LastName.str();
+            // The holder's own part is already in the holder's income.
             const double contributor = t2205->fld_contributor_income.value();
             spouse.m_ws12900.fld_ws_129_fromT2205 = spouse.m_ws12900.fld_ws_129_fromT2205 + contributor;
             holder.m_ws12900.fld_ws_129_fromT2205 = holder.m_ws12900.fld_ws_129_fromT2205 - contributor;
-            const double other = t2205->fld_annuitant_income.value();
-            if (spouse.GetAge() > 64)
-                spouse.m_ws11500.fld_ws_115_T2205 = spouse.m_ws11500.fld_ws_115_T2205 + other;
-            else
-                spouse.m_ws13000.fld_ws_130_T2205 = spouse.m_ws13000.fld_ws_130_T2205 + other;
         }
         break;
     }

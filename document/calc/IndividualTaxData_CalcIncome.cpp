@@ -303,11 +303,9 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
         t2205->fld_spouse_sin = t1.fld_SinNumOfSpouse.str();
         CalcTrace::note("T2205.Calculate01");
         t2205->Calculate01();
+        // The holder's part stays on line 12900 through the slip; only the
+        // contributor's part moves, to the spouse.
         t1.m_ws12900.fld_ws_129_fromT2205 = -t2205->fld_contributor_income.value();
-        if (t1.GetAge() < 65)
-            t1.m_ws13000.fld_ws_130_T2205 = t1.m_ws13000.fld_ws_130_T2205 + t2205->fld_annuitant_income;
-        else
-            t1.m_ws11500.fld_ws_115_T2205 = t1.m_ws11500.fld_ws_115_T2205 + t2205->fld_annuitant_income;
     }
     t1.fld_iProvSelfEmp = HaveSelfBusiness() ? int(t1.getMainTaxProvince()) : 0;
 }

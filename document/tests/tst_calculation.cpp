@@ -399,6 +399,13 @@ private slots:
         QCOMPARE_MONEY(t2205->fld_contributor_income, 2000.00);
         QCOMPARE_MONEY(sp.t1()->m_ws12900.fld_ws_129_fromT2205, 2000.00);
         QCOMPARE_MONEY(me.t1()->m_ws12900.fld_ws_129_fromT2205, -2000.00);
+        // The 3000 withdrawn is income once: 3000 - 2000 = 1000 on the holder's
+        // line 12900, 2000 on the spouse's; nothing of it on line 13000.
+        QCOMPARE_MONEY(me.t1()->fld_129, 1000.00);
+        QCOMPARE_MONEY(sp.t1()->fld_129, 2000.00);
+        QCOMPARE_MONEY(me.t1()->fld_130, 0.00);
+        QCOMPARE_MONEY(sp.t1()->fld_130, 0.00);
+        QCOMPARE_MONEY(me.t1()->fld_150 + sp.t1()->fld_150.value(), 3000.00);
         QCOMPARE(QString(t2205->fld_spouse_name.str()), QString("Odo Quill"));
         QCOMPARE(QString(t2205->fld_spouse_sin.str()), QString("130692544"));
     }
