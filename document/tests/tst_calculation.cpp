@@ -282,7 +282,7 @@ private slots:
         // 400 + 400 not eligible, less the 500 exemption taken once: 300
         QCOMPARE_MONEY(t1.fld_13010, 300.00);
         QCOMPARE_MONEY(t1.m_ws13000.fld_ws_fromslip_130_crb, 1000.00);
-        // research grant 12000 - 10000 = 2000; benefit repayment box 202 1000;
+        // death benefit 12000 - 10000 = 2000; benefit repayment box 202 1000;
         // NR4 100 x 1.25 = 125
         QCOMPARE_MONEY(t1.m_ws13000.fld_ws_fromslip_130, 3125.00);
         // tax deducted: T4A 150 + NR4 20 x 1.25 = 25
