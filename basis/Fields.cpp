@@ -59,10 +59,6 @@ void CFloatField::streamValue(MyDataStream& ar)
     } else {
         double v = 0;
         ar >> v;
-        if (!std::isfinite(v)) {
-            ar.setCorrupt();
-            v = m_default;
-        }
         m_value = ar.ok() ? v : m_default;
     }
 }

@@ -1,6 +1,7 @@
 #include "MyDataStream.h"
 #include <QBuffer>
 #include <QIODevice>
+#include <cmath>
 
 namespace {
 void setUp(QDataStream& ds)
@@ -106,7 +107,9 @@ MyDataStream& MyDataStream::operator<<(quint32 v) { return writeRaw(v); }
 MyDataStream& MyDataStream::operator<<(qint64 v) { return writeRaw(v); }
 MyDataStream& MyDataStream::operator<<(quint64 v) { return writeRaw(v); }
 MyDataStream& MyDataStream::operator<<(bool v) { return writeRaw(quint8(v ? 1 : 0)); }
-MyDataStream& MyDataStream::operator<<(double v) { return writeRaw(v); }
+// Never write what reading would reject: a file must stay readable even if a
+// calculation went wrong somewhere.
+MyDataStream& MyDataStream::operator<<(double v) { return writeRaw(std::isfinite(v) ? v : 0.0); }
 
 MyDataStream& MyDataStream::operator<<(const QByteArray& v)
 {
@@ -141,7 +144,18 @@ MyDataStream& MyDataStream::operator>>(qint32& v) { return readRaw(v); }
 MyDataStream& MyDataStream::operator>>(quint32& v) { return readRaw(v); }
 MyDataStream& MyDataStream::operator>>(qint64& v) { return readRaw(v); }
 MyDataStream& MyDataStream::operator>>(quint64& v) { return readRaw(v); }
-MyDataStream& MyDataStream::operator>>(double& v) { return readRaw(v); }
+
+MyDataStream& MyDataStream::operator>>(double& v)
+{
+    // No writer stores NaN or infinity: such a value is a damaged file, and
+    // would spread through every sum it enters.
+    readRaw(v);
+    if (!std::isfinite(v)) {
+        v = 0.0;
+        setCorrupt();
+    }
+    return *this;
+}
 
 MyDataStream& MyDataStream::operator>>(bool& v)
 {

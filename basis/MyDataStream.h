@@ -13,7 +13,7 @@ class QIODevice;
 // Byte layout (ours, big-endian throughout):
 //   integers      two's complement, their natural width (qint8 .. qint64)
 //   bool          one byte, 0 or 1
-//   double        IEEE 754 binary64
+//   double        IEEE 754 binary64, finite (NaN or infinity reads as damage)
 //   text          quint32 byte count, then that many bytes of UTF-8
 //   bytes         quint32 byte count, then the bytes
 //   date          qint16 year, quint8 month, quint8 day; 0/0/0 for "not entered"

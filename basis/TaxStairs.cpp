@@ -5,18 +5,27 @@ void STRUCT_TAX_STAIRS_JURISDICTION::addLevel(double threshold, double rate, dou
     levels.push_back({threshold, rate, taxBelow});
 }
 
+int STRUCT_TAX_STAIRS_JURISDICTION::levelIndexFor(double income) const
+{
+    if (levels.empty())
+        return -1;
+    int hit = 0;
+    for (size_t i = 1; i < levels.size(); ++i)
+        if (income > levels[i].threshold)
+            hit = int(i);
+    return hit;
+}
+
 bool STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSetFieldsToCalcTax(double income, double& threshold,
                                                                   double& rate, double& taxBelow) const
 {
-    if (levels.empty())
+    const int i = levelIndexFor(income);
+    if (i < 0)
         return false;
-    const Level* hit = &levels.front();
-    for (const Level& l : levels)
-        if (income > l.threshold)
-            hit = &l;
-    threshold = hit->threshold;
-    rate = hit->rate;
-    taxBelow = hit->taxBelow;
+    const Level& hit = levels[size_t(i)];
+    threshold = hit.threshold;
+    rate = hit.rate;
+    taxBelow = hit.taxBelow;
     return true;
 }
 

@@ -18,6 +18,9 @@ struct BASIS_EXPORT STRUCT_TAX_STAIRS_JURISDICTION
     void clear() { levels.clear(); }
     // Levels are added in ascending threshold order, the first at 0.
     void addLevel(double threshold, double rate, double taxBelow);
+    // Index of the level an income falls in: the last whose threshold the
+    // income exceeds, else the first (-1 without levels).
+    int levelIndexFor(double income) const;
     // The level an income falls in: its threshold, rate and tax below (false
     // without levels). Tax = taxBelow + (income - threshold) * rate.
     bool CalcAlgoForSetFieldsToCalcTax(double income, double& threshold, double& rate,

@@ -4,6 +4,7 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 #include <QtTest>
+#include <limits>
 
 namespace {
 class LineWorksheet : public CWSBaseData
@@ -374,6 +375,47 @@ private slots:
         }
     }
 
+    // Amounts held outside fields (a dependant's net income) are read as plain
+    // doubles: a NaN there must not reach the credits.
+    void nonFiniteDoubleIsWrittenAsZero()
+    {
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            out << std::numeric_limits<double>::quiet_NaN() << -std::numeric_limits<double>::infinity();
+        }
+        MyDataStream in(bytes);
+        double a = 1.0, b = 1.0;
+        in >> a >> b;
+        QVERIFY(in.ok());
+        QCOMPARE(a, 0.0);
+        QCOMPARE(b, 0.0);
+    }
+
+    void dependantWithNanIncomeIsDamage()
+    {
+        DependantInfoStruct deps;
+        deps.AllocData(1);
+        deps.dependant(1)->setFirstName(QStringLiteral("Ann"));
+        deps.dependant(1)->netIncome = 12345.5;
+        QByteArray bytes, income;
+        {
+            MyDataStream out(&bytes);
+            deps.serilize(kCurrentFileVersion, out);
+            MyDataStream amount(&income);
+            amount << 12345.5;
+        }
+        // A damaged file: the net income's eight bytes become a NaN.
+        const int at = bytes.indexOf(income);
+        QVERIFY(at > 0);
+        bytes.replace(at, 8, QByteArray::fromHex("7FF8000000000000"));
+        DependantInfoStruct back;
+        MyDataStream in(bytes);
+        back.serilize(kCurrentFileVersion, in);
+        QCOMPARE(in.status(), MyDataStream::ReadCorruptData);
+        QCOMPARE(back.count(), 0);
+    }
+
     void invalidValuesMarkTheStreamCorrupt_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -384,6 +426,8 @@ private slots:
         QTest::newRow("NaN amount") << QByteArray::fromHex("7FF8000000000000") << 2;
         QTest::newRow("infinite amount") << QByteArray::fromHex("7FF0000000000000") << 2;
         QTest::newRow("25 o'clock") << QByteArray::fromHex("07E80101055D4A80") << 3;
+        QTest::newRow("NaN plain double") << QByteArray::fromHex("7FF8000000000000") << 4;
+        QTest::newRow("infinite plain double") << QByteArray::fromHex("FFF0000000000000") << 4;
     }
 
     void invalidValuesMarkTheStreamCorrupt()
@@ -396,6 +440,7 @@ private slots:
         case 1: { bool b; in >> b; break; }
         case 2: { CFloatField f{5.0, 0}; f.Serialize(kCurrentFileVersion, in); QCOMPARE(f.value(), 5.0); break; }
         case 3: { QDateTime t; in >> t; QVERIFY(!t.isValid()); break; }
+        case 4: { double v = 1.0; in >> v; QCOMPARE(v, 0.0); break; }
         }
         QCOMPARE(in.status(), MyDataStream::ReadCorruptData);
     }

@@ -11,21 +11,24 @@ void CT1ComboBox::loadNumbered(const QStringList& texts)
     setCurrentIndex(-1);
 }
 
-void CT1ComboBox::LoadProvs()
+namespace {
+QStringList provinceNames()
 {
     QStringList names;
     for (int p = 0; p <= kProvinceCount; ++p)
         names << QString::fromUtf8(Global_Provs_Info[p].name);
-    loadNumbered(names);
+    return names;
+}
+}
+
+void CT1ComboBox::LoadProvs()
+{
+    loadNumbered(provinceNames());
 }
 
 void CT1ComboBox::LoadProvsPlus1()
 {
-    QStringList names;
-    for (int p = 0; p <= kProvinceCount; ++p)
-        names << QString::fromUtf8(Global_Provs_Info[p].name);
-    names << tr("Outside Canada");
-    loadNumbered(names);
+    loadNumbered(provinceNames() << tr("Outside Canada"));
 }
 
 void CT1ComboBox::LoadRelationships()

@@ -3,14 +3,6 @@
 #include "Money.h"
 #include <algorithm>
 
-namespace {
-void floorAtZero(CFloatField& f)
-{
-    if (f < 0.0)
-        f = 0.0;
-}
-}
-
 CWSAgeAmtData::CWSAgeAmtData()
 {
     addField(fld_eligible, "fld_eligible");
@@ -66,7 +58,7 @@ double DataWSAdoptionExpense::CalcResult(double maxPerChild)
 {
     double total = 0.0;
     for (CFloatField* c : m_children) {
-        floorAtZero(*c);
+        c->floorAtZero();
         total += std::min(c->value(), maxPerChild);
     }
     return total;
@@ -93,8 +85,8 @@ void CWSDisabilityTransferAmtData::SetF5848Parameter(double baseAmount, double s
 
 void CWSDisabilityTransferAmtData::Calculate()
 {
-    floorAtZero(fld_careExpenses);
-    floorAtZero(fld_usedByDependant);
+    fld_careExpenses.floorAtZero();
+    fld_usedByDependant.floorAtZero();
     if (fld_depIndex <= 0) {
         fld_supplement = 0.0;
         fld_amount = 0.0;
@@ -119,10 +111,15 @@ CWSMedicalExpAdjustmentData::CWSMedicalExpAdjustmentData(double threshold, doubl
 
 void CWSMedicalExpAdjustmentData::Calculate()
 {
-    floorAtZero(fld_expenses);
+    fld_expenses.floorAtZero();
     fld_reduction = std::min(m_threshold, m_rate * std::max(0.0, fld_netIncome.value()));
-    double claim = std::max(0.0, fld_expenses - fld_reduction);
-    if (IsPositiveAmount(m_maxClaim))
-        claim = std::min(claim, m_maxClaim);
-    fld_amount = claim;
+    fld_amount = claimFor(fld_expenses, fld_netIncome, m_threshold, m_rate, m_maxClaim);
+}
+
+double CWSMedicalExpAdjustmentData::claimFor(double expenses, double netIncome, double threshold,
+                                             double rate, double maxClaim)
+{
+    const double claim =
+        std::max(0.0, expenses - std::min(threshold, rate * std::max(0.0, netIncome)));
+    return IsPositiveAmount(maxClaim) ? std::min(claim, maxClaim) : claim;
 }

@@ -85,6 +85,11 @@ public:
     void Calculate() override;
     double amount() const { return fld_amount; }
 
+    // One dependant's claim: expenses less the smaller of threshold and rate x
+    // net income (a loss counts as none), not below 0, limited to maxClaim when set.
+    static double claimFor(double expenses, double netIncome, double threshold, double rate,
+                           double maxClaim);
+
     CIntField fld_depIndex{0, 0, 0};
     CFloatField fld_expenses{0.0, 0};
     CFloatField fld_netIncome{0.0, 0};

@@ -506,6 +506,6 @@ void TaxData_T1New::initTaxStairs()
 
 void TaxData_T1New::GetIncomeThresholds(std::list<double>& out)
 {
-    for (int i = 1; i < kBracketCount; ++i)
-        out.push_back(kBrackets[i].threshold);
+    initTaxStairs();
+    m_taxStairs.GetIncomeThresholds(out);
 }

@@ -95,8 +95,9 @@ long TaxData_T1New::CalculateBalance(bool)
         fld_485 = 0.0;
         fld_484 = refund;  // line 48400
         if (province == PROV_ON) {
-            if (fld_465 > refund)
-                fld_465 = refund;
+            // A negative share would raise the refund above line 48400.
+            fld_465.floorAtZero();
+            fld_465.capAt(refund);
             fld_466 = refund - fld_465;
         } else {
             fld_465 = 0.0;

@@ -3,6 +3,7 @@
 #include "Money.h"
 #include "T1Amounts2024.h"
 #include "TaxData_T1New.h"
+#include <algorithm>
 
 using namespace T1Amounts2024;
 
@@ -128,14 +129,11 @@ double TaxData_T1New::GetMedExpForLine331(double rate, double threshold, double 
         if (!d || !d->isInUse() || d->IsMedExpForLine330())
             continue;
         const OneDepMedExpInfoStruct& e = m.deps[size_t(i)];
-        double claim = std::min(e.fld_medexp_van, vanCap)
+        const double expenses = std::min(e.fld_medexp_van, vanCap)
             + (uncapped ? e.fld_medexp_attcare : std::min(e.fld_medexp_attcare, attendantCap))
-            + std::min(e.fld_medexp_move, movingCap) + e.fld_medexp_other
-            - std::min(threshold, rate * d->netIncome);
-        claim = std::max(0.0, claim);
-        if (IsPositiveAmount(maxClaim))
-            claim = std::min(claim, maxClaim);
-        total += claim;
+            + std::min(e.fld_medexp_move, movingCap) + e.fld_medexp_other;
+        total += CWSMedicalExpAdjustmentData::claimFor(expenses, d->netIncome, threshold, rate,
+                                                       maxClaim);
     }
     return total;
 }
@@ -159,7 +157,8 @@ void TaxData_T1New::CalculateLine331ByWorkSheet()
 void TaxData_T1New::CalculateLine314ByWorkSheet()
 {
     m_ws31400.Calculate();
-    fld_314 = std::min(m_ws31400.fld_ws314_A.value(), kPensionAmountCap);
+    // A negative adjustment on the chart may not turn into a negative credit.
+    fld_314 = std::clamp(m_ws31400.fld_ws314_A.value(), 0.0, kPensionAmountCap);
 }
 
 void TaxData_T1New::CalculateField338AndField410_414()
@@ -167,11 +166,13 @@ void TaxData_T1New::CalculateField338AndField410_414()
     CalculateLine300ByWorkSheet();
     CalculateLine301ByWorkSheet();
 
-    // Line 30499: infirm children under 18; a typed number may only lower it.
+    // Line 30499: infirm children under 18; a typed number may only lower it,
+    // never below none.
     const DependantInfoStruct* deps = GetDepInfo();
     const int infirmChildren = deps ? deps->GetDepChildrenNumberBetweenAges_Infirm(0, 17) : 0;
     if (!fld_ws_30499_overwrite.isChecked() || fld_30499 > infirmChildren)
         fld_30499 = infirmChildren;
+    fld_30499.floorAtZero();
     fld_30500 = prorate(m_creditDays, m_daysInYear) * fld_30499 * kCaregiverChildAmount;
 
     CalculateAdoptionAmount();
@@ -187,7 +188,6 @@ void TaxData_T1New::CalculateField338AndField410_414()
     fld_332 = std::max(0.0, fld_330_b + fld_33199);  // line 33200
 
     fld_319.floorAtZero();
-    fld_324.floorAtZero();
 
     if (getMainTaxProvince() != PROV_QC) {
         fld_31205 = 0.0;
@@ -200,13 +200,16 @@ void TaxData_T1New::CalculateField338AndField410_414()
     fld_CAN_emp_amt.capAt(kCanadaEmploymentAmountCap);                    // line 31260
     fld_31220 = fld_ws_b31220.isChecked() ? kFirefighterAmount : 0.0;
     fld_31240 = fld_ws_b31240.isChecked() ? kSearchRescueAmount : 0.0;
+    fld_31270.floorAtZero();
     fld_31270.capAt(kHomeBuyersAmountCap);
 
     fld_After_F30500 = fld_300 + fld_301 + fld_303 + fld_30400 + fld_30425 + fld_30450 + fld_30500;
     fld_After_F30500_1 = fld_After_F30500.value();
 
+    fld_31350.floorAtZero();
     fld_31350.capAt(kDigitalNewsCap);
-    fld_324 = m_ws32400.Calculate(prorate(m_creditDays, m_daysInYear));
+    // Line 32400 comes from its worksheet; a negative transfer there is none.
+    fld_324 = std::max(0.0, m_ws32400.Calculate(prorate(m_creditDays, m_daysInYear)));
 
     fld_after_31350 = fld_308 + fld_308_rc269 + fld_310 + fld_312 + fld_317 + fld_31220
         + fld_31240 + fld_CAN_emp_amt + fld_31285 + fld_31270 + fld_313 + fld_31350;

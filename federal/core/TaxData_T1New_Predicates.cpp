@@ -270,32 +270,30 @@ double TaxData_T1New::getSelfEmploymentIncomeWithoutLoss() const
 
 namespace {
 enum CppStatus { StopElection = 0, Revocation = 1 };
+
+// Lines 372 and 374 share their test; each has its own status that always allows it.
+bool cppLineAllowed(const TaxData_T1New& t, int status, CppStatus ownStatus)
+{
+    if (!t.isCPT30AnswerNeeded() || !t.HasSelfEmploymentIncome())
+        return false;
+    double selfEmployed = 0.0, other = 0.0;
+    t.getSelfEmploymentIncomeForCPP(selfEmployed, other);
+    if (selfEmployed + other < kMoneyMargin)
+        return false;
+    if (status == ownStatus)
+        return true;
+    return (status == 2 || status == 3) && t.m_noT4Cpp;
+}
 }
 
 bool TaxData_T1New::isField372Allowed(int status) const
 {
-    if (!isCPT30AnswerNeeded() || !HasSelfEmploymentIncome())
-        return false;
-    double selfEmployed = 0.0, other = 0.0;
-    getSelfEmploymentIncomeForCPP(selfEmployed, other);
-    if (selfEmployed + other < kMoneyMargin)
-        return false;
-    if (status == StopElection)
-        return true;
-    return (status == 2 || status == 3) && m_noT4Cpp;
+    return cppLineAllowed(*this, status, StopElection);
 }
 
 bool TaxData_T1New::isField374Allowed(int status) const
 {
-    if (!isCPT30AnswerNeeded() || !HasSelfEmploymentIncome())
-        return false;
-    double selfEmployed = 0.0, other = 0.0;
-    getSelfEmploymentIncomeForCPP(selfEmployed, other);
-    if (selfEmployed + other < kMoneyMargin)
-        return false;
-    if (status == Revocation)
-        return true;
-    return (status == 2 || status == 3) && m_noT4Cpp;
+    return cppLineAllowed(*this, status, Revocation);
 }
 
 // ---- texts and writes ----

@@ -1,6 +1,7 @@
 #include "Money.h"
 #include "T1Amounts2024.h"
 #include "TaxData_T1New.h"
+#include <algorithm>
 
 using namespace T1Amounts2024;
 
@@ -33,11 +34,8 @@ void TaxData_T1New::privCalcFedTaxRaw()
     fld_after_rate = fld_after_baseamt * rate;
     fld_after_basetax = fld_after_rate + taxBelow;
 
-    // The chart column: the last bracket whose threshold the income exceeds.
-    int column = 0;
-    for (int i = 1; i < kBracketCount; ++i)
-        if (income > kBrackets[i].threshold)
-            column = i;
+    // The chart has one column per bracket.
+    const int column = std::clamp(m_taxStairs.levelIndexFor(income), 0, kBracketCount - 1);
     *chartColumn(0, column) = income;
     *chartColumn(1, column) = fld_after_baseamt.value();
     *chartColumn(2, column) = fld_after_rate.value();

@@ -153,6 +153,17 @@ private slots:
         // 15705 + 3000 + 1000 + 6000 + 1433 + 500 + 1500 = 29138; x 0.15 = 4370.70
         QCOMPARE_MONEY(t.fld_335, 29138);
         QCOMPARE_MONEY(t.fld_338, 4370.70);
+
+        // Negative amounts typed for these claims take nothing off:
+        // 29138 - 500 (line 31350 now 0)
+        t.m_ws32400.fld_324 = -1000;
+        t.fld_31270 = -700;
+        t.fld_31350 = -50;
+        t.CalculateField338AndField410_414();
+        QCOMPARE_MONEY(t.fld_324, 0);
+        QCOMPARE_MONEY(t.fld_31270, 0);
+        QCOMPARE_MONEY(t.fld_31350, 0);
+        QCOMPARE_MONEY(t.fld_335, 28638);
     }
 
     void partYearResidentCredits()
@@ -192,6 +203,11 @@ private slots:
         t.fld_30499 = 5;
         t.CalculateField338AndField410_414();
         QCOMPARE(int(t.fld_30499), 2);
+        // A negative count is no child, not a negative amount.
+        t.fld_30499 = -3;
+        t.CalculateField338AndField410_414();
+        QCOMPARE(int(t.fld_30499), 0);
+        QCOMPARE_MONEY(t.fld_30500, 0);
     }
 
     void disabilityTransferIndexOutOfRange()
@@ -241,6 +257,9 @@ private slots:
         m.fld_disabled_nodisablityclaim = 1;
         QCOMPARE_MONEY(t.GetMedExpForLine330(), 33000);
         QCOMPARE_MONEY(t.GetMedExpForLine331(0.03, 2759, 0), 12400);
+        // A dependant's loss reduces nothing and adds nothing: 1000 + 12000 - 0
+        deps.dependant(2)->netIncome = -10000;
+        QCOMPARE_MONEY(t.GetMedExpForLine331(0.03, 2759, 0), 13000);
     }
 
     void politicalContribution_data()
@@ -445,6 +464,19 @@ private slots:
         t.fld_465 = 150;
         t.CalculateBalance(true);
         QCOMPARE_MONEY(t.fld_465, 0);
+    }
+
+    void negativeOntarioShareKeepsTheRefund()
+    {
+        TaxData_T1New t;
+        t.setMainTaxProvince(PROV_ON);
+        t.m_ws43700.fld_ws437_other = 100;
+        t.fld_465 = -30;
+        t.CalculateBalance(true);
+        // Refund 100: nothing goes to the fund, all 100 comes back.
+        QCOMPARE_MONEY(t.fld_484, 100);
+        QCOMPARE_MONEY(t.fld_465, 0);
+        QCOMPARE_MONEY(t.fld_466, 100);
     }
 
     void yukonAddsItsLines()

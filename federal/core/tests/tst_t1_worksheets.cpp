@@ -150,6 +150,36 @@ private slots:
         t.CalculateLine314ByWorkSheet();
         QCOMPARE_MONEY(t.m_ws31400.fld_ws314_A, 4000);
         QCOMPARE_MONEY(t.fld_314, 2000);
+        // 5000 - 1000 + (-4500) = -500 on line A; the credit amount is none.
+        t.m_ws31400.fld_ws314_7 = -4500;
+        t.CalculateLine314ByWorkSheet();
+        QCOMPARE_MONEY(t.m_ws31400.fld_ws314_A, -500);
+        QCOMPARE_MONEY(t.fld_314, 0);
+    }
+
+    void otherDependantMedicalClaim_data()
+    {
+        QTest::addColumn<double>("maxClaim");
+        QTest::addColumn<double>("netIncome");
+        QTest::addColumn<double>("claim");
+        // 5000 - min(2759, 3% x 20000 = 600)
+        QTest::newRow("small income") << 0.0 << 20000.0 << 4400.0;
+        // 5000 - min(2759, 3% x 100000 = 3000)
+        QTest::newRow("threshold reached") << 0.0 << 100000.0 << 2241.0;
+        // A loss reduces nothing.
+        QTest::newRow("net loss") << 0.0 << -8000.0 << 5000.0;
+        QTest::newRow("limited") << 3000.0 << 20000.0 << 3000.0;
+    }
+    void otherDependantMedicalClaim()
+    {
+        QFETCH(double, maxClaim);
+        QFETCH(double, netIncome);
+        QFETCH(double, claim);
+        CWSMedicalExpAdjustmentData ws(2759, 0.03, maxClaim);
+        ws.fld_expenses = 5000;
+        ws.fld_netIncome = netIncome;
+        ws.Calculate();
+        QCOMPARE_MONEY(ws.amount(), claim);
     }
 
     void otherInterest()
