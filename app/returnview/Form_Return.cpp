@@ -6,7 +6,6 @@
 #include "MyEvent.h"
 #include "Prompt.h"
 #include "ReturnCalc.h"
-#include "ReturnDocumentOwner.h"
 #include "ReturnViewHost.h"
 #include "ScrollTaxForm.h"
 #include "TaxDataForm.h"
@@ -17,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,23 +52,10 @@ QFrame* frame(QWidget* parent, const char* name)
 
 } // namespace
 
-Form_Return::Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost* host, QWidget* parent,
-                         int sequence, int, int fontSize)
-    : QWidget(parent), m_fontSize(fontSize > 0 ? fontSize : 10), m_sequence(sequence), m_host(host),
-      m_family(family)
-{
-    init(file);
-}
-
 Form_Return::Form_Return(CFamilyTaxData* family, ReturnDocumentOwner* owner, ReturnViewHost* host, QWidget* parent,
                          int sequence, int fontSize)
     : QWidget(parent), m_fontSize(fontSize > 0 ? fontSize : 10), m_sequence(sequence), m_host(host),
       m_owner(owner), m_family(family)
-{
-    init(nullptr);
-}
-
-void Form_Return::init(QFileInfo* file)
 {
     MyWaitCursor wait;
     buildUi();
@@ -78,10 +63,7 @@ void Form_Return::init(QFileInfo* file)
     m_action->view = this;
     m_name = QStringLiteral("Return %1").arg(m_sequence);
     m_action->setObjectName(m_name);
-    if (m_owner)
-        m_action->setText(m_name + QStringLiteral(" - ") + getTitle());
-    else
-        setFilepath(file);
+    updateActionText();
     refreshViewForColorFontSize();
 
     if (m_family) {
@@ -95,34 +77,22 @@ void Form_Return::init(QFileInfo* file)
         STRUCT_FORMDATA_ITEM_2004* t1 = m_family->GetFormDataItem(FORM_T1, 0, false);
         if (t1 && t1->data)
             showTaxForm(0, t1->data);
-        if (!m_owner) {
-            m_snapshot = new CFamilyTaxData(m_family->mode);
-            *m_snapshot = *m_family;
-        }
         QString status;
         refreshReturnStatus(status);
     }
-    if (!m_owner)
-        _updateLogEntry();
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Form_Return::onFolderViewSelChange);
 }
 
 Form_Return::~Form_Return()
 {
-    // The pages read the document: they go before it.
+    // Taking the tree apart moves its selection; the widgets a new selection
+    // would show are going too.
+    disconnect(m_tree->selectionModel(), nullptr, this, nullptr);
+    // The pages read the document: they go before the owner frees it.
     m_pages.clear();
     while (m_tabs->count() > 0)
         delete m_tabs->widget(0);
-    if (m_owner)
-        m_family = nullptr;  // the owner frees it
-    for (CFamilyTaxData* doc : {m_family, m_snapshot}) {
-        if (doc) {
-            doc->FreeData();
-            delete doc;
-        }
-    }
-    m_family = m_snapshot = nullptr;
 }
 
 void Form_Return::buildUi()

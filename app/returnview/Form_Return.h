@@ -36,16 +36,13 @@ public:
 // One open return: the person selector, the form tree and the result lines on
 // the left, the pages of the selected form on the right. Every edit on a page
 // recalculates the family and refreshes the pages, the tree and the status.
-// The view owns its family document and a snapshot that tells unsaved changes.
+// The owner keeps the family document, its file and snapshot: this view shows
+// and edits the document and asks the owner to save, compare and close.
 class Form_Return : public QWidget, public FolderViewMenuHost
 {
     Q_OBJECT
 public:
-    // file: null for a return never saved. The view takes the family.
-    Form_Return(QFileInfo* file, CFamilyTaxData* family, ReturnViewHost* host, QWidget* parent, int sequence,
-                int unused, int fontSize);
-    // Inside the program's own view of a return: the owner keeps the document,
-    // its file and snapshot; this view neither frees nor saves it itself.
+    // owner must outlive the view; it frees the family after the view is gone.
     Form_Return(CFamilyTaxData* family, ReturnDocumentOwner* owner, ReturnViewHost* host, QWidget* parent,
                 int sequence, int fontSize);
     ~Form_Return() override;
@@ -84,10 +81,8 @@ public:
     void getFilepath(QString& out) const;
     QString getTitle() const;
     void setFilepath(QFileInfo* file);
-    int _updateLogEntry();
     bool isChanged();
-    // 0 when written; otherwise non-zero and the reason in *error. The
-    // snapshot and history change only after a complete write.
+    // 0 when the owner wrote the return; otherwise non-zero and the reason in *error.
     int saveReturnFile(CString& path, bool backup, QString* error = nullptr);
     int saveReturnFile(bool backup, QString* error = nullptr);
     // 1 when the view may close, 0 when the user kept it open.
@@ -141,7 +136,7 @@ protected:
 
 private:
     void buildUi();
-    void init(QFileInfo* file);
+    void updateActionText();
     int calculate(int kind, CTaxData_Form* object);
     QString settingBKColor() const;
     void showPages();
@@ -162,9 +157,6 @@ private:
     ReturnViewHost* m_host = nullptr;
     ReturnDocumentOwner* m_owner = nullptr;
     CFamilyTaxData* m_family = nullptr;
-    CFamilyTaxData* m_snapshot = nullptr;
     std::list<BaseTaxPage*> m_pages;
-    CString m_folder;
-    CString m_fileName;
     int m_lastCalc = 0;
 };

@@ -29,12 +29,6 @@ void setLeftPaneSize(int width)
         c->LeftPaneSize = QString::number(width);
 }
 
-bool saveBackup()
-{
-    CT1AppConfig* c = config();
-    return c && c->SaveBackup != 0;
-}
-
 bool debugMode()
 {
     CT1AppConfig* c = config();

@@ -10,7 +10,6 @@ CT1AppConfig* config();
 QString bkColor();
 int leftPaneSize();
 void setLeftPaneSize(int width);
-bool saveBackup();
 bool debugMode();
 bool noWarningMsg();
 QString pdfFolder(const QString& returnFolder);

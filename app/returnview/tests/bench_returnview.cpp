@@ -1,9 +1,8 @@
+#include "FormReturnView.h"
 #include "Form_Return.h"
 #include "ReturnViewFixtures.h"
-#include "ReturnViewHost.h"
 #include "ScriptedPrompts.h"
 #include <QApplication>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -11,15 +10,8 @@
 // whole cycle (recalculate, reload the page, refresh the tree and status).
 namespace {
 
-class QuietHost : public ReturnViewHost
-{
-public:
-    void showReturnResultInStatus(const QString&) override {}
-};
-
 QTemporaryDir* g_dir = nullptr;
 QString g_path;
-QuietHost g_host;
 
 void flushDeletes()
 {
@@ -31,8 +23,7 @@ void BM_OpenCoupleIntoView(benchmark::State& state)
     for (auto _ : state) {
         int result = -1;
         CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(g_path, result);
-        QFileInfo info(g_path);
-        auto* view = new Form_Return(&info, family, &g_host, nullptr, 1, -1, 10);
+        auto* view = new FormReturnView(family, g_path, 1, 10, nullptr);
         benchmark::DoNotOptimize(view);
         delete view;
         flushDeletes();
@@ -44,9 +35,8 @@ void BM_SwitchForms(benchmark::State& state)
 {
     int result = -1;
     CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(g_path, result);
-    QFileInfo info(g_path);
-    Form_Return view(&info, family, &g_host, nullptr, 1, -1, 10);
-    FolderView* tree = view.folderView();
+    FormReturnView owner(family, g_path, 1, 10, nullptr);
+    FolderView* tree = owner.form()->folderView();
     QTreeWidgetItem* a = tree->formsItem()->child(0);
     QTreeWidgetItem* b = tree->formsItem()->child(tree->formsItem()->childCount() - 1);
     bool flip = false;
@@ -62,8 +52,8 @@ void BM_EditCycle(benchmark::State& state)
 {
     int result = -1;
     CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(g_path, result);
-    QFileInfo info(g_path);
-    Form_Return view(&info, family, &g_host, nullptr, 1, -1, 10);
+    FormReturnView owner(family, g_path, 1, 10, nullptr);
+    Form_Return& view = *owner.form();
     TaxData_T1New* t1 = view.family()->primary()->t1();
     CField* field = t1->findField(QStringLiteral("fld_121"));
     double amount = 0.0;

@@ -2,6 +2,7 @@
 #include "DialogRunner.h"
 #include "DlgChangeFormOrder.h"
 #include "DlgValidationMsgs.h"
+#include "FormReturnView.h"
 #include "Form_Return.h"
 #include "LibraryEvents.h"
 #include "MyEvent.h"
@@ -30,6 +31,30 @@ public:
     QStringList statuses;
 };
 
+// The program's view of a return, which holds the document, its file and its
+// saving; the statuses meant for the window go to the recording host.
+class RecordingView : public FormReturnView
+{
+public:
+    RecordingView(CFamilyTaxData* family, const QString& path, int sequence, RecordingHost* host)
+        : FormReturnView(family, path, sequence, 10, nullptr), m_host(host)
+    {
+    }
+    void showReturnResultInStatus(const QString& status) override { m_host->showReturnResultInStatus(status); }
+
+private:
+    RecordingHost* m_host;
+};
+
+// An opened return: -> and * reach the return view inside the owner.
+struct OpenedView
+{
+    std::unique_ptr<RecordingView> owner;
+    Form_Return* operator->() const { return owner->form(); }
+    Form_Return& operator*() const { return *owner->form(); }
+    explicit operator bool() const { return owner != nullptr; }
+};
+
 QStringList formTexts(FolderView* tree)
 {
     QStringList out;
@@ -51,13 +76,12 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
     RecordingHost m_host;
 
-    std::unique_ptr<Form_Return> openView()
+    OpenedView openView()
     {
         CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &m_path);
         if (!family)
-            return nullptr;
-        QFileInfo info(m_path);
-        return std::make_unique<Form_Return>(&info, family, &m_host, nullptr, 1, -1, 10);
+            return {};
+        return {std::make_unique<RecordingView>(family, m_path, 1, &m_host)};
     }
     static QByteArray fileBytes(const QString& path)
     {
@@ -153,9 +177,9 @@ private slots:
     void editRecalculatesPageTreeAndStatus()
     {
         auto view = openView();
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
         typeInto(*view, 0, "fld_121", QStringLiteral("1000"));
         QCOMPARE(view->family()->primary()->t1()->fld_150.value(), 51000.0);
         QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51000.00"));
@@ -252,7 +276,8 @@ private slots:
         a.province = PROV_ON;
         family->NewData(a);
         RvFixture::addSlip(family->primary(), SLIP_T4);
-        Form_Return view(nullptr, family.release(), &m_host, nullptr, 1, -1, 10);
+        RecordingView owner(family.release(), QString(), 1, &m_host);
+        Form_Return& view = *owner.form();
         QCOMPARE(view.personSelector()->count(), 1);
         FolderView* tree = view.folderView();
         tree->setCurrentItem(tree->formsItem()->child(0));
@@ -343,7 +368,8 @@ private slots:
     void closingAnUnsavedReturnAlwaysAsks()
     {
         auto family = RvFixture::makeCouple();
-        Form_Return view(nullptr, family.release(), &m_host, nullptr, 2, -1, 10);
+        RecordingView owner(family.release(), QString(), 2, &m_host);
+        Form_Return& view = *owner.form();
         QCOMPARE(view.action()->text(), QStringLiteral("Return 2 - Untitled (unsaved)"));
         m_prompts->answers.push_back(PromptService::No);
         CString path;

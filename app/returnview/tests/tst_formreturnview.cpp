@@ -54,6 +54,24 @@ private slots:
         prompts.answers.push_back(PromptService::No);
         QCOMPARE(form->onCloseReturn(closedPath), 1);
     }
+
+    // Taking the tree apart moves its selection; the going view must not
+    // answer that by showing a page on its half-destroyed widgets.
+    void goesAwayWithAHeadSelected()
+    {
+        QTemporaryDir dir;
+        QString path;
+        CFamilyTaxData* family = RvFixture::openCouple(dir.path(), &path);
+        QVERIFY(family);
+        ScriptedPrompts prompts;
+        auto* view = new FormReturnView(family, path, 1, 10, nullptr);
+        FolderView* tree = view->form()->folderView();
+        tree->setCurrentItem(tree->formsItem());
+        QCOMPARE(view->form()->tabForm()->tabText(0), QStringLiteral("Quick Help"));
+        tree->setCurrentItem(tree->notesItem());
+        delete view;
+        QVERIFY(prompts.shown.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestFormReturnView)

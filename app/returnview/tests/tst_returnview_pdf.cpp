@@ -1,20 +1,12 @@
+#include "FormReturnView.h"
 #include "Form_Return.h"
 #include "JavaVMEnv.h"
 #include "ReturnViewFixtures.h"
-#include "ReturnViewHost.h"
 #include "ScriptedPrompts.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-class QuietHost : public ReturnViewHost
-{
-public:
-    void showReturnResultInStatus(const QString&) override {}
-};
-} // namespace
 
 // The view's print command through the print bridge and our engine (needs a JVM).
 class TestReturnViewPdf : public QObject
@@ -23,7 +15,6 @@ class TestReturnViewPdf : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QuietHost m_host;
     int m_init = -1;
 
 private slots:
@@ -40,8 +31,8 @@ private slots:
         QString path;
         CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &path);
         QVERIFY(family);
-        QFileInfo info(path);
-        Form_Return view(&info, family, &m_host, nullptr, 1, -1, 10);
+        FormReturnView owner(family, path, 1, 10, nullptr);
+        Form_Return& view = *owner.form();
         ScriptedPrompts prompts;
         // Validation finds messages: do not list them, then print anyway.
         prompts.answers = {PromptService::No, PromptService::Yes};
@@ -59,7 +50,8 @@ private slots:
     {
         if (m_init != 0)
             QSKIP("no print engine");
-        Form_Return view(nullptr, RvFixture::makeCouple().release(), &m_host, nullptr, 2, -1, 10);
+        FormReturnView owner(RvFixture::makeCouple().release(), QString(), 2, 10, nullptr);
+        Form_Return& view = *owner.form();
         ScriptedPrompts prompts;
         CString pdf;
         QVERIFY(view.CreatePDF(0, 0, 0, 0, 0, &pdf) != 0);
