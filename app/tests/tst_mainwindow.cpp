@@ -14,9 +14,14 @@
 using namespace AppTest;
 
 // Reads how many slots listen to an action's triggered signal.
+// Reaches QObject::receivers (protected) through a member pointer, which may be
+// used on any QAction without pretending it is of this type.
 struct ActionPeek : QAction
 {
-    int listeners() const { return receivers(SIGNAL(triggered(bool))); }
+    static int listeners(const QAction* action)
+    {
+        return (action->*(&ActionPeek::receivers))(SIGNAL(triggered(bool)));
+    }
 };
 
 class TestMainWindow : public QObject
@@ -78,7 +83,7 @@ private slots:
             for (QAction* entry : menuAction->menu()->actions()) {
                 if (entry->isSeparator())
                     continue;
-                const bool connected = static_cast<ActionPeek*>(entry)->listeners() > 0;
+                const bool connected = ActionPeek::listeners(entry) > 0;
                 QVERIFY2(connected, qPrintable(entry->text()));
             }
     }
