@@ -78,16 +78,18 @@ private slots:
         QCOMPARE(s->fld_instalment1.value(), 250.0);
         QCOMPARE(s->fld_instalment4.value(), 300.0);
 
-        // With the instalment form the form's amounts replace them: a balance
-        // owing of 10,000 above the 3,000 threshold, in four of 2,500.
+        // With the instalment form its amounts replace them (a balance owing
+        // above the threshold, from employment income without tax deducted).
         auto* instalments = dynamic_cast<TaxData_InstalmentCalc*>(me.GetFormData(ENUMTYPE_FORM(209), 0, true));
         QVERIFY(instalments);
         addT4(me)->box_14 = 100000.0;
         family->Calculate(FROM_NONE, nullptr);
-        const double owing = me.t1()->fld_485.value();
-        QVERIFY(owing > 3000.0);
-        for (CFloatField* q : {&s->fld_instalment1, &s->fld_instalment2, &s->fld_instalment3, &s->fld_instalment4})
-            QCOMPARE(q->value(), owing / 4);
+        QVERIFY(me.t1()->fld_485.value() > 3000.0);
+        QVERIFY(instalments->fld_instalment_1.value() > 0.0);
+        QCOMPARE(s->fld_instalment1.value(), instalments->fld_instalment_1.value());
+        QCOMPARE(s->fld_instalment2.value(), instalments->fld_instalment_2.value());
+        QCOMPARE(s->fld_instalment3.value(), instalments->fld_instalment_3.value());
+        QCOMPARE(s->fld_instalment4.value(), instalments->fld_instalment_4.value());
     }
 
     void personWithoutT1HasTheReturnPartCleared()

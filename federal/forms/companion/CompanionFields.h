@@ -8,6 +8,7 @@
 //
 // Kinds and their argument:
 //   A   amount, short constructor; argument: line code
+//   N   rate, factor, distance or count (not money: keeps its precision); argument: line code
 //   AL  calculated amount shown read-only (long constructor); argument: line code
 //   AC  amount claimed on a filed line (long constructor); argument: line code
 //   AG  amount stored only from a later file version; argument: that version
@@ -18,6 +19,7 @@
 //   D   date, null when not entered
 //   P   percentage
 #define QL_FIELD_A(name, arg) CFloatField name{0.0, arg};
+#define QL_FIELD_N(name, arg) CNumberField name{0.0, arg};
 #define QL_FIELD_AL(name, arg) CFloatField name{false, 0.0, arg, true, 0, 0, kFirstFileVersion};
 #define QL_FIELD_AC(name, arg) CFloatField name{true, 0.0, arg, false, 0, 1, kFirstFileVersion};
 #define QL_FIELD_AG(name, arg) CFloatField name{true, 0.0, 0, false, 0, 0, arg};

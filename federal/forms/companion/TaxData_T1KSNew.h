@@ -69,7 +69,7 @@ protected:
     X(A, field_450, 450) X(A, field_452, 452) X(A, field_453, 453) X(A, field_454, 454) X(A, field_456, 456)  \
     X(A, field_457, 457) X(A, field_468, 468) X(A, field_469, 469) X(A, field_476, 476) X(A, field_479, 479)  \
     X(A, field_482, 482) X(A, field_483, 483) X(A, TaxRefund, 484) X(A, TaxBalanceDue, 485)                   \
-    X(A, field_taxrate, 0) X(A, field_465, 0) X(A, field_466, 0) X(A, fld_unused_RRSP, 0)                     \
+    X(N, field_taxrate, 0) X(A, field_465, 0) X(A, field_466, 0) X(A, fld_unused_RRSP, 0)                     \
     X(A, fld_T1M_CarryForward, 0) X(A, fld_CNIL1, 0) X(A, fld_CNIL2, 0) X(A, fld_CapitalLoss, 0)              \
     X(A, fld_FarmLoss, 0) X(A, fld_Tuition_Unused_Fed, 0) X(A, fld_Tuition_Unused_Prov, 0)                    \
     X(A, field_180, 0) X(T, fld_profname, 160) X(T, fld_profaddr1, 80) X(T, fld_profaddr2, 80)                \
