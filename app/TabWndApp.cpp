@@ -127,10 +127,11 @@ constexpr qint64 kMaxListLine = 4096;
 // more followed before the line end.
 QByteArray readListLine(QIODevice& list, bool& tooLong)
 {
-    QByteArray line = list.readLine(kMaxListLine);
+    // readLine(n) takes at most n - 1 bytes.
+    QByteArray line = list.readLine(kMaxListLine + 1);
     tooLong = false;
     while (!line.endsWith('\n') && !list.atEnd()) {
-        const QByteArray rest = list.readLine(kMaxListLine);
+        const QByteArray rest = list.readLine(kMaxListLine + 1);
         if (rest.isEmpty())
             break;
         tooLong = tooLong || (rest != "\n" && rest != "\r\n");
