@@ -2,6 +2,7 @@
 #include "BasicEvent.h"
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
+#include "SettingsSources.h"
 #include "WebInfoUtil.h"
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +22,7 @@ TabWndApp::TabWndApp(int& argc, char** argv) : QApplication(argc, argv)
 
 TabWndApp::~TabWndApp()
 {
+    removeDocumentSettingsSources();
     ExitInstance();
     if (s_app == this)
         s_app = nullptr;
@@ -38,6 +40,7 @@ int TabWndApp::initApp()
     const int result = initServices();
     if (result != 0)
         return result;
+    installDocumentSettingsSources(*this);
     WriteRunLogFile("Only one instance of quillora can run");
 
     QSqlDatabase& db = dbManager().database();

@@ -174,9 +174,9 @@ void ViewIntroduction::on_delButton_clicked()
                                       tr("Please choose a return file entry first."), this);
         return;
     }
-    const auto answer = PromptService::instance().ask(
+    const auto answer = PromptService::instance().askWithDefault(
         PromptService::Question, tr("Remove Return"),
-        tr("Please confirm to remove this return file? This change is unrecoverable."), this);
+        tr("Please confirm to remove this return file? This change is unrecoverable."), this, PromptService::No);
     if (answer != PromptService::Yes && answer != PromptService::Ok)
         return;
     const QString path = m_app->returnEntriesModel()->getFilePath(row);

@@ -161,7 +161,7 @@ void Form_Return::removeSelected()
             return;
         }
         if (m_family->IsTaxFormSharedWithSpouse(form->data)) {
-            if (gMsgQuestion(QStringLiteral("The tax form is shared with spouse's tax return. Do you want to un-share it and continue removing the tax form?"), this)
+            if (gMsgQuestionDefaultNo(QStringLiteral("The tax form is shared with spouse's tax return. Do you want to un-share it and continue removing the tax form?"), this)
                 != PromptService::Yes)
                 return;
             m_family->UnShareTaxFormWithSpouse(form->data);
@@ -177,7 +177,7 @@ void Form_Return::removeSelected()
     case FROM_SLIP: {
         auto* slip = static_cast<STRUCT_SLIPDATA_ITEM_2004*>(record);
         if (m_family->IsTaxSlipSharedWithSpouse(slip->data)) {
-            if (gMsgQuestion(QStringLiteral("The tax slip is shared with spouse's tax return. Do you want to un-share it and continue removing the tax slip?"))
+            if (gMsgQuestionDefaultNo(QStringLiteral("The tax slip is shared with spouse's tax return. Do you want to un-share it and continue removing the tax slip?"))
                 != PromptService::Yes)
                 return;
             m_family->UnShareTaxSlipWithSpouse(slip->data);

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
         typeInto(*view, 0, "fld_121", QStringLiteral("1000"));
         QCOMPARE(view->family()->primary()->t1()->fld_150.value(), 51000.0);
-        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51000.00"));
+        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51,000.00"));
         QVERIFY(!m_host.statuses.isEmpty());
         QVERIFY2(m_host.statuses.last().contains(QStringLiteral("[Total Income]=51000.00")),
                  qPrintable(m_host.statuses.last()));
