@@ -86,6 +86,7 @@ ViewIntroduction::ViewIntroduction(TabWndApp* app, MainWindow* window, QWidget* 
     tableView->setSortingEnabled(false);
     m_proxy.setFilterKeyColumn(2);
 
+    updateButtons();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ViewIntroduction::ShowContextMenu);
     QMetaObject::connectSlotsByName(this);
@@ -100,9 +101,20 @@ void ViewIntroduction::reload()
         tableView->setColumnWidth(0, 508);
         tableView->setColumnWidth(1, 168);
         m_firstShow = false;
+        connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &ViewIntroduction::updateButtons);
     } else {
         tableView->reset();
     }
+    updateButtons();
+}
+
+void ViewIntroduction::updateButtons()
+{
+    // Open and Remove act on the selected row only.
+    const bool selected = selectedRow() >= 0;
+    openButton->setEnabled(selected);
+    delButton->setEnabled(selected);
 }
 
 void ViewIntroduction::showEvent(QShowEvent* event)

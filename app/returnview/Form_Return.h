@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QItemSelection>
 #include <QWidget>
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -107,6 +108,8 @@ public:
     void OnFileCreatePdfFile();
     // 0 when the PDF was written; the engine's or our own code otherwise.
     int CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath);
+    // Shows a PDF the user asked to open (the desktop's viewer); tests replace it.
+    static std::function<void(const QString&)>& pdfOpener();
     // The person's forms, then slips, for the engine, each under its record id.
     static std::vector<PrintForm> printItems(const IndividualTaxData& person);
 
@@ -136,6 +139,7 @@ protected:
 
 private:
     void buildUi();
+    void enableSharing(const QList<QAction*>& actions, int kind);
     void updateActionText();
     int calculate(int kind, CTaxData_Form* object);
     QString settingBKColor() const;

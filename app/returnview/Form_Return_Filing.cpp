@@ -9,6 +9,8 @@
 #include "ViewSettings.h"
 #include "Utilities.h"
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 
@@ -151,11 +153,20 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
                                        "Start | Save As."));
         return 98;
     }
+    // The printed return and its file must agree: unsaved changes are saved
+    // first, and the user is told so with the PDF's place.
     CString returnPath;
-    QString why;
-    if (saveReturnFile(returnPath, true, &why) != 0) {
-        gMsgInformation(QStringLiteral("The return could not be saved: %1").arg(why), this);
-        return 97;
+    const bool saved = isChanged();
+    if (saved) {
+        QString why;
+        if (saveReturnFile(returnPath, true, &why) != 0) {
+            gMsgInformation(QStringLiteral("The return could not be saved: %1").arg(why), this);
+            return 97;
+        }
+    } else {
+        QString path;
+        getFilepath(path);
+        returnPath = path;
     }
     const QString folder = ViewSettings::pdfFolder(QFileInfo(QString(returnPath)).absolutePath());
     if (!QDir().mkpath(folder)) {
@@ -191,5 +202,22 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
     }
     if (pdfPath)
         *pdfPath = QDir::toNativeSeparators(pdf);
+    QString told;
+    if (saved)
+        told = QStringLiteral("The return's changes were saved to %1 first, so that the file and the printout "
+                              "agree.\n\n")
+                   .arg(QDir::toNativeSeparators(QString(returnPath)));
+    told += QStringLiteral("The printable return (PDF) was written to:\n%1\n\nDo you want to open it now?")
+                .arg(QDir::toNativeSeparators(pdf));
+    if (gMsgQuestion(told, this) == PromptService::Yes)
+        pdfOpener()(pdf);
     return 0;
+}
+
+std::function<void(const QString&)>& Form_Return::pdfOpener()
+{
+    static std::function<void(const QString&)> open = [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    return open;
 }
