@@ -97,6 +97,9 @@ public:
 
     // ---- validation and filing ----
     int ValidateTaxReturn(unsigned char flags, bool askWarnings, bool askViewErrors);
+    // Shows the form or slip a validation message names (kind 1 slip, 2 form),
+    // on the person shown or the other one.
+    void goToValidationTarget(bool otherPerson, int kind, int type, int id);
     void OnFileCreateElectronFile();
     // The filing command on a given day (the season gate reads it).
     void fileElectronically(const QDate& today);

@@ -9,6 +9,7 @@
 #include "ViewSettings.h"
 #include "Utilities.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QDir>
@@ -53,7 +54,35 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
     dlg.resize(750, 650);
     dlg.loadGroups(name1, first, couple, name2, second);
     DialogRunner::run(dlg);
+    if (dlg.target().isValid())
+        goToValidationTarget(dlg.target().person == 1, dlg.target().kind, dlg.target().type, dlg.target().id);
     return count;
+}
+
+void Form_Return::goToValidationTarget(bool otherPerson, int kind, int type, int id)
+{
+    // The second tab lists the person not shown.
+    if (otherPerson && m_combo->count() > 1)
+        m_combo->setCurrentIndex(m_combo->currentIndex() == 0 ? 1 : 0);
+    IndividualTaxData* person = m_family->getCurIndvTaxData();
+    if (id <= 0 && person) {
+        // Without the record's id, the person's first item of that type.
+        if (kind == 2) {
+            for (const STRUCT_FORMDATA_ITEM_2004* f : person->forms)
+                if (f->type == type) {
+                    id = f->id;
+                    break;
+                }
+        } else {
+            for (const STRUCT_SLIPDATA_ITEM_2004* sl : person->slips)
+                if (sl->type == type) {
+                    id = sl->id;
+                    break;
+                }
+        }
+    }
+    if (id > 0)
+        m_tree->ShowItem(ENUMTYPE_FROM(kind == 1 ? FROM_SLIP : FROM_FORM), id);
 }
 
 void Form_Return::OnFileCreateElectronFile()
