@@ -89,15 +89,15 @@ private slots:
         QCOMPARE(view->tabForm()->count(), 2);
         QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Tax Result"));
         QCOMPARE(view->tabForm()->tabText(1), QStringLiteral("Invoice"));
-        QCOMPARE(shown(*view, 0, "field_101"), QStringLiteral("50000.00"));
-        QCOMPARE(shown(*view, 0, "field_150"), QStringLiteral("50000.00"));
+        QCOMPARE(shown(*view, 0, "field_101"), DoubleLineEdit::format(50000, 2));
+        QCOMPARE(shown(*view, 0, "field_150"), DoubleLineEdit::format(50000, 2));
         const TaxData_T1New& mine = *view->family()->primary()->t1();
         QCOMPARE(shown(*view, 0, "fld_totaltax"), DoubleLineEdit::format(mine.fld_420 + mine.fld_428, 2));
 
         view->personSelector()->setCurrentIndex(1);
         showSummary(*view);
-        QCOMPARE(shown(*view, 0, "field_101"), QStringLiteral("30000.00"));
-        QCOMPARE(shown(*view, 0, "field_150"), QStringLiteral("30000.00"));
+        QCOMPARE(shown(*view, 0, "field_101"), DoubleLineEdit::format(30000, 2));
+        QCOMPARE(shown(*view, 0, "field_150"), DoubleLineEdit::format(30000, 2));
         QVERIFY(box<DoubleLineEdit>(*view, 0, "field_150")->isReadOnly());
     }
 
@@ -112,9 +112,9 @@ private slots:
         typeInto(*view, 1, "fld_item_2", QStringLiteral("50"));
         box<StyledCheckBox>(*view, 1, "fld_item_notax_2")->click();
         typeInto(*view, 1, "fld_tax_rate", QStringLiteral("13"));
-        QCOMPARE(shown(*view, 1, "fld_sub_total"), QStringLiteral("150.00"));
-        QCOMPARE(shown(*view, 1, "fld_fee_tax"), QStringLiteral("13.00"));
-        QCOMPARE(shown(*view, 1, "fld_fee_total"), QStringLiteral("163.00"));
+        QCOMPARE(shown(*view, 1, "fld_sub_total"), DoubleLineEdit::format(150, 2));
+        QCOMPARE(shown(*view, 1, "fld_fee_tax"), DoubleLineEdit::format(13, 2));
+        QCOMPARE(shown(*view, 1, "fld_fee_total"), DoubleLineEdit::format(163, 2));
         auto* s = view->family()->primary()->summary();
         QCOMPARE(s->fld_item_spec_2.str(), CString("Prior-year adjustment"));
         QCOMPARE(s->fld_fee_total.value(), 163.0);
