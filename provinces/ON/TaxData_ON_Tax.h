@@ -38,7 +38,7 @@ public:
     ProvField::Work<> fld_t1_260_1;    // line 2
     ProvField::Work<> fld_base_inc;    // line 3, threshold of the bracket
     ProvField::Work<> fld_margin_inc;  // line 4
-    ProvField::Work<> fld_tax_rate;    // line 5
+    ProvField::Rate<> fld_tax_rate;    // line 5
     ProvField::Work<> fld_margin_tax;  // line 6
     ProvField::Work<> fld_base_tax;    // line 7
     ProvField::Work<> fld_tax_inc_tax;  // line 8

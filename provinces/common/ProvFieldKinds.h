@@ -5,7 +5,8 @@
 // The field kinds the provincial forms are made of, so that a form's member
 // list reads as its lines: what is typed, what is carried in, what is worked out.
 // Each kind fixes the constructor flags the kind always takes; the version is the
-// first return-file version that carries the field.
+// first return-file version that carries the field. Amounts are held to the cent
+// by the field layer; rates keep their precision.
 namespace ProvField {
 
 // A working line the form computes and shows (not filed by itself).
@@ -13,6 +14,14 @@ template <unsigned Version = 65536>
 struct Work : CFloatField
 {
     Work() : CFloatField(false, 0.0, 0, true, 0, 0, Version) {}
+    using CFloatField::operator=;
+};
+
+// A rate or factor the form computes or carries: kept at full precision.
+template <unsigned Version = 65536>
+struct Rate : CNumberField
+{
+    Rate() : CNumberField(false, 0.0, 0, true, 0, 0, Version) {}
     using CFloatField::operator=;
 };
 

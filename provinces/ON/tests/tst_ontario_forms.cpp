@@ -253,10 +253,11 @@ void TestOntarioForms::reductionRules()
 
     f->m_facts.bankrupt = false;
     f->m_facts.hasSpouse = true;  // a spouse with the higher net income claims the dependants
-    f->fld_Spouse236FromT1 = 0.008;
+    f->m_facts.netIncomeForCredit = 100.0;
+    f->fld_Spouse236FromT1 = 100.0;
     calculate(*f);
     QCOMPARE_MONEY(f->fld_Temp65, 3746.0);
-    f->fld_Spouse236FromT1 = 0.009;
+    f->fld_Spouse236FromT1 = 100.01;
     calculate(*f);
     QCOMPARE_MONEY(f->fld_Temp65, 572.0);
 
@@ -456,7 +457,8 @@ void TestOntarioForms::politicalCredit_data()
     QTest::addColumn<double>("contribution");
     QTest::addColumn<double>("credit");
     QTest::newRow("400: 75%") << 400.0 << 300.0;
-    QTest::newRow("486.62") << 486.62 << 364.965;
+    // 75% x 486.62 = 364.965, held to the cent
+    QTest::newRow("486.62") << 486.62 << 364.97;
     // 364.97 + 50% x 513.38
     QTest::newRow("1,000") << 1000.0 << 621.66;
     // 932.70 + 33.33% x 377.92
