@@ -1,3 +1,4 @@
+#include "Money.h"
 #include "MoneyCompare.h"
 #include "Netfile.h"
 #include "PageChecks.h"
@@ -173,7 +174,7 @@ private slots:
         QFETCH(double, line1);
         QFETCH(bool, warned);
         TaxData_Sch7 s;
-        s.fld_1 = line1;
+        s.fld_1.readFromString(QString::number(line1, 'f', 3));  // as a file may hold it
         s.fld_10 = 50000.0;
         s.Calculate01();
         std::list<CString> warnings;
@@ -216,10 +217,10 @@ private slots:
         TaxData_Sch7 s;
         s.fld_ws_2 = 20000.0;
         s.fld_10 = 31560.0;
-        s.fld_Unused = unused;
+        s.fld_Unused.readFromString(QString::number(unused, 'f', 3));  // as a file may hold it
         QCOMPARE(s.ShouldBeImported(0, PROV_ON), imported);
         s.ChangeToNewYearData(false);
-        QCOMPARE(s.fld_1.value(), unused);
+        QCOMPARE(s.fld_1.value(), RoundToCents(unused));  // carried as an amount, to the cent
         QCOMPARE(s.fld_ws_2.value(), 0.0);
         QCOMPARE(s.fld_10.value(), 0.0);
 
