@@ -163,8 +163,9 @@ long TaxData_T1032_New::CalculatePensionInc()
         fld_Line29 = fld_Line27 * fld_ElectedAmt_1;                       // line 29
         fld_Line30_J = fld_ElectedAmt - fld_Line29;                       // line 30
     } else {
-        for (CFloatField* f : {&fld_ElectedAmt, &fld_FromLine8_2, &fld_FromLine17, &fld_Line27,
-                               &fld_ElectedAmt_1, &fld_Line29})
+        CFloatField* const cleared[] = {&fld_ElectedAmt, &fld_FromLine8_2, &fld_FromLine17, &fld_Line27,
+                                        &fld_ElectedAmt_1, &fld_Line29};
+        for (CFloatField* f : cleared)
             *f = 0.0;
         fld_Line30_J = fld_ElectedSplitAmt.value();
     }

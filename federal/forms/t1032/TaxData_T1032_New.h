@@ -61,7 +61,7 @@ public:
     CFloatField fld_Line15{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_Line16{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_Line17{false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_68030{0.0, 68030};
+    CNumberField fld_68030{0.0, 68030};  // months
     CBoolField fld_bOverwriteMonth{0, 0, 0, 0, 65965};
     CFloatField fld_LineC_1{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_Line18_D{false, 0.0, 0, true, 0, 0, 65536};
@@ -76,7 +76,7 @@ public:
     CFloatField fld_ElectedAmt{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_FromLine8_2{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_FromLine17{false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_Line27{false, 0.0, 0, true, 0, 0, 65536};
+    CNumberField fld_Line27{false, 0.0, 0, true, 0, 0, 65536};  // a ratio
     CFloatField fld_ElectedAmt_1{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_Line29{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_Line30_J{false, 0.0, 0, true, 0, 0, 65536};
