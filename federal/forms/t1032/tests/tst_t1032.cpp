@@ -339,7 +339,7 @@ private slots:
         for (const auto& p : pages)
             QCOMPARE(unbound(*p, *f), QStringList());
         // The copy of line 35 shows it (through the field's old name).
-        QCOMPARE(amountBox(pages, "fld_6804_1")->text(), QStringLiteral("6000.00"));
+        QCOMPARE(amountBox(pages, "fld_6804_1")->text(), QStringLiteral("6,000.00"));
         QVERIFY(!amountBox(pages, "fld_6804_1")->isEnabled());
         QCOMPARE(amountBox(pages, "fld_68020")->worksheetId(), 68020);
     }
