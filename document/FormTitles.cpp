@@ -72,6 +72,15 @@ const QHash<int, const char*>& formSubjects()
         {205, "FHSA Contributions, Transfers and Activities"},
         {207, "Information About Your Residency Status"},
         {213, "Statement of Qualifying Retroactive Lump-Sum Payment"},
+        {133, "Multigenerational Home Renovation Tax Credit"},
+        {157, "Home Accessibility Expenses"},
+        {209, "Instalment Payments"},
+        {58, "Ontario Minimum Tax Carryover"},
+        {140, "Ontario Trillium Benefit and Ontario Senior Homeowners' Property Tax Grant"},
+        {169, "Ontario Low-income Individuals and Families Tax Credit"},
+        {170, "Ontario Childcare Access and Relief from Expenses (CARE) Tax Credit"},
+        {26, "Ontario Amounts Transferred From Your Spouse or Common-Law Partner"},
+        {27, "Ontario Tuition and Education Amounts"},
         {24, "Ontario Tax"},
         {25, "Ontario Credits"},
         {41, "British Columbia Tax"},
@@ -87,6 +96,14 @@ const QHash<int, const char*>& formSubjects()
     };
     return subjects;
 }
+// Numbers of forms the catalogue knows by type only.
+const QHash<int, const char*>& formNumbers()
+{
+    static const QHash<int, const char*> numbers = {
+        {58, "T1219-ON"}, {140, "ON-BEN"}, {169, "ON428-A"}, {170, "ON479-A"},
+    };
+    return numbers;
+}
 } // namespace
 
 namespace FormCatalog {
@@ -94,7 +111,8 @@ namespace FormCatalog {
 CString formListTitle(int formType)
 {
     const char* subject = formSubjects().value(formType, nullptr);
-    const CString number = formTitle(formType);
+    const char* known = formNumbers().value(formType, nullptr);
+    const CString number = known ? CString(known) : formTitle(formType);
     return subject ? CString(number + QStringLiteral(" - ") + QLatin1String(subject)) : number;
 }
 
