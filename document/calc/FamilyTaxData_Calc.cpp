@@ -102,6 +102,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             to.fld_DOBSpouse = from.fld_DOB.date();
             to.fld_SpouseDOEntry = from.fld_DOEntry.date();
         }
+        exchangePensionSplitElection();
         break;
 
     case IndividualTaxData::STEP_INCOME: {
@@ -131,6 +132,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             spouse.m_ws12900.fld_ws_129_fromT2205 = spouse.m_ws12900.fld_ws_129_fromT2205 + contributor;
             holder.m_ws12900.fld_ws_129_fromT2205 = holder.m_ws12900.fld_ws_129_fromT2205 - contributor;
         }
+        exchangePensionSplitAmounts();
         break;
     }
 
@@ -176,6 +178,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
     case IndividualTaxData::STEP_TAX_BEFORE_EXCHANGE:
         b.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&a.provMgr);
         a.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&b.provMgr);
+        exchangePensionSplitTax();
         break;
 
     case IndividualTaxData::STEP_TAX_AFTER_EXCHANGE:
