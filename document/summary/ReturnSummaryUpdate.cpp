@@ -9,6 +9,7 @@
 #include "FormFieldAccess.h"
 #include "GstCreditClaim.h"
 #include "IndividualTaxData.h"
+#include "ProvinceHookForms.h"
 #include "TaxData_Benefit_CAI.h"
 #include "TaxData_T1New.h"
 #include "companion/TaxData_T1KSNew.h"
@@ -248,7 +249,7 @@ void IndividualTaxData::CalculateOtherBenefits(bool claimed, IndividualTaxData*)
     TaxData_T1KSNew* s = summary();
     T1* t = t1();
     if (s && t)
-        provMgr.CalcBenefit(claimed, t, s);
+        provMgr.CalcBenefit(claimed, t, ProvinceHookForms::of(*this));
 }
 
 void IndividualTaxData::UpdateT1KS(bool copyPassword, IndividualTaxData* spousePerson)
@@ -369,8 +370,7 @@ void IndividualTaxData::UpdateT1KS(bool copyPassword, IndividualTaxData* spouseP
         *f = "";
 
     s->clearProvincialPart();
-    // No Schedule 9 class in this build: the hook gets none.
-    provMgr.UpdateT1KST2203(s, nullptr, sch5(), nullptr);
+    provMgr.UpdateT1KST2203(ProvinceHookForms::of(*this));
     CalcTrace::note("T1KS.Calculate01");
     s->Calculate01();
 }
