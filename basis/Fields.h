@@ -253,8 +253,8 @@ private:
     QDateTime m_value;
 };
 
-// Text with a maximum length (in characters); longer text is cut on assignment
-// and on reading.
+// Text with a maximum length (in characters); longer text is cut on assignment,
+// and a longer text read from a file marks the stream corrupt.
 class BASIS_EXPORT CStringField : public CField
 {
 public:
