@@ -50,7 +50,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96})
+        for (int type : {18, 212, 40, 17, 20, 96, 4})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
         CallLog log;
@@ -60,6 +60,7 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
             "primary", "step2", "T1.CalculateTotalIncome", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",

@@ -158,7 +158,7 @@ TaxData_Sch3::TaxData_Sch3() : CTaxData_Form(FORM_SCH3)
     // A new schedule claims every category whole and holds no extra row.
     for (CFloatField* share : sharePercentages())
         *share = 100.0;
-    fld_moreentry_num = 0;
+    setMoreEquityEntries(nullptr, 0);
     setStandardName("Schedule 3");
 }
 
@@ -268,13 +268,14 @@ CTaxData_Form& TaxData_Sch3::operator=(CTaxData_Form& other)
     CTaxData_Form::operator=(other);
     FreeMoreEquityEntries();
     const int count = from->moreEquityEntryCount();
+    std::unique_ptr<Type_MoreEquityEntryStruct[]> copies;
     if (count > 0) {
-        m_pMoreEquityEntries.reset(new Type_MoreEquityEntryStruct[size_t(count)]);
+        copies.reset(new Type_MoreEquityEntryStruct[size_t(count)]);
         for (int i = 0; i < count; ++i)
-            m_pMoreEquityEntries[i] = from->m_pMoreEquityEntries[i];
+            copies[i] = from->m_pMoreEquityEntries[i];
     }
-    fld_moreentry_num = std::max(count, 0);
-    fld_ws_moreentry_num = fld_moreentry_num.value();
+    setMoreEquityEntries(std::move(copies), count);
+    fld_ws_moreentry_num = count;
     return *this;
 }
 
@@ -294,8 +295,12 @@ bool TaxData_Sch3::operator!=(CTaxData_Form& other)
 void TaxData_Sch3::ChangeToNewYearData(bool keepAll)
 {
     CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        FreeMoreEquityEntries();
+    if (keepAll)
+        return;
+    FreeMoreEquityEntries();
+    // Cleared like a new schedule: every category claimed whole.
+    for (CFloatField* share : sharePercentages())
+        *share = 100.0;
 }
 
 void TaxData_Sch3::SyncSharedData(CTaxData_Form* changed)
@@ -323,54 +328,63 @@ bool TaxData_Sch3::IsShared()
 
 void TaxData_Sch3::Serialize(unsigned version, const CString& key, MyDataStream& ar)
 {
-    if (ar.IsLoading())
-        m_pMoreEquityEntries.reset();
-    CTaxData_Form::Serialize(version, key, ar);
-    int count = std::max(0, moreEquityEntryCount());
-    if (ar.IsLoading()) {
-        // The count comes from the file: it sizes nothing it could not hold.
-        const qint64 least = Type_MoreEquityEntryStruct::minStreamBytes(version);
-        if (count > kMaxMoreEquityEntries || qint64(count) * least > ar.bytesLeft()) {
-            ar.setCorrupt();
-            count = 0;
-        }
-        fld_moreentry_num = count;
-        if (count > 0)
-            m_pMoreEquityEntries.reset(new Type_MoreEquityEntryStruct[size_t(count)]);
+    if (ar.IsStoring()) {
+        fld_moreentry_num = m_moreEquityCount;
+        CTaxData_Form::Serialize(version, key, ar);
+        for (int i = 0; i < m_moreEquityCount; ++i)
+            m_pMoreEquityEntries[i].Serialize(version, ar);
+        return;
     }
+    setMoreEquityEntries(nullptr, 0);
+    CTaxData_Form::Serialize(version, key, ar);
+    // The count comes from the file: it sizes nothing the file cannot hold.
+    int count = std::max(0, fld_moreentry_num.value());
+    const qint64 least = Type_MoreEquityEntryStruct::minStreamBytes(version);
+    if (!ar.ok() || count > kMaxMoreEquityEntries || qint64(count) * least > ar.bytesLeft()) {
+        if (count > 0)
+            ar.setCorrupt();
+        count = 0;
+    }
+    std::unique_ptr<Type_MoreEquityEntryStruct[]> entries;
+    if (count > 0)
+        entries.reset(new Type_MoreEquityEntryStruct[size_t(count)]);
     for (int i = 0; i < count; ++i)
-        m_pMoreEquityEntries[i].Serialize(version, ar);
-    if (ar.IsLoading())
-        fld_ws_moreentry_num = count;
+        entries[i].Serialize(version, ar);
+    setMoreEquityEntries(std::move(entries), count);
+    fld_ws_moreentry_num = count;
 }
 
 // ---- extra share rows -----------------------------------------------------------
 
 bool TaxData_Sch3::AllocateMoreEquityEntries(int count)
 {
-    const int old = std::max(0, moreEquityEntryCount());
+    const int old = m_moreEquityCount;
     if (count == old)
         return true;
     if (count > kMaxMoreEquityEntries)
         return false;
     if (count < 1) {
-        m_pMoreEquityEntries.reset();
-        fld_moreentry_num = 0;
+        setMoreEquityEntries(nullptr, 0);
         return true;
     }
-    std::unique_ptr<Type_MoreEquityEntryStruct[]> grown(new Type_MoreEquityEntryStruct[size_t(count)]);
+    std::unique_ptr<Type_MoreEquityEntryStruct[]> resized(new Type_MoreEquityEntryStruct[size_t(count)]);
     for (int i = 0; i < std::min(old, count); ++i)
-        grown[i] = m_pMoreEquityEntries[i];
-    m_pMoreEquityEntries = std::move(grown);
-    fld_moreentry_num = count;
+        resized[i] = m_pMoreEquityEntries[i];
+    setMoreEquityEntries(std::move(resized), count);
     return true;
 }
 
 void TaxData_Sch3::FreeMoreEquityEntries()
 {
-    m_pMoreEquityEntries.reset();
-    fld_moreentry_num = 0;
+    setMoreEquityEntries(nullptr, 0);
     fld_ws_moreentry_num = 0.0;
+}
+
+void TaxData_Sch3::setMoreEquityEntries(std::unique_ptr<Type_MoreEquityEntryStruct[]> entries, int count)
+{
+    m_pMoreEquityEntries = std::move(entries);
+    m_moreEquityCount = m_pMoreEquityEntries ? count : 0;
+    fld_moreentry_num = m_moreEquityCount;
 }
 
 Type_MoreEquityEntryStruct* TaxData_Sch3::moreEquityEntry(int i)

@@ -124,7 +124,7 @@ public:
     bool AllocateMoreEquityEntries(int count);
     // Drops every extra row; both counts become 0.
     void FreeMoreEquityEntries();
-    int moreEquityEntryCount() const { return fld_moreentry_num.value(); }
+    int moreEquityEntryCount() const { return m_moreEquityCount; }
     // Row i, counted from 0; null outside the rows held.
     Type_MoreEquityEntryStruct* moreEquityEntry(int i);
 
@@ -270,6 +270,9 @@ private:
     void calculateSectionTotals(int period, int category);
     void calculateExtraShares();
 
-    // The extra share rows (fld_moreentry_num of them; none when 0).
+    // The extra share rows. fld_moreentry_num shows their number; the number
+    // is kept here too, so that a count field set by name sizes nothing.
     std::unique_ptr<Type_MoreEquityEntryStruct[]> m_pMoreEquityEntries;
+    int m_moreEquityCount = 0;
+    void setMoreEquityEntries(std::unique_ptr<Type_MoreEquityEntryStruct[]> entries, int count);
 };
