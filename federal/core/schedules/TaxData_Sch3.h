@@ -13,8 +13,8 @@ struct NATIONFORMS_EXPORT Type_MoreEquityEntryStruct
     // File version from which the taxpayer's share columns are stored.
     static constexpr unsigned kShareColumnsVersion = 65858;
 
-    CFloatField fld_num{0.0, 0};  // number of shares
-    CFloatField fld_num_percent{0.0, 0, true, kShareColumnsVersion, 0};
+    CNumberField fld_num{0.0, 0};  // number of shares
+    CNumberField fld_num_percent{0.0, 0, true, kShareColumnsVersion, 0};
     CStringField fld_name{"", 40};
     CStringField fld_year{"", 12};  // year of acquisition
     CFloatField fld_disposition{0.0, 0};  // proceeds of disposition
@@ -40,8 +40,8 @@ struct NATIONFORMS_EXPORT Type_MoreEquityEntryStruct
 // kind of row (shares, property, bonds or descriptions); the others stay 0.
 struct NATIONFORMS_EXPORT Sch3Row
 {
-    CFloatField count{0.0, 0};  // number of shares (categories 1 and 4)
-    CFloatField count_percent{0.0, 0};
+    CNumberField count{0.0, 0};  // number of shares (categories 1 and 4)
+    CNumberField count_percent{0.0, 0};
     CFloatField facevalue{0.0, 0};  // bonds
     CStringField name{0, "", 40, kFirstFileVersion};
     CStringField addr{0, "", 80, kFirstFileVersion};
@@ -65,6 +65,8 @@ struct NATIONFORMS_EXPORT Sch3Row
 // (period 2, lines 10699 to 15900). Each period lists nine categories of
 // property with eight rows each; Parts 4 and 5 add both periods up to the
 // taxable capital gain of line 19900, which the T1 takes as line 12700.
+// Share percentages and numbers of shares keep their precision; amounts are
+// held to the cent.
 class NATIONFORMS_EXPORT TaxData_Sch3 : public CTaxData_Form
 {
     Q_OBJECT
@@ -155,29 +157,29 @@ public:
     // Period 1
     CFloatField fld_10683{false, 0.0, 10683, true, 0, 1, 65536};
     CFloatField fld_10684{false, 0.0, 10684, true, 0, 1, 65536};
-    CFloatField fld_10684_percent{0.0, 0};
+    CNumberField fld_10684_percent{0.0, 0};
     CFloatField fld_10685{false, 0.0, 10685, true, 0, 1, 65536};
     CFloatField fld_10686{false, 0.0, 10686, true, 0, 1, 65536};
-    CFloatField fld_10686_percent{0.0, 0};
+    CNumberField fld_10686_percent{0.0, 0};
     CFloatField fld_10687{false, 0.0, 10687, true, 0, 1, 65536};
     CFloatField fld_10688{false, 0.0, 10688, true, 0, 1, 65536};
-    CFloatField fld_10688_percent{false, 0.0, 0, true, 0, 0, 65536};
+    CNumberField fld_10688_percent{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_F68214T1170{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_10690_fromT1170{0.0, 0};
-    CFloatField fld_10690_percent{0.0, 0};
+    CNumberField fld_10690_percent{0.0, 0};
     CFloatField fld_10689{false, 0.0, 10689, true, 0, 1, 65536};
     CFloatField fld_10690{false, 0.0, 10690, true, 0, 1, 65536};
     CFloatField fld_F68218T1170{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_10692_fromT1170{false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_10692_percent{0.0, 0};
+    CNumberField fld_10692_percent{0.0, 0};
     CFloatField fld_10691{true, 0.0, 10691, false, 0, 1, 65536};
     CFloatField fld_10692{true, 0.0, 10692, false, 0, 1, 65536};
     CFloatField fld_F68216T1170{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_10694_fromT1170{false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_10694_percent{0.0, 0};
+    CNumberField fld_10694_percent{0.0, 0};
     CFloatField fld_10693{true, 0.0, 10693, false, 0, 1, 65536};
     CFloatField fld_10694{true, 0.0, 10694, false, 0, 1, 65536};
-    CFloatField fld_10696_percent{0.0, 0};
+    CNumberField fld_10696_percent{0.0, 0};
     CFloatField fld_10695{true, 0.0, 10695, false, 0, 1, 65536};
     CFloatField fld_10696{true, 0.0, 10696, false, 0, 1, 65536};
     CFloatField fld_GainFromT2091_percent_prd1{0.0, 0};
@@ -191,31 +193,31 @@ public:
     // Period 2
     CFloatField fld_106{false, 0.0, 10699, true, 0, 1, 65536};
     CFloatField fld_107{false, 0.0, 10700, true, 0, 1, 65536};
-    CFloatField fld_107_percent{0.0, 0};
+    CNumberField fld_107_percent{0.0, 0};
     CFloatField fld_109{false, 0.0, 10999, true, 0, 1, 65536};
     CFloatField fld_110{false, 0.0, 11000, true, 0, 1, 65536};
-    CFloatField fld_110_percent{0.0, 0};
+    CNumberField fld_110_percent{0.0, 0};
     CFloatField fld_123{false, 0.0, 12399, true, 0, 1, 65536};
     CFloatField fld_124{false, 0.0, 12400, true, 0, 1, 65536};
-    CFloatField fld_124_percent{false, 0.0, 0, true, 0, 0, 65536};
+    CNumberField fld_124_percent{false, 0.0, 0, true, 0, 0, 65536};
     CIntField fld_moreentry_num{-1, 0};  // extra share rows held
-    CFloatField fld_ws_moreentry_num{0.0, 0};  // extra share rows asked for on the page
+    CNumberField fld_ws_moreentry_num{0.0, 0};  // extra share rows asked for on the page
     CFloatField fld_F68220T1170{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_13200_fromT1170{0.0, 0};
-    CFloatField fld_132_percent{0.0, 0};
+    CNumberField fld_132_percent{0.0, 0};
     CFloatField fld_13199{false, 0.0, 13199, true, 0, 1, 65536};
     CFloatField fld_13200{false, 0.0, 13200, true, 0, 1, 65536};
     CFloatField fld_F68251T1170{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_13800_fromT1170{false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_138_percent{0.0, 0};
+    CNumberField fld_138_percent{0.0, 0};
     CFloatField fld_13599{true, 0.0, 13599, false, 0, 1, 65536};
     CFloatField fld_13800{true, 0.0, 13800, false, 0, 1, 65536};
     CFloatField fld_F68240T1170{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_15300_fromT1170{false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_153_percent{0.0, 0};
+    CNumberField fld_153_percent{0.0, 0};
     CFloatField fld_15199{true, 0.0, 15199, false, 0, 1, 65536};
     CFloatField fld_15300{true, 0.0, 15300, false, 0, 1, 65536};
-    CFloatField fld_155_percent{0.0, 0};
+    CNumberField fld_155_percent{0.0, 0};
     CFloatField fld_154{true, 0.0, 15499, false, 0, 1, 65536};
     CFloatField fld_155{true, 0.0, 15500, false, 0, 1, 65536};
     CFloatField fld_GainFromT2091_percent{0.0, 0};

@@ -251,8 +251,9 @@ private slots:
         fillEntries(a, 2);
         fillEntries(b, 2);
         Type_MoreEquityEntryStruct* e = b.moreEquityEntry(1);
+        // Put in as a file holds it: assigned amounts are held to the cent.
         if (column == "costbase")
-            e->fld_costbase = e->fld_costbase + change.toDouble();
+            QVERIFY(e->fld_costbase.readFromString(QString::number(e->fld_costbase + change.toDouble(), 'f', 3)));
         else if (column == "year")
             e->fld_year = change;
         else
