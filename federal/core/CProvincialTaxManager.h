@@ -61,6 +61,8 @@ public:
     virtual void ReadDataFromWizards();
     virtual void WriteDataToWizards();
     virtual void initTaxStairs();
+    // Line 7 of the province's Schedule 2 by the province's brackets (the bracket
+    // table's CalcAlgoForSpouseF260S2); out receives the spouse's provincial tax.
     virtual double CalcSpouseTaxIncForS2(double spouseTaxableIncome, double& out);
     virtual bool existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5* sch5, double amount);
     virtual void CalcLoggingCredit(TaxData_T1New* t1);
