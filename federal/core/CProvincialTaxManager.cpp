@@ -124,3 +124,5 @@ void CProvincialTaxManager::GetIncomeThresholds(std::list<double>& thresholds)
 }
 
 bool CProvincialTaxManager::IsNonRefTaxCreditAllUsed() { return true; }
+
+void CProvincialTaxManager::describeForms(std::vector<ProvincialFormInfo>&) {}
