@@ -36,6 +36,7 @@ void TestOntarioReturn::catalogueLearnsTheFormsFromThePlugin()
     QCOMPARE(FormCatalog::provincialSchedule11(PROV_ON), 27);
     QVERIFY(FormCatalog::formUsesDependants(24));
     QCOMPARE(FormCatalog::formTitle(169), CString("ON428-A"));
+    QCOMPARE(FormCatalog::formListTitle(24), CString("ON428 - Ontario Tax"));
     std::list<unsigned> offered;
     family->GetAvailableTaxForms({unsigned(PROV_ON)}, offered);
     auto has = [&offered](unsigned t) { return std::find(offered.begin(), offered.end(), t) != offered.end(); };
