@@ -7,13 +7,21 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // The reader's notes on each damaged input would drown the fuzzer's own.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QCoreApplication app(*argc, *argv);
     // The stand-in plug-ins of the tests, unless real ones are named.
-    const QString dir = qEnvironmentVariable("QUILLORA_PLUGIN_DIR");
-    CMultiProvsTaxMgr::setPluginDirectory(QDir::isAbsolutePath(dir) ? dir : QStringLiteral(QL_FUZZ_PLUGIN_DIR));
+    const QString env = qEnvironmentVariable("QUILLORA_PLUGIN_DIR");
+    const QString dir = QDir::isAbsolutePath(env) ? env : QStringLiteral(QL_FUZZ_PLUGIN_DIR);
+    CMultiProvsTaxMgr::setPluginDirectory(dir);
+    // The fuzzer reads each instrumented library's counters after every run, so
+    // a plug-in the program unloads must stay mapped: held here for good.
+    for (const QString& name : QDir(dir).entryList({QStringLiteral("libProv*.so")}, QDir::Files))
+        dlopen(QFile::encodeName(QDir(dir).filePath(name)).constData(), RTLD_NOW | RTLD_NODELETE);
     return 0;
 }
 
