@@ -6,6 +6,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "sch7/TaxData_Sch7.h"
+#include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
@@ -39,6 +40,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
+    case FORM_T1032: return new TaxData_T1032_New;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
     case 179: return new TaxData_T777Covid19;
