@@ -13,6 +13,7 @@
 #include "slips/TaxData_Slip_T4AP.h"
 #include "slips/TaxData_Slip_T4E.h"
 #include "slips/TaxData_Slip_T4RSP.h"
+#include "ValidationRecord.h"
 #include <QtTest>
 
 using namespace CalcTest;
@@ -620,6 +621,46 @@ private slots:
         QCOMPARE(qRound64(sch5->fld_303_BaseAmt * 100), qint64(1493005));
         QCOMPARE(qRound64(sch5->fld_30300 * 100), qint64(1493005));
         QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
+    }
+
+    // The province hooks are handed the person's own Schedules 2 and 5 (null
+    // when the person has none), in the calculation and in the review.
+    void pluginReceivesThePersonsForms_data()
+    {
+        QTest::addColumn<bool>("withSchedules");
+        QTest::newRow("Schedules 2 and 5") << true;
+        QTest::newRow("neither") << false;
+    }
+    void pluginReceivesThePersonsForms()
+    {
+        QFETCH(bool, withSchedules);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Sch2* sch2 = withSchedules ? ensureForm<TaxData_Sch2>(me, FORM_SCH2) : nullptr;
+        TaxData_Sch5* sch5 = withSchedules ? ensureForm<TaxData_Sch5>(me, FORM_SCH5) : nullptr;
+        addT4(me)->box_14 = 40000.00;
+
+        QString path;
+        CMultiProvsTaxMgr::getProvLibFilePath(PROV_ON, path);
+        QLibrary plugin(path);
+        using Received = const void* (*)(const char*);
+        auto received = reinterpret_cast<Received>(plugin.resolve("ReceivedForm"));
+        auto forget = reinterpret_cast<void (*)()>(plugin.resolve("ForgetReceivedForms"));
+        QVERIFY(received && forget);
+        forget();
+        family->Calculate(FROM_NONE, nullptr);
+        ValidateRecordList records;
+        me.Validate(0, records);
+        freeValidateRecords(records);
+
+        QCOMPARE(received("before.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("before.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("before.formInfo.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("after.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("credit.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("validate.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("validate.sch5"), static_cast<const void*>(sch5));
+        plugin.unload();
     }
 
     void maritalChangeDateComesFromAnEditOfSchedule5Only()
