@@ -2,6 +2,7 @@
 #include "IndividualTaxData.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 
 namespace {
@@ -29,9 +30,10 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
 {
     ProvinceHookForms f;
     findOne(person, FORM_SCH2, f.sch2);
+    findOne(person, FORM_SCH3, f.sch3);
     findOne(person, FORM_SCH5, f.sch5);
     findOne(person, FORM_T1KS, f.t1ks);
-    // Schedules 3, 9 and 11, worksheet D1, T1206, T691, T1219, T2203 and T2017
+    // Schedules 9 and 11, worksheet D1, T1206, T691, T1219, T2203 and T2017
     // come with their classes, one findOne line each; the T2209s with findAll.
     return f;
 }
