@@ -122,6 +122,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
 
     static const std::list<TaxData_T2209_2036*> kNoT2209;
     provMgr.CalcProvTax_BeforeExchData(&t1, sch2, kNoT2209);
+    calcWorkersBenefitInputs(t1);
 }
 
 // ---- step 5: provincial tax and balance ------------------------------------------
@@ -140,8 +141,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     }
     t1.fld_479 = 0.0;
     provMgr.CalcProvCredit(&t1, findForm<TaxData_Sch5>(FORM_SCH5), kNoT2209);
-    t1.fld_41500 = 0.0;
-    t1.fld_453 = 0.0;
+    calcWorkersBenefit(t1);
     if (auto* sch12 = findForm<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {
         CalcTrace::note("Sch12.Calculate01");
         sch12->Calculate01();
