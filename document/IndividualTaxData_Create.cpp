@@ -5,6 +5,8 @@
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch8/TaxData_Sch8_14.h"
 #include "slips/SlipFactory.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
@@ -25,6 +27,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 1: return new TaxData_T1New;
     case 3: return new TaxData_Sch2;
     case 6: return new TaxData_Sch5;
+    case FORM_SCH8_FORMER: return new TaxData_Sch8;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
@@ -39,6 +42,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 117: return new TaxData_T1013New;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_SCH8: return new TaxData_Sch8_14;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;
     case 184: return new TaxData_RC59_e;

@@ -221,7 +221,7 @@ int IndividualTaxData::calcAfter(TaxData_T1New& t1)
 {
     CalcTrace::note("step6");
     CalculateAdjustment(t1);
-    return 0;
+    return _autoRemoveSomeForms();
 }
 
 // Marks the rental and carrying-charge adjustments the minimum-tax form asks about.
