@@ -47,6 +47,11 @@ CFloatField::CFloatField(int lineCode, unsigned firstVersion, unsigned lastVersi
 {
 }
 
+double CFloatField::held(double v) const
+{
+    return holdsCents() ? RoundToCents(v) : v;
+}
+
 void CFloatField::streamValue(MyDataStream& ar)
 {
     if (ar.IsStoring()) {

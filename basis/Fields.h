@@ -80,7 +80,11 @@ private:
     bool m_option2;
 };
 
-// An amount in dollars.
+// An amount in dollars. A value the program puts in (=, +=, -=, floorAtZero,
+// capAt) is held rounded to the cent, half away from zero, so that every later
+// line is worked from the amounts shown, as on the paper form. A value read from
+// a file or a string map is kept as it stands. Rates, factors and counts are
+// CNumberField or CPercentField, which keep their precision.
 class BASIS_EXPORT CFloatField : public CField
 {
 public:
@@ -103,24 +107,30 @@ public:
 
     double value() const { return m_value; }
     operator double() const { return m_value; }
-    CFloatField& operator=(double v) { m_value = v; return *this; }
-    CFloatField& operator+=(double v) { m_value += v; return *this; }
-    CFloatField& operator-=(double v) { m_value -= v; return *this; }
+    CFloatField& operator=(double v) { m_value = held(v); return *this; }
+    CFloatField& operator+=(double v) { m_value = held(m_value + v); return *this; }
+    CFloatField& operator-=(double v) { m_value = held(m_value - v); return *this; }
     double operator*(double v) const { return m_value * v; }
     double operator-(double v) const { return m_value - v; }
     double operator+(double v) const { return m_value + v; }
     // A negative amount becomes 0; returns the amount.
     double floorAtZero() { if (m_value < 0.0) m_value = 0.0; return m_value; }
     // An amount above bound becomes bound; returns the amount.
-    double capAt(double bound) { if (m_value > bound) m_value = bound; return m_value; }
+    double capAt(double bound) { if (m_value > bound) m_value = held(bound); return m_value; }
     CFloatField(const CFloatField&) = delete;
-    CFloatField& operator=(const CFloatField& other) { m_value = other.m_value; return *this; }
+    CFloatField& operator=(const CFloatField& other) { m_value = held(other.m_value); return *this; }
+
+    // False for fields that hold a rate, factor or count (kept as given).
+    virtual bool holdsCents() const { return true; }
 
 protected:
     CFloatField(int lineCode, unsigned firstVersion, unsigned lastVersion, double defaultValue);
     void streamValue(MyDataStream& ar) override;
 
 private:
+    // v as the field holds it: to the cent for an amount, as given otherwise.
+    double held(double v) const;
+
     double m_value;
     double m_default;
     int m_decimalsToSave = -1;
@@ -136,6 +146,17 @@ public:
                   ENUMTYPE_FIELD_ATTR attribute, int optionNumber, unsigned firstVersion);
     int GetType() const override { return FIELD_KIND_PERCENT; }
     using CFloatField::operator=;
+    bool holdsCents() const override { return false; }
+};
+
+// A rate, factor, ratio or count kept in a float field: an amount that is not
+// money, so it keeps its full precision (an exchange rate, 0.205, 365 days).
+class BASIS_EXPORT CNumberField : public CFloatField
+{
+public:
+    using CFloatField::CFloatField;
+    using CFloatField::operator=;
+    bool holdsCents() const override { return false; }
 };
 
 // A retired amount, present only in files of versions first..last; never written

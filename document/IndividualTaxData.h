@@ -305,6 +305,10 @@ private:
     void calcTaxBeforeExchange(TaxData_T1New& t1);
     void calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse);
     int calcAfter(TaxData_T1New& t1);
+    // RRSP, PRPP and pension splitting (IndividualTaxData_CalcSavings.cpp):
+    // step 1 fills the forms from the slips and returns how many it created.
+    int calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcRrspDeduction(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

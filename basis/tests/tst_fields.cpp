@@ -1,4 +1,5 @@
 #include "Fields.h"
+#include "Money.h"
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
 #include "TaxStairs.h"
@@ -75,6 +76,70 @@ private slots:
         QVERIFY(!(static_cast<CTaxData_Form&>(b) != a));
         QCOMPARE(b.name.str(), QStringLiteral("Émilie Tre"));
         QCOMPARE(b.ws.slip.value(), 11.0);
+    }
+
+    // A calculated amount is held to the cent, half away from zero.
+    void amountsHoldCents_data()
+    {
+        QTest::addColumn<double>("assigned");
+        QTest::addColumn<double>("held");
+        QTest::newRow("chart 4133 x 20.5%") << 4133 * 0.205 << 847.27;
+        QTest::newRow("half cent up") << 0.125 << 0.13;
+        QTest::newRow("negative half cent away") << -6.845 << -6.85;
+        QTest::newRow("below half") << 2454.4549 << 2454.45;
+        QTest::newRow("large") << 1234567.895 << 1234567.90;
+        QTest::newRow("whole") << 15705.0 << 15705.0;
+    }
+    void amountsHoldCents()
+    {
+        QFETCH(double, assigned);
+        QFETCH(double, held);
+        CFloatField f{0.0, 0};
+        f = assigned;
+        QCOMPARE(f.value(), held);
+        CFloatField sum{0.0, 0};
+        sum = 100.0;
+        sum += assigned;
+        QCOMPARE(sum.value(), RoundToCents(100.0 + assigned));
+        sum -= assigned;
+        QCOMPARE(sum.value(), RoundToCents(RoundToCents(100.0 + assigned) - assigned));
+        CFloatField capped{0.0, 0};
+        capped = 1e9;
+        capped.capAt(assigned);
+        QCOMPARE(capped.value(), held);
+        CFloatField copy{0.0, 0};
+        CNumberField rate{0.0, 0};
+        rate = assigned;
+        copy = rate;  // a rate copied into an amount becomes an amount
+        QCOMPARE(copy.value(), held);
+    }
+
+    // Rates, factors and counts keep their precision; a file's value is read as it stands.
+    void ratesAndStoredValuesKeepPrecision()
+    {
+        CNumberField rate{0.0, 0};
+        rate = 1.0 / 3.0;
+        QCOMPARE(rate.value(), 1.0 / 3.0);
+        rate += 0.0001;
+        QCOMPARE(rate.value(), 1.0 / 3.0 + 0.0001);
+        QCOMPARE(rate.GetType(), int(FIELD_KIND_FLOAT));
+        CPercentField percent{0.0};
+        percent = 15.0198;
+        QCOMPARE(percent.value(), 15.0198);
+
+        SampleForm a;
+        QVERIFY(a.amount.readFromString("1234.5678"));
+        QCOMPARE(a.amount.value(), 1234.5678);
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            a.Serialize(kCurrentFileVersion, gSerializeKey, out);
+        }
+        SampleForm b;
+        MyDataStream in(bytes);
+        b.Serialize(kCurrentFileVersion, gSerializeKey, in);
+        QVERIFY(in.ok());
+        QCOMPARE(b.amount.value(), 1234.5678);
     }
 
     void federalBrackets()

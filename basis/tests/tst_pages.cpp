@@ -214,7 +214,7 @@ private slots:
 
     void refillEmitsNothing()
     {
-        form->amount = 99.999;
+        form->amount.readFromString("99.999");  // as an older file may hold it
         form->total = -5;
         form->name = QStringLiteral("Zoé");
         form->flag = 1;
@@ -312,7 +312,8 @@ private slots:
 
     void storingKeepsWhatTheWidgetsCannotShow()
     {
-        form->amount = 1234.5678;  // calculated, more decimals than the box shows
+        // More decimals than the box shows, as an older file may hold it.
+        form->amount.readFromString("1234.5678");
         form->prov = 20;           // beyond the province list
         form->choice = 2;          // no button for it
         page->GetDataFromDoc();

@@ -63,13 +63,14 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
+    const int created = calcSavingsFromSlips(t1, totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
             item->data->Calculate02();
 
     calcIncomeStatements(t1);
-    return calcCppFormsFromSlips(totals);
+    return created + calcCppFormsFromSlips(totals);
 }
 
 void IndividualTaxData::calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)

@@ -25,7 +25,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     CalcTrace::note("T1.CalculateTotalIncome");
     t1.CalculateTotalIncome(true);
 
-    t1.fld_208 = 0.0;
+    calcRrspDeduction(t1);
     if (auto* sch15 = findForm<TaxData_Sch15>(FORM_SCH15)) {
         sch15->fld_age = t1.GetAge();
         CalcTrace::note("Sch15.Calculate01");

@@ -179,6 +179,8 @@ void addRsp(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4RSP& r)
         s.rsp_16 += r.box_16;
     s.rsp_other += r.box_18 + r.box_20 + r.box_22 + r.box_26 + PositivePart(r.box_28) + r.box_34;
     s.rsp_30 += r.box_30;
+    s.rsp_25_llp += r.box_25;
+    s.rsp_27_hbp += r.box_27;
     if (!IsPositiveAmount(r.box_28))
         s.rsp_28_negative -= r.box_28;
     if (r.box_bSpouseRRSP.isChecked())
@@ -196,6 +198,7 @@ void addT4A(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4A& a, bool pens
     s.t4a_18 += a.box_18;
     s.t4a_20 += a.box_20;
     s.t4a_22 += a.box_22;
+    s.t4a_128 += a.box_128;
     const int edu = a.box_105_edueligible.value();
     if (IsPositiveAmount(a.box_22) && !(a.box_not_5345.isChecked() && IsNonZeroAmount(a.box_16))) {
         double scholarship = 0.0;
@@ -322,6 +325,7 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         if (auto* r = dynamic_cast<TaxData_Slip_T4ARCA*>(data)) {
             s.rca_14 += r->box_14;
             s.rca_16 += r->box_16;
+            s.rca_17 += r->box_17;
             s.rca_18 += r->box_18;
             s.rca_20 += r->box_20;
             s.rca_22 += r->box_22;
@@ -354,8 +358,19 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         }
         break;
     case SLIP_PRPP:
-        if (auto* p = dynamic_cast<TaxData_Slip_PRPP*>(data))
+        if (auto* p = dynamic_cast<TaxData_Slip_PRPP*>(data)) {
             s.prpp_employer += p->box_EmployerAmt;
+            s.prpp_employeePrior += p->box_EmployeeAmtPriorYear;
+            s.prpp_employeeCurrent += p->box_EmployeeAmtCurYear;
+            s.prpp_exemptPrior += p->box_EmployeeAmtExemptIncPriorYear;
+            s.prpp_exemptCurrent += p->box_EmployeeAmtExemptIncCurYear;
+        }
+        break;
+    case SLIP_RC210:
+        if (auto* r = dynamic_cast<TaxData_Slip_RC210*>(data)) {
+            s.rc210_10 += r->box_10;
+            s.rc210_11 += r->box_11;
+        }
         break;
     default:
         break;

@@ -47,9 +47,10 @@ struct STRUCT_SLIPDATA_CALCULATION
     // ---- T4RSP ----
     double rsp_16 = 0, rsp_16_spouseDeath = 0, rsp_other = 0, rsp_30 = 0, rsp_28_negative = 0,
            rsp_spousalPlan = 0;
+    double rsp_25_llp = 0, rsp_27_hbp = 0;
 
     // ---- T4A ----
-    double t4a_16 = 0, t4a_18 = 0, t4a_20 = 0, t4a_22 = 0;
+    double t4a_16 = 0, t4a_18 = 0, t4a_20 = 0, t4a_22 = 0, t4a_128 = 0;
     double t4a_otherWithTax = 0;                       // line 5345 part
     double t4a_24_pension = 0, t4a_24_other = 0, t4a_133_pension = 0, t4a_133_other = 0,
            t4a_194_pension = 0, t4a_194_other = 0;
@@ -76,7 +77,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     // ---- smaller slips ----
     double rc62_10 = 0, rc62_12 = 0;
     double t4ps_35 = 0;
-    double rca_14 = 0, rca_16 = 0, rca_18 = 0, rca_20 = 0, rca_22 = 0;
+    double rca_14 = 0, rca_16 = 0, rca_17 = 0, rca_18 = 0, rca_20 = 0, rca_22 = 0;
     double fhsa_18 = 0, fhsa_20 = 0, fhsa_22 = 0, fhsa_24 = 0, fhsa_26_holder = 0,
            fhsa_26_beneficiary = 0, fhsa_28 = 0, fhsa_30 = 0, fhsa_32 = 0, fhsa_34 = 0,
            fhsa_36 = 0, fhsa_38 = 0;
@@ -84,6 +85,10 @@ struct STRUCT_SLIPDATA_CALCULATION
     double t5007_10 = 0, t5007_10_indian = 0, t5007_11 = 0;
     double t5006_deductible = 0, t5006_11 = 0;
     double prpp_employer = 0;
+    // Employee contributions: March to December 2024 (prior year of the
+    // receipt) and January to March 2025; each also from tax-exempt income.
+    double prpp_employeePrior = 0, prpp_employeeCurrent = 0, prpp_exemptPrior = 0, prpp_exemptCurrent = 0;
+    double rc210_10 = 0, rc210_11 = 0;
 
     // ---- T3 (the person's claimed shares) ----
     double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,

@@ -132,7 +132,7 @@ private slots:
         t1->fld_104 = 2000.0;
         t1->fld_11410 = 500.0;
         t1->m_ws13000.fld_ws_fromslip_130_crsb = 250.0;
-        t1->fld_122 = partnership;
+        t1->fld_122.readFromString(QString::number(partnership, 'f', 3));  // as a file may hold it
         QCOMPARE_MONEY(me->CalculatedEarnedIncomeForT778(), earned);
     }
 

@@ -1,6 +1,7 @@
 #include "AuxAmountForms.h"
 #include "AuxFilingForms.h"
 #include "DocTypes.h"
+#include "Money.h"
 #include "PreparerInfo.h"
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
@@ -50,7 +51,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96})
+        for (int type : {18, 212, 40, 17, 20, 96, 7})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
         CallLog log;
@@ -60,7 +61,7 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
-            "primary", "step2", "T1.CalculateTotalIncome", "T1.CalculateNetIncomeBeforeF21700",
+            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
@@ -216,6 +217,7 @@ private slots:
         QCOMPARE_MONEY(t1.fld_236, 59435.00);
         QCOMPARE_MONEY(t1.fld_260, 59435.00);
         // Tax: 55867 x 15% = 8380.05; (59435 - 55867) x 20.5% = 731.44; total 9111.49
+        QCOMPARE_MONEY(t1.fld_after_rate, 731.44);
         QCOMPARE_MONEY(t1.fld_after_basetax, 9111.49);
         // Credits: basic 15705 + Canada employment 1433 + CPP 2796.75 = 19934.75; x 15% = 2990.21
         QCOMPARE_MONEY(t1.fld_300, 15705.00);
@@ -304,6 +306,101 @@ private slots:
         const int net = log.calls.indexOf("T1.CalculateNetIncomeBeforeF21700");
         QVERIFY(total >= 0 && total < months && months < sch8 && sch8 < net);
         QCOMPARE(log.calls.count("Sch8.Calculate01"), 2);
+    }
+
+    // Whole returns worked by hand, each line held to the cent as the paper form
+    // shows it; every chain of shown lines must add up to the cent.
+    void shownLinesAddUp_data()
+    {
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<double>("deducted");
+        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<double>("political");
+        QTest::addColumn<double>("tax");        // chart: tax on taxable income
+        QTest::addColumn<double>("credits");    // 33800
+        QTest::addColumn<double>("federal");    // 42000
+        QTest::addColumn<double>("payable");    // 43500
+        QTest::addColumn<double>("refund");     // 48400
+        QTest::addColumn<double>("owing");      // 48500
+        // 60000: 8380.05 + 4133 x 20.5% (847.265 -> 847.27) = 9227.32;
+        // (15705 + 1433) x 15% = 2570.70; 9227.32 - 2570.70 = 6656.62; 9000 - 6656.62.
+        QTest::newRow("T4 60000") << 60000.0 << 9000.0 << 1980 << 0.0
+                                  << 9227.32 << 2570.70 << 6656.62 << 6656.62 << 2343.38 << 0.0;
+        // 37321.37 x 15% = 5598.2055 -> 5598.21; 5598.21 - 2570.70 = 3027.51; 3500 - 3027.51.
+        QTest::newRow("first bracket with cents") << 37321.37 << 3500.0 << 1980 << 0.0
+                                                  << 5598.21 << 2570.70 << 3027.51 << 3027.51
+                                                  << 472.49 << 0.0;
+        // 210000: 35815.30 + 36795 x 29% (10670.55) = 46485.85; basic amount
+        // 15705 - 36795 x 1549 / 73547 (774.9528) = 14930.0472 -> 14930.05;
+        // (14930.05 + 1433) x 15% = 2454.4575 -> 2454.46; 46485.85 - 2454.46 = 44031.39.
+        QTest::newRow("basic amount phased out") << 210000.0 << 50000.0 << 1980 << 0.0
+                                                 << 46485.85 << 2454.46 << 44031.39 << 44031.39
+                                                 << 5968.61 << 0.0;
+        // Born 1957 (67): age amount 8790 - (50000 - 44325) x 15% = 7938.75;
+        // (15705 + 7938.75 + 1433) x 15% = 3761.5125 -> 3761.51; 7500 - 3761.51 = 3738.49;
+        // 3000 deducted: 738.49 owing.
+        QTest::newRow("age amount, balance owing") << 50000.0 << 3000.0 << 1957 << 0.0
+                                                   << 7500.00 << 3761.51 << 3738.49 << 3738.49
+                                                   << 0.0 << 738.49;
+        // Political contribution 1000: 475 + 250 / 3 (83.333) = 558.33 on line 41000;
+        // 7500 - 2570.70 = 4929.30; 4929.30 - 558.33 = 4370.97; 5000 - 4370.97.
+        QTest::newRow("political contribution third") << 50000.0 << 5000.0 << 1980 << 1000.0
+                                                      << 7500.00 << 2570.70 << 4370.97
+                                                      << 4370.97 << 629.03 << 0.0;
+    }
+    void shownLinesAddUp()
+    {
+        QFETCH(double, salary);
+        QFETCH(double, deducted);
+        QFETCH(int, birthYear);
+        QFETCH(double, political);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_DOB = QDate(birthYear, 5, 17);
+        me.t1()->fld_409 = political;
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = salary;
+        t4->box_22 = deducted;
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t = *me.t1();
+
+        auto cents = [](double v) { return qRound64(v * 100.0); };
+        // Every shown line holds a whole number of cents.
+        const std::pair<const char*, const CFloatField*> shown[] = {
+            {"chart x rate", &t.fld_after_rate}, {"chart tax", &t.fld_after_basetax},
+            {"30000", &t.fld_300}, {"30100", &t.fld_301}, {"33500", &t.fld_335},
+            {"33800", &t.fld_338}, {"35000", &t.fld_350}, {"40400", &t.fld_40400},
+            {"40425", &t.fld_40425}, {"42900", &t.fld_429}, {"40600", &t.fld_406},
+            {"41000", &t.fld_410}, {"41600", &t.fld_41600}, {"41700", &t.fld_417},
+            {"42000", &t.fld_420}, {"43500", &t.fld_435}, {"43700", &t.fld_437},
+            {"48200", &t.fld_482}, {"48400", &t.fld_484}, {"48500", &t.fld_485}};
+        for (const auto& [line, field] : shown)
+            QVERIFY2(qAbs(field->value() * 100.0 - cents(field->value())) < 1e-6, line);
+
+        QFETCH(double, tax);
+        QFETCH(double, credits);
+        QFETCH(double, federal);
+        QFETCH(double, payable);
+        QFETCH(double, refund);
+        QFETCH(double, owing);
+        QCOMPARE(cents(t.fld_after_basetax), cents(tax));
+        QCOMPARE(cents(t.fld_338), cents(credits));
+        QCOMPARE(cents(t.fld_420), cents(federal));
+        QCOMPARE(cents(t.fld_435), cents(payable));
+        QCOMPARE(cents(t.fld_484), cents(refund));
+        QCOMPARE(cents(t.fld_485), cents(owing));
+
+        // The chains, line by line, in cents.
+        QCOMPARE(cents(t.fld_after_basetax), cents(t.fld_after_rate) + cents(t.fld_fedtax_basetax));
+        QCOMPARE(cents(t.fld_338), cents(RoundToCents(t.fld_335 * 0.15)));
+        QCOMPARE(cents(t.fld_40400), cents(t.fld_after_basetax) + cents(t.fld_40424));
+        QCOMPARE(cents(t.fld_429), std::max<qint64>(0, cents(t.fld_40400) - cents(t.fld_350)
+                                                           - cents(t.fld_40425) - cents(t.fld_40427)));
+        QCOMPARE(cents(t.fld_41600), cents(t.fld_410) + cents(t.fld_412) + cents(t.fld_414));
+        QCOMPARE(cents(t.fld_417), std::max<qint64>(0, cents(t.fld_406) - cents(t.fld_41600)));
+        QCOMPARE(cents(t.fld_435), cents(t.fld_420) + cents(t.fld_421) + cents(t.fld_42120)
+                                       + cents(t.fld_422) + cents(t.fld_428));
+        QCOMPARE(cents(t.fld_484) - cents(t.fld_485), cents(t.fld_482) - cents(t.fld_435));
     }
 
     void pensionBenefitAndRetirementSlips()
@@ -433,9 +530,10 @@ private slots:
         family->primary()->province = PROV_QC;
         family->Calculate(FROM_NONE, nullptr);
         const TaxData_T1New& t1 = *family->primary()->t1();
-        // Basic federal tax 9227.315 - 2570.70 = 6656.615; 16.5% of it = 1098.341475
-        QCOMPARE_MONEY(t1.fld_429, 6656.615);
-        QCOMPARE_MONEY(t1.fld_440, 1098.341475);
+        // Basic federal tax 9227.32 - 2570.70 = 6656.62; 16.5% of it = 1098.3423,
+        // held as 1098.34
+        QCOMPARE_MONEY(t1.fld_429, 6656.62);
+        QCOMPARE_MONEY(t1.fld_440, 1098.34);
     }
 
     void schedule2TransfersTheUnusedAgeAmount()
@@ -500,8 +598,9 @@ private slots:
         auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
         family->Calculate(FROM_NONE, nullptr);
         QCOMPARE_MONEY(me.t1()->fld_301, 8790.00);
-        // July 1 to December 31: 184 of 366 days; 8790 x 184 / 366 = 4419.016393
-        QCOMPARE_MONEY(sch2->fld_35200, 4419.016393);
+        // July 1 to December 31: 184 of 366 days; 8790 x 184 / 366 = 4419.016393,
+        // held as 4419.02
+        QCOMPARE_MONEY(sch2->fld_35200, 4419.02);
     }
 
     void spouseAmountFromSchedule5()
@@ -520,8 +619,8 @@ private slots:
         QCOMPARE_MONEY(sch5->fld_30300, 10705.00);
         QCOMPARE_MONEY(t1.fld_303, 10705.00);
         // Credits: (15705 + 1433 + 10705) x 15% = 27843 x 15% = 4176.45;
-        // tax on 60000 is 9227.315 (see the single return): 9227.315 - 4176.45
-        QCOMPARE_MONEY(t1.fld_420, 5050.865);
+        // tax on 60000 is 9227.32 (see the single return): 9227.32 - 4176.45
+        QCOMPARE_MONEY(t1.fld_420, 5050.87);
     }
 
     void maritalChangeDateComesFromAnEditOfSchedule5Only()
@@ -560,8 +659,8 @@ private slots:
         QCOMPARE(QString(t183->fld_busi_name.str()), QString("Ledger & Co"));
         QCOMPARE(QString(t183->fld_efilenum.str()), QString("K1234"));
         QCOMPARE(QString(t183->fld_sin.str()), QString("046454286"));
-        // Balance owing 6656.615 (see the T4 return above) is the debit amount.
-        QCOMPARE_MONEY(t185->fld_debit_amount, 6656.615);
+        // Balance owing 6656.62 (see the T4 return above) is the debit amount.
+        QCOMPARE_MONEY(t185->fld_debit_amount, 6656.62);
         // A number of the form's own stays.
         t183->fld_efilenum = "Z9";
         family->Calculate(FROM_NONE, nullptr);

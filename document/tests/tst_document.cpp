@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(text, CString("Marie "));
         QVERIFY(!p->getFedStringClaimed(18, text));
         double amount = -1;
-        p->t1()->fld_30500 = 0.005;
+        p->t1()->fld_30500.readFromString("0.005");  // as a file may hold it
         QVERIFY(!p->getFedAmountClaimed(367, amount));
         QCOMPARE(amount, 0.005);
         QCOMPARE(p->GetNetfileNameWithoutSuffix(), CString("Marie_unknown"));
@@ -399,8 +399,9 @@ private slots:
         a.birthDate = QDate(2005, 6, 1);  // 19 in 2024
         family.NewData(a);
         TaxData_T1New* t = family.primary()->t1();
-        t->fld_101 = work;
-        t->fld_236 = net;
+        // As a file may hold them: the margin row needs a half cent.
+        t->fld_101.readFromString(QString::number(work, 'f', 3));
+        t->fld_236.readFromString(QString::number(net, 'f', 3));
         QCOMPARE(family.primary()->MaySchedule6Needed_v2(), expected);
     }
 
@@ -507,7 +508,7 @@ private slots:
         QCOMPARE(whole, CString("Family [Refund: 200.00]"));
         QVERIFY(family->GetFamilyReturnStatusString().endsWith("[Refund]=200.00"));
         TaxData_T1New* t = family->primary()->t1();
-        t->fld_485 = 0.005;
+        t->fld_485.readFromString("0.005");  // as a file may hold it
         t->fld_484 = 7.0;
         QVERIFY(family->primary()->GetReturnStatusString(0).endsWith("[Refund]=7.00"));
         family->primary()->t1()->fld_FileStatus = 1;

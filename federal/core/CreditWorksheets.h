@@ -25,9 +25,9 @@ public:
     CBoolField fld_eligible{0, 0};
     CFloatField fld_maxAmount{0.0, 0};
     CFloatField fld_threshold{0.0, 0};
-    CFloatField fld_rate{0.0, 0};
-    CFloatField fld_days{0.0, 0};
-    CFloatField fld_daysInYear{0.0, 0};
+    CNumberField fld_rate{0.0, 0};
+    CNumberField fld_days{0.0, 0};
+    CNumberField fld_daysInYear{0.0, 0};
     CFloatField fld_netIncome{0.0, 0};
     CFloatField fld_amount{false, 0.0, 0, true, 0, 0, 65536};
 };

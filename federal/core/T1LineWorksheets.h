@@ -181,7 +181,7 @@ public:
     CFloatField fld_ws_217_E{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_ws_217_reduction2{0.0, 0};
     CFloatField fld_ws_217_G{false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_ws_217_IR{false, 0.0, 0, true, 0, 0, 65536};
+    CNumberField fld_ws_217_IR{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_21700{false, 0.0, 21700, true, 0, 0, 65536};
 };
 

@@ -303,7 +303,7 @@ public:
     CFloatField fld_185{false, 0.0, 11701, true, 0, 0, 65536};
     CBoolField fld_185_apply{0, 0, 0, 0, 65960};
     CFloatField fld_119{0.0, 11900};
-    CFloatField fld_ws_ei_repay_rate{0.0, 0};
+    CNumberField fld_ws_ei_repay_rate{0.0, 0};
     CFloatField fld_5065{0.0, 5065};
     CFloatField fld_5533{0.0, 5533};
     CFloatField fld_11905{0.0, 11905};
@@ -404,7 +404,7 @@ public:
     // Federal tax on taxable income (bracket chart)
     CFloatField fld_fedtax_baseamt{0.0, 0};
     CFloatField fld_after_baseamt{0.0, 0};
-    CFloatField fld_fedtax_rate{0.0, 0};
+    CNumberField fld_fedtax_rate{0.0, 0};
     CFloatField fld_after_rate{0.0, 0};
     CFloatField fld_fedtax_basetax{0.0, 0};
     CFloatField fld_after_basetax{0.0, 0};
@@ -649,7 +649,7 @@ public:
     // Working amounts of the line-41000 chart (not stored).
     CFloatField m_410Threshold{0.0, 0};
     CFloatField m_410Above{0.0, 0};
-    CFloatField m_410Rate{0.0, 0};
+    CNumberField m_410Rate{0.0, 0};
     CFloatField m_410Product{0.0, 0};
     CFloatField m_410ThresholdCredit{0.0, 0};
     CFloatField m_410Credit{0.0, 0};

@@ -131,14 +131,17 @@ private slots:
         const double split = couple.split(best);
         // Every dollar moved leaves the 20.5% band for the 15% one: the whole allowed amount is best.
         QCOMPARE(best, 20000.0);
-        // Worked by hand, both 66 and married, no Schedules 2 or 5 on the returns:
-        // unsplit, 100,000: tax 8380.05 + 44133 x 20.5% = 17427.32; credits (15705 + age
-        // 8790 - 15% x (100000 - 44325) = 438.75 + pension 2000) x 15% = 2721.56; 14705.75.
-        QCOMPARE(qRound64(unsplit * 100), qint64(1470575));
-        // split, 80,000: tax 8380.05 + 24133 x 20.5% = 13327.32; credits (15705 + 3438.75
-        // + 2000) x 15% = 3171.56; 10155.75. The spouse's 20,000 is covered by her own
-        // credits (15705 + 8790 + 2000) x 15% = 3974.25 > 3000, so she owes nothing.
-        QCOMPARE(qRound64(split * 100), qint64(1015575));
+        // Worked by hand, both 66 and married, no Schedules 2 or 5 on the returns,
+        // each line held to the cent:
+        // unsplit, 100,000: tax 8380.05 + 44133 x 20.5% (9047.265, held 9047.27) = 17427.32;
+        // credits (15705 + age 8790 - 15% x (100000 - 44325) = 438.75 + pension 2000)
+        // x 15% = 2721.5625, held 2721.56; 17427.32 - 2721.56 = 14705.76.
+        QCOMPARE(qRound64(unsplit * 100), qint64(1470576));
+        // split, 80,000: tax 8380.05 + 24133 x 20.5% (4947.265, held 4947.27) = 13327.32;
+        // credits (15705 + 3438.75 + 2000) x 15% = 3171.5625, held 3171.56; 10155.76.
+        // The spouse's 20,000 is covered by her own credits (15705 + 8790 + 2000) x 15%
+        // = 3974.25 > 3000, so she owes nothing.
+        QCOMPARE(qRound64(split * 100), qint64(1015576));
     }
 
     void optimiserElectsTheSameSplitOnBothReturns()

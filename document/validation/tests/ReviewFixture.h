@@ -11,6 +11,13 @@
 #include <utility>
 #include <vector>
 
+// Sets an amount as a return file holds it: exactly, so that a case can sit a
+// fraction of a cent from a limit (a calculated amount is held to the cent).
+inline void setAsStored(CFloatField& field, double value)
+{
+    field.readFromString(QString::number(value, 'g', 17));
+}
+
 // A form or slip with whatever named amounts and texts a case needs, and its
 // own review answer.
 class NamedForm : public CTaxData_Form
@@ -49,7 +56,7 @@ private:
     {
         for (const auto& [name, value] : amounts) {
             m_amounts.push_back(std::make_unique<CFloatField>(0.0, 0));
-            *m_amounts.back() = value;
+            setAsStored(*m_amounts.back(), value);
             addField(*m_amounts.back(), name);
         }
         for (const auto& [name, value] : texts) {
@@ -98,7 +105,7 @@ struct ReturnFixture
     {
         auto* field = dynamic_cast<CFloatField*>(t1(spouseSide).findField(QString::fromLatin1(name)));
         QVERIFY2(field, name);
-        *field = value;
+        setAsStored(*field, value);
     }
     // A slip of the federal library's own class, with amounts set by name.
     CTaxData_Form* addFederalSlip(int type, NamedForm::Amounts amounts = {}, bool spouseSide = false)
@@ -106,7 +113,7 @@ struct ReturnFixture
         CTaxData_Form* slip = NewSlipData(type);
         for (const auto& [name, value] : amounts)
             if (auto* f = dynamic_cast<CFloatField*>(slip->findField(QString::fromLatin1(name))))
-                *f = value;
+                setAsStored(*f, value);
             else if (auto* i = dynamic_cast<CIntField*>(slip->findField(QString::fromLatin1(name))))
                 *i = int(value);
         person(spouseSide).slips.push_back(new STRUCT_SLIPDATA_ITEM_2004{type, nextId++, 0, slip});

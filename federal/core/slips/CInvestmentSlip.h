@@ -15,7 +15,7 @@ public:
 
     CStringField box_name{0, "", 120, 65536};
     CStringField box_curcy_name{0, "", 20, 65536};
-    CFloatField box_curcy_rate{0.0, 0};
+    CNumberField box_curcy_rate{0.0, 0};
     CBoolField box_bOverwritePercentIfShared{0, 0};
     CPercentField box_percent;
 

@@ -10,7 +10,7 @@ public:
 
     CStringField box_name{0, "", 80, 65536};
     CStringField box_curcy_name{0, "", 3, 65536};
-    CFloatField box_curcy_rate{0.0, 0};
+    CNumberField box_curcy_rate{0.0, 0};
     CStringField box_14{14, "", 2, 65536};
     CFloatField box_16{0.0, 16};
     CFloatField box_17{0.0, 17};

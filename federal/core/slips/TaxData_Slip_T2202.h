@@ -14,8 +14,8 @@ public:
     {
         CStringField from{19, "", 7, 65536};
         CStringField to{20, "", 7, 65536};
-        CFloatField monthsPartTime{0.0, 0};
-        CFloatField monthsFullTime{0.0, 0};
+        CNumberField monthsPartTime{0.0, 0};
+        CNumberField monthsFullTime{0.0, 0};
         CFloatField fee{0.0, 0};
     };
 
@@ -27,7 +27,7 @@ public:
     CStringField box_15{15, "", 80, 65536};
     // Rows 1 to 4: box_From_k, box_To_k, box_MonthPT_k, box_MonthFT_k, box_Fee_k.
     Period period[kPeriods];
-    CFloatField box_TotalMonthPT{true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField box_TotalMonthFT{true, 0.0, 0, true, 0, 0, 65536};
+    CNumberField box_TotalMonthPT{true, 0.0, 0, true, 0, 0, 65536};
+    CNumberField box_TotalMonthFT{true, 0.0, 0, true, 0, 0, 65536};
     CFloatField box_TotalFee{true, 0.0, 0, true, 0, 0, 65536};
 };

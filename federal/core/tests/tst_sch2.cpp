@@ -170,7 +170,7 @@ private slots:
     void warning()
     {
         TaxData_Sch2 s2;
-        s2.fld_351 = 0.005;
+        s2.fld_351.readFromString("0.005");  // as a file may hold it
         std::list<CString> out;
         s2.Warning(out);
         QCOMPARE(toStringList(out),

@@ -235,12 +235,12 @@ private slots:
         t5.box_curcy_rate = 1;
         t5.box_9909 = 100;
         t5.box_percent = 50;
-        t5.box_19 = -10; // -10 x 1.3698 / 2 = -6.849
+        t5.box_19 = -10; // -10 x 1.3698 / 2 = -6.849, held as -6.85
         t5.Calculate02();
         QCOMPARE(t5.box_curcy_rate.value(), 1.3698);
         QVERIFY(qAbs(t5.box_9909_percent.value() - 68.49) < 1e-9);
         QVERIFY(qAbs(t5.box_13_percent.value() - 68.49) < 1e-9);
-        QVERIFY(qAbs(t5.box_19_percent.value() + 6.849) < 1e-9);
+        QVERIFY(qAbs(t5.box_19_percent.value() + 6.85) < 1e-9);
         QCOMPARE(t5.claimedPartOf(t5.box_9909), &t5.box_9909_percent);
         QVERIFY(!t5.claimedPartOf(t5.box_curcy_rate));
         QCOMPARE(t5.claimedPartByName("box_9909_percent"), &t5.box_9909_percent);
@@ -412,7 +412,7 @@ private slots:
     void containIndianItem()
     {
         TaxData_Slip_T4 t4;
-        t4.box_71 = 0.005;
+        t4.box_71.readFromString("0.005");  // as a file may hold it
         QVERIFY(!t4.containIndianItem());
         t4.box_71 = -10;
         QVERIFY(!t4.containIndianItem());

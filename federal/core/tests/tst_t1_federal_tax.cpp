@@ -439,15 +439,18 @@ private slots:
         QCOMPARE_MONEY(t.fld_485, 1000 - credit);
     }
 
-    void tinyNegativeIsBalanceOwing()
+    void halfCentPaidIsACentRefunded()
     {
+        // Line 43700 holds 0.005 (as a file may) rounded to 0.01, so line 48300
+        // is -0.01: a refund of a cent, no balance owing.
         TaxData_T1New t;
         t.setMainTaxProvince(PROV_AB);
         t.fld_435 = 0;
-        t.m_ws43700.fld_ws437_other = 0.005;
+        t.m_ws43700.fld_ws437_other.readFromString("0.005");
         t.CalculateBalance(true);
-        QCOMPARE_MONEY(t.fld_484, 0);
-        QVERIFY(qAbs(t.fld_485 + 0.005) < 1e-9);
+        QVERIFY(qAbs(t.fld_437 - 0.01) < 1e-9);
+        QVERIFY(qAbs(t.fld_484 - 0.01) < 1e-9);
+        QVERIFY(qAbs(t.fld_485.value()) < 1e-9);
     }
 
     void ontarioOpportunitiesFund()

@@ -239,7 +239,7 @@ void TestT1Validate::validate_data()
     row("spouse entry ignored without a spouse", [](TaxData_T1New& t) { t.fld_SpouseDOEntry = QDate(2020, 1, 1); }, {});
 
     // Income
-    row("10120 within the margin of 10100", [](TaxData_T1New& t) { t.fld_101 = 100; t.fld_102 = 100.005; }, {});
+    row("10120 within the margin of 10100", [](TaxData_T1New& t) { t.fld_101 = 100; t.fld_102.readFromString("100.005"); }, {});
     row("10120 above 10100", [](TaxData_T1New& t) { t.fld_101 = 100; t.fld_102 = 100.01; },
         {"Field 10120 cannot be greater than field 10100."});
     row("OAS under 65", [](TaxData_T1New& t) { t.fld_113 = 500; },

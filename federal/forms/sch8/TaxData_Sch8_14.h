@@ -45,16 +45,16 @@ public:
 
     // Part 1: the CPT30 answer and the self-employment election
     CIntField fld_iCPT30Filed{-1, 0};  // CPT30 question
-    CFloatField fld_CPT30_Month{0.0, 0};  // CPT30 question
-    CFloatField fld_CPT30_Month2{0.0, 0};  // CPT30 question
+    CNumberField fld_CPT30_Month{0.0, 0};  // CPT30 question
+    CNumberField fld_CPT30_Month2{0.0, 0};  // CPT30 question
     CIntField fld_iSch8Filed{-1, 0};  // Part 1
-    CFloatField fld_372{true, 0.0, 50372, false, 0, 1, 65536};  // 50372
-    CFloatField fld_374{true, 0.0, 50374, false, 0, 1, 65536};  // 50374
+    CNumberField fld_372{true, 0.0, 50372, false, 0, 1, 65536};  // 50372
+    CNumberField fld_374{true, 0.0, 50374, false, 0, 1, 65536};  // 50374
 
     // Part 2: months and the year's maxima
     CBoolField fld_bCPT16E{0, 0};  // Part 2
     CBoolField fld_overwrite_A{0, 0};  // Part 2
-    CFloatField fld_A{0.0, 0};  // box A
+    CNumberField fld_A{0.0, 0};  // box A
     CFloatField fld_YAMPE{false, 0.0, 0, true, 0, 0, 65536};  // line B
     CFloatField fld_YMPE{false, 0.0, 0, true, 0, 0, 65536};  // line C
     CFloatField fld_BasicExemption{false, 0.0, 0, true, 0, 0, 65536};  // line D

@@ -9,7 +9,7 @@ using namespace CppEi2024;
 namespace {
 
 // A month box holds 0 to 12; a negative entry (or one that is no number) is 0.
-void clampMonth(CFloatField& month)
+void clampMonth(CNumberField& month)
 {
     if (!(month.value() >= 0.0))
         month = 0.0;
@@ -17,7 +17,8 @@ void clampMonth(CFloatField& month)
         month = kMonths;
 }
 
-double notBelowZero(double a) { return a < 0.0 ? 0.0 : a; }
+// A negative result (or minus zero) is 0.
+double notBelowZero(double a) { return a > 0.0 ? a : 0.0; }
 bool isNegative(double a) { return a <= -kMoneyMargin; }
 // 1 - 0.009: a month box counts as a month from here on.
 constexpr double kFirstMonth = 1.0 - kMoneyMargin;
@@ -88,7 +89,7 @@ EmploymentClaims employmentClaims(double line9, double line10, double line11, do
 
 long TaxData_Sch8_14::mockCPPQPPMonthIfNeeded()
 {
-    for (CFloatField* month : {&fld_CPT30_Month, &fld_CPT30_Month2, &fld_372, &fld_374})
+    for (CNumberField* month : {&fld_CPT30_Month, &fld_CPT30_Month2, &fld_372, &fld_374})
         clampMonth(*month);
     if (!bCPT30AnswerNeeded) {
         fld_iCPT30Filed = -1;

@@ -4,6 +4,7 @@
 #include "TaxData_Sch8.h"
 #include "TaxData_Sch8_14.h"
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -361,21 +362,23 @@ private slots:
         QCOMPARE_MONEY(t.l22200, 1841.75);
     }
 
-    // Self-employment contributions just below what the T4 overpaid by twice:
-    // line 51 is 0.005, and line 44800 gets nothing rather than a negative amount.
-    void tinyLineFiftyOneGivesNoNegativeOverpayment()
+    // Self-employment contributions exactly what the T4 overpaid, twice over:
+    // line 51 is 0, and lines 52 and 44800 are 0, never a negative zero.
+    void balancedLineFiftyOneGivesNoOverpayment()
     {
         TaxData_Sch8_14 s;
         s.iCPPMonths = 12;
-        s.dSelfEmpEarnings = 4500.0;  // (4500 - 3500) x 11.9% = 119.00
+        s.dSelfEmpEarnings = 4500.0;  // (4500 - 3500) x (9.9% + 2%) = 99.00 + 20.00 = 119.00
         s.mockCPPQPPMonthIfNeeded();
-        s.fld_50340 = 59.4975;        // all overpaid: 2 x 59.4975 = 118.995
+        s.fld_50340 = 59.50;          // no T4 earnings: all of it overpaid, 2 x 59.50 = 119.00
         s.Calculate01();
-        QVERIFY(s.fld_Part5_F42100.value() >= 0.0);
-        QCOMPARE(s.fld_Part5_44800.value(), 0.0);
+        QCOMPARE_MONEY(s.fld_Part5_53, 119.00);
+        QCOMPARE_MONEY(s.fld_Part5_54, 119.00);
+        QVERIFY(!std::signbit(s.fld_Part5_44800.value()));
         const T1Lines t = handOver(s);
-        QVERIFY(t.l44800 >= 0.0);
-        QCOMPARE_MONEY(t.l42100, 0.0);
+        QCOMPARE(t.l44800, 0.0);
+        QVERIFY(!std::signbit(t.l44800));
+        QCOMPARE(t.l42100, 0.0);
     }
 
     void validation_data()

@@ -1,0 +1,111 @@
+#pragma once
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "TaxDataForm.h"
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <memory>
+#include <vector>
+
+// What the suites of the federal forms check on a form's pages: every entry
+// bound to the field of its name, and an edit stored and reported.
+namespace PageChecks {
+
+using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
+
+// The form's pages in tab order, bound and filled.
+inline Pages pagesOf(CTaxData_Form& form)
+{
+    std::list<BaseTaxPage*> list;
+    form.getUIPages(list, nullptr);
+    Pages pages;
+    for (BaseTaxPage* p : list) {
+        pages.emplace_back(p);
+        p->syncData();
+    }
+    return pages;
+}
+
+inline QStringList classNames(const Pages& pages)
+{
+    QStringList out;
+    for (const auto& p : pages)
+        out << QString::fromLatin1(p->metaObject()->className());
+    return out;
+}
+
+// The field a box of this name shows: its own, or for a copy "<name>_1" the
+// field of the box it repeats (old names included).
+inline CField* shownField(const CTaxData_Form& form, const QString& name)
+{
+    if (CField* f = form.findField(name))
+        return f;
+    return name.endsWith(QLatin1String("_1")) ? form.findField(name.left(name.size() - 2)) : nullptr;
+}
+
+// Amount boxes, check boxes and answer groups of the page that are not bound
+// to the field their name gives; empty when all are.
+inline QStringList unbound(const BaseTaxPage& page, const CTaxData_Form& form)
+{
+    QStringList out;
+    for (DoubleLineEdit* box : page.findChildren<DoubleLineEdit*>()) {
+        CField* f = shownField(form, box->objectName());
+        if (!f || (page.m_mapFloatEditToField.value(box) != f && page.m_mapFloatShowToField.value(box) != f))
+            out << box->objectName();
+    }
+    for (QCheckBox* box : page.findChildren<QCheckBox*>())
+        if (page.m_mapCheckBoxToField.value(box) != form.findField(box->objectName()))
+            out << box->objectName();
+    for (QRadioButton* b : page.findChildren<QRadioButton*>())
+        if (!b->group() || page.m_mapRadioGroupToField.value(b->group()) != form.findField(b->group()->objectName()))
+            out << b->objectName();
+    return out;
+}
+
+inline DoubleLineEdit* amountBox(const Pages& pages, const QString& name)
+{
+    for (const auto& p : pages)
+        if (auto* box = p->findChild<DoubleLineEdit*>(name))
+            return box;
+    return nullptr;
+}
+
+inline BaseTaxPage* pageWith(const Pages& pages, const QString& name)
+{
+    for (const auto& p : pages)
+        if (p->findChild<QWidget*>(name))
+            return p.get();
+    return nullptr;
+}
+
+// Types text into the box as a user would and leaves it: the field the page
+// then reports for recalculation, null when it reports none.
+inline CField* typeInto(const Pages& pages, const QString& box, const QString& text)
+{
+    BaseTaxPage* page = pageWith(pages, box);
+    DoubleLineEdit* edit = page ? page->findChild<DoubleLineEdit*>(box) : nullptr;
+    if (!edit)
+        return nullptr;
+    QSignalSpy calc(page, &BaseTaxPage::signalCalc);
+    edit->setText(text);
+    edit->setModified(true);
+    emit edit->editingFinished();
+    return calc.isEmpty() ? nullptr : calc.first().at(1).value<CField*>();
+}
+
+// Clicks a check box or radio button by name: the field reported, or null.
+inline CField* click(const Pages& pages, const QString& button)
+{
+    BaseTaxPage* page = pageWith(pages, button);
+    auto* b = page ? page->findChild<QAbstractButton*>(button) : nullptr;
+    if (!b)
+        return nullptr;
+    QSignalSpy calc(page, &BaseTaxPage::signalCalc);
+    b->click();
+    return calc.isEmpty() ? nullptr : calc.first().at(1).value<CField*>();
+}
+
+} // namespace PageChecks
