@@ -18,6 +18,36 @@ const char* const kUsage = "usage: quillora printresult FOLDER LISTFILE\n"
                            "  writes its result to ./taxresult.txt.\n";
 }
 
+namespace {
+
+QtMessageHandler gDefaultMessageHandler = nullptr;
+
+// The report's run prints only what went wrong: no debug or information lines.
+void reportMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    gDefaultMessageHandler(type, context, text);
+}
+
+// Takes QUILLORA_PLUGIN_DIR when it is an absolute folder; a relative one would
+// load code from wherever the program happens to be started, so it is refused:
+// the returned text says so (empty when there is nothing to say).
+QString applyPluginDirectorySetting()
+{
+    const QString pluginDir = qEnvironmentVariable("QUILLORA_PLUGIN_DIR");
+    if (pluginDir.isEmpty())
+        return QString();
+    if (!QDir::isAbsolutePath(pluginDir))
+        return QStringLiteral("The plug-in folder \"%1\" (QUILLORA_PLUGIN_DIR) is not an absolute path and is "
+                              "not used; the program's own plug-ins are loaded.")
+            .arg(pluginDir);
+    CMultiProvsTaxMgr::setPluginDirectory(QDir::cleanPath(pluginDir));
+    return QString();
+}
+
+} // namespace
+
 bool isPrintResultCommand(int argc, char** argv)
 {
     return argc > 1 && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
@@ -43,12 +73,13 @@ int runQuillora(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    if (printResult)
+        gDefaultMessageHandler = qInstallMessageHandler(reportMessageHandler);
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     TabWndApp* app = TabWndApp::initMainApp(argc, argv);
     // Another plug-in folder (an absolute path) for a program not run from its install folder.
-    const QString pluginDir = qEnvironmentVariable("QUILLORA_PLUGIN_DIR");
-    if (!pluginDir.isEmpty() && QDir::isAbsolutePath(pluginDir))
-        CMultiProvsTaxMgr::setPluginDirectory(QDir::cleanPath(pluginDir));
+    const QString pluginDirRefused = applyPluginDirectorySetting();
     const QString title = QLatin1String(TabWndApp::kProductTitle);
     if (app->initApp() != 0)
         return -1;
@@ -57,7 +88,9 @@ int runQuillora(int argc, char** argv)
         static ConsolePrompts console;
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             PromptService::install(&console);
-        qInfo("print result %s", argv[3]);
+        if (!pluginDirRefused.isEmpty())
+            gMsgInformation(pluginDirRefused);
+        app->WriteRunLogFile(QByteArray("print result " + QByteArray(argv[3])).constData());
         const int code = TabWndApp::CmdlinePrintResult(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         return code; // the report ends here; the user's settings stay as they were
     }
@@ -65,6 +98,8 @@ int runQuillora(int argc, char** argv)
     RunGuard guard(title);
     if (secondStartRefused(guard, app->allow2ndInstance()))
         return 0;
+    if (!pluginDirRefused.isEmpty())
+        gMsgInformation(pluginDirRefused);
     if (!QSslSocket::supportsSsl())
         gMsgInformation(QStringLiteral("This system's SSL/TLS (%1/%2), please email these details and OS version for "
                                        "support.")

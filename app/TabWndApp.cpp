@@ -2,6 +2,7 @@
 #include "BasicEvent.h"
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
+#include "UserOnlyFile.h"
 #include "WebInfoUtil.h"
 #include <QDateTime>
 #include <QDir>
@@ -38,7 +39,6 @@ int TabWndApp::initApp()
     const int result = initServices();
     if (result != 0)
         return result;
-    WriteRunLogFile("Only one instance of quillora can run");
 
     QSqlDatabase& db = dbManager().database();
     std::list<_STRUCT_EVENT_MSG_> events;
@@ -117,11 +117,39 @@ CString TabWndApp::GetTaxResult(const QString& path, bool* ok)
     return line;
 }
 
+namespace {
+
+// Longest list line taken as a file name (a path cannot be longer); the rest of
+// a longer line is read in pieces of this size and dropped.
+constexpr qint64 kMaxListLine = 4096;
+
+// The next line of the list, at most kMaxListLine bytes of it; tooLong when
+// more followed before the line end.
+QByteArray readListLine(QIODevice& list, bool& tooLong)
+{
+    // readLine(n) takes at most n - 1 bytes.
+    QByteArray line = list.readLine(kMaxListLine + 1);
+    tooLong = false;
+    while (!line.endsWith('\n') && !list.atEnd()) {
+        const QByteArray rest = list.readLine(kMaxListLine + 1);
+        if (rest.isEmpty())
+            break;
+        tooLong = tooLong || (rest != "\n" && rest != "\r\n");
+        if (rest.endsWith('\n'))
+            break;
+    }
+    return line;
+}
+
+} // namespace
+
 int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile)
 {
-    QFile report(QStringLiteral("./taxresult.txt"));
-    if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        QTextStream(stderr) << "cannot write ./taxresult.txt: " << report.errorString() << '\n';
+    // The report names the returns and their amounts: it is the user's alone.
+    QFile report;
+    QString why;
+    if (!UserOnlyFile::openForWriting(report, QStringLiteral("./taxresult.txt"), &why)) {
+        QTextStream(stderr) << "cannot write ./taxresult.txt: " << why << '\n';
         return 2;
     }
     QTextStream out(&report);
@@ -137,7 +165,8 @@ int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile
     }
     int exitCode = 0;
     while (!list.atEnd()) {
-        const QByteArray raw = list.readLine(); // the whole line, however long
+        bool tooLong = false;
+        const QByteArray raw = readListLine(list, tooLong);
         if (raw.size() < 3)
             break; // an empty or one-character line ends the list
         QString line = QString::fromUtf8(raw);
@@ -148,7 +177,7 @@ int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile
         // Blanks around the name are not part of it.
         const QString path = folder + line.trimmed();
         bool ok = false;
-        const CString result = GetTaxResult(path, &ok);
+        const CString result = tooLong ? CString("file name too long") : GetTaxResult(path, &ok);
         if (!ok)
             exitCode = 1;
         out << line << '\n' << QString(result) << "\n\n";

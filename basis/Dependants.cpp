@@ -26,6 +26,11 @@ QString _OneDependantInfoStru::cutUtf8(const QString& s, int maxBytes)
     return s.left(i);
 }
 
+int _OneDependantInfoStru::knownRelationship(int code)
+{
+    return (code >= 0 && code < globalRelationships.size()) ? code : kOtherRelationship;
+}
+
 void _OneDependantInfoStru::getName(CString& out) const
 {
     out = (firstName.trimmed() + QLatin1Char(' ') + lastName.trimmed()).trimmed();
@@ -91,7 +96,7 @@ void DependantInfoStruct::serilize(int, MyDataStream& ar)
     ar.io(m_designatedUCCB);
     for (auto& d : m_deps) {
         ar.io(d.firstName).io(d.lastName).io(d.birthDate);
-        qint32 rel = d.relationship, inf = d.infirm;
+        qint32 rel = _OneDependantInfoStru::knownRelationship(d.relationship), inf = d.infirm;
         ar.io(rel).io(d.netIncome).io(inf).io(d.infirmNature).io(d.address).io(d.province);
         if (ar.IsLoading()) {
             if (rel < 0 || rel >= globalRelationships.size())

@@ -28,6 +28,12 @@ struct BASIS_EXPORT _OneDependantInfoStru
     CString address;
     double province = 0.0;  // a province number, held as a double
 
+    // "Other": what a code outside the list is kept and saved as, since the
+    // return file takes only codes of the list.
+    static constexpr int kOtherRelationship = 14;
+    static int knownRelationship(int code);
+    void setRelationship(int code) { relationship = knownRelationship(code); }
+
     void setFirstName(const QString& s) { firstName = cutUtf8(s, kMaxNameBytes); }
     void setLastName(const QString& s) { lastName = cutUtf8(s, kMaxNameBytes); }
     // Longest prefix of s whose UTF-8 form fits in maxBytes.

@@ -284,8 +284,10 @@ CStringField::CStringField(int lineCode, const char* defaultValue, int maxLength
     m_default = m_value;
 }
 
-void CStringField::assign(const QString& s)
+void CStringField::assign(const QString& entry)
 {
+    // What is kept is what a saved file gives back (no NUL, no lone surrogate).
+    const QString s = MyDataStream::storableText(entry);
     m_value = (m_maxLength > 0 && s.length() > m_maxLength) ? s.left(m_maxLength) : s;
     // Never leave half of a surrogate pair behind.
     if (!m_value.isEmpty() && m_value.at(m_value.length() - 1).isHighSurrogate())

@@ -275,7 +275,8 @@ private:
 };
 
 // Text with a maximum length (in characters); longer text is cut on assignment
-// and on reading.
+// and on reading. A NUL is dropped and a lone surrogate becomes U+FFFD on
+// assignment, as the return file would give them back.
 class BASIS_EXPORT CStringField : public CField
 {
 public:

@@ -113,6 +113,12 @@ MyDataStream& MyDataStream::operator<<(double v) { return writeRaw(std::isfinite
 
 MyDataStream& MyDataStream::operator<<(const QByteArray& v)
 {
+    // A block reading would refuse is never written: the save fails instead.
+    if (quint32(v.size()) > kMaxBlockBytes) {
+        if (m_status == Ok)
+            m_status = WriteFailed;
+        return *this;
+    }
     *this << quint32(v.size());
     if (m_status == Ok && !v.isEmpty()) {
         if (m_ds.writeRawData(v.constData(), v.size()) != v.size())
@@ -121,7 +127,44 @@ MyDataStream& MyDataStream::operator<<(const QByteArray& v)
     return *this;
 }
 
-MyDataStream& MyDataStream::operator<<(const QString& v) { return *this << v.toUtf8(); }
+QString MyDataStream::storableText(const QString& text)
+{
+    auto utf8Width = [](uint code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; };
+    // Most texts are short and clean: hand them back untouched.
+    bool clean = quint64(text.size()) * 3 <= kMaxBlockBytes;
+    for (int i = 0; clean && i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull())
+            clean = false;
+        else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            clean = false;
+    }
+    if (clean)
+        return text;
+
+    QString out;
+    out.reserve(text.size());
+    quint64 bytes = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull())
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QChar unit = (!pair && c.isSurrogate()) ? QChar(QChar::ReplacementCharacter) : c;
+        const uint code = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : unit.unicode();
+        bytes += quint64(utf8Width(code));
+        if (bytes > kMaxBlockBytes)
+            break;
+        out.append(unit);
+        if (pair)
+            out.append(text.at(++i));
+    }
+    return out;
+}
+
+MyDataStream& MyDataStream::operator<<(const QString& v) { return *this << storableText(v).toUtf8(); }
 
 MyDataStream& MyDataStream::operator<<(const QDate& v)
 {

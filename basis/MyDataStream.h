@@ -14,7 +14,8 @@ class QIODevice;
 //   integers      two's complement, their natural width (qint8 .. qint64)
 //   bool          one byte, 0 or 1
 //   double        IEEE 754 binary64, finite (NaN or infinity reads as damage)
-//   text          quint32 byte count, then that many bytes of UTF-8
+//   text          quint32 byte count, then that many bytes of UTF-8 (no NUL, no
+//                 lone surrogate: see storableText)
 //   bytes         quint32 byte count, then the bytes
 //   date          qint16 year, quint8 month, quint8 day; 0/0/0 for "not entered"
 //   date-time     date as above, then qint32 milliseconds of the day (-1 when null)
@@ -31,6 +32,13 @@ public:
 
     // Longest text or byte block accepted on reading.
     static constexpr quint32 kMaxBlockBytes = 16u * 1024u * 1024u;
+
+    // The text as it reads back from the stream: reading stops a text at a NUL
+    // and cannot carry half of a surrogate pair, and refuses a block above
+    // kMaxBlockBytes. So NULs go, a lone surrogate becomes U+FFFD and the text
+    // is cut, on a character boundary, to what fits. Writing applies this, and
+    // text fields apply it on entry, so nothing saved comes back changed.
+    static QString storableText(const QString& text);
 
     MyDataStream(QIODevice* device, bool storing);
     // Reads from or appends to a byte buffer (the buffer must outlive the stream).

@@ -11,9 +11,11 @@ const QString kMarker = QStringLiteral("$pbkdf2-sha256$");
 constexpr int kIterations = 120000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
-// Bounds on what a file may ask of us.
+// Bounds on what a file may ask of us: each attempt to open a file costs its
+// count, and a file asking for more than the highest count in use today only
+// makes the program hang (ten million took four seconds an attempt).
 constexpr int kMinIterations = 1000;
-constexpr int kMaxIterations = 10000000;
+constexpr int kMaxIterations = 600000;
 
 QByteArray textBytes(const QString& password, PasswordHash::Case rule)
 {

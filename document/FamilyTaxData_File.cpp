@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include "Prompt.h"
-#include <QSaveFile>
+#include "UserOnlyFile.h"
 #include <exception>
 
 using namespace ReturnFileLayout;
@@ -146,19 +146,13 @@ bool CFamilyTaxData::saveToFile(const QString& path, QString* error, unsigned ch
     };
     if (primary()->province == PROV_NONE)
         return fail(QStringLiteral("The return has no province of residence."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    bool written = false;
-    {
-        MyDataStream ar(&file, true);
-        written = serialize(modeByte, ar, writeVersion) == RESULT_OK && ar.ok();
-    }
-    if (!written) {
-        file.cancelWriting();
-        return fail(QStringLiteral("The return could not be written."));
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    // A return holds names, S.I.N.s and amounts: the file is its owner's alone.
+    return UserOnlyFile::save(
+        path,
+        [&](QByteArray& bytes) {
+            MyDataStream ar(&bytes);
+            const bool written = serialize(modeByte, ar, writeVersion) == RESULT_OK && ar.ok();
+            return written ? QString() : QStringLiteral("The return could not be written.");
+        },
+        error);
 }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +30,36 @@ QString defaultPluginDirectory()
         }
     }
     return QStringLiteral(QL_PLUGIN_DIR);
+}
+
+// Why the plug-in at path must not be loaded; empty when it may be. Whoever
+// can write a plug-in or its folder can make the program run their code: the
+// file and its folder must belong to this user (or to root, for an installed
+// program) and be writable by no other user.
+QString untrustedPluginReason(const QString& path)
+{
+    const uid_t me = ::geteuid();
+    auto check = [me](const QString& item, const QString& what) -> QString {
+        struct stat st;
+        if (::stat(QFile::encodeName(item).constData(), &st) != 0)
+            return QString();  // a missing file is reported by the loader
+        if (st.st_uid != me && st.st_uid != 0)
+            return QStringLiteral("%1 %2 belongs to another user").arg(what, item);
+        if (st.st_mode & S_IWOTH)
+            return QStringLiteral("%1 %2 is writable by other users").arg(what, item);
+        return QString();
+    };
+    const QFileInfo file(path);
+    // A link is judged by what it leads to, and by the folder it lies in.
+    const QString real = file.canonicalFilePath().isEmpty() ? path : file.canonicalFilePath();
+    QStringList folders{file.absolutePath()};
+    if (QFileInfo(real).absolutePath() != folders.front())
+        folders << QFileInfo(real).absolutePath();
+    QString why = check(real, QStringLiteral("the file"));
+    for (const QString& folder : folders)
+        if (why.isEmpty())
+            why = check(folder, QStringLiteral("its folder"));
+    return why;
 }
 
 } // namespace
@@ -86,6 +118,13 @@ CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOt
     QString path;
     if (!getProvLibFilePath(province, path))
         return nullptr;
+    const QString untrusted = untrustedPluginReason(path);
+    if (!untrusted.isEmpty()) {
+        PromptService::instance().ask(PromptService::Information, QStringLiteral("Plug-in not loaded"),
+                                      QStringLiteral("The plug-in %1 is not loaded: %2.").arg(path, untrusted),
+                                      nullptr);
+        return nullptr;
+    }
     // Only the exact file in the plug-in folder: a missing file must not let
     // the loader fall back to other names or the library search path.
     auto* library = new QLibrary(path);

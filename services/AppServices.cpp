@@ -202,8 +202,11 @@ int AppServices::initServices()
     installPrintSettingsSource(m_config);
     if (m_config.MODEDEBUG && !s_appTitle.endsWith(QLatin1String(" - Testing")))
         s_appTitle += QStringLiteral(" - Testing");
-    if (!m_config.RetPath.isEmpty())
-        QDir().mkpath(m_config.RetPath);
+    // Return files hold names and S.I.N.s: their folder is the user's alone, as
+    // the others are. A folder of the user's own choice is created so, not changed.
+    const QString returns = QDir::cleanPath(QString(m_config.RetPath));
+    if (returns == QDir::cleanPath(m_docDir + m_sep + "data") || (!returns.isEmpty() && !QFileInfo::exists(returns)))
+        createUserOnlyFolder(returns);
     return 0;
 }
 

@@ -261,12 +261,17 @@ int CSqliteDBManager::loadAllHistoryItems(ReturnFileEntriesModel& model, const Q
         QSqlQuery q(m_db);
         QString sql = QStringLiteral("select id, name1, name2, filepath, open_time from tb_retfile");
         if (!filter.isEmpty())
-            sql += QStringLiteral(" where name1 like :f1 or name2 like :f2");
+            sql += QStringLiteral(" where name1 like :f1 escape '\\' or name2 like :f2 escape '\\'");
         sql += QStringLiteral(" order by open_time desc, id asc");
         if (!q.prepare(sql))
             return 0;
         if (!filter.isEmpty()) {
-            const QString pattern = QStringLiteral("%") + filter + QStringLiteral("%");
+            // The filter is plain text: its % and _ are no wildcards.
+            QString text = filter;
+            text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                .replace(QLatin1Char('%'), QLatin1String("\\%"))
+                .replace(QLatin1Char('_'), QLatin1String("\\_"));
+            const QString pattern = QStringLiteral("%") + text + QStringLiteral("%");
             q.bindValue(QStringLiteral(":f1"), pattern);
             q.bindValue(QStringLiteral(":f2"), pattern);
         }

@@ -21,13 +21,16 @@ class TestStartup : public QObject
         env.insert(QStringLiteral("QUILLORA_KEY_DIR"), home.filePath(QStringLiteral("keys")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QUILLORA_PLUGIN_DIR"), QStringLiteral(APP_TEST_PLUGIN_DIR));
+        // As on a desktop: without it Qt itself warns on every start.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         return env;
     }
 
-    int runProgram(const QStringList& args, const QString& workDir, QByteArray* err = nullptr)
+    int runProgram(const QStringList& args, const QString& workDir, QByteArray* err = nullptr,
+                   const QProcessEnvironment& env = QProcessEnvironment())
     {
         QProcess p;
-        p.setProcessEnvironment(environment());
+        p.setProcessEnvironment(env.isEmpty() ? environment() : env);
         p.setWorkingDirectory(workDir);
         p.start(QStringLiteral(QUILLORA_EXE), args);
         if (!p.waitForFinished(60000))
@@ -41,6 +44,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("docs/2024/run"))));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("runtime"))));
+        QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner
+                                          | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QFile ini(home.filePath(QStringLiteral("docs/2024/run/gr_path.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("QuilloraWebServer=127.0.0.1:9\n");
@@ -68,6 +74,12 @@ private slots:
             << QStringList{"a.r24"} << QByteArray("a.r24\n\nmissing.r24\n") << 0 << QStringList{"a.r24", "<ok>", ""};
         QTest::newRow("blanks kept in the echo only") << QStringList{"a.r24"} << QByteArray("  a.r24  \n") << 0
                                                       << QStringList{"  a.r24  ", "<ok>", ""};
+        // A line longer than any path is read in pieces and not taken in whole:
+        // its first 4096 bytes are echoed, the rest skipped up to the next line.
+        const QByteArray huge(64 * 1024 * 1024, 'y');
+        QTest::newRow("line of 64 MB") << QStringList{"a.r24"} << QByteArray(huge + "\na.r24\n") << 1
+                                       << QStringList{QString(4096, QLatin1Char('y')), "file name too long", "",
+                                                      "a.r24", "<ok>", ""};
     }
 
     void printResult()
@@ -98,8 +110,21 @@ private slots:
         listFile.write(list);
         listFile.close();
 
-        QCOMPARE(runProgram({"PrintResult", folder, listFile.fileName()}, work.path()), exitCode);
+        // An older report that anyone could read is replaced by one only its owner can.
+        QFile older(work.filePath(QStringLiteral("taxresult.txt")));
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.setPermissions(older.permissions() | QFileDevice::ReadOther);
+        older.close();
+
+        QByteArray err;
+        QCOMPARE(runProgram({"PrintResult", folder, listFile.fileName()}, work.path(), &err), exitCode);
+        // No debug or information lines: the report is the output (a damaged
+        // file's message is the one thing said).
+        if (!files.contains(QStringLiteral("bad.r24")))
+            QCOMPARE(err, QByteArray());
         QFile report(work.filePath(QStringLiteral("taxresult.txt")));
+        QCOMPARE(report.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList lines = QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'));
         QCOMPARE(lines.takeLast(), QString()); // the report ends with a line end
@@ -152,7 +177,28 @@ private slots:
         QVERIFY(QFileInfo::exists(docs + QStringLiteral("/._sys")));
         QFile log(docs + QStringLiteral("/run/log2024.txt"));
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("Log file created"));
+        const QByteArray entries = log.readAll();
+        QVERIFY(entries.contains("Log file created"));
+        // Nothing that reads like a fault on a normal start.
+        QVERIFY(!entries.contains("Only one instance"));
+    }
+
+    // A relative plug-in folder would load code from wherever the program is
+    // started: it is refused, with a message, not quietly dropped.
+    void relativePluginFolderIsRefusedWithAMessage()
+    {
+        QTemporaryDir work;
+        QFile list(work.filePath(QStringLiteral("list.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("none.r24\n");
+        list.close();
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("QUILLORA_PLUGIN_DIR"), QStringLiteral("plugins"));
+        QByteArray err;
+        QCOMPARE(runProgram({"printresult", work.path() + '/', list.fileName()}, work.path(), &err, env), 1);
+        QVERIFY2(err.contains("The plug-in folder \"plugins\" (QUILLORA_PLUGIN_DIR) is not an absolute path and is "
+                              "not used"),
+                 err.constData());
     }
 
     void secondStartIsRefusedUnlessAllowed()

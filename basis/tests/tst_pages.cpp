@@ -212,6 +212,34 @@ private slots:
         QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("10.00"));
     }
 
+    // An amount beyond any return's reach is refused like text that is no
+    // number: sums of such amounts overflow, and result lines showed "inf".
+    void amountBeyondSaneMagnitudeIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("largest") << "999,999,999,999.99" << true;
+        QTest::newRow("largest negative") << "-999999999999.99" << true;
+        QTest::newRow("a trillion") << "1000000000000" << false;
+        QTest::newRow("a negative trillion") << "-1,000,000,000,000" << false;
+        QTest::newRow("308 digits") << QString(308, QLatin1Char('9')) << false;
+    }
+    void amountBeyondSaneMagnitudeIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        form->amount = 10.0;
+        page->GetDataFromDoc();
+        typeInto(page->ui.fld_amount, typed);
+        QCOMPARE(calc->count(), taken ? 1 : 0);
+        if (taken) {
+            QCOMPARE(std::fabs(form->amount.value()), DoubleLineEdit::kMaxMagnitude);
+        } else {
+            QCOMPARE(form->amount.value(), 10.0);
+            QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("10.00"));
+        }
+    }
+
     void refillEmitsNothing()
     {
         form->amount.readFromString("99.999");  // as an older file may hold it

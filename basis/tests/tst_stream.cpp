@@ -444,6 +444,105 @@ private slots:
         }
         QCOMPARE(in.status(), MyDataStream::ReadCorruptData);
     }
+
+    // Whatever a save writes must read back as it was written: the reader cuts a
+    // text at a NUL, cannot carry half a surrogate pair and refuses a block over
+    // its limit, so the writer, and a text field on entry, apply the same rules.
+    void everySavedTextReadsBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("kept");
+        const QChar nul(0), high(0xD83D), low(0xDE00), fffd(QChar::ReplacementCharacter);
+        QTest::newRow("plain") << QStringLiteral("Zoé Tremblay") << QStringLiteral("Zoé Tremblay");
+        QTest::newRow("NUL inside") << (QStringLiteral("Apt 4") + nul + QStringLiteral("B")) << QStringLiteral("Apt 4B");
+        QTest::newRow("lone high surrogate") << (QStringLiteral("a") + high + QStringLiteral("b"))
+                                             << (QStringLiteral("a") + fffd + QStringLiteral("b"));
+        QTest::newRow("lone low surrogate at the end") << (QStringLiteral("a") + low) << (QStringLiteral("a") + fffd);
+        QTest::newRow("pair kept") << (QStringLiteral("a") + high + low) << (QStringLiteral("a") + high + low);
+        // Two-byte characters past the 16 MB block: cut on a character boundary.
+        const int over = int(MyDataStream::kMaxBlockBytes / 2) + 10;
+        QTest::newRow("over 16 MB") << QString(over, QChar(0xE9))
+                                    << QString(int(MyDataStream::kMaxBlockBytes / 2), QChar(0xE9));
+    }
+    void everySavedTextReadsBackUnchanged()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, kept);
+        QCOMPARE(MyDataStream::storableText(entry), kept);
+
+        // Written through the stream as a plain text ...
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            out << entry;
+            QVERIFY(out.ok());
+        }
+        QVERIFY(quint32(bytes.size()) <= MyDataStream::kMaxBlockBytes + 4);
+        MyDataStream in(bytes);
+        QString back;
+        in >> back;
+        QVERIFY(in.ok());
+        QCOMPARE(back, kept);
+
+        // ... and as a text field: it holds on entry what the file gives back.
+        CStringField field("", 0);
+        field = entry;
+        QCOMPARE(QString(field.str()), kept);
+        QByteArray saved;
+        {
+            MyDataStream out(&saved);
+            field.Serialize(kCurrentFileVersion, out);
+        }
+        CStringField reread("", 0);
+        MyDataStream in2(saved);
+        reread.Serialize(kCurrentFileVersion, in2);
+        QVERIFY(in2.ok());
+        QVERIFY(reread.sameValue(field));
+    }
+
+    void byteBlockOverTheLimitFailsTheWrite()
+    {
+        QByteArray bytes;
+        MyDataStream out(&bytes);
+        out << QByteArray(int(MyDataStream::kMaxBlockBytes) + 1, 'x');
+        QCOMPARE(out.status(), MyDataStream::WriteFailed);
+    }
+
+    // A relationship the reader refuses (it takes the codes of the list only)
+    // is saved as "Other"; the file then reads back whole.
+    void dependantRelationshipAlwaysReadsBack_data()
+    {
+        QTest::addColumn<int>("relationship");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("not chosen (-1)") << -1 << 14;
+        QTest::newRow("99") << 99 << 14;
+        QTest::newRow("just past the list (15)") << 15 << 14;
+        QTest::newRow("son (0)") << 0 << 0;
+        QTest::newRow("other (14)") << 14 << 14;
+    }
+    void dependantRelationshipAlwaysReadsBack()
+    {
+        QFETCH(int, relationship);
+        QFETCH(int, kept);
+        DependantInfoStruct deps;
+        deps.AllocData(2);
+        deps.dependant(1)->setFirstName(QStringLiteral("Ann"));
+        deps.dependant(1)->relationship = relationship;
+        deps.dependant(2)->setRelationship(relationship);
+        QCOMPARE(deps.dependant(2)->relationship, kept);
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            deps.serilize(kCurrentFileVersion, out);
+        }
+        DependantInfoStruct back;
+        MyDataStream in(bytes);
+        back.serilize(kCurrentFileVersion, in);
+        QVERIFY(in.ok());
+        QCOMPARE(back.count(), 2);
+        QCOMPARE(back.dependant(1)->relationship, kept);
+        QCOMPARE(back.dependant(2)->relationship, kept);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStream)

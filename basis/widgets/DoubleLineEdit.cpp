@@ -32,5 +32,10 @@ void DoubleLineEdit::setValue(double v)
 
 double DoubleLineEdit::value(bool* ok) const
 {
-    return myStringToDouble(text(), ok);
+    bool number = false;
+    const double v = myStringToDouble(text(), &number);
+    const bool inRange = std::fabs(v) <= kMaxMagnitude;
+    if (ok)
+        *ok = number && inRange;
+    return inRange ? v : 0.0;
 }

@@ -18,7 +18,12 @@ public:
 
     // Shows v with the box's decimals (leaves the box unmodified).
     void setValue(double v);
-    // The typed amount; 0 for an empty box, ok false for text that is no number.
+    // Largest amount a box takes (either sign): beyond it sums of a return could
+    // overflow to infinity.
+    static constexpr double kMaxMagnitude = 999999999999.99;
+
+    // The typed amount; 0 for an empty box, ok false for text that is no number
+    // or an amount beyond kMaxMagnitude.
     double value(bool* ok = nullptr) const;
     static QString format(double v, int decimals);
 

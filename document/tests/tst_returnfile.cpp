@@ -3,6 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "notes/TaxData_TaxNote.h"
 #include "TaxData_UnusedForm.h"
+#include <QPasswordDigestor>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -288,6 +289,33 @@ private slots:
         QVERIFY(!PasswordHash::check("$pbkdf2-sha256$1$AAAA$AAAA", "x", PasswordHash::Case::Ignored));
     }
 
+    // Each attempt to open costs the iterations the file names: a file may ask
+    // for no more than the highest count in use today.
+    void passwordIterationsAreBounded_data()
+    {
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ours (120,000)") << 120000 << true;
+        QTest::newRow("600,000") << 600000 << true;
+        QTest::newRow("600,001") << 600001 << false;
+        QTest::newRow("ten million") << 10000000 << false;
+    }
+    void passwordIterationsAreBounded()
+    {
+        QFETCH(int, iterations);
+        QFETCH(bool, accepted);
+        const QByteArray salt("0123456789abcdef");
+        // The right hash for the password (ten million rounds would take seconds
+        // to work out here: any hash shows that such a file is refused).
+        const QByteArray hash = iterations <= 1000000 ? QPasswordDigestor::deriveKeyPbkdf2(
+                                                            QCryptographicHash::Sha256, "Secret9", salt, iterations, 32)
+                                                      : QByteArray(32, 'x');
+        const QString stored = QStringLiteral("$pbkdf2-sha256$%1$%2$%3")
+                                   .arg(iterations)
+                                   .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+        QCOMPARE(PasswordHash::check(stored, QStringLiteral("Secret9"), PasswordHash::Case::Sensitive), accepted);
+    }
+
     void passwordOfOldVersionIsNotAsked()
     {
         auto family = makeFamily();
@@ -362,6 +390,54 @@ private slots:
         QString error;
         QVERIFY(!family->saveToFile(dir.filePath(target), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A return file holds names and S.I.N.s: whether new or saved over a file
+    // readable by all (Save As), it is left readable by its owner only.
+    void savedReturnIsUserOnly()
+    {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath("new.r24");
+        const QString shared = dir.filePath("shared.r24");
+        QFile old(shared);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.setPermissions(old.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        old.close();
+        auto family = makeFamily();
+        for (const QString& path : {fresh, shared}) {
+            QString error;
+            QVERIFY2(family->saveToFile(path, &error), qPrintable(error));
+            QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+
+    // Values the reader would refuse or change never reach the file: a save
+    // always opens again, with what was shown.
+    void whatIsSavedOpensAgainUnchanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("odd.r24");
+        auto family = makeFamily();
+        IndividualTaxData* me = family->primary();
+        TaxData_TaxNote* note = me->notes.front()->data;
+        note->box_name = QStringLiteral("Rec") + QChar(0) + QStringLiteral("eipts ") + QChar(0xD83D);
+        QCOMPARE(QString(note->box_name.str()), QStringLiteral("Receipts ") + QChar(QChar::ReplacementCharacter));
+        family->dependants.dependant(1)->relationship = -1;
+        family->dependants.dependant(2)->setFirstName(QStringLiteral("Bo"));
+        family->dependants.dependant(2)->relationship = 99;
+        family->dependants.dependant(2)->address = QStringLiteral("12 Main") + QChar(0) + QStringLiteral(" St");
+        QString error;
+        QVERIFY2(family->saveToFile(path, &error), qPrintable(error));
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, 0);
+        QVERIFY(back);
+        QCOMPARE(QString(back->primary()->notes.front()->data->box_name.str()), QString(note->box_name.str()));
+        QCOMPARE(back->dependants.dependant(1)->relationship, _OneDependantInfoStru::kOtherRelationship);
+        QCOMPARE(back->dependants.dependant(2)->relationship, _OneDependantInfoStru::kOtherRelationship);
+        QCOMPARE(QString(back->dependants.dependant(2)->address), QStringLiteral("12 Main St"));
+        QVERIFY(prompts->shown.isEmpty());
     }
 
     void failedSaveLeavesExistingFileIntact()

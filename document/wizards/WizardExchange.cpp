@@ -116,7 +116,7 @@ void IndividualTaxData::ReadDataFromWizards(int type)
             // Names are kept to their byte limit, never cut inside a character.
             d->setFirstName(text(wizard, entry("fld_firstname", k)));
             d->setLastName(text(wizard, entry("fld_lastname", k)));
-            d->relationship = int(number(wizard, entry("fld_relation", k)));
+            d->setRelationship(int(number(wizard, entry("fld_relation", k))));
             d->birthDate = date(wizard, entry("fld_dob", k));
             d->netIncome = number(wizard, entry("fld_netinc", k));
             d->infirm = int(number(wizard, entry("fld_Infirm", k)));

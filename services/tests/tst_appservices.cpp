@@ -48,8 +48,12 @@ private slots:
         ScriptedPrompts prompts;
         AppFixture f;
         writeFile(f.docDir() + "/run/log2024.txt", "old entries\n");
+        // An earlier release left the return files' folder open to all.
+        QVERIFY(QDir().mkpath(f.docDir() + "/data"));
+        QVERIFY(QFile::setPermissions(f.docDir() + "/data", QFile::permissions(f.docDir() + "/data")
+                                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther));
         QCOMPARE(f.app->initServices(), 0);
-        for (const QString& folder : {f.docDir(), f.docDir() + "/run", f.docDir() + "/._sys"}) {
+        for (const QString& folder : {f.docDir(), f.docDir() + "/run", f.docDir() + "/._sys", f.docDir() + "/data"}) {
             const auto perms = QFile::permissions(folder);
             QVERIFY2(perms.testFlag(QFileDevice::ReadOwner) && perms.testFlag(QFileDevice::ExeOwner), qPrintable(folder));
             QVERIFY2(!(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup

@@ -93,6 +93,32 @@ private slots:
         QCOMPARE(historyRows(app, "/r/lee.r24"), 1);
     }
 
+    // The filter is plain text: % and _ match only themselves.
+    void filterWildcardsAreText_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("%") << "%" << QStringList{"Cy 100% Ng"};
+        QTest::newRow("_") << "_" << QStringList{"Di_Mo"};
+        QTest::newRow("i_M") << "i_M" << QStringList{"Di_Mo"};
+        QTest::newRow("_ is no single letter") << "Bob_Roy" << QStringList();
+        QTest::newRow("backslash") << "\\" << QStringList();
+        QTest::newRow("plain part") << "Ng" << QStringList{"Cy 100% Ng"};
+    }
+    void filterWildcardsAreText()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        ScriptedPrompts prompts;
+        AppFixture f;
+        QCOMPARE(f.app->initServices(), 0);
+        AppServices& app = *f.app;
+        for (const char* name : {"Bob Roy", "Cy 100% Ng", "Di_Mo"})
+            QVERIFY(app.saveReturnEntry(name, "", QStringLiteral("/r/%1.r24").arg(name)) > 0);
+        ReturnFileEntriesModel* model = app.loadReturnEntriesIntoModel(filter);
+        QCOMPARE(column(*model, 0), shown);
+    }
+
     void removingTheOnlyRowDeletesTheFile()
     {
         ScriptedPrompts prompts;

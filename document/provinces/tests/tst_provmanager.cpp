@@ -4,6 +4,7 @@
 #include "TaxDataForm.h"
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 // Line codes the answering plug-in understands.
@@ -115,6 +116,61 @@ private slots:
         QCOMPARE(prompts.shown, QStringList{expected});
         QCOMPARE(prompts.kinds, QList<PromptService::Kind>{PromptService::Information});
         QVERIFY(active(mgr).isEmpty());
+    }
+
+    // Whoever may write a plug-in or its folder could make the program run
+    // their code: such a plug-in is refused, and the message names it.
+    void pluginOthersMayChangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");  // empty: the plug-in loads
+        QTest::newRow("sound") << "none" << "";
+        QTest::newRow("folder writable by all") << "folder o+w" << "its folder <folder> is writable by other users";
+        QTest::newRow("file writable by all") << "file o+w" << "the file <file> is writable by other users";
+        QTest::newRow("file of another user") << "file owner" << "the file <file> belongs to another user";
+        QTest::newRow("folder of another user") << "folder owner" << "its folder <folder> belongs to another user";
+        QTest::newRow("link to a file in an open folder") << "link" << "its folder <other> is writable by other users";
+    }
+    void pluginOthersMayChangeIsRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        QTemporaryDir dir, elsewhere;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString otherFolder = QFileInfo(elsewhere.path()).canonicalFilePath();
+        const QString name = QFileInfo(QStringLiteral(PROV_TEST_PLUGIN_DIR "/libProvON.so")).fileName();
+        const QString plugin = folder + '/' + name;
+        const QString real = change == "link" ? otherFolder + '/' + name : plugin;
+        QVERIFY(QFile::copy(QStringLiteral(PROV_TEST_PLUGIN_DIR "/libProvON.so"), real));
+        if (change == "link")
+            QVERIFY(QFile::link(real, plugin));
+        const QFileDevice::Permissions worldWritable = QFileDevice::WriteOther | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        if (change == "folder o+w")
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | worldWritable));
+        if (change == "file o+w")
+            QVERIFY(QFile::setPermissions(plugin, QFile::permissions(plugin) | worldWritable));
+        if (change == "link")
+            QVERIFY(QFile::setPermissions(otherFolder, QFile::permissions(otherFolder) | worldWritable));
+        if (change.endsWith("owner")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(QFile::encodeName(change == "file owner" ? plugin : folder).constData(), 65534, 65534), 0);
+        }
+        CMultiProvsTaxMgr::setPluginDirectory(folder);
+        ScriptedPrompts prompts;
+        CMultiProvsTaxMgr mgr(MULTIPROVS_SINGLE, nullptr);
+        CProvincialTaxManager* on = mgr.getProvMgr(PROV_ON, false);
+        if (reason.isEmpty()) {
+            QVERIFY(on);
+            QVERIFY(prompts.shown.isEmpty());
+            return;
+        }
+        QVERIFY(!on);
+        QVERIFY(active(mgr).isEmpty());
+        reason.replace("<file>", real).replace("<folder>", folder).replace("<other>", otherFolder);
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("The plug-in %1 is not loaded: %2.").arg(plugin, reason)});
+        if (change == "folder owner")
+            ::chown(QFile::encodeName(folder).constData(), ::geteuid(), ::getegid());  // so it can be removed
     }
 
     void defaultFolderIsTheProgramsOwn()

@@ -1,0 +1,35 @@
+#pragma once
+#include "BasisGlobal.h"
+#include <QFileDevice>
+#include <QString>
+#include <functional>
+
+class QByteArray;
+class QFile;
+
+// Files that hold taxpayers' names, S.I.N.s and amounts: readable and
+// writable by their owner only, from the moment they exist.
+namespace UserOnlyFile {
+
+constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kFolderPermissions = kFilePermissions | QFileDevice::ExeOwner;
+
+// Fills the bytes of the file being saved; returns an empty text on success,
+// else why not.
+using Writer = std::function<QString(QByteArray&)>;
+
+// Replaces path whole or not at all, as a user-only file: write fills a new
+// file beside it, which is synced and renamed over path; then the folder is
+// synced, so that a power loss keeps the new file. On failure error holds the
+// system's reason ("No space left on device") when there is one, else the
+// writer's; path is then as it was.
+BASIS_EXPORT bool save(const QString& path, const Writer& write, QString* error);
+
+// Opens path as a new, empty user-only file for writing (an existing file is
+// replaced, not reopened, so no one holding it open reads what follows).
+BASIS_EXPORT bool openForWriting(QFile& file, const QString& path, QString* error);
+
+// Syncs a folder's entries (a file just created or renamed in it) to disk.
+BASIS_EXPORT bool syncFolder(const QString& folder, QString* error);
+
+} // namespace UserOnlyFile
