@@ -15,7 +15,15 @@ public:
     explicit DlgNewReturn(QWidget* parent);
     void getAnswers(NewReturnAnswers& answers) const;
 
+    // OK keeps the dialog open, with the reason, until the name and S.I.N.
+    // pass the return's own checks; a S.I.N. already in the recent list is
+    // asked about.
+    void accept() override;
+
 private:
+    bool answersAcceptable();
+    QString sinDigits() const;
+
     QLineEdit* edtFirstName;
     QLineEdit* edtLastName;
     QLineEdit* edtSin;

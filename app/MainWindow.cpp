@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSaveFile>
@@ -132,65 +133,81 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& 
     auto* action = new QAction(text, this);
     action->setObjectName(name);
     menu->addAction(action);
-    m_actions.insert(name, action);
-    if (needsReturn)
-        m_returnActions << action;
+    addCommand(action, needsReturn);
     return action;
+}
+
+void MainWindow::addCommand(QAction* action, bool needsReturn)
+{
+    m_actions.insert(action->objectName(), action);
+    if (needsReturn) {
+        m_returnActions << action;
+        action->setEnabled(currentReturnView() != nullptr);
+    }
 }
 
 void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    QMenu* start = bar->addMenu(QStringLiteral("Start"));
+    QMenu* start = bar->addMenu(QStringLiteral("&Start"));
     start->setObjectName(QStringLiteral("menuQuillora"));
-    connect(addAction(start, QStringLiteral("actionNew"), QStringLiteral("New Return"), false),
+    connect(addAction(start, QStringLiteral("actionNew"), QStringLiteral("&New Return"), false),
             &QAction::triggered, this, &MainWindow::actionNewReturn);
-    connect(addAction(start, QStringLiteral("actionOpen_File"), QStringLiteral("Open Return"), false),
+    connect(addAction(start, QStringLiteral("actionOpen_File"), QStringLiteral("&Open Return"), false),
             &QAction::triggered, this, &MainWindow::actionOpenReturn);
     connect(addAction(start, QStringLiteral("actionImport_Prior_Year_s_Return"),
-                      QStringLiteral("Import Prior Year's Return"), false),
+                      QStringLiteral("&Import Prior Year's Return"), false),
             &QAction::triggered, this, &MainWindow::on_actionImport_Prior_Year_s_Return_triggered);
-    connect(addAction(start, QStringLiteral("actionSave_Return"), QStringLiteral("Save Return"), true),
+    connect(addAction(start, QStringLiteral("actionSave_Return"), QStringLiteral("&Save Return"), true),
             &QAction::triggered, this, &MainWindow::actionSaveReturn);
-    connect(addAction(start, QStringLiteral("actionSave_Return_As"), QStringLiteral("Save Return As"), false),
+    connect(addAction(start, QStringLiteral("actionSave_Return_As"), QStringLiteral("Save Return &As"), true),
             &QAction::triggered, this, &MainWindow::on_actionSave_Return_As_triggered);
-    connect(addAction(start, QStringLiteral("actionClose_Return"), QStringLiteral("Close Return"), true),
+    connect(addAction(start, QStringLiteral("actionClose_Return"), QStringLiteral("&Close Return"), true),
             &QAction::triggered, this, &MainWindow::actionCloseReturn);
     start->addSeparator();
-    connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("Preference"), false),
+    connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("&Preference"), false),
             &QAction::triggered, this, &MainWindow::on_actionPreference_triggered);
     start->addSeparator();
-    connect(addAction(start, QStringLiteral("actionQuit"), QStringLiteral("Quit"), false), &QAction::triggered,
+    connect(addAction(start, QStringLiteral("actionQuit"), QStringLiteral("&Quit"), false), &QAction::triggered,
             this, &MainWindow::actionQuit);
 
-    QMenu* view = bar->addMenu(QStringLiteral("View"));
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("menuView"));
-    connect(addAction(view, QStringLiteral("actionBackground_Color"), QStringLiteral("Background Color ..."), false),
+    connect(addAction(view, QStringLiteral("actionBackground_Color"), QStringLiteral("&Background Color ..."), false),
             &QAction::triggered, this, &MainWindow::on_actionBackground_Color_triggered);
-    connect(addAction(view, QStringLiteral("actionSmall"), QStringLiteral("Make Font Smaller"), false),
+    connect(addAction(view, QStringLiteral("actionSmall"), QStringLiteral("Make Font S&maller"), false),
             &QAction::triggered, this, &MainWindow::on_actionSmall_triggered);
-    connect(addAction(view, QStringLiteral("actionLarge"), QStringLiteral("Make Font Larger"), false),
+    connect(addAction(view, QStringLiteral("actionLarge"), QStringLiteral("Make Font &Larger"), false),
             &QAction::triggered, this, &MainWindow::on_actionLarge_triggered);
 
-    m_menuWindows = bar->addMenu(QStringLiteral("Windows"));
+    m_menuWindows = bar->addMenu(QStringLiteral("&Windows"));
     m_menuWindows->setObjectName(QStringLiteral("menuWindows"));
-    connect(addAction(m_menuWindows, QStringLiteral("actionWelcome"), QStringLiteral("Welcome"), false),
+    connect(addAction(m_menuWindows, QStringLiteral("actionWelcome"), QStringLiteral("&Welcome"), false),
             &QAction::triggered, this, &MainWindow::actionShowWelcome);
 
-    QMenu* filing = bar->addMenu(QStringLiteral("Filing/Print"));
+    QMenu* filing = bar->addMenu(QStringLiteral("F&iling/Print"));
     filing->setObjectName(QStringLiteral("menuFiling_Print"));
     connect(addAction(filing, QStringLiteral("actionFind_Returns_Not_Filed_Online"),
-                      QStringLiteral("Find Returns Not-Filed-Online"), false),
+                      QStringLiteral("Find Returns &Not-Filed-Online"), false),
             &QAction::triggered, this, &MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered);
     addReturnViewCommands(this, bar, filing);
 
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    // The desktop's usual keys for the usual commands.
+    const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
+        {"actionNew", QKeySequence::New},     {"actionOpen_File", QKeySequence::Open},
+        {"actionSave_Return", QKeySequence::Save}, {"actionSave_Return_As", QKeySequence::SaveAs},
+        {"actionClose_Return", QKeySequence::Close}, {"actionCreate_PDF", QKeySequence::Print},
+        {"actionQuit", QKeySequence::Quit}};
+    for (const auto& [name, key] : keys)
+        m_actions.value(QLatin1String(name))->setShortcuts(key);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     connect(addAction(help, QStringLiteral("actionSend_Return_File_to_Corvanta"),
-                      QStringLiteral("Send Return File to Quillora"), true),
+                      QStringLiteral("Send Return File to &Quillora"), true),
             &QAction::triggered, this, &MainWindow::onSendReturnFile);
     help->addSeparator();
-    connect(addAction(help, QStringLiteral("actionAbout_Corvanta"), QStringLiteral("About Quillora"), false),
+    connect(addAction(help, QStringLiteral("actionAbout_Corvanta"), QStringLiteral("&About Quillora"), false),
             &QAction::triggered, this, &MainWindow::actionAbout);
 }
 

@@ -45,6 +45,9 @@ public:
     QStackedWidget* stackedWidget() const { return m_stack; }
     QLabel* resultLabel() const { return m_resultLabel; }
     QAction* action(const QString& objectName) const { return m_actions.value(objectName); }
+    // Makes a menu entry findable by its object name; one that needs a return
+    // is enabled only while a return view is in front.
+    void addCommand(QAction* action, bool needsReturn);
     bool isReturnOpen(const QString& path) const { return findOpenView(path) != nullptr; }
 
     void showReturnResultInStatus(const QString& text);

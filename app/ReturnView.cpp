@@ -82,9 +82,12 @@ void ReturnView::updateLogEntry()
     AppServices* app = AppServices::instance();
     if (!app || !hasFileToSave())
         return;
-    CString first, second;
+    CString first, second, sin1, sin2;
     m_family->getFamilyFullName(first, second);
-    app->saveReturnEntry(first, second, CString(getFilepath()));
+    m_family->primary()->getFedStringClaimed(1, sin1);
+    if (m_family->IsCoupledReturn())
+        m_family->spouse()->getFedStringClaimed(1, sin2);
+    app->saveReturnEntry(first, second, CString(getFilepath()), sin1, sin2);
 }
 
 bool ReturnView::saveReturnFile(bool backup, QString* error)
@@ -119,7 +122,7 @@ bool ReturnView::onCloseReturn()
 {
     if (!hasFileToSave()) {
         const auto answer =
-            gMsgQuestion(tr("You haven't save this return file, confirm 'Yes' to discard this return file?"));
+            gMsgQuestionDefaultNo(tr("You haven't save this return file, confirm 'Yes' to discard this return file?"));
         if (answer != PromptService::Yes)
             return false;
     } else if (isChanged()) {

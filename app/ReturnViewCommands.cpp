@@ -36,53 +36,68 @@ private:
     MainWindow* m_window;
 };
 
-QAction* add(QMenu* menu, const char* name, const QString& text)
+QAction* add(MainWindow* window, QMenu* menu, const char* name, const QString& text, bool needsReturn = true)
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
+    window->addCommand(action, needsReturn);
     return action;
+}
+
+// Whether the form tree of the return in front has an item that Remove can take.
+bool hasRemovableSelection(MainWindow* window)
+{
+    auto* view = qobject_cast<FormReturnView*>(window->stackedWidget()->currentWidget());
+    if (!view || !view->form())
+        return false;
+    int kind = -1, type = 0, id = 0;
+    const void* record = view->form()->folderView()->getSelectedData(kind, type, id);
+    return record && (kind == FROM_FORM || kind == FROM_SLIP || kind == FROM_NOTE);
 }
 
 } // namespace
 
 void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
 {
-    QMenu* forms = new QMenu(QStringLiteral("Forms"), bar);
+    QMenu* forms = new QMenu(QStringLiteral("F&orms"), bar);
     forms->setObjectName(QStringLiteral("menuForms"));
     bar->insertMenu(filing->menuAction(), forms);
-    QObject::connect(add(forms, "actionAdd_Form", QStringLiteral("Add a Tax Form ...")), &QAction::triggered,
+    QObject::connect(add(window, forms, "actionAdd_Form", QStringLiteral("&Add a Tax Form ...")), &QAction::triggered,
                      window, [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->addTaxForm();
                      });
-    QObject::connect(add(forms, "actionArrange_Forms", QStringLiteral("Arrange Order of Tax Forms ...")),
+    QObject::connect(add(window, forms, "actionArrange_Forms", QStringLiteral("A&rrange Order of Tax Forms ...")),
                      &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->changeFormsOrder();
                      });
-    QObject::connect(add(forms, "actionRemove_Selected", QStringLiteral("Remove Selected Form/Slip/Note")),
-                     &QAction::triggered, window, [window] {
+    QAction* remove = add(window, forms, "actionRemove_Selected", QStringLiteral("Re&move Selected Form/Slip/Note"));
+    // Remove acts on the tree's selection: the menu checks it as it opens.
+    QObject::connect(forms, &QMenu::aboutToShow, remove,
+                     [window, remove] { remove->setEnabled(hasRemovableSelection(window)); });
+    QObject::connect(remove, &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->removeSelected();
                      });
 
     filing->addSeparator();
-    QObject::connect(add(filing, "actionValidate_Return", QStringLiteral("Validate Return")), &QAction::triggered,
+    QObject::connect(add(window, filing, "actionValidate_Return", QStringLiteral("&Validate Return")), &QAction::triggered,
                      window, [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->ValidateTaxReturn(AppServices::s_appPurpose, true, false);
                      });
-    QObject::connect(add(filing, "actionCreate_PDF", QStringLiteral("Create Printable Return (PDF)")),
+    QObject::connect(add(window, filing, "actionCreate_PDF", QStringLiteral("Create &Printable Return (PDF)")),
                      &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->OnFileCreatePdfFile();
                      });
-    QObject::connect(add(filing, "actionEFile", QStringLiteral("EFile Return")), &QAction::triggered, window,
+    QObject::connect(add(window, filing, "actionEFile", QStringLiteral("&EFile Return")), &QAction::triggered, window,
                      [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->OnFileCreateElectronFile();
                      });
-    QObject::connect(add(filing, "actionFind_Return_Files", QStringLiteral("Find Return Files")),
+    QObject::connect(add(window, filing, "actionFind_Return_Files", QStringLiteral("&Find Return Files"), false),
                      &QAction::triggered, window, [window] {
                          if (window->openReturnCount() >= MainWindow::kMaxOpenReturns) {
                              gMsgInformation(QStringLiteral("Please close a return file to proceed!"), window);

@@ -2,6 +2,7 @@
 #include "BasicEvent.h"
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
+#include "SettingsSources.h"
 #include "UserOnlyFile.h"
 #include "WebInfoUtil.h"
 #include <QDateTime>
@@ -22,6 +23,7 @@ TabWndApp::TabWndApp(int& argc, char** argv) : QApplication(argc, argv)
 
 TabWndApp::~TabWndApp()
 {
+    removeDocumentSettingsSources();
     ExitInstance();
     if (s_app == this)
         s_app = nullptr;
@@ -39,6 +41,7 @@ int TabWndApp::initApp()
     const int result = initServices();
     if (result != 0)
         return result;
+    installDocumentSettingsSources(*this);
 
     QSqlDatabase& db = dbManager().database();
     std::list<_STRUCT_EVENT_MSG_> events;

@@ -86,6 +86,7 @@ ViewIntroduction::ViewIntroduction(TabWndApp* app, MainWindow* window, QWidget* 
     tableView->setSortingEnabled(false);
     m_proxy.setFilterKeyColumn(2);
 
+    updateButtons();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ViewIntroduction::ShowContextMenu);
     QMetaObject::connectSlotsByName(this);
@@ -100,9 +101,20 @@ void ViewIntroduction::reload()
         tableView->setColumnWidth(0, 508);
         tableView->setColumnWidth(1, 168);
         m_firstShow = false;
+        connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &ViewIntroduction::updateButtons);
     } else {
         tableView->reset();
     }
+    updateButtons();
+}
+
+void ViewIntroduction::updateButtons()
+{
+    // Open and Remove act on the selected row only.
+    const bool selected = selectedRow() >= 0;
+    openButton->setEnabled(selected);
+    delButton->setEnabled(selected);
 }
 
 void ViewIntroduction::showEvent(QShowEvent* event)
@@ -174,9 +186,9 @@ void ViewIntroduction::on_delButton_clicked()
                                       tr("Please choose a return file entry first."), this);
         return;
     }
-    const auto answer = PromptService::instance().ask(
+    const auto answer = PromptService::instance().askWithDefault(
         PromptService::Question, tr("Remove Return"),
-        tr("Please confirm to remove this return file? This change is unrecoverable."), this);
+        tr("Please confirm to remove this return file? This change is unrecoverable."), this, PromptService::No);
     if (answer != PromptService::Yes && answer != PromptService::Ok)
         return;
     const QString path = m_app->returnEntriesModel()->getFilePath(row);

@@ -28,6 +28,8 @@ public:
 
     // Reloads the list with the current filter.
     void reload();
+    // Open and Remove are enabled only while a row is selected.
+    void updateButtons();
 
 private slots:
     void on_edtFilter_textChanged(const QString& text);

@@ -3,10 +3,27 @@
 #include <QMessageBox>
 
 namespace {
+QMessageBox::StandardButton button(PromptService::Answer answer)
+{
+    switch (answer) {
+    case PromptService::Yes: return QMessageBox::Yes;
+    case PromptService::No: return QMessageBox::No;
+    case PromptService::Cancel: return QMessageBox::Cancel;
+    case PromptService::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
 class MessageBoxPrompts : public PromptService
 {
 public:
     Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) override
+    {
+        return askWithDefault(kind, title, text, parent, kind == Question || kind == QuestionWithCancel ? Yes : Ok);
+    }
+
+    Answer askWithDefault(Kind kind, const QString& title, const QString& text, QWidget* parent,
+                          Answer defaultAnswer) override
     {
         switch (kind) {
         case Information:
@@ -19,13 +36,15 @@ public:
             QMessageBox::critical(parent, title, text);
             return Ok;
         case Question:
-            return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
+            return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                         button(defaultAnswer))
                            == QMessageBox::Yes
                        ? Yes
                        : No;
         case QuestionWithCancel: {
             const auto b = QMessageBox::question(parent, title, text,
-                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                 button(defaultAnswer));
             return b == QMessageBox::Yes ? Yes : b == QMessageBox::No ? No : Cancel;
         }
         }
@@ -71,6 +90,12 @@ void gMsgCritical(const QString& text, QWidget* parent)
 PromptService::Answer gMsgQuestion(const QString& text, QWidget* parent)
 {
     return PromptService::instance().ask(PromptService::Question, gTitle, text, parent);
+}
+
+PromptService::Answer gMsgQuestionDefaultNo(const QString& text, QWidget* parent)
+{
+    return PromptService::instance().askWithDefault(PromptService::Question, gTitle, text, parent,
+                                                    PromptService::No);
 }
 
 PromptService::Answer gMsgQuestionCancel(const QString& text, QWidget* parent)

@@ -15,6 +15,14 @@ public:
 
     virtual ~PromptService() = default;
     virtual Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) = 0;
+    // A question whose default button (what Enter or Space picks) is given:
+    // No where Yes would discard or delete something. The base just asks.
+    virtual Answer askWithDefault(Kind kind, const QString& title, const QString& text, QWidget* parent,
+                                  Answer defaultAnswer)
+    {
+        (void)defaultAnswer;
+        return ask(kind, title, text, parent);
+    }
     // Asks for a line of text (hidden when secret); false when cancelled.
     virtual bool askText(const QString& title, const QString& label, bool secret, QString& entry,
                          QWidget* parent) = 0;
@@ -33,6 +41,8 @@ BASIS_EXPORT void gMsgWarning(const QString& text, QWidget* parent = nullptr);
 BASIS_EXPORT void gMsgCritical(const QString& text, QWidget* parent = nullptr);
 // Yes or No.
 BASIS_EXPORT PromptService::Answer gMsgQuestion(const QString& text, QWidget* parent = nullptr);
+// Yes or No where Yes loses data (discards, deletes): No is the default button.
+BASIS_EXPORT PromptService::Answer gMsgQuestionDefaultNo(const QString& text, QWidget* parent = nullptr);
 // A line of text, typed hidden when secret; false when cancelled.
 BASIS_EXPORT bool gMsgGetText(const QString& title, const QString& label, bool secret,
                               QString& entry, QWidget* parent = nullptr);

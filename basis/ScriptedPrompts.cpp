@@ -14,6 +14,13 @@ PromptService::Answer ScriptedPrompts::ask(Kind kind, const QString& title, cons
     return a;
 }
 
+PromptService::Answer ScriptedPrompts::askWithDefault(Kind kind, const QString& title, const QString& text,
+                                                     QWidget* parent, Answer defaultAnswer)
+{
+    defaults.insert(text, defaultAnswer);
+    return ask(kind, title, text, parent);
+}
+
 bool ScriptedPrompts::askText(const QString& title, const QString& label, bool, QString& entry, QWidget*)
 {
     titles << title;

@@ -1,5 +1,6 @@
 #pragma once
 #include "Prompt.h"
+#include <QMap>
 #include <QStringList>
 #include <deque>
 
@@ -11,6 +12,9 @@ public:
     ScriptedPrompts() { install(this); }
     ~ScriptedPrompts() override { install(nullptr); }
     Answer ask(Kind kind, const QString& title, const QString& text, QWidget* parent) override;
+    // Records the default, then answers like ask().
+    Answer askWithDefault(Kind kind, const QString& title, const QString& text, QWidget* parent,
+                          Answer defaultAnswer) override;
     // Answers from textAnswers (cancelled when empty).
     bool askText(const QString& title, const QString& label, bool secret, QString& entry,
                  QWidget* parent) override;
@@ -22,4 +26,6 @@ public:
     QStringList titles;
     QStringList shown;
     QList<Kind> kinds;
+    // The default answer of each question asked with one, by its text.
+    QMap<QString, Answer> defaults;
 };

@@ -43,6 +43,9 @@ CString osLibraryFileName(const CString& baseName);
 
 CString formTitle(int formType);
 CString slipTitle(int slipType);
+// The form's number and what it is ("T778 - Child Care Expenses Deduction"),
+// for the lists the user picks a form from; the number alone when unknown.
+CString formListTitle(int formType);
 // Federal types the user may add by hand, and the statement forms.
 const std::vector<int>& addableFederalForms();
 const std::vector<int>& statementForms();

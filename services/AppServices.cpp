@@ -473,9 +473,10 @@ ReturnFileEntriesModel* AppServices::loadReturnEntriesIntoModel(const QString& f
     return m_returnEntries.get();
 }
 
-int AppServices::saveReturnEntry(const CString& name1, const CString& name2, const CString& path)
+int AppServices::saveReturnEntry(const CString& name1, const CString& name2, const CString& path,
+                                 const QString& sin1, const QString& sin2)
 {
-    return m_db.updateOrInsertHistoryItem(name1, name2, path);
+    return m_db.updateOrInsertHistoryItem(name1, name2, path, sin1, sin2);
 }
 
 int AppServices::removeReturnEntry(QModelIndex index)

@@ -89,7 +89,10 @@ public:
     void closeExtraDBHandle(QSqlDatabase& db);
 
     ReturnFileEntriesModel* loadReturnEntriesIntoModel(const QString& filter);
-    int saveReturnEntry(const CString& name1, const CString& name2, const CString& path);
+    int saveReturnEntry(const CString& name1, const CString& name2, const CString& path,
+                        const QString& sin1 = QString(), const QString& sin2 = QString());
+    // The newest recent return of a person with this S.I.N.; empty when none.
+    QString recentReturnWithSin(const QString& sin) { return m_db.historyPathForSin(sin); }
     // Deletes the return file, its history rows and its model row: 1 done,
     // 0 no such row, -1 the file could not be deleted (nothing changed).
     int removeReturnEntry(QModelIndex index);

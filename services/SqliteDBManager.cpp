@@ -5,6 +5,7 @@
 #include "SqlTransaction.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -262,6 +263,11 @@ int CSqliteDBManager::loadAllHistoryItems(ReturnFileEntriesModel& model, const Q
         QString sql = QStringLiteral("select id, name1, name2, filepath, open_time from tb_retfile");
         if (!filter.isEmpty())
             sql += QStringLiteral(" where name1 like :f1 escape '\\' or name2 like :f2 escape '\\'");
+        // A S.I.N., in any spacing, finds the returns of that person.
+        const QString sin = sinDigits(filter);
+        if (!sin.isEmpty())
+            sql += QStringLiteral(" or uid1 in (select id from tb_taxpayers where sin like :s1)"
+                                  " or uid2 in (select id from tb_taxpayers where sin like :s2)");
         sql += QStringLiteral(" order by open_time desc, id asc");
         if (!q.prepare(sql))
             return 0;
@@ -274,6 +280,10 @@ int CSqliteDBManager::loadAllHistoryItems(ReturnFileEntriesModel& model, const Q
             const QString pattern = QStringLiteral("%") + text + QStringLiteral("%");
             q.bindValue(QStringLiteral(":f1"), pattern);
             q.bindValue(QStringLiteral(":f2"), pattern);
+        }
+        if (!sin.isEmpty()) {
+            q.bindValue(QStringLiteral(":s1"), QStringLiteral("%") + sin + QStringLiteral("%"));
+            q.bindValue(QStringLiteral(":s2"), QStringLiteral("%") + sin + QStringLiteral("%"));
         }
         if (!q.exec()) {
             noteError(QStringLiteral("load history"), q.lastError().text());
@@ -353,7 +363,79 @@ int CSqliteDBManager::locateHistoryItemByFilepath(const CString& path)
     }
 }
 
-int CSqliteDBManager::updateOrInsertHistoryItem(const CString& name1, const CString& name2, const CString& path)
+QString CSqliteDBManager::sinDigits(const QString& text)
+{
+    QString digits = text;
+    digits.remove(QRegularExpression(QStringLiteral("[\\s-]")));
+    static const QRegularExpression onlyDigits(QStringLiteral("^[0-9]+$"));
+    return onlyDigits.match(digits).hasMatch() ? digits : QString();
+}
+
+int CSqliteDBManager::taxpayerIdForSin(const QString& sin, const QString& name)
+{
+    const QString digits = sinDigits(sin);
+    if (digits.isEmpty())
+        return 0;
+    QSqlQuery find(m_db);
+    if (!find.prepare(QStringLiteral("select id from tb_taxpayers where sin=:sin order by id desc")))
+        return 0;
+    find.bindValue(QStringLiteral(":sin"), digits);
+    if (!find.exec())
+        return 0;
+    if (find.next())
+        return find.value(0).toInt();
+    find.finish();
+    QSqlQuery add(m_db);
+    if (!add.prepare(QStringLiteral("insert into tb_taxpayers (name, sin) values (:name, :sin)")))
+        return 0;
+    add.bindValue(QStringLiteral(":name"), name);
+    add.bindValue(QStringLiteral(":sin"), digits);
+    if (!add.exec()) {
+        noteError(QStringLiteral("insert taxpayer"), add.lastError().text());
+        return 0;
+    }
+    return add.lastInsertId().toInt();
+}
+
+bool CSqliteDBManager::linkTaxpayers(int rowId, const QString& name1, const QString& name2, const QString& sin1,
+                                     const QString& sin2)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("update tb_retfile set uid1=:uid1, uid2=:uid2 where id=:id")))
+        return false;
+    q.bindValue(QStringLiteral(":uid1"), taxpayerIdForSin(sin1, name1));
+    q.bindValue(QStringLiteral(":uid2"), taxpayerIdForSin(sin2, name2));
+    q.bindValue(QStringLiteral(":id"), rowId);
+    if (!q.exec()) {
+        noteError(QStringLiteral("link history"), q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+QString CSqliteDBManager::historyPathForSin(const QString& sin)
+{
+    const QString digits = sinDigits(sin);
+    if (digits.isEmpty())
+        return QString();
+    try {
+        QSqlQuery q(m_db);
+        if (!q.prepare(QStringLiteral("select filepath from tb_retfile where uid1 in (select id from tb_taxpayers "
+                                      "where sin=:s1) or uid2 in (select id from tb_taxpayers where sin=:s2) "
+                                      "order by open_time desc, id desc")))
+            return QString();
+        q.bindValue(QStringLiteral(":s1"), digits);
+        q.bindValue(QStringLiteral(":s2"), digits);
+        if (!q.exec() || !q.next())
+            return QString();
+        return q.value(0).toString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+int CSqliteDBManager::updateOrInsertHistoryItem(const CString& name1, const CString& name2, const CString& path,
+                                                const QString& sin1, const QString& sin2)
 {
     try {
         SqlTransaction tx(m_db);
@@ -379,7 +461,7 @@ int CSqliteDBManager::updateOrInsertHistoryItem(const CString& name1, const CStr
             result = insertReturnFileItem(name1.toUtf8().constData(), name2.toUtf8().constData(),
                                           path.toUtf8().constData());
         }
-        if (result == 0 || !tx.commit())
+        if (result == 0 || !linkTaxpayers(result, name1, name2, sin1, sin2) || !tx.commit())
             return 0;
         return result;
     } catch (...) {

@@ -52,7 +52,14 @@ public:
     int loadAllHistoryItems(ReturnFileEntriesModel& model, const QString& filter);
     int removeNonExistHistoryItems();
     int locateHistoryItemByFilepath(const CString& path);
-    int updateOrInsertHistoryItem(const CString& name1, const CString& name2, const CString& path);
+    // The persons' S.I.N.s (any spacing) link the row to their taxpayer rows,
+    // so that the list can be found by S.I.N. as well as by name.
+    int updateOrInsertHistoryItem(const CString& name1, const CString& name2, const CString& path,
+                                  const QString& sin1 = QString(), const QString& sin2 = QString());
+    // The newest listed return file of a person with this S.I.N.; empty when none.
+    QString historyPathForSin(const QString& sin);
+    // The digits of a S.I.N. typed with blanks or hyphens; empty when the text holds anything else.
+    static QString sinDigits(const QString& text);
     static int covertToUnixPath(CString& path);
 
     // The current (newest) value of a setting: its row id, 0 when the name
@@ -81,6 +88,10 @@ private:
     Lookup lookupParameter(const QString& name, int& id, QString& value);
     bool createSchema(bool& created);
     bool run(const QString& statement);
+    // The taxpayer row of a S.I.N., made when missing; 0 without a S.I.N.
+    int taxpayerIdForSin(const QString& sin, const QString& name);
+    bool linkTaxpayers(int rowId, const QString& name1, const QString& name2, const QString& sin1,
+                       const QString& sin2);
     void noteError(const QString& what, const QString& error);
 
     QString m_connectionName;

@@ -1,5 +1,6 @@
 #include "AddTaxFormDlg.h"
 #include "FormCatalog.h"
+#include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 QString AddTaxFormDlg::s_strFilter;
 
@@ -74,6 +77,11 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned>& availableForms, QWidget* paren
     m_cmbTaxForms = new QComboBox(this);
     m_cmbTaxForms->setObjectName(QStringLiteral("cmbTaxForms"));
     layout->addWidget(m_cmbTaxForms);
+    m_lblHint = new QLabel(this);
+    m_lblHint->setObjectName(QStringLiteral("lblHint"));
+    m_lblHint->setWordWrap(true);
+    m_lblHint->hide();
+    layout->addWidget(m_lblHint);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     buttons->setCenterButtons(true);
@@ -99,23 +107,70 @@ unsigned AddTaxFormDlg::getSelectedForm() const
     return m_cmbTaxForms->currentData(Qt::UserRole).toUInt();
 }
 
+namespace {
+// Letters and digits only, in lower case, "Schedule" as "Sch": "T1-DD" is
+// found as "t1dd", "Sch.9" as "Schedule 9".
+QString searchKey(const QString& text)
+{
+    QString key;
+    for (QChar c : text)
+        if (c.isLetterOrNumber())
+            key += c.toLower();
+    return key.replace(QLatin1String("schedule"), QLatin1String("sch"));
+}
+
+bool matches(const QString& title, const QString& filter)
+{
+    const QString key = searchKey(title);
+    for (const QString& word : filter.split(QLatin1Char(' '), QString::SkipEmptyParts))
+        if (!key.contains(searchKey(word)))
+            return false;
+    return true;
+}
+} // namespace
+
 void AddTaxFormDlg::LoadTaxForms(QComboBox* box, unsigned char, const std::list<unsigned>& forms,
                                  const QString& filter)
 {
     const QString wanted = filter.trimmed();
+    std::vector<std::pair<QString, unsigned>> entries;
     for (unsigned type : forms) {
-        const QString title = FormCatalog::formTitle(int(type));
-        const QString number = QString::number(type);
-        if (!wanted.isEmpty() && !title.contains(wanted, Qt::CaseInsensitive) && number != wanted)
-            continue;
-        box->addItem(title, type);
+        const QString title = FormCatalog::formListTitle(int(type));
+        if (wanted.isEmpty() || matches(title, wanted) || QString::number(type) == wanted)
+            entries.emplace_back(title, type);
     }
+    // By number as a reader sorts them: Schedule 9 before Schedule 11.
+    QCollator collator(QLocale(QLocale::English, QLocale::Canada));
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    for (const auto& [title, type] : entries)
+        box->addItem(title, type);
+}
+
+QString AddTaxFormDlg::slipHint(const QString& filter)
+{
+    // A slip is no form: say where it is added instead of showing nothing.
+    const QString key = searchKey(filter);
+    if (key.isEmpty())
+        return QString();
+    for (int type = 1; type <= 40; ++type) {
+        const QString slip = FormCatalog::slipTitle(type);
+        if (searchKey(slip) == key && !slip.startsWith(QLatin1String("Slip ")))
+            return tr("%1 is a tax slip: add it from the Slips menu of the form tree (right-click \"Tax Slips\").")
+                .arg(slip);
+    }
+    return QString();
 }
 
 void AddTaxFormDlg::refreshFormList()
 {
     m_cmbTaxForms->clear();
     LoadTaxForms(m_cmbTaxForms, 1, m_forms, s_strFilter);
+    const QString hint = m_cmbTaxForms->count() == 0 ? slipHint(s_strFilter) : QString();
+    m_lblHint->setText(hint);
+    m_lblHint->setVisible(!hint.isEmpty());
 }
 
 void AddTaxFormDlg::on_edtFilter_textChanged(const QString& text)

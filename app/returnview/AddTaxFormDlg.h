@@ -4,6 +4,7 @@
 #include <list>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // Picks one form type to add: nine quick buttons, or the filtered list of the
@@ -22,10 +23,15 @@ public:
     QLineEdit* filterEdit() const { return m_edtFilter; }
     QComboBox* formList() const { return m_cmbTaxForms; }
 
-    // Appends one entry per available form that matches the filter (form
-    // number, name or description), each with its type as user data.
+    // Appends one entry per available form whose title ("T778 - Child Care
+    // Expenses Deduction") holds every word of the filter, or whose type number
+    // it is, sorted by title, each with its type as user data.
     static void LoadTaxForms(QComboBox* box, unsigned char purpose, const std::list<unsigned>& forms,
                              const QString& filter);
+
+    // Where a slip named by the filter is added; empty when it names none.
+    static QString slipHint(const QString& filter);
+    QLabel* hintLabel() const { return m_lblHint; }
 
 private slots:
     void on_edtFilter_textChanged(const QString& text);
@@ -38,6 +44,7 @@ private:
     std::list<unsigned>& m_forms;
     QLineEdit* m_edtFilter = nullptr;
     QComboBox* m_cmbTaxForms = nullptr;
+    QLabel* m_lblHint = nullptr;
     bool m_quickChoice = false;
     ENUMTYPE_FORM m_quickType = FORM_NONE;
 };

@@ -148,6 +148,17 @@ void DlgFindFiles::on_btnStop_clicked()
 
 void DlgFindFiles::onFileFound(const QString& path)
 {
+    addRow(path);
+}
+
+void DlgFindFiles::addRow(const QString& path)
+{
+    // The searched folders overlap (the home folder holds the documents
+    // folder) and searches add to the list: each file is listed once.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (m_listed.contains(canonical.isEmpty() ? path : canonical))
+        return;
+    m_listed.insert(canonical.isEmpty() ? path : canonical);
     m_model.appendRow(new QStandardItem(path));
 }
 
@@ -186,6 +197,7 @@ void DlgFindFiles::on_btnClearResult()
     if (!continueIfSearchStopped())
         return;
     m_model.removeRows(0, m_model.rowCount());
+    m_listed.clear();
 }
 
 void DlgFindFiles::on_btnOpenReturn()
@@ -249,7 +261,7 @@ void DlgFindFiles::loadFromSaveFile()
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.length() > 3)
-            m_model.appendRow(new QStandardItem(line));
+            addRow(line);
     }
 }
 

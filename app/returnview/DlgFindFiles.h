@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QSet>
 #include <QStandardItemModel>
 
 class QButtonGroup;
@@ -45,6 +46,7 @@ protected:
     void reject() override;
 
 private:
+    void addRow(const QString& path);
     bool continueIfSearchStopped();
     void stopAndWait();
     void loadFromSaveFile();
@@ -52,6 +54,7 @@ private:
 
     ReturnViewHost* m_host;
     QStandardItemModel m_model;
+    QSet<QString> m_listed; // the rows' files, each once
     QString m_status;
     ThreadFindFiles* m_worker = nullptr;
     QString m_saveFilePath;

@@ -62,7 +62,8 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
     f.setPointSize(12);
     list->setFont(f);
     scroll->setWidget(list);
-    m_tabs->addTab(scroll, name);
+    const int person = m_tabs->addTab(scroll, name);
+    connect(list, &QListWidget::itemActivated, this, [this, person](QListWidgetItem* row) { goToRow(row, person); });
 
     if (groups.empty()) {
         list->addItem(tr("There are no validation errors found in this return, Please check spouse's side."));
@@ -91,23 +92,45 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
             list->addItem(header);
             lastGroup = g.kind;
         }
+        // A form's or slip's rows lead to it.
+        auto addRow = [&](QListWidgetItem* row) {
+            if (g.kind == 1 || g.kind == 2) {
+                row->setData(Qt::UserRole, QVariantList{g.kind, g.type, g.id});
+                row->setToolTip(tr("Double-click to go to this form or slip"));
+            }
+            list->addItem(row);
+        };
         if (!title.isEmpty()) {
             auto* row = new QListWidgetItem(title);
             row->setForeground(QColor(QStringLiteral("#ff3566")));
-            list->addItem(row);
+            addRow(row);
         }
         int n = 1;
         for (const QString& text : g.messages)
-            list->addItem(QStringLiteral("%1 - %2").arg(n++, 2).arg(text));
+            addRow(new QListWidgetItem(QStringLiteral("%1 - %2").arg(n++, 2).arg(text)));
         list->addItem(QString());
     }
+}
+
+void DlgValidationMsgs::goToRow(QListWidgetItem* row, int person)
+{
+    const QVariantList where = row ? row->data(Qt::UserRole).toList() : QVariantList();
+    if (where.size() != 3)
+        return;
+    m_target = Target{person, where[0].toInt(), where[1].toInt(), where[2].toInt()};
+    accept();
+}
+
+QListWidget* DlgValidationMsgs::listOfTab(int index) const
+{
+    auto* scroll = qobject_cast<QScrollArea*>(m_tabs->widget(index));
+    return scroll ? qobject_cast<QListWidget*>(scroll->widget()) : nullptr;
 }
 
 QStringList DlgValidationMsgs::rowsOfTab(int index) const
 {
     QStringList rows;
-    auto* scroll = qobject_cast<QScrollArea*>(m_tabs->widget(index));
-    auto* list = scroll ? qobject_cast<QListWidget*>(scroll->widget()) : nullptr;
+    QListWidget* list = listOfTab(index);
     if (list)
         for (int i = 0; i < list->count(); ++i)
             rows << list->item(i)->text();

@@ -6,6 +6,8 @@
 
 class QTabWidget;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 
 // One group of review messages as the dialog shows it: 1 slip, 2 form,
 // 4 whole-return checks, 5 couple checks.
@@ -13,6 +15,7 @@ struct ValidationGroup
 {
     int kind = 0;
     int type = 0;
+    int id = 0; // the form's or slip's id, 0 when unknown
     QStringList messages;
 };
 
@@ -37,6 +40,19 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     // The rows of one tab, for checking what it lists.
     QStringList rowsOfTab(int index) const;
+    QListWidget* listOfTab(int index) const;
+
+    // The form or slip whose message the user activated (double-click or
+    // Enter), which closes the dialog; person is the tab: 0 the first listed.
+    struct Target
+    {
+        int person = -1;
+        int kind = 0;
+        int type = 0;
+        int id = 0;
+        bool isValid() const { return person >= 0; }
+    };
+    Target target() const { return m_target; }
 
 private:
     template <typename Record>
@@ -54,7 +70,9 @@ private:
         return groups;
     }
     void clearTabs();
+    void goToRow(QListWidgetItem* row, int person);
 
     QLabel* m_summary = nullptr;
     QTabWidget* m_tabs = nullptr;
+    Target m_target;
 };

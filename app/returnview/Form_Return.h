@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QItemSelection>
 #include <QWidget>
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -96,6 +97,9 @@ public:
 
     // ---- validation and filing ----
     int ValidateTaxReturn(unsigned char flags, bool askWarnings, bool askViewErrors);
+    // Shows the form or slip a validation message names (kind 1 slip, 2 form),
+    // on the person shown or the other one.
+    void goToValidationTarget(bool otherPerson, int kind, int type, int id);
     void OnFileCreateElectronFile();
     // The filing command on a given day (the season gate reads it).
     void fileElectronically(const QDate& today);
@@ -107,6 +111,8 @@ public:
     void OnFileCreatePdfFile();
     // 0 when the PDF was written; the engine's or our own code otherwise.
     int CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath);
+    // Shows a PDF the user asked to open (the desktop's viewer); tests replace it.
+    static std::function<void(const QString&)>& pdfOpener();
     // The person's forms, then slips, for the engine, each under its record id.
     static std::vector<PrintForm> printItems(const IndividualTaxData& person);
 
@@ -136,6 +142,7 @@ protected:
 
 private:
     void buildUi();
+    void enableSharing(const QList<QAction*>& actions, int kind);
     void updateActionText();
     int calculate(int kind, CTaxData_Form* object);
     // Whether the shown object is still in the return (a calculation removes

@@ -161,7 +161,7 @@ void Form_Return::removeSelected()
             return;
         }
         if (m_family->IsTaxFormSharedWithSpouse(form->data)) {
-            if (gMsgQuestion(QStringLiteral("The tax form is shared with spouse's tax return. Do you want to un-share it and continue removing the tax form?"), this)
+            if (gMsgQuestionDefaultNo(QStringLiteral("The tax form is shared with spouse's tax return. Do you want to un-share it and continue removing the tax form?"), this)
                 != PromptService::Yes)
                 return;
             m_family->UnShareTaxFormWithSpouse(form->data);
@@ -177,7 +177,7 @@ void Form_Return::removeSelected()
     case FROM_SLIP: {
         auto* slip = static_cast<STRUCT_SLIPDATA_ITEM_2004*>(record);
         if (m_family->IsTaxSlipSharedWithSpouse(slip->data)) {
-            if (gMsgQuestion(QStringLiteral("The tax slip is shared with spouse's tax return. Do you want to un-share it and continue removing the tax slip?"))
+            if (gMsgQuestionDefaultNo(QStringLiteral("The tax slip is shared with spouse's tax return. Do you want to un-share it and continue removing the tax slip?"))
                 != PromptService::Yes)
                 return;
             m_family->UnShareTaxSlipWithSpouse(slip->data);
@@ -236,6 +236,28 @@ int Form_Return::changeFormsOrder()
     return 0;
 }
 
+void Form_Return::enableSharing(const QList<QAction*>& actions, int kind)
+{
+    // Share and un-share offer only what they can do: a single return shares nothing.
+    if (actions.size() < 3 || !m_family)
+        return;
+    int selectedKind = -1, type = 0, id = 0;
+    void* record = m_tree->getSelectedData(selectedKind, type, id);
+    const bool couple = m_family->IsCoupledReturn() && record && selectedKind == kind;
+    bool canShare = false, canUnshare = false;
+    if (couple && kind == FROM_SLIP) {
+        auto* slip = static_cast<STRUCT_SLIPDATA_ITEM_2004*>(record);
+        canShare = FormCatalog::isSlipSharable(type) && slip->sharedId < 1;
+        canUnshare = m_family->IsTaxSlipSharedWithSpouse(slip->data);
+    } else if (couple && kind == FROM_FORM) {
+        auto* form = static_cast<STRUCT_FORMDATA_ITEM_2004*>(record);
+        canShare = FormCatalog::isFormSharable(type) && form->sharedId <= 0;
+        canUnshare = m_family->IsTaxFormSharedWithSpouse(form->data);
+    }
+    actions[1]->setEnabled(canShare);
+    actions[2]->setEnabled(canUnshare);
+}
+
 void Form_Return::setupContextMenu(QMenu* menu, int code)
 {
     const QList<QAction*> actions = menu->actions();
@@ -254,12 +276,14 @@ void Form_Return::setupContextMenu(QMenu* menu, int code)
         on(0, [this] { removeSelected(); });
         on(1, [this] { shareSelectedSlip(); });
         on(2, [this] { unshareSelectedSlip(); });
+        enableSharing(actions, FROM_SLIP);
         break;
     case 10: on(0, [this] { addTaxForm(); }); break;
     case 11:
         on(0, [this] { removeSelected(); });
         on(1, [this] { shareSelectedForm(); });
         on(2, [this] { unshareSelectedForm(); });
+        enableSharing(actions, FROM_FORM);
         break;
     case 20: on(0, [this] { addTaxNote(); }); break;
     case 21: on(0, [this] { removeSelected(); }); break;

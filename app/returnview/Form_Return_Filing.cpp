@@ -9,6 +9,9 @@
 #include "ViewSettings.h"
 #include "Utilities.h"
 #include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 
@@ -51,7 +54,35 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
     dlg.resize(750, 650);
     dlg.loadGroups(name1, first, couple, name2, second);
     DialogRunner::run(dlg);
+    if (dlg.target().isValid())
+        goToValidationTarget(dlg.target().person == 1, dlg.target().kind, dlg.target().type, dlg.target().id);
     return count;
+}
+
+void Form_Return::goToValidationTarget(bool otherPerson, int kind, int type, int id)
+{
+    // The second tab lists the person not shown.
+    if (otherPerson && m_combo->count() > 1)
+        m_combo->setCurrentIndex(m_combo->currentIndex() == 0 ? 1 : 0);
+    IndividualTaxData* person = m_family->getCurIndvTaxData();
+    if (id <= 0 && person) {
+        // Without the record's id, the person's first item of that type.
+        if (kind == 2) {
+            for (const STRUCT_FORMDATA_ITEM_2004* f : person->forms)
+                if (f->type == type) {
+                    id = f->id;
+                    break;
+                }
+        } else {
+            for (const STRUCT_SLIPDATA_ITEM_2004* sl : person->slips)
+                if (sl->type == type) {
+                    id = sl->id;
+                    break;
+                }
+        }
+    }
+    if (id > 0)
+        m_tree->ShowItem(ENUMTYPE_FROM(kind == 1 ? FROM_SLIP : FROM_FORM), id);
 }
 
 void Form_Return::OnFileCreateElectronFile()
@@ -151,11 +182,20 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
                                        "Start | Save As."));
         return 98;
     }
+    // The printed return and its file must agree: unsaved changes are saved
+    // first, and the user is told so with the PDF's place.
     CString returnPath;
-    QString why;
-    if (saveReturnFile(returnPath, true, &why) != 0) {
-        gMsgInformation(QStringLiteral("The return could not be saved: %1").arg(why), this);
-        return 97;
+    const bool saved = isChanged();
+    if (saved) {
+        QString why;
+        if (saveReturnFile(returnPath, true, &why) != 0) {
+            gMsgInformation(QStringLiteral("The return could not be saved: %1").arg(why), this);
+            return 97;
+        }
+    } else {
+        QString path;
+        getFilepath(path);
+        returnPath = path;
     }
     const QString folder = ViewSettings::pdfFolder(QFileInfo(QString(returnPath)).absolutePath());
     if (!QDir().mkpath(folder)) {
@@ -191,5 +231,22 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
     }
     if (pdfPath)
         *pdfPath = QDir::toNativeSeparators(pdf);
+    QString told;
+    if (saved)
+        told = QStringLiteral("The return's changes were saved to %1 first, so that the file and the printout "
+                              "agree.\n\n")
+                   .arg(QDir::toNativeSeparators(QString(returnPath)));
+    told += QStringLiteral("The printable return (PDF) was written to:\n%1\n\nDo you want to open it now?")
+                .arg(QDir::toNativeSeparators(pdf));
+    if (gMsgQuestion(told, this) == PromptService::Yes)
+        pdfOpener()(pdf);
     return 0;
+}
+
+std::function<void(const QString&)>& Form_Return::pdfOpener()
+{
+    static std::function<void(const QString&)> open = [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    return open;
 }

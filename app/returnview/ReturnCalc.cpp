@@ -24,6 +24,7 @@ int validatePerson(CFamilyTaxData& family, unsigned char flags, bool spouse, boo
         ValidationGroup g;
         g.kind = r->kind;
         g.type = r->type;
+        g.id = r->id;
         for (const CString& m : r->messages)
             g.messages << m;
         groups.push_back(std::move(g));

@@ -72,9 +72,11 @@ private slots:
     {
         QVERIFY(window->windowTitle().endsWith(QLatin1String(" - Release date: 2025-06-16")));
         QVERIFY(window->resultLabel()->text().isEmpty());
-        for (const char* name : {"actionSave_Return", "actionClose_Return", "actionSend_Return_File_to_Corvanta"})
+        // Save As has nothing to save either: disabled too.
+        for (const char* name : {"actionSave_Return", "actionSave_Return_As", "actionClose_Return",
+                                 "actionSend_Return_File_to_Corvanta"})
             QVERIFY2(!window->action(QLatin1String(name))->isEnabled(), name);
-        QVERIFY(window->action(QStringLiteral("actionSave_Return_As"))->isEnabled());
+        QVERIFY(window->action(QStringLiteral("actionOpen_File"))->isEnabled());
     }
 
     void everyMenuEntryRunsSomething()

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(args.at(0).value<CTaxData_Form*>(), static_cast<CTaxData_Form*>(form));
         QCOMPARE(args.at(1).value<CField*>(), static_cast<CField*>(&form->amount));
         QCOMPARE(form->amount.value(), 1234.5);
-        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("1234.50"));
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("1,234.50"));
     }
 
     void unchangedOrInvalidAmountStoresNothing()
@@ -345,7 +345,7 @@ private slots:
         form->prov = 20;           // beyond the province list
         form->choice = 2;          // no button for it
         page->GetDataFromDoc();
-        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("1234.57"));
+        QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("1,234.57"));
         QCOMPARE(page->ui.fld_prov->currentIndex(), -1);
         QCOMPARE(page->ui.fld_choice->checkedId(), -1);
         page->PutDataToDoc();
@@ -519,12 +519,61 @@ private slots:
         QCOMPARE(box.GetCurSel(), -1);
     }
 
+    // Taking the focus selects the whole amount, so typing replaces it: a
+    // click into a box showing 0.00 followed by 1000 used to give 10000.00.
+    void typingIntoAFocusedAmountReplacesIt_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("click") << true;
+        QTest::newRow("keyboard") << false;
+    }
+
+    void typingIntoAFocusedAmountReplacesIt()
+    {
+        QFETCH(bool, byMouse);
+        QApplication::setActiveWindow(page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        DoubleLineEdit* box = page->ui.fld_amount;
+        QCOMPARE(box->text(), QStringLiteral("0.00"));
+        page->ui.fld_name->setFocus();
+        if (byMouse) {
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+        } else {
+            page->ui.fld_forward->setFocus();
+            QTest::keyClick(page->ui.fld_forward, Qt::Key_Backtab);
+        }
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("0.00"));
+        QTest::keyClicks(box, QStringLiteral("1000"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(form->amount.value(), 1000.0);
+        QCOMPARE(box->text(), QStringLiteral("1,000.00"));
+    }
+
+    // A line the calculation fills is read-only: Tab passes it by, a click still reaches it.
+    void tabSkipsReadOnlyBoxes()
+    {
+        QApplication::setActiveWindow(page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        page->ui.fld_forward->setReadOnly(true);
+        page->ui.fld_amount->setFocus();
+        QTest::keyClick(page->ui.fld_amount, Qt::Key_Tab);
+        QVERIFY(page->ui.fld_name->hasFocus());
+        QTest::mouseClick(page->ui.fld_forward, Qt::LeftButton);
+        QVERIFY(page->ui.fld_forward->hasFocus());
+        page->ui.fld_forward->setReadOnly(false);
+        page->ui.fld_amount->setFocus();
+        QTest::keyClick(page->ui.fld_amount, Qt::Key_Tab);
+        QVERIFY(page->ui.fld_forward->hasFocus());
+    }
+
     void amountFormatting_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cents") << 1234.5 << 2 << "1234.50";
+        QTest::newRow("cents") << 1234.5 << 2 << "1,234.50";
+        QTest::newRow("thousands") << -1234567.891 << 2 << "-1,234,567.89";
         QTest::newRow("rounds half up") << 0.125 << 2 << "0.13";
         QTest::newRow("no minus zero") << -0.001 << 2 << "0.00";
         QTest::newRow("rate") << 0.0505 << 4 << "0.0505";

@@ -1,5 +1,8 @@
 #include "DoubleLineEdit.h"
 #include "Money.h"
+#include <QFocusEvent>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <cmath>
 
@@ -22,7 +25,7 @@ QString DoubleLineEdit::format(double v, int decimals)
     // Never "-0.00".
     if (std::round(std::fabs(v) * std::pow(10.0, decimals)) == 0.0)
         v = 0.0;
-    return QString::number(v, 'f', decimals);
+    return QLocale(QLocale::English, QLocale::Canada).toString(v, 'f', decimals);
 }
 
 void DoubleLineEdit::setValue(double v)
@@ -38,4 +41,21 @@ double DoubleLineEdit::value(bool* ok) const
     if (ok)
         *ok = number && inRange;
     return inRange ? v : 0.0;
+}
+
+void DoubleLineEdit::focusInEvent(QFocusEvent* e)
+{
+    StringLineEdit::focusInEvent(e);
+    // A click places the cursor (and may drop the selection) as the button
+    // goes up: the release selects again, unless the user dragged a selection.
+    m_selectOnRelease = e->reason() == Qt::MouseFocusReason;
+    selectAll();
+}
+
+void DoubleLineEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    StringLineEdit::mouseReleaseEvent(e);
+    if (m_selectOnRelease && e->button() == Qt::LeftButton && !hasSelectedText())
+        selectAll();
+    m_selectOnRelease = false;
 }

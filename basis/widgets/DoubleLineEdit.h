@@ -2,7 +2,9 @@
 #include "StringLineEdit.h"
 
 // An amount box: right-aligned, shows its value with a fixed number of
-// decimals (2 unless the page sets another), accepts "1,234.56" and "-3".
+// decimals (2 unless the page sets another) and thousands separated
+// ("1,234.56"), accepts "1,234.56" and "-3". Taking the focus, by mouse or
+// keyboard, selects the whole amount, so typing replaces it.
 class BASIS_EXPORT DoubleLineEdit : public StringLineEdit
 {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
     double value(bool* ok = nullptr) const;
     static QString format(double v, int decimals);
 
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
 private:
     int m_decimals = 2;
+    bool m_selectOnRelease = false;
 };

@@ -42,3 +42,10 @@ void StringLineEdit::keyPressEvent(QKeyEvent* e)
     }
     QLineEdit::keyPressEvent(e);
 }
+
+void StringLineEdit::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ReadOnlyChange)
+        setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+    QLineEdit::changeEvent(e);
+}

@@ -5,7 +5,8 @@
 // A text box of a form page. It may carry a worksheet id: the key under which
 // the page finds the box's worksheet or the form its amount comes from. A box
 // with an id offers it on double-click, on F2 and through a small button;
-// the page answers worksheetRequested.
+// the page answers worksheetRequested. A read-only box (a line the
+// calculation fills) takes the focus by click only: Tab passes it by.
 class BASIS_EXPORT StringLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void request();

@@ -11,7 +11,7 @@
 namespace {
 
 // A record of the object's messages, or null when it found nothing.
-_STRUCT_FORM_VALIDATE_INFO* reviewObject(CTaxData_Form* data, int kind, int type, unsigned char flags)
+_STRUCT_FORM_VALIDATE_INFO* reviewObject(CTaxData_Form* data, int kind, int type, int id, unsigned char flags)
 {
     if (!data)
         return nullptr;
@@ -20,6 +20,7 @@ _STRUCT_FORM_VALIDATE_INFO* reviewObject(CTaxData_Form* data, int kind, int type
         return nullptr;
     record->kind = kind;
     record->type = type;
+    record->id = id;
     return record.release();
 }
 
@@ -35,12 +36,12 @@ int IndividualTaxData::Validate(unsigned char flags, std::list<_STRUCT_FORM_VALI
     TaxData_T1New* t = t1();
     const bool bankrupt = t && t->IsBankrupt();
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips)
-        if (auto* record = reviewObject(item->data, _STRUCT_FORM_VALIDATE_INFO::KIND_SLIP, item->type, flags))
+        if (auto* record = reviewObject(item->data, _STRUCT_FORM_VALIDATE_INFO::KIND_SLIP, item->type, item->id, flags))
             records.push_back(record);
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
         if (bankrupt && skippedWhenBankrupt(item->type))
             continue;
-        if (auto* record = reviewObject(item->data, _STRUCT_FORM_VALIDATE_INFO::KIND_FORM, item->type, flags))
+        if (auto* record = reviewObject(item->data, _STRUCT_FORM_VALIDATE_INFO::KIND_FORM, item->type, item->id, flags))
             records.push_back(record);
     }
     auto whole = std::make_unique<_STRUCT_FORM_VALIDATE_INFO>();

@@ -10,6 +10,7 @@ struct _STRUCT_FORM_VALIDATE_INFO
 
     int kind = KIND_FILLING;
     int type = 0;  // slip type for slips, form type for forms, else 0
+    int id = 0;    // the slip's or form's id in the person's list, else 0
     std::list<CString> messages;
 
     void insertMsg(const char* text) { messages.push_back(CString(text)); }

@@ -117,6 +117,20 @@ private slots:
         QCOMPARE(third.model().rowCount(), 3);
     }
 
+    // The home folder holds the documents folder, and every search adds to the
+    // list: a file reached twice is still listed once.
+    void eachFileIsListedOnce()
+    {
+        DlgFindFiles dlg(QStringLiteral("Find"), saveFile(), nullptr);
+        dlg.setRootFolders({m_root, m_root + "/a", m_root + "/a/b"});
+        const QStringList expected{m_root + "/a/b/c/LEE.R24", m_root + "/a/smith.r24"};
+        QCOMPARE(runSearch(dlg, 1), expected);
+        QCOMPARE(runSearch(dlg, 1), expected);
+        DlgFindFiles reopened(QStringLiteral("Find"), saveFile(), nullptr);
+        reopened.setRootFolders({m_root});
+        QCOMPARE(runSearch(reopened, 1), expected);
+    }
+
     void shortSaveFileLinesAreDropped()
     {
         QFile f(saveFile());

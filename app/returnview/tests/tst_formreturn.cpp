@@ -182,7 +182,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
         typeInto(*view, 0, "fld_121", QStringLiteral("1000"));
         QCOMPARE(view->family()->primary()->t1()->fld_150.value(), 51000.0);
-        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51000.00"));
+        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51,000.00"));
         QVERIFY(!m_host.statuses.isEmpty());
         QVERIFY2(m_host.statuses.last().contains(QStringLiteral("[Total Income]=51000.00")),
                  qPrintable(m_host.statuses.last()));
@@ -483,6 +483,47 @@ private slots:
         view->fileElectronically(QDate(2025, 3, 1));
         QCOMPARE(tabs, 2);
         QVERIFY(m_prompts->shown.isEmpty());
+    }
+
+    // A message of a form or slip leads to it when activated, on the person
+    // of its tab; the dialog closes.
+    void activatingAMessageGoesToItsForm_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("person");
+        QTest::newRow("shown person") << 0 << int(CFamilyTaxData::kPrimary);
+        QTest::newRow("other person") << 1 << int(CFamilyTaxData::kSpouse);
+    }
+
+    void activatingAMessageGoesToItsForm()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, person);
+        auto view = openView();
+        QVariantList where;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgValidationMsgs&>(d);
+            QListWidget* list = dlg.listOfTab(tab);
+            for (int i = 0; list && i < list->count(); ++i) {
+                where = list->item(i)->data(Qt::UserRole).toList();
+                if (!where.isEmpty() && where.value(0).toInt() == 2) {
+                    emit list->itemActivated(list->item(i));
+                    break;
+                }
+            }
+            return dlg.result();
+        });
+        view->ValidateTaxReturn(1, false, false);
+        QCOMPARE(where.size(), 3);
+        QCOMPARE(view->family()->getCurIndv(), person);
+        QCOMPARE(view->personSelector()->currentData().toInt(), person);
+        int kind = -1, type = 0, id = 0;
+        QVERIFY(view->folderView()->getSelectedData(kind, type, id));
+        QCOMPARE(kind, int(FROM_FORM));
+        QCOMPARE(type, where.value(1).toInt());
+        QCOMPARE(id, where.value(2).toInt());
+        QVERIFY(view->currentObject());
+        QCOMPARE(view->currentObject()->type(), type);
     }
 
     void filingSeasonGate_data()

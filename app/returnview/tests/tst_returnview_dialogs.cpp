@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,6 +57,54 @@ private slots:
             QCOMPARE(dlg.result(), int(QDialog::Accepted));
         }
         QCOMPARE(dlg.getSelectedForm(), chosen);
+    }
+
+    // The list names each form by number and title, sorted as a reader
+    // sorts them, and the filter finds forms by either.
+    void addFormListsTitlesInOrder()
+    {
+        std::list<unsigned> available{125, 11, 13, 9, 7, 52};
+        AddTaxFormDlg dlg(available);
+        QStringList shown;
+        for (int i = 0; i < dlg.formList()->count(); ++i)
+            shown << dlg.formList()->itemText(i);
+        QCOMPARE(shown, (QStringList{
+                            "Schedule 7 - RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities",
+                            "Schedule 9 - Donations and Gifts",
+                            "Schedule 11 - Federal Tuition, Education, and Textbook Amounts and Canada Training Credit",
+                            "T1-DD - Direct Deposit Request", "T778 - Child Care Expenses Deduction",
+                            "T2125 - Statement of Business or Professional Activities"}));
+    }
+
+    void addFormFilterFindsTitlesAndNumbers_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QList<unsigned>>("found");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("subject") << "child" << QList<unsigned>{13} << false;
+        QTest::newRow("part of a word, any case") << "DONATION" << QList<unsigned>{9} << false;
+        QTest::newRow("form number") << "t2125" << QList<unsigned>{125, 131} << false;
+        QTest::newRow("number without its hyphen") << "T1DD" << QList<unsigned>{52} << false;
+        QTest::newRow("abbreviated schedule") << "Sch.9" << QList<unsigned>{9} << false;
+        QTest::newRow("words in any place") << "gifts donations" << QList<unsigned>{9} << false;
+        QTest::newRow("a slip is no form") << "T4" << QList<unsigned>{} << true;
+    }
+
+    void addFormFilterFindsTitlesAndNumbers()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QList<unsigned>, found);
+        QFETCH(bool, hint);
+        std::list<unsigned> available{125, 131, 11, 13, 9, 7, 52};
+        AddTaxFormDlg dlg(available);
+        dlg.filterEdit()->setText(filter);
+        QList<unsigned> types;
+        for (int i = 0; i < dlg.formList()->count(); ++i)
+            types << dlg.formList()->itemData(i).toUInt();
+        QCOMPARE(types, found);
+        QCOMPARE(!dlg.hintLabel()->isHidden(), hint);
+        if (hint)
+            QVERIFY(dlg.hintLabel()->text().startsWith(QLatin1String("T4 is a tax slip")));
     }
 
     void addFormKeepsTheLastFilter()

@@ -275,14 +275,14 @@ private slots:
                     q->GetDataFromDoc();
             });
         QCOMPARE(typeInto(pages, "fld_ws_2", "5,000"), &s.fld_ws_2);
-        QCOMPARE(amountBox(pages, "fld_208")->text(), QStringLiteral("5000.00"));
-        QCOMPARE(amountBox(pages, "fld_rrsp_dedt")->text(), QStringLiteral("5000.00"));
-        QCOMPARE(amountBox(pages, "fld_245_1")->text(), QStringLiteral("5000.00"));
+        QCOMPARE(amountBox(pages, "fld_208")->text(), QStringLiteral("5,000.00"));
+        QCOMPARE(amountBox(pages, "fld_rrsp_dedt")->text(), QStringLiteral("5,000.00"));
+        QCOMPARE(amountBox(pages, "fld_245_1")->text(), QStringLiteral("5,000.00"));
         // Overwrite on line 18, then a smaller deduction typed there.
         QCOMPARE(click(pages, "fld_overwrite_13"), &s.fld_overwrite_13);
         QCOMPARE(typeInto(pages, "fld_after_240", "1500"), &s.fld_after_240);
-        QCOMPARE(amountBox(pages, "fld_208")->text(), QStringLiteral("1500.00"));
-        QCOMPARE(amountBox(pages, "fld_Unused")->text(), QStringLiteral("3500.00"));
+        QCOMPARE(amountBox(pages, "fld_208")->text(), QStringLiteral("1,500.00"));
+        QCOMPARE(amountBox(pages, "fld_Unused")->text(), QStringLiteral("3,500.00"));
         QCOMPARE(click(pages, "fld_259"), &s.fld_259);
         QVERIFY(s.fld_259.isChecked());
     }

@@ -245,15 +245,15 @@ private slots:
         QTest::addColumn<QStringList>("shown");  // "box=text" after the refresh
 
         QTest::newRow("interest") << 2 << "fld_121" << "1000"
-            << QStringList{"fld_121=1000.00", "fld_after_13010=51000.00", "fld_150=51000.00"};
+            << QStringList{"fld_121=1,000.00", "fld_after_13010=51,000.00", "fld_150=51,000.00"};
         QTest::newRow("federal supplements") << 2 << "fld_146" << "300"
-            << QStringList{"fld_147=300.00", "fld_147_1=300.00", "fld_150=50300.00"};
+            << QStringList{"fld_147=300.00", "fld_147_1=300.00", "fld_150=50,300.00"};
         QTest::newRow("RRSP deduction") << 3 << "fld_208" << "3,000"
-            << QStringList{"fld_233=3000.00", "fld_233_1=3000.00", "fld_234=47000.00", "fld_236=47000.00",
-                           "fld_236_1=47000.00", "fld_260=47000.00"};
+            << QStringList{"fld_233=3,000.00", "fld_233_1=3,000.00", "fld_234=47,000.00", "fld_236=47,000.00",
+                           "fld_236_1=47,000.00", "fld_260=47,000.00"};
         QTest::newRow("instalments") << 4 << "fld_476" << "7000"
-            << QStringList{"fld_435=5000.00", "fld_482=7000.00", "fld_482_1=7000.00", "fld_483=-2000.00",
-                           "fld_484=2000.00", "fld_484_1=2000.00", "fld_485=0.00", "fld_466=2000.00"};
+            << QStringList{"fld_435=5,000.00", "fld_482=7,000.00", "fld_482_1=7,000.00", "fld_483=-2,000.00",
+                           "fld_484=2,000.00", "fld_484_1=2,000.00", "fld_485=0.00", "fld_466=2,000.00"};
     }
     void editRecalculatesAndRefreshes()
     {
