@@ -65,7 +65,7 @@ private slots:
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
-            "primary", "step3",
+            "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
             "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
             "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
@@ -559,6 +559,49 @@ private slots:
         QCOMPARE_MONEY(sch2->fld_SpTaxInc, 3000.00);
     }
 
+    // Federal Schedule 2 of the younger spouse, worked by hand from the 2024 form,
+    // for an older spouse (70, salary only) at several incomes. Line 11 is the
+    // older spouse's basic 15705 + Canada employment 1433 = 17138.
+    void schedule2ForACouple_data()
+    {
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<double>("line6");   // age amount only
+        QTest::addColumn<double>("line7");
+        QTest::addColumn<double>("line12");
+        QTest::addColumn<double>("line13");  // onto line 32600
+        QTest::newRow("20000") << 20000.0 << 8790.0 << 20000.0 << 2862.0 << 5928.0;
+        QTest::newRow("25000.50") << 25000.50 << 8790.0 << 25000.50 << 7862.50 << 927.50;
+        // Age amount 8790 - (50000 - 44325) x 15% = 7938.75; 50000 - 17138 = 32862.
+        QTest::newRow("50000") << 50000.0 << 7938.75 << 50000.0 << 32862.0 << 0.0;
+        // Age amount 8790 - 15675 x 15% = 6438.75; above 55867 line 7 is the tax
+        // 8380.05 + 4133 x 20.5% = 9227.32 divided by 15% = 61515.47;
+        // 61515.47 - 17138 = 44377.47.
+        QTest::newRow("60000") << 60000.0 << 6438.75 << 61515.47 << 44377.47 << 0.0;
+    }
+    void schedule2ForACouple()
+    {
+        QFETCH(double, salary);
+        QFETCH(double, line6);
+        QFETCH(double, line7);
+        QFETCH(double, line12);
+        QFETCH(double, line13);
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        me.t1()->fld_DOB = QDate(1954, 1, 1);
+        addT4(me)->box_14 = salary;
+        addT4(sp)->box_14 = 40000.00;
+        auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
+        family->Calculate(FROM_NONE, nullptr);
+        auto cents = [](double v) { return qRound64(v * 100.0); };
+        QCOMPARE(cents(sch2->fld_5), cents(line6));
+        QCOMPARE(cents(sch2->fld_tax_inc), cents(line7));
+        QCOMPARE(cents(sch2->fld_before_351), cents(17138.0));
+        QCOMPARE(cents(sch2->fld_351), cents(line12));
+        QCOMPARE(cents(sch2->fld_after_351), cents(line13));
+        QCOMPARE(cents(sp.t1()->fld_326), cents(line13));
+    }
+
     void spousalPlanWithdrawalIsTheContributorsIncome()
     {
         auto family = newFamily(true);
@@ -621,6 +664,38 @@ private slots:
         // Credits: (15705 + 1433 + 10705) x 15% = 27843 x 15% = 4176.45;
         // tax on 60000 is 9227.32 (see the single return): 9227.32 - 4176.45
         QCOMPARE_MONEY(t1.fld_420, 5050.87);
+    }
+
+    // The spouse amount's base is the basic personal amount of this calculation's
+    // own net income, from the very first calculation of a return on.
+    void spouseAmountIsReducedForAHighIncome_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("first calculation") << false;
+        QTest::newRow("reopened from a file") << true;
+    }
+    void spouseAmountIsReducedForAHighIncome()
+    {
+        QFETCH(bool, reopened);
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        QVERIFY(ensureForm<TaxData_Sch5>(me, FORM_SCH5));
+        addT4(me)->box_14 = 210000.00;  // the spouse has no income
+        if (reopened) {
+            int result = -1;
+            family = DocTest::readBytes(DocTest::writeBytes(*family), result);
+            QCOMPARE(result, 0);
+        }
+        family->Calculate(FROM_NONE, nullptr);
+        IndividualTaxData& calculated = *family->primary();
+        auto* sch5 = dynamic_cast<TaxData_Sch5*>(calculated.GetFormData(FORM_SCH5, 0, false));
+        QVERIFY(sch5);
+        // 15705 - (210000 - 173205) x 1549 / 73547 = 15705 - 774.9528 = 14930.05;
+        // the spouse's net income 0: line 30300 is the whole base amount.
+        QCOMPARE(qRound64(calculated.t1()->fld_300 * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_303_BaseAmt * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_30300 * 100), qint64(1493005));
+        QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
     }
 
     void maritalChangeDateComesFromAnEditOfSchedule5Only()
