@@ -170,6 +170,11 @@ public:
 
 private:
     void syncChangedTwin(CTaxData_Form* changed);
+    // The pension-split election and the workers benefit between the spouses
+    // (calc/FamilyTaxData_CalcSavings.cpp).
+    void exchangePensionSplitElection();
+    void exchangePensionSplitAmounts();
+    void exchangePensionSplitTax();
     int readFamily(unsigned char mode, MyDataStream& ar);
     void writeFamily(unsigned char mode, MyDataStream& ar, unsigned writeVersion);
     void applyCoupledFlags();

@@ -309,6 +309,9 @@ private:
     // step 1 fills the forms from the slips and returns how many it created.
     int calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcRrspDeduction(TaxData_T1New& t1);
+    void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcPensionSplitAmounts(TaxData_T1New& t1);
+    void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

@@ -8,6 +8,7 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "sch7/TaxData_Sch7.h"
+#include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
@@ -42,6 +43,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
+    case FORM_T1032: return new TaxData_T1032_New;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
     case FORM_SCH8: return new TaxData_Sch8_14;

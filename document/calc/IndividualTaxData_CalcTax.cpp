@@ -58,11 +58,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.m_ws31400.fld_ws314_3 = t1.m_ws11500.fld_ws_115_IRA.value();
     CalcTrace::note("T1.CalculateLine314ByWorkSheet");
     t1.CalculateLine314ByWorkSheet();
-    // No pension split without the election form.
-    t1.fld_PensionSplitInc = 0.0;
-    t1.fld_PensionSplitDeduction = 0.0;
-    t1.m_ws43700.fld_ws437_T1032 = 0.0;
-    t1.m_splitPensionUnder65Amount = 0.0;
+    calcPensionSplitAmounts(t1);
 
     t1.fld_CAN_emp_amt = t1.fld_101 + t1.fld_104;
     CalcTrace::note("T1.CalculateField338AndField410_414");
@@ -156,6 +152,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     t1.fld_457 = 0.0;
     CalcTrace::note("T1.CalculateBeforeLine437");
     t1.CalculateBeforeLine437(true);
+    calcPensionSplitTaxDeducted(t1);
     t1.fld_450_after = t1.fld_31210.value();
     CalcTrace::note("T1.CalculateBalance");
     t1.CalculateBalance(true);

@@ -51,8 +51,9 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
         CallLog log;
         QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
@@ -60,13 +61,14 @@ private slots:
         const QStringList pass = {
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
-            "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "primary", "step1", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
-            "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1.CalculateField338AndField410_414",
+            "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
+            "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
             "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
@@ -74,7 +76,7 @@ private slots:
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "prov.CalcProvCredit", "plugin.CalcProvCredit", "T1.CalculateBeforeLine437",
-            "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
+            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
             "primary", "step6"};
         QCOMPARE(log.calls, repeatTwice(pass));
