@@ -14,6 +14,7 @@ class DependantInfoStruct;
 class MyDataStream;
 class TaxData_Sch5;
 class TaxData_Sch8_14;
+class TaxData_T2204_New;
 class TaxData_T1New;
 class TaxData_TaxNote;
 struct STRUCT_SLIPDATA_CALCULATION;
@@ -300,6 +301,7 @@ private:
     int calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals);
     void prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
                      const CppInputs& in);
+    void prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void calcCredits(TaxData_T1New& t1);
     void calcTaxBeforeExchange(TaxData_T1New& t1);

@@ -7,6 +7,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
+#include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
@@ -34,6 +35,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
+    case FORM_T2204: return new TaxData_T2204_New;
     case 32: return new TaxData_T936New;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;

@@ -5,7 +5,10 @@
 #include "CalcTrace.h"
 #include "Money.h"
 #include "SlipTotals.h"
+#include "T1Amounts2024.h"
 #include "sch8/TaxData_Sch8_14.h"
+#include "t2204/TaxData_T2204_New.h"
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +38,13 @@ int IndividualTaxData::_autoCreateSch8RC381(int cppForm)
 int IndividualTaxData::calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals)
 {
     calcWorking.cppForm = cppFormCalledForBySlips(totals);
-    return _autoCreateSch8RC381(calcWorking.cppForm);
+    int added = _autoCreateSch8RC381(calcWorking.cppForm);
+    // EI amounts on the T4 slips bring T2204 along.
+    const bool eiAmounts = IsNonZeroAmount(totals.t4_18) || IsNonZeroAmount(totals.t4_24)
+                           || IsNonZeroAmount(totals.t4_55);
+    if (eiAmounts && !HasForm(FORM_T2204) && GetFormDataItem(FORM_T2204, 0, true))
+        ++added;
+    return added;
 }
 
 // Schedule 8's inputs of this pass: slip totals, months, earnings and answers.
@@ -68,6 +77,20 @@ void IndividualTaxData::prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& 
     sch8.fld_50339 = getF50339(sch8.fld_YAMPE);
 }
 
+// T2204's T4 amounts of this pass.
+void IndividualTaxData::prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    t2204.fld_part2_1 = s.t4_24;
+    t2204.m_t4InsurableEarnings = s.t4_24;
+    t2204.m_t4PPIPPremiums = s.t4_55;
+    t2204.fld_part2_PremiumDeducted1 = s.t4_18 + s.t4_55;
+    t2204.m_isAllT4EIExempt = s.t4Count > 0 && s.t4AllEiExempt;
+    t2204.m_isQCEmployment = IsNonZeroAmount(s.t4_14_quebecSlips) || IsNonZeroAmount(s.t4_17)
+                             || IsNonZeroAmount(s.t4_17A);
+    t2204.fld_part2_Line10Sch13 = 0.0;
+    t1.fld_31205 = std::min(s.t4_55, T1Amounts2024::kQppEmploymentCap);
+}
+
 // Lines 30800, 31000, 44800, 22200, 22215 and 42100 from the contribution form
 // the return uses, and lines 45000 and 31200 from T2204.
 void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals)
@@ -91,11 +114,22 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
             calcWorking.cppForm = kCppFormRC381;
     }
 
+    auto* t2204 = findForm<TaxData_T2204_New>(FORM_T2204);
+    if (t2204)
+        prepareT2204(*t2204, t1, totals);
+
     auto* sch8 = findForm<TaxData_Sch8_14>(FORM_SCH8);
     if (sch8) {
         prepareSch8(*sch8, t1, totals, in);
         CalcTrace::note("Sch8.Calculate01");
         sch8->Calculate01();
+    }
+
+    if (t2204) {
+        CalcTrace::note("T2204.Calculate");
+        t2204->Calculate();
+        t1.fld_450 = t2204->fld_part2_12.value();
+        t1.fld_312 = std::max(0.0, t2204->fld_part2_PremiumDeducted - t2204->fld_part2_12);
     }
 
     double l30800 = 0.0, l44800 = 0.0, l22200 = 0.0, l22215 = 0.0, l31000 = 0.0, l42100 = 0.0;

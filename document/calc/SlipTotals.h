@@ -22,7 +22,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     bool t4PlacementAgency = false;
     // CPP and QPP earnings: box 26 of the Quebec slips, and slips exempt from
     // CPP among the CPP slips and among the Quebec slips without QPP contributions.
-    double t4_26_quebec = 0;
+    double t4_26_quebec = 0, t4_14_quebecSlips = 0;
     bool t4CppExempt = false, t4CppExemptQuebec = false;
 
     // ---- T4A(OAS) ----

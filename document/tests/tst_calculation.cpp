@@ -221,17 +221,22 @@ private slots:
         // Tax: 55867 x 15% = 8380.05; (59435 - 55867) x 20.5% = 731.44; total 9111.49
         QCOMPARE_MONEY(t1.fld_after_rate, 731.44);
         QCOMPARE_MONEY(t1.fld_after_basetax, 9111.49);
-        // Credits: basic 15705 + Canada employment 1433 + CPP 2796.75 = 19934.75; x 15% = 2990.21
+        // T2204: box 24 = box 14 = 60000 insurable; 60000 x 1.66% = 996.00 required,
+        // 996.00 deducted: nothing overpaid, 31200 = 996.00, 45000 = 0.
+        QVERIFY(family->primary()->HasForm(FORM_T2204));
+        QCOMPARE_MONEY(t1.fld_312, 996.00);
+        QCOMPARE_MONEY(t1.fld_450, 0.0);
+        // Credits: basic 15705 + Canada employment 1433 + CPP 2796.75 + EI 996.00
+        // = 20930.75; x 15% = 3139.6125, held as 3139.61
         QCOMPARE_MONEY(t1.fld_300, 15705.00);
         QCOMPARE_MONEY(t1.fld_CAN_emp_amt, 1433.00);
-        QCOMPARE_MONEY(t1.fld_312, 0.0);
-        QCOMPARE_MONEY(t1.fld_338, 2990.21);
-        // Net federal tax: 9111.49 - 2990.21 = 6121.28; provincial tax 0
-        QCOMPARE_MONEY(t1.fld_420, 6121.28);
+        QCOMPARE_MONEY(t1.fld_338, 3139.61);
+        // Net federal tax: 9111.49 - 3139.61 = 5971.88; provincial tax 0
+        QCOMPARE_MONEY(t1.fld_420, 5971.88);
         QCOMPARE_MONEY(t1.fld_428, 0.0);
-        // Tax deducted 9000: refund 9000 - 6121.28 = 2878.72
+        // Tax deducted 9000: federal refund 9000 - 5971.88 = 3028.12
         QCOMPARE_MONEY(t1.fld_437, 9000.00);
-        QCOMPARE_MONEY(t1.fld_484, 2878.72);
+        QCOMPARE_MONEY(t1.fld_484, 3028.12);
         QCOMPARE_MONEY(t1.fld_485, 0.0);
     }
 
@@ -271,6 +276,28 @@ private slots:
         QCOMPARE_MONEY(t1.fld_448, line44800);
         QCOMPARE_MONEY(t1.fld_421, 0.0);
         QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    }
+
+    // Two employers of 40000 each deducted CPP 2171.75 and EI 664.00 (40000 x 1.66%).
+    // Schedule 8: 4343.50 paid against 3867.50 + 188.00 required: 44800 = 288.00.
+    // T2204: 80000 insurable, capped 63200; 63200 x 1.66% = 1049.12 required of the
+    // 1328.00 deducted: 45000 = 278.88, 31200 = 1328.00 - 278.88 = 1049.12.
+    void overpaidContributionsAndPremiumsComeBack()
+    {
+        auto family = newFamily(false);
+        for (int i = 0; i < 2; ++i) {
+            TaxData_Slip_T4* t4 = addT4(*family->primary());
+            t4->box_14 = 40000.0;
+            t4->box_16 = 2171.75;
+            t4->box_18 = 664.00;
+        }
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *family->primary()->t1();
+        QCOMPARE_MONEY(t1.fld_308, 3217.50);
+        QCOMPARE_MONEY(t1.fld_22215, 838.00);
+        QCOMPARE_MONEY(t1.fld_448, 288.00);
+        QCOMPARE_MONEY(t1.fld_450, 278.88);
+        QCOMPARE_MONEY(t1.fld_312, 1049.12);
     }
 
     // Business income of 20000 (T3 box 24) with Schedule 8 added by the preparer:
