@@ -17,7 +17,7 @@ constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 1
                                                        147, 160, 184, 185};
 // Statements first (each spouse keeps a copy of the shared business), then the
 // pension-splitting election, which both spouses file.
-constexpr std::initializer_list<int> kSharableForms = {12, 15, 21, 51, 125, 131, 118};
+constexpr std::initializer_list<int> kSharableForms = {4, 12, 15, 21, 51, 125, 131, 118};
 constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, 13};
 constexpr std::initializer_list<int> kStatementForms = {12, 15, 21, 51, 125, 131};
 constexpr std::initializer_list<int> kFormsUsingDependants = {1, 6, 13, 119};

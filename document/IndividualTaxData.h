@@ -287,6 +287,8 @@ private:
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
+    void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
     // What the CPP forms receive besides the slip totals.
     struct CppInputs

@@ -4,6 +4,7 @@
 #include "PreparerInfo.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
@@ -29,6 +30,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     switch (int(type)) {
     case 1: return new TaxData_T1New;
     case 3: return new TaxData_Sch2;
+    case 4: return new TaxData_Sch3;
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
     case FORM_SCH8_FORMER: return new TaxData_Sch8;

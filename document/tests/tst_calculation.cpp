@@ -13,6 +13,7 @@
 #include "slips/TaxData_Slip_T4AP.h"
 #include "slips/TaxData_Slip_T4E.h"
 #include "slips/TaxData_Slip_T4RSP.h"
+#include "ValidationRecord.h"
 #include <QtTest>
 
 using namespace CalcTest;
@@ -51,7 +52,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -62,6 +63,7 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
@@ -725,6 +727,46 @@ private slots:
         QCOMPARE(qRound64(sch5->fld_303_BaseAmt * 100), qint64(1493005));
         QCOMPARE(qRound64(sch5->fld_30300 * 100), qint64(1493005));
         QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
+    }
+
+    // The province hooks are handed the person's own Schedules 2 and 5 (null
+    // when the person has none), in the calculation and in the review.
+    void pluginReceivesThePersonsForms_data()
+    {
+        QTest::addColumn<bool>("withSchedules");
+        QTest::newRow("Schedules 2 and 5") << true;
+        QTest::newRow("neither") << false;
+    }
+    void pluginReceivesThePersonsForms()
+    {
+        QFETCH(bool, withSchedules);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Sch2* sch2 = withSchedules ? ensureForm<TaxData_Sch2>(me, FORM_SCH2) : nullptr;
+        TaxData_Sch5* sch5 = withSchedules ? ensureForm<TaxData_Sch5>(me, FORM_SCH5) : nullptr;
+        addT4(me)->box_14 = 40000.00;
+
+        QString path;
+        CMultiProvsTaxMgr::getProvLibFilePath(PROV_ON, path);
+        QLibrary plugin(path);
+        using Received = const void* (*)(const char*);
+        auto received = reinterpret_cast<Received>(plugin.resolve("ReceivedForm"));
+        auto forget = reinterpret_cast<void (*)()>(plugin.resolve("ForgetReceivedForms"));
+        QVERIFY(received && forget);
+        forget();
+        family->Calculate(FROM_NONE, nullptr);
+        ValidateRecordList records;
+        me.Validate(0, records);
+        freeValidateRecords(records);
+
+        QCOMPARE(received("before.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("before.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("before.formInfo.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("after.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("credit.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("validate.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("validate.sch5"), static_cast<const void*>(sch5));
+        plugin.unload();
     }
 
     void maritalChangeDateComesFromAnEditOfSchedule5Only()
