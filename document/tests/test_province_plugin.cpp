@@ -74,9 +74,9 @@ public:
     }
     void describeForms(std::vector<ProvincialFormInfo>& forms) override
     {
-        forms.push_back({kTaxForm, CString(), true, false, false, 0});
-        forms.push_back({kSch2, CString(), false, true, false, FORM_SCH2});
-        forms.push_back({kSch11, CString(), false, true, false, 11});
+        forms.push_back({kTaxForm, CString(), CString(), true, false, false, 0});
+        forms.push_back({kSch2, CString(), CString(), false, true, false, FORM_SCH2});
+        forms.push_back({kSch11, CString(), CString(), false, true, false, 11});
     }
     CTaxData_Form* NewFormData(ENUMTYPE_FORM type, bool) override
     {

@@ -96,6 +96,20 @@ private slots:
         QCOMPARE(s->m_bTaxpayerDeceased, deceased);
     }
 
+    // Amounts typed on lines 14, 15 and 19 are replaced by their sources: no slip and
+    // no Form T2017 here, so 0.
+    void linesFromOtherFormsAreFilledAgain()
+    {
+        auto family = newFamily(false);
+        TaxData_Sch3* s = schedule3(*family->primary());
+        for (CFloatField* f : {&s->fld_17399, &s->fld_17600, &s->fld_19199, &s->fld_19200})
+            *f = 500.0;
+        family->Calculate(FROM_FORM, s);
+        for (CFloatField* f : {&s->fld_17399, &s->fld_17600, &s->fld_19199, &s->fld_19200})
+            QCOMPARE(f->value(), 0.0);
+        QCOMPARE(s->fld_19900.value(), 0.0);
+    }
+
     void withoutSchedule3NothingReachesLine12700()
     {
         auto family = newFamily(false);

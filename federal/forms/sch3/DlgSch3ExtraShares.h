@@ -17,8 +17,6 @@ public:
     ~DlgSch3ExtraShares() override;
 
     TblMdlSch3ExtraShares* model() const { return m_model; }
-    Ui_DlgSch3ExtraShares* form() const { return ui; }
-
 private:
     void buildModel();
 

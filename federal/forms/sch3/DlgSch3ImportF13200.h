@@ -15,8 +15,6 @@ public:
     explicit DlgSch3ImportF13200(QWidget* parent = nullptr);
     ~DlgSch3ImportF13200() override;
 
-    Ui_DlgSch3ImportF13200* form() const { return ui; }
-
     // As of the last OK.
     QString m_strFileName;
     QString m_strColNumShares;
