@@ -102,7 +102,8 @@ void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
     addT4(b)->box_14 = 8000.0;
     a.GetS2FormData();
     QVERIFY(a.HasForm(ENUMTYPE_FORM(26)));
-    QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    // The first calculation adds Schedule 8 and T2204 for each spouse's T4; then nothing changes.
+    QCOMPARE(family->Calculate(FROM_NONE, nullptr), 4);
     QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
     // The spouse with 8,000: tax 404.00 less 626.15, nothing left; no premium.
     QCOMPARE_MONEY(b.t1()->fld_428, 0.0);
