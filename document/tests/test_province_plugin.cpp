@@ -42,8 +42,9 @@ public:
     }
     // Tests make a save fail half-way with this amount.
     static constexpr double kFailWrite = -999.0;
-    // ... and a read throw with this one.
+    // ... and a read throw with this one, and the calculation with the next.
     static constexpr double kThrowOnRead = -998.0;
+    static constexpr double kThrowOnCalc = -997.0;
     void Serialize(unsigned version, const CString& key, MyDataStream& ar) override
     {
         CTaxData_Form::Serialize(version, key, ar);
@@ -144,6 +145,9 @@ public:
     {
         record("plugin.CalcProvCredit");
         g_received["credit.sch5"] = sch5;
+        for (CTaxData_Form* f : m_forms)
+            if (static_cast<TestProvForm*>(f)->fld_amount.value() == TestProvForm::kThrowOnCalc)
+                throw std::runtime_error("provincial tax could not be worked out");
     }
     void Validate(std::list<CString>&, TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch5* sch5, TaxData_Sch9*,
                   TaxData_Sch11*, TaxData_T691New*, TaxData_T1206New*) override

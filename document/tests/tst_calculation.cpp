@@ -1,6 +1,7 @@
 #include "AuxAmountForms.h"
 #include "AuxFilingForms.h"
 #include "DocTypes.h"
+#include "FamilyCalculation.h"
 #include "Money.h"
 #include "PreparerInfo.h"
 #include "CalcFixture.h"
@@ -432,6 +433,26 @@ private slots:
         QCOMPARE(cents(t.fld_435), cents(t.fld_420) + cents(t.fld_421) + cents(t.fld_42120)
                                        + cents(t.fld_422) + cents(t.fld_428));
         QCOMPARE(cents(t.fld_484) - cents(t.fld_485), cents(t.fld_482) - cents(t.fld_435));
+    }
+
+    // Tests and tools calculate through the document library's one entry; a
+    // failure is reported, never thrown at the caller.
+    void calculateFamilyReportsAFailure()
+    {
+        auto family = newFamily(false);
+        addT4(*family->primary())->box_14 = 60000.00;
+        QString error;
+        QVERIFY(calculateFamily(*family, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(qRound64(family->primary()->t1()->fld_420 * 100), qint64(665662));
+
+        CTaxData_Form* provincial = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false);
+        QVERIFY(provincial);
+        auto* amount = dynamic_cast<CFloatField*>(provincial->findField("fld_amount"));
+        QVERIFY(amount);
+        *amount = -997.0;  // the stand-in plug-in throws on this amount
+        QVERIFY(!calculateFamily(*family, &error));
+        QCOMPARE(error, QStringLiteral("provincial tax could not be worked out"));
     }
 
     void pensionBenefitAndRetirementSlips()
