@@ -86,6 +86,9 @@ public:
     void SerializeXml(QString& out);
 
 protected:
+    // Values a form keeps outside its field list (rows held in an array) that the
+    // print engine's data carries after the fields, each under its name.
+    virtual void appendXmlExtras(std::vector<std::pair<QString, const CField*>>& extras);
     void addField(CField& field, const char* name);
     void addWorksheet(CWSBaseData& worksheet, const char* name);
     void addFieldOldName(const char* current, const char* old);
