@@ -13,6 +13,7 @@ class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
 class TaxData_Sch5;
+class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_TaxNote;
 struct STRUCT_SLIPDATA_CALCULATION;
@@ -125,8 +126,13 @@ public:
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
     // ---- return summary (summary/) ----
-    // Refreshes the return summary; a given spouse person takes the password too.
+    // The return summary (form 93); null when the person has none.
+    TaxData_T1KSNew* summary() const;
+    // Refreshes the return summary; with copyPassword a password typed on the
+    // summary becomes the return's (and the spouse person's) password.
     void UpdateT1KS(bool copyPassword, IndividualTaxData* spousePerson);
+    // The province plug-in's benefit estimates on the summary.
+    void CalculateOtherBenefits(bool gstClaimed, IndividualTaxData* spousePerson);
     // Line 23600 with the RDSP repayment, less the UCCB: what the benefits are based on.
     double summaryAdjustedNetIncome() const;
     // The person's slip totals as HTML, for checking a return by eye.
@@ -236,6 +242,8 @@ public:
     double getF50339(double unused) const;
     double CalculatedEarnedIncomeForT778() const;
     double CalcF5532ForSch6OrRefMedSupp(double selfEmployment) const;
+    // Net self-employment income of the person's statements, losses left out.
+    double CalculatedSelfEmpIncomeForF5532() const;
     // ---- queries for the optimiser and the benefit estimates ----
     void GetIncomeThresholds(std::list<double>& out);
     bool IsNonrefundableCreditAllUsed();
@@ -294,6 +302,11 @@ private:
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
     void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
+    // The Canada workers benefit (IndividualTaxData_CalcWorkersBenefit.cpp): the
+    // advance payments in step 1, the incomes in step 4, the benefit in step 5.
+    int calcWorkersBenefitFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcWorkersBenefitInputs(TaxData_T1New& t1);
+    void calcWorkersBenefit(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

@@ -6,6 +6,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "sch6/TaxData_Sch6.h"
 #include "sch7/TaxData_Sch7.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
@@ -13,6 +14,7 @@
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
+#include "companion/TaxData_T1KSNew.h"
 #include <QDateTime>
 
 namespace {
@@ -38,12 +40,17 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case 55: return new TaxData_T5004;
+    case FORM_T1KS:
+    case FORM_T1KS_REFILED:
+    case FORM_T1KS_LASTYEAR:
+        return new TaxData_T1KSNew;
     case 96: return new TaxData_T183New;
     case 101: return new TaxData_T1135New;
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
     case FORM_T1032: return new TaxData_T1032_New;
+    case FORM_SCH6: return new TaxData_Sch6;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
     case 179: return new TaxData_T777Covid19;

@@ -10,17 +10,7 @@
 #include "t1032/TaxData_T1032_New.h"
 #include <algorithm>
 
-namespace {
-// The person's form of the type, created when `needed`; null when neither.
-template <class T> T* formFor(IndividualTaxData& person, ENUMTYPE_FORM type, bool needed, int& created)
-{
-    const bool had = person.HasForm(type);
-    auto* form = dynamic_cast<T*>(person.GetFormData(type, 0, needed && !had));
-    if (form && !had)
-        ++created;
-    return form;
-}
-} // namespace
+using CalcSupport::formFor;
 
 int IndividualTaxData::calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
 {
