@@ -23,6 +23,10 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_Sch7_tab2/fld_246", "line 7: at most line 5"},
     {"TaxForm_Sch7_tab2/fld_262", "line 8: at most line 5 less line 7"},
     {"TaxForm_Sch7_tab2/fld_after_240", "line 18: at most the room left"},
+    {"TaxForm_Sch6_tab1/fld_385", "counts only with question 38105 answered yes; at most line 10105"},
+    {"TaxForm_Sch6_tab1/fld_386", "counts only with question 38105 answered yes"},
+    {"TaxForm_Sch6_tab1/fld_388", "counts only with question 38105 answered yes; at most line 10105"},
+    {"TaxForm_Sch6_tab1/fld_389", "counts only with question 38105 answered yes"},
 };
 
 constexpr double kTyped = 123.45;
@@ -118,7 +122,7 @@ private slots:
             }
         }
         family.reset();
-        QCOMPARE(lost, QStringList());
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
     }
 };
 
