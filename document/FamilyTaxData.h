@@ -170,6 +170,7 @@ public:
 
 private:
     void syncChangedTwin(CTaxData_Form* changed);
+    void addElectionTwin(ENUMTYPE_FORM type);
     // The pension-split election and the workers benefit between the spouses
     // (calc/FamilyTaxData_CalcSavings.cpp).
     void exchangePensionSplitElection();
