@@ -287,6 +287,10 @@ private:
     // step 1 fills the forms from the slips and returns how many it created.
     int calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcRrspDeduction(TaxData_T1New& t1);
+    // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
+    // from the slips and returns how many forms it created.
+    int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcDonations(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

@@ -6,6 +6,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "sch7/TaxData_Sch7.h"
+#include "credits/TaxData_Sch9.h"
 #include "slips/SlipFactory.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
@@ -27,6 +28,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 3: return new TaxData_Sch2;
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
+    case FORM_SCH9: return new TaxData_Sch9;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;

@@ -9,6 +9,17 @@ namespace CalcSupport {
 // The filer's identity as the further federal forms carry it.
 void setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin);
 
+// The person's form of the type, created when `needed`; null when neither.
+// `created` counts a form made here.
+template <class T> T* formFor(IndividualTaxData& person, ENUMTYPE_FORM type, bool needed, int& created)
+{
+    const bool had = person.HasForm(type);
+    auto* form = dynamic_cast<T*>(person.GetFormData(type, 0, needed && !had));
+    if (form && !had)
+        ++created;
+    return form;
+}
+
 } // namespace CalcSupport
 
 template <class T> T* IndividualTaxData::findForm(ENUMTYPE_FORM type) const

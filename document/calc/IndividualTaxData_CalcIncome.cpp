@@ -63,7 +63,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
-    const int created = calcSavingsFromSlips(t1, totals);
+    const int created = calcSavingsFromSlips(t1, totals) + calcCreditsFromSlips(totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)

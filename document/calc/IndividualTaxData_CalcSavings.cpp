@@ -7,17 +7,7 @@
 #include "SlipTotals.h"
 #include "sch7/TaxData_Sch7.h"
 
-namespace {
-// The person's form of the type, created when `needed`; null when neither.
-template <class T> T* formFor(IndividualTaxData& person, ENUMTYPE_FORM type, bool needed, int& created)
-{
-    const bool had = person.HasForm(type);
-    auto* form = dynamic_cast<T*>(person.GetFormData(type, 0, needed && !had));
-    if (form && !had)
-        ++created;
-    return form;
-}
-} // namespace
+using CalcSupport::formFor;
 
 int IndividualTaxData::calcSavingsFromSlips(TaxData_T1New&, const STRUCT_SLIPDATA_CALCULATION& s)
 {

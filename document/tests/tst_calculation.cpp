@@ -51,7 +51,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 9})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
         CallLog log;
@@ -66,7 +66,7 @@ private slots:
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3",
-            "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1.CalculateField338AndField410_414",
+            "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
             "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
