@@ -301,6 +301,9 @@ void CStringField::streamValue(MyDataStream& ar)
     } else {
         QString s;
         ar >> s;
+        // This program never stores a text longer than its field holds.
+        if (ar.ok() && m_maxLength > 0 && s.length() > m_maxLength)
+            ar.setCorrupt();
         assign(ar.ok() ? s : QString(m_default));
     }
 }

@@ -274,9 +274,10 @@ private:
     QDateTime m_value;
 };
 
-// Text with a maximum length (in characters); longer text is cut on assignment
-// and on reading. A NUL is dropped and a lone surrogate becomes U+FFFD on
-// assignment, as the return file would give them back.
+// Text with a maximum length (in characters); longer text is cut on assignment,
+// and a longer text read from a file marks the stream corrupt. A NUL is dropped
+// and a lone surrogate becomes U+FFFD on assignment, as the return file would
+// give them back.
 class BASIS_EXPORT CStringField : public CField
 {
 public:

@@ -1,4 +1,6 @@
 #include "TaxStairs.h"
+#include "Money.h"
+#include <algorithm>
 
 void STRUCT_TAX_STAIRS_JURISDICTION::addLevel(double threshold, double rate, double taxBelow)
 {
@@ -37,9 +39,14 @@ double STRUCT_TAX_STAIRS_JURISDICTION::taxOn(double income) const
     return below + (income - threshold) * rate;
 }
 
-void STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSpouseF260S2(double spouseTaxableIncome, double& out) const
+double STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSpouseF260S2(double spouseTaxableIncome, double& out) const
 {
-    out = taxOn(spouseTaxableIncome);
+    out = RoundToCents(taxOn(spouseTaxableIncome));
+    if (levels.empty())
+        return 0.0;
+    if (levelIndexFor(spouseTaxableIncome) == 0)
+        return RoundToCents(std::max(0.0, spouseTaxableIncome));
+    return RoundToCents(div(out, levels.front().rate));
 }
 
 void STRUCT_TAX_STAIRS_JURISDICTION::GetIncomeThresholds(std::list<double>& out) const

@@ -27,8 +27,10 @@ struct BASIS_EXPORT STRUCT_TAX_STAIRS_JURISDICTION
                                        double& taxBelow) const;
     // Tax on an income through the brackets (0 for income at or below 0).
     double taxOn(double income) const;
-    // The spouse's tax for Schedule 2: the tax on the spouse's taxable income.
-    void CalcAlgoForSpouseF260S2(double spouseTaxableIncome, double& out) const;
+    // Line 7 of Schedule 2: the spouse's taxable income when it lies in the first
+    // bracket, else the spouse's tax on it divided by the lowest rate (0 without
+    // brackets). out receives that tax. Both to the cent, the tax rounded first.
+    double CalcAlgoForSpouseF260S2(double spouseTaxableIncome, double& out) const;
     // Appends the thresholds above the first level.
     void GetIncomeThresholds(std::list<double>& out) const;
 };

@@ -176,6 +176,11 @@ private:
     void syncChangedTwin(CTaxData_Form* changed);
     // The optimiser's last stage: the donations of both spouses (optimiser/).
     void optimiseDonations();
+    // The pension-split election and the workers benefit between the spouses
+    // (calc/FamilyTaxData_CalcSavings.cpp).
+    void exchangePensionSplitElection();
+    void exchangePensionSplitAmounts();
+    void exchangePensionSplitTax();
     int readFamily(unsigned char mode, MyDataStream& ar);
     void writeFamily(unsigned char mode, MyDataStream& ar, unsigned writeVersion);
     void applyCoupledFlags();

@@ -144,7 +144,7 @@ void CFamilyTaxData::GetAvailableTaxForms(const std::list<unsigned>& provinces, 
 {
     for (unsigned p : provinces)
         for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(int(p)))
-            if (!row.createdByDefault)
+            if (row.addable && !row.createdByDefault)
                 out.push_back(unsigned(row.type));
     for (int type : FormCatalog::addableFederalForms())
         if (!FormCatalog::isFormExpired(type, 0) && type != 1 && type != 93 && type != 10)

@@ -1,4 +1,5 @@
 #include "FormCatalog.h"
+#include "CProvincialTaxManager.h"
 #include "ProvinceTables.h"
 #include <QHash>
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 1
                                                        147, 160, 184, 185};
 // Statements first (each spouse keeps a copy of the shared business), then the
 // pension-splitting election, which both spouses file.
-constexpr std::initializer_list<int> kSharableForms = {12, 15, 21, 51, 125, 131, 118};
+constexpr std::initializer_list<int> kSharableForms = {4, 12, 15, 21, 51, 125, 131, 118};
 constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, 13};
 constexpr std::initializer_list<int> kStatementForms = {12, 15, 21, 51, 125, 131};
 constexpr std::initializer_list<int> kFormsUsingDependants = {1, 6, 13, 119};
@@ -26,59 +27,70 @@ constexpr std::initializer_list<int> kExpiredForms = {};
 // medical expenses, RRSP contributions and the provincial one.
 constexpr bool kWizardDefault[7] = {false, true, true, true, true, true, true};
 
-struct ProvinceRow
+// Before its plug-in is loaded, a province is known by its form 428 (every
+// return of the province has it) and its schedules 2 and 11: enough to know
+// which plug-in a form belongs to. Indexed by ENUMTYPE_PROVINCE.
+struct ProvinceFormNumbers
 {
+    int taxForm;
     int schedule2;
     int schedule11;
-    int taxForm;  // the province's form 428; 0 where not numbered here
 };
-
-// The provinces' own forms, indexed by ENUMTYPE_PROVINCE.
-const ProvinceRow kProvinces[kProvinceCount + 1] = {
+constexpr ProvinceFormNumbers kProvinceFormNumbers[kProvinceCount + 1] = {
     {0, 0, 0},
-    {47, 48, 45},    // AB
-    {43, 44, 41},    // BC
-    {90, 91, 60},    // MB
-    {94, 95, 0},     // NB
-    {64, 65, 63},    // NL
-    {72, 73, 70},    // NS
-    {68, 69, 66},    // NT
-    {76, 77, 74},    // NU
-    {26, 27, 24},    // ON
-    {79, 80, 78},    // PE
+    {45, 47, 48},    // AB
+    {41, 43, 44},    // BC
+    {60, 90, 91},    // MB
+    {0, 94, 95},     // NB
+    {63, 64, 65},    // NL
+    {70, 72, 73},    // NS
+    {66, 68, 69},    // NT
+    {74, 76, 77},    // NU
+    {24, 26, 27},    // ON
+    {78, 79, 80},    // PE
     {0, 0, 0},       // QC: no plug-in
-    {82, 83, 81},    // SK
-    {110, 111, 84},  // YT
+    {81, 82, 83},    // SK
+    {84, 110, 111},  // YT
 };
 
-// Further provincial forms created only when needed.
-const QHash<int, int>& extraProvincialForms()
-{
-    static const QHash<int, int> forms = {
-        {25, PROV_ON}, {58, PROV_ON}, {140, PROV_ON}, {169, PROV_ON}, {170, PROV_ON},
-        {126, PROV_MB},
-    };
-    return forms;
-}
-
-std::vector<std::vector<FormCatalog::ProvinceFormRow>> buildProvinceForms()
+std::vector<std::vector<FormCatalog::ProvinceFormRow>> formsBeforeLoading()
 {
     std::vector<std::vector<FormCatalog::ProvinceFormRow>> table(kProvinceCount + 1);
     for (int p = 1; p <= kProvinceCount; ++p) {
-        const ProvinceRow& row = kProvinces[p];
-        if (row.taxForm)
-            table[p].push_back({row.taxForm, true});
-        if (row.schedule2)
-            table[p].push_back({row.schedule2, false});
-        if (row.schedule11)
-            table[p].push_back({row.schedule11, false});
+        const ProvinceFormNumbers& n = kProvinceFormNumbers[p];
+        if (n.taxForm)
+            table[p].push_back({n.taxForm, true, false, false, 0, CString()});
+        if (n.schedule2)
+            table[p].push_back({n.schedule2, false, false, false, FORM_SCH2, CString()});
+        if (n.schedule11)
+            table[p].push_back({n.schedule11, false, false, false, 11, CString()});
     }
-    for (auto it = extraProvincialForms().begin(); it != extraProvincialForms().end(); ++it)
-        table[it.value()].push_back({it.key(), it.key() == 25});
-    for (auto& rows : table)
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a.type < b.type; });
     return table;
+}
+
+// What each province's plug-in said about its forms, indexed by ENUMTYPE_PROVINCE.
+std::vector<std::vector<FormCatalog::ProvinceFormRow>>& learnedProvinceForms()
+{
+    static std::vector<std::vector<FormCatalog::ProvinceFormRow>> table(kProvinceCount + 1);
+    return table;
+}
+
+// The row of a provincial form type as the catalogue now knows it; null for federal types.
+const FormCatalog::ProvinceFormRow* knownForm(int formType)
+{
+    for (int p = 1; p <= kProvinceCount; ++p)
+        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(p))
+            if (row.type == formType)
+                return &row;
+    return nullptr;
+}
+
+int provincialTwin(int province, int federalType)
+{
+    for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
+        if (row.federalTwin == federalType)
+            return row.type;
+    return 0;
 }
 
 const QHash<int, const char*>& formTitles()
@@ -104,7 +116,6 @@ const QHash<int, const char*>& formTitles()
         {185, "RC59X"}, {186, "T1044"}, {193, "T2043"}, {198, "Unused"}, {199, "T2039"},
         {205, "Schedule 15"}, {207, "T1248 Schedule D"}, {209, "Instalments"},
         {210, "Worksheet D1"}, {212, "T2048"}, {213, "T1198"},
-        {24, "ON428"}, {25, "ON479"}, {26, "ON Schedule 2"}, {27, "ON Schedule 11"},
         {41, "BC428"}, {45, "AB428"}, {60, "MB428"}, {63, "NL428"}, {66, "NT428"},
         {70, "NS428"}, {74, "NU428"}, {78, "PE428"}, {81, "SK428"}, {84, "YT428"},
     };
@@ -131,7 +142,25 @@ bool isMultipleForm(int formType) { return contains(kMultipleForms, formType); }
 bool isFormSharable(int formType) { return contains(kSharableForms, formType); }
 bool isSlipSharable(int slipType) { return contains(kSharableSlips, slipType); }
 bool isSFDForm(int formType) { return contains(kStatementForms, formType); }
-bool formUsesDependants(int formType) { return contains(kFormsUsingDependants, formType); }
+bool formUsesDependants(int formType)
+{
+    if (contains(kFormsUsingDependants, formType))
+        return true;
+    const ProvinceFormRow* row = knownForm(formType);
+    return row && row->usesDependants;
+}
+
+void learnProvinceForms(int province, const std::vector<ProvincialFormInfo>& forms)
+{
+    if (province <= 0 || province > kProvinceCount)
+        return;
+    std::vector<ProvinceFormRow> rows;
+    for (const ProvincialFormInfo& f : forms)
+        if (f.type > 0)
+            rows.push_back({f.type, f.createdByDefault, f.addable, f.usesDependants, f.federalTwin, f.title});
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.type < b.type; });
+    learnedProvinceForms()[province] = std::move(rows);
+}
 bool isFormExpired(int formType, int) { return contains(kExpiredForms, formType); }
 
 int formProvince(int formType)
@@ -147,20 +176,17 @@ int formProvince(int formType)
 
 const std::vector<ProvinceFormRow>& provinceForms(int province)
 {
-    static const auto table = buildProvinceForms();
     static const std::vector<ProvinceFormRow> none;
-    return isValidProvince(province) ? table[province] : none;
+    static const auto beforeLoading = formsBeforeLoading();
+    if (!isValidProvince(province))
+        return none;
+    const auto& learned = learnedProvinceForms()[province];
+    return learned.empty() ? beforeLoading[province] : learned;
 }
 
-int provincialSchedule2(int province)
-{
-    return isValidProvince(province) ? kProvinces[province].schedule2 : 0;
-}
+int provincialSchedule2(int province) { return provincialTwin(province, FORM_SCH2); }
 
-int provincialSchedule11(int province)
-{
-    return isValidProvince(province) ? kProvinces[province].schedule11 : 0;
-}
+int provincialSchedule11(int province) { return provincialTwin(province, 11); }
 
 bool wizardCreatedByDefault(int wizardType)
 {
@@ -183,6 +209,9 @@ CString osLibraryFileName(const CString& baseName)
 
 CString formTitle(int formType)
 {
+    if (const ProvinceFormRow* row = knownForm(formType))
+        if (!row->title.isEmpty())
+            return row->title;
     const char* title = formTitles().value(formType, nullptr);
     return title ? CString(title) : CString(QStringLiteral("Form %1").arg(formType));
 }

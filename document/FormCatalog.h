@@ -3,16 +3,27 @@
 #include "TaxTypes.h"
 #include <vector>
 
+struct ProvincialFormInfo;
+
 // What the return document needs to know about form and slip types: which may
 // occur several times, which spouses can share, which belong to a province,
 // which forms a province creates by default, and where its plug-in lives.
+// The provinces' own forms are learned from each plug-in when it is loaded.
 namespace FormCatalog {
 
 struct ProvinceFormRow
 {
     int type;
     bool createdByDefault;
+    bool addable;
+    bool usesDependants;
+    int federalTwin;
+    CString title;
 };
+
+// Takes the province's forms as its plug-in describes them (replacing what was
+// learned before); the rows are kept after the plug-in is unloaded.
+void learnProvinceForms(int province, const std::vector<ProvincialFormInfo>& forms);
 
 bool isMultipleForm(int formType);
 bool isFormSharable(int formType);
@@ -23,7 +34,9 @@ bool formUsesDependants(int formType);
 bool isFormExpired(int formType, int province);
 // The province a provincial form type belongs to; 0 for federal types.
 int formProvince(int formType);
-// The province's own forms in table order; empty for 0, Quebec and unknown numbers.
+// The province's own forms in type order, as its plug-in described them; before
+// the plug-in is loaded, only its form 428 (created by default) and its schedules
+// 2 and 11. Empty for 0, Quebec and unknown numbers.
 const std::vector<ProvinceFormRow>& provinceForms(int province);
 // The provincial twins of federal Schedules 2 and 11; 0 where there is none.
 int provincialSchedule2(int province);

@@ -277,6 +277,8 @@ private:
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
+    void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
     void calcCppAndEi(TaxData_T1New& t1);
     void calcCredits(TaxData_T1New& t1);
@@ -291,6 +293,9 @@ private:
     // from the slips and returns how many forms it created.
     int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcDonations(TaxData_T1New& t1);
+    void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcPensionSplitAmounts(TaxData_T1New& t1);
+    void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

@@ -4,9 +4,11 @@
 #include "PreparerInfo.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "sch7/TaxData_Sch7.h"
 #include "credits/TaxData_Sch9.h"
+#include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
@@ -26,6 +28,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     switch (int(type)) {
     case 1: return new TaxData_T1New;
     case 3: return new TaxData_Sch2;
+    case 4: return new TaxData_Sch3;
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
     case FORM_SCH9: return new TaxData_Sch9;
@@ -41,6 +44,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
+    case FORM_T1032: return new TaxData_T1032_New;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
     case 179: return new TaxData_T777Covid19;

@@ -141,6 +141,9 @@ CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOt
         return nullptr;
     }
     manager->setDepInfo(m_dependants);
+    std::vector<ProvincialFormInfo> forms;
+    manager->describeForms(forms);
+    FormCatalog::learnProvinceForms(province, forms);
     m_managers[province] = manager;
     m_libraries[province] = library;
     return manager;

@@ -1,5 +1,6 @@
 #pragma once
 #include "CString.h"
+#include "ProvinceHookForms.h"
 #include "TaxTypes.h"
 #include <array>
 #include <list>
@@ -8,23 +9,14 @@ class CProvincialTaxManager;
 class CTaxData_Form;
 class DependantInfoStruct;
 class QLibrary;
-class TaxData_Sch2;
 class TaxData_Sch5;
 class TaxData_T1New;
-class TaxData_T2209_2036;
 
 enum ENUM_MultiProvsTaxMgrMode : int {
     MULTIPROVS_SINGLE = 0,  // one province per person; the only mode in use
 };
 
 class BaseTaxPage;
-class TaxData_Sch2;
-class TaxData_Sch9;
-class TaxData_Sch11;
-class TaxData_T1206New;
-class TaxData_T1KSNew;
-class TaxData_T2203;
-class TaxData_T691New;
 
 // One person's province plug-ins: loads each province's library on first need
 // (by absolute path only), keeps the manager it creates, and forwards the
@@ -64,18 +56,17 @@ public:
     void ReadDataFromWizards();
     int beforeCalcFormData(int formType, CTaxData_Form* form);
     int afterCalcFormData(int formType, CTaxData_Form* form);
-    void CalcBenefit(bool first, TaxData_T1New* t1, TaxData_T1KSNew* t1ks);
+    void CalcBenefit(bool first, TaxData_T1New* t1, const ProvinceHookForms& forms);
     // The first non-zero answer of the loaded managers; 0 when all agree.
     int IsEligibleForElectronicFile();
     bool getProvAmountClaimed(int lineCode, int& value);
     bool getProvAmountClaimed(int lineCode, CString& value);
     bool setProvAmountClaimed(int lineCode, double value);
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206);
+    void Validate(std::list<CString>& messages, TaxData_T1New* t1, const ProvinceHookForms& forms);
     void ValidateWithCoupled(std::list<CString>& messages, CMultiProvsTaxMgr* partner);
     // Asks each plug-in warning through the prompt service; false as soon as one is declined.
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11);
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9);
+    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, const ProvinceHookForms& forms);
+    void UpdateT1KST2203(const ProvinceHookForms& forms);
 
     // Forwarders.
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5);
@@ -86,15 +77,13 @@ public:
     bool FreeWizardData();
     void setTaxFormInfo(TaxData_T1New* t1, TaxData_Sch5* sch5);
 
-    // Calculation hooks (every loaded manager, in province order).
+    // Calculation hooks (every loaded manager, in province order); each hook is
+    // handed the person's forms it names (ProvinceHookForms::of).
     void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1);
     void CalcLoggingCredit(TaxData_T1New* t1);
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2,
-                                    const std::list<TaxData_T2209_2036*>& t2209);
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_Sch2* sch2,
-                                   const std::list<TaxData_T2209_2036*>& t2209);
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209);
+    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, const ProvinceHookForms& forms);
+    void CalcProvTax_AfterExchData(TaxData_T1New* t1, const ProvinceHookForms& forms);
+    void CalcProvCredit(TaxData_T1New* t1, const ProvinceHookForms& forms);
     void WriteDataToWizards();
     // Couple hooks: each of this person's managers with the partner's manager
     // of the same province (or the partner's first one).

@@ -1,7 +1,7 @@
 # Sourced by scripts/run and scripts/test: installs what the build needs on Debian.
 QL_PACKAGES="build-essential cmake ccache pkg-config qtbase5-dev qtbase5-dev-tools \
 libqt5sql5-sqlite libqt5network5 libqt5svg5 libtinyxml-dev libssl-dev qt5keychain-dev \
-default-jdk-headless libpdfbox2-java libasm-java fonts-dejavu-core poppler-utils xvfb xauth libbenchmark-dev"
+default-jdk-headless libpdfbox2-java libasm-java fonts-dejavu-core poppler-utils xvfb xauth libbenchmark-dev libcsv-dev"
 
 ql_install_deps() {
     local missing=()

@@ -153,6 +153,41 @@ private slots:
         QCOMPARE(qRound64(fed.taxOn(100001) * 100), qint64(1742752));
         QCOMPARE(qRound64(fed.taxOn(300000) * 100), qint64(7471577));
     }
+
+    // Schedule 2 line 7: the spouse's taxable income in the first bracket,
+    // else the spouse's tax (held to the cent) divided by 15%.
+    void spouseIncomeForSchedule2_data()
+    {
+        QTest::addColumn<double>("taxable");
+        QTest::addColumn<double>("line7");
+        QTest::addColumn<double>("tax");
+        QTest::newRow("40000") << 40000.0 << 40000.0 << 6000.0;
+        QTest::newRow("first threshold") << 55867.0 << 55867.0 << 8380.05;
+        // 8380.05 + 4133 x 20.5% (847.265) = 9227.315 -> 9227.32; / 15% = 61515.4667
+        QTest::newRow("60000") << 60000.0 << 61515.47 << 9227.32;
+        // 35815.30 + 26795 x 29% (7770.55) = 43585.85; / 15% = 290572.3333
+        QTest::newRow("200000") << 200000.0 << 290572.33 << 43585.85;
+        QTest::newRow("none") << 0.0 << 0.0 << 0.0;
+        QTest::newRow("a loss") << -500.0 << 0.0 << 0.0;
+    }
+    void spouseIncomeForSchedule2()
+    {
+        QFETCH(double, taxable);
+        QFETCH(double, line7);
+        QFETCH(double, tax);
+        STRUCT_TAX_STAIRS_JURISDICTION fed;
+        fed.addLevel(0, 0.15, 0);
+        fed.addLevel(55867, 0.205, 8380.05);
+        fed.addLevel(111733, 0.26, 19832.58);
+        fed.addLevel(173205, 0.29, 35815.30);
+        fed.addLevel(246752, 0.33, 57143.93);
+        double out = -1;
+        QCOMPARE(qRound64(fed.CalcAlgoForSpouseF260S2(taxable, out) * 100), qRound64(line7 * 100));
+        QCOMPARE(qRound64(out * 100), qRound64(tax * 100));
+        STRUCT_TAX_STAIRS_JURISDICTION none;
+        QCOMPARE(none.CalcAlgoForSpouseF260S2(taxable, out), 0.0);
+        QCOMPARE(out, 0.0);
+    }
 };
 
 QTEST_MAIN(TestFields)

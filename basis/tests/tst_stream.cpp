@@ -445,6 +445,30 @@ private slots:
         QCOMPARE(in.status(), MyDataStream::ReadCorruptData);
     }
 
+    // A text no longer than its field reads back; a longer one is damage, not cut.
+    void textLongerThanItsFieldIsDamage_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("at the maximum") << 10 << true;
+        QTest::newRow("one past the maximum") << 11 << false;
+    }
+    void textLongerThanItsFieldIsDamage()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, sound);
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            out << QString(length, QLatin1Char('x'));
+        }
+        CStringField text{0, "default", 10};
+        MyDataStream in(bytes);
+        text.Serialize(kCurrentFileVersion, in);
+        QCOMPARE(in.ok(), sound);
+        QCOMPARE(text.str(), sound ? QString(length, QLatin1Char('x')) : QString("default"));
+    }
+
     // Whatever a save writes must read back as it was written: the reader cuts a
     // text at a NUL, cannot carry half a surrogate pair and refuses a block over
     // its limit, so the writer, and a text field on entry, apply the same rules.

@@ -9,6 +9,9 @@ namespace CalcSupport {
 // The filer's identity as the further federal forms carry it.
 void setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin);
 
+// Tax deducted on the person's own slips (before any split of pension).
+double ownTaxDeducted(const TaxData_T1New& t1);
+
 // The person's form of the type, created when `needed`; null when neither.
 // `created` counts a form made here.
 template <class T> T* formFor(IndividualTaxData& person, ENUMTYPE_FORM type, bool needed, int& created)

@@ -95,6 +95,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             to.fld_DOBSpouse = from.fld_DOB.date();
             to.fld_SpouseDOEntry = from.fld_DOEntry.date();
         }
+        exchangePensionSplitElection();
         break;
 
     case IndividualTaxData::STEP_INCOME: {
@@ -124,6 +125,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             spouse.m_ws12900.fld_ws_129_fromT2205 = spouse.m_ws12900.fld_ws_129_fromT2205 + contributor;
             holder.m_ws12900.fld_ws_129_fromT2205 = holder.m_ws12900.fld_ws_129_fromT2205 - contributor;
         }
+        exchangePensionSplitAmounts();
         break;
     }
 
@@ -169,6 +171,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
     case IndividualTaxData::STEP_TAX_BEFORE_EXCHANGE:
         b.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&a.provMgr);
         a.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&b.provMgr);
+        exchangePensionSplitTax();
         break;
 
     case IndividualTaxData::STEP_TAX_AFTER_EXCHANGE:

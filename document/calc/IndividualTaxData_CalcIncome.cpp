@@ -10,6 +10,7 @@
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
 
@@ -63,6 +64,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
+    calcSchedule3Slips(totals);
     const int created = calcSavingsFromSlips(t1, totals) + calcCreditsFromSlips(totals);
 
     if (wizardChanged)
@@ -285,9 +287,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
         t1.fld_47556 = 0.0;
     }
 
-    // Without Schedule 3 no capital gain reaches line 12700.
-    t1.fld_127 = 0.0;
-    t1.m_foreclosureAmount = 0.0;
+    calcSchedule3(t1);
 
     // Line 12200 worksheet.
     t1.m_lpLossCarryForward += t1.m_ws12200.fld_122_5354.value();
@@ -309,4 +309,54 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
         t1.m_ws12900.fld_ws_129_fromT2205 = -t2205->fld_contributor_income.value();
     }
     t1.fld_iProvSelfEmp = HaveSelfBusiness() ? int(t1.getMainTaxProvince()) : 0;
+}
+
+// ---- Schedule 3 -------------------------------------------------------------
+
+void IndividualTaxData::calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
+    if (!sch3)
+        return;
+    sch3->fld_ws_17399_fromslips = s.capGainSlipsPrd1;
+    sch3->fld_ws_174_fromslips = s.capGainSlipsPrd2;
+    sch3->fld_17599 = s.t3CapGainPrd1;
+    sch3->fld_17600 = s.t3CapGainPrd2;
+    sch3->m_bT3GainPrd1 = s.t3HasGainPrd1;
+    sch3->m_bT3GainPrd2 = s.t3HasGainPrd2;
+}
+
+void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
+{
+    // A capital gain below the money margin goes to line 12700 only for a
+    // deceased person (whose net capital loss is claimed there).
+    auto line12700 = [&t1](double s) { return IsPositiveAmount(s) || t1.IsDeceased() ? s : 0.0; };
+    auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
+    if (!sch3) {
+        t1.fld_127 = 0.0;
+        t1.m_foreclosureAmount = 0.0;
+        return;
+    }
+    sch3->m_bTaxpayerDeceased = t1.IsDeceased();
+    // The return holds no designation (T2091, T1255), gift (T1170) or
+    // reserve (T2017) form yet: their amounts are 0.
+    sch3->m_dT2091GainPrd1 = 0.0;
+    sch3->m_dT2091GainPrd2 = 0.0;
+    for (CFloatField* f : {&sch3->fld_F68214T1170, &sch3->fld_10690_fromT1170, &sch3->fld_F68220T1170,
+                           &sch3->fld_13200_fromT1170, &sch3->fld_F68216T1170, &sch3->fld_10694_fromT1170,
+                           &sch3->fld_F68240T1170, &sch3->fld_15300_fromT1170, &sch3->fld_F68218T1170,
+                           &sch3->fld_10692_fromT1170, &sch3->fld_F68251T1170, &sch3->fld_13800_fromT1170})
+        *f = 0.0;
+    sch3->m_dT1170F68230 = 0.0;
+    sch3->m_dT1170F68250 = 0.0;
+    sch3->m_dT1170F68252 = 0.0;
+    sch3->fld_19199 = 0.0;
+    sch3->fld_19200 = 0.0;
+
+    CalcTrace::note("Sch3.CalculateBeforeLine193");
+    sch3->CalculateBeforeLine193();
+    CalcTrace::note("Sch3.CalculateTaxableCapGain");
+    sch3->CalculateTaxableCapGain();
+    t1.fld_127 = line12700(sch3->fld_19900);
+    t1.m_foreclosureAmount = sch3->getMortgageForClosureAndConditionSale();
 }

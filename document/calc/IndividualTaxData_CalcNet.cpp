@@ -9,12 +9,14 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
+#include "T1Amounts2024.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
 
 namespace {
-constexpr double kInclusionRatePercent = 50.0;  // line 21700 worksheet
+// Line 21700 worksheet.
+constexpr double kInclusionRatePercent = 100.0 * T1Amounts2024::kCapitalGainsInclusionRate;
 }
 
 void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
@@ -46,7 +48,6 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     calcCppAndEi(t1);
 
     // Spouse-income working amounts.
-    t1.m_netIncomeForCredit = t1.fld_236.value();
     t1.m_ws23200.fld_ws_232_6836 = 0.0;
     t1.m_spouseNetIncome = t1.m_wsSpouseInc.fld_SpouseIncomeLine236 + t1.m_wsSpouseInc.fld_5368.value();
     constexpr double kDividendGrossUpRatio = 0.33 / 0.15;
@@ -75,6 +76,9 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_235 = 0.0;
     CalcTrace::note("T1.CalculateNetIncomeAfterCCT");
     t1.CalculateNetIncomeAfterCCT(true);
+    // Net income for credits is this pass's line 23600, never the last pass's:
+    // the credits of this pass and the spouse's exchange read it.
+    t1.m_netIncomeForCredit = t1.fld_236.value();
 
     if (auto* t936 = findForm<TaxData_T936New>(ENUMTYPE_FORM(32))) {
         CalcTrace::note("T936.Calculate01");
@@ -122,6 +126,12 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
     t1.m_daysInYear = w.daysInYear;
     t1.m_bankruptDays = w.bankruptDays;
     t1.m_creditDays = std::min(w.bankruptDays, w.residentDays);
+    // The basic personal and age amounts follow this pass's net income; Schedule 5
+    // and the spouse's Schedule 2 read them before step 4 works out the rest.
+    CalcTrace::note("T1.CalculateLine300ByWorkSheet");
+    t1.CalculateLine300ByWorkSheet();
+    CalcTrace::note("T1.CalculateLine301ByWorkSheet");
+    t1.CalculateLine301ByWorkSheet();
 
     if (auto* sch5 = findForm<TaxData_Sch5>(FORM_SCH5)) {
         sch5->m_daysInCanada = w.residentDays;
@@ -152,8 +162,7 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
     if (auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2)) {
         const double spouseIncome = t1.m_wsSpouseInc.fld_SpouseIncomeLine260.value();
         double spouseTax = 0.0;
-        TaxData_T1New::m_taxStairs.CalcAlgoForSpouseF260S2(spouseIncome, spouseTax);
-        sch2->fld_tax_inc = spouseIncome;
+        sch2->fld_tax_inc = TaxData_T1New::m_taxStairs.CalcAlgoForSpouseF260S2(spouseIncome, spouseTax);  // line 7
         sch2->fld_SpTaxInc = spouseTax;
         sch2->m_bCanClaimSch2 = t1.canClaimSch2();
         sch2->m_bSpouseAge65 = t1.IsSpouseAgeNotUnder65();

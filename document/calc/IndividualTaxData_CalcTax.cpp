@@ -58,11 +58,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.m_ws31400.fld_ws314_3 = t1.m_ws11500.fld_ws_115_IRA.value();
     CalcTrace::note("T1.CalculateLine314ByWorkSheet");
     t1.CalculateLine314ByWorkSheet();
-    // No pension split without the election form.
-    t1.fld_PensionSplitInc = 0.0;
-    t1.fld_PensionSplitDeduction = 0.0;
-    t1.m_ws43700.fld_ws437_T1032 = 0.0;
-    t1.m_splitPensionUnder65Amount = 0.0;
+    calcPensionSplitAmounts(t1);
 
     t1.fld_CAN_emp_amt = t1.fld_101 + t1.fld_104;
     CalcTrace::note("T1.CalculateField338AndField410_414");
@@ -124,8 +120,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.CalculateFedTax();
     t1.fld_420 = t1.fld_fedtax.value();
 
-    static const std::list<TaxData_T2209_2036*> kNoT2209;
-    provMgr.CalcProvTax_BeforeExchData(&t1, sch2, kNoT2209);
+    provMgr.CalcProvTax_BeforeExchData(&t1, ProvinceHookForms::of(*this));
 }
 
 // ---- step 5: provincial tax and balance ------------------------------------------
@@ -134,16 +129,15 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
 {
     CalcTrace::note("step5");
     (void)isSpouse;
-    static const std::list<TaxData_T2209_2036*> kNoT2209;
-    auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2);
+    const ProvinceHookForms hookForms = ProvinceHookForms::of(*this);
     t1.fld_428 = 0.0;
-    provMgr.CalcProvTax_AfterExchData(&t1, sch2, kNoT2209);
+    provMgr.CalcProvTax_AfterExchData(&t1, hookForms);
     if (t1.getMainTaxProvince() != PROV_YT) {
         t1.fld_432 = 0.0;
         t1.fld_441 = 0.0;
     }
     t1.fld_479 = 0.0;
-    provMgr.CalcProvCredit(&t1, findForm<TaxData_Sch5>(FORM_SCH5), kNoT2209);
+    provMgr.CalcProvCredit(&t1, hookForms);
     t1.fld_41500 = 0.0;
     t1.fld_453 = 0.0;
     if (auto* sch12 = findForm<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {
@@ -156,6 +150,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     t1.fld_457 = 0.0;
     CalcTrace::note("T1.CalculateBeforeLine437");
     t1.CalculateBeforeLine437(true);
+    calcPensionSplitTaxDeducted(t1);
     t1.fld_450_after = t1.fld_31210.value();
     CalcTrace::note("T1.CalculateBalance");
     t1.CalculateBalance(true);

@@ -3,10 +3,6 @@
 #include "CProvincialTaxManager.h"
 #include "MultiProvsTaxMgr.h"
 
-namespace {
-const std::list<TaxData_T2209_2036*> kNoT2209;
-}
-
 void CMultiProvsTaxMgr::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
 {
     CalcTrace::note("prov.ExchangeDataBeforeCalc");
@@ -23,33 +19,30 @@ void CMultiProvsTaxMgr::CalcLoggingCredit(TaxData_T1New* t1)
             m->CalcLoggingCredit(t1);
 }
 
-void CMultiProvsTaxMgr::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2,
-                                                   const std::list<TaxData_T2209_2036*>& t2209)
+void CMultiProvsTaxMgr::CalcProvTax_BeforeExchData(TaxData_T1New* t1, const ProvinceHookForms& f)
 {
     CalcTrace::note("prov.CalcProvTax_BeforeExchData");
     for (CProvincialTaxManager* m : m_managers)
         if (m)
-            m->CalcProvTax_BeforeExchData(t1, sch2, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, t2209, nullptr, nullptr);
+            m->CalcProvTax_BeforeExchData(t1, f.sch2, f.sch3, f.wsD1, f.sch5, f.sch9, f.sch11, f.t1206,
+                                          f.t2209, f.t691, f.t1219);
 }
 
-void CMultiProvsTaxMgr::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_Sch2* sch2,
-                                                  const std::list<TaxData_T2209_2036*>& t2209)
+void CMultiProvsTaxMgr::CalcProvTax_AfterExchData(TaxData_T1New* t1, const ProvinceHookForms& f)
 {
     CalcTrace::note("prov.CalcProvTax_AfterExchData");
     for (CProvincialTaxManager* m : m_managers)
         if (m)
-            m->CalcProvTax_AfterExchData(t1, nullptr, sch2, nullptr, nullptr, nullptr, t2209,
-                                         nullptr, nullptr, nullptr);
+            m->CalcProvTax_AfterExchData(t1, f.t2203, f.sch2, f.sch3, f.sch9, f.t1206, f.t2209, f.t691,
+                                         f.t1219, f.t2017);
 }
 
-void CMultiProvsTaxMgr::CalcProvCredit(TaxData_T1New* t1, TaxData_Sch5* sch5,
-                                       const std::list<TaxData_T2209_2036*>& t2209)
+void CMultiProvsTaxMgr::CalcProvCredit(TaxData_T1New* t1, const ProvinceHookForms& f)
 {
     CalcTrace::note("prov.CalcProvCredit");
     for (CProvincialTaxManager* m : m_managers)
         if (m)
-            m->CalcProvCredit(t1, nullptr, sch5, t2209);
+            m->CalcProvCredit(t1, f.t2203, f.sch5, f.t2209);
 }
 
 void CMultiProvsTaxMgr::WriteDataToWizards()

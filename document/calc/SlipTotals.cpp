@@ -102,6 +102,10 @@ void addT3(STRUCT_SLIPDATA_CALCULATION& s, TaxData_Slip_T3& t3)
     s.t3_31 += t3.box_31_percent;
     s.t3_35 += t3.box_35_percent;
     s.t3_38 += t3.box_38_percent;
+    s.t3CapGainPrd1 += t3.box_52_percent - t3.box_54_percent - t3.box_56_percent - t3.box_58_percent;
+    s.t3CapGainPrd2 += t3.box_53_percent - t3.box_55_percent - t3.box_57_percent - t3.box_59_percent;
+    s.t3HasGainPrd1 = s.t3HasGainPrd1 || IsNonZeroAmount(t3.box_52_percent);
+    s.t3HasGainPrd2 = s.t3HasGainPrd2 || IsNonZeroAmount(t3.box_53_percent);
 }
 
 void addOas(STRUCT_SLIPDATA_CALCULATION& s, const CSlipData_T4AOAS& oas)
@@ -285,6 +289,8 @@ void addT5(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T5& t5, bool pensi
         s.t5_17_work += t5.box_17_percent;
     if (t5.box_spousedeceased.isChecked() || pensionAge)
         s.t5_19_pension += t5.box_19_percent;
+    s.capGainSlipsPrd1 += t5.box_34_percent;
+    s.capGainSlipsPrd2 += t5.box_18_percent;
 }
 
 void addFhsa(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4FHSA& f)
@@ -312,8 +318,10 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         }
         break;
     case SLIP_T4PS:
-        if (auto* p = dynamic_cast<TaxData_Slip_T4PS*>(data))
+        if (auto* p = dynamic_cast<TaxData_Slip_T4PS*>(data)) {
             s.t4ps_35 += p->box_35;
+            (p->box_ws_bBox34Prd1.isChecked() ? s.capGainSlipsPrd1 : s.capGainSlipsPrd2) += p->box_34;
+        }
         break;
     case SLIP_T4ARCA:
         if (auto* r = dynamic_cast<TaxData_Slip_T4ARCA*>(data)) {

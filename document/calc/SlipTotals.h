@@ -70,6 +70,12 @@ struct STRUCT_SLIPDATA_CALCULATION
     // ---- T5 (claimed shares) ----
     double t5_17_work = 0, t5_19_pension = 0;
 
+    // ---- capital gains of Schedule 3, by period of 2024 ----
+    // T5 box 34 and box 18 shares, T4PS box 34; T3 box 52 (53) less 54, 56, 58 (55, 57, 59).
+    double capGainSlipsPrd1 = 0, capGainSlipsPrd2 = 0;
+    double t3CapGainPrd1 = 0, t3CapGainPrd2 = 0;
+    bool t3HasGainPrd1 = false, t3HasGainPrd2 = false;
+
     // ---- smaller slips ----
     double rc62_10 = 0, rc62_12 = 0;
     double t4ps_35 = 0;

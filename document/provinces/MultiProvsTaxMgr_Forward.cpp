@@ -49,11 +49,11 @@ int CMultiProvsTaxMgr::afterCalcFormData(int formType, CTaxData_Form* form)
     return 0;
 }
 
-void CMultiProvsTaxMgr::CalcBenefit(bool first, TaxData_T1New* t1, TaxData_T1KSNew* t1ks)
+void CMultiProvsTaxMgr::CalcBenefit(bool first, TaxData_T1New* t1, const ProvinceHookForms& f)
 {
     for (CProvincialTaxManager* m : m_managers)
         if (m)
-            m->CalcBenefit(first, t1, t1ks);
+            m->CalcBenefit(first, t1, f.t1ks);
 }
 
 int CMultiProvsTaxMgr::IsEligibleForElectronicFile()
@@ -83,13 +83,11 @@ bool CMultiProvsTaxMgr::setProvAmountClaimed(int lineCode, double value)
     return m ? m->setProvAmountClaimed(lineCode, value) : false;
 }
 
-void CMultiProvsTaxMgr::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2,
-                                 TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                 TaxData_T691New* t691, TaxData_T1206New* t1206)
+void CMultiProvsTaxMgr::Validate(std::list<CString>& messages, TaxData_T1New* t1, const ProvinceHookForms& f)
 {
     for (CProvincialTaxManager* m : m_managers)
         if (m)
-            m->Validate(messages, t1, sch2, sch5, sch9, sch11, t691, t1206);
+            m->Validate(messages, t1, f.sch2, f.sch5, f.sch9, f.sch11, f.t691, f.t1206);
 }
 
 void CMultiProvsTaxMgr::ValidateWithCoupled(std::list<CString>& messages, CMultiProvsTaxMgr* partner)
@@ -100,13 +98,13 @@ void CMultiProvsTaxMgr::ValidateWithCoupled(std::list<CString>& messages, CMulti
     own->ValidateWithCoupled(messages, partner ? partner->getModeOneProvMgr() : nullptr);
 }
 
-bool CMultiProvsTaxMgr::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11)
+bool CMultiProvsTaxMgr::AnyMsgBeforeNetfile(TaxData_T1New* t1, const ProvinceHookForms& f)
 {
     for (CProvincialTaxManager* m : m_managers) {
         if (!m)
             continue;
         std::list<CString> warnings;
-        m->AnyMsgBeforeNetfile(t1, sch11, warnings);
+        m->AnyMsgBeforeNetfile(t1, f.sch11, warnings);
         for (const CString& text : warnings)
             if (PromptService::instance().ask(PromptService::Question, kWarningTitle, text, nullptr)
                 != PromptService::Yes)
@@ -115,10 +113,9 @@ bool CMultiProvsTaxMgr::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sc
     return true;
 }
 
-void CMultiProvsTaxMgr::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                                        TaxData_Sch9* sch9)
+void CMultiProvsTaxMgr::UpdateT1KST2203(const ProvinceHookForms& f)
 {
     for (CProvincialTaxManager* m : m_managers)
         if (m)
-            m->UpdateT1KST2203(t1ks, t2203, sch5, sch9);
+            m->UpdateT1KST2203(f.t1ks, f.t2203, f.sch5, f.sch9);
 }

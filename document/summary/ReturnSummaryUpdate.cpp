@@ -266,7 +266,7 @@ void IndividualTaxData::UpdateT1KS(bool copyPassword, IndividualTaxData* spouseP
             cai.Calculate01();
             setNumber(summary, "fld_cai_quarter", cai.fld_cai);
         }
-        provMgr.CalcBenefit(claimed, t, nullptr);
+        provMgr.CalcBenefit(claimed, t, ProvinceHookForms::of(*this));
     }
 
     double moving = 0.0;

@@ -3,6 +3,7 @@
 #include "CProvincialTaxManager.h"
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
+#include <map>
 #include <set>
 #include <string>
 #include <stdexcept>
@@ -20,6 +21,9 @@ void record(const char* what)
     if (g_recorder)
         g_recorder(g_recorderContext, what);
 }
+
+// The form each hook was last handed, by "hook.form" (tests read it with ReceivedForm).
+std::map<std::string, const void*> g_received;
 
 #if defined(TEST_PROVINCE_ON)
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_ON;
@@ -68,6 +72,12 @@ public:
             delete f;
         delete m_wizard;
     }
+    void describeForms(std::vector<ProvincialFormInfo>& forms) override
+    {
+        forms.push_back({kTaxForm, CString(), true, false, false, 0});
+        forms.push_back({kSch2, CString(), false, true, false, FORM_SCH2});
+        forms.push_back({kSch11, CString(), false, true, false, 11});
+    }
     CTaxData_Form* NewFormData(ENUMTYPE_FORM type, bool) override
     {
         if (type != kTaxForm && type != kSch2 && type != kSch11)
@@ -112,23 +122,34 @@ public:
         record(detail.c_str());
     }
     void CalcLoggingCredit(TaxData_T1New*) override { record("plugin.CalcLoggingCredit"); }
-    void CalcProvTax_BeforeExchData(TaxData_T1New*, TaxData_Sch2*, TaxData_Sch3*, TaxData_WS_D1*,
-                                    TaxData_Sch5*, TaxData_Sch9*, TaxData_Sch11*, TaxData_T1206New*,
+    void CalcProvTax_BeforeExchData(TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1*,
+                                    TaxData_Sch5* sch5, TaxData_Sch9*, TaxData_Sch11*, TaxData_T1206New*,
                                     const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
                                     CTaxData_T1219*) override
     {
         record("plugin.CalcProvTax_BeforeExchData");
+        g_received["before.sch2"] = sch2;
+        g_received["before.sch5"] = sch5;
+        g_received["before.formInfo.sch5"] = taxSch5();
     }
-    void CalcProvTax_AfterExchData(TaxData_T1New*, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
+    void CalcProvTax_AfterExchData(TaxData_T1New*, TaxData_T2203*, TaxData_Sch2* sch2, TaxData_Sch3*,
                                    TaxData_Sch9*, TaxData_T1206New*, const std::list<TaxData_T2209_2036*>&,
                                    TaxData_T691New*, CTaxData_T1219*, TaxData_T2017New*) override
     {
         record("plugin.CalcProvTax_AfterExchData");
+        g_received["after.sch2"] = sch2;
     }
-    void CalcProvCredit(TaxData_T1New*, TaxData_T2203*, TaxData_Sch5*,
+    void CalcProvCredit(TaxData_T1New*, TaxData_T2203*, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>&) override
     {
         record("plugin.CalcProvCredit");
+        g_received["credit.sch5"] = sch5;
+    }
+    void Validate(std::list<CString>&, TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch5* sch5, TaxData_Sch9*,
+                  TaxData_Sch11*, TaxData_T691New*, TaxData_T1206New*) override
+    {
+        g_received["validate.sch2"] = sch2;
+        g_received["validate.sch5"] = sch5;
     }
     void WriteDataToWizards() override { record("plugin.WriteDataToWizards"); }
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override
@@ -161,3 +182,13 @@ extern "C" Q_DECL_EXPORT void SetCallRecorder(CallRecorder recorder, void* conte
     g_recorder = recorder;
     g_recorderContext = context;
 }
+
+// The form a hook was last handed ("before.sch5", "credit.sch5", ...); null when
+// it was handed none or was never called.
+extern "C" Q_DECL_EXPORT const void* ReceivedForm(const char* slot)
+{
+    const auto it = g_received.find(slot);
+    return it == g_received.end() ? nullptr : it->second;
+}
+
+extern "C" Q_DECL_EXPORT void ForgetReceivedForms() { g_received.clear(); }

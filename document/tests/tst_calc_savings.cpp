@@ -1,12 +1,67 @@
 #include "CalcFixture.h"
 #include "DocTypes.h"
 #include "ScriptedPrompts.h"
+#include "Netfile.h"
 #include "sch7/TaxData_Sch7.h"
+#include "slips/TaxData_Slip_T4A.h"
+#include "t1032/TaxData_T1032_New.h"
 #include "slips/SmallSlips.h"
 #include "slips/TaxData_Slip_T4RSP.h"
 #include <QtTest>
 
 using namespace CalcTest;
+
+namespace {
+// A couple electing to split pension: the primary (70) has an RPP pension on a
+// T4A slip, the spouse (66) none; the primary is the pensioner.
+struct SplitCouple
+{
+    std::unique_ptr<CFamilyTaxData> family = newFamily(true);
+    TaxData_Slip_T4A* slip = nullptr;
+    TaxData_T1032_New* pensioner = nullptr;
+    TaxData_T1032_New* transferee = nullptr;
+
+    SplitCouple(double pension, double tax)
+    {
+        family->primary()->t1()->fld_DOB = QDate(1954, 6, 1);
+        family->spouse()->t1()->fld_DOB = QDate(1958, 3, 1);
+        slip = dynamic_cast<TaxData_Slip_T4A*>(addSlip(*family->primary(), SLIP_T4A));
+        slip->box_16 = pension;
+        slip->box_22 = tax;
+        // Adding the election to one spouse adds it to the other.
+        family->NewFormDataItem(FORM_T1032, 0, true, 0, true);
+        pensioner = form(*family->primary());
+        transferee = form(*family->spouse());
+        if (pensioner)
+            pensioner->fld_IsPensioner = TaxData_T1032_New::kPensioner;
+        family->Calculate(FROM_FORM, pensioner);
+    }
+    static TaxData_T1032_New* form(IndividualTaxData& p)
+    {
+        return dynamic_cast<TaxData_T1032_New*>(p.GetFormData(FORM_T1032, 0, false));
+    }
+    TaxData_T1New& pensionerT1() const { return *family->primary()->t1(); }
+    TaxData_T1New& transfereeT1() const { return *family->spouse()->t1(); }
+    void elect(double amount)
+    {
+        for (TaxData_T1032_New* f : {pensioner, transferee}) {
+            f->fld_E_overwrite = 1;
+            f->fld_ElectedSplitAmt = amount;
+        }
+        family->Calculate(FROM_FORM, pensioner);
+    }
+};
+
+QStringList filed(CTaxData_Form& form)
+{
+    NetfileGenObjParamStru block;
+    form.WriteNetfile(0, block);
+    QStringList out;
+    for (const auto& e : block.entries)
+        out << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
+    return out;
+}
+} // namespace
 
 // RRSP and PRPP contributions, pension splitting and the Canada workers
 // benefit through the whole calculation: what the slips give the forms and
@@ -116,6 +171,110 @@ private slots:
         QVERIFY(!(*read != *sch7));
         QCOMPARE(read->fld_208.value(), 5000.0);
         QVERIFY(read->fld_259.isChecked());
+    }
+
+    // 40,000 of RPP pension, 6,000 of tax on it, half split: 21000 = 11600 =
+    // 20,000; each side's line 31 or 34 is 20,000, so 31400 is 2,000 on both;
+    // tax moving 20,000 / 40,000 x 6,000 = 3,000, so 43700 is 3,000 on both.
+    void pensionSplitMovesIncomeCreditAndTax()
+    {
+        SplitCouple c(40000.0, 6000.0);
+        QVERIFY(c.pensioner && c.transferee);
+        QCOMPARE(c.transferee->fld_IsPensioner.value(), int(TaxData_T1032_New::kTransferee));
+        QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), 20000.0);
+        QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitInc.value(), 0.0);
+        QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), 20000.0);
+        QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitDeduction.value(), 0.0);
+        QCOMPARE_MONEY(c.pensionerT1().fld_314.value(), 2000.0);
+        QCOMPARE_MONEY(c.transfereeT1().fld_314.value(), 2000.0);
+        QCOMPARE_MONEY(c.pensioner->fld_68050.value(), 3000.0);
+        QCOMPARE_MONEY(c.pensionerT1().fld_437.value(), 3000.0);
+        QCOMPARE_MONEY(c.transfereeT1().fld_437.value(), 3000.0);
+        // Parts A and B of Step 5 on both forms: 6,000 on the pensioner's slips.
+        for (TaxData_T1032_New* f : {c.pensioner, c.transferee}) {
+            QCOMPARE_MONEY(f->fld_TaxPensioner.value(), 6000.0);
+            QCOMPARE_MONEY(f->fld_TaxPensionee.value(), 0.0);
+            QCOMPARE_MONEY(f->fld_Line437Pensioner.value(), 3000.0);
+            QCOMPARE_MONEY(f->fld_Line437Pensionee.value(), 3000.0);
+        }
+        // Both filings carry the same election; the names follow the sides.
+        QCOMPARE(filed(*c.transferee), filed(*c.pensioner));
+        QCOMPARE(filed(*c.pensioner), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
+        QCOMPARE(c.pensioner->fld_FirstName.str(), c.pensionerT1().fld_FirstName.str());
+        QCOMPARE(c.transferee->fld_FirstName2.str(), c.transfereeT1().fld_FirstName.str());
+        QCOMPARE(c.transferee->fld_SIN.str(), c.pensionerT1().fld_SinNum.str());
+    }
+
+    // The pensioner's months overwritten to 6: 40,000 x 6/12 x 50% = 10,000 on
+    // both returns, whichever spouse is being worked on.
+    void bothReturnsSeeTheSameElection_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::newRow("pensioner current") << CFamilyTaxData::kPrimary;
+        QTest::newRow("transferee current") << CFamilyTaxData::kSpouse;
+    }
+    void bothReturnsSeeTheSameElection()
+    {
+        QFETCH(int, current);
+        SplitCouple c(40000.0, 0.0);
+        c.family->setCurIndv(current);
+        c.pensioner->fld_bOverwriteMonth = 1;
+        c.pensioner->fld_68030 = 6.0;
+        if (current == CFamilyTaxData::kSpouse) {
+            c.transferee->fld_bOverwriteMonth = 1;
+            c.transferee->fld_68030 = 6.0;
+        }
+        c.family->Calculate(FROM_FORM, nullptr);
+        QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), 10000.0);
+        QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), 10000.0);
+        QCOMPARE(c.transferee->fld_68030.value(), 6.0);
+        // An amount elected on the current return becomes the couple's.
+        TaxData_T1032_New* mine = current == CFamilyTaxData::kSpouse ? c.transferee : c.pensioner;
+        mine->fld_E_overwrite = 1;
+        mine->fld_ElectedSplitAmt = 4000.0;
+        c.family->Calculate(FROM_FORM, mine);
+        QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), 4000.0);
+        QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), 4000.0);
+    }
+
+    // A corrected slip reaches both returns in one calculation: 30,000 / 2.
+    void slipChangeReachesBothReturnsAtOnce()
+    {
+        SplitCouple c(40000.0, 0.0);
+        c.slip->box_16 = 30000.0;
+        c.family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), 15000.0);
+        QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), 15000.0);
+    }
+
+    void withoutASideNothingMoves()
+    {
+        SplitCouple c(40000.0, 0.0);
+        c.pensioner->fld_IsPensioner = -1;
+        c.transferee->fld_IsPensioner = -1;
+        c.family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(c.pensionerT1().fld_PensionSplitDeduction.value(), 0.0);
+        QCOMPARE(c.transfereeT1().fld_PensionSplitInc.value(), 0.0);
+        QCOMPARE(c.transfereeT1().m_ws43700.fld_ws437_T1032.value(), 0.0);
+    }
+
+    // The optimiser chooses the couple's split on the real forms: the same on
+    // both, and no other split leaves the family a lower balance.
+    void optimiserFindsTheBestSplit()
+    {
+        SplitCouple c(100000.0, 0.0);
+        c.family->DoCoupledReturnOptimize();
+        const double chosen = c.pensioner->fld_ElectedSplitAmt.value();
+        QCOMPARE(c.transferee->fld_ElectedSplitAmt.value(), chosen);
+        QVERIFY(c.pensioner->fld_E_overwrite.isChecked() && c.transferee->fld_E_overwrite.isChecked());
+        QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), chosen);
+        QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), chosen);
+        QVERIFY(chosen > 0.0 && chosen <= 50000.0);
+        const double best = c.family->familyBalance();
+        for (double other : {0.0, 10000.0, 25000.0, 40000.0, 50000.0}) {
+            c.elect(other);
+            QVERIFY2(c.family->familyBalance() >= best - 0.01, qPrintable(QString::number(other)));
+        }
     }
 };
 

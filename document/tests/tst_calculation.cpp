@@ -13,6 +13,7 @@
 #include "slips/TaxData_Slip_T4AP.h"
 #include "slips/TaxData_Slip_T4E.h"
 #include "slips/TaxData_Slip_T4RSP.h"
+#include "ValidationRecord.h"
 #include <QtTest>
 
 using namespace CalcTest;
@@ -51,8 +52,9 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 9})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 9})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
         CallLog log;
         QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
@@ -60,13 +62,15 @@ private slots:
         const QStringList pass = {
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
-            "primary", "step1", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "primary", "step1", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
-            "primary", "step3",
-            "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1.CalculateField338AndField410_414",
+            "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
+            "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
+            "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
             "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
@@ -74,7 +78,7 @@ private slots:
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "prov.CalcProvCredit", "plugin.CalcProvCredit", "T1.CalculateBeforeLine437",
-            "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
+            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
             "primary", "step6"};
         QCOMPARE(log.calls, repeatTwice(pass));
@@ -481,6 +485,49 @@ private slots:
         QCOMPARE_MONEY(sch2->fld_SpTaxInc, 3000.00);
     }
 
+    // Federal Schedule 2 of the younger spouse, worked by hand from the 2024 form,
+    // for an older spouse (70, salary only) at several incomes. Line 11 is the
+    // older spouse's basic 15705 + Canada employment 1433 = 17138.
+    void schedule2ForACouple_data()
+    {
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<double>("line6");   // age amount only
+        QTest::addColumn<double>("line7");
+        QTest::addColumn<double>("line12");
+        QTest::addColumn<double>("line13");  // onto line 32600
+        QTest::newRow("20000") << 20000.0 << 8790.0 << 20000.0 << 2862.0 << 5928.0;
+        QTest::newRow("25000.50") << 25000.50 << 8790.0 << 25000.50 << 7862.50 << 927.50;
+        // Age amount 8790 - (50000 - 44325) x 15% = 7938.75; 50000 - 17138 = 32862.
+        QTest::newRow("50000") << 50000.0 << 7938.75 << 50000.0 << 32862.0 << 0.0;
+        // Age amount 8790 - 15675 x 15% = 6438.75; above 55867 line 7 is the tax
+        // 8380.05 + 4133 x 20.5% = 9227.32 divided by 15% = 61515.47;
+        // 61515.47 - 17138 = 44377.47.
+        QTest::newRow("60000") << 60000.0 << 6438.75 << 61515.47 << 44377.47 << 0.0;
+    }
+    void schedule2ForACouple()
+    {
+        QFETCH(double, salary);
+        QFETCH(double, line6);
+        QFETCH(double, line7);
+        QFETCH(double, line12);
+        QFETCH(double, line13);
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& sp = *family->spouse();
+        me.t1()->fld_DOB = QDate(1954, 1, 1);
+        addT4(me)->box_14 = salary;
+        addT4(sp)->box_14 = 40000.00;
+        auto* sch2 = ensureForm<TaxData_Sch2>(sp, FORM_SCH2);
+        family->Calculate(FROM_NONE, nullptr);
+        auto cents = [](double v) { return qRound64(v * 100.0); };
+        QCOMPARE(cents(sch2->fld_5), cents(line6));
+        QCOMPARE(cents(sch2->fld_tax_inc), cents(line7));
+        QCOMPARE(cents(sch2->fld_before_351), cents(17138.0));
+        QCOMPARE(cents(sch2->fld_351), cents(line12));
+        QCOMPARE(cents(sch2->fld_after_351), cents(line13));
+        QCOMPARE(cents(sp.t1()->fld_326), cents(line13));
+    }
+
     void spousalPlanWithdrawalIsTheContributorsIncome()
     {
         auto family = newFamily(true);
@@ -543,6 +590,78 @@ private slots:
         // Credits: (15705 + 1433 + 10705) x 15% = 27843 x 15% = 4176.45;
         // tax on 60000 is 9227.32 (see the single return): 9227.32 - 4176.45
         QCOMPARE_MONEY(t1.fld_420, 5050.87);
+    }
+
+    // The spouse amount's base is the basic personal amount of this calculation's
+    // own net income, from the very first calculation of a return on.
+    void spouseAmountIsReducedForAHighIncome_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("first calculation") << false;
+        QTest::newRow("reopened from a file") << true;
+    }
+    void spouseAmountIsReducedForAHighIncome()
+    {
+        QFETCH(bool, reopened);
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        QVERIFY(ensureForm<TaxData_Sch5>(me, FORM_SCH5));
+        addT4(me)->box_14 = 210000.00;  // the spouse has no income
+        if (reopened) {
+            int result = -1;
+            family = DocTest::readBytes(DocTest::writeBytes(*family), result);
+            QCOMPARE(result, 0);
+        }
+        family->Calculate(FROM_NONE, nullptr);
+        IndividualTaxData& calculated = *family->primary();
+        auto* sch5 = dynamic_cast<TaxData_Sch5*>(calculated.GetFormData(FORM_SCH5, 0, false));
+        QVERIFY(sch5);
+        // 15705 - (210000 - 173205) x 1549 / 73547 = 15705 - 774.9528 = 14930.05;
+        // the spouse's net income 0: line 30300 is the whole base amount.
+        QCOMPARE(qRound64(calculated.t1()->fld_300 * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_303_BaseAmt * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_30300 * 100), qint64(1493005));
+        QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
+    }
+
+    // The province hooks are handed the person's own Schedules 2 and 5 (null
+    // when the person has none), in the calculation and in the review.
+    void pluginReceivesThePersonsForms_data()
+    {
+        QTest::addColumn<bool>("withSchedules");
+        QTest::newRow("Schedules 2 and 5") << true;
+        QTest::newRow("neither") << false;
+    }
+    void pluginReceivesThePersonsForms()
+    {
+        QFETCH(bool, withSchedules);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Sch2* sch2 = withSchedules ? ensureForm<TaxData_Sch2>(me, FORM_SCH2) : nullptr;
+        TaxData_Sch5* sch5 = withSchedules ? ensureForm<TaxData_Sch5>(me, FORM_SCH5) : nullptr;
+        addT4(me)->box_14 = 40000.00;
+
+        QString path;
+        CMultiProvsTaxMgr::getProvLibFilePath(PROV_ON, path);
+        QLibrary plugin(path);
+        using Received = const void* (*)(const char*);
+        auto received = reinterpret_cast<Received>(plugin.resolve("ReceivedForm"));
+        auto forget = reinterpret_cast<void (*)()>(plugin.resolve("ForgetReceivedForms"));
+        QVERIFY(received && forget);
+        forget();
+        family->Calculate(FROM_NONE, nullptr);
+        ValidateRecordList records;
+        me.Validate(0, records);
+        freeValidateRecords(records);
+
+        QCOMPARE(received("before.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("before.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("before.formInfo.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("after.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("credit.sch5"), static_cast<const void*>(sch5));
+        QCOMPARE(received("validate.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("validate.sch5"), static_cast<const void*>(sch5));
+        plugin.unload();
     }
 
     void maritalChangeDateComesFromAnEditOfSchedule5Only()

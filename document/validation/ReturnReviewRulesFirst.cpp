@@ -197,9 +197,7 @@ void childCareRule(Scope& s)
 
 void provinceRule(Scope& s)
 {
-    s.person.provMgr.Validate(s.record.messages, &s.t1, dynamic_cast<TaxData_Sch2*>(s.form(ReviewForm::Sch2)),
-                              dynamic_cast<TaxData_Sch5*>(s.form(ReviewForm::Sch5)), nullptr, nullptr, nullptr,
-                              nullptr);
+    s.person.provMgr.Validate(s.record.messages, &s.t1, ProvinceHookForms::of(s.person));
 }
 
 } // namespace

@@ -270,7 +270,7 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                                 "67860 are being claimed in the tax return. Please add form T691 to calculate minimum "
                                 "tax.")))
         return false;
-    if (!provMgr.AnyMsgBeforeNetfile(t, nullptr))
+    if (!provMgr.AnyMsgBeforeNetfile(t, ProvinceHookForms::of(*this)))
         return false;
     const Check reminders[] = {
         {nonZero(t4Box85Total(*this)), "Please confirm that medical expense is claimed for box 85 of T4 slip."},

@@ -49,8 +49,7 @@ void CProvincialTaxManager::initTaxStairs() {}
 
 double CProvincialTaxManager::CalcSpouseTaxIncForS2(double spouseTaxableIncome, double& out)
 {
-    m_provTaxStairs.CalcAlgoForSpouseF260S2(spouseTaxableIncome, out);
-    return out;
+    return m_provTaxStairs.CalcAlgoForSpouseF260S2(spouseTaxableIncome, out);
 }
 
 bool CProvincialTaxManager::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5* sch5, double amount)
@@ -125,3 +124,5 @@ void CProvincialTaxManager::GetIncomeThresholds(std::list<double>& thresholds)
 }
 
 bool CProvincialTaxManager::IsNonRefTaxCreditAllUsed() { return true; }
+
+void CProvincialTaxManager::describeForms(std::vector<ProvincialFormInfo>&) {}

@@ -4,6 +4,7 @@
 #include "TaxStairs.h"
 #include "TaxTypes.h"
 #include <list>
+#include <vector>
 
 class BaseTaxPage;
 class CTaxData_Form;
@@ -22,6 +23,17 @@ class TaxData_T2203;
 class TaxData_T2209_2036;
 class TaxData_T691New;
 class TaxData_WS_D1;
+
+// What a plug-in tells the program about one of its forms.
+struct ProvincialFormInfo
+{
+    int type = 0;
+    CString title;
+    bool createdByDefault = false;  // every return of the province starts with it
+    bool addable = false;           // offered in Add form
+    bool usesDependants = false;    // receives the return's dependants
+    int federalTwin = 0;            // federal form added and removed with it; 0 none
+};
 
 // Base of every province plug-in's manager. The program reaches a plug-in only
 // through GetTaxManager and the virtual operations below; their order is the
@@ -61,6 +73,8 @@ public:
     virtual void ReadDataFromWizards();
     virtual void WriteDataToWizards();
     virtual void initTaxStairs();
+    // Line 7 of the province's Schedule 2 by the province's brackets (the bracket
+    // table's CalcAlgoForSpouseF260S2); out receives the spouse's provincial tax.
     virtual double CalcSpouseTaxIncForS2(double spouseTaxableIncome, double& out);
     virtual bool existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(TaxData_Sch5* sch5, double amount);
     virtual void CalcLoggingCredit(TaxData_T1New* t1);
@@ -100,6 +114,8 @@ public:
                                  TaxData_Sch9* sch9);
     virtual void GetIncomeThresholds(std::list<double>& thresholds);
     virtual bool IsNonRefTaxCreditAllUsed();
+    // The plug-in's forms, for the program's form catalogue (none by default).
+    virtual void describeForms(std::vector<ProvincialFormInfo>& forms);
 
 protected:
     TaxData_T1New* m_t1;

@@ -79,6 +79,11 @@ constexpr double kDividendCreditEligible = 0.150198;
 constexpr double kLoggingIncomeRate = 0.066667;
 constexpr double kLoggingTaxRate = 0.666667;
 
+// Capital gains inclusion rate of 2024, one rate for the whole year: a gain of
+// either period of the year (before June 25 and after June 24) is included at
+// one half. Every form that splits the year into the two periods asks here.
+constexpr double kCapitalGainsInclusionRate = 0.5;
+
 // Line 25000: the net-income ceiling up to which it equals line 14700.
 constexpr double kLine25000IncomeCeiling = 90997.0;
 

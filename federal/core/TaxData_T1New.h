@@ -142,6 +142,9 @@ public:
     static void initTaxStairs();
     static void GetIncomeThresholds(std::list<double>& out);
     void CalculateLine314ByWorkSheet();
+    // Lines 30000 and 30100 from net income for credits (also run by the next call).
+    void CalculateLine300ByWorkSheet();
+    void CalculateLine301ByWorkSheet();
     void CalculateField338AndField410_414();
     void CalculateField350();
     void CalculateFedTax1stStep();
@@ -707,8 +710,6 @@ private:
     void registerFields();
     void registerWorksheets();
     // Steps of the credits and tax chain.
-    void CalculateLine300ByWorkSheet();
-    void CalculateLine301ByWorkSheet();
     void CalculateAdoptionAmount();
     void CalculateLine316ByWorkSheet();
     void CalculateLine318ByWorkSheet();

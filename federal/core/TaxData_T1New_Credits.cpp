@@ -23,8 +23,8 @@ void TaxData_T1New::CalculateLine300ByWorkSheet()
         const double extra = kBpaReducible - above / kBpaPhaseOutWidth * kBpaReducible;
         amount = extra < 0.0 ? kBpaMinimum : kBpaMinimum + extra;
     }
-    m_basicPersonalAmount = amount;
-    fld_300 = prorate(m_creditDays, m_daysInYear) * amount;
+    m_basicPersonalAmount = RoundToCents(amount);  // the worksheet's result, a shown amount
+    fld_300 = prorate(m_creditDays, m_daysInYear) * m_basicPersonalAmount;
 }
 
 void TaxData_T1New::CalculateLine301ByWorkSheet()

@@ -77,6 +77,8 @@ void TaxData_T1New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& bl
     if (IsNonZeroAmount(fld_122))
         w.N(53300, m_ws12200.fld_5330 != 0 ? 2 : 1);
     w.D(12500, fld_125);
+    // Taxable capital gain as calculated, a net loss only for a deceased person.
+    w.D(12700, fld_127);
     w.D(12799, fld_156);
     w.D(12800, fld_128);
     w.D(12900, fld_129);

@@ -286,11 +286,11 @@ private slots:
     {
         CMultiProvsTaxMgr mgr(MULTIPROVS_SINGLE, nullptr);
         std::list<CString> messages{"earlier"};
-        mgr.Validate(messages, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        mgr.Validate(messages, nullptr, ProvinceHookForms{});
         QCOMPARE(texts(messages), QStringList{"earlier"});
         QVERIFY(mgr.getProvMgr(PROV_ON, false));
         QVERIFY(mgr.getProvMgr(PROV_MB, false));
-        mgr.Validate(messages, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        mgr.Validate(messages, nullptr, ProvinceHookForms{});
         QCOMPARE(texts(messages), (QStringList{"earlier", "MB review", "ON review"}));
     }
 
@@ -329,10 +329,10 @@ private slots:
         for (int a : answers)
             prompts.answers.push_back(PromptService::Answer(a));
         CMultiProvsTaxMgr mgr(MULTIPROVS_SINGLE, nullptr);
-        QVERIFY(mgr.AnyMsgBeforeNetfile(nullptr, nullptr));  // nothing loaded
+        QVERIFY(mgr.AnyMsgBeforeNetfile(nullptr, ProvinceHookForms{}));  // nothing loaded
         QVERIFY(mgr.getProvMgr(PROV_ON, false));
         QVERIFY(mgr.getProvMgr(PROV_MB, false));
-        QCOMPARE(mgr.AnyMsgBeforeNetfile(nullptr, nullptr), result);
+        QCOMPARE(mgr.AnyMsgBeforeNetfile(nullptr, ProvinceHookForms{}), result);
         QCOMPARE(prompts.shown, shown);
     }
 

@@ -154,9 +154,13 @@ void TestProvincialManager::setDepInfoStoresThenFillsBrackets()
     mgr.GetIncomeThresholds(thresholds);
     QCOMPARE(thresholds, (std::list<double>{1.0, 50000.0}));
 
-    // 60000: 5000 on the first 50000 + 20% of 10000 = 7000.
+    // Schedule 2 line 7 by the province's brackets: 40000 lies in the first
+    // bracket and is itself (tax 4000); 60000 has tax 5000 on the first 50000 +
+    // 20% of 10000 = 7000, divided by the lowest rate 10% = 70000.
     double out = 0;
-    QCOMPARE(mgr.CalcSpouseTaxIncForS2(60000, out), 7000.0);
+    QCOMPARE(mgr.CalcSpouseTaxIncForS2(40000, out), 40000.0);
+    QCOMPARE(out, 4000.0);
+    QCOMPARE(mgr.CalcSpouseTaxIncForS2(60000, out), 70000.0);
     QCOMPARE(out, 7000.0);
 
     mgr.setDepInfo(nullptr);

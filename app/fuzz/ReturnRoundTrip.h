@@ -1,0 +1,10 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// What the program does with a return file it is given, in one step: read it,
+// calculate it, save it, and read the save again. Whatever the bytes, a file
+// the program writes must open again, save to the same bytes and calculate. Returns the fault found, or an empty text when the bytes were refused
+// (as a damaged file is) or all went well. Drives the fuzz target and its
+// replay suite; installs its own silent prompts for the call.
+QString returnRoundTripFault(const QByteArray& bytes);

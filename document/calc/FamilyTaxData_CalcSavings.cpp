@@ -1,0 +1,102 @@
+// The couple exchange of the pension-split election and of the Canada workers
+// benefit: what one spouse's form needs of the other's.
+#include "CalcSupport.h"
+#include "FamilyTaxData.h"
+#include "t1032/TaxData_T1032_New.h"
+
+namespace {
+TaxData_T1032_New* electionOf(IndividualTaxData& person)
+{
+    return dynamic_cast<TaxData_T1032_New*>(person.GetFormData(FORM_T1032, 0, false));
+}
+
+// The pensioner's amounts that the transferee's form computes from.
+void copyPensionerAmounts(TaxData_T1032_New& to, TaxData_T1032_New& from)
+{
+    to.m_ws68020.copyFrom(from.m_ws68020);
+    to.fld_68025 = from.fld_68025.value();
+    to.fld_68026 = from.fld_68026.value();
+    to.fld_68030 = from.fld_68030.value();
+    to.fld_bOverwriteMonth = from.fld_bOverwriteMonth.value();
+    to.fld_68040 = from.fld_68040.value();
+}
+
+// The two sides of a couple's election, once each spouse holds one.
+struct Election
+{
+    TaxData_T1032_New* pensioner = nullptr;
+    TaxData_T1032_New* transferee = nullptr;
+    TaxData_T1New* transfereeT1 = nullptr;
+};
+
+Election electionOf(IndividualTaxData& a, IndividualTaxData& b)
+{
+    Election e;
+    for (IndividualTaxData* p : {&a, &b}) {
+        TaxData_T1032_New* f = electionOf(*p);
+        if (f && f->isPensioner())
+            e.pensioner = f;
+        else if (f && f->isTransferee()) {
+            e.transferee = f;
+            e.transfereeT1 = p->t1();
+        }
+    }
+    if (!e.pensioner || !e.transferee || !e.transfereeT1)
+        return {};
+    return e;
+}
+} // namespace
+
+// The spouses stand on opposite sides of one election: the form of the person
+// being worked on decides the sides and the elected amount, the pensioner's
+// form gives the amounts.
+void CFamilyTaxData::exchangePensionSplitElection()
+{
+    TaxData_T1032_New* current = electionOf(*getCurIndvTaxData());
+    TaxData_T1032_New* other = electionOf(*getNonCurIndvTaxData());
+    if (!current || !other)
+        return;
+    if (current->isPensioner()) {
+        other->fld_IsPensioner = TaxData_T1032_New::kTransferee;
+        copyPensionerAmounts(*other, *current);
+    } else if (current->isTransferee()) {
+        other->fld_IsPensioner = TaxData_T1032_New::kPensioner;
+        copyPensionerAmounts(*current, *other);
+    }
+    other->fld_ElectedSplitAmt = current->fld_ElectedSplitAmt.value();
+    other->fld_E_overwrite = current->fld_E_overwrite.value();
+}
+
+// Once the pensioner's form has this pass's slip amounts, the transferee's
+// reports exactly what the pensioner deducts.
+void CFamilyTaxData::exchangePensionSplitAmounts()
+{
+    const Election e = electionOf(*primary(), *spouse());
+    if (!e.pensioner)
+        return;
+    copyPensionerAmounts(*e.transferee, *e.pensioner);
+    e.transferee->fld_E_overwrite = e.pensioner->fld_E_overwrite.value();
+    e.transferee->fld_ElectedSplitAmt = e.pensioner->fld_ElectedSplitAmt.value();
+    e.transferee->CalculateMaxSplitInc();
+    e.transfereeT1->fld_PensionSplitInc = e.transferee->fld_ElectedSplitAmt.value();
+}
+
+// Each side's form shows the other side's tax deducted (Parts A and B of
+// Step 5), and the tax that moves with the split is the pensioner's line 36.
+void CFamilyTaxData::exchangePensionSplitTax()
+{
+    const Election e = electionOf(*primary(), *spouse());
+    if (!e.pensioner)
+        return;
+    IndividualTaxData* const people[2][2] = {{primary(), spouse()}, {spouse(), primary()}};  // {holder, spouse}
+    for (const auto& pair : people) {
+        TaxData_T1032_New* f = electionOf(*pair[0]);
+        if (!pair[1]->t1())
+            continue;
+        const double spouseTax = CalcSupport::ownTaxDeducted(*pair[1]->t1());
+        (f == e.pensioner ? f->fld_TaxPensionee : f->fld_TaxPensioner) = spouseTax;
+    }
+    e.transferee->fld_68040 = e.pensioner->fld_68040.value();
+    e.transferee->CalculateIncomeTax();
+    e.transfereeT1->m_ws43700.fld_ws437_T1032 = e.transferee->fld_68050.value();
+}

@@ -1,0 +1,35 @@
+#include "ProvinceHookForms.h"
+#include "IndividualTaxData.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+
+namespace {
+
+// The person's first form of the type as class T.
+template <class T> void findOne(IndividualTaxData& person, ENUMTYPE_FORM type, T*& slot)
+{
+    slot = dynamic_cast<T*>(person.GetFormData(type, 0, false));
+}
+
+// Every form of the type as class T, in the person's order.
+template <class T> void findAll(IndividualTaxData& person, ENUMTYPE_FORM type, std::list<T*>& slot)
+{
+    slot.clear();
+    std::list<STRUCT_FORMDATA_ITEM_2004*> items;
+    person.GetFormDataList(type, items);
+    for (STRUCT_FORMDATA_ITEM_2004* item : items)
+        if (T* form = dynamic_cast<T*>(item->data))
+            slot.push_back(form);
+}
+
+} // namespace
+
+ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
+{
+    ProvinceHookForms f;
+    findOne(person, FORM_SCH2, f.sch2);
+    findOne(person, FORM_SCH5, f.sch5);
+    // Schedules 3, 9 and 11, worksheet D1, T1206, T691, T1219, T2203, T2017 and
+    // T1KS come with their classes, one findOne line each; the T2209s with findAll.
+    return f;
+}

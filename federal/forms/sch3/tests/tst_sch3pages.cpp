@@ -1,0 +1,419 @@
+#include "DialogRunner.h"
+#include "DlgSch3ExtraShares.h"
+#include "DlgSch3ImportF13200.h"
+#include "DoubleLineEdit.h"
+#include "CsvFile.h"
+#include "ScriptedPrompts.h"
+#include "Sch3ExtraShareCommands.h"
+#include "StyledCheckBox.h"
+#include "TaxForm_Sch3_PrincipalResiDesgn.h"
+#include "TaxForm_Sch3_TotalGainLoss.h"
+#include "TblMdlSch3ExtraShares.h"
+#include "schedules/TaxData_Sch3.h"
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(CTaxData_Form*)
+
+namespace {
+
+template <typename W> W* child(QWidget* parent, const char* name)
+{
+    return parent->findChild<W*>(QString::fromLatin1(name));
+}
+
+// A page shown as the return view shows it: every edit recalculates the
+// schedule and reloads the page.
+template <typename Page> std::unique_ptr<Page> hosted(TaxData_Sch3& s)
+{
+    auto page = std::make_unique<Page>("page", &s, nullptr);
+    Page* p = page.get();
+    QObject::connect(p, &BaseTaxPage::signalCalc, p, [p, &s](CTaxData_Form*, CField*) {
+        s.CalculateBeforeLine193();
+        s.CalculateTaxableCapGain();
+        p->GetDataFromDoc();
+    });
+    p->syncData();
+    return page;
+}
+
+void type(DoubleLineEdit* box, double amount)
+{
+    box->setText(QString::number(amount));
+    box->setModified(true);
+    emit box->editingFinished();
+}
+
+QString csvFile(QTemporaryDir& dir, const QByteArray& content, const char* name = "trades.csv")
+{
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(content);
+    return f.fileName();
+}
+
+// Fills the import dialog and presses OK (columns from 1; empty entries stay "0").
+DialogRunner::Runner importRunner(const QString& path, bool append, const QStringList& columns)
+{
+    return [=](QDialog& d) {
+        auto* dlg = qobject_cast<DlgSch3ImportF13200*>(&d);
+        if (!dlg)
+            return int(QDialog::Rejected);
+        child<QLineEdit>(dlg, "edtCSVFileInput")->setText(path);
+        const char* boxes[] = {"edtNumShares", "edtNameShares", "edtDisposition", "edtCostbase", "edtExpense"};
+        for (int i = 0; i < columns.size(); ++i)
+            child<QLineEdit>(dlg, boxes[i])->setText(columns[i]);
+        child<QRadioButton>(dlg, append ? "rdoAppend" : "rdoClearAll")->setChecked(true);
+        child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return dlg->result();
+    };
+}
+
+// Three trades: number, name (one with a comma, quoted), proceeds, cost, commission.
+const QByteArray kThreeTrades = "100,ACME,2000,1500,10\n"
+                                "50,\"Maple, Inc.\",\"1,250.50\",1000,9.95\n"
+                                "10,Beta,300,500,0\n";
+
+} // namespace
+
+class TestSch3Pages : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+private slots:
+    void init() { prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        DialogRunner::install({});
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    void schedulePagesInTabOrder()
+    {
+        TaxData_Sch3 s;
+        std::list<BaseTaxPage*> pages;
+        QCOMPARE(s.getUIPages(pages, nullptr), 1);
+        QVERIFY(!pages.empty());
+        QVERIFY(dynamic_cast<TaxForm_Sch3_PrincipalResiDesgn*>(pages.front()));
+        QVERIFY(dynamic_cast<TaxForm_Sch3_TotalGainLoss*>(pages.back()));
+        QCOMPARE(pages.back()->getTitle(), QString("Total Gain/Loss"));
+        for (BaseTaxPage* p : pages) {
+            QCOMPARE(p->getForm(), static_cast<CTaxData_Form*>(&s));
+            delete p;
+        }
+    }
+
+    // Shares sold before June 25 (gain 8,000) and after June 24 (gain 10,000): the
+    // totals page shows 18,000 on line 21 and 9,000 (one half) on line 23.
+    void totalsPageShowsBothPeriods()
+    {
+        TaxData_Sch3 s;
+        Sch3Row& early = s.rows[TaxData_Sch3::kPeriod1][TaxData_Sch3::kPublicShares][0];
+        early.disposition = 20000;
+        early.costbase = 12000;
+        Sch3Row& late = s.rows[TaxData_Sch3::kPeriod2][TaxData_Sch3::kPublicShares][0];
+        late.disposition = 15000;
+        late.costbase = 5000;
+        s.CalculateBeforeLine193();
+        s.CalculateTaxableCapGain();
+        auto page = hosted<TaxForm_Sch3_TotalGainLoss>(s);
+        QCOMPARE(child<DoubleLineEdit>(page.get(), "fld_P1_afterF15900_1")->text(), QString("8,000.00"));
+        QCOMPARE(child<DoubleLineEdit>(page.get(), "fld_P2_afterF15900_1")->text(), QString("10,000.00"));
+        QCOMPARE(child<DoubleLineEdit>(page.get(), "fld_Line27")->text(), QString("18,000.00"));
+        QCOMPARE(child<DoubleLineEdit>(page.get(), "fld_19900")->text(), QString("9,000.00"));
+        QCOMPARE(child<QLabel>(page.get(), "lblInclusionRate")->text(), QString("50%"));
+
+        // 22 boxes, the calculated ones read-only.
+        const auto boxes = page->findChildren<DoubleLineEdit*>();
+        QCOMPARE(boxes.size(), 22);
+        for (const char* name : {"fld_P1_afterF15900_1", "fld_after_16100", "fld_after_17599", "fld_19100",
+                                 "fld_19699", "fld_Line27", "fld_19900"})
+            QVERIFY2(child<DoubleLineEdit>(page.get(), name)->isReadOnly(), name);
+    }
+
+    // Lines 12 and 17 keep what is typed and carry it down; line 14 is filled
+    // again from the slips (none here: 0).
+    void typedLinesCarryOrRevert()
+    {
+        TaxData_Sch3 s;
+        s.rows[TaxData_Sch3::kPeriod2][TaxData_Sch3::kRealEstate][0].disposition = 5000;  // gain 5,000
+        auto page = hosted<TaxForm_Sch3_TotalGainLoss>(s);
+        QSignalSpy calcs(page.get(), &BaseTaxPage::signalCalc);
+        type(child<DoubleLineEdit>(page.get(), "fld_16100"), 1000);
+        type(child<DoubleLineEdit>(page.get(), "fld_17800"), 500);
+        type(child<DoubleLineEdit>(page.get(), "fld_17400"), 700);
+        QCOMPARE(calcs.count(), 3);
+        // 5,000 - 1,000 = 4,000 (line 13); - 500 = 3,500 (line 18); line 23 = 1,750.
+        QCOMPARE(s.fld_after_16100.value(), 4000.0);
+        QCOMPARE(s.fld_19100.value(), 3500.0);
+        QCOMPARE(s.fld_17400.value(), 0.0);
+        QCOMPARE(child<DoubleLineEdit>(page.get(), "fld_17400")->text(), QString("0.00"));
+        QCOMPARE(child<DoubleLineEdit>(page.get(), "fld_19900")->text(), QString("1,750.00"));
+        QCOMPARE(child<DoubleLineEdit>(page.get(), "fld_16100")->text(), QString("1,000.00"));
+    }
+
+    void principalResidenceAnswersAreTheButtonIds()
+    {
+        TaxData_Sch3 s;
+        auto page = std::make_unique<TaxForm_Sch3_PrincipalResiDesgn>(1, &s, nullptr);
+        page->syncData();
+        auto* designation = child<QButtonGroup>(page.get(), "fld_179");
+        auto* flipping = child<QButtonGroup>(page.get(), "fld_17905");
+        QVERIFY(designation && flipping);
+        QCOMPARE(designation->buttons().size(), 4);
+        QCOMPARE(flipping->buttons().size(), 3);
+        QVERIFY(!designation->checkedButton());
+        QVERIFY(!flipping->checkedButton());
+
+        QSignalSpy calcs(page.get(), &BaseTaxPage::signalCalc);
+        child<QRadioButton>(page.get(), "fld_179_3")->click();  // "0 - This section doesn't apply to me!"
+        QCOMPARE(s.fld_179.value(), 3);
+        child<QRadioButton>(page.get(), "fld_17905_0")->click();  // Yes
+        QCOMPARE(s.fld_17905.value(), 0);
+        child<StyledCheckBox>(page.get(), "fld_17906_8")->click();
+        QCOMPARE(s.fld_17906_life[7].value(), 1);
+        QCOMPARE(calcs.count(), 3);
+        std::list<CString> messages;
+        QCOMPARE(s.Validate(0, messages), 0);
+    }
+
+    // The number asked for on the page sizes the rows; the table's edits go into the
+    // rows at once and the totals follow. Two rows at 50%: 1,000 - 400 = 600 and
+    // 300 - 100 = 200 make line 13200 (600 + 200) / 2 = 400.
+    void extraShareRowsAreAddedEditedAndRemoved()
+    {
+        TaxData_Sch3 s;
+        s.fld_132_percent = 50.0;
+        TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
+        QSignalSpy calcs(&page, &BaseTaxPage::signalCalc);
+        int shown = 0;
+        int rowsShown = -1;
+        QString gainShown;
+        double line13200WhileOpen = -1;
+        DialogRunner::install([&](QDialog& d) -> int {
+            auto* dlg = qobject_cast<DlgSch3ExtraShares*>(&d);
+            TblMdlSch3ExtraShares* m = dlg->model();
+            if (++shown == 1) {
+                rowsShown = m->rowCount();
+                m->setData(m->index(0, TblMdlSch3ExtraShares::kDisposition), "1000");
+                m->setData(m->index(0, TblMdlSch3ExtraShares::kCostbase), " 400 ");
+                m->setData(m->index(1, TblMdlSch3ExtraShares::kDisposition), "300");
+                m->setData(m->index(1, TblMdlSch3ExtraShares::kCostbase), "100");
+                m->setData(m->index(1, TblMdlSch3ExtraShares::kName), "Beta");
+                gainShown = m->data(m->index(0, TblMdlSch3ExtraShares::kGain)).toString();
+                line13200WhileOpen = s.fld_13200.value();
+            }
+            return QDialog::Accepted;
+        });
+        s.fld_ws_moreentry_num = 2;
+        Sch3ExtraShareCommands::viewExtraShares(page, s);
+        QCOMPARE(shown, 1);
+        QCOMPARE(rowsShown, 2);
+        QCOMPARE(gainShown, QString("600.00"));
+        QCOMPARE(line13200WhileOpen, 400.0);  // the totals follow each cell
+        QCOMPARE(s.moreEquityEntryCount(), 2);
+        QCOMPARE(s.moreEquityEntry(1)->fld_name.str(), QString("Beta"));
+        QCOMPARE(calcs.count(), 1);
+
+        // Fewer rows: asked first; No keeps them and puts the number back.
+        prompts->answers.push_back(PromptService::No);
+        s.fld_ws_moreentry_num = 1;
+        Sch3ExtraShareCommands::viewExtraShares(page, s);
+        QCOMPARE(prompts->titles.last(), QString("Extra Shares"));
+        QCOMPARE(prompts->shown.last(), QString("Please click 'Yes' to confirm deleting some extra share entries?"));
+        QCOMPARE(s.moreEquityEntryCount(), 2);
+        QCOMPARE(s.fld_ws_moreentry_num.value(), 2.0);
+        QCOMPARE(shown, 1);
+        QCOMPARE(calcs.count(), 1);
+
+        // Yes drops the last row before the table opens: 600 / 2 = 300.
+        prompts->answers.push_back(PromptService::Yes);
+        s.fld_ws_moreentry_num = 1;
+        Sch3ExtraShareCommands::viewExtraShares(page, s);
+        QCOMPARE(shown, 2);
+        QCOMPARE(s.moreEquityEntryCount(), 1);
+        s.CalculateBeforeLine193();
+        QCOMPARE(s.fld_13200.value(), 300.0);
+
+        // None asked for: the rows go without a table.
+        s.fld_ws_moreentry_num = 0;
+        Sch3ExtraShareCommands::viewExtraShares(page, s);
+        QCOMPARE(shown, 2);
+        QCOMPARE(s.moreEquityEntryCount(), 0);
+        s.CalculateBeforeLine193();
+        QCOMPARE(s.fld_13200.value(), 0.0);
+    }
+
+    void tableCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount") << int(TblMdlSch3ExtraShares::kDisposition) << "1234.5" << true << "1234.50";
+        QTest::newRow("negative amount") << int(TblMdlSch3ExtraShares::kExpenses) << "-7" << true << "-7.00";
+        QTest::newRow("not a number") << int(TblMdlSch3ExtraShares::kCostbase) << "abc" << true << "0.00";
+        QTest::newRow("grouped thousands") << int(TblMdlSch3ExtraShares::kNumShares) << "1,000" << true << "0.00";
+        QTest::newRow("year as text") << int(TblMdlSch3ExtraShares::kYear) << "2019" << true << "2019";
+        QTest::newRow("position") << int(TblMdlSch3ExtraShares::kPosition) << "9" << false << "1";
+        QTest::newRow("gain") << int(TblMdlSch3ExtraShares::kGain) << "5" << false << "0.00";
+    }
+    void tableCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        QFETCH(QString, shown);
+        TaxData_Sch3 s;
+        QVERIFY(s.AllocateMoreEquityEntries(1));
+        DlgSch3ExtraShares dlg(&s);
+        QCOMPARE(dlg.windowTitle(), QString("More Shares/Mutual Funds"));
+        TblMdlSch3ExtraShares* m = dlg.model();
+        const QModelIndex cell = m->index(0, column);
+        QCOMPARE(bool(m->flags(cell) & Qt::ItemIsEditable), stored);
+        QCOMPARE(m->setData(cell, typed), stored);
+        QCOMPARE(m->data(cell).toString(), shown);
+        QCOMPARE(m->headerData(TblMdlSch3ExtraShares::kGain, Qt::Horizontal).toString(), QString("Net Gain (Loss)"));
+        QVERIFY(!m->headerData(0, Qt::Vertical).isValid());
+    }
+
+    // A 3-row file imported after two rows (append) and in place of them (replace).
+    void csvImportAppendsOrReplaces_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstImported");
+        QTest::newRow("append") << true << 5 << 2;
+        QTest::newRow("clear all, then import") << false << 3 << 0;
+    }
+    void csvImportAppendsOrReplaces()
+    {
+        QFETCH(bool, append);
+        QFETCH(int, rows);
+        QFETCH(int, firstImported);
+        QTemporaryDir dir;
+        TaxData_Sch3 s;
+        QVERIFY(s.AllocateMoreEquityEntries(2));
+        for (int i = 0; i < 2; ++i) {
+            s.moreEquityEntry(i)->fld_name = QStringLiteral("Old %1").arg(i);
+            s.moreEquityEntry(i)->fld_year = QStringLiteral("2001");
+            s.moreEquityEntry(i)->fld_disposition = 99.0;
+        }
+        TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
+        QSignalSpy calcs(&page, &BaseTaxPage::signalCalc);
+        DialogRunner::install(importRunner(csvFile(dir, kThreeTrades), append, {"1", "2", "3", "4", "5"}));
+        Sch3ExtraShareCommands::importShares(page, s);
+        QVERIFY(prompts->shown.isEmpty());
+        QCOMPARE(s.moreEquityEntryCount(), rows);
+        QCOMPARE(s.fld_ws_moreentry_num.value(), double(rows));
+        QCOMPARE(calcs.count(), 1);
+        if (append)
+            QCOMPARE(s.moreEquityEntry(1)->fld_name.str(), QString("Old 1"));
+        const Type_MoreEquityEntryStruct& maple = *s.moreEquityEntry(firstImported + 1);
+        QCOMPARE(maple.fld_num.value(), 50.0);
+        QCOMPARE(maple.fld_name.str(), QString("Maple, Inc."));
+        QCOMPARE(maple.fld_disposition.value(), 1250.5);
+        QCOMPARE(maple.fld_costbase.value(), 1000.0);
+        QCOMPARE(maple.fld_expenses.value(), 9.95);
+        QVERIFY(maple.fld_year.str().isEmpty());  // nothing of an old row stays behind
+        // Gains: 2,000 - 1,510 = 490; 1,250.50 - 1,009.95 = 240.55; 300 - 500 = -200.
+        s.CalculateBeforeLine193();
+        const double old = append ? 2 * 99.0 : 0.0;
+        QCOMPARE(s.fld_13200.value(), old + 490.0 + 240.55 - 200.0);
+    }
+
+    // Columns left at 0 or beyond a row give empty values; a heading line is a row too.
+    void importColumnsOutsideTheRowGiveNothing()
+    {
+        QTemporaryDir dir;
+        TaxData_Sch3 s;
+        TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
+        DialogRunner::install(importRunner(csvFile(dir, "Name,Proceeds\nACME,100\n"), true, {"0", "1", "2", "9", "x"}));
+        Sch3ExtraShareCommands::importShares(page, s);
+        QCOMPARE(s.moreEquityEntryCount(), 2);
+        QCOMPARE(s.moreEquityEntry(0)->fld_name.str(), QString("Name"));
+        QCOMPARE(s.moreEquityEntry(0)->fld_disposition.value(), 0.0);
+        QCOMPARE(s.moreEquityEntry(1)->fld_disposition.value(), 100.0);
+        QCOMPARE(s.moreEquityEntry(1)->fld_costbase.value(), 0.0);
+        QCOMPARE(s.moreEquityEntry(1)->fld_num.value(), 0.0);
+    }
+
+    // A file that cannot be imported is reported and changes nothing.
+    void badFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Selected import file doesn't exist!";
+        QTest::newRow("not CSV") << QByteArray("%PDF-1.7\n\x00\x00\xff", 12)
+                                 << "Selected import file is not a comma-separated values (.csv) file; it was not imported.";
+        QTest::newRow("broken quotes") << QByteArray("1,\"ACME,100\n") 
+                                       << "Selected import file is not a comma-separated values (.csv) file; it was not imported.";
+        QTest::newRow("too large") << QByteArray(int(CsvFile::kMaxBytes) + 1, '1')
+                                   << "Selected import file is larger than 10 MB; it was not imported.";
+    }
+    void badFilesChangeNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = content.isNull() ? dir.filePath("gone.csv") : csvFile(dir, content);
+        TaxData_Sch3 s;
+        QVERIFY(s.AllocateMoreEquityEntries(2));
+        s.moreEquityEntry(1)->fld_name = QStringLiteral("Kept");
+        TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
+        QSignalSpy calcs(&page, &BaseTaxPage::signalCalc);
+        DialogRunner::install(importRunner(path, false, {"1", "2"}));
+        Sch3ExtraShareCommands::importShares(page, s);
+        QCOMPARE(prompts->shown, QStringList{message});
+        QCOMPARE(prompts->titles, QStringList{"Error"});
+        QCOMPARE(s.moreEquityEntryCount(), 2);
+        QCOMPARE(s.moreEquityEntry(1)->fld_name.str(), QString("Kept"));
+        QCOMPARE(calcs.count(), 0);
+    }
+
+    void cancelledImportChangesNothing()
+    {
+        TaxData_Sch3 s;
+        TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
+        DialogRunner::install([](QDialog&) { return int(QDialog::Rejected); });
+        Sch3ExtraShareCommands::importShares(page, s);
+        QCOMPARE(s.moreEquityEntryCount(), 0);
+        QVERIFY(prompts->shown.isEmpty());
+    }
+
+    void importDialogStartsFromItsDefaults()
+    {
+        DlgSch3ImportF13200 dlg;
+        auto* numShares = child<QLineEdit>(&dlg, "edtNumShares");
+        QCOMPARE(dlg.windowTitle(), QString("Import extra shares/trading"));
+        QCOMPARE(numShares->text(), QString("0"));
+        QCOMPARE(child<QLineEdit>(&dlg, "edtExpense")->text(), QString("0"));
+        QVERIFY(child<QRadioButton>(&dlg, "rdoAppend")->isChecked());
+        QVERIFY(dlg.m_bAppend);
+        numShares->clear();
+        QTest::keyClicks(numShares, "123");
+        QCOMPARE(numShares->text(), QString("12"));  // two digits at most
+        child<QRadioButton>(&dlg, "rdoClearAll")->setChecked(true);
+        child<QDialogButtonBox>(&dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.m_strColNumShares, QString("12"));
+        QVERIFY(!dlg.m_bAppend);
+    }
+};
+
+QTEST_MAIN(TestSch3Pages)
+#include "tst_sch3pages.moc"

@@ -1,0 +1,141 @@
+#include "COntarioTaxManager.h"
+#include "OntarioFigures2024.h"
+#include "OntarioStoredForms.h"
+#include "ProvChecks.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch12.h"
+#include "TaxData_ON_Tax.h"
+#include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch5.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+ProvPluginTables ontarioTables()
+{
+    ProvPluginTables t;
+    // type, title, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_ON_Tax::kType, "ON428", true, false, true, 0, &make<TaxData_ON_Tax>},
+        {TaxData_ON_Credit::kType, "ON479", true, false, false, 0, &make<TaxData_ON_Credit>},
+        {TaxData_ON_Sch2::kType, "ON Schedule 2", false, true, false, FORM_SCH2, &make<TaxData_ON_Sch2>},
+        {TaxData_ON_Sch11::kType, "ON Schedule 11", false, true, false, 11, &make<TaxData_ON_Sch11>},
+        {CTaxData_T1219ON::kType, "T1219-ON", false, true, false, 0, &make<CTaxData_T1219ON>},
+        {CTaxData_T1221::kType, "T1221", false, true, false, 0, &make<CTaxData_T1221>},
+        {TaxData_ON_BEN::kType, "ON-BEN", false, true, false, 0, &make<TaxData_ON_BEN>},
+        // Ended with 2016: loads from a stored return, never offered.
+        {TaxData_ON_Sch12::kType, "ON Schedule 12", false, false, false, 0, &make<TaxData_ON_Sch12>},
+        {TaxData_ON428_A::kType, "ON428-A", false, true, false, 0, &make<TaxData_ON428_A>},
+        {TaxData_ON479_A::kType, "ON479-A", false, true, false, 0, &make<TaxData_ON479_A>},
+    };
+    t.brackets.assign(Ontario2024::kBrackets.begin(), Ontario2024::kBrackets.end());
+    // Child care expenses (T778) bring the CARE schedule along.
+    t.pairs = {{13, TaxData_ON479_A::kType}};
+    constexpr int on428 = TaxData_ON_Tax::kType;
+    t.amounts = {
+        {5804, on428, "fld_5804"},
+        {5808, on428, "fld_AgeAmount"},
+        {5824, on428, "fld_5824"},
+        {5824269, on428, "fld_5824_rc269"},
+        {5828, on428, "fld_5828"},
+        {5829, on428, "fld_5829"},
+        {5832, on428, "fld_5832"},
+        {5833, on428, "fld_5833"},
+        {5836, on428, "fld_5836"},
+        {5844, on428, "fld_DisabilityAmt"},
+        {5856, on428, "fld_5856"},
+        {583301, on428, "fld_ws58330.fld_child1"},
+        {583302, on428, "fld_ws58330.fld_child2"},
+        {583303, on428, "fld_ws58330.fld_child3"},
+        {583304, on428, "fld_ws58330.fld_child4"},
+        {583305, on428, "fld_ws58330.fld_child5"},
+        {583306, on428, "fld_ws58330.fld_child6"},
+        {11001, TaxData_ON_Sch11::kType, "fld_1", true},
+    };
+    t.flags = {
+        {61020, TaxData_ON_BEN::kType, "fld_OEPTC_apply", false, true},
+        {61080, TaxData_ON_BEN::kType, "fld_6108"},
+        {60890, TaxData_ON_Sch12::kType, "fld_6089", false, true},
+    };
+    t.makeWizard = &make<CWizData_Ontario>;
+    return t;
+}
+
+} // namespace
+
+COntarioTaxManager::COntarioTaxManager() : CProvPluginManager(PROV_ON, ontarioTables()) {}
+
+TaxData_ON_Tax* COntarioTaxManager::on428() const { return kept<TaxData_ON_Tax>(TaxData_ON_Tax::kType); }
+TaxData_ON428_A* COntarioTaxManager::on428A() const { return kept<TaxData_ON428_A>(TaxData_ON428_A::kType); }
+TaxData_ON_Credit* COntarioTaxManager::on479() const { return kept<TaxData_ON_Credit>(TaxData_ON_Credit::kType); }
+TaxData_ON479_A* COntarioTaxManager::on479A() const { return kept<TaxData_ON479_A>(TaxData_ON479_A::kType); }
+TaxData_ON_BEN* COntarioTaxManager::onBen() const { return kept<TaxData_ON_BEN>(TaxData_ON_BEN::kType); }
+TaxData_ON_Sch2* COntarioTaxManager::onSch2() const { return kept<TaxData_ON_Sch2>(TaxData_ON_Sch2::kType); }
+TaxData_ON_Sch11* COntarioTaxManager::onSch11() const { return kept<TaxData_ON_Sch11>(TaxData_ON_Sch11::kType); }
+TaxData_ON_Sch12* COntarioTaxManager::onSch12() const { return kept<TaxData_ON_Sch12>(TaxData_ON_Sch12::kType); }
+CTaxData_T1221* COntarioTaxManager::t1221() const { return kept<CTaxData_T1221>(CTaxData_T1221::kType); }
+CWizData_Ontario* COntarioTaxManager::ontarioWizard() const { return dynamic_cast<CWizData_Ontario*>(wizard()); }
+
+void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5)
+{
+    if (TaxData_ON_Tax* f = on428())
+        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+    // A single person applies for the energy and property tax credit by default.
+    if (TaxData_ON_BEN* ben = onBen())
+        if (t1 && !t1->HasSpouse())
+            ben->fld_OEPTC_apply = 1;
+}
+
+void COntarioTaxManager::ReadDataFromWizards()
+{
+    CWizData_Ontario* wiz = ontarioWizard();
+    if (!wiz)
+        return;
+    if (TaxData_ON_Credit* credit = on479())
+        credit->fld_63110 = wiz->fld_wizPoliticalContributions.value();
+    if (TaxData_ON_BEN* ben = onBen()) {
+        if (wiz->fld_wizSeparated.isChecked()) {
+            ben->fld_6108 = 1;
+            if (ben->fld_AddrF6108.IsEmptyIfRemoveBlank())
+                ben->fld_AddrF6108 = "enter spouse's address";
+        } else {
+            ben->fld_6108 = 0;
+            ben->fld_AddrF6108 = "";
+        }
+        ben->fld_OEPTC_apply = wiz->fld_wizApplyOEPTC.value();
+        ben->fld_6110 = wiz->fld_wizRentPaid.value();
+        ben->fld_6112 = wiz->fld_wizPropertyTaxPaid.value();
+        ben->fld_bStudent = wiz->fld_wizStudentResidence.value();
+    }
+}
+
+void COntarioTaxManager::WriteDataToWizards()
+{
+    CWizData_Ontario* wiz = ontarioWizard();
+    if (!wiz)
+        return;
+    if (TaxData_ON_Credit* credit = on479())
+        wiz->fld_wizPoliticalContributions = credit->fld_63110.value();
+    if (TaxData_ON_BEN* ben = onBen()) {
+        wiz->fld_wizSeparated = ben->fld_6108.value();
+        wiz->fld_wizApplyOEPTC = ben->fld_OEPTC_apply.value();
+        wiz->fld_wizRentPaid = ben->fld_6110.value();
+        wiz->fld_wizPropertyTaxPaid = ben->fld_6112.value();
+        wiz->fld_wizStudentResidence = ben->fld_bStudent.value();
+    }
+}
+
+bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_ON_Tax* f = on428();
+    return f ? f->fld_after_6154 >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
+}

@@ -1,0 +1,321 @@
+// The Ontario manager's calculation hooks: what the Ontario forms take from the
+// federal return, the order they are worked in, and what goes back to T1 lines
+// 42800 and 47900.
+#include "COntarioTaxManager.h"
+#include "OntarioFigures2024.h"
+#include "OntarioStoredForms.h"
+#include "ProvChecks.h"
+#include "ProvSpouseExchange.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Tax.h"
+#include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch5.h"
+
+using namespace Ontario2024;
+
+namespace {
+
+constexpr int kT1Type = 1;
+
+// Whether the seniors care at home credit may be claimed: 70 or older, or a
+// spouse who is.
+bool seniorsCareEligible(const TaxData_T1New& t1)
+{
+    return t1.GetAge() >= kSeniorsCareAge || (t1.CanClaimSpouse() && t1.GetSpouseAge() >= kSeniorsCareAge);
+}
+
+// Whether the spouse's income counts for the seniors care credit: a person
+// widowed in the year counts it only when the change was on 31 December.
+bool countsSpouseIncomeForSeniorsCare(const TaxData_T1New& t1)
+{
+    if (t1.IsWidowedInTaxYear()) {
+        const QDate d = t1.fld_ws_maritalchg_date.date();
+        return d.isValid() && d.month() == 12 && d.day() == 31;
+    }
+    return t1.CanClaimSpouse();
+}
+
+} // namespace
+
+void COntarioTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
+{
+    TaxData_ON_Tax* f = on428();
+    if (wizardChanged || !f || !t1)
+        return;
+    // The disability claim follows whichever form the user changed last.
+    if (changedType == kT1Type)
+        f->fld_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
+    else if (changedType == TaxData_ON_Tax::kType)
+        t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
+}
+
+void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
+                                                    TaxData_WS_D1*, TaxData_Sch5* sch5, TaxData_Sch9*,
+                                                    TaxData_Sch11*, TaxData_T1206New*,
+                                                    const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
+                                                    CTaxData_T1219*)
+{
+    TaxData_ON_Tax* f = on428();
+    if (!f || !t1)
+        return;
+    f->SetDepInfo(m_depInfo);
+    f->m_facts = ProvReturnFacts::fromReturn(*t1, m_depInfo);
+
+    f->fld_t1_260 = t1->fld_260.value();
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_provTaxStairs.CalcAlgoForSetFieldsToCalcTax(f->fld_t1_260, threshold, rate, taxBelow);
+    f->fld_base_inc = threshold;
+    f->fld_tax_rate = rate;
+    f->fld_base_tax = taxBelow;
+
+    f->fld_5824 = t1->fld_308.value();
+    f->fld_5824_rc269 = t1->fld_308_rc269.value();
+    f->fld_5828 = t1->fld_310.value();
+    f->fld_5832 = t1->fld_312.value();
+    f->fld_5829 = t1->fld_317.value();
+    // Without a spouse the adoption expenses are the federal ones; with one, the
+    // Ontario worksheet keeps its own split.
+    if (!f->m_facts.hasSpouse)
+        f->fld_ws58330.copyFrom(t1->m_wsAdoption);
+    f->fld_5836 = std::min(kCredits.pensionMax, t1->fld_314.value());
+    f->fld_5852 = t1->fld_319.value();
+    f->fld_427FromS1 = t1->fld_40427.value();
+    f->fld_ws_6152.fld_taxableDividends = t1->fld_12000.value();
+    f->fld_ws_6152.fld_taxableOtherDividends = t1->fld_12010.value();
+    // Schedule 9's two donation parts come in once the program hands Schedule 9 to the plug-ins.
+    f->fld_345FromS9 = 0.0;
+    f->fld_347FromS9 = 0.0;
+
+    f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+    f->fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
+    f->fld_5819_dep[0].fld_depIndex =
+        sch5 && sch5->IsEligibleForInfirmDepAmount(sch5->fld_idxDep) ? sch5->fld_idxDep.value() : 0;
+    for (int i = 1; i < 4; ++i)
+        f->fld_5819_dep[i].fld_depIndex = sch5 ? sch5->infirmDep[i - 1].idx.value() : 0;
+    for (int i = 0; i < 5; ++i)
+        f->fld_5848_dep[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
+
+    f->fld_F23600 = t1->fld_236.value();
+    f->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    f->CalculateBeforeOntS11();
+
+    fillOntarioSchedule11();
+    fillOntarioSchedule2(*t1, sch2);
+}
+
+void COntarioTaxManager::fillOntarioSchedule11()
+{
+    TaxData_ON_Tax* f = on428();
+    TaxData_ON_Sch11* s11 = onSch11();
+    if (!s11) {
+        f->fld_5856 = 0.0;
+        return;
+    }
+    // Above the first bracket the taxable income that the lowest rate would tax.
+    s11->fld_7 = ProvChecks::exceeds(f->fld_t1_260, kFirstBracketTop) ? f->fld_tax_inc_tax / kLowestRate
+                                                                       : f->fld_t1_260.value();
+    s11->fld_8 = f->fld_5804 + f->fld_AgeAmount + f->fld_5812 + f->fld_5816 + f->fld_5819 + f->fld_5824
+                 + f->fld_5824_rc269 + f->fld_5828 + f->fld_5832 + f->fld_5829 + f->fld_5833 + f->fld_5836
+                 + f->fld_DisabilityAmt + f->fld_5848;
+    s11->Calculate01();
+    f->fld_5856 = s11->fld_10.value();
+}
+
+void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
+{
+    TaxData_ON_Sch2* s2 = onSch2();
+    if (!s2)
+        return;
+    s2->m_bSpouse65OrOver = t1.IsSpouseAgeNotUnder65();
+    s2->m_bSpouseNotUnder18 = t1.IsSpouseAgeNotUnder18();
+    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    s2->m_bCanClaim = t1.canClaimSch2();
+    s2->fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
+    double spouseTaxable = 0.0;
+    s2->fld_6 = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTaxable);
+    s2->fld_SpF26000 = spouseTaxable;
+}
+
+void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
+                                                   TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New*,
+                                                   const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
+                                                   CTaxData_T1219*, TaxData_T2017New*)
+{
+    TaxData_ON_Tax* f = on428();
+    if (!f || !t1)
+        return;
+    const ProvReturnFacts& facts = f->m_facts;
+
+    if (TaxData_ON_Sch2* s2 = onSch2()) {
+        const int days = int(facts.daysInYear);
+        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOver, s2->m_spouseNetIncome, days,
+                                                                  days, kCredits.ageMax, kCredits.ageThreshold,
+                                                                  kCredits.ageRate);
+        if (t1->canNotOverwriteSpouseAgeAmount())
+            s2->fld_overwrite_5902 = 0;
+        s2->setCoupledReturn(f->isCoupledReturn());
+        s2->Calculate01();
+        f->fld_5864 = facts.toPeriod(s2->fld_result);
+    } else {
+        f->fld_5864 = 0.0;
+    }
+    f->fld_5868 = t1->GetMedExpForLine330(kMedAttendantCap, kMedAttendantCapAtDeath, kMedVanCap, kMedMovingCap);
+    f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim,
+                                          kMedAttendantCap, kMedVanCap, kMedMovingCap);
+    // Split income (T1206), minimum tax (T691), the T2203 share and the foreign
+    // tax credit (T2209/T2036) count as none until the program hands those forms in.
+    f->fld_61510 = 0.0;
+    f->fld_Line95FromT691 = 0.0;
+    f->fld_t2203_on_percent = 100.0;
+    f->CalculateLine81(true);
+    f->CalculateLine81(false);
+    f->fld_CreditFromT2036 = 0.0;
+    f->CalculateForeignTaxCredit();
+
+    if (TaxData_ON428_A* a = on428A()) {
+        a->m_bEligible = t1->isClaimAllowed(PROV_ON, 62140) && f->fld_Line95FromT691 < ProvChecks::kMargin;
+        if (t1->HasSpouse() && !t1->IsDeceased()) {
+            const auto spouse = ProvSpouseExchange::SpouseIncomeLines::fromOwnReturn(*t1);
+            a->fld_SpouseLine23600 = t1->getSpouseNetIncForSpouseCredit(true);
+            a->fld_SpouseLine21300 = spouse.line21300;
+            a->fld_SpouseLine23200 = spouse.rdspRepayment;
+            a->fld_SpouseLine11700 = spouse.line11700;
+            a->fld_SpouseLine12500 = spouse.line12500;
+            a->m_bSingle = false;
+        } else {
+            a->m_bSingle = true;
+        }
+        a->fld_Line10100 = t1->fld_101.value();
+        a->fld_Line10400 = t1->fld_104.value();
+        a->fld_Line23600 = t1->getNetIncForCredit(9);
+        a->fld_Line21300 = t1->fld_213.value();
+        a->fld_Line11700 = t1->fld_UUCB.value();
+        a->Calculate01();
+        f->fld_62140 = a->GetResult();
+    } else {
+        f->fld_62140 = 0.0;
+    }
+    f->m_splitIncomeForOHP = 0.0;
+    f->CalculateB4HealthPremium();
+    f->CalculateTax();
+    t1->fld_428 += f->fld_ontax;
+}
+
+void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
+                                        const std::list<TaxData_T2209_2036*>&)
+{
+    if (!t1)
+        return;
+    const DataWST1SpouseInc& spouseInc = t1->m_wsSpouseInc;
+    TaxData_ON_Tax* f = on428();
+    if (TaxData_ON_BEN* ben = onBen()) {
+        ben->fld_t1_236 = t1->fld_236 - t1->m_foreclosureAmount;
+        ben->fld_spouse_t1_236 = spouseInc.fld_SpouseIncomeLine236 - spouseInc.fld_5230;
+        ben->fld_t1_213 = t1->fld_213 + t1->m_ws23200.fld_ws232_RDSP_repayment;
+        ben->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment + t1->fld_spouse_RDSP_repayment;
+        ben->fld_UCCB = t1->fld_UUCB + t1->fld_125;
+        ben->fld_spouse_UCCB = t1->fld_SpouseUUCB + t1->fld_spouse_RDSP_income;
+        ben->m_bHasSpouse = t1->HasSpouse();
+        ben->m_bMaritalChange = t1->fld_m_bMarritalChange.isChecked();
+        ben->m_bSpouseNonResident = t1->fld_bSpouseNonResident.isChecked();
+        ben->Calculate01();
+    }
+    TaxData_ON_Credit* credit = on479();
+    if (!credit)
+        return;
+    const double splitIncome = t1->m_ws23200.fld_ws_232_6836;
+    credit->fld_F23600 = t1->fld_236 - t1->m_foreclosureAmount + splitIncome;
+    credit->fld_F23600Spouse = countsSpouseIncomeForSeniorsCare(*t1)
+                                   ? spouseInc.fld_SpouseIncomeLine236 - spouseInc.fld_5230 + spouseInc.fld_5368
+                                   : 0.0;
+    credit->m_bDeceased = t1->IsDeceased();
+    credit->m_bBankrupt = t1->IsBankrupt();
+    credit->m_age = t1->GetAge();
+    credit->m_bSeniorsCareEligible = seniorsCareEligible(*t1);
+    credit->fld_F58769 = f ? f->fld_5876.value() : 0.0;
+
+    if (TaxData_ON479_A* care = on479A()) {
+        care->fld_23600 = std::max(0.0, t1->fld_236 + splitIncome);
+        if (!care->fld_ws_overwrite_23600_2.isChecked())
+            care->fld_23600_2 = t1->fld_SpouseF236 + spouseInc.fld_5368;
+        care->fld_23600_2.floorAtZero();
+        care->fld_21400 = t1->fld_214.value();
+        care->fld_23500 = t1->fld_235.value();
+        care->Calculate01();
+        credit->fld_63050 = care->fld_result.value();
+    } else {
+        credit->fld_63050 = 0.0;
+    }
+    if (CTaxData_T1221* t1221Form = t1221()) {
+        t1221Form->fld_year = "2024";
+        CString text;
+        t1->ConstructFullName(text);
+        t1221Form->fld_name = text;
+        t1221Form->fld_SIN = t1->fld_SinNum.str();
+        t1->GetFullAddressWithoutPostcode(0, text);
+        t1221Form->fld_address = text;
+        t1221Form->Calculate01();
+        credit->fld_63220 = t1221Form->fld_exp_total.value();
+    } else {
+        credit->fld_63220 = 0.0;
+    }
+    credit->Calculate01();
+    t1->fld_479 += credit->fld_OnCredit;
+}
+
+void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner)
+{
+    if (!partner || !m_t1 || !partner->taxT1())
+        return;
+    const TaxData_T1New& own = *m_t1;
+    const TaxData_T1New& other = *partner->taxT1();
+    auto fillCare = [](TaxData_ON479_A* care, const TaxData_T1New& spouse) {
+        if (!care)
+            return;
+        care->fld_21400_2 = spouse.fld_214.value();
+        care->fld_23500_2 = spouse.fld_235.value();
+    };
+    auto fillLift = [](TaxData_ON428_A* lift, const TaxData_T1New& spouse) {
+        if (!lift)
+            return;
+        const auto lines = ProvSpouseExchange::SpouseIncomeLines::fromPartnerReturn(spouse);
+        lift->fld_SpouseLine21300 = lines.line21300;
+        lift->fld_SpouseLine23200 = lines.rdspRepayment;
+        lift->fld_SpouseLine11700 = lines.line11700;
+        lift->fld_SpouseLine12500 = lines.line12500;
+    };
+    fillCare(on479A(), other);
+    fillLift(on428A(), other);
+    if (auto* ontarioPartner = dynamic_cast<COntarioTaxManager*>(partner)) {
+        fillCare(ontarioPartner->on479A(), own);
+        fillLift(ontarioPartner->on428A(), own);
+    }
+}
+
+void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+{
+    TaxData_ON_Sch2* s2 = onSch2();
+    if (!partner || !s2 || !m_t1)
+        return;
+    using ProvSpouseExchange::PartnerCreditAmounts;
+    const PartnerCreditAmounts amounts = PartnerCreditAmounts::read(*partner);
+    const TaxData_T1New* other = partner->taxT1();
+    double age = amounts.age;
+    // The spouse's age amount is prorated to this person's days in Canada when
+    // only this person is prorated as an immigrant or emigrant.
+    if (m_t1->shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant())) {
+        const ProvReturnFacts facts = returnFacts();
+        age = facts.toCanada(age);
+    }
+    s2->fld_1 = age;
+    s2->fld_2 = amounts.pension;
+    s2->fld_3 = amounts.disability;
+    s2->fld_SpF58040 = amounts.basicPersonal;
+    s2->fld_SpLine24 = amounts.line24;
+    s2->fld_SpF58560 = amounts.tuition;
+}

@@ -1,0 +1,81 @@
+// The Ontario figures of the return summary: the trillium and child benefit
+// estimates and the provincial block.
+#include "COntarioTaxManager.h"
+#include "Dependants.h"
+#include "OntarioStoredForms.h"
+#include "ProvSummary.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Tax.h"
+#include "TaxData_T1New.h"
+
+using namespace ProvSummary;
+
+void COntarioTaxManager::CalcBenefit(bool, TaxData_T1New* t1, TaxData_T1KSNew* t1ks)
+{
+    if (CTaxData_Form* summary = form(t1ks))
+        if (t1)
+            writeBenefitEstimates(*summary, *t1);
+}
+
+void COntarioTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+{
+    if (CTaxData_Form* summary = form(t1ks))
+        writeSummaryBlock(*summary);
+}
+
+void COntarioTaxManager::writeBenefitEstimates(CTaxData_Form& summary, const TaxData_T1New& t1)
+{
+    set(summary, "fld_TrilliumBenefit", 0.0);
+    set(summary, "fld_ProvChildBenefit", 0.0);
+    TaxData_ON_BEN* ben = onBen();
+    if (!ben)
+        return;
+    const DependantInfoStruct* deps = m_depInfo;
+    // The household counts the person, the spouse and the children under 19.
+    const int dependants = deps ? deps->GetDepChildrenNumberBetweenAges(0, 18) : 0;
+    const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 17) : 0;
+    const int household = 1 + (t1.HasSpouse() ? 1 : 0) + dependants;
+    const bool livesWithSpouse = t1.HasSpouse() && !t1.fld_bSpouseNonResident.isChecked();
+    if (t1.IsDeceasedForEfileReporting() || get(summary, "fld_TrilliumBenefit_switch") != 0.0)
+        return;
+    const TrilliumBenefitCalc trillium(livesWithSpouse, dependants > 0, household, ben, &t1);
+    set(summary, "fld_TrilliumBenefit", trillium.calc());
+    const double childBenefit = OntarioChildBenefit().calc(children, ben->fld_adjusted_family_income);
+    set(summary, "fld_ProvChildBenefit", get(summary, "fld_ProvChildBenefit_switch") != 0.0 ? 0.0 : childBenefit);
+}
+
+void COntarioTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+{
+    if (TaxData_ON_Tax* f = on428()) {
+        copy(summary, *f,
+             {{"fld_5804", "fld_5804"}, {"fld_5808", "fld_AgeAmount"}, {"fld_5812", "fld_5812"},
+              {"fld_5816", "fld_5816"}, {"fld_5824", "fld_5824"}, {"fld_5828", "fld_5828"},
+              {"fld_5832", "fld_5832"}, {"fld_5829", "fld_5829"}, {"fld_5836", "fld_5836"},
+              {"fld_5844", "fld_DisabilityAmt"}, {"fld_5848", "fld_5848"}, {"fld_5852", "fld_5852"},
+              {"fld_5856", "fld_5856"}, {"fld_5864", "fld_5864"}, {"fld_5868", "fld_5868"},
+              {"fld_5872", "fld_5872"}, {"fld_5876", "fld_5876"}, {"fld_5880", "fld_5880"},
+              {"fld_5884", "fld_5884"}, {"fld_5896", "fld_5896"}, {"fld_6150", "fld_6150"},
+              {"fld_6097", "fld_NumOfDisabledDep"}, {"fld_6269", "fld_NumOfDepChildren"}});
+        setZero(summary, {"fld_5820", "fld_5840", "fld_5860", "fld_6275", "fld_6276", "fld_6280"});
+    }
+    if (TaxData_ON_Credit* credit = on479()) {
+        setZero(summary, {"fld_6033", "fld_6035", "fld_6049", "fld_6050", "fld_6051", "fld_6053", "fld_6054",
+                          "fld_6090", "fld_6095", "fld_6099", "fld_6105", "fld_6110", "fld_6112", "fld_6116",
+                          "fld_6120", "fld_6122", "fld_6124", "fld_6126", "fld_6130"});
+        TaxData_ON_BEN* ben = onBen();
+        set(summary, "fld_6089", ben ? ben->fld_6108.value() : 0);
+        set(summary, "fld_6114", ben && ben->fld_bStudent.isChecked() ? 25.0 : 0.0);
+        set(summary, "fld_6326", credit->fld_63265.value());
+        setText(summary, "fld_6327", credit->fld_63270.str());
+    }
+    if (TaxData_ON_Sch2* s2 = onSch2()) {
+        setZero(summary, {"fld_5901", "fld_5903", "fld_5909"});
+        copy(summary, *s2, {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5912", "fld_59120"}});
+    }
+    TaxData_ON_Sch11* s11 = onSch11();
+    if (s11)
+        setZero(summary, {"fld_5914", "fld_5916", "fld_5918", "fld_5920"});
+    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_16.value() : 0.0);
+}

@@ -1,0 +1,158 @@
+#include "ProvPluginManager.h"
+#include "TaxDataForm.h"
+#include "TaxData_T1New.h"
+#include <utility>
+
+CProvPluginManager::CProvPluginManager(ENUMTYPE_PROVINCE province, ProvPluginTables tables)
+    : CProvincialTaxManager(province), m_tables(std::move(tables))
+{
+}
+
+CProvPluginManager::~CProvPluginManager()
+{
+    for (CTaxData_Form* form : m_made)
+        delete form;
+    delete m_wizard;
+}
+
+void CProvPluginManager::describeForms(std::vector<ProvincialFormInfo>& forms)
+{
+    for (const ProvFormSpec& f : m_tables.forms)
+        forms.push_back({f.type, CString(QString::fromUtf8(f.title)), f.createdByDefault, f.addable,
+                         f.usesDependants, f.federalTwin});
+}
+
+const ProvFormSpec* CProvPluginManager::spec(int type) const
+{
+    for (const ProvFormSpec& f : m_tables.forms)
+        if (f.type == type)
+            return &f;
+    return nullptr;
+}
+
+CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
+{
+    const ProvFormSpec* s = spec(type);
+    if (!s || !s->make)
+        return nullptr;
+    CTaxData_Form* form = s->make();
+    m_made.insert(form);
+    if (keep)
+        m_kept[type] = form;
+    return form;
+}
+
+bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
+{
+    if (!form || !isOwnFormType(form->type()))
+        return false;
+    auto keptIt = m_kept.find(form->type());
+    // A forgotten form's slot is cleared whatever it held; a slot holding the
+    // form being destroyed never outlives it.
+    if (keptIt != m_kept.end() && (forget || keptIt->second == form))
+        keptIt->second = nullptr;
+    m_made.erase(form);
+    delete form;
+    return true;
+}
+
+ENUMTYPE_FORM CProvPluginManager::FindRelatedForm1(ENUMTYPE_FORM type)
+{
+    for (const ProvFormSpec& f : m_tables.forms) {
+        if (!f.federalTwin)
+            continue;
+        if (f.federalTwin == type)
+            return ENUMTYPE_FORM(f.type);
+        if (f.type == type)
+            return ENUMTYPE_FORM(f.federalTwin);
+    }
+    for (const ProvFormPair& p : m_tables.pairs)
+        if (p.type == type)
+            return ENUMTYPE_FORM(p.partner);
+    return FORM_NONE;
+}
+
+CTaxData_Form* CProvPluginManager::NewWizardData()
+{
+    if (!m_tables.makeWizard)
+        return nullptr;
+    // The document creates the record once per return; a second one replaces the first.
+    delete m_wizard;
+    m_wizard = m_tables.makeWizard();
+    return m_wizard;
+}
+
+bool CProvPluginManager::FreeWizardData()
+{
+    delete m_wizard;
+    m_wizard = nullptr;
+    return true;
+}
+
+void CProvPluginManager::initTaxStairs()
+{
+    m_provTaxStairs.clear();
+    for (const ProvBracket& b : m_tables.brackets)
+        m_provTaxStairs.addLevel(b.threshold, b.rate, b.taxBelow);
+}
+
+CTaxData_Form* CProvPluginManager::keptForm(int type) const
+{
+    auto it = m_kept.find(type);
+    return it == m_kept.end() ? nullptr : it->second;
+}
+
+CField* CProvPluginManager::amountField(const std::vector<ProvAmountCode>& table, int code) const
+{
+    for (const ProvAmountCode& c : table) {
+        if (c.code != code)
+            continue;
+        CTaxData_Form* form = keptForm(c.formType);
+        return form ? form->findField(QString::fromLatin1(c.field)) : nullptr;
+    }
+    return nullptr;
+}
+
+bool CProvPluginManager::getProvAmountClaimed(int lineCode, double& value)
+{
+    value = 0.0;
+    auto* field = dynamic_cast<CFloatField*>(amountField(m_tables.amounts, lineCode));
+    if (!field)
+        return false;
+    value = field->value();
+    return true;
+}
+
+bool CProvPluginManager::getProvAmountClaimed(int lineCode, int& value)
+{
+    value = 0;
+    for (const ProvAmountCode& c : m_tables.flags) {
+        if (c.code != lineCode)
+            continue;
+        auto* field = dynamic_cast<CIntField*>(amountField(m_tables.flags, lineCode));
+        if (!field)
+            return false;
+        value = c.asFlag ? (field->value() != 0 ? 1 : 0) : field->value();
+        return true;
+    }
+    return false;
+}
+
+bool CProvPluginManager::setProvAmountClaimed(int lineCode, double value)
+{
+    for (const ProvAmountCode& c : m_tables.amounts) {
+        if (c.code != lineCode || !c.settable)
+            continue;
+        auto* field = dynamic_cast<CFloatField*>(amountField(m_tables.amounts, lineCode));
+        if (!field)
+            return false;
+        *field = value;
+        return true;
+    }
+    return false;
+}
+
+ProvReturnFacts CProvPluginManager::returnFacts() const
+{
+    return m_t1 ? ProvReturnFacts::fromReturn(*m_t1, m_depInfo) : ProvReturnFacts();
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include "CProvincialTaxManager.h"
+#include "ProvReturnFacts.h"
+#include <map>
+#include <set>
+#include <vector>
+
+class CField;
+class CTaxData_Form;
+
+// One form of a plug-in: what the program's form catalogue learns of it and
+// how the factory makes it.
+struct ProvFormSpec
+{
+    int type;
+    const char* title;
+    bool createdByDefault;  // every return of the province starts with it
+    bool addable;           // offered in Add form
+    bool usesDependants;    // receives the return's dependants
+    int federalTwin;        // federal schedule added and removed with it (2 or 11 are 3 and 11); 0 none
+    CTaxData_Form* (*make)();
+};
+
+// A further pairing: adding or removing `type` adds or removes `partner` too
+// (one way; the federal twins of ProvFormSpec pair both ways).
+struct ProvFormPair
+{
+    int type;
+    int partner;
+};
+
+// An amount other managers read by line code: a field of one of the plug-in's
+// forms by persistent name ("worksheet.field" for a worksheet's).
+struct ProvAmountCode
+{
+    int code;
+    int formType;
+    const char* field;
+    bool settable = false;  // setProvAmountClaimed may write it
+    bool asFlag = false;    // int codes: 1 when the value is set, else 0 (otherwise as stored)
+};
+
+// One tax bracket: threshold, rate, and the tax on all income below the threshold.
+struct ProvBracket
+{
+    double threshold;
+    double rate;
+    double taxBelow;
+};
+
+// Everything a province gives its manager as data.
+struct ProvPluginTables
+{
+    std::vector<ProvFormSpec> forms;
+    std::vector<ProvBracket> brackets;
+    std::vector<ProvFormPair> pairs;
+    std::vector<ProvAmountCode> amounts;  // read as double
+    std::vector<ProvAmountCode> flags;    // read as int
+    CTaxData_Form* (*makeWizard)() = nullptr;
+};
+
+// Base of every province plug-in's manager: the form factory and the forms it
+// keeps, the brackets, the schedule pairing, the amounts by line code, the
+// interview record and the catalogue description, all from the province's
+// tables. A province derives from it and adds its calculation hooks and checks.
+class CProvPluginManager : public CProvincialTaxManager
+{
+public:
+    CProvPluginManager(ENUMTYPE_PROVINCE province, ProvPluginTables tables);
+    // Forms the document never handed back are released here, so that
+    // unloading the plug-in leaks nothing.
+    ~CProvPluginManager() override;
+
+    void describeForms(std::vector<ProvincialFormInfo>& forms) override;
+    CTaxData_Form* NewFormData(ENUMTYPE_FORM type, bool keep) override;
+    bool FreeFormData(CTaxData_Form* form, bool forget) override;
+    ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM type) override;
+    CTaxData_Form* NewWizardData() override;
+    bool FreeWizardData() override;
+    void initTaxStairs() override;
+    bool getProvAmountClaimed(int lineCode, double& value) override;
+    bool getProvAmountClaimed(int lineCode, int& value) override;
+    using CProvincialTaxManager::getProvAmountClaimed;
+    bool setProvAmountClaimed(int lineCode, double value) override;
+
+    // The kept form of a type (created with keep), null when there is none.
+    CTaxData_Form* keptForm(int type) const;
+    template <class Form>
+    Form* kept(int type) const
+    {
+        return dynamic_cast<Form*>(keptForm(type));
+    }
+    CTaxData_Form* wizard() const { return m_wizard; }
+    bool isOwnFormType(int type) const { return spec(type) != nullptr; }
+
+    // The person's circumstances as the T1 now says (whole year without a T1).
+    ProvReturnFacts returnFacts() const;
+
+protected:
+    const ProvPluginTables& tables() const { return m_tables; }
+
+private:
+    const ProvFormSpec* spec(int type) const;
+    CField* amountField(const std::vector<ProvAmountCode>& table, int code) const;
+
+    ProvPluginTables m_tables;
+    std::map<int, CTaxData_Form*> m_kept;
+    std::set<CTaxData_Form*> m_made;
+    CTaxData_Form* m_wizard = nullptr;
+};

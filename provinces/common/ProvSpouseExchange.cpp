@@ -1,0 +1,52 @@
+#include "ProvSpouseExchange.h"
+#include "CProvincialTaxManager.h"
+#include "TaxData_T1New.h"
+
+namespace ProvSpouseExchange {
+
+double partnerAmount(CProvincialTaxManager& partner, int lineCode)
+{
+    double value = 0.0;
+    return partner.getProvAmountClaimed(lineCode, value) ? value : 0.0;
+}
+
+int partnerFlag(CProvincialTaxManager& partner, int lineCode)
+{
+    int value = 0;
+    return partner.getProvAmountClaimed(lineCode, value) ? value : 0;
+}
+
+PartnerCreditAmounts PartnerCreditAmounts::read(CProvincialTaxManager& partner)
+{
+    PartnerCreditAmounts a;
+    a.basicPersonal = partnerAmount(partner, 5804);
+    a.age = partnerAmount(partner, 5808);
+    a.line24 = partnerAmount(partner, 5824) + partnerAmount(partner, 5824269) + partnerAmount(partner, 5828)
+               + partnerAmount(partner, 5832) + partnerAmount(partner, 5829) + partnerAmount(partner, 5833);
+    a.pension = partnerAmount(partner, 5836);
+    a.disability = partnerAmount(partner, 5844);
+    a.tuition = partnerAmount(partner, 5856);
+    return a;
+}
+
+SpouseIncomeLines SpouseIncomeLines::fromPartnerReturn(const TaxData_T1New& partner)
+{
+    SpouseIncomeLines s;
+    s.line21300 = partner.fld_213;
+    s.rdspRepayment = partner.m_ws23200.fld_ws232_RDSP_repayment;
+    s.line11700 = partner.fld_UUCB;
+    s.line12500 = partner.fld_125;
+    return s;
+}
+
+SpouseIncomeLines SpouseIncomeLines::fromOwnReturn(const TaxData_T1New& own)
+{
+    SpouseIncomeLines s;
+    s.line21300 = own.fld_SpouseUCCBRepayment;
+    s.rdspRepayment = own.fld_spouse_RDSP_repayment;
+    s.line11700 = own.fld_SpouseUUCB;
+    s.line12500 = own.fld_spouse_RDSP_income;
+    return s;
+}
+
+} // namespace ProvSpouseExchange

@@ -1,0 +1,43 @@
+#pragma once
+
+class CProvincialTaxManager;
+class TaxData_T1New;
+
+// What the spouses' managers pass each other. The partner's manager may be of
+// any province: its amounts are read by the common 428 line codes, and a code
+// it does not know reads as 0.
+namespace ProvSpouseExchange {
+
+// An amount of the partner's manager by line code; 0 when it does not know it.
+double partnerAmount(CProvincialTaxManager& partner, int lineCode);
+// A flag of the partner's manager by line code; 0 when it does not know it.
+int partnerFlag(CProvincialTaxManager& partner, int lineCode);
+
+// The partner's form-428 amounts a provincial Schedule 2 takes over.
+struct PartnerCreditAmounts
+{
+    double basicPersonal = 0.0;  // 58040
+    double age = 0.0;            // 58080
+    double line24 = 0.0;         // CPP/QPP and EI lines (58240 with the RC269 part, 58280, 58300, 58305) and adoption 58330
+    double pension = 0.0;        // 58360
+    double disability = 0.0;     // 58440
+    double tuition = 0.0;        // 58560
+
+    static PartnerCreditAmounts read(CProvincialTaxManager& partner);
+};
+
+// The spouse's T1 lines the low-income credits and the trillium benefit use.
+struct SpouseIncomeLines
+{
+    double line21300 = 0.0;      // UCCB repayment
+    double rdspRepayment = 0.0;  // RDSP income repayment included on line 23200
+    double line11700 = 0.0;      // UCCB
+    double line12500 = 0.0;      // RDSP income
+
+    // From the partner's own return, when both are prepared together.
+    static SpouseIncomeLines fromPartnerReturn(const TaxData_T1New& partner);
+    // From the spouse amounts entered on the person's return.
+    static SpouseIncomeLines fromOwnReturn(const TaxData_T1New& own);
+};
+
+} // namespace ProvSpouseExchange

@@ -1,0 +1,28 @@
+#pragma once
+#include "CString.h"
+#include <initializer_list>
+
+class CTaxData_Form;
+class TaxData_T1KSNew;
+
+// The return summary as the plug-ins fill it: its provincial amounts and benefit
+// estimates, set by persistent name. The summary class derives from
+// CTaxData_Form alone, so the pointer the program hands over is the form.
+namespace ProvSummary {
+
+inline CTaxData_Form* form(TaxData_T1KSNew* summary) { return reinterpret_cast<CTaxData_Form*>(summary); }
+
+double get(const CTaxData_Form& summary, const char* field);
+// Sets an amount or a count; a name the summary does not hold is skipped.
+void set(CTaxData_Form& summary, const char* field, double value);
+void setText(CTaxData_Form& summary, const char* field, const CString& text);
+void setZero(CTaxData_Form& summary, std::initializer_list<const char*> fields);
+// Copies amounts of a form to the summary: {summary field, form field}.
+struct Copy
+{
+    const char* summaryField;
+    const char* formField;
+};
+void copy(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_list<Copy> pairs);
+
+} // namespace ProvSummary
