@@ -59,11 +59,11 @@ std::vector<std::vector<FormCatalog::ProvinceFormRow>> formsBeforeLoading()
     for (int p = 1; p <= kProvinceCount; ++p) {
         const ProvinceFormNumbers& n = kProvinceFormNumbers[p];
         if (n.taxForm)
-            table[p].push_back({n.taxForm, true, false, false, 0, CString()});
+            table[p].push_back({n.taxForm, true, false, false, 0, CString(), CString()});
         if (n.schedule2)
-            table[p].push_back({n.schedule2, false, false, false, FORM_SCH2, CString()});
+            table[p].push_back({n.schedule2, false, false, false, FORM_SCH2, CString(), CString()});
         if (n.schedule11)
-            table[p].push_back({n.schedule11, false, false, false, 11, CString()});
+            table[p].push_back({n.schedule11, false, false, false, 11, CString(), CString()});
     }
     return table;
 }
@@ -157,7 +157,7 @@ void learnProvinceForms(int province, const std::vector<ProvincialFormInfo>& for
     std::vector<ProvinceFormRow> rows;
     for (const ProvincialFormInfo& f : forms)
         if (f.type > 0)
-            rows.push_back({f.type, f.createdByDefault, f.addable, f.usesDependants, f.federalTwin, f.title});
+            rows.push_back({f.type, f.createdByDefault, f.addable, f.usesDependants, f.federalTwin, f.title, f.subject});
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.type < b.type; });
     learnedProvinceForms()[province] = std::move(rows);
 }
@@ -205,6 +205,12 @@ CString osLibraryFileName(const CString& baseName)
     QString name = baseName;
     getOSLibFilename(QString(), name);
     return name;
+}
+
+CString formSubject(int formType)
+{
+    const ProvinceFormRow* row = knownForm(formType);
+    return row ? row->subject : CString();
 }
 
 CString formTitle(int formType)

@@ -19,6 +19,7 @@ struct ProvinceFormRow
     bool usesDependants;
     int federalTwin;
     CString title;
+    CString subject;
 };
 
 // Takes the province's forms as its plug-in describes them (replacing what was
@@ -55,6 +56,8 @@ CString pluginBaseName(int province);
 CString osLibraryFileName(const CString& baseName);
 
 CString formTitle(int formType);
+// What a provincial form is, as its plug-in says; empty when not told.
+CString formSubject(int formType);
 CString slipTitle(int slipType);
 // The form's number and what it is ("T778 - Child Care Expenses Deduction"),
 // for the lists the user picks a form from; the number alone when unknown.

@@ -1,5 +1,6 @@
 // What each form is, in the words of its printed title, for the lists in
-// which the user picks a form. Forms not listed show their number alone.
+// which the user picks a form. Forms not listed show their number alone; a
+// plug-in's forms are described by the plug-in (FormCatalog::formSubject).
 #include "FormCatalog.h"
 #include <QHash>
 
@@ -75,14 +76,6 @@ const QHash<int, const char*>& formSubjects()
         {133, "Multigenerational Home Renovation Tax Credit"},
         {157, "Home Accessibility Expenses"},
         {209, "Instalment Payments"},
-        {58, "Ontario Minimum Tax Carryover"},
-        {140, "Ontario Trillium Benefit and Ontario Senior Homeowners' Property Tax Grant"},
-        {169, "Ontario Low-income Individuals and Families Tax Credit"},
-        {170, "Ontario Childcare Access and Relief from Expenses (CARE) Tax Credit"},
-        {26, "Ontario Amounts Transferred From Your Spouse or Common-Law Partner"},
-        {27, "Ontario Tuition and Education Amounts"},
-        {24, "Ontario Tax"},
-        {25, "Ontario Credits"},
         {41, "British Columbia Tax"},
         {45, "Alberta Tax"},
         {60, "Manitoba Tax"},
@@ -96,23 +89,18 @@ const QHash<int, const char*>& formSubjects()
     };
     return subjects;
 }
-// Numbers of forms the catalogue knows by type only.
-const QHash<int, const char*>& formNumbers()
-{
-    static const QHash<int, const char*> numbers = {
-        {58, "T1219-ON"}, {140, "ON-BEN"}, {169, "ON428-A"}, {170, "ON479-A"},
-    };
-    return numbers;
-}
 } // namespace
 
 namespace FormCatalog {
 
 CString formListTitle(int formType)
 {
+    // A provincial form's subject comes from its plug-in.
+    const CString provincial = formSubject(formType);
     const char* subject = formSubjects().value(formType, nullptr);
-    const char* known = formNumbers().value(formType, nullptr);
-    const CString number = known ? CString(known) : formTitle(formType);
+    const CString number = formTitle(formType);
+    if (!provincial.isEmpty())
+        return CString(number + QStringLiteral(" - ") + provincial);
     return subject ? CString(number + QStringLiteral(" - ") + QLatin1String(subject)) : number;
 }
 

@@ -189,6 +189,9 @@ STRUCT_SLIPDATA_ITEM_2004* IndividualTaxData::NewSlipData(ENUMTYPE_SLIP type, in
     if (!data)
         return nullptr;
     data->setCoupledReturn(coupled);
+    // Without an id it is a new slip, not one read from the file or copied.
+    if (id <= 0)
+        InitNewSlipData(data);
     auto* item = new STRUCT_SLIPDATA_ITEM_2004{type, id > 0 ? id : GetNextUniqueID(), sharedId, data};
     slips.push_back(item);
     return item;

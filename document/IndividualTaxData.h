@@ -145,6 +145,8 @@ public:
     static CTaxData_Form* AllocSlipData(ENUMTYPE_SLIP type);
     static TaxData_TaxNote* AllocNoteData();
     void InitNewFormData(CTaxData_Form* form);
+    // A slip the user adds starts from the return's details (a T4's province of employment).
+    void InitNewSlipData(CTaxData_Form* slip);
     bool isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const;
     void CopyTaxPreparerInfo();
 

@@ -10,6 +10,7 @@
 #include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
+#include "slips/TaxData_Slip_T4.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
@@ -126,6 +127,12 @@ void TaxPreparerInfo::setSource(Source source) { preparerSource() = std::move(so
 TaxPreparerInfo TaxPreparerInfo::current()
 {
     return preparerSource() ? preparerSource()() : TaxPreparerInfo();
+}
+
+void IndividualTaxData::InitNewSlipData(CTaxData_Form* slip)
+{
+    if (auto* t4 = as<TaxData_Slip_T4>(slip))
+        t4->box_prov = province;
 }
 
 void IndividualTaxData::InitNewFormData(CTaxData_Form* form)

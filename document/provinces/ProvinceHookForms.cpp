@@ -1,6 +1,7 @@
 #include "ProvinceHookForms.h"
 #include "IndividualTaxData.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 
 namespace {
@@ -28,8 +29,9 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
 {
     ProvinceHookForms f;
     findOne(person, FORM_SCH2, f.sch2);
+    findOne(person, FORM_SCH3, f.sch3);
     findOne(person, FORM_SCH5, f.sch5);
-    // Schedules 3, 9 and 11, worksheet D1, T1206, T691, T1219, T2203, T2017 and
+    // Schedules 9 and 11, worksheet D1, T1206, T691, T1219, T2203, T2017 and
     // T1KS come with their classes, one findOne line each; the T2209s with findAll.
     return f;
 }

@@ -42,8 +42,9 @@ public:
     }
     // Tests make a save fail half-way with this amount.
     static constexpr double kFailWrite = -999.0;
-    // ... and a read throw with this one.
+    // ... and a read throw with this one, and the calculation with the next.
     static constexpr double kThrowOnRead = -998.0;
+    static constexpr double kThrowOnCalc = -997.0;
     void Serialize(unsigned version, const CString& key, MyDataStream& ar) override
     {
         CTaxData_Form::Serialize(version, key, ar);
@@ -74,9 +75,9 @@ public:
     }
     void describeForms(std::vector<ProvincialFormInfo>& forms) override
     {
-        forms.push_back({kTaxForm, CString(), true, false, false, 0});
-        forms.push_back({kSch2, CString(), false, true, false, FORM_SCH2});
-        forms.push_back({kSch11, CString(), false, true, false, 11});
+        forms.push_back({kTaxForm, CString(), CString(), true, false, false, 0});
+        forms.push_back({kSch2, CString(), CString(), false, true, false, FORM_SCH2});
+        forms.push_back({kSch11, CString(), CString(), false, true, false, 11});
     }
     CTaxData_Form* NewFormData(ENUMTYPE_FORM type, bool) override
     {
@@ -122,28 +123,33 @@ public:
         record(detail.c_str());
     }
     void CalcLoggingCredit(TaxData_T1New*) override { record("plugin.CalcLoggingCredit"); }
-    void CalcProvTax_BeforeExchData(TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1*,
+    void CalcProvTax_BeforeExchData(TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1*,
                                     TaxData_Sch5* sch5, TaxData_Sch9*, TaxData_Sch11*, TaxData_T1206New*,
                                     const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
                                     CTaxData_T1219*) override
     {
         record("plugin.CalcProvTax_BeforeExchData");
         g_received["before.sch2"] = sch2;
+        g_received["before.sch3"] = sch3;
         g_received["before.sch5"] = sch5;
         g_received["before.formInfo.sch5"] = taxSch5();
     }
-    void CalcProvTax_AfterExchData(TaxData_T1New*, TaxData_T2203*, TaxData_Sch2* sch2, TaxData_Sch3*,
+    void CalcProvTax_AfterExchData(TaxData_T1New*, TaxData_T2203*, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
                                    TaxData_Sch9*, TaxData_T1206New*, const std::list<TaxData_T2209_2036*>&,
                                    TaxData_T691New*, CTaxData_T1219*, TaxData_T2017New*) override
     {
         record("plugin.CalcProvTax_AfterExchData");
         g_received["after.sch2"] = sch2;
+        g_received["after.sch3"] = sch3;
     }
     void CalcProvCredit(TaxData_T1New*, TaxData_T2203*, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>&) override
     {
         record("plugin.CalcProvCredit");
         g_received["credit.sch5"] = sch5;
+        for (CTaxData_Form* f : m_forms)
+            if (static_cast<TestProvForm*>(f)->fld_amount.value() == TestProvForm::kThrowOnCalc)
+                throw std::runtime_error("provincial tax could not be worked out");
     }
     void Validate(std::list<CString>&, TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch5* sch5, TaxData_Sch9*,
                   TaxData_Sch11*, TaxData_T691New*, TaxData_T1206New*) override

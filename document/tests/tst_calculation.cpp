@@ -1,11 +1,13 @@
 #include "AuxAmountForms.h"
 #include "AuxFilingForms.h"
 #include "DocTypes.h"
+#include "FamilyCalculation.h"
 #include "Money.h"
 #include "PreparerInfo.h"
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
 #include "schedules/TaxData_Sch2.h"
+#include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "slips/CSlipData_T4AOAS.h"
 #include "slips/TaxData_Slip_NR4.h"
@@ -329,6 +331,26 @@ private slots:
         QCOMPARE(cents(t.fld_484) - cents(t.fld_485), cents(t.fld_482) - cents(t.fld_435));
     }
 
+    // Tests and tools calculate through the document library's one entry; a
+    // failure is reported, never thrown at the caller.
+    void calculateFamilyReportsAFailure()
+    {
+        auto family = newFamily(false);
+        addT4(*family->primary())->box_14 = 60000.00;
+        QString error;
+        QVERIFY(calculateFamily(*family, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(qRound64(family->primary()->t1()->fld_420 * 100), qint64(665662));
+
+        CTaxData_Form* provincial = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false);
+        QVERIFY(provincial);
+        auto* amount = dynamic_cast<CFloatField*>(provincial->findField("fld_amount"));
+        QVERIFY(amount);
+        *amount = -997.0;  // the stand-in plug-in throws on this amount
+        QVERIFY(!calculateFamily(*family, &error));
+        QCOMPARE(error, QStringLiteral("provincial tax could not be worked out"));
+    }
+
     void pensionBenefitAndRetirementSlips()
     {
         auto family = newFamily(false);
@@ -624,12 +646,12 @@ private slots:
         QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
     }
 
-    // The province hooks are handed the person's own Schedules 2 and 5 (null
+    // The province hooks are handed the person's own Schedules 2, 3 and 5 (null
     // when the person has none), in the calculation and in the review.
     void pluginReceivesThePersonsForms_data()
     {
         QTest::addColumn<bool>("withSchedules");
-        QTest::newRow("Schedules 2 and 5") << true;
+        QTest::newRow("Schedules 2, 3 and 5") << true;
         QTest::newRow("neither") << false;
     }
     void pluginReceivesThePersonsForms()
@@ -639,6 +661,7 @@ private slots:
         IndividualTaxData& me = *family->primary();
         TaxData_Sch2* sch2 = withSchedules ? ensureForm<TaxData_Sch2>(me, FORM_SCH2) : nullptr;
         TaxData_Sch5* sch5 = withSchedules ? ensureForm<TaxData_Sch5>(me, FORM_SCH5) : nullptr;
+        TaxData_Sch3* sch3 = withSchedules ? ensureForm<TaxData_Sch3>(me, FORM_SCH3) : nullptr;
         addT4(me)->box_14 = 40000.00;
 
         QString path;
@@ -658,6 +681,8 @@ private slots:
         QCOMPARE(received("before.sch5"), static_cast<const void*>(sch5));
         QCOMPARE(received("before.formInfo.sch5"), static_cast<const void*>(sch5));
         QCOMPARE(received("after.sch2"), static_cast<const void*>(sch2));
+        QCOMPARE(received("before.sch3"), static_cast<const void*>(sch3));
+        QCOMPARE(received("after.sch3"), static_cast<const void*>(sch3));
         QCOMPARE(received("credit.sch5"), static_cast<const void*>(sch5));
         QCOMPARE(received("validate.sch2"), static_cast<const void*>(sch2));
         QCOMPARE(received("validate.sch5"), static_cast<const void*>(sch5));

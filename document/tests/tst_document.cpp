@@ -7,6 +7,7 @@
 #include "auxforms/AuxFilingForms.h"
 #include "notes/TaxData_TaxNote.h"
 #include "schedules/TaxData_Sch5.h"
+#include "slips/TaxData_Slip_T4.h"
 #include "slips/TaxData_Slip_T5.h"
 #include <QComboBox>
 #include <QRandomGenerator>
@@ -542,6 +543,31 @@ private slots:
         family.GetAvailableTaxForms({PROV_ON}, offered);
         for (unsigned never : {1u, 93u, 10u})
             QVERIFY(std::find(offered.begin(), offered.end(), never) == offered.end());
+    }
+
+    // A new T4 takes the person's province as its province of employment; a T4
+    // read from the file keeps its own.
+    void newT4TakesTheProvinceOfTheReturn()
+    {
+        CFamilyTaxData family;
+        NewReturnAnswers a = ontarioCouple();
+        a.spouseProvince = PROV_MB;
+        family.NewData(a);
+        auto* mine = dynamic_cast<TaxData_Slip_T4*>(family.NewSlipData(SLIP_T4, 0, 0)->data);
+        QVERIFY(mine);
+        QCOMPARE(mine->box_prov.value(), int(PROV_ON));
+        family.setCurIndv(CFamilyTaxData::kSpouse);
+        auto* theirs = dynamic_cast<TaxData_Slip_T4*>(family.NewSlipData(SLIP_T4, 0, 0)->data);
+        QCOMPARE(theirs->box_prov.value(), int(PROV_MB));
+
+        mine->box_prov = PROV_AB;
+        int result = -1;
+        auto back = DocTest::readBytes(DocTest::writeBytes(family), result);
+        QCOMPARE(result, 0);
+        std::list<STRUCT_SLIPDATA_ITEM_2004*> t4s;
+        back->primary()->GetSlipDataList(SLIP_T4, t4s);
+        QCOMPARE(int(t4s.size()), 1);
+        QCOMPARE(dynamic_cast<TaxData_Slip_T4*>(t4s.front()->data)->box_prov.value(), int(PROV_AB));
     }
 
     void newFormsAreFilledFromTheReturn()

@@ -28,7 +28,8 @@ class TaxData_WS_D1;
 struct ProvincialFormInfo
 {
     int type = 0;
-    CString title;
+    CString title;    // the form's number, as the tree shows it ("ON428")
+    CString subject;  // what it is, in the words of its printed title
     bool createdByDefault = false;  // every return of the province starts with it
     bool addable = false;           // offered in Add form
     bool usesDependants = false;    // receives the return's dependants

@@ -124,6 +124,9 @@ constexpr double kCareTop = 150000.0;
 constexpr double kCareLowRate = 75.0;
 constexpr double kCareStepPoints = 2.0;
 
+// Healthy homes renovation (Ontario Schedule 12, ended with 2016): eligible expenses limit.
+constexpr double kHealthyHomesExpenseMax = 10000.0;
+
 // Adoption: the most the two spouses' returns may claim together per child.
 constexpr double kAdoptionCoupleMax = 15172.0;
 

@@ -18,8 +18,8 @@ CProvPluginManager::~CProvPluginManager()
 void CProvPluginManager::describeForms(std::vector<ProvincialFormInfo>& forms)
 {
     for (const ProvFormSpec& f : m_tables.forms)
-        forms.push_back({f.type, CString(QString::fromUtf8(f.title)), f.createdByDefault, f.addable,
-                         f.usesDependants, f.federalTwin});
+        forms.push_back({f.type, CString(QString::fromUtf8(f.title)), CString(QString::fromUtf8(f.subject)),
+                         f.createdByDefault, f.addable, f.usesDependants, f.federalTwin});
 }
 
 const ProvFormSpec* CProvPluginManager::spec(int type) const

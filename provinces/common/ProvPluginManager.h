@@ -13,7 +13,8 @@ class CTaxData_Form;
 struct ProvFormSpec
 {
     int type;
-    const char* title;
+    const char* title;    // the form's number ("ON428")
+    const char* subject;  // what it is, in the words of its printed title
     bool createdByDefault;  // every return of the province starts with it
     bool addable;           // offered in Add form
     bool usesDependants;    // receives the return's dependants

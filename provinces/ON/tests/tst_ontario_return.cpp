@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "ScriptedPrompts.h"
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace CalcTest;
@@ -14,7 +15,14 @@ private slots:
     void catalogueLearnsTheFormsFromThePlugin();
     void employmentReturnShowsOntarioTax();
     void provincialTaxMovesTheBalance();
+    void coupleReturnExchangesBetweenOntarioManagers();
+    void printResultCountsOntarioTax();
     void missingPluginNamesThePath();
+
+private:
+    // The balance due that `quillora printresult` reports for a new Ontario return
+    // with a T4 of 50,000, saved and reported with the plug-ins of pluginDir.
+    double reportedBalanceDue(const QString& pluginDir);
 };
 
 void TestOntarioReturn::catalogueLearnsTheFormsFromThePlugin()
@@ -28,6 +36,7 @@ void TestOntarioReturn::catalogueLearnsTheFormsFromThePlugin()
     QCOMPARE(FormCatalog::provincialSchedule11(PROV_ON), 27);
     QVERIFY(FormCatalog::formUsesDependants(24));
     QCOMPARE(FormCatalog::formTitle(169), CString("ON428-A"));
+    QCOMPARE(FormCatalog::formListTitle(24), CString("ON428 - Ontario Tax"));
     std::list<unsigned> offered;
     family->GetAvailableTaxForms({unsigned(PROV_ON)}, offered);
     auto has = [&offered](unsigned t) { return std::find(offered.begin(), offered.end(), t) != offered.end(); };
@@ -88,6 +97,88 @@ void TestOntarioReturn::provincialTaxMovesTheBalance()
     // tax deducted less the total payable, which includes line 42800.
     QVERIFY(t1->fld_435 >= t1->fld_420 + ontarioTax - 0.005);
     QCOMPARE_MONEY(t1->fld_484 - t1->fld_485, 9000.0 - t1->fld_435);
+}
+
+// Two Ontario spouses in one return: each has its own manager of the one
+// library, and the spouse exchanges run between them.
+void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
+{
+    auto family = newFamily(true);
+    IndividualTaxData& a = *family->primary();
+    IndividualTaxData& b = *family->spouse();
+    addT4(a)->box_14 = 60000.0;
+    addT4(b)->box_14 = 8000.0;
+    a.GetS2FormData();
+    QVERIFY(a.HasForm(ENUMTYPE_FORM(26)));
+    QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    // The spouse with 8,000: tax 404.00 less 626.15, nothing left; no premium.
+    QCOMPARE_MONEY(b.t1()->fld_428, 0.0);
+    // The spouse's Ontario Schedule 2 took the partner's basic amount (line 58040).
+    auto* s2 = a.GetFormData(ENUMTYPE_FORM(26), 0, false);
+    QVERIFY(s2);
+    auto* basic = dynamic_cast<CFloatField*>(s2->findField(QStringLiteral("fld_SpF58040")));
+    QVERIFY(basic);
+    QCOMPARE_MONEY(*basic, 12399.0);
+}
+
+double TestOntarioReturn::reportedBalanceDue(const QString& pluginDir)
+{
+    QTemporaryDir work;
+    CMultiProvsTaxMgr::setPluginDirectory(pluginDir);
+    {
+        CFamilyTaxData family;
+        NewReturnAnswers answers;
+        answers.firstName = "Tia";
+        answers.lastName = "Four";
+        answers.sin = "046 454 286";
+        answers.birthDate = QDate(1980, 1, 1);
+        answers.province = PROV_ON;
+        family.NewData(answers);
+        addT4(*family.primary())->box_14 = 50000.0;
+        QString error;
+        if (!family.saveToFile(work.filePath(QStringLiteral("t4.r24")), &error))
+            return -1.0;
+        family.FreeData();
+    }
+    DocTest::usePluginFolder();
+    QFile list(work.filePath(QStringLiteral("list.txt")));
+    if (!list.open(QIODevice::WriteOnly))
+        return -2.0;
+    list.write("t4.r24\n");
+    list.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUILLORA_DOC_DIR"), work.filePath(QStringLiteral("docs/2024")));
+    env.insert(QStringLiteral("QUILLORA_KEY_DIR"), work.filePath(QStringLiteral("keys")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLORA_PLUGIN_DIR"), pluginDir);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(work.path());
+    program.start(QStringLiteral(QUILLORA_EXE),
+                  {QStringLiteral("printresult"), work.path() + QLatin1Char('/'), list.fileName()});
+    if (!program.waitForFinished(60000) || program.exitCode() != 0)
+        return -3.0;
+    QFile report(work.filePath(QStringLiteral("taxresult.txt")));
+    if (!report.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -4.0;
+    const QString text = QString::fromUtf8(report.readAll());
+    const int at = text.indexOf(QStringLiteral("[Balance Due]="));
+    return at < 0 ? -5.0 : text.mid(at + 14).section(QLatin1Char('\n'), 0, 0).toDouble();
+}
+
+// Employment income 50,000 and nothing else. Ontario tax:
+//   50,000 x 5.05% = 2,525.00 - 12,399 x 5.05% = 626.15 -> 1,898.85
+//   no surtax, no reduction; health premium at 50,000: 600; 2,498.85
+// The stand-in plug-in of the document's tests has no provincial tax, so the two
+// reports differ by exactly the Ontario tax.
+void TestOntarioReturn::printResultCountsOntarioTax()
+{
+    const double withOntario = reportedBalanceDue(QStringLiteral(DOC_TEST_PLUGIN_DIR));
+    const double withoutTax = reportedBalanceDue(QStringLiteral(STAND_IN_PLUGIN_DIR));
+    QVERIFY2(withOntario > 0.0 && withoutTax > 0.0, qPrintable(QString("%1 %2").arg(withOntario).arg(withoutTax)));
+    QCOMPARE_MONEY(withOntario - withoutTax, 2498.85);
 }
 
 void TestOntarioReturn::missingPluginNamesThePath()
