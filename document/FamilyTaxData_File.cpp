@@ -1,6 +1,7 @@
 #include "FamilyTaxData.h"
 #include "MyDataStream.h"
 #include "ReturnFileTexts.h"
+#include "companion/TaxData_T1KSNew.h"
 #include <QApplication>
 #include <QFile>
 #include "Prompt.h"
@@ -97,13 +98,16 @@ int CFamilyTaxData::readFamily(unsigned char modeByte, MyDataStream& ar)
     if (!ar.ok())
         return RESULT_DAMAGED;
 
-    if (shouldCheckReadPassword()) {
-        QString entry;
-        if (!askPassword(entry) || !checkReadPassword(entry))
-            return RESULT_PASSWORD_REFUSED;
-    }
+    QString entry;
+    if (shouldCheckReadPassword() && (!askPassword(entry) || !checkReadPassword(entry)))
+        return RESULT_PASSWORD_REFUSED;
     primary()->DoSthAfterReading();
     spouse()->DoSthAfterReading();
+    // The summaries show the password the return was opened with; without
+    // one they stay empty and the return stays unprotected.
+    for (IndividualTaxData* person : {primary(), spouse()})
+        if (TaxData_T1KSNew* summary = person->summary())
+            summary->setOpenedPassword(entry);
     if (dependants.count() < DependantInfoStruct::kSlots)
         dependants.AllocData(DependantInfoStruct::kSlots);
     applyCoupledFlags();

@@ -13,6 +13,7 @@ class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
 class TaxData_Sch5;
+class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_TaxNote;
 struct STRUCT_SLIPDATA_CALCULATION;
@@ -125,8 +126,13 @@ public:
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
     // ---- return summary (summary/) ----
-    // Refreshes the return summary; a given spouse person takes the password too.
+    // The return summary (form 93); null when the person has none.
+    TaxData_T1KSNew* summary() const;
+    // Refreshes the return summary; with copyPassword a password typed on the
+    // summary becomes the return's (and the spouse person's) password.
     void UpdateT1KS(bool copyPassword, IndividualTaxData* spousePerson);
+    // The province plug-in's benefit estimates on the summary.
+    void CalculateOtherBenefits(bool gstClaimed, IndividualTaxData* spousePerson);
     // Line 23600 with the RDSP repayment, less the UCCB: what the benefits are based on.
     double summaryAdjustedNetIncome() const;
     // The person's slip totals as HTML, for checking a return by eye.

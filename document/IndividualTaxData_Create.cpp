@@ -14,6 +14,7 @@
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
+#include "companion/TaxData_T1KSNew.h"
 #include <QDateTime>
 
 namespace {
@@ -40,6 +41,10 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case 55: return new TaxData_T5004;
+    case FORM_T1KS:
+    case FORM_T1KS_REFILED:
+    case FORM_T1KS_LASTYEAR:
+        return new TaxData_T1KSNew;
     case 96: return new TaxData_T183New;
     case 101: return new TaxData_T1135New;
     case 105: return new TaxData_T746New;

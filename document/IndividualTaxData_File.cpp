@@ -156,6 +156,7 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
         return RESULT_FORM_NOT_CREATED;
 
     bool haveSummary = false;
+    t1mUnusedAmount = 0.0;
     const quint32 formCount = ar.readCount(kMaxItemsPerList, 4);
     for (quint32 i = 0; i < formCount && ar.ok(); ++i) {
         qint32 type = 0, id = 0, sharedId = 0;
@@ -179,9 +180,10 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
         if (!item)
             return RESULT_FORM_NOT_CREATED;
         item->data->Serialize(v, key, ar);
+        // Last year's unused moving expenses: every T1-M's.
         if (type == DocForm::T1M)
             if (auto* unused = dynamic_cast<CFloatField*>(item->data->findField(QStringLiteral("fld_unused_amt"))))
-                t1mUnusedAmount = unused->value();
+                t1mUnusedAmount += unused->value();
         if (!keep) {
             RemoveFormData(item->data, false, false);
             delete item;

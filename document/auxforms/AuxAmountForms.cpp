@@ -1,6 +1,7 @@
 #include "AuxAmountForms.h"
 #include "Money.h"
 #include "TaxData_T1New.h"
+#include "companion/TaxData_T1KSNew.h"
 #include <algorithm>
 
 using namespace AuxRates2024;
@@ -256,7 +257,7 @@ TaxData_InstalmentCalc::TaxData_InstalmentCalc() : CTaxData_Form(ENUMTYPE_FORM(2
     addField(fld_instalment_4, "fld_instalment_4");
 }
 
-void TaxData_InstalmentCalc::Calculate(TaxData_T1New* t1, TaxData_T1KSNew*)
+void TaxData_InstalmentCalc::Calculate(TaxData_T1New* t1, TaxData_T1KSNew* summary)
 {
     const double owing = t1 ? PositivePart(t1->fld_485) : 0.0;
     const double threshold =
@@ -264,6 +265,12 @@ void TaxData_InstalmentCalc::Calculate(TaxData_T1New* t1, TaxData_T1KSNew*)
     const double each = owing > threshold ? owing / kInstalmentsPerYear : 0.0;
     for (CFloatField* f : {&fld_instalment_1, &fld_instalment_2, &fld_instalment_3, &fld_instalment_4})
         *f = each;
+    if (summary) {
+        summary->fld_instalment1 = fld_instalment_1.value();
+        summary->fld_instalment2 = fld_instalment_2.value();
+        summary->fld_instalment3 = fld_instalment_3.value();
+        summary->fld_instalment4 = fld_instalment_4.value();
+    }
 }
 
 TaxData_T2048::TaxData_T2048() : CTaxData_Form(ENUMTYPE_FORM(212))

@@ -68,6 +68,13 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form* changed)
             result += getNonCurIndvTaxData()->Calculate(false, 0, step, cur != kSpouse);
             ExchangeCoupledTaxData(step);
         }
+        // Each pass ends with the return summaries, the shown person's first.
+        if (!couple) {
+            primary()->UpdateT1KS(true, nullptr);
+        } else {
+            getCurIndvTaxData()->UpdateT1KS(true, getNonCurIndvTaxData());
+            getNonCurIndvTaxData()->UpdateT1KS(false, getCurIndvTaxData());
+        }
     }
     return result;
 }

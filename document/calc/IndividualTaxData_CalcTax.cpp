@@ -216,6 +216,11 @@ int IndividualTaxData::calcAfter(TaxData_T1New& t1)
 {
     CalcTrace::note("step6");
     CalculateAdjustment(t1);
+    // Without an instalment form the summary keeps the instalments typed on it.
+    if (auto* instalments = findForm<TaxData_InstalmentCalc>(ENUMTYPE_FORM(209))) {
+        CalcTrace::note("Instalment.Calculate");
+        instalments->Calculate(&t1, summary());
+    }
     return 0;
 }
 

@@ -15,8 +15,6 @@ constexpr int kT1KSLastYear = 165;
 constexpr int kT1KSAlone = 161;
 constexpr int kRC381 = 148;
 constexpr int kSch8 = 150;
-// Unused moving expenses below this carry into line 21900.
-constexpr double kMovingCarryLimit = 20000.0;
 constexpr double kMargin = 0.009;
 
 bool alwaysDropped(int type)
@@ -69,7 +67,7 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* option
             forms.push_back(new STRUCT_FORMDATA_ITEM_2004(kSch8, GetNextUniqueID(), 0, sch8));
 
     if (TaxData_T1New* t = t1())
-        if (t1mUnusedAmount >= kMargin && kMovingCarryLimit - t1mUnusedAmount >= kMargin)
+        if (t1mUnusedAmount >= kMargin)
             t->fld_219A = t1mUnusedAmount;
 
     if (options->keepFormsWithoutCarryForward) {

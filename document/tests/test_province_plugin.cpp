@@ -3,6 +3,7 @@
 #include "CProvincialTaxManager.h"
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
+#include "companion/TaxData_T1KSNew.h"
 #include <map>
 #include <set>
 #include <string>
@@ -172,6 +173,21 @@ public:
     {
         record(partner && partner != this ? "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption"
                                           : "plugin.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption without partner");
+    }
+    // The summary hooks: a benefit estimate that heeds its switch, and one provincial line.
+    static constexpr double kBenefit = 120.0;
+    static constexpr double kSummaryLine = 58.04;
+    void CalcBenefit(bool gstClaimed, TaxData_T1New* t1, TaxData_T1KSNew* summary) override
+    {
+        record(gstClaimed ? "plugin.CalcBenefit claimed" : "plugin.CalcBenefit");
+        if (t1 && summary && !summary->fld_TrilliumBenefit_switch.isChecked())
+            summary->fld_TrilliumBenefit = kBenefit;
+    }
+    void UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*) override
+    {
+        record("plugin.UpdateT1KST2203");
+        if (summary)
+            summary->fld_5804 = kSummaryLine;
     }
 
 private:

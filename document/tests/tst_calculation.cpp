@@ -82,7 +82,8 @@ private slots:
             "prov.CalcProvCredit", "plugin.CalcProvCredit", "T1.CalculateBeforeLine437",
             "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
-            "primary", "step6"};
+            "primary", "step6",
+            "UpdateT1KS", "plugin.CalcBenefit claimed", "plugin.UpdateT1KST2203", "T1KS.Calculate01"};
         QCOMPARE(log.calls, repeatTwice(pass));
     }
 

@@ -1,7 +1,21 @@
 #include "ProvPluginManager.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
+#include <map>
 #include <utility>
+
+namespace {
+
+// Every form the plug-in's managers made and nobody freed yet, with the manager
+// that made it. A couple holds two managers of the one library, and a form may
+// be handed back through either: whichever frees it, it is freed once.
+std::map<CTaxData_Form*, const CProvPluginManager*>& liveForms()
+{
+    static std::map<CTaxData_Form*, const CProvPluginManager*> forms;
+    return forms;
+}
+
+} // namespace
 
 CProvPluginManager::CProvPluginManager(ENUMTYPE_PROVINCE province, ProvPluginTables tables)
     : CProvincialTaxManager(province), m_tables(std::move(tables))
@@ -10,8 +24,15 @@ CProvPluginManager::CProvPluginManager(ENUMTYPE_PROVINCE province, ProvPluginTab
 
 CProvPluginManager::~CProvPluginManager()
 {
-    for (CTaxData_Form* form : m_made)
-        delete form;
+    auto& live = liveForms();
+    for (auto it = live.begin(); it != live.end();) {
+        if (it->second != this) {
+            ++it;
+            continue;
+        }
+        delete it->first;
+        it = live.erase(it);
+    }
     delete m_wizard;
 }
 
@@ -36,7 +57,7 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     if (!s || !s->make)
         return nullptr;
     CTaxData_Form* form = s->make();
-    m_made.insert(form);
+    liveForms()[form] = this;
     if (keep)
         m_kept[type] = form;
     return form;
@@ -51,7 +72,7 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
     // form being destroyed never outlives it.
     if (keptIt != m_kept.end() && (forget || keptIt->second == form))
         keptIt->second = nullptr;
-    m_made.erase(form);
+    liveForms().erase(form);
     delete form;
     return true;
 }
@@ -99,7 +120,10 @@ void CProvPluginManager::initTaxStairs()
 CTaxData_Form* CProvPluginManager::keptForm(int type) const
 {
     auto it = m_kept.find(type);
-    return it == m_kept.end() ? nullptr : it->second;
+    if (it == m_kept.end() || !it->second)
+        return nullptr;
+    // A form freed through the other spouse's manager is gone for this one too.
+    return liveForms().count(it->second) ? it->second : nullptr;
 }
 
 CField* CProvPluginManager::amountField(const std::vector<ProvAmountCode>& table, int code) const

@@ -2,7 +2,6 @@
 #include "CProvincialTaxManager.h"
 #include "ProvReturnFacts.h"
 #include <map>
-#include <set>
 #include <vector>
 
 class CField;
@@ -106,6 +105,5 @@ private:
 
     ProvPluginTables m_tables;
     std::map<int, CTaxData_Form*> m_kept;
-    std::set<CTaxData_Form*> m_made;
     CTaxData_Form* m_wizard = nullptr;
 };

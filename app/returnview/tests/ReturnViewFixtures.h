@@ -59,6 +59,23 @@ inline std::unique_ptr<CFamilyTaxData> makeCouple()
     return family;
 }
 
+// The forms the tree lists: all but the return summaries, which the Result item opens.
+inline int listedForms(const IndividualTaxData* person)
+{
+    int n = 0;
+    for (const STRUCT_FORMDATA_ITEM_2004* f : person->forms)
+        n += f->type == FORM_T1KS || f->type == FORM_T1KS_REFILED || f->type == FORM_T1KS_LASTYEAR ? 0 : 1;
+    return n;
+}
+
+inline STRUCT_FORMDATA_ITEM_2004* firstListedForm(const IndividualTaxData* person)
+{
+    for (STRUCT_FORMDATA_ITEM_2004* f : person->forms)
+        if (f->type != FORM_T1KS && f->type != FORM_T1KS_REFILED && f->type != FORM_T1KS_LASTYEAR)
+            return f;
+    return nullptr;
+}
+
 // The couple written to dir/tremblay.r24 and read back, as opening it does.
 inline CFamilyTaxData* openCouple(const QString& dir, QString* pathOut = nullptr)
 {

@@ -74,7 +74,7 @@ private slots:
         FolderView tree;
         tree.populate(family.get());
         const int count = tree.formsItem()->childCount();
-        QCOMPARE(count, me->GetCountOfForm(FORM_NONE));
+        QCOMPARE(count, RvFixture::listedForms(me));
         // The second of the three added forms goes.
         auto it = std::prev(me->forms.end(), 2);
         const int index = int(std::distance(me->forms.begin(), it));
@@ -88,9 +88,12 @@ private slots:
         QCOMPARE(tree.formsItem()->childCount(), count - 1);
         for (int i = 0; i < count - 1; ++i)
             QCOMPARE(tree.formsItem()->child(i), before[i]);
-        QList<void*> expected(me->forms.begin(), me->forms.end());
+        QList<void*> expected;
+        for (STRUCT_FORMDATA_ITEM_2004* f : me->forms)
+            if (f->type != FORM_T1KS)
+                expected << f;
         QCOMPARE(childRecords(tree.formsItem()), expected);
-        QVERIFY(index < count - 1);
+        QVERIFY(index < count);
         me->forms.push_back(gone);  // freed with the person
         family->FreeData();
     }

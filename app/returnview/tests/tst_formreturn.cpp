@@ -130,7 +130,7 @@ private slots:
         QVERIFY(view->resultLine(0)->text().startsWith(QStringLiteral("Jean")));
         QVERIFY(view->resultLine(2)->text().startsWith(QStringLiteral("Family")));
         QVERIFY(!view->isChanged());
-        QCOMPARE(formTexts(view->folderView()).size(), view->family()->primary()->GetCountOfForm(FORM_NONE));
+        QCOMPARE(formTexts(view->folderView()).size(), RvFixture::listedForms(view->family()->primary()));
     }
 
     void switchingPersonsComesBackToTheItemLeft()
@@ -145,9 +145,9 @@ private slots:
 
         view->personSelector()->setCurrentIndex(1);
         QCOMPARE(view->family()->getCurIndv(), CFamilyTaxData::kSpouse);
-        QCOMPARE(formTexts(tree).size(), view->family()->spouse()->GetCountOfForm(FORM_NONE));
+        QCOMPARE(formTexts(tree).size(), RvFixture::listedForms(view->family()->spouse()));
         auto* spouseFirst = static_cast<TreeItemForm*>(tree->formsItem()->child(0))->getData_FormInfo();
-        QCOMPARE(static_cast<void*>(spouseFirst), static_cast<void*>(view->family()->spouse()->forms.front()));
+        QCOMPARE(static_cast<void*>(spouseFirst), static_cast<void*>(RvFixture::firstListedForm(view->family()->spouse())));
         QCOMPARE(view->currentObject(), spouseFirst->data);
         QVERIFY(!m_host.statuses.isEmpty());
 
@@ -201,7 +201,7 @@ private slots:
             dlg.formList()->setCurrentIndex(row);
             return row >= 0 ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
-        const int before = view->family()->primary()->GetCountOfForm(FORM_NONE);
+        const int before = RvFixture::listedForms(view->family()->primary());
         view->addTaxForm();
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
         QCOMPARE(view->folderView()->formsItem()->childCount(), before + 1);
@@ -226,7 +226,9 @@ private slots:
             return dlg.result();
         });
         view->changeFormsOrder();
-        QCOMPARE(me->forms.front(), last);
+        // The summary keeps its place in front; the moved form leads the listed ones.
+        QCOMPARE(me->forms.front()->type, int(FORM_T1KS));
+        QCOMPARE(RvFixture::firstListedForm(me), last);
         auto* top = static_cast<TreeItemForm*>(view->folderView()->formsItem()->child(0))->getData_FormInfo();
         QCOMPARE(top, last);
     }

@@ -75,16 +75,16 @@ private slots:
         QTest::addColumn<QStringList>("log");
         QTest::addColumn<int>("slips");
         QTest::addColumn<int>("notes");
-        QTest::newRow("all off") << QByteArray("\0\0\0\0\0", 5) << QList<int>{FORM_T1, 205, 125}
+        QTest::newRow("all off") << QByteArray("\0\0\0\0\0", 5) << QList<int>{FORM_T1, 205, 125, FORM_T1KS, FORM_T1KS_LASTYEAR}
                                  << QStringList{"205:0", "125:0"} << 0 << 0;
         QTest::newRow("keep notes, self-employment copied")
-            << QByteArray("\1\1\0\0\0", 5) << QList<int>{FORM_T1, 205, 125} << QStringList{"205:0", "125:1"} << 0
+            << QByteArray("\1\1\0\0\0", 5) << QList<int>{FORM_T1, 205, 125, FORM_T1KS, FORM_T1KS_LASTYEAR} << QStringList{"205:0", "125:1"} << 0
             << 1;
         QTest::newRow("keep forms and slips, copy all")
-            << QByteArray("\0\0\1\1\0", 5) << QList<int>{FORM_T1, 205, 206, 125}
+            << QByteArray("\0\0\1\1\0", 5) << QList<int>{FORM_T1, 205, 206, 125, FORM_T1KS, FORM_T1KS_LASTYEAR}
             << QStringList{"205:1", "206:1", "125:1", "slip:1"} << 1 << 0;
         QTest::newRow("keep forms, copy nothing")
-            << QByteArray("\1\0\1\0\0", 5) << QList<int>{FORM_T1, 205, 206, 125}
+            << QByteArray("\1\0\1\0\0", 5) << QList<int>{FORM_T1, 205, 206, 125, FORM_T1KS, FORM_T1KS_LASTYEAR}
             << QStringList{"205:0", "206:0", "125:0", "slip:0"} << 1 << 1;
     }
     void options()
@@ -113,9 +113,10 @@ private slots:
     {
         QTest::addColumn<double>("unused");
         QTest::addColumn<double>("line21900");
+        // Every unused amount is carried, however large: there is no 20,000 bound.
         QTest::newRow("carried") << 19999.99 << 19999.99;
-        QTest::newRow("limit itself") << 20000.0 << 0.0;
-        QTest::newRow("within the margin of the limit") << 19999.995 << 0.0;
+        QTest::newRow("20,000") << 20000.0 << 20000.0;
+        QTest::newRow("above 20,000") << 35000.0 << 35000.0;
         QTest::newRow("nothing") << 0.005 << 0.0;
     }
     void unusedMovingExpenses()

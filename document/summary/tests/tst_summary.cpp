@@ -2,52 +2,44 @@
 #include "FamilyTaxData.h"
 #include "GstCreditClaim.h"
 #include "TaxData_T1New.h"
+#include "companion/TaxData_T1KSNew.h"
+#include "schedules/TaxData_Sch5.h"
 #include <QtTest>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// A return summary (or Schedule 5) with the fields a case reads and writes.
-class SummaryStandIn : public CTaxData_Form
+// The return summary, read and set by field name as the cases list them.
+class Summary : public TaxData_T1KSNew
 {
 public:
-    explicit SummaryStandIn(int type, std::initializer_list<const char*> amounts,
-                            std::initializer_list<const char*> texts = {})
-        : CTaxData_Form(ENUMTYPE_FORM(type))
+    double operator[](const char* name) const
     {
-        for (const char* name : amounts) {
-            m_amounts.push_back(std::make_unique<CFloatField>(0.0, 0));
-            addField(*m_amounts.back(), name);
-        }
-        for (const char* name : texts) {
-            m_texts.push_back(std::make_unique<CStringField>(0, "", 200, 65536));
-            addField(*m_texts.back(), name);
-        }
+        const CField* f = findField(name);
+        if (auto* amount = dynamic_cast<const CFloatField*>(f))
+            return amount->value();
+        auto* choice = dynamic_cast<const CIntField*>(f);
+        return choice ? choice->value() : qQNaN();
     }
-    double operator[](const char* name) const { return static_cast<CFloatField*>(findField(name))->value(); }
-    void set(const char* name, double v) { *static_cast<CFloatField*>(findField(name)) = v; }
+    void set(const char* name, double v)
+    {
+        CField* f = findField(name);
+        if (auto* amount = dynamic_cast<CFloatField*>(f))
+            *amount = v;
+        else if (auto* choice = dynamic_cast<CIntField*>(f))
+            *choice = int(v);
+    }
     QString text(const char* name) const { return static_cast<CStringField*>(findField(name))->str(); }
-
-private:
-    std::vector<std::unique_ptr<CFloatField>> m_amounts;
-    std::vector<std::unique_ptr<CStringField>> m_texts;
 };
 
-SummaryStandIn* newSummary()
-{
-    return new SummaryStandIn(93,
-                              {"fld_GST_switch", "fld_GST_credit", "fld_CCTB_switch", "fld_CCTB", "fld_CAI_switch",
-                               "fld_cai_quarter", "fld_RRSP_Limit_NextYear", "field_150", "field_taxrate", "IsRefund",
-                               "fld_iTaxProv", "fld_5600", "fld_6326"},
-                              {"FullName", "field_taxyear", "fld_ws_savePassword"});
-}
+Summary* newSummary() { return new Summary; }
 
 struct Couple
 {
     CFamilyTaxData family;
     TaxData_T1New* t1[2] = {new TaxData_T1New, new TaxData_T1New};
-    SummaryStandIn* summary[2] = {newSummary(), newSummary()};
+    Summary* summary[2] = {newSummary(), newSummary()};
     IndividualTaxData* person[2] = {family.primary(), family.spouse()};
 
     explicit Couple(bool withSpouse)
@@ -187,8 +179,8 @@ private slots:
         QFETCH(double, incentive);
         Couple c(!eligibleDependant);
         if (eligibleDependant) {
-            auto* sch5 = new SummaryStandIn(6, {"fld_idxDep"});
-            sch5->set("fld_idxDep", 1);
+            auto* sch5 = new TaxData_Sch5;
+            sch5->fld_idxDep = 1;
             c.person[0]->forms.push_back(new STRUCT_FORMDATA_ITEM_2004(6, 102, 0, sch5));
         }
         c.family.dependants.AllocData(DependantInfoStruct::kSlots);
@@ -222,9 +214,9 @@ private slots:
     void passwordFollowsTheShownPerson()
     {
         Couple c(true);
-        *static_cast<CStringField*>(c.summary[1]->findField("fld_ws_savePassword")) = "abc123";
+        c.summary[1]->setFilePassword("abc123");
         c.person[1]->UpdateT1KS(true, c.person[0]);
-        QCOMPARE(c.summary[0]->text("fld_ws_savePassword"), QStringLiteral("abc123"));
+        QCOMPARE(c.summary[0]->filePassword(), QStringLiteral("abc123"));
         QVERIFY(c.person[0]->checkReadPassword("abc123"));
         QVERIFY(c.person[1]->checkReadPassword("abc123"));
     }

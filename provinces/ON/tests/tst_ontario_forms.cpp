@@ -90,6 +90,9 @@ private slots:
     void medicalThreshold_data();
     void medicalThreshold();
     void outsideOntarioDropsOntarioOnlyLines();
+    void dependantCredits();
+    void disabilityForSelf();
+    void dividendCredit();
     void caregiverChecks();
     void lowIncomeCredit();
     void lowIncomeCreditPrisonAnswer();
@@ -327,6 +330,71 @@ void TestOntarioForms::outsideOntarioDropsOntarioOnlyLines()
     QCOMPARE_MONEY(f->fld_reduction_claimed, 0.0);
     // Tax and credits are still worked: 1,010.00 - 626.15.
     QCOMPARE_MONEY(f->fld_ontax, 383.85);
+}
+
+// Dependant 1 (infirm, net income 5,000) is the eligible dependant:
+//   line 58160: min(10,528, 11,581 - 5,000) = 6,581
+//   caregiver for the same dependant: min(5,844, 25,838 - 5,000) = 5,844 - 6,581 -> 0
+// Dependant 2 (infirm, net income 22,000): min(5,844, 25,838 - 22,000) = 3,838
+void TestOntarioForms::dependantCredits()
+{
+    DependantInfoStruct deps;
+    deps.AllocData(2);
+    for (int i : {1, 2}) {
+        deps.dependant(i)->setFirstName("Dep");
+        deps.dependant(i)->birthDate = QDate(2000, 1, 1);
+        deps.dependant(i)->infirm = 1;
+    }
+    deps.dependant(1)->netIncome = 5000.0;
+    deps.dependant(2)->netIncome = 22000.0;
+    auto f = newOn428(40000.0);
+    f->SetDepInfo(&deps);
+    f->fld_5816_dep.fld_depIndex = 1;
+    f->fld_5819_dep[0].fld_depIndex = 1;
+    f->fld_5819_dep[1].fld_depIndex = 2;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_dep_base_amt, 11581.0);
+    QCOMPARE_MONEY(f->fld_Dep236FromT1, 5000.0);
+    QCOMPARE_MONEY(f->fld_5816, 6581.0);
+    QCOMPARE_MONEY(f->fld_5819_dep[0].amount(), 0.0);
+    QCOMPARE_MONEY(f->fld_5819, 3838.0);
+
+    // Half the year in Canada: the caps and bases prorated, then the claims over the period.
+    f->m_facts.daysInCanada = 183.0;
+    f->m_facts.daysBasic = 183.0;
+    calculate(*f);
+    // 11,581 x 183/366 = 5,790.50 - 5,000 = 790.50
+    QCOMPARE_MONEY(f->fld_5816, 790.50);
+    // basic personal amount over the days counted: 12,399 / 2
+    QCOMPARE_MONEY(f->fld_5804, 6199.50);
+}
+
+// Under 18 with 5,000 of care expenses: 5,843 - (5,000 - 3,422) = 4,265; 10,017 + 4,265 = 14,282.
+void TestOntarioForms::disabilityForSelf()
+{
+    auto f = newOn428(10000.0);
+    f->m_facts.under18 = true;
+    f->fld_5844.fld_careExpenses = 5000.0;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_DisabilityAmt, 0.0);  // not claimed
+    f->fld_5844.fld_ws5844_claim = 1;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_DisabilityAmt, 14282.0);
+    f->m_facts.under18 = false;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_DisabilityAmt, 10017.0);
+}
+
+// Taxable dividends 2,530 (line 12000), of which 1,150 other than eligible (line 12010):
+//   eligible 1,380 x 10% = 138.00; other 1,150 x 2.9863% = 34.34; 172.34
+void TestOntarioForms::dividendCredit()
+{
+    auto f = newOn428(90000.0);
+    f->fld_ws_6152.fld_taxableDividends = 2530.0;
+    f->fld_ws_6152.fld_taxableOtherDividends = 1150.0;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_61520, 172.34);
+    QCOMPARE_MONEY(f->fld_61520_1, 172.34);
 }
 
 void TestOntarioForms::caregiverChecks()

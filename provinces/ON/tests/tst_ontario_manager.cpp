@@ -40,6 +40,7 @@ class TestOntarioManager : public QObject
 private slots:
     void factoryKnowsOntarioFormsOnly();
     void freeingAnUnkeptFormKeepsTheKeptOne();
+    void aFormFreedThroughTheOtherSpousesManagerIsFreedOnce();
     void pairing_data();
     void pairing();
     void amountsByLineCode();
@@ -74,6 +75,19 @@ void TestOntarioManager::freeingAnUnkeptFormKeepsTheKeptOne()
     QVERIFY(loose && loose != kept);
     QVERIFY(m.manager.FreeFormData(loose, false));
     QCOMPARE(m.manager.keptForm(25), kept);
+}
+
+// Run under valgrind or LSan: nothing leaks and nothing is deleted twice.
+void TestOntarioManager::aFormFreedThroughTheOtherSpousesManagerIsFreedOnce()
+{
+    auto a = std::make_unique<COntarioTaxManager>();
+    auto b = std::make_unique<COntarioTaxManager>();
+    CTaxData_Form* form = a->NewFormData(ENUMTYPE_FORM(25), true);
+    a->NewFormData(ENUMTYPE_FORM(24), true);  // never handed back: released with its manager
+    QVERIFY(b->FreeFormData(form, true));
+    QVERIFY(!a->keptForm(25));
+    a.reset();
+    b.reset();
 }
 
 void TestOntarioManager::pairing_data()

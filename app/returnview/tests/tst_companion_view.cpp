@@ -1,0 +1,125 @@
+// The companion forms as a user meets them in the return view: the summary
+// of each spouse behind the Result item and the preparer's invoice.
+#include "FormReturnView.h"
+#include "Form_Return.h"
+#include "ReturnViewFixtures.h"
+#include "ScriptedPrompts.h"
+#include "TaxData_T1New.h"
+#include "companion/TaxData_T1KSNew.h"
+#include "widgets/BaseTaxPage.h"
+#include "widgets/DoubleLineEdit.h"
+#include "widgets/StyledCheckBox.h"
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct OpenedView
+{
+    std::unique_ptr<FormReturnView> owner;
+    Form_Return* operator->() const { return owner->form(); }
+    Form_Return& operator*() const { return *owner->form(); }
+};
+
+template <typename W> W* box(Form_Return& view, int tab, const char* name)
+{
+    return view.tabForm()->widget(tab)->findChild<W*>(QLatin1String(name));
+}
+
+QString shown(Form_Return& view, int tab, const char* name)
+{
+    auto* edit = box<DoubleLineEdit>(view, tab, name);
+    return edit ? edit->text() : QStringLiteral("<none>");
+}
+
+void typeInto(Form_Return& view, int tab, const char* name, const QString& text)
+{
+    view.tabForm()->setCurrentIndex(tab);
+    auto* edit = box<StringLineEdit>(view, tab, name);
+    QVERIFY2(edit, name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+} // namespace
+
+class TestCompanionView : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    ScriptedPrompts* m_prompts = nullptr;
+
+    OpenedView openView()
+    {
+        QString path;
+        CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &path);
+        if (!family)
+            return {};
+        return {std::make_unique<FormReturnView>(family, path, 1, 10, nullptr)};
+    }
+    // Typing needs the window active, so that leaving a box ends its edit.
+    static void showOnScreen(OpenedView& view)
+    {
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+    }
+    static void showSummary(Form_Return& view)
+    {
+        view.folderView()->setCurrentItem(view.folderView()->resultItem());
+    }
+
+private slots:
+    void init() { m_prompts = new ScriptedPrompts; }
+    void cleanup() { delete m_prompts; }
+
+    // The fixture couple: employment income of 50,000 and 30,000 (T4 box 14).
+    void summaryShowsEachSpousesTotals()
+    {
+        auto view = openView();
+        QVERIFY(view.owner);
+        showSummary(*view);
+        QCOMPARE(view->tabForm()->count(), 2);
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Tax Result"));
+        QCOMPARE(view->tabForm()->tabText(1), QStringLiteral("Invoice"));
+        QCOMPARE(shown(*view, 0, "field_101"), DoubleLineEdit::format(50000, 2));
+        QCOMPARE(shown(*view, 0, "field_150"), DoubleLineEdit::format(50000, 2));
+        const TaxData_T1New& mine = *view->family()->primary()->t1();
+        QCOMPARE(shown(*view, 0, "fld_totaltax"), DoubleLineEdit::format(mine.fld_420 + mine.fld_428, 2));
+
+        view->personSelector()->setCurrentIndex(1);
+        showSummary(*view);
+        QCOMPARE(shown(*view, 0, "field_101"), DoubleLineEdit::format(30000, 2));
+        QCOMPARE(shown(*view, 0, "field_150"), DoubleLineEdit::format(30000, 2));
+        QVERIFY(box<DoubleLineEdit>(*view, 0, "field_150")->isReadOnly());
+    }
+
+    // Rate 13; fee 100 taxed, item 2 of 50 marked "Tax N/A": tax 13, total 163.
+    void invoiceIsTotalledAsItIsTyped()
+    {
+        auto view = openView();
+        showOnScreen(view);
+        showSummary(*view);
+        typeInto(*view, 1, "fld_item_1", QStringLiteral("100"));
+        typeInto(*view, 1, "fld_item_spec_2", QStringLiteral("Prior-year adjustment"));
+        typeInto(*view, 1, "fld_item_2", QStringLiteral("50"));
+        box<StyledCheckBox>(*view, 1, "fld_item_notax_2")->click();
+        typeInto(*view, 1, "fld_tax_rate", QStringLiteral("13"));
+        QCOMPARE(shown(*view, 1, "fld_sub_total"), DoubleLineEdit::format(150, 2));
+        QCOMPARE(shown(*view, 1, "fld_fee_tax"), DoubleLineEdit::format(13, 2));
+        QCOMPARE(shown(*view, 1, "fld_fee_total"), DoubleLineEdit::format(163, 2));
+        auto* s = view->family()->primary()->summary();
+        QCOMPARE(s->fld_item_spec_2.str(), CString("Prior-year adjustment"));
+        QCOMPARE(s->fld_fee_total.value(), 163.0);
+    }
+};
+
+QTEST_MAIN(TestCompanionView)
+#include "tst_companion_view.moc"

@@ -1,0 +1,165 @@
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "StyledCheckBox.h"
+#include "StyledPlainTextEdit.h"
+#include "TaxData_T1KSNew.h"
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(CTaxData_Form*)
+
+namespace {
+
+using Pages = std::list<std::unique_ptr<BaseTaxPage>>;
+
+Pages pagesOf(CTaxData_Form& form)
+{
+    std::list<BaseTaxPage*> raw;
+    form.getUIPages(raw, nullptr);
+    Pages pages;
+    for (BaseTaxPage* p : raw) {
+        p->syncData();
+        pages.emplace_back(p);
+    }
+    return pages;
+}
+
+BaseTaxPage* page(Pages& pages, int index)
+{
+    auto it = pages.begin();
+    std::advance(it, index);
+    return it->get();
+}
+
+template <typename W> W* child(QWidget* page, const char* name)
+{
+    return page->findChild<W*>(QString::fromLatin1(name));
+}
+
+// Every input box of the page that bears a field's name is bound to it.
+QStringList unboundNamedBoxes(BaseTaxPage& page, CTaxData_Form& form)
+{
+    QStringList out;
+    for (QLineEdit* e : page.findChildren<QLineEdit*>()) {
+        const QString name = e->objectName();
+        if (!form.findField(name))
+            continue;
+        auto* amount = qobject_cast<DoubleLineEdit*>(e);
+        auto* text = qobject_cast<StringLineEdit*>(e);
+        const bool bound = amount ? (page.m_mapFloatEditToField.contains(amount) || page.m_mapFloatShowToField.contains(amount))
+                                  : (page.m_mapStringEditToField.contains(text) || page.m_mapStringShowToField.contains(text));
+        if (!bound)
+            out << name;
+    }
+    return out;
+}
+
+void type(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    emit edit->editingFinished();
+}
+
+} // namespace
+
+class TestCompanionPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<CTaxData_Form*>(); }
+
+    void summaryPagesAreBoundByName()
+    {
+        TaxData_T1KSNew s;
+        Pages pages = pagesOf(s);
+        QCOMPARE(int(pages.size()), 2);
+        QCOMPARE(page(pages, 0)->getTitle(), QStringLiteral("Tax Result"));
+        QCOMPARE(page(pages, 1)->getTitle(), QStringLiteral("Invoice"));
+        for (BaseTaxPage* p : {page(pages, 0), page(pages, 1)})
+            QCOMPARE(unboundNamedBoxes(*p, s), QStringList());
+        BaseTaxPage* summary = page(pages, 0);
+        QVERIFY(summary->m_mapCheckBoxToField.value(child<StyledCheckBox>(summary, "fld_CAI_switch")) == &s.fld_CAI_switch);
+        QVERIFY(summary->m_mapMultiLineEditToField.value(child<QPlainTextEdit>(summary, "clnt_lter_sgmt"))
+                == &s.clnt_lter_sgmt);
+        for (const char* name : {"field_101", "field_150", "fld_totaltax", "fld_GST_credit", "fld_cai"})
+            QVERIFY2(child<DoubleLineEdit>(summary, name)->isReadOnly(), name);
+        for (const char* name : {"fld_instalment1", "fld_instalment4"})
+            QVERIFY2(!child<DoubleLineEdit>(summary, name)->isReadOnly(), name);
+        // The password entry is no field's box.
+        auto* password = child<StringLineEdit>(summary, "filePassword");
+        QVERIFY(password);
+        QCOMPARE(password->maxLength(), 18);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(!summary->m_mapStringEditToField.contains(password));
+        QCOMPARE(child<StringLineEdit>(page(pages, 1), "fld_InvNumber")->maxLength(), 20);
+        QVERIFY(child<DoubleLineEdit>(page(pages, 1), "fld_fee_total")->isReadOnly());
+        QVERIFY(!child<DoubleLineEdit>(page(pages, 1), "fld_fee_tax")->isReadOnly());
+    }
+
+    void passwordEntryGoesToTheSummaryNotAField()
+    {
+        TaxData_T1KSNew s;
+        Pages pages = pagesOf(s);
+        BaseTaxPage* summary = page(pages, 0);
+        QSignalSpy calc(summary, &BaseTaxPage::signalCalc);
+        auto* password = child<StringLineEdit>(summary, "filePassword");
+        type(password, QStringLiteral("Northern-Lights"));
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(s.filePassword(), QStringLiteral("Northern-Lights"));
+        QVERIFY(s.fld_ws_savePassword.str().isEmpty());
+        QString taken;
+        QVERIFY(s.takePasswordChange(taken));
+        // Leaving the box again without a change asks for nothing.
+        emit password->editingFinished();
+        QCOMPARE(calc.count(), 1);
+        s.setOpenedPassword("other");
+        summary->GetDataFromDoc();
+        QCOMPARE(password->text(), QStringLiteral("other"));
+    }
+
+    // The client letter is stored when the box is left, not on each key.
+    void clientLetterCommitsOnLeaving()
+    {
+        TaxData_T1KSNew s;
+        Pages pages = pagesOf(s);
+        BaseTaxPage* summary = page(pages, 0);
+        summary->show();
+        QApplication::setActiveWindow(summary);
+        QVERIFY(QTest::qWaitForWindowActive(summary));
+        auto* letter = child<StyledPlainTextEdit>(summary, "clnt_lter_sgmt");
+        QSignalSpy calc(summary, &BaseTaxPage::signalCalc);
+        letter->setFocus();
+        QTest::keyClicks(letter, QStringLiteral("Thank you"));
+        QCOMPARE(calc.count(), 0);
+        QVERIFY(s.clnt_lter_sgmt.str().isEmpty());
+        child<DoubleLineEdit>(summary, "fld_instalment1")->setFocus();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(s.clnt_lter_sgmt.str(), CString("Thank you"));
+        // A refill keeps the cursor where it was: the text is not set again.
+        letter->setFocus();
+        QTextCursor cursor = letter->textCursor();
+        cursor.setPosition(5);
+        letter->setTextCursor(cursor);
+        summary->GetDataFromDoc();
+        QCOMPARE(letter->textCursor().position(), 5);
+    }
+
+    void switchStoresAndAsksForACalculation()
+    {
+        TaxData_T1KSNew s;
+        Pages pages = pagesOf(s);
+        QSignalSpy calc(page(pages, 0), &BaseTaxPage::signalCalc);
+        child<StyledCheckBox>(page(pages, 0), "fld_GST_switch")->click();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(s.fld_GST_switch.value(), 1);
+        // A refill emits nothing.
+        page(pages, 0)->GetDataFromDoc();
+        QCOMPARE(calc.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestCompanionPages)
+#include "tst_companion_pages.moc"
