@@ -181,6 +181,7 @@ private:
     void exchangePensionSplitElection();
     void exchangePensionSplitAmounts();
     void exchangePensionSplitTax();
+    void exchangeWorkersBenefit();
     int readFamily(unsigned char mode, MyDataStream& ar);
     void writeFamily(unsigned char mode, MyDataStream& ar, unsigned writeVersion);
     void applyCoupledFlags();

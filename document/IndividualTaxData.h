@@ -242,6 +242,8 @@ public:
     double getF50339(double unused) const;
     double CalculatedEarnedIncomeForT778() const;
     double CalcF5532ForSch6OrRefMedSupp(double selfEmployment) const;
+    // Net self-employment income of the person's statements, losses left out.
+    double CalculatedSelfEmpIncomeForF5532() const;
     // ---- queries for the optimiser and the benefit estimates ----
     void GetIncomeThresholds(std::list<double>& out);
     bool IsNonrefundableCreditAllUsed();
@@ -304,6 +306,11 @@ private:
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
     void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
+    // The Canada workers benefit (IndividualTaxData_CalcWorkersBenefit.cpp): the
+    // advance payments in step 1, the incomes in step 4, the benefit in step 5.
+    int calcWorkersBenefitFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcWorkersBenefitInputs(TaxData_T1New& t1);
+    void calcWorkersBenefit(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

@@ -2,6 +2,7 @@
 // benefit: what one spouse's form needs of the other's.
 #include "CalcSupport.h"
 #include "FamilyTaxData.h"
+#include "sch6/TaxData_Sch6.h"
 #include "t1032/TaxData_T1032_New.h"
 
 namespace {
@@ -99,4 +100,28 @@ void CFamilyTaxData::exchangePensionSplitTax()
     e.transferee->fld_68040 = e.pensioner->fld_68040.value();
     e.transferee->CalculateIncomeTax();
     e.transfereeT1->m_ws43700.fld_ws437_T1032 = e.transferee->fld_68050.value();
+}
+
+// Each spouse's Schedule 6 takes the other's incomes for column 2, and with two
+// schedules the other's tax-exempt amounts, disability answer and advances.
+void CFamilyTaxData::exchangeWorkersBenefit()
+{
+    IndividualTaxData* const people[2][2] = {{primary(), spouse()}, {spouse(), primary()}};  // {holder, other}
+    for (const auto& pair : people) {
+        auto* sch6 = dynamic_cast<TaxData_Sch6*>(pair[0]->GetFormData(FORM_SCH6, 0, false));
+        const TaxData_T1New* other = pair[1]->t1();
+        if (!sch6 || !other)
+            continue;
+        if (auto* theirs = dynamic_cast<TaxData_Sch6*>(pair[1]->GetFormData(FORM_SCH6, 0, false))) {
+            sch6->fld_386 = theirs->fld_385.value();
+            sch6->fld_389 = theirs->fld_388.value();
+            sch6->fld_38104 = theirs->fld_38103.value();
+            sch6->fld_38121 = theirs->m_dBasicACWBPaid;
+        } else {
+            sch6->fld_38104 = TaxData_Sch6::kNo;
+        }
+        sch6->fld_spouse_101and104 = other->fld_101 + other->fld_104;
+        sch6->fld_384 = other->fld_13010.value();
+        sch6->fld_spouse_selfemp_inc = pair[1]->CalculatedSelfEmpIncomeForF5532();
+    }
 }

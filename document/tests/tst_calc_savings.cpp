@@ -2,6 +2,7 @@
 #include "DocTypes.h"
 #include "ScriptedPrompts.h"
 #include "Netfile.h"
+#include "sch6/TaxData_Sch6.h"
 #include "sch7/TaxData_Sch7.h"
 #include "slips/TaxData_Slip_T4A.h"
 #include "t1032/TaxData_T1032_New.h"
@@ -50,6 +51,27 @@ struct SplitCouple
         }
         family->Calculate(FROM_FORM, pensioner);
     }
+};
+
+// A claim for the basic benefit with every other question answered No.
+TaxData_Sch6* claimWorkersBenefit(IndividualTaxData& person)
+{
+    auto* s = dynamic_cast<TaxData_Sch6*>(person.GetFormData(FORM_SCH6, 0, true));
+    if (!s)
+        return nullptr;
+    for (CIntField* a : {&s->fld_38100, &s->fld_38103, &s->fld_38105, &s->fld_student_13weeks, &s->fld_inprison,
+                         &s->fld_officer})
+        *a = TaxData_Sch6::kNo;
+    s->fld_38102 = TaxData_Sch6::kYes;
+    return s;
+}
+
+// Stands in for Schedule 11 where the months of full-time study are read.
+class StudyMonths : public CTaxData_Form
+{
+public:
+    StudyMonths() : CTaxData_Form(FORM_SCH11) { addField(fld_ColC_Month, "fld_ColC_Month"); }
+    CFloatField fld_ColC_Month{0.0, 0};
 };
 
 QStringList filed(CTaxData_Form& form)
@@ -275,6 +297,110 @@ private slots:
             c.elect(other);
             QVERIFY2(c.family->familyBalance() >= best - 0.01, qPrintable(QString::number(other)));
         }
+    }
+
+    // Single, Ontario, 25,000 of employment income: working income 25,000 -
+    // 3,000 = 22,000 x 27% = 5,940, so the maximum 1,590; net income 25,000 is
+    // below 26,149, nothing is taken back. Line 45300 is 1,590.00.
+    void singleWorkerGetsTheWorkersBenefit()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 25000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        QVERIFY(sch6);
+        QCOMPARE(sch6->fld_38101.value(), int(TaxData_Sch6::kNo));  // a new form for a single person
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE_MONEY(sch6->fld_working_inc.value(), 25000.0);
+        QCOMPARE_MONEY(sch6->fld_adjfamily_inc.value(), me.t1()->fld_236.value());
+        QCOMPARE_MONEY(me.t1()->fld_453.value(), 1590.0);
+        QCOMPARE_MONEY(me.t1()->fld_41500.value(), 0.0);
+    }
+
+    // 32,000 of employment, no other income or deduction: 32,000 - 26,149 =
+    // 5,851 x 15% = 877.65 taken back; 1,590 - 877.65 = 712.35.
+    void benefitTakenBackAboveTheThreshold()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 32000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE_MONEY(me.t1()->fld_236.value(), 32000.0);
+        QCOMPARE_MONEY(me.t1()->fld_453.value(), 712.35);
+    }
+
+    // An RC210 slip brings Schedule 6; the advance of 400 is repaid on 41500.
+    void advancePaymentsFromTheSlip()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 25000.0;
+        auto* rc210 = dynamic_cast<TaxData_Slip_RC210*>(addSlip(me, SLIP_RC210));
+        rc210->box_10 = 400.0;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        QVERIFY(sch6);
+        QCOMPARE(sch6->m_dBasicACWBPaid, 400.0);
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE(sch6->fld_38120.value(), 400.0);
+        QCOMPARE_MONEY(me.t1()->fld_453.value(), 1590.0);
+        QCOMPARE_MONEY(me.t1()->fld_41500.value(), 400.0);
+    }
+
+    void withoutSchedule6NoBenefit()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_453 = 500.0;
+        me.t1()->fld_41500 = 100.0;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_453.value(), 0.0);
+        QCOMPARE(me.t1()->fld_41500.value(), 0.0);
+    }
+
+    // Months of full-time study above 3 make a person without a dependant a
+    // student, who cannot claim.
+    void studentByTheTuitionSchedule()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 25000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        auto* study = ensureForm<StudyMonths>(me, FORM_SCH11);
+        study->fld_ColC_Month = 4.0;
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE(sch6->fld_student_13weeks.value(), int(TaxData_Sch6::kYes));
+        QCOMPARE(me.t1()->fld_453.value(), 0.0);
+    }
+
+    // A couple, the primary (30,000) claiming with the spouse (12,000) as the
+    // eligible spouse: line 6 = 42,000; line 13 = 42,000; line 14 = 12,000;
+    // line 15 = 30,000; 30,000 - 29,833 = 167 x 15% = 25.05; 2,739 - 25.05 = 2,713.95.
+    void coupleClaimTakesTheSpousesIncomes()
+    {
+        auto family = newFamily(true);
+        addT4(*family->primary())->box_14 = 30000.0;
+        addT4(*family->spouse())->box_14 = 12000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(*family->primary());
+        QCOMPARE(sch6->fld_38101.value(), int(TaxData_Sch6::kYes));
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE_MONEY(sch6->fld_spouse_101and104.value(), 12000.0);
+        QCOMPARE_MONEY(sch6->fld_working_inc.value(), 42000.0);
+        QCOMPARE_MONEY(sch6->fld_38110.value(), 12000.0);
+        QCOMPARE_MONEY(sch6->fld_2nd_earner_exemp.value(), 12000.0);
+        QCOMPARE_MONEY(sch6->fld_adjfamily_inc.value(), 30000.0);
+        QCOMPARE(sch6->fld_38104.value(), int(TaxData_Sch6::kNo));
+        QCOMPARE_MONEY(family->primary()->t1()->fld_453.value(), 2713.95);
+
+        // With a Schedule 6 on both returns each sees the other's advances.
+        auto* rc210 = dynamic_cast<TaxData_Slip_RC210*>(addSlip(*family->spouse(), SLIP_RC210));
+        rc210->box_10 = 250.0;
+        family->Calculate(FROM_NONE, nullptr);
+        auto* theirs = dynamic_cast<TaxData_Sch6*>(family->spouse()->GetFormData(FORM_SCH6, 0, false));
+        QVERIFY(theirs);
+        QCOMPARE(sch6->fld_38121.value(), 250.0);
+        QCOMPARE_MONEY(family->primary()->t1()->fld_41500.value(), 250.0);
     }
 };
 
