@@ -6,6 +6,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
 #include "sch7/TaxData_Sch7.h"
 #include "credits/TaxData_Sch9.h"
@@ -53,6 +54,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 117: return new TaxData_T1013New;
     case FORM_T1032: return new TaxData_T1032_New;
     case FORM_SCH6: return new TaxData_Sch6;
+    case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
     case 179: return new TaxData_T777Covid19;

@@ -2,6 +2,7 @@
 #include "DocTypes.h"
 #include "ScriptedPrompts.h"
 #include "Netfile.h"
+#include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
 #include "sch7/TaxData_Sch7.h"
 #include "slips/TaxData_Slip_T4A.h"
@@ -175,6 +176,40 @@ private slots:
         family->Calculate(FROM_NONE, nullptr);
         QCOMPARE(sch7->fld_247.value(), 10000.0);
         QCOMPARE(sch7->fld_263.value(), 0.0);
+    }
+
+    // T4 box 71 30,000 and exempt PRPP contributions 2,000 (2024) + 500 (2025):
+    // lines 1 and 3 30,000, line 6 2,500. The T4 corrected to 25,000: line 1
+    // follows it down. Overwritten, line 1 keeps the amount typed.
+    void rc383FollowsTheSlips()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_71 = 30000.0;
+        auto* prpp = dynamic_cast<TaxData_Slip_PRPP*>(addSlip(me, SLIP_PRPP));
+        prpp->box_EmployeeAmtExemptIncPriorYear = 2000.0;
+        prpp->box_EmployeeAmtExemptIncCurYear = 500.0;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        auto* rc383 = dynamic_cast<TaxData_RC383*>(me.GetFormData(FORM_RC383, 0, false));
+        QVERIFY(rc383);
+        QVERIFY(me.IsFormNeeded(FORM_RC383));
+        QCOMPARE(rc383->fld_5875.value(), 30000.0);
+        QCOMPARE_MONEY(rc383->fld_total.value(), 30000.0);
+        QCOMPARE(rc383->fld_Line4.value(), 2000.0);
+        QCOMPARE(rc383->fld_Line5.value(), 500.0);
+        QCOMPARE_MONEY(rc383->fld_5882.value(), 2500.0);
+        t4->box_71 = 25000.0;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(rc383->fld_5875.value(), 25000.0);
+        rc383->fld_overwrite_5875 = 1;
+        rc383->fld_5875 = 28000.0;
+        family->Calculate(FROM_FORM, rc383);
+        QCOMPARE(rc383->fld_5875.value(), 28000.0);
+        // Without receipts lines 4 and 5 are nothing.
+        me.RemoveSlipData(prpp);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(rc383->fld_5882.value(), 0.0);
     }
 
     void schedule7SurvivesTheReturnFile()
