@@ -156,6 +156,12 @@ void CTaxData_Form::addField(CField& field, const char* name)
     m_fields.add(field, QString::fromLatin1(name));
 }
 
+void CTaxData_Form::addFields(std::initializer_list<NamedField> fields)
+{
+    for (const NamedField& f : fields)
+        addField(f.field, f.name);
+}
+
 void CTaxData_Form::addWorksheet(CWSBaseData& worksheet, const char* name)
 {
     worksheet.setName(QString::fromLatin1(name));

@@ -8,6 +8,9 @@
 #include "schedules/TaxData_Sch5.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch8/TaxData_Sch8_14.h"
+#include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
 #include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
@@ -35,10 +38,12 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 4: return new TaxData_Sch3;
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
+    case FORM_SCH8_FORMER: return new TaxData_Sch8;
     case FORM_SCH9: return new TaxData_Sch9;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
+    case FORM_T2204: return new TaxData_T2204_New;
     case 32: return new TaxData_T936New;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
@@ -57,6 +62,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_SCH8: return new TaxData_Sch8_14;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;
     case 184: return new TaxData_RC59_e;

@@ -73,7 +73,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
             item->data->Calculate02();
 
     calcIncomeStatements(t1);
-    return created;
+    return created + calcCppFormsFromSlips(totals);
 }
 
 void IndividualTaxData::calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)

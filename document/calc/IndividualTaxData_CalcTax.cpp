@@ -216,12 +216,13 @@ int IndividualTaxData::calcAfter(TaxData_T1New& t1)
 {
     CalcTrace::note("step6");
     CalculateAdjustment(t1);
+    const int removed = _autoRemoveSomeForms();
     // Without an instalment form the summary keeps the instalments typed on it.
     if (auto* instalments = findForm<TaxData_InstalmentCalc>(ENUMTYPE_FORM(209))) {
         CalcTrace::note("Instalment.Calculate");
         instalments->Calculate(&t1, summary());
     }
-    return 0;
+    return removed;
 }
 
 // Marks the rental and carrying-charge adjustments the minimum-tax form asks about.

@@ -70,8 +70,9 @@ double IndividualTaxData::getF50329(double yampeQpp) const
     return sum;
 }
 
-// CPP pensionable earnings of the T4 slips.
-double IndividualTaxData::getF50339(double) const
+// CPP pensionable earnings of the T4 slips of employment outside Quebec and of
+// the Quebec slips with CPP contributions.
+double IndividualTaxData::getF50339(double perSlipMaximum) const
 {
     double sum = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
@@ -80,9 +81,9 @@ double IndividualTaxData::getF50339(double) const
             continue;
         if (t4->box_prov.value() != PROV_QC) {
             if (!t4->box_cpp_exempted.isChecked())
-                sum += t4->box_26;
+                sum += std::min(perSlipMaximum, t4->box_26.value());
         } else if (IsPositiveAmount(t4->box_16) && IsZeroAmount(t4->box_17)) {
-            sum += t4->box_26;
+            sum += std::min(perSlipMaximum, t4->box_26.value());
         }
     }
     return sum;

@@ -211,6 +211,36 @@ private slots:
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
     }
 
+    // A T4 turned into a Quebec slip with QPP: the calculation drops Schedule 8,
+    // which the view was showing; the view lets its pages go instead of reading
+    // the freed form.
+    void formRemovedByTheCalculationLeavesTheView()
+    {
+        auto view = openView();
+        IndividualTaxData& jean = *view->family()->primary();
+        FolderView* tree = view->folderView();
+        QTreeWidgetItem* sch8Item = nullptr;
+        for (int i = 0; i < tree->formsItem()->childCount(); ++i)
+            if (static_cast<TreeItemForm*>(tree->formsItem()->child(i))->getData_FormInfo()->type == FORM_SCH8)
+                sch8Item = tree->formsItem()->child(i);
+        QVERIFY(sch8Item);
+        tree->setCurrentItem(sch8Item);
+        CTaxData_Form* sch8 = jean.GetFormData(FORM_SCH8, 0, false);
+        QCOMPARE(view->currentObject(), sch8);
+        auto* t4 = static_cast<TaxData_Slip_T4*>(jean.slips.front()->data);
+        t4->box_prov = PROV_QC;
+        t4->box_17 = 3000.0;
+        view->onSignalCalc(t4, nullptr);
+        QVERIFY(!jean.HasForm(FORM_SCH8));
+        // The rebuilt tree shows another of Jean's forms, or none.
+        bool held = view->currentObject() == nullptr;
+        for (const auto* item : jean.forms)
+            held = held || item->data == view->currentObject();
+        QVERIFY(held);
+        for (BaseTaxPage* page : view->pages())
+            QCOMPARE(page->getForm(), view->currentObject());
+    }
+
     void reorderMovesTheLastFormToTheTop()
     {
         auto view = openView();
