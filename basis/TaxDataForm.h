@@ -87,6 +87,9 @@ public:
     void SerializeXml(QString& out);
 
 protected:
+    // Values a form keeps outside its field list (rows held in an array) that the
+    // print engine's data carries after the fields, each under its name.
+    virtual void appendXmlExtras(std::vector<std::pair<QString, const CField*>>& extras);
     void addField(CField& field, const char* name);
     // A field and its persistent name, for addFields (written QL_FIELD(member)).
     struct NamedField
