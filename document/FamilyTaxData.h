@@ -174,6 +174,7 @@ public:
 
 private:
     void syncChangedTwin(CTaxData_Form* changed);
+    void addElectionTwin(ENUMTYPE_FORM type);
     // The optimiser's last stage: the donations of both spouses (optimiser/).
     void optimiseDonations();
     // The pension-split election and the workers benefit between the spouses

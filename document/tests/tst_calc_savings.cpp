@@ -1,7 +1,7 @@
 #include "CalcFixture.h"
 #include "DocTypes.h"
 #include "ScriptedPrompts.h"
-#include "Netfile.h"
+#include "FilingChecks.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
 #include "sch7/TaxData_Sch7.h"
@@ -75,15 +75,6 @@ public:
     CFloatField fld_ColC_Month{0.0, 0};
 };
 
-QStringList filed(CTaxData_Form& form)
-{
-    NetfileGenObjParamStru block;
-    form.WriteNetfile(0, block);
-    QStringList out;
-    for (const auto& e : block.entries)
-        out << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
-    return out;
-}
 } // namespace
 
 // RRSP and PRPP contributions, pension splitting and the Canada workers
@@ -255,8 +246,8 @@ private slots:
             QCOMPARE_MONEY(f->fld_Line437Pensionee.value(), 3000.0);
         }
         // Both filings carry the same election; the names follow the sides.
-        QCOMPARE(filed(*c.transferee), filed(*c.pensioner));
-        QCOMPARE(filed(*c.pensioner), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
+        QCOMPARE(filingOf(*c.transferee), filingOf(*c.pensioner));
+        QCOMPARE(filingOf(*c.pensioner), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
         QCOMPARE(c.pensioner->fld_FirstName.str(), c.pensionerT1().fld_FirstName.str());
         QCOMPARE(c.transferee->fld_FirstName2.str(), c.transfereeT1().fld_FirstName.str());
         QCOMPARE(c.transferee->fld_SIN.str(), c.pensionerT1().fld_SinNum.str());
