@@ -266,18 +266,17 @@ private slots:
         QFETCH(int, current);
         SplitCouple c(40000.0, 0.0);
         c.family->setCurIndv(current);
-        c.pensioner->fld_bOverwriteMonth = 1;
-        c.pensioner->fld_68030 = 6.0;
-        if (current == CFamilyTaxData::kSpouse) {
-            c.transferee->fld_bOverwriteMonth = 1;
-            c.transferee->fld_68030 = 6.0;
-        }
-        c.family->Calculate(FROM_FORM, nullptr);
+        // The months overwritten on the current return only.
+        TaxData_T1032_New* mine = current == CFamilyTaxData::kSpouse ? c.transferee : c.pensioner;
+        TaxData_T1032_New* theirs = mine == c.pensioner ? c.transferee : c.pensioner;
+        mine->fld_bOverwriteMonth = 1;
+        mine->fld_68030 = 6.0;
+        c.family->Calculate(FROM_FORM, mine);
         QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), 10000.0);
         QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), 10000.0);
-        QCOMPARE(c.transferee->fld_68030.value(), 6.0);
+        QCOMPARE(theirs->fld_68030.value(), 6.0);
+        QVERIFY(theirs->fld_bOverwriteMonth.isChecked());
         // An amount elected on the current return becomes the couple's.
-        TaxData_T1032_New* mine = current == CFamilyTaxData::kSpouse ? c.transferee : c.pensioner;
         mine->fld_E_overwrite = 1;
         mine->fld_ElectedSplitAmt = 4000.0;
         c.family->Calculate(FROM_FORM, mine);
