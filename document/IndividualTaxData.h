@@ -13,6 +13,7 @@ class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
 class TaxData_Sch5;
+class TaxData_RC381;
 class TaxData_Sch8_14;
 class TaxData_T2204_New;
 class TaxData_T1KSNew;
@@ -313,6 +314,8 @@ private:
     int calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals);
     void prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
                      const CppInputs& in);
+    void prepareRC381(TaxData_RC381& rc381, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
+                      const CppInputs& in);
     void prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void calcCredits(TaxData_T1New& t1);

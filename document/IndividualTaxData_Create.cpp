@@ -8,6 +8,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
+#include "rc381/TaxData_RC381.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
@@ -62,6 +63,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC381: return new TaxData_RC381;
     case FORM_SCH8: return new TaxData_Sch8_14;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;

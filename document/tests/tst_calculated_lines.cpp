@@ -100,6 +100,10 @@ private slots:
         if (!form)
             return;  // a type the document does not create
         QVERIFY(calculateFamily(*family));
+        // The calculation drops a form that does not apply to the person (RC381
+        // beside CPP slips only): nothing is left to type into.
+        if (kind == FROM_FORM && !me.findFormRecord(form))
+            return;
         lost.clear();
         std::list<BaseTaxPage*> pages;
         form->getUIPages(pages, nullptr);

@@ -307,6 +307,35 @@ private slots:
         QCOMPARE_MONEY(t1.fld_312, 1049.12);
     }
 
+    // A Quebec T4 of 60000 with 3616.00 QPP (56500 x 6.4%) brings RC381 instead of
+    // Schedule 8: 30800 = 56500 x 5.4% = 3051.00, 22215 = 56500 x 1% = 565.00.
+    // Turned into an Ontario slip with CPP, Schedule 8 takes over and RC381 goes.
+    void quebecEmploymentComesFromRC381()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_prov = PROV_QC;
+        t4->box_14 = 60000.0;
+        t4->box_17 = 3616.00;
+        family->Calculate(FROM_NONE, nullptr);
+        QVERIFY(me.HasForm(FORM_RC381));
+        QVERIFY(!me.HasForm(FORM_SCH8));
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_308, 3051.00);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
+        QCOMPARE_MONEY(t1.fld_448, 0.0);
+
+        t4->box_prov = PROV_ON;
+        t4->box_17 = 0.0;
+        t4->box_16 = 3361.75;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        QVERIFY(me.HasForm(FORM_SCH8));
+        QVERIFY(!me.HasForm(FORM_RC381));
+        QCOMPARE_MONEY(t1.fld_308, 2796.75);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
+    }
+
     // Business income of 20000 (T3 box 24) with Schedule 8 added by the preparer:
     // Part 4, 20000 - 3500 = 16500 at 9.9% = 1633.50 and 2% = 330.00: 42100 = 1963.50,
     // 31000 = 1633.50 / 2 = 816.75, 22200 = 816.75 + 330.00 = 1146.75.
