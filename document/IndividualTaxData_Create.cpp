@@ -8,6 +8,11 @@
 #include "schedules/TaxData_Sch5.h"
 #include "sch7/TaxData_Sch7.h"
 #include "t1032/TaxData_T1032_New.h"
+#include "foreignpension/TaxData_RC267New.h"
+#include "foreignpension/TaxData_RC268New.h"
+#include "foreignpension/TaxData_RC269.h"
+#include "foreigntax/TaxData_T2209_2036.h"
+#include "foreigntax/TaxData_T626_New.h"
 #include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "TaxData_UnusedForm.h"
@@ -35,7 +40,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
+    case FORM_T626: return new TaxData_T626_New;
     case 32: return new TaxData_T936New;
+    case FORM_T2209: return new TaxData_T2209_2036;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case 55: return new TaxData_T5004;
@@ -51,6 +58,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1032: return new TaxData_T1032_New;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC267: return new TaxData_RC267New;
+    case FORM_RC268: return new TaxData_RC268New;
+    case FORM_RC269: return new TaxData_RC269;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;
     case 184: return new TaxData_RC59_e;
