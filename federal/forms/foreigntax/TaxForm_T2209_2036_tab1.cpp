@@ -5,6 +5,13 @@
 void TaxForm_T2209_2036_tab1::AssociateFormData()
 {
     PageTables::setWorksheetIds(*this, {{"fld_1", 43100}, {"fld_2a", 43300}, {"fld_4", 43400}, {"fld_5a", 43900}});
+    // The worksheet lines are entered on their worksheets.
+    PageTables::setCalculated(*this, {
+        {"fld_1", "Calculated from the line 43100 worksheet."},
+        {"fld_2a", "Calculated from the line 43300 worksheet."},
+        {"fld_4", "Calculated from the line 43400 worksheet."},
+        {"fld_5a", "Calculated from the line 43900 worksheet."},
+    });
     BaseTaxPage::AssociateFormData();
 }
 

@@ -310,8 +310,11 @@ private slots:
                                   "fld_t2036_2", "fld_t2036_3", "fld_t2036_4a", "fld_t2036_4b", "fld_t2036_4c",
                                   "fld_t2036_4", "fld_t2036_5"})
             QVERIFY2(!amountBox(pages, shown)->isEnabled(), shown);
-        for (const char* entry : {"fld_1", "fld_2a", "fld_4", "fld_5a", "fld_6"})
-            QVERIFY2(amountBox(pages, entry)->isEnabled(), entry);
+        QVERIFY(amountBox(pages, "fld_6")->isEnabled() && !amountBox(pages, "fld_6")->isReadOnly());
+        // The worksheet lines are entered on their worksheets.
+        for (const char* line : {"fld_1", "fld_2a", "fld_4", "fld_5a"})
+            QVERIFY2(amountBox(pages, line)->isReadOnly() && amountBox(pages, line)->toolTip().contains("worksheet"),
+                     line);
     }
 
     // Line 2's net income is calculated unless overwritten; then it is typed.
