@@ -13,6 +13,7 @@
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "foreignpension/TaxData_RC267New.h"
 #include "foreignpension/TaxData_RC268New.h"
@@ -24,6 +25,7 @@
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
+#include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
 #include <QDateTime>
 
@@ -44,6 +46,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
     case FORM_SCH8_FORMER: return new TaxData_Sch8;
+    case FORM_SCH9: return new TaxData_Sch9;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
@@ -53,6 +56,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T2209: return new TaxData_T2209_2036;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
+    case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
