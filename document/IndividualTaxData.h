@@ -326,6 +326,10 @@ private:
     // step 1 fills the forms from the slips and returns how many it created.
     int calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcRrspDeduction(TaxData_T1New& t1);
+    // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
+    // from the slips and returns how many forms it created.
+    int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
     void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
