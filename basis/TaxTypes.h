@@ -27,6 +27,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T2038IND = 20,
     FORM_T2204 = 23,
     FORM_GST370 = 28,
+    FORM_T1206 = 29,
     FORM_T657 = 40,
     FORM_T2222 = 49,
     FORM_T1A = 39,
@@ -34,6 +35,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T1DD = 52,
     FORM_YT_FIRST_NATIONS = 85,
     FORM_T1KS = 93,  // the return summary; 159 its re-filed copy, 165 last year's
+    FORM_T1153 = 97,
     FORM_T1M = 102,
     FORM_T1223 = 103,
     FORM_T1229 = 107,
@@ -43,6 +45,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T2125_COMMISSION = 131,
     FORM_SCH12 = 133,
     FORM_SCH13 = 139,
+    FORM_RC359 = 145,
     FORM_RC383 = 149,
     FORM_SCH8 = 150,
     FORM_T1KS_REFILED = 159,

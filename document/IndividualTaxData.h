@@ -300,6 +300,12 @@ private:
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
     void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
+    // Tax on split income (IndividualTaxData_CalcSplitIncome.cpp), each at its
+    // place in the steps.
+    void calcSplitIncome(TaxData_T1New& t1);
+    void calcNetIncomeForCredit(TaxData_T1New& t1);
+    void calcSplitIncomeTaxLine(TaxData_T1New& t1);
+    void calcFederalSplitIncomeTax(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

@@ -7,6 +7,7 @@
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "sch7/TaxData_Sch7.h"
+#include "t1206/TaxData_T1206New.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T4.h"
@@ -35,6 +36,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
+    case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;

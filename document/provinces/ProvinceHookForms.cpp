@@ -4,6 +4,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t1206/TaxData_T1206New.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_SCH3, f.sch3);
     findOne(person, FORM_SCH5, f.sch5);
     findOne(person, FORM_T1KS, f.t1ks);
-    // Schedules 9 and 11, worksheet D1, T1206, T691, T1219, T2203 and T2017
+    findOne(person, FORM_T1206, f.t1206);
+    // Schedules 9 and 11, worksheet D1, T691, T1219, T2203 and T2017
     // come with their classes, one findOne line each; the T2209s with findAll.
     return f;
 }
