@@ -39,3 +39,20 @@ BASIS_EXPORT void NETFILE_DOLLARCENT_VALUE_Func(int code, double value, NetfileG
 BASIS_EXPORT void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenObjParamStru& block);
 // Text cut to width characters; empty text is not written.
 BASIS_EXPORT void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, NetfileGenObjParamStru& block);
+
+// Short names for the writers, so that each filing line of a form reads as one row.
+class NetfileLines
+{
+public:
+    explicit NetfileLines(NetfileGenObjParamStru& block) : b(block) {}
+    void D(int code, const CFloatField& f) { NETFILE_DOLLAR_FIELD_Func(code, f, b); }
+    void DZ(int code, const CFloatField& f) { NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(code, f, b); }
+    void DV(int code, double v) { NETFILE_DOLLAR_VALUE_Func(code, v, b); }
+    void DVZ(int code, double v) { NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(code, v, b); }
+    void C(int code, double v) { NETFILE_DOLLARCENT_VALUE_Func(code, v, b); }
+    void N(int code, double v) { NETFILE_NUMERIC_VALUE_Func(code, v, b); }
+    void S(int code, const CString& text, int width = 0) { NETFILE_STRING_VALUE_Func(code, width, text, b); }
+
+private:
+    NetfileGenObjParamStru& b;
+};

@@ -131,29 +131,43 @@ void CTaxData_Form::SerializeXml(QString& out)
     CString title;
     GetDisplayName(title);
     w.writeAttribute(QStringLiteral("name"), title);
-    auto writeFields = [&w](const FieldRegistry& reg, const QString& prefix) {
+    auto writeField = [&w](const CField& f, const QString& name) {
+        if (!f.canFieldSavedInXML())
+            return;
         CString text;
-        for (CField* f : reg.fields()) {
-            if (!f->canFieldSavedInXML())
-                continue;
-            f->writeToXmlForPdf(text);
-            w.writeStartElement(QStringLiteral("f"));
-            w.writeAttribute(QStringLiteral("n"), prefix + f->name());
-            if (f->lineCode())
-                w.writeAttribute(QStringLiteral("line"), QString::number(f->lineCode()));
-            w.writeCharacters(text);
-            w.writeEndElement();
-        }
+        f.writeToXmlForPdf(text);
+        w.writeStartElement(QStringLiteral("f"));
+        w.writeAttribute(QStringLiteral("n"), name);
+        if (f.lineCode())
+            w.writeAttribute(QStringLiteral("line"), QString::number(f.lineCode()));
+        w.writeCharacters(text);
+        w.writeEndElement();
+    };
+    auto writeFields = [&writeField](const FieldRegistry& reg, const QString& prefix) {
+        for (CField* f : reg.fields())
+            writeField(*f, prefix + f->name());
     };
     writeFields(m_fields, QString());
     for (CWSBaseData* ws : m_worksheets)
         writeFields(ws->registry(), ws->name() + QLatin1Char('.'));
+    std::vector<std::pair<QString, const CField*>> extras;
+    appendXmlExtras(extras);
+    for (const auto& extra : extras)
+        writeField(*extra.second, extra.first);
     w.writeEndElement();
 }
+
+void CTaxData_Form::appendXmlExtras(std::vector<std::pair<QString, const CField*>>&) {}
 
 void CTaxData_Form::addField(CField& field, const char* name)
 {
     m_fields.add(field, QString::fromLatin1(name));
+}
+
+void CTaxData_Form::addFields(std::initializer_list<NamedField> fields)
+{
+    for (const NamedField& f : fields)
+        addField(f.field, f.name);
 }
 
 void CTaxData_Form::addWorksheet(CWSBaseData& worksheet, const char* name)

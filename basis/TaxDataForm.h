@@ -4,6 +4,7 @@
 #include "Fields.h"
 #include "TaxTypes.h"
 #include <QObject>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <vector>
@@ -86,7 +87,18 @@ public:
     void SerializeXml(QString& out);
 
 protected:
+    // Values a form keeps outside its field list (rows held in an array) that the
+    // print engine's data carries after the fields, each under its name.
+    virtual void appendXmlExtras(std::vector<std::pair<QString, const CField*>>& extras);
     void addField(CField& field, const char* name);
+    // A field and its persistent name, for addFields (written QL_FIELD(member)).
+    struct NamedField
+    {
+        CField& field;
+        const char* name;
+    };
+    // addField for each, in the list's order (the stream order).
+    void addFields(std::initializer_list<NamedField> fields);
     void addWorksheet(CWSBaseData& worksheet, const char* name);
     void addFieldOldName(const char* current, const char* old);
     void setStandardName(const CString& name) { m_standardName = name; }
@@ -101,6 +113,9 @@ private:
     bool m_coupled = false;
     CString m_standardName;
 };
+
+// A member field registered under its own name: addFields({QL_FIELD(fld_A), ...}).
+#define QL_FIELD(member) NamedField{member, #member}
 
 // Forms and slips that two spouses can hold as one shared pair. Adds two fields
 // in front of the derived class's own: the keep-own-share flag and a reserved amount.

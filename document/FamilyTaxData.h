@@ -170,11 +170,13 @@ public:
 
 private:
     void syncChangedTwin(CTaxData_Form* changed);
+    void addElectionTwin(ENUMTYPE_FORM type);
     // The pension-split election and the workers benefit between the spouses
     // (calc/FamilyTaxData_CalcSavings.cpp).
     void exchangePensionSplitElection();
     void exchangePensionSplitAmounts();
     void exchangePensionSplitTax();
+    void exchangeWorkersBenefit();
     int readFamily(unsigned char mode, MyDataStream& ar);
     void writeFamily(unsigned char mode, MyDataStream& ar, unsigned writeVersion);
     void applyCoupledFlags();

@@ -13,6 +13,8 @@ class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
 class TaxData_Sch5;
+class TaxData_Sch8_14;
+class TaxData_T2204_New;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_TaxNote;
@@ -234,14 +236,23 @@ public:
     int Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse);
     int _autoAddSomeForms();
     int _autoAddOneRelatedForm(ENUMTYPE_FORM federalType);
+    // The form of the person's CPP contributions: Schedule 8 (CPP only) or RC381 (QPP too).
+    enum { kCppFormNone = 0, kCppFormSch8 = 1, kCppFormRC381 = 2 };
+    // Adds that form when the return lacks it; 1 when it added one.
+    int _autoCreateSch8RC381(int cppForm);
+    // Removes the contribution form the return does not use; 1 when it removed one.
+    int _autoRemoveSomeForms();
     void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION& totals);
     // Contribution months of 2024; m is the months already covered by a pension.
     int GetCPPMonths(int unused, int m) const;
     int GetQPPMonths(int unused, int m) const;
     double getF50329(double yampeQpp) const;
-    double getF50339(double unused) const;
+    // CPP pensionable earnings of the T4 slips, each slip at most perSlipMaximum.
+    double getF50339(double perSlipMaximum) const;
     double CalculatedEarnedIncomeForT778() const;
     double CalcF5532ForSch6OrRefMedSupp(double selfEmployment) const;
+    // Net self-employment income of the person's statements, losses left out.
+    double CalculatedSelfEmpIncomeForF5532() const;
     // ---- queries for the optimiser and the benefit estimates ----
     void GetIncomeThresholds(std::list<double>& out);
     bool IsNonrefundableCreditAllUsed();
@@ -257,6 +268,7 @@ public:
         int bankruptDays = 366;
         int residentDays = 366;
         double basicFederalTax = 0.0;
+        int cppForm = kCppFormNone;  // whose CPP amounts reach the T1
     };
     CalcWorking calcWorking;
 
@@ -288,7 +300,21 @@ private:
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
-    void calcCppAndEi(TaxData_T1New& t1);
+    // What the CPP forms receive besides the slip totals.
+    struct CppInputs
+    {
+        double selfEmployed = 0.0;
+        double otherEarnings = 0.0;
+        int cppMonths = 0;
+        int qppMonths = 0;
+        double cpt20Line50373 = 0.0;
+        double cpt20Line50399 = 0.0;
+    };
+    int calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals);
+    void prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
+                     const CppInputs& in);
+    void prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void calcCredits(TaxData_T1New& t1);
     void calcTaxBeforeExchange(TaxData_T1New& t1);
     void calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse);
@@ -300,6 +326,11 @@ private:
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
     void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
+    // The Canada workers benefit (IndividualTaxData_CalcWorkersBenefit.cpp): the
+    // advance payments in step 1, the incomes in step 4, the benefit in step 5.
+    int calcWorkersBenefitFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcWorkersBenefitInputs(TaxData_T1New& t1);
+    void calcWorkersBenefit(TaxData_T1New& t1);
     // Tax on split income (IndividualTaxData_CalcSplitIncome.cpp), each at its
     // place in the steps.
     void calcSplitIncome(TaxData_T1New& t1);

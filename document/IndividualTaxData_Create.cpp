@@ -6,6 +6,11 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "rc383/TaxData_RC383.h"
+#include "sch6/TaxData_Sch6.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch8/TaxData_Sch8_14.h"
+#include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
 #include "t1206/TaxData_T1206New.h"
 #include "t1032/TaxData_T1032_New.h"
@@ -33,9 +38,11 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 4: return new TaxData_Sch3;
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
+    case FORM_SCH8_FORMER: return new TaxData_Sch8;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
+    case FORM_T2204: return new TaxData_T2204_New;
     case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case 40: return new TaxData_T657New;
@@ -51,8 +58,11 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
     case FORM_T1032: return new TaxData_T1032_New;
+    case FORM_SCH6: return new TaxData_Sch6;
+    case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_SCH8: return new TaxData_Sch8_14;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;
     case 184: return new TaxData_RC59_e;

@@ -2,54 +2,15 @@
 #include "Dependants.h"
 #include "Money.h"
 #include "TaxData_T1New.h"
+#include "sch6/CwbAmounts2024.h"
 #include "slips/TaxData_Slip_T4.h"
 
 namespace {
-
-// Canada workers benefit, 2024: minimum working income (b) and the net income
-// at which the benefit ends (d), by province and family situation.
-struct Sch6Bounds
-{
-    double minWork;
-    double maxNet;
-};
-
-struct Sch6Row
-{
-    Sch6Bounds disabled;
-    Sch6Bounds notDisabled;
-};
-
-constexpr Sch6Row kQcSpouseChildren{{2400, 23718.79}, {2400, 23718.79}};
-constexpr Sch6Row kQcSpouseOnly{{3600, 31434.05}, {3600, 31434.05}};
-constexpr Sch6Row kQcChildrenOnly{{2400, 16974.03}, {2400, 16974.03}};
-constexpr Sch6Row kQcAlone{{2400, 20332.99}, {2400, 20332.99}};
-constexpr Sch6Row kAbFamily{{910, 47720}, {2760, 42920}};
-constexpr Sch6Row kAbAlone{{910, 37117}, {2760, 32317}};
-constexpr Sch6Row kNu{{4800, 64217}, {6000, 57550}};
-constexpr Sch6Row kOtherFamily{{1150, 46997}, {3000, 42197}};
-constexpr Sch6Row kOtherAlone{{1150, 37044}, {3000, 32244}};
-
 constexpr int kLastAgeWithoutBenefit = 18;
-
-const Sch6Row& sch6Row(int province, bool spouse, bool children)
-{
-    switch (province) {
-    case PROV_QC:
-        if (spouse)
-            return children ? kQcSpouseChildren : kQcSpouseOnly;
-        return children ? kQcChildrenOnly : kQcAlone;
-    case PROV_AB:
-        return spouse || children ? kAbFamily : kAbAlone;
-    case PROV_NU:
-        return kNu;
-    default:
-        return spouse || children ? kOtherFamily : kOtherAlone;
-    }
 }
 
-} // namespace
-
+// Working income above the benefit's threshold and net income below where it
+// ends, by Schedule 6's 2024 amounts for the province and family situation.
 bool IndividualTaxData::MaySchedule6Needed_v2() const
 {
     TaxData_T1New* t = t1();
@@ -69,8 +30,10 @@ bool IndividualTaxData::MaySchedule6Needed_v2() const
         net += s.fld_SpouseIncomeLine236 - s.fld_5230 + t->fld_SpouseUCCBRepayment
                + t->fld_spouse_RDSP_repayment - t->fld_SpouseUUCB - t->fld_spouse_RDSP_income;
     }
-    const bool children = dependants && dependants->GetDepChildrenNumberForLine305() > 0;
-    const Sch6Row& row = sch6Row(province, spouse, children);
-    const Sch6Bounds& bounds = IsDisabled() ? row.disabled : row.notDisabled;
-    return IsPositiveAmount(work - bounds.minWork) && IsPositiveAmount(bounds.maxNet - net);
+    const bool family = spouse || (dependants && dependants->GetDepChildrenNumberForLine305() > 0);
+    const CwbAmounts& c = cwbAmounts2024(province);
+    const bool disabled = IsDisabled();
+    const double minWork = disabled ? c.disabilityThreshold : c.workThreshold;
+    const double maxNet = disabled ? c.disabilityEnd(family) : c.basicEnd(family);
+    return IsPositiveAmount(work - minWork) && IsPositiveAmount(maxNet - net);
 }

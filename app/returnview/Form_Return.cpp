@@ -250,7 +250,35 @@ bool Form_Return::getFedStringClaimed(int code, CString& out) const
 int Form_Return::calculate(int kind, CTaxData_Form* object)
 {
     m_lastCalc = m_family ? ReturnCalc::calculate(*m_family, kind, object) : 0;
+    if (m_current && !holdsCurrent()) {
+        // Its pages may still get an edit's last signal: they bind nothing any more.
+        for (BaseTaxPage* page : m_pages)
+            page->clearBindings();
+        destroyFormTabs();
+        m_current = nullptr;
+    }
     return m_lastCalc;
+}
+
+bool Form_Return::holdsCurrent() const
+{
+    for (IndividualTaxData* person : {m_family->primary(), m_family->spouse()}) {
+        if (!person)
+            continue;
+        for (const auto* item : person->forms)
+            if (item->data == m_current)
+                return true;
+        for (const auto* item : person->slips)
+            if (item->data == m_current)
+                return true;
+        for (const auto* item : person->notes)
+            if (item->data == m_current)
+                return true;
+        for (const auto* item : person->wizards)
+            if (item->data == m_current)
+                return true;
+    }
+    return false;
 }
 
 void Form_Return::onSignalCalc(CTaxData_Form* object, CField*)

@@ -145,6 +145,9 @@ private:
     void enableSharing(const QList<QAction*>& actions, int kind);
     void updateActionText();
     int calculate(int kind, CTaxData_Form* object);
+    // Whether the shown object is still in the return (a calculation removes
+    // the contribution form of the plan that no longer applies).
+    bool holdsCurrent() const;
     QString settingBKColor() const;
     void showPages();
 

@@ -12,6 +12,17 @@ void setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString&
 // Tax deducted on the person's own slips (before any split of pension).
 double ownTaxDeducted(const TaxData_T1New& t1);
 
+// The person's form of the type, created when `needed` (and then counted in
+// `created`); null when the person has none and none is needed.
+template <class T> T* formFor(IndividualTaxData& person, ENUMTYPE_FORM type, bool needed, int& created)
+{
+    const bool had = person.HasForm(type);
+    auto* form = dynamic_cast<T*>(person.GetFormData(type, 0, needed && !had));
+    if (form && !had)
+        ++created;
+    return form;
+}
+
 } // namespace CalcSupport
 
 template <class T> T* IndividualTaxData::findForm(ENUMTYPE_FORM type) const

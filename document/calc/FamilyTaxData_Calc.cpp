@@ -179,6 +179,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         b.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&a.provMgr);
         a.provMgr.ExchangeCoupledInfoForProvTax_MainlyS2(&b.provMgr);
         exchangePensionSplitTax();
+        exchangeWorkersBenefit();
         break;
 
     case IndividualTaxData::STEP_TAX_AFTER_EXCHANGE:

@@ -2,6 +2,7 @@
 // benefit: what one spouse's form needs of the other's.
 #include "CalcSupport.h"
 #include "FamilyTaxData.h"
+#include "sch6/TaxData_Sch6.h"
 #include "t1032/TaxData_T1032_New.h"
 
 namespace {
@@ -16,9 +17,16 @@ void copyPensionerAmounts(TaxData_T1032_New& to, TaxData_T1032_New& from)
     to.m_ws68020.copyFrom(from.m_ws68020);
     to.fld_68025 = from.fld_68025.value();
     to.fld_68026 = from.fld_68026.value();
+    to.fld_68040 = from.fld_68040.value();
+}
+
+// What the couple elects: the months of line 18 and the amount of line 22.
+void copyElection(TaxData_T1032_New& to, TaxData_T1032_New& from)
+{
     to.fld_68030 = from.fld_68030.value();
     to.fld_bOverwriteMonth = from.fld_bOverwriteMonth.value();
-    to.fld_68040 = from.fld_68040.value();
+    to.fld_ElectedSplitAmt = from.fld_ElectedSplitAmt.value();
+    to.fld_E_overwrite = from.fld_E_overwrite.value();
 }
 
 // The two sides of a couple's election, once each spouse holds one.
@@ -48,8 +56,8 @@ Election electionOf(IndividualTaxData& a, IndividualTaxData& b)
 } // namespace
 
 // The spouses stand on opposite sides of one election: the form of the person
-// being worked on decides the sides and the elected amount, the pensioner's
-// form gives the amounts.
+// being worked on decides the sides, the months and the elected amount; the
+// pensioner's form gives the amounts.
 void CFamilyTaxData::exchangePensionSplitElection()
 {
     TaxData_T1032_New* current = electionOf(*getCurIndvTaxData());
@@ -63,8 +71,7 @@ void CFamilyTaxData::exchangePensionSplitElection()
         other->fld_IsPensioner = TaxData_T1032_New::kPensioner;
         copyPensionerAmounts(*current, *other);
     }
-    other->fld_ElectedSplitAmt = current->fld_ElectedSplitAmt.value();
-    other->fld_E_overwrite = current->fld_E_overwrite.value();
+    copyElection(*other, *current);
 }
 
 // Once the pensioner's form has this pass's slip amounts, the transferee's
@@ -75,8 +82,7 @@ void CFamilyTaxData::exchangePensionSplitAmounts()
     if (!e.pensioner)
         return;
     copyPensionerAmounts(*e.transferee, *e.pensioner);
-    e.transferee->fld_E_overwrite = e.pensioner->fld_E_overwrite.value();
-    e.transferee->fld_ElectedSplitAmt = e.pensioner->fld_ElectedSplitAmt.value();
+    copyElection(*e.transferee, *e.pensioner);
     e.transferee->CalculateMaxSplitInc();
     e.transfereeT1->fld_PensionSplitInc = e.transferee->fld_ElectedSplitAmt.value();
 }
@@ -99,4 +105,28 @@ void CFamilyTaxData::exchangePensionSplitTax()
     e.transferee->fld_68040 = e.pensioner->fld_68040.value();
     e.transferee->CalculateIncomeTax();
     e.transfereeT1->m_ws43700.fld_ws437_T1032 = e.transferee->fld_68050.value();
+}
+
+// Each spouse's Schedule 6 takes the other's incomes for column 2, and with two
+// schedules the other's tax-exempt amounts, disability answer and advances.
+void CFamilyTaxData::exchangeWorkersBenefit()
+{
+    IndividualTaxData* const people[2][2] = {{primary(), spouse()}, {spouse(), primary()}};  // {holder, other}
+    for (const auto& pair : people) {
+        auto* sch6 = dynamic_cast<TaxData_Sch6*>(pair[0]->GetFormData(FORM_SCH6, 0, false));
+        const TaxData_T1New* other = pair[1]->t1();
+        if (!sch6 || !other)
+            continue;
+        if (auto* theirs = dynamic_cast<TaxData_Sch6*>(pair[1]->GetFormData(FORM_SCH6, 0, false))) {
+            sch6->fld_386 = theirs->fld_385.value();
+            sch6->fld_389 = theirs->fld_388.value();
+            sch6->fld_38104 = theirs->fld_38103.value();
+            sch6->fld_38121 = theirs->m_dBasicACWBPaid;
+        } else {
+            sch6->fld_38104 = TaxData_Sch6::kNo;
+        }
+        sch6->fld_spouse_101and104 = other->fld_101 + other->fld_104;
+        sch6->fld_384 = other->fld_13010.value();
+        sch6->fld_spouse_selfemp_inc = pair[1]->CalculatedSelfEmpIncomeForF5532();
+    }
 }

@@ -65,14 +65,14 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
     calcSchedule3Slips(totals);
-    const int created = calcSavingsFromSlips(t1, totals);
+    const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
             item->data->Calculate02();
 
     calcIncomeStatements(t1);
-    return created;
+    return created + calcCppFormsFromSlips(totals);
 }
 
 void IndividualTaxData::calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)

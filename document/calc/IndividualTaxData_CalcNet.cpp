@@ -45,7 +45,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_317 = 0.0;
     t1.fld_42120 = 0.0;
 
-    calcCppAndEi(t1);
+    calcCppAndEi(t1, totals);
     calcSplitIncome(t1);
 
     // Spouse-income working amounts.
@@ -103,17 +103,6 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_255 = 0.0;
     CalcTrace::note("T1.CalculateTaxableIncome");
     t1.CalculateTaxableIncome(true);
-}
-
-// Contribution months come from the CPP forms; until one exists the CPP, QPP
-// and EI lines hold nothing from them.
-void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1)
-{
-    CFloatField* cppLines[] = {&t1.fld_308, &t1.fld_310, &t1.fld_448, &t1.fld_222, &t1.fld_22215, &t1.fld_421};
-    for (CFloatField* f : cppLines)
-        *f = 0.0;
-    t1.fld_450 = 0.0;
-    t1.fld_312 = 0.0;
 }
 
 // ---- step 3: credits -------------------------------------------------------------

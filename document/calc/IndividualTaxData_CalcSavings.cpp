@@ -6,21 +6,12 @@
 #include "Money.h"
 #include "SlipTotals.h"
 #include "T1Amounts2024.h"
+#include "rc383/TaxData_RC383.h"
 #include "sch7/TaxData_Sch7.h"
 #include "t1032/TaxData_T1032_New.h"
 #include <algorithm>
 
-namespace {
-// The person's form of the type, created when `needed`; null when neither.
-template <class T> T* formFor(IndividualTaxData& person, ENUMTYPE_FORM type, bool needed, int& created)
-{
-    const bool had = person.HasForm(type);
-    auto* form = dynamic_cast<T*>(person.GetFormData(type, 0, needed && !had));
-    if (form && !had)
-        ++created;
-    return form;
-}
-} // namespace
+using CalcSupport::formFor;
 
 int IndividualTaxData::calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
 {
@@ -33,6 +24,19 @@ int IndividualTaxData::calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIP
         sch7->fld_ws_prpp_3 = s.prpp_employeeCurrent;
         sch7->fld_247 = s.rsp_27_hbp;
         sch7->fld_263 = s.rsp_25_llp;
+    }
+    // RC383: the T4 slips' tax-exempt earnings, unless overwritten, and the PRPP
+    // contributions made from them.
+    const bool exemptPrpp = IsPositiveAmount(s.prpp_exemptPrior) || IsPositiveAmount(s.prpp_exemptCurrent);
+    if (auto* rc383 = formFor<TaxData_RC383>(*this, FORM_RC383, exemptPrpp, created)) {
+        if (!rc383->fld_overwrite_5875.isChecked())
+            rc383->fld_5875 = s.t4_71;
+        if (!rc383->fld_overwrite_5881.isChecked())
+            rc383->fld_5881 = s.t4_88;
+        rc383->fld_Line4 = s.prpp_exemptPrior;
+        rc383->fld_Line5 = s.prpp_exemptCurrent;
+        CalcTrace::note("RC383.Calculate01");
+        rc383->Calculate01();
     }
     calcPensionSplitElection(t1, s);
     return created;

@@ -120,6 +120,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.fld_420 = t1.fld_fedtax.value();
 
     provMgr.CalcProvTax_BeforeExchData(&t1, ProvinceHookForms::of(*this));
+    calcWorkersBenefitInputs(t1);
 }
 
 // ---- step 5: provincial tax and balance ------------------------------------------
@@ -137,8 +138,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     }
     t1.fld_479 = 0.0;
     provMgr.CalcProvCredit(&t1, hookForms);
-    t1.fld_41500 = 0.0;
-    t1.fld_453 = 0.0;
+    calcWorkersBenefit(t1);
     if (auto* sch12 = findForm<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {
         CalcTrace::note("Sch12.Calculate01");
         sch12->Calculate01();
@@ -215,12 +215,13 @@ int IndividualTaxData::calcAfter(TaxData_T1New& t1)
 {
     CalcTrace::note("step6");
     CalculateAdjustment(t1);
+    const int removed = _autoRemoveSomeForms();
     // Without an instalment form the summary keeps the instalments typed on it.
     if (auto* instalments = findForm<TaxData_InstalmentCalc>(ENUMTYPE_FORM(209))) {
         CalcTrace::note("Instalment.Calculate");
         instalments->Calculate(&t1, summary());
     }
-    return 0;
+    return removed;
 }
 
 // Marks the rental and carrying-charge adjustments the minimum-tax form asks about.

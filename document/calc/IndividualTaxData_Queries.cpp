@@ -1,6 +1,7 @@
 // Person queries of the calculation: contribution months, pensionable and
 // earned income, and what the optimiser and the benefit estimates ask.
 #include "Dependants.h"
+#include "FormFieldAccess.h"
 #include "IndividualTaxData.h"
 #include "Money.h"
 #include "DateUtil.h"
@@ -69,8 +70,9 @@ double IndividualTaxData::getF50329(double yampeQpp) const
     return sum;
 }
 
-// CPP pensionable earnings of the T4 slips.
-double IndividualTaxData::getF50339(double) const
+// CPP pensionable earnings of the T4 slips of employment outside Quebec and of
+// the Quebec slips with CPP contributions.
+double IndividualTaxData::getF50339(double perSlipMaximum) const
 {
     double sum = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
@@ -79,9 +81,9 @@ double IndividualTaxData::getF50339(double) const
             continue;
         if (t4->box_prov.value() != PROV_QC) {
             if (!t4->box_cpp_exempted.isChecked())
-                sum += t4->box_26;
+                sum += std::min(perSlipMaximum, t4->box_26.value());
         } else if (IsPositiveAmount(t4->box_16) && IsZeroAmount(t4->box_17)) {
-            sum += t4->box_26;
+            sum += std::min(perSlipMaximum, t4->box_26.value());
         }
     }
     return sum;
@@ -94,6 +96,31 @@ double IndividualTaxData::CalculatedEarnedIncomeForT778() const
         return 0.0;
     return t->fld_101 + t->fld_104 + t->fld_11410 + t->m_ws13000.fld_ws_fromslip_130_crsb
            + PositivePart(t->fld_122);
+}
+
+double IndividualTaxData::CalculatedSelfEmpIncomeForF5532() const
+{
+    using FormFieldAccess::number;
+    double total = 0.0;
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
+        double net = 0.0;
+        switch (item->type) {
+        case 15:   // T1163 AgriStability
+        case 21:   // T2042 farming
+        case 51:   // T2121 fishing
+            net = number(item->data, "fld_9946");
+            break;
+        case 125:  // T2125 business or professional
+        case 131:  // T2125 commission
+            net = number(item->data, "fld_bT1139") != 0.0 ? number(item->data, "fld_5_k")
+                                                          : number(item->data, "fld_9946");
+            break;
+        default:
+            continue;
+        }
+        total += PositivePart(net);
+    }
+    return total;
 }
 
 double IndividualTaxData::CalcF5532ForSch6OrRefMedSupp(double selfEmployment) const

@@ -29,6 +29,16 @@ void addT4(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4& t4)
     const bool quebec = t4.box_prov.value() == PROV_QC;
     if (quebec && !IsPositiveAmount(t4.box_16))
         ++s.t4QppCount;
+    if (quebec) {
+        s.t4_26_quebec += t4.box_26;
+        s.t4_14_quebecSlips += t4.box_14;
+    }
+    if (t4.box_cpp_exempted.isChecked()) {
+        if (quebec && IsZeroAmount(t4.box_17))
+            s.t4CppExemptQuebec = true;
+        else
+            s.t4CppExempt = true;
+    }
     if (quebec && IsPositiveAmount(t4.box_tax_quebec))
         s.t4_14_quebec += t4.box_14 + t4.box_66 + t4.box_67;
     s.t4_14 += t4.box_14;

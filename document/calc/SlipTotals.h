@@ -7,7 +7,7 @@ struct STRUCT_SLIPDATA_CALCULATION
 {
     // ---- T4 ----
     int t4Count = 0;
-    int t4QppCount = 0;  // slips whose province of employment is Quebec
+    int t4QppCount = 0;  // Quebec slips without CPP contributions (box 16)
     double t4_14 = 0, t4_14_quebec = 0, t4_16 = 0, t4_16A = 0, t4_17 = 0, t4_17A = 0, t4_18 = 0,
            t4_20 = 0, t4_22 = 0, t4_taxQuebec = 0, t4_24 = 0, t4_26 = 0, t4_30 = 0,
            t4_31_zoneA = 0, t4_31_zoneB = 0, t4_39 = 0, t4_41 = 0, t4_42 = 0, t4_43 = 0,
@@ -20,6 +20,10 @@ struct STRUCT_SLIPDATA_CALCULATION
     bool t4IndianAct = false;
     bool t4Fishing = false;
     bool t4PlacementAgency = false;
+    // CPP and QPP earnings: box 26 of the Quebec slips, and slips exempt from
+    // CPP among the CPP slips and among the Quebec slips without QPP contributions.
+    double t4_26_quebec = 0, t4_14_quebecSlips = 0;
+    bool t4CppExempt = false, t4CppExemptQuebec = false;
 
     // ---- T4A(OAS) ----
     double oas_18 = 0, oas_20 = 0, oas_21 = 0, oas_22 = 0, oas_23 = 0;

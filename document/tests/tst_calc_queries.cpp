@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<bool>("exempt");
         QTest::addColumn<double>("f50339");
         QTest::addColumn<double>("f50329");
-        // box 26 is 40000 throughout; the QPP maximum passed is 5000
+        // box 26 is 40000 throughout; the maxima passed are 73200 (CPP) and 5000 (QPP)
         QTest::newRow("outside Quebec") << int(PROV_ON) << 2000.0 << 0.0 << false << 40000.0 << 0.0;
         QTest::newRow("outside Quebec, exempt") << int(PROV_ON) << 0.0 << 0.0 << true << 0.0 << 0.0;
         QTest::newRow("Quebec with CPP, no QPP") << int(PROV_QC) << 50.0 << 0.0 << false << 40000.0 << 0.0;
@@ -97,8 +97,22 @@ private slots:
         t4->box_17 = box17;
         t4->box_26 = 40000.0;
         t4->box_cpp_exempted = exempt;
-        QCOMPARE_MONEY(me->getF50339(0.0), f50339);
+        QCOMPARE_MONEY(me->getF50339(73200.0), f50339);
         QCOMPARE_MONEY(me->getF50329(5000.0), f50329);
+    }
+
+    // Each slip's pensionable earnings count up to the maximum passed (line B of
+    // six months: 36600), not only their total.
+    void pensionableEarningsAreCappedPerSlip()
+    {
+        for (double box26 : {60000.0, 20000.0}) {
+            TaxData_Slip_T4* t4 = addT4(*me);
+            t4->box_prov = PROV_ON;
+            t4->box_26 = box26;
+        }
+        // 36600 + 20000
+        QCOMPARE_MONEY(me->getF50339(36600.0), 56600.00);
+        QCOMPARE_MONEY(me->getF50339(73200.0), 80000.00);
     }
 
     void earnedIncomeLeavesLossesOut_data()

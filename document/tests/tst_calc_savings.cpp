@@ -1,7 +1,9 @@
 #include "CalcFixture.h"
 #include "DocTypes.h"
 #include "ScriptedPrompts.h"
-#include "Netfile.h"
+#include "FilingChecks.h"
+#include "rc383/TaxData_RC383.h"
+#include "sch6/TaxData_Sch6.h"
 #include "sch7/TaxData_Sch7.h"
 #include "slips/TaxData_Slip_T4A.h"
 #include "t1032/TaxData_T1032_New.h"
@@ -52,15 +54,27 @@ struct SplitCouple
     }
 };
 
-QStringList filed(CTaxData_Form& form)
+// A claim for the basic benefit with every other question answered No.
+TaxData_Sch6* claimWorkersBenefit(IndividualTaxData& person)
 {
-    NetfileGenObjParamStru block;
-    form.WriteNetfile(0, block);
-    QStringList out;
-    for (const auto& e : block.entries)
-        out << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
-    return out;
+    auto* s = dynamic_cast<TaxData_Sch6*>(person.GetFormData(FORM_SCH6, 0, true));
+    if (!s)
+        return nullptr;
+    for (CIntField* a : {&s->fld_38100, &s->fld_38103, &s->fld_38105, &s->fld_student_13weeks, &s->fld_inprison,
+                         &s->fld_officer})
+        *a = TaxData_Sch6::kNo;
+    s->fld_38102 = TaxData_Sch6::kYes;
+    return s;
 }
+
+// Stands in for Schedule 11 where the months of full-time study are read.
+class StudyMonths : public CTaxData_Form
+{
+public:
+    StudyMonths() : CTaxData_Form(FORM_SCH11) { addField(fld_ColC_Month, "fld_ColC_Month"); }
+    CFloatField fld_ColC_Month{0.0, 0};
+};
+
 } // namespace
 
 // RRSP and PRPP contributions, pension splitting and the Canada workers
@@ -155,6 +169,40 @@ private slots:
         QCOMPARE(sch7->fld_263.value(), 0.0);
     }
 
+    // T4 box 71 30,000 and exempt PRPP contributions 2,000 (2024) + 500 (2025):
+    // lines 1 and 3 30,000, line 6 2,500. The T4 corrected to 25,000: line 1
+    // follows it down. Overwritten, line 1 keeps the amount typed.
+    void rc383FollowsTheSlips()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_71 = 30000.0;
+        auto* prpp = dynamic_cast<TaxData_Slip_PRPP*>(addSlip(me, SLIP_PRPP));
+        prpp->box_EmployeeAmtExemptIncPriorYear = 2000.0;
+        prpp->box_EmployeeAmtExemptIncCurYear = 500.0;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        auto* rc383 = dynamic_cast<TaxData_RC383*>(me.GetFormData(FORM_RC383, 0, false));
+        QVERIFY(rc383);
+        QVERIFY(me.IsFormNeeded(FORM_RC383));
+        QCOMPARE(rc383->fld_5875.value(), 30000.0);
+        QCOMPARE_MONEY(rc383->fld_total.value(), 30000.0);
+        QCOMPARE(rc383->fld_Line4.value(), 2000.0);
+        QCOMPARE(rc383->fld_Line5.value(), 500.0);
+        QCOMPARE_MONEY(rc383->fld_5882.value(), 2500.0);
+        t4->box_71 = 25000.0;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(rc383->fld_5875.value(), 25000.0);
+        rc383->fld_overwrite_5875 = 1;
+        rc383->fld_5875 = 28000.0;
+        family->Calculate(FROM_FORM, rc383);
+        QCOMPARE(rc383->fld_5875.value(), 28000.0);
+        // Without receipts lines 4 and 5 are nothing.
+        me.RemoveSlipData(prpp);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(rc383->fld_5882.value(), 0.0);
+    }
+
     void schedule7SurvivesTheReturnFile()
     {
         auto family = newFamily(false);
@@ -198,8 +246,8 @@ private slots:
             QCOMPARE_MONEY(f->fld_Line437Pensionee.value(), 3000.0);
         }
         // Both filings carry the same election; the names follow the sides.
-        QCOMPARE(filed(*c.transferee), filed(*c.pensioner));
-        QCOMPARE(filed(*c.pensioner), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
+        QCOMPARE(filingOf(*c.transferee), filingOf(*c.pensioner));
+        QCOMPARE(filingOf(*c.pensioner), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
         QCOMPARE(c.pensioner->fld_FirstName.str(), c.pensionerT1().fld_FirstName.str());
         QCOMPARE(c.transferee->fld_FirstName2.str(), c.transfereeT1().fld_FirstName.str());
         QCOMPARE(c.transferee->fld_SIN.str(), c.pensionerT1().fld_SinNum.str());
@@ -218,18 +266,17 @@ private slots:
         QFETCH(int, current);
         SplitCouple c(40000.0, 0.0);
         c.family->setCurIndv(current);
-        c.pensioner->fld_bOverwriteMonth = 1;
-        c.pensioner->fld_68030 = 6.0;
-        if (current == CFamilyTaxData::kSpouse) {
-            c.transferee->fld_bOverwriteMonth = 1;
-            c.transferee->fld_68030 = 6.0;
-        }
-        c.family->Calculate(FROM_FORM, nullptr);
+        // The months overwritten on the current return only.
+        TaxData_T1032_New* mine = current == CFamilyTaxData::kSpouse ? c.transferee : c.pensioner;
+        TaxData_T1032_New* theirs = mine == c.pensioner ? c.transferee : c.pensioner;
+        mine->fld_bOverwriteMonth = 1;
+        mine->fld_68030 = 6.0;
+        c.family->Calculate(FROM_FORM, mine);
         QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), 10000.0);
         QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), 10000.0);
-        QCOMPARE(c.transferee->fld_68030.value(), 6.0);
+        QCOMPARE(theirs->fld_68030.value(), 6.0);
+        QVERIFY(theirs->fld_bOverwriteMonth.isChecked());
         // An amount elected on the current return becomes the couple's.
-        TaxData_T1032_New* mine = current == CFamilyTaxData::kSpouse ? c.transferee : c.pensioner;
         mine->fld_E_overwrite = 1;
         mine->fld_ElectedSplitAmt = 4000.0;
         c.family->Calculate(FROM_FORM, mine);
@@ -275,6 +322,110 @@ private slots:
             c.elect(other);
             QVERIFY2(c.family->familyBalance() >= best - 0.01, qPrintable(QString::number(other)));
         }
+    }
+
+    // Single, Ontario, 25,000 of employment income: working income 25,000 -
+    // 3,000 = 22,000 x 27% = 5,940, so the maximum 1,590; net income 25,000 is
+    // below 26,149, nothing is taken back. Line 45300 is 1,590.00.
+    void singleWorkerGetsTheWorkersBenefit()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 25000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        QVERIFY(sch6);
+        QCOMPARE(sch6->fld_38101.value(), int(TaxData_Sch6::kNo));  // a new form for a single person
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE_MONEY(sch6->fld_working_inc.value(), 25000.0);
+        QCOMPARE_MONEY(sch6->fld_adjfamily_inc.value(), me.t1()->fld_236.value());
+        QCOMPARE_MONEY(me.t1()->fld_453.value(), 1590.0);
+        QCOMPARE_MONEY(me.t1()->fld_41500.value(), 0.0);
+    }
+
+    // 32,000 of employment, no other income or deduction: 32,000 - 26,149 =
+    // 5,851 x 15% = 877.65 taken back; 1,590 - 877.65 = 712.35.
+    void benefitTakenBackAboveTheThreshold()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 32000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE_MONEY(me.t1()->fld_236.value(), 32000.0);
+        QCOMPARE_MONEY(me.t1()->fld_453.value(), 712.35);
+    }
+
+    // An RC210 slip brings Schedule 6; the advance of 400 is repaid on 41500.
+    void advancePaymentsFromTheSlip()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 25000.0;
+        auto* rc210 = dynamic_cast<TaxData_Slip_RC210*>(addSlip(me, SLIP_RC210));
+        rc210->box_10 = 400.0;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        QVERIFY(sch6);
+        QCOMPARE(sch6->m_dBasicACWBPaid, 400.0);
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE(sch6->fld_38120.value(), 400.0);
+        QCOMPARE_MONEY(me.t1()->fld_453.value(), 1590.0);
+        QCOMPARE_MONEY(me.t1()->fld_41500.value(), 400.0);
+    }
+
+    void withoutSchedule6NoBenefit()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_453 = 500.0;
+        me.t1()->fld_41500 = 100.0;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_453.value(), 0.0);
+        QCOMPARE(me.t1()->fld_41500.value(), 0.0);
+    }
+
+    // Months of full-time study above 3 make a person without a dependant a
+    // student, who cannot claim.
+    void studentByTheTuitionSchedule()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 25000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(me);
+        auto* study = ensureForm<StudyMonths>(me, FORM_SCH11);
+        study->fld_ColC_Month = 4.0;
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE(sch6->fld_student_13weeks.value(), int(TaxData_Sch6::kYes));
+        QCOMPARE(me.t1()->fld_453.value(), 0.0);
+    }
+
+    // A couple, the primary (30,000) claiming with the spouse (12,000) as the
+    // eligible spouse: line 6 = 42,000; line 13 = 42,000; line 14 = 12,000;
+    // line 15 = 30,000; 30,000 - 29,833 = 167 x 15% = 25.05; 2,739 - 25.05 = 2,713.95.
+    void coupleClaimTakesTheSpousesIncomes()
+    {
+        auto family = newFamily(true);
+        addT4(*family->primary())->box_14 = 30000.0;
+        addT4(*family->spouse())->box_14 = 12000.0;
+        TaxData_Sch6* sch6 = claimWorkersBenefit(*family->primary());
+        QCOMPARE(sch6->fld_38101.value(), int(TaxData_Sch6::kYes));
+        family->Calculate(FROM_FORM, sch6);
+        QCOMPARE_MONEY(sch6->fld_spouse_101and104.value(), 12000.0);
+        QCOMPARE_MONEY(sch6->fld_working_inc.value(), 42000.0);
+        QCOMPARE_MONEY(sch6->fld_38110.value(), 12000.0);
+        QCOMPARE_MONEY(sch6->fld_2nd_earner_exemp.value(), 12000.0);
+        QCOMPARE_MONEY(sch6->fld_adjfamily_inc.value(), 30000.0);
+        QCOMPARE(sch6->fld_38104.value(), int(TaxData_Sch6::kNo));
+        QCOMPARE_MONEY(family->primary()->t1()->fld_453.value(), 2713.95);
+
+        // With a Schedule 6 on both returns each sees the other's advances.
+        auto* rc210 = dynamic_cast<TaxData_Slip_RC210*>(addSlip(*family->spouse(), SLIP_RC210));
+        rc210->box_10 = 250.0;
+        family->Calculate(FROM_NONE, nullptr);
+        auto* theirs = dynamic_cast<TaxData_Sch6*>(family->spouse()->GetFormData(FORM_SCH6, 0, false));
+        QVERIFY(theirs);
+        QCOMPARE(sch6->fld_38121.value(), 250.0);
+        QCOMPARE_MONEY(family->primary()->t1()->fld_41500.value(), 250.0);
     }
 };
 

@@ -54,7 +54,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 29})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 29})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -64,7 +64,7 @@ private slots:
         const QStringList pass = {
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
-            "primary", "step1", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
+            "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
             "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1206.CalculateTOSI",
             "T1.CalculateNetIncomeBeforeF21700",
@@ -80,7 +80,7 @@ private slots:
             "T1.CalculateField417", "T1206.CalculateFederal", "T1172.Calculate01", "T1.CalculateFedTax",
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
-            "prov.CalcProvCredit", "plugin.CalcProvCredit", "T1.CalculateBeforeLine437",
+            "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",
             "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
             "primary", "step6",
@@ -212,30 +212,135 @@ private slots:
         family->Calculate(FROM_NONE, nullptr);
         const TaxData_T1New& t1 = *family->primary()->t1();
 
-        // Without the CPP and EI forms (Schedule 8, T2204) the contributions
-        // reach no line yet, so net income is the whole salary:
-        //   10100 = 60000; 22215 = 0; 23600 = 26000 = 60000
+        // Schedule 8 (box 26 = box 14 = 60000, 12 months): line 7 = 60000 - 3500 = 56500;
+        // required base 56500 x 4.95% = 2796.75 and first additional 56500 x 1% = 565.00
+        // are exactly box 16 3361.75 split 4.95 : 1 (2796.75 + 565.00), so nothing is
+        // overpaid (Part 3b): 30800 = 2796.75, 22215 = 565.00, 44800 = 0.
+        QVERIFY(family->primary()->HasForm(FORM_SCH8));
         QCOMPARE_MONEY(t1.fld_101, 60000.00);
-        QCOMPARE_MONEY(t1.fld_22215, 0.0);
-        QCOMPARE_MONEY(t1.fld_236, 60000.00);
-        QCOMPARE_MONEY(t1.fld_260, 60000.00);
-        // Tax: 55867 x 15% = 8380.05; (60000 - 55867) x 20.5% = 847.265, held
-        // to the cent 847.27; total 9227.32
-        QCOMPARE_MONEY(t1.fld_after_rate, 847.27);
-        QCOMPARE_MONEY(t1.fld_after_basetax, 9227.32);
-        // Credits: basic 15705 + Canada employment 1433 = 17138; x 15% = 2570.70
+        QCOMPARE_MONEY(t1.fld_308, 2796.75);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
+        QCOMPARE_MONEY(t1.fld_448, 0.0);
+        // 23600 = 26000 = 60000 - 565 = 59435
+        QCOMPARE_MONEY(t1.fld_236, 59435.00);
+        QCOMPARE_MONEY(t1.fld_260, 59435.00);
+        // Tax: 55867 x 15% = 8380.05; (59435 - 55867) x 20.5% = 731.44; total 9111.49
+        QCOMPARE_MONEY(t1.fld_after_rate, 731.44);
+        QCOMPARE_MONEY(t1.fld_after_basetax, 9111.49);
+        // T2204: box 24 = box 14 = 60000 insurable; 60000 x 1.66% = 996.00 required,
+        // 996.00 deducted: nothing overpaid, 31200 = 996.00, 45000 = 0.
+        QVERIFY(family->primary()->HasForm(FORM_T2204));
+        QCOMPARE_MONEY(t1.fld_312, 996.00);
+        QCOMPARE_MONEY(t1.fld_450, 0.0);
+        // Credits: basic 15705 + Canada employment 1433 + CPP 2796.75 + EI 996.00
+        // = 20930.75; x 15% = 3139.6125, held as 3139.61
         QCOMPARE_MONEY(t1.fld_300, 15705.00);
         QCOMPARE_MONEY(t1.fld_CAN_emp_amt, 1433.00);
-        QCOMPARE_MONEY(t1.fld_308, 0.0);
-        QCOMPARE_MONEY(t1.fld_312, 0.0);
-        QCOMPARE_MONEY(t1.fld_338, 2570.70);
-        // Net federal tax: 9227.32 - 2570.70 = 6656.62; provincial tax 0
-        QCOMPARE_MONEY(t1.fld_420, 6656.62);
+        QCOMPARE_MONEY(t1.fld_338, 3139.61);
+        // Net federal tax: 9111.49 - 3139.61 = 5971.88; provincial tax 0
+        QCOMPARE_MONEY(t1.fld_420, 5971.88);
         QCOMPARE_MONEY(t1.fld_428, 0.0);
-        // Tax deducted 9000: refund 9000 - 6656.62 = 2343.38
+        // Tax deducted 9000: federal refund 9000 - 5971.88 = 3028.12
         QCOMPARE_MONEY(t1.fld_437, 9000.00);
-        QCOMPARE_MONEY(t1.fld_484, 2343.38);
+        QCOMPARE_MONEY(t1.fld_484, 3028.12);
         QCOMPARE_MONEY(t1.fld_485, 0.0);
+    }
+
+    // The CPP lines from Schedule 8, which a T4 with CPP amounts brings along.
+    void cppLinesComeFromScheduleEight_data()
+    {
+        QTest::addColumn<QList<double>>("slips");  // box 14, box 16, box 16A of each T4
+        QTest::addColumn<double>("line30800");
+        QTest::addColumn<double>("line22215");
+        QTest::addColumn<double>("line44800");
+        // 80000 (box 26 73200): required 65000 x 4.95% = 3217.50 and x 1% = 650.00, and
+        // (73200 - 68500) x 4% = 188.00: all deducted, 22215 = 650 + 188.
+        QTest::newRow("T4 80000") << QList<double>{80000, 3867.50, 188.00} << 3217.50 << 838.00 << 0.0;
+        // Two employers of 40000 each deducted 2171.75: 4343.50 paid against 3867.50 + 188.00
+        // required, 288.00 overpaid reaches line 44800.
+        QTest::newRow("two T4s overpaid")
+            << QList<double>{40000, 2171.75, 0, 40000, 2171.75, 0} << 3217.50 << 838.00 << 288.00;
+    }
+    void cppLinesComeFromScheduleEight()
+    {
+        QFETCH(QList<double>, slips);
+        QFETCH(double, line30800);
+        QFETCH(double, line22215);
+        QFETCH(double, line44800);
+        auto family = newFamily(false);
+        for (int i = 0; i + 2 < slips.size(); i += 3) {
+            TaxData_Slip_T4* t4 = addT4(*family->primary());
+            t4->box_14 = slips[i];
+            t4->box_16 = slips[i + 1];
+            t4->box_16A = slips[i + 2];
+        }
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);  // Schedule 8 was added
+        QVERIFY(family->primary()->HasForm(FORM_SCH8));
+        const TaxData_T1New& t1 = *family->primary()->t1();
+        QCOMPARE_MONEY(t1.fld_308, line30800);
+        QCOMPARE_MONEY(t1.fld_22215, line22215);
+        QCOMPARE_MONEY(t1.fld_448, line44800);
+        QCOMPARE_MONEY(t1.fld_421, 0.0);
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    }
+
+    // Two employers of 40000 each deducted CPP 2171.75 and EI 664.00 (40000 x 1.66%).
+    // Schedule 8: 4343.50 paid against 3867.50 + 188.00 required: 44800 = 288.00.
+    // T2204: 80000 insurable, capped 63200; 63200 x 1.66% = 1049.12 required of the
+    // 1328.00 deducted: 45000 = 278.88, 31200 = 1328.00 - 278.88 = 1049.12.
+    void overpaidContributionsAndPremiumsComeBack()
+    {
+        auto family = newFamily(false);
+        for (int i = 0; i < 2; ++i) {
+            TaxData_Slip_T4* t4 = addT4(*family->primary());
+            t4->box_14 = 40000.0;
+            t4->box_16 = 2171.75;
+            t4->box_18 = 664.00;
+        }
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *family->primary()->t1();
+        QCOMPARE_MONEY(t1.fld_308, 3217.50);
+        QCOMPARE_MONEY(t1.fld_22215, 838.00);
+        QCOMPARE_MONEY(t1.fld_448, 288.00);
+        QCOMPARE_MONEY(t1.fld_450, 278.88);
+        QCOMPARE_MONEY(t1.fld_312, 1049.12);
+    }
+
+    // Business income of 20000 (T3 box 24) with Schedule 8 added by the preparer:
+    // Part 4, 20000 - 3500 = 16500 at 9.9% = 1633.50 and 2% = 330.00: 42100 = 1963.50,
+    // 31000 = 1633.50 / 2 = 816.75, 22200 = 816.75 + 330.00 = 1146.75.
+    void selfEmploymentContributionsFromScheduleEight()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T3* t3 = addT3(me, 0.0);
+        t3->box_24 = 20000.0;
+        QVERIFY(me.GetFormData(FORM_SCH8, 0, true));
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_135, 20000.00);
+        QCOMPARE_MONEY(t1.fld_421, 1963.50);
+        QCOMPARE_MONEY(t1.fld_310, 816.75);
+        QCOMPARE_MONEY(t1.fld_222, 1146.75);
+        QCOMPARE_MONEY(t1.fld_308, 0.0);
+        QCOMPARE_MONEY(t1.fld_22215, 0.0);
+        // Net income: 20000 - 1146.75 = 18853.25
+        QCOMPARE_MONEY(t1.fld_236, 18853.25);
+    }
+
+    void scheduleEightIsCalculatedInStepTwo()
+    {
+        auto family = newFamily(false);
+        addT4(*family->primary())->box_14 = 30000.0;
+        family->Calculate(FROM_NONE, nullptr);
+        CallLog log;
+        family->Calculate(FROM_NONE, nullptr);
+        const int total = log.calls.indexOf("T1.CalculateTotalIncome");
+        const int months = log.calls.indexOf("Sch8.mockCPPQPPMonthIfNeeded");
+        const int sch8 = log.calls.indexOf("Sch8.Calculate01");
+        const int net = log.calls.indexOf("T1.CalculateNetIncomeBeforeF21700");
+        QVERIFY(total >= 0 && total < months && months < sch8 && sch8 < net);
+        QCOMPARE(log.calls.count("Sch8.Calculate01"), 2);
     }
 
     // Whole returns worked by hand, each line held to the cent as the paper form

@@ -383,10 +383,11 @@ private slots:
         QTest::addColumn<double>("net");
         QTest::addColumn<bool>("expected");
         // Ontario, alone, not disabled: working income above $3,000 and net
-        // income below $32,244, each by at least a cent's margin (0.009).
-        QTest::newRow("just above both bounds") << 3000.01 << 32243.99 << true;
+        // income below $36,749 (2024: 26,149 + 1,590 / 15%), each by at least a
+        // cent's margin (0.009).
+        QTest::newRow("just above both bounds") << 3000.01 << 36748.99 << true;
         QTest::newRow("work within the margin") << 3000.005 << 20000.0 << false;
-        QTest::newRow("net at the bound") << 5000.0 << 32244.0 << false;
+        QTest::newRow("net at the bound") << 5000.0 << 36749.0 << false;
     }
     void workersBenefitEstimate()
     {

@@ -5,6 +5,7 @@
 #include "ReviewValues.h"
 #include "SlipTotals.h"
 #include "TaxData_T1New.h"
+#include "slips/SmallSlips.h"
 #include "slips/TaxData_Slip_T3.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "slips/TaxData_Slip_T5.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kT1 = 1, kSch3 = 4, kSch7 = 7, kSch9 = 9, kSch11 = 11, kT1172 = 17, kT2204 = 23, kT936 = 32,
               kT2209 = 35, kT1KS = 93, kT183 = 96, kSch6 = 119, kRC381 = 148, kSch8 = 150, kT1KSRefiled = 159,
-              kT90 = 171, kSch15 = 205, kWorksheetD1 = 210;
+              kRC383 = 149, kT90 = 171, kSch15 = 205, kWorksheetD1 = 210;
 constexpr int kMaxT2209 = 2;
 
 // Every return holds these (T183 only for electronic filing, which is what this program does).
@@ -102,6 +103,13 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
 
     when(nonZero(boxTotal(*this, SLIP_RC210, {"box_10", "box_11"})), kSch6);
     when(nonZero(boxTotal(*this, SLIP_T4RSP, {"box_25", "box_27"})), kSch7);
+    using PRPP = TaxData_Slip_PRPP;
+    when(atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtPriorYear.value(); }))
+             || atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtCurYear.value(); })),
+         kSch7);
+    when(atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtExemptIncPriorYear.value(); }))
+             || atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtExemptIncCurYear.value(); })),
+         kRC383);
     when(nonZero(boxTotal(*this, SLIP_T4A, {"box_40"})), kT1172);
     when(nonZero(boxTotal(*this, SLIP_T4A, {"box_46"})), kSch9);
     when(nonZero(boxTotal(*this, SLIP_T4FHSA, {"box_18"})), kSch15);

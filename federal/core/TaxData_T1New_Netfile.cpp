@@ -18,21 +18,7 @@ double roundHalfAway(double a)
     return a <= -kMoneyMargin ? std::trunc(a - 0.5) : std::trunc(a + 0.5);
 }
 
-// Short names for the writers, so each filing line reads as one row.
-class Lines
-{
-public:
-    explicit Lines(NetfileGenObjParamStru& block) : b(block) {}
-    void D(int code, const CFloatField& f) { NETFILE_DOLLAR_FIELD_Func(code, f, b); }
-    void DZ(int code, const CFloatField& f) { NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(code, f, b); }
-    void DV(int code, double v) { NETFILE_DOLLAR_VALUE_Func(code, v, b); }
-    void DVZ(int code, double v) { NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(code, v, b); }
-    void C(int code, double v) { NETFILE_DOLLARCENT_VALUE_Func(code, v, b); }
-    void N(int code, double v) { NETFILE_NUMERIC_VALUE_Func(code, v, b); }
-
-private:
-    NetfileGenObjParamStru& b;
-};
+using Lines = NetfileLines;
 }
 
 void TaxData_T1New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)

@@ -47,7 +47,7 @@ struct LastYear
         form(206, false);   // declines the import
         form(34);           // never carried
         form(125);          // a statement form
-        form(148);          // RC381
+        form(148);          // RC381: a new, empty Schedule 8 takes its place
         me().slips.push_back(new STRUCT_SLIPDATA_ITEM_2004{SLIP_T5, id++, 0, new CarriedSlip});
         me().NewNoteData(0);
     }
@@ -75,16 +75,16 @@ private slots:
         QTest::addColumn<QStringList>("log");
         QTest::addColumn<int>("slips");
         QTest::addColumn<int>("notes");
-        QTest::newRow("all off") << QByteArray("\0\0\0\0\0", 5) << QList<int>{FORM_T1, 205, 125, FORM_T1KS, FORM_T1KS_LASTYEAR}
+        QTest::newRow("all off") << QByteArray("\0\0\0\0\0", 5) << QList<int>{FORM_T1, 205, 125, FORM_T1KS, FORM_T1KS_LASTYEAR, FORM_SCH8}
                                  << QStringList{"205:0", "125:0"} << 0 << 0;
         QTest::newRow("keep notes, self-employment copied")
-            << QByteArray("\1\1\0\0\0", 5) << QList<int>{FORM_T1, 205, 125, FORM_T1KS, FORM_T1KS_LASTYEAR} << QStringList{"205:0", "125:1"} << 0
+            << QByteArray("\1\1\0\0\0", 5) << QList<int>{FORM_T1, 205, 125, FORM_T1KS, FORM_T1KS_LASTYEAR, FORM_SCH8} << QStringList{"205:0", "125:1"} << 0
             << 1;
         QTest::newRow("keep forms and slips, copy all")
-            << QByteArray("\0\0\1\1\0", 5) << QList<int>{FORM_T1, 205, 206, 125, FORM_T1KS, FORM_T1KS_LASTYEAR}
+            << QByteArray("\0\0\1\1\0", 5) << QList<int>{FORM_T1, 205, 206, 125, FORM_T1KS, FORM_T1KS_LASTYEAR, FORM_SCH8}
             << QStringList{"205:1", "206:1", "125:1", "slip:1"} << 1 << 0;
         QTest::newRow("keep forms, copy nothing")
-            << QByteArray("\1\0\1\0\0", 5) << QList<int>{FORM_T1, 205, 206, 125, FORM_T1KS, FORM_T1KS_LASTYEAR}
+            << QByteArray("\1\0\1\0\0", 5) << QList<int>{FORM_T1, 205, 206, 125, FORM_T1KS, FORM_T1KS_LASTYEAR, FORM_SCH8}
             << QStringList{"205:0", "206:0", "125:0", "slip:0"} << 1 << 1;
     }
     void options()

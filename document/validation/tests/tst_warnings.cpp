@@ -154,7 +154,9 @@ private slots:
     {
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<bool>("may");
-        // Ontario, not disabled, alone: work income at least 3,000 and net income at most 16,667.
+        // Ontario, not disabled, alone, by the 2024 Schedule 6: working income at least
+        // 3,000 and net income at most 36,749, where the basic benefit ends
+        // (26,149 + 1,590 / 15%).
         auto single = [](double work, double net, int age) {
             return Setup([=](ReturnFixture& f) {
                 f.person().province = PROV_ON;
@@ -164,8 +166,8 @@ private slots:
                 f.t1().fld_236 = net;
             });
         };
-        QTest::newRow("at both bounds") << single(3000.0, 16667.0, 19) << true;
-        QTest::newRow("net income a cent over") << single(3000.0, 16667.01, 19) << false;
+        QTest::newRow("at both bounds") << single(3000.0, 36749.0, 19) << true;
+        QTest::newRow("net income a cent over") << single(3000.0, 36749.01, 19) << false;
         QTest::newRow("work income a cent short") << single(2999.99, 10000.0, 30) << false;
         QTest::newRow("aged 18") << single(3000.0, 10000.0, 18) << false;
         auto couple = [](double net) {
@@ -179,9 +181,10 @@ private slots:
                 }
             });
         };
-        // Both incomes together against the family bounds: 2,000 of work, net at most 28,783.
-        QTest::newRow("couple within") << couple(14000.0) << true;
-        QTest::newRow("couple over") << couple(15000.0) << false;
+        // Both incomes together against where the family's disability supplement
+        // ends: 2,000 of work (at least 1,150), net at most 48,091 + 821 / 15% = 53,564.33.
+        QTest::newRow("couple within") << couple(26782.0) << true;
+        QTest::newRow("couple over") << couple(26783.0) << false;
         QTest::newRow("Schedule 6 already there") << Setup([](ReturnFixture& f) {
             f.person().province = PROV_ON;
             f.setAge(30);

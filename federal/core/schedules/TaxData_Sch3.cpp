@@ -412,6 +412,20 @@ template <class Entry, class Visit> void eachField(Entry& e, Visit visit)
 }
 } // namespace
 
+void TaxData_Sch3::appendXmlExtras(std::vector<std::pair<QString, const CField*>>& extras)
+{
+    static const char* const columns[] = {"fld_num", "fld_num_percent", "fld_name", "fld_year",
+                                          "fld_disposition", "fld_costbase", "fld_expenses", "fld_gain",
+                                          "fld_disposition_percent", "fld_costbase_percent",
+                                          "fld_expenses_percent", "fld_gain_percent"};
+    for (int i = 0; i < m_moreEquityCount; ++i) {
+        const QString row = QStringLiteral("MoreS3EquityTransaction.%1.").arg(i + 1);
+        int c = 0;
+        eachField(m_pMoreEquityEntries[i],
+                  [&](const CField& f) { extras.emplace_back(row + QLatin1String(columns[c++]), &f); });
+    }
+}
+
 Type_MoreEquityEntryStruct& Type_MoreEquityEntryStruct::operator=(const Type_MoreEquityEntryStruct& other)
 {
     if (&other == this)

@@ -266,6 +266,10 @@ public:
     double m_dT1170F68250 = 0.0;
     double m_dT1170F68252 = 0.0;
 
+protected:
+    // The extra share rows as MoreS3EquityTransaction.<row>.<column>, rows from 1.
+    void appendXmlExtras(std::vector<std::pair<QString, const CField*>>& extras) override;
+
 private:
     void addRows(int period, int category);
     void calculateRow(Sch3Row& row, double share);

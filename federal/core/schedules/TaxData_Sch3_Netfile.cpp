@@ -37,29 +37,16 @@ bool holdsAmountAtZeroShare(TaxData_Sch3& s, int period, int category)
     return anyNonZero({sec.proceeds ? sec.proceeds->value() : 0.0, sec.gain->value()});
 }
 
-// Short names for the writers, so each filing line reads as one row.
-class Lines
+// A proceeds line and its gain line, written together when either (or the
+// amount from another form) holds an amount.
+void pair(NetfileLines& w, int proceedsCode, const CFloatField& proceeds, int gainCode, const CFloatField& gain,
+          double other = 0.0)
 {
-public:
-    explicit Lines(NetfileGenObjParamStru& block) : b(block) {}
-    void D(int code, const CFloatField& f) { NETFILE_DOLLAR_FIELD_Func(code, f, b); }
-    void DZ(int code, const CFloatField& f) { NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(code, f, b); }
-    void N(int code, double v) { NETFILE_NUMERIC_VALUE_Func(code, v, b); }
-    void S(int code, const CString& text) { NETFILE_STRING_VALUE_Func(code, 0, text, b); }
-    // A proceeds line and its gain line, written together when either (or the
-    // amount from another form) holds an amount.
-    void pair(int proceedsCode, const CFloatField& proceeds, int gainCode, const CFloatField& gain,
-              double other = 0.0)
-    {
-        if (!anyNonZero({proceeds, gain, other}))
-            return;
-        DZ(proceedsCode, proceeds);
-        DZ(gainCode, gain);
-    }
-
-private:
-    NetfileGenObjParamStru& b;
-};
+    if (!anyNonZero({proceeds, gain, other}))
+        return;
+    w.DZ(proceedsCode, proceeds);
+    w.DZ(gainCode, gain);
+}
 
 } // namespace
 
@@ -92,28 +79,28 @@ void TaxData_Sch3::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& blo
 
 void TaxData_Sch3::WriteNetfilePrd1(unsigned char, NetfileGenObjParamStru& block)
 {
-    Lines w(block);
-    w.pair(10683, fld_10683, 10684, fld_10684);
-    w.pair(10685, fld_10685, 10686, fld_10686);
-    w.pair(10687, fld_10687, 10688, fld_10688);
-    w.pair(10689, fld_10689, 10690, fld_10690, fld_F68214T1170);
-    w.pair(10691, fld_10691, 10692, fld_10692, fld_F68218T1170);
-    w.pair(10693, fld_10693, 10694, fld_10694, fld_F68216T1170);
-    w.pair(10695, fld_10695, 10696, fld_10696);
+    NetfileLines w(block);
+    pair(w, 10683, fld_10683, 10684, fld_10684);
+    pair(w, 10685, fld_10685, 10686, fld_10686);
+    pair(w, 10687, fld_10687, 10688, fld_10688);
+    pair(w, 10689, fld_10689, 10690, fld_10690, fld_F68214T1170);
+    pair(w, 10691, fld_10691, 10692, fld_10692, fld_F68218T1170);
+    pair(w, 10693, fld_10693, 10694, fld_10694, fld_F68216T1170);
+    pair(w, 10695, fld_10695, 10696, fld_10696);
     w.D(10697, fld_10697_netgain);
     w.D(10698, fld_10698_netgain);
 }
 
 void TaxData_Sch3::WriteNetfilePrd2(unsigned char, NetfileGenObjParamStru& block)
 {
-    Lines w(block);
-    w.pair(10699, fld_106, 10700, fld_107);
-    w.pair(10999, fld_109, 11000, fld_110);
-    w.pair(12399, fld_123, 12400, fld_124);
-    w.pair(13199, fld_13199, 13200, fld_13200, m_dT1170F68230);
-    w.pair(13599, fld_13599, 13800, fld_13800, m_dT1170F68252);
-    w.pair(15199, fld_15199, 15300, fld_15300, m_dT1170F68250);
-    w.pair(15499, fld_154, 15500, fld_155);
+    NetfileLines w(block);
+    pair(w, 10699, fld_106, 10700, fld_107);
+    pair(w, 10999, fld_109, 11000, fld_110);
+    pair(w, 12399, fld_123, 12400, fld_124);
+    pair(w, 13199, fld_13199, 13200, fld_13200, m_dT1170F68230);
+    pair(w, 13599, fld_13599, 13800, fld_13800, m_dT1170F68252);
+    pair(w, 15199, fld_15199, 15300, fld_15300, m_dT1170F68250);
+    pair(w, 15499, fld_154, 15500, fld_155);
     w.D(15800, fld_158_netgain);
     w.D(15900, fld_159_netgain);
     w.D(16099, fld_16099);

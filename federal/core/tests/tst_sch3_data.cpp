@@ -299,6 +299,19 @@ private slots:
         QCOMPARE(dynamic_cast<CFloatField*>(mine.findField("fld_10692_disposition_1"))->value(), 90000.0);
     }
 
+    // The print engine's data carries the extra rows after the fields.
+    void printDataCarriesTheExtraRows()
+    {
+        TaxData_Sch3 s;
+        fillEntries(s, 2);
+        QString xml;
+        s.SerializeXml(xml);
+        QVERIFY(xml.contains(R"(<f n="fld_19900" line="19900">0.00</f>)"));
+        QVERIFY(xml.contains(R"(<f n="MoreS3EquityTransaction.2.fld_name">Share 2</f>)"));
+        QVERIFY(xml.contains(R"(<f n="MoreS3EquityTransaction.1.fld_disposition">1000.00</f>)"));
+        QVERIFY(!xml.contains("MoreS3EquityTransaction.3."));
+    }
+
     void newYearDropsTheRowsUnlessEverythingIsKept()
     {
         TaxData_Sch3 kept, cleared;

@@ -49,17 +49,12 @@ void TestOntarioReturn::catalogueLearnsTheFormsFromThePlugin()
 }
 
 // T4: employment income 60,000, CPP 3,361.75, EI 996, tax deducted 9,000.
-// Ontario tax worked from the T1 lines the federal part gives:
-//   base CPP 3,361.75 x 4.95/5.95 = 2,796.72 (line 30800), enhanced 565.03 (line 22215)
-//   taxable income 60,000 - 565.03 = 59,434.97
-//   tax 2,598.02 + (59,434.97 - 51,446) x 9.15% = 2,598.02 + 730.99 = 3,329.01
-//   credits (12,399 + 2,796.72 + 996) = 16,191.72 x 5.05% = 817.68; 2,511.33
-//   health premium on 59,434.97: 600; Ontario tax 3,111.33
-// Until the federal part carries the T4's contributions (Schedule 8), the T1
-// has no line 30800 or 31200 and taxable income is 60,000:
-//   3,380.71 - 12,399 x 5.05% = 3,380.71 - 626.15 = 2,754.56 + 600 = 3,354.56
-// and with all of box 16 on line 30800 and box 18 on line 31200:
-//   3,380.71 - (12,399 + 3,361.75 + 996) x 5.05% = 3,380.71 - 846.22 = 2,534.49 + 600 = 3,134.49
+// Ontario tax worked from the T1 lines the federal part gives (Schedule 8, T2204):
+//   base CPP 3,361.75 x 4.95/5.95 = 2,796.75 (line 30800), first additional 565.00 (line 22215),
+//   EI 996.00 (line 31200); taxable income 60,000 - 565.00 = 59,435.00
+//   tax 2,598.02 + (59,435.00 - 51,446) x 9.15% = 2,598.02 + 730.99 = 3,329.01
+//   credits (12,399 + 2,796.75 + 996.00) = 16,191.75 x 5.05% = 817.68; 2,511.33
+//   health premium on 59,435.00: 600; Ontario tax 3,111.33
 void TestOntarioReturn::employmentReturnShowsOntarioTax()
 {
     auto family = newFamily(false);
@@ -73,12 +68,9 @@ void TestOntarioReturn::employmentReturnShowsOntarioTax()
     family->Calculate(FROM_NONE, nullptr);
     TaxData_T1New* t1 = p.t1();
     QVERIFY(t1);
-    double expected = 3354.56;
-    if (qAbs(t1->fld_308 - 2796.72) < 0.005)
-        expected = 3111.33;
-    else if (qAbs(t1->fld_308 - 3361.75) < 0.005)
-        expected = 3134.49;
-    QCOMPARE_MONEY(t1->fld_428, expected);
+    QCOMPARE_MONEY(t1->fld_308, 2796.75);
+    QCOMPARE_MONEY(t1->fld_312, 996.00);
+    QCOMPARE_MONEY(t1->fld_428, 3111.33);
 }
 
 void TestOntarioReturn::provincialTaxMovesTheBalance()
@@ -112,7 +104,8 @@ void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
     addT4(b)->box_14 = 8000.0;
     a.GetS2FormData();
     QVERIFY(a.HasForm(ENUMTYPE_FORM(26)));
-    QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    // The first calculation adds Schedule 8 and T2204 for each spouse's T4; then nothing changes.
+    QCOMPARE(family->Calculate(FROM_NONE, nullptr), 4);
     QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
     // The spouse with 8,000: tax 404.00 less 626.15, nothing left; no premium.
     QCOMPARE_MONEY(b.t1()->fld_428, 0.0);

@@ -1,0 +1,163 @@
+// The CPP, QPP and EI forms of a person's calculation: which contribution form
+// the slips call for (step 1), the forms' inputs, calculations and T1 lines
+// (step 2), and the form that no longer applies (step 6).
+#include "CalcSupport.h"
+#include "CalcTrace.h"
+#include "Money.h"
+#include "SlipTotals.h"
+#include "T1Amounts2024.h"
+#include "sch8/TaxData_Sch8_14.h"
+#include "t2204/TaxData_T2204_New.h"
+#include <algorithm>
+
+namespace {
+
+// Which contribution form the T4 slips call for.
+int cppFormCalledForBySlips(const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    if (IsPositiveAmount(s.t4_26_quebec) || IsPositiveAmount(s.t4_17) || IsPositiveAmount(s.t4_17A))
+        return IndividualTaxData::kCppFormRC381;
+    const double cppEarnings = s.t4_26 - s.t4_26_quebec;
+    if (IsPositiveAmount(cppEarnings) || IsPositiveAmount(s.t4_16) || IsPositiveAmount(s.t4_16A))
+        return IndividualTaxData::kCppFormSch8;
+    return IndividualTaxData::kCppFormNone;
+}
+
+} // namespace
+
+int IndividualTaxData::_autoCreateSch8RC381(int cppForm)
+{
+    const ENUMTYPE_FORM type = cppForm == kCppFormRC381 ? FORM_RC381
+                               : cppForm == kCppFormSch8 ? FORM_SCH8
+                                                         : FORM_NONE;
+    if (type == FORM_NONE || HasForm(type))
+        return 0;
+    return GetFormDataItem(type, 0, true) ? 1 : 0;
+}
+
+int IndividualTaxData::calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals)
+{
+    calcWorking.cppForm = cppFormCalledForBySlips(totals);
+    int added = _autoCreateSch8RC381(calcWorking.cppForm);
+    // EI amounts on the T4 slips bring T2204 along.
+    const bool eiAmounts = IsNonZeroAmount(totals.t4_18) || IsNonZeroAmount(totals.t4_24)
+                           || IsNonZeroAmount(totals.t4_55);
+    if (eiAmounts && !HasForm(FORM_T2204) && GetFormDataItem(FORM_T2204, 0, true))
+        ++added;
+    return added;
+}
+
+// Schedule 8's inputs of this pass: slip totals, months, earnings and answers.
+void IndividualTaxData::prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1,
+                                    const STRUCT_SLIPDATA_CALCULATION& s, const CppInputs& in)
+{
+    sch8.fld_50340 = s.t4_16;
+    sch8.fld_50341 = s.t4_16A;
+    sch8.fld_HasPlacementAgencyIncome = s.t4PlacementAgency;
+    sch8.bT4CPPExempt = s.t4CppExempt;
+    sch8.bHasEmploymentIncome = IsNonZeroAmount(t1.fld_101);
+    sch8.iCPPMonths = in.cppMonths;
+    sch8.dSelfEmpEarnings = in.selfEmployed;
+    sch8.dOtherEarnings = in.otherEarnings;
+    sch8.dCPT20Line50373 = in.cpt20Line50373;
+    sch8.dCPT20Line50399 = in.cpt20Line50399;
+    sch8.bDeceased = t1.IsDeceased();
+    sch8.bCPT30AnswerNeeded = t1.isCPT30AnswerNeeded();
+    sch8.bF372Allowed = t1.isField372Allowed(sch8.fld_iCPT30Filed);
+    sch8.bF374Allowed = t1.isField374Allowed(sch8.fld_iCPT30Filed);
+    sch8.iMonthsAfter70OrDeath = t1.getBill51AmountK();
+    CalcTrace::note("Sch8.mockCPPQPPMonthIfNeeded");
+    sch8.mockCPPQPPMonthIfNeeded();
+    sch8.bFirstYearRetirement = s.cppFirstYearRetirement;
+    if (sch8.bFirstYearRetirement) {
+        sch8.iMonthsBeforeRetirement = CppEi2024::kMonths - int(s.cpp_largest23);
+        sch8.iDisabilityMonths = int(s.cpp_largest21);
+        sch8.dT4EmploymentIncome = s.t4_14;
+    }
+    sch8.fld_50339 = getF50339(sch8.fld_YAMPE);
+}
+
+// T2204's T4 amounts of this pass.
+void IndividualTaxData::prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    t2204.fld_part2_1 = s.t4_24;
+    t2204.m_t4InsurableEarnings = s.t4_24;
+    t2204.m_t4PPIPPremiums = s.t4_55;
+    t2204.fld_part2_PremiumDeducted1 = s.t4_18 + s.t4_55;
+    t2204.m_isAllT4EIExempt = s.t4Count > 0 && s.t4AllEiExempt;
+    t2204.m_isQCEmployment = IsNonZeroAmount(s.t4_14_quebecSlips) || IsNonZeroAmount(s.t4_17)
+                             || IsNonZeroAmount(s.t4_17A);
+    t2204.fld_part2_Line10Sch13 = 0.0;
+    t1.fld_31205 = std::min(s.t4_55, T1Amounts2024::kQppEmploymentCap);
+}
+
+// Lines 30800, 31000, 44800, 22200, 22215 and 42100 from the contribution form
+// the return uses, and lines 45000 and 31200 from T2204.
+void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals)
+{
+    CFloatField* cppLines[] = {&t1.fld_308, &t1.fld_310, &t1.fld_448, &t1.fld_222, &t1.fld_22215, &t1.fld_421};
+    for (CFloatField* f : cppLines)
+        *f = 0.0;
+    t1.fld_450 = 0.0;
+    t1.fld_312 = 0.0;
+
+    CppInputs in;
+    t1.getSelfEmploymentIncomeForCPP(in.selfEmployed, in.otherEarnings);
+    in.cppMonths = GetCPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
+    in.qppMonths = GetQPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
+    // Self-employment makes the person's own months decide between the plans.
+    const bool quebec = t1.getMainTaxProvince() == PROV_QC;
+    if (t1.HasSelfEmploymentIncome() && calcWorking.cppForm != kCppFormRC381) {
+        if (in.cppMonths > 0 && !quebec)
+            calcWorking.cppForm = kCppFormSch8;
+        if (quebec && in.qppMonths > 0)
+            calcWorking.cppForm = kCppFormRC381;
+    }
+
+    auto* t2204 = findForm<TaxData_T2204_New>(FORM_T2204);
+    if (t2204)
+        prepareT2204(*t2204, t1, totals);
+
+    auto* sch8 = findForm<TaxData_Sch8_14>(FORM_SCH8);
+    if (sch8) {
+        prepareSch8(*sch8, t1, totals, in);
+        CalcTrace::note("Sch8.Calculate01");
+        sch8->Calculate01();
+    }
+
+    if (t2204) {
+        CalcTrace::note("T2204.Calculate");
+        t2204->Calculate();
+        t1.fld_450 = t2204->fld_part2_12.value();
+        t1.fld_312 = std::max(0.0, t2204->fld_part2_PremiumDeducted - t2204->fld_part2_12);
+    }
+
+    double l30800 = 0.0, l44800 = 0.0, l22200 = 0.0, l22215 = 0.0, l31000 = 0.0, l42100 = 0.0;
+    if (calcWorking.cppForm == kCppFormSch8 && sch8)
+        sch8->getCPPRelatedAmounts(l30800, l44800, l22200, l22215, l31000, l42100);
+    t1.fld_308 = l30800;
+    t1.fld_448 = l44800;
+    t1.fld_222 = l22200;
+    t1.fld_22215 = l22215;
+    t1.fld_310 = l31000;
+    t1.fld_421 = l42100;
+    if (t1.IsBankrupt()) {
+        t1.fld_448 = 0.0;
+        t1.fld_450 = 0.0;
+    }
+}
+
+// The contribution form the return does not use goes.
+int IndividualTaxData::_autoRemoveSomeForms()
+{
+    const ENUMTYPE_FORM unused = calcWorking.cppForm == kCppFormRC381 ? FORM_SCH8
+                                 : calcWorking.cppForm == kCppFormSch8 ? FORM_RC381
+                                                                       : FORM_NONE;
+    if (unused == FORM_NONE)
+        return 0;
+    CTaxData_Form* form = GetFormData(unused, 0, false);
+    if (!form)
+        return 0;
+    RemoveFormData(form, true, false);
+    return 1;
+}
