@@ -13,6 +13,7 @@ class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
 class TaxData_Sch5;
+class TaxData_RC381;
 class TaxData_Sch8_14;
 class TaxData_T2204_New;
 class TaxData_T1KSNew;
@@ -313,6 +314,8 @@ private:
     int calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals);
     void prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
                      const CppInputs& in);
+    void prepareRC381(TaxData_RC381& rc381, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
+                      const CppInputs& in);
     void prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void calcCredits(TaxData_T1New& t1);
@@ -323,6 +326,10 @@ private:
     // step 1 fills the forms from the slips and returns how many it created.
     int calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcRrspDeduction(TaxData_T1New& t1);
+    // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
+    // from the slips and returns how many forms it created.
+    int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
     void calcPensionSplitTaxDeducted(TaxData_T1New& t1);

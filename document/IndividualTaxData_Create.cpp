@@ -8,11 +8,13 @@
 #include "schedules/TaxData_Sch5.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
+#include "rc381/TaxData_RC381.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
 #include "t1206/TaxData_T1206New.h"
+#include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T4.h"
@@ -39,6 +41,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
     case FORM_SCH8_FORMER: return new TaxData_Sch8;
+    case FORM_SCH9: return new TaxData_Sch9;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
@@ -62,6 +65,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC381: return new TaxData_RC381;
     case FORM_SCH8: return new TaxData_Sch8_14;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;

@@ -6,6 +6,7 @@
 #include "Money.h"
 #include "SlipTotals.h"
 #include "T1Amounts2024.h"
+#include "rc381/TaxData_RC381.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include <algorithm>
@@ -77,6 +78,38 @@ void IndividualTaxData::prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& 
     sch8.fld_50339 = getF50339(sch8.fld_YAMPE);
 }
 
+// RC381's inputs of this pass: slip totals, months, earnings and answers.
+void IndividualTaxData::prepareRC381(TaxData_RC381& rc381, const TaxData_T1New& t1,
+                                     const STRUCT_SLIPDATA_CALCULATION& s, const CppInputs& in)
+{
+    rc381.fld_Part3_CPPPaid = s.t4_16;
+    rc381.fld_50341 = s.t4_16A;
+    rc381.fld_QPPPaid = s.t4_17;
+    rc381.fld_50331 = s.t4_17A;
+    rc381.m_nonQPPT4Count = s.t4Count - s.t4QppCount;
+    rc381.m_qppT4Count = s.t4QppCount;
+    rc381.m_cppExemptT4 = s.t4CppExempt;
+    rc381.m_cppExemptQuebecT4 = s.t4CppExemptQuebec;
+    rc381.m_hasEmploymentIncome = IsNonZeroAmount(t1.fld_101);
+    rc381.fld_HasPlacementAgencyIncome = s.t4PlacementAgency;
+    rc381.m_cppMonths = in.cppMonths;
+    rc381.m_qppMonths = in.qppMonths;
+    rc381.m_selfEmpIncomeForCPP = in.selfEmployed;
+    rc381.m_otherEarningsForCPP = in.otherEarnings;
+    rc381.m_cpt20Line50373 = in.cpt20Line50373;
+    rc381.m_cpt20Line50399 = in.cpt20Line50399;
+    rc381.m_age = t1.GetAge();
+    rc381.m_deceased = t1.IsDeceased();
+    rc381.m_cpt30AnswerNeeded = t1.isCPT30AnswerNeeded();
+    rc381.m_field372Allowed = t1.isField372Allowed(rc381.fld_iCPT30Filed);
+    rc381.m_field374Allowed = t1.isField374Allowed(rc381.fld_iCPT30Filed);
+    rc381.m_monthsAfter70OrDeath = t1.getBill51AmountK();
+    CalcTrace::note("RC381.mockCPPQPPMonthIfNeeded");
+    rc381.mockCPPQPPMonthIfNeeded();
+    rc381.fld_50329 = getF50329(rc381.fld_YAMPE_QPP);
+    rc381.fld_50339 = getF50339(rc381.fld_YAMPE);
+}
+
 // T2204's T4 amounts of this pass.
 void IndividualTaxData::prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
 {
@@ -118,6 +151,12 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     if (t2204)
         prepareT2204(*t2204, t1, totals);
 
+    auto* rc381 = findForm<TaxData_RC381>(FORM_RC381);
+    if (rc381) {
+        prepareRC381(*rc381, t1, totals, in);
+        CalcTrace::note("RC381.Calculate01");
+        rc381->Calculate01();
+    }
     auto* sch8 = findForm<TaxData_Sch8_14>(FORM_SCH8);
     if (sch8) {
         prepareSch8(*sch8, t1, totals, in);
@@ -133,7 +172,9 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     }
 
     double l30800 = 0.0, l44800 = 0.0, l22200 = 0.0, l22215 = 0.0, l31000 = 0.0, l42100 = 0.0;
-    if (calcWorking.cppForm == kCppFormSch8 && sch8)
+    if (calcWorking.cppForm == kCppFormRC381 && rc381)
+        rc381->getCPPRelatedAmounts(l30800, l44800, l22200, l22215, l31000, l42100);
+    else if (calcWorking.cppForm == kCppFormSch8 && sch8)
         sch8->getCPPRelatedAmounts(l30800, l44800, l22200, l22215, l31000, l42100);
     t1.fld_308 = l30800;
     t1.fld_448 = l44800;

@@ -41,7 +41,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     } else {
         t1.fld_326 = 0.0;
     }
-    t1.fld_349 = 0.0;
+    calcDonations(t1);
 
     t1.m_deceased = t1.IsDeceased();
     t1.m_under18 = t1.IsAgeUnder18();

@@ -20,6 +20,7 @@
 #include "slips/TaxData_Slip_T4E.h"
 #include "slips/TaxData_Slip_T4RSP.h"
 #include "slips/TaxData_Slip_T4.h"
+#include "slips/TaxData_Slip_T2202.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void addT4A(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4A& a, bool pens
     s.t4a_18 += a.box_18;
     s.t4a_20 += a.box_20;
     s.t4a_22 += a.box_22;
+    s.t4a_46 += a.box_46;
     s.t4a_128 += a.box_128;
     const int edu = a.box_105_edueligible.value();
     if (IsPositiveAmount(a.box_22) && !(a.box_not_5345.isChecked() && IsNonZeroAmount(a.box_16))) {
@@ -381,6 +383,14 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
             s.rc210_10 += r->box_10;
             s.rc210_11 += r->box_11;
         }
+        break;
+    case SLIP_T2202:
+        if (auto* t = dynamic_cast<TaxData_Slip_T2202*>(data))
+            for (const TaxData_Slip_T2202::Period& p : t->period) {
+                s.t2202_monthsPartTime += p.monthsPartTime;
+                s.t2202_monthsFullTime += p.monthsFullTime;
+                s.t2202_fees += p.fee;
+            }
         break;
     default:
         break;

@@ -30,6 +30,7 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_T1206New_tab1/fld_6834", "line 2: at most line 1"},
     {"TaxForm_T1206New_tab3/fld_6837_1", "line a: 68370 unless its overwrite box is ticked; at most 68370"},
     {"TaxForm_T1206New_tab3/fld_6838_1", "line b: 68380 unless its overwrite box is ticked; at most 68380"},
+    {"TaxForm_Sch9_tab1/fld_UnusedDonation", "kept only with \"overwrite\" ticked"},
 };
 
 constexpr double kTyped = 123.45;
@@ -102,6 +103,10 @@ private slots:
         if (!form)
             return;  // a type the document does not create
         QVERIFY(calculateFamily(*family));
+        // The calculation drops a form that does not apply to the person (RC381
+        // beside CPP slips only): nothing is left to type into.
+        if (kind == FROM_FORM && !me.findFormRecord(form))
+            return;
         lost.clear();
         std::list<BaseTaxPage*> pages;
         form->getUIPages(pages, nullptr);

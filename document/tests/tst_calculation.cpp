@@ -56,6 +56,8 @@ private slots:
         IndividualTaxData& me = *family->primary();
         for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 29})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        for (int type : {FORM_SCH9})  // the credit schedules
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
         CallLog log;
@@ -72,7 +74,7 @@ private slots:
             "T1.CalculateNetIncomeAfterCCT", "T1206.CalculateTOSI", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
-            "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
+            "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
             "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
             "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
@@ -304,6 +306,35 @@ private slots:
         QCOMPARE_MONEY(t1.fld_448, 288.00);
         QCOMPARE_MONEY(t1.fld_450, 278.88);
         QCOMPARE_MONEY(t1.fld_312, 1049.12);
+    }
+
+    // A Quebec T4 of 60000 with 3616.00 QPP (56500 x 6.4%) brings RC381 instead of
+    // Schedule 8: 30800 = 56500 x 5.4% = 3051.00, 22215 = 56500 x 1% = 565.00.
+    // Turned into an Ontario slip with CPP, Schedule 8 takes over and RC381 goes.
+    void quebecEmploymentComesFromRC381()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_prov = PROV_QC;
+        t4->box_14 = 60000.0;
+        t4->box_17 = 3616.00;
+        family->Calculate(FROM_NONE, nullptr);
+        QVERIFY(me.HasForm(FORM_RC381));
+        QVERIFY(!me.HasForm(FORM_SCH8));
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_308, 3051.00);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
+        QCOMPARE_MONEY(t1.fld_448, 0.0);
+
+        t4->box_prov = PROV_ON;
+        t4->box_17 = 0.0;
+        t4->box_16 = 3361.75;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        QVERIFY(me.HasForm(FORM_SCH8));
+        QVERIFY(!me.HasForm(FORM_RC381));
+        QCOMPARE_MONEY(t1.fld_308, 2796.75);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
     }
 
     // Business income of 20000 (T3 box 24) with Schedule 8 added by the preparer:

@@ -301,15 +301,17 @@ private slots:
     {
         QTest::addColumn<int>("province");
         QTest::addColumn<QString>("second");
-        QTest::newRow("Alberta") << int(PROV_AB) << "TaxForm_Sch6_AB_tab2";
-        QTest::newRow("Nunavut") << int(PROV_NU) << "TaxForm_Sch6_NU_tab2";
-        QTest::newRow("Ontario") << int(PROV_ON) << "TaxForm_Sch6_tab2";
-        QTest::newRow("Quebec") << int(PROV_QC) << "TaxForm_Sch6_tab2";
+        QTest::addColumn<double>("rate");  // line 38, shown to a tenth of a per cent
+        QTest::newRow("Alberta") << int(PROV_AB) << "TaxForm_Sch6_AB_tab2" << 0.15;
+        QTest::newRow("Nunavut") << int(PROV_NU) << "TaxForm_Sch6_NU_tab2" << 0.12;
+        QTest::newRow("Ontario") << int(PROV_ON) << "TaxForm_Sch6_tab2" << 0.15;
+        QTest::newRow("Quebec") << int(PROV_QC) << "TaxForm_Sch6_tab2" << 0.0;
     }
     void secondPageByProvince()
     {
         QFETCH(int, province);
         QFETCH(QString, second);
+        QFETCH(double, rate);
         auto s = claim(province, 25000.0, 24785.0);
         s->setMainTaxProvince(ENUMTYPE_PROVINCE(province));
         s->Calculate01();
@@ -320,6 +322,7 @@ private slots:
         for (const char* copy : {"fld_temp27_1", "fld_after_dis_rate2_1", "fld_basicWITB_1"})
             QVERIFY2(!amountBox(pages, copy)->isEnabled(), copy);
         QCOMPARE(amountBox(pages, "fld_basicWITB_1")->text(), amountBox(pages, "fld_basicWITB")->text());
+        QCOMPARE(amountBox(pages, "fld_dis_rate2")->text(), DoubleLineEdit::format(rate, 3));
         QCOMPARE(amountBox(pages, "fld_38120")->toolTip(), QStringLiteral("From box 10 of RC210 tax slip"));
         QCOMPARE(amountBox(pages, "fld_38122")->toolTip(), QStringLiteral("From box 11 of RC210 tax slip"));
     }
