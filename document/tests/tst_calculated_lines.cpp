@@ -31,6 +31,8 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_T1206New_tab3/fld_6837_1", "line a: 68370 unless its overwrite box is ticked; at most 68370"},
     {"TaxForm_T1206New_tab3/fld_6838_1", "line b: 68380 unless its overwrite box is ticked; at most 68380"},
     {"TaxForm_Sch9_tab1/fld_UnusedDonation", "kept only with \"overwrite\" ticked"},
+    {"TaxForm_RC269_tab1/fld_cpp_months", "line A: whole months, 0 to 12"},
+    {"TaxForm_RC269_tab1/fld_5119", "line 20: at most line 2"},
 };
 
 constexpr double kTyped = 123.45;
