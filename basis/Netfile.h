@@ -16,6 +16,8 @@ struct BASIS_EXPORT NetfileGenObjParamStru
         CString text;
     };
     bool xmlMode = false;
+    // Set while the 2D barcode's free data is built rather than a filing.
+    bool barcodeData = false;
     std::vector<Entry> entries;
     CString xml;
 

@@ -44,6 +44,7 @@ enum ReturnFileResult : int {
 };
 
 struct _STRUCT_FORM_VALIDATE_INFO;
+struct NetfileGenObjParamStru;
 class QTextStream;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
 
@@ -115,6 +116,9 @@ public:
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, IndividualTaxData* partner);
     // Asks each warning through the prompt service; false as soon as one is declined.
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // The return's filing lines: the T1's, then each other form's in the
+    // person's order (flags bit 0: an electronic filing).
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);
     // Whether the person's incomes may qualify for the Canada workers benefit.
     bool MaySchedule6Needed() const;
     // Whether the return must hold a form of the type (asked before removing one).

@@ -21,6 +21,7 @@
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
+#include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
 #include <QDateTime>
 
@@ -50,6 +51,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 32: return new TaxData_T936New;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
+    case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
