@@ -8,7 +8,10 @@
 #include "schedules/TaxData_Sch5.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
+#include "cpt20/TaxData_CPT20_New.h"
 #include "rc381/TaxData_RC381.h"
+#include "sch10/TaxData_Sch10.h"
+#include "sch13/TaxData_Sch13.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
@@ -43,6 +46,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH7: return new TaxData_Sch7;
     case FORM_SCH8_FORMER: return new TaxData_Sch8;
     case FORM_SCH9: return new TaxData_Sch9;
+    case FORM_SCH10: return new TaxData_Sch10;
     case FORM_SCH11: return new TaxData_Sch11;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
@@ -53,6 +57,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 53: return new CTaxData_RC71;
     case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;
+    case FORM_CPT20: return new TaxData_CPT20_New;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
     case FORM_T1KS_LASTYEAR:
@@ -67,6 +72,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_SCH13: return new TaxData_Sch13;
     case FORM_RC381: return new TaxData_RC381;
     case FORM_SCH8: return new TaxData_Sch8_14;
     case 179: return new TaxData_T777Covid19;
