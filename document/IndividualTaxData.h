@@ -333,6 +333,7 @@ private:
     // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
     // from the slips and returns how many forms it created.
     int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcTuition(TaxData_T1New& t1);
     void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);

@@ -144,8 +144,7 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
         t1.fld_30400 = 0.0;
         t1.fld_30450 = 0.0;
     }
-    t1.fld_323 = 0.0;
-    t1.fld_45350 = 0.0;
+    calcTuition(t1);
     t1.fld_31285 = 0.0;
 
     if (auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2)) {

@@ -72,6 +72,21 @@ private slots:
         QCOMPARE_MONEY(t1206->fld_prov_splittax_b4_credit, 2053.0);
     }
 
+    // Schedule 11 works with the taxable income 40,000 plus line 8A 22,000.
+    void tuitionScheduleCountsTheSplitIncome()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        splitIncomeForm(me)->fld_6835 = 10000.0;
+        auto* sch11 = me.GetFormData(FORM_SCH11, 0, true);
+        QVERIFY(sch11);
+        calculate(*family);
+        auto* taxInc = dynamic_cast<CFloatField*>(sch11->findField(QStringLiteral("fld_TaxInc")));
+        QVERIFY(taxInc);
+        QCOMPARE_MONEY(*taxInc, 62000.0);
+    }
+
     // Employment 10,000 all split income: taxable income 0, line 40400 3,300;
     // credits 2,570.70 leave line 42900 729.30 (line 29), but the split-income
     // tax after its own credits stands: line 24 = line 30 = 3,300 = line 42000.

@@ -58,7 +58,7 @@ private slots:
         IndividualTaxData& me = *family->primary();
         for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
-        for (int type : {FORM_SCH9})  // the credit schedules
+        for (int type : {FORM_SCH9, FORM_SCH11})  // the credit schedules
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -76,7 +76,7 @@ private slots:
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T1206.CalculateTOSI", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
-            "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
+            "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet", "Sch11.Calculate01",
             "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
             "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
