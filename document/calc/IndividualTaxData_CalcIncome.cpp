@@ -65,7 +65,8 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
     calcSchedule3Slips(totals);
-    const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals);
+    const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
+                        + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)

@@ -5,6 +5,9 @@
 #include "Dependants.h"
 #include "ReviewForms.h"
 #include "ReviewScope.h"
+#include "cpt20/TaxData_CPT20_New.h"
+#include "rc381/TaxData_RC381.h"
+#include "sch8/TaxData_Sch8_14.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 
@@ -126,6 +129,32 @@ void rrspRules(Scope& s)
         s.add("RRSP LLP repayment doesn't meet the minimum requirement according to last year assessment.");
 }
 
+// An election on T4 earnings (CPT20 line 17) is for a person whose CPP
+// contributions on employment did not stop under a CPT30 election.
+void cpt20Rule(Scope& s)
+{
+    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(s.form(ReviewForm::CPT20));
+    if (!cpt20 || !cpt20->hadElectedF399IncomeToPayCPP())
+        return;
+    bool needed = false;
+    int answer = -1;
+    double deducted = 0.0;
+    const int cppForm = s.person.calcWorking.cppForm;
+    if (auto* sch8 = dynamic_cast<TaxData_Sch8_14*>(s.form(ReviewForm::Sch8));
+        sch8 && cppForm == IndividualTaxData::kCppFormSch8) {
+        needed = sch8->bCPT30AnswerNeeded;
+        answer = sch8->fld_iCPT30Filed;
+        deducted = sch8->fld_50340;
+    } else if (auto* rc381 = dynamic_cast<TaxData_RC381*>(s.form(ReviewForm::RC381));
+               rc381 && cppForm == IndividualTaxData::kCppFormRC381) {
+        needed = rc381->m_cpt30AnswerNeeded;
+        answer = rc381->fld_iCPT30Filed;
+        deducted = rc381->fld_Part3_CPPPaid;
+    }
+    if (needed && (answer == 0 || answer == 3 || (answer == 1 && isZero(deducted))))
+        s.add1("Please remove %s.", "form CPT20");
+}
+
 void prppAndResourceRules(Scope& s)
 {
     CTaxData_Form* rc383 = s.form(ReviewForm::RC383);
@@ -163,7 +192,7 @@ void bankruptcyRules(Scope& s)
     if (bankrupt || s.t1.IsPostBankrupt()) {
         CTaxData_Form* sch11 = s.form(ReviewForm::Sch11);
         const int months = s.t1.GetBankruptMonthsInTaxYear();
-        if (sch11 && (whole(sch11, "fld_ColB_Month") > months || whole(sch11, "fld_ColC_Month") > months))
+        if (sch11 && (whole(sch11, "fld_ColB_Month_used") > months || whole(sch11, "fld_ColC_Month_used") > months))
             s.add("Number of months in form Schedule 11 can NOT be more than the pre-bankrupt months in the tax year.");
         CTaxData_Form* t2222 = s.form(ReviewForm::T2222);
         const int days = s.t1.GetBankruptDaysInTaxYear();
@@ -332,6 +361,7 @@ const std::vector<ReturnReview::Rule>& ReturnReview::secondPartRules()
         taxExemptRule,
         workersBenefitRules,
         rrspRules,
+        cpt20Rule,
         prppAndResourceRules,
         farmStatementRule,
         bankruptcyRules,
