@@ -100,6 +100,19 @@ void CWSDisabilityAmtData::Calculate()
     fld_supplement = std::max(0.0, m_supplementMax - std::max(0.0, fld_careExpenses - m_careBase));
 }
 
+DataWS58600::DataWS58600()
+{
+    addField(fld_transferred, "fld_transferred");
+    addField(fld_claim, "fld_claim");
+}
+
+double DataWS58600::Calculate(double shareOfYear)
+{
+    fld_transferred.floorAtZero();
+    fld_claim = fld_transferred * shareOfYear;
+    return fld_claim;
+}
+
 CWSDividendTaxCreditData::CWSDividendTaxCreditData()
 {
     addField(fld_taxableDividends, "fld_taxableDividends");

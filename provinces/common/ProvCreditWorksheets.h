@@ -75,6 +75,20 @@ private:
     bool m_under18 = false;
 };
 
+// Tuition and education amounts transferred from a child or grandchild (line
+// 58600): what the students designated to the person, over the days counted.
+class DataWS58600 : public CWSBaseData
+{
+public:
+    DataWS58600();
+    // The claim for the share of the year given (days / days of the year).
+    double Calculate(double shareOfYear);
+    using CWSBaseData::Calculate;
+
+    CFloatField fld_transferred{0.0, 0};  // entered: the total designated
+    CFloatField fld_claim{false, 0.0, 0, true, 0, 0, 65536};
+};
+
 // Dividend tax credit: a rate on the taxable eligible dividends (all taxable
 // dividends less the other ones) and a rate on the other dividends.
 class CWSDividendTaxCreditData : public CWSBaseData

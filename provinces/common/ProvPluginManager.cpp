@@ -72,7 +72,10 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
     // form being destroyed never outlives it.
     if (keptIt != m_kept.end() && (forget || keptIt->second == form))
         keptIt->second = nullptr;
-    liveForms().erase(form);
+    // A form of one of the types that the plug-in did not make is not its to
+    // free: false, so that the caller frees it.
+    if (!liveForms().erase(form))
+        return false;
     delete form;
     return true;
 }
@@ -147,9 +150,9 @@ bool CProvPluginManager::getProvAmountClaimed(int lineCode, double& value)
     return true;
 }
 
+// An unknown code, or a form the return does not hold, leaves the value as it was.
 bool CProvPluginManager::getProvAmountClaimed(int lineCode, int& value)
 {
-    value = 0;
     for (const ProvAmountCode& c : m_tables.flags) {
         if (c.code != lineCode)
             continue;
