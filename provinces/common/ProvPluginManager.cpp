@@ -150,12 +150,14 @@ bool CProvPluginManager::getProvAmountClaimed(int lineCode, double& value)
     return true;
 }
 
-// An unknown code, or a form the return does not hold, leaves the value as it was.
+// An unknown code leaves the value as it was; a known one whose form the
+// return does not hold reads 0.
 bool CProvPluginManager::getProvAmountClaimed(int lineCode, int& value)
 {
     for (const ProvAmountCode& c : m_tables.flags) {
         if (c.code != lineCode)
             continue;
+        value = 0;
         auto* field = dynamic_cast<CIntField*>(amountField(m_tables.flags, lineCode));
         if (!field)
             return false;
