@@ -305,7 +305,10 @@ private:
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
+    // The companion forms' fills (calc/IndividualTaxData_CalcCompanion.cpp).
     void calcMovingExpenses(TaxData_T1New& t1);
+    void calcLossCarryBack(TaxData_T1New& t1);
+    void calcDirectDeposit(TaxData_T1New& t1);
     // What the CPP forms receive besides the slip totals.
     struct CppInputs
     {
