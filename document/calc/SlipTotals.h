@@ -40,6 +40,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     bool cppFirstYearRetirement = false;
 
     // ---- T4E ----
+    double ei_15 = 0, ei_30 = 0;
     double ei_7 = 0, ei_17 = 0, ei_33 = 0, ei_net = 0, ei_36 = 0, ei_37 = 0, ei_21 = 0,
            ei_30_notF23210 = 0, ei_30_F23210 = 0, ei_22 = 0, ei_23 = 0, ei_24 = 0,
            ei_net_withQuebecTax = 0, ei_14_withTax = 0, ei_exempt = 0;
@@ -95,6 +96,13 @@ struct STRUCT_SLIPDATA_CALCULATION
     // receipt) and January to March 2025; each also from tax-exempt income.
     double prpp_employeePrior = 0, prpp_employeeCurrent = 0, prpp_exemptPrior = 0, prpp_exemptCurrent = 0;
     double rc210_10 = 0, rc210_11 = 0;
+
+    // ---- worksheet D1: dividends and interest (T3 and T5: the person's claimed shares) ----
+    double t3_25 = 0, t3_32 = 0, t3_50 = 0;
+    double t5_11 = 0, t5_25 = 0, t5_14 = 0, t5_15 = 0, t5_9909 = 0, t5_9910 = 0, t5_9911 = 0, t5_9912 = 0;
+    double t5_17_royalty = 0;  // box 17 not from a work or invention
+    double t5_19_other = 0;    // box 19 of the slips box t5_19_pension leaves out
+    double t4ps_25 = 0, t4ps_31 = 0;
 
     // ---- T3 (the person's claimed shares) ----
     double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,

@@ -1,6 +1,7 @@
 #include "ProvinceHookForms.h"
 #include "IndividualTaxData.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
@@ -33,7 +34,8 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_SCH3, f.sch3);
     findOne(person, FORM_SCH5, f.sch5);
     findOne(person, FORM_T1KS, f.t1ks);
-    // Schedules 9 and 11, worksheet D1, T1206, T691, T1219, T2203 and T2017
+    findOne(person, FORM_WS_D1, f.wsD1);
+    // Schedules 9 and 11, T1206, T691, T1219, T2203 and T2017
     // come with their classes, one findOne line each; the T2209s with findAll.
     return f;
 }

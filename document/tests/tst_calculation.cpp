@@ -54,7 +54,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 210})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -65,10 +65,10 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
-            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
+            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
-            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
-            "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
+            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500", "D1.CalculateF23500",
+            "T1.CalculateNetIncomeAfterCCT", "D1.CalculateF24901", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
             "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
