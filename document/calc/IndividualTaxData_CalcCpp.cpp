@@ -6,8 +6,11 @@
 #include "Money.h"
 #include "SlipTotals.h"
 #include "T1Amounts2024.h"
+#include "cpt20/TaxData_CPT20_New.h"
 #include "rc381/TaxData_RC381.h"
+#include "sch13/TaxData_Sch13.h"
 #include "sch8/TaxData_Sch8_14.h"
+#include "slips/TaxData_Slip_T4.h"
 #include "t2204/TaxData_T2204_New.h"
 #include <algorithm>
 
@@ -45,6 +48,21 @@ int IndividualTaxData::calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& 
                            || IsNonZeroAmount(totals.t4_55);
     if (eiAmounts && !HasForm(FORM_T2204) && GetFormDataItem(FORM_T2204, 0, true))
         ++added;
+    // Schedule 13 line 6: the T4 insurable earnings, unless the user overrides them.
+    if (auto* sch13 = findForm<TaxData_Sch13>(FORM_SCH13); sch13 && !sch13->fld_5478_overwrite.isChecked())
+        sch13->fld_5478 = totals.t4_24;
+    // CPT20 Part A: the first six T4 slips in the return's order.
+    if (auto* cpt20 = findForm<TaxData_CPT20_New>(FORM_CPT20)) {
+        cpt20->clearEntry();
+        int row = 0;
+        for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
+            auto* t4 = item->type == SLIP_T4 ? dynamic_cast<TaxData_Slip_T4*>(item->data) : nullptr;
+            if (!t4 || ++row > TaxData_CPT20_New::kEmploymentRows)
+                continue;
+            const double earnings = IsZeroAmount(t4->box_26) ? t4->box_14.value() : t4->box_26.value();
+            cpt20->setEntryN(row, earnings, t4->box_16, t4->box_16A, t4->box_17);
+        }
+    }
     return added;
 }
 
@@ -134,22 +152,63 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     t1.fld_450 = 0.0;
     t1.fld_312 = 0.0;
 
+    auto* t2204 = findForm<TaxData_T2204_New>(FORM_T2204);
+    if (t2204)
+        prepareT2204(*t2204, t1, totals);
+
+    // Schedule 13: EI premiums on self-employment, for lines 31217 and 42120 and T2204 line 5.
+    if (auto* sch13 = findForm<TaxData_Sch13>(FORM_SCH13)) {
+        sch13->m_netSelfEmploymentIncome = t1.fld_122 + t1.fld_135 + t1.fld_137 + t1.fld_139 + t1.fld_141
+                                           + t1.fld_143;
+        sch13->fld_ws_53550 = t1.fld_ws_PlacementAgency_Income.value();
+        CalcTrace::note("Sch13.Calculate");
+        sch13->Calculate();
+        const double premium = sch13->getResult();
+        t1.fld_317 = premium;
+        t1.fld_42120 = premium;
+        if (t2204) {
+            if (!t2204->fld_SelfEarning_overwrite.isChecked())
+                t2204->fld_part2_OtherEarning = CalculatedSelfEmpIncomeForF5532();
+            t2204->fld_part2_Line10Sch13 = premium;
+        }
+        // Tax-exempt self-employment on a reserve joins the exempt income of T90.
+        t1.fld_5378 = t1.fld_5378 + sch13->fld_5494;
+    }
+
     CppInputs in;
+    // CPT20: the elected earnings, worked against the basic exemption of the CPP form.
+    auto* cpt20 = findForm<TaxData_CPT20_New>(FORM_CPT20);
+    if (cpt20) {
+        cpt20->fld_name = t1.fld_LastName.str();
+        cpt20->fld_firstname = t1.fld_FirstName.str();
+        CString address;
+        t1.GetFullAddressWithoutPostcode(0, address);
+        cpt20->fld_addr = address;
+        cpt20->fld_SIN = calcWorking.sin;
+        cpt20->fld_postcode = t1.fld_PostCode.str();
+        if (auto* sch8 = findForm<TaxData_Sch8_14>(FORM_SCH8))
+            cpt20->m_dBasicExemption = sch8->fld_BasicExmp;
+        else if (auto* rc381 = findForm<TaxData_RC381>(FORM_RC381))
+            cpt20->m_dBasicExemption = rc381->fld_BasicExemption;
+        else
+            cpt20->m_dBasicExemption = 0.0;
+        CalcTrace::note("CPT20.Calculate");
+        cpt20->Calculate();
+        in.cpt20Line50373 = cpt20->fld_F50373;
+        in.cpt20Line50399 = cpt20->fld_F50399;
+    }
     t1.getSelfEmploymentIncomeForCPP(in.selfEmployed, in.otherEarnings);
     in.cppMonths = GetCPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
     in.qppMonths = GetQPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
-    // Self-employment makes the person's own months decide between the plans.
+    // Self-employment or an election makes the person's own months decide between the plans.
     const bool quebec = t1.getMainTaxProvince() == PROV_QC;
-    if (t1.HasSelfEmploymentIncome() && calcWorking.cppForm != kCppFormRC381) {
+    const bool elected = cpt20 && cpt20->hadElectedIncomeToPayCPP();
+    if ((t1.HasSelfEmploymentIncome() || elected) && calcWorking.cppForm != kCppFormRC381) {
         if (in.cppMonths > 0 && !quebec)
             calcWorking.cppForm = kCppFormSch8;
         if (quebec && in.qppMonths > 0)
             calcWorking.cppForm = kCppFormRC381;
     }
-
-    auto* t2204 = findForm<TaxData_T2204_New>(FORM_T2204);
-    if (t2204)
-        prepareT2204(*t2204, t1, totals);
 
     auto* rc381 = findForm<TaxData_RC381>(FORM_RC381);
     if (rc381) {

@@ -2,6 +2,7 @@
 #include "IndividualTaxData.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "d1/TaxData_WS_D1.h"
+#include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
@@ -35,7 +36,8 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_SCH5, f.sch5);
     findOne(person, FORM_T1KS, f.t1ks);
     findOne(person, FORM_WS_D1, f.wsD1);
+    findAll(person, FORM_T2209, f.t2209);
     // Schedules 9 and 11, T1206, T691, T1219, T2203 and T2017
-    // come with their classes, one findOne line each; the T2209s with findAll.
+    // come with their classes, one findOne line each.
     return f;
 }
