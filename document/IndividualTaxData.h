@@ -340,6 +340,7 @@ private:
     // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
     // from the slips and returns how many forms it created.
     int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcTuition(TaxData_T1New& t1);
     void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
@@ -349,6 +350,12 @@ private:
     int calcWorkersBenefitFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcWorkersBenefitInputs(TaxData_T1New& t1);
     void calcWorkersBenefit(TaxData_T1New& t1);
+    // Tax on split income (IndividualTaxData_CalcSplitIncome.cpp), each at its
+    // place in the steps.
+    void calcSplitIncome(TaxData_T1New& t1);
+    void calcNetIncomeForCredit(TaxData_T1New& t1);
+    void calcSplitIncomeTaxLine(TaxData_T1New& t1);
+    void calcFederalSplitIncomeTax(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // Foreign tax credits and foreign pension plans (IndividualTaxData_CalcForeign.cpp):
     // step 1 gives the T2209 forms the slips' foreign amounts (creating the
