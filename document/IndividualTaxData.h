@@ -312,6 +312,7 @@ private:
     void calcWorksheetD1(TaxData_T1New& t1);
     void calcSocialBenefitsRepayment(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSecurityOptionsChart(TaxData_T1New& t1);
+    void calcMovingExpenses(TaxData_T1New& t1);
     // What the CPP forms receive besides the slip totals.
     struct CppInputs
     {
