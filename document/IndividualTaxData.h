@@ -333,6 +333,7 @@ private:
     // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
     // from the slips and returns how many forms it created.
     int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcTuition(TaxData_T1New& t1);
     void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
@@ -343,6 +344,17 @@ private:
     void calcWorkersBenefitInputs(TaxData_T1New& t1);
     void calcWorkersBenefit(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
+    // Foreign tax credits and foreign pension plans (IndividualTaxData_CalcForeign.cpp):
+    // step 1 gives the T2209 forms the slips' foreign amounts (creating the
+    // first when the slips call for it) and returns how many it created; step 2
+    // runs the 15% rule and RC267 to RC269, step 4 the federal credit (line
+    // 40500), step 5 hands the federal lines to the T2036 part.
+    int calcForeignSlipAmounts(const STRUCT_SLIPDATA_CALCULATION& s);
+    void CalculateT2209Adjust15Percent(TaxData_T1New& t1);
+    void calcForeignPensionPlans(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcForeignPensionNetIncome(TaxData_T1New& t1);
+    void CalculateT2209FedPart(TaxData_T1New& t1);
+    void CalculateT2209FromFedToProv();
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;
 

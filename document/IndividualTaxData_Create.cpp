@@ -16,8 +16,14 @@
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
+#include "foreignpension/TaxData_RC267New.h"
+#include "foreignpension/TaxData_RC268New.h"
+#include "foreignpension/TaxData_RC269.h"
+#include "foreigntax/TaxData_T2209_2036.h"
+#include "foreigntax/TaxData_T626_New.h"
 #include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "TaxData_UnusedForm.h"
@@ -46,11 +52,14 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH8_FORMER: return new TaxData_Sch8;
     case FORM_SCH9: return new TaxData_Sch9;
     case FORM_SCH10: return new TaxData_Sch10;
+    case FORM_SCH11: return new TaxData_Sch11;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
+    case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
     case 32: return new TaxData_T936New;
+    case FORM_T2209: return new TaxData_T2209_2036;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case FORM_T1DD: return new CTaxData_T1DD;
@@ -70,6 +79,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC267: return new TaxData_RC267New;
+    case FORM_RC268: return new TaxData_RC268New;
+    case FORM_RC269: return new TaxData_RC269;
     case FORM_SCH13: return new TaxData_Sch13;
     case FORM_RC381: return new TaxData_RC381;
     case FORM_SCH8: return new TaxData_Sch8_14;

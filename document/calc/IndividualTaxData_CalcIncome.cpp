@@ -66,7 +66,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromBenefitSlips(t1, totals);
     calcSchedule3Slips(totals);
     const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
-                        + calcCreditsFromSlips(totals);
+                        + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)

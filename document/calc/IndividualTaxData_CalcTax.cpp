@@ -77,12 +77,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     calcWorking.basicFederalTax = t1.fld_429.value();
     t1.fld_440 = t1.getMainTaxProvince() == PROV_QC ? kQuebecAbatementRate * calcWorking.basicFederalTax : 0.0;
 
-    // No foreign tax credit forms: nothing is claimed.
-    t1.fld_405 = 0.0;
-    t1.fld_431 = 0.0;
-    t1.fld_433 = 0.0;
-    t1.fld_434 = 0.0;
-    t1.fld_439 = 0.0;
+    CalculateT2209FedPart(t1);
 
     provMgr.CalcLoggingCredit(&t1);
     auto* t2038 = findForm<TaxData_T2038New>(FORM_T2038IND);
@@ -131,6 +126,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
 {
     CalcTrace::note("step5");
     (void)isSpouse;
+    CalculateT2209FromFedToProv();
     const ProvinceHookForms hookForms = ProvinceHookForms::of(*this);
     t1.fld_428 = 0.0;
     provMgr.CalcProvTax_AfterExchData(&t1, hookForms);

@@ -98,6 +98,11 @@ struct STRUCT_SLIPDATA_CALCULATION
     // T2202: the four study periods of every slip.
     double t2202_monthsPartTime = 0, t2202_monthsFullTime = 0, t2202_fees = 0;
 
+    // ---- foreign income and tax for T2209 (claimed shares) ----
+    // T5 boxes 15 and 16; T3 boxes 25 (beside a box 34), 34, 24 and 33; T4PS boxes 37 + 38 and 39.
+    double foreignNonBusinessTax = 0, foreignNonBusinessIncome = 0, foreignBusinessTax = 0,
+           foreignBusinessIncome = 0;
+
     // ---- T3 (the person's claimed shares) ----
     double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,
            t3_35 = 0, t3_38 = 0;

@@ -1,6 +1,9 @@
 #include "ProvinceHookForms.h"
 #include "IndividualTaxData.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "credits/TaxData_Sch11.h"
+#include "credits/TaxData_Sch9.h"
+#include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
@@ -33,7 +36,10 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_SCH3, f.sch3);
     findOne(person, FORM_SCH5, f.sch5);
     findOne(person, FORM_T1KS, f.t1ks);
-    // Schedules 9 and 11, worksheet D1, T1206, T691, T1219, T2203 and T2017
-    // come with their classes, one findOne line each; the T2209s with findAll.
+    findOne(person, FORM_SCH9, f.sch9);
+    findOne(person, FORM_SCH11, f.sch11);
+    findAll(person, FORM_T2209, f.t2209);
+    // Worksheet D1, T1206, T691, T1219, T2203 and T2017 come with their
+    // classes, one findOne line each.
     return f;
 }

@@ -56,9 +56,9 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
-        for (int type : {FORM_SCH9})  // the credit schedules
+        for (int type : {FORM_SCH9, FORM_SCH11})  // the credit schedules
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -70,15 +70,17 @@ private slots:
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
             "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
-            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
+            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T2209.Adjust15Percent",
+            "RC267.Calculate", "RC268.Calculate", "RC269.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
-            "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
+            "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet", "Sch11.Calculate01",
             "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
             "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
-            "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
+            "T1.CalculateField429AndNonResiSurTax", "T2209.Calculate01", "prov.CalcLoggingCredit",
+            "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
             "T1.CalculateField417", "T1172.Calculate01", "T1.CalculateFedTax",
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
