@@ -16,6 +16,7 @@
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "t1206/TaxData_T1206New.h"
 #include "credits/TaxData_NSInvestmentCredit.h"
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch12_2016.h"
@@ -60,6 +61,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 20: return new TaxData_T2038New;
     case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
+    case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
     case 40: return new TaxData_T657New;

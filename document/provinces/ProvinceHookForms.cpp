@@ -7,6 +7,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t1206/TaxData_T1206New.h"
 
 namespace {
 
@@ -38,8 +39,9 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_T1KS, f.t1ks);
     findOne(person, FORM_SCH9, f.sch9);
     findOne(person, FORM_SCH11, f.sch11);
+    findOne(person, FORM_T1206, f.t1206);
     findAll(person, FORM_T2209, f.t2209);
-    // Worksheet D1, T1206, T691, T1219, T2203 and T2017 come with their
-    // classes, one findOne line each.
+    // Worksheet D1, T691, T1219, T2203 and T2017 come with their classes, one
+    // findOne line each.
     return f;
 }

@@ -348,6 +348,41 @@ private slots:
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
     }
 
+    // T1206 added from the form list shows its three parts; split income
+    // typed on page 1 is deducted on the T1 and taxed on pages 2 and 3.
+    // By hand: 10,000 x 33% = 3,300.00; Ontario rate 20.53%: 2,053.00.
+    void splitIncomeFormEnteredInTheView()
+    {
+        auto view = openView();
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        DialogRunner::install([](QDialog& d) {
+            auto& dlg = dynamic_cast<AddTaxFormDlg&>(d);
+            dlg.filterEdit()->setText(QStringLiteral("T1206"));
+            const int row = dlg.formList()->findData(29u);
+            dlg.formList()->setCurrentIndex(row);
+            return row >= 0 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        view->addTaxForm();
+        IndividualTaxData* me = view->family()->primary();
+        CTaxData_Form* t1206 = me->GetFormData(FORM_T1206, 0, false);
+        QVERIFY(t1206);
+        FolderView* tree = view->folderView();
+        for (int i = 0; i < tree->formsItem()->childCount(); ++i)
+            if (static_cast<TreeItemForm*>(tree->formsItem()->child(i))->getData_FormInfo()->data == t1206)
+                tree->setCurrentItem(tree->formsItem()->child(i));
+        QCOMPARE(view->currentObject(), t1206);
+        QCOMPARE(view->tabForm()->count(), 3);
+        typeInto(*view, 0, "fld_other_split_income", QStringLiteral("10000"));
+        QCOMPARE(me->t1()->fld_232.value(), 10000.0);
+        QCOMPARE(shown(*view, 0, "fld_6836"), QStringLiteral("10,000.00"));
+        QCOMPARE(shown(*view, 0, "fld_NetInc"), QStringLiteral("40,000.00"));
+        QCOMPARE(shown(*view, 1, "fld_taxonsplitincome"), QStringLiteral("3,300.00"));
+        QCOMPARE(shown(*view, 2, "fld_prov_splittax_b4_credit"), QStringLiteral("2,053.00"));
+        QVERIFY(view->isChanged());
+    }
+
     // A T4 turned into a Quebec slip with QPP: the calculation drops Schedule 8,
     // which the view was showing; the view lets its pages go instead of reading
     // the freed form.
