@@ -345,12 +345,14 @@ private:
     int calcWorkersBenefitFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcWorkersBenefitInputs(TaxData_T1New& t1);
     void calcWorkersBenefit(TaxData_T1New& t1);
-    // Tax on split income (IndividualTaxData_CalcSplitIncome.cpp), each at its
-    // place in the steps.
+    // Tax on split income, excess EPSP amounts and the discounter form
+    // (IndividualTaxData_CalcSplitIncome.cpp), each at its place in the steps.
     void calcSplitIncome(TaxData_T1New& t1);
     void calcNetIncomeForCredit(TaxData_T1New& t1);
+    void calcExcessEpsp(TaxData_T1New& t1);
     void calcSplitIncomeTaxLine(TaxData_T1New& t1);
     void calcFederalSplitIncomeTax(TaxData_T1New& t1);
+    void calcDiscounterForm(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // Foreign tax credits and foreign pension plans (IndividualTaxData_CalcForeign.cpp):
     // step 1 gives the T2209 forms the slips' foreign amounts (creating the

@@ -16,6 +16,8 @@
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "rc359/TaxData_RC359.h"
+#include "t1153/CTaxData_T1153.h"
 #include "t1206/TaxData_T1206New.h"
 #include "credits/TaxData_NSInvestmentCredit.h"
 #include "credits/TaxData_Sch11.h"
@@ -74,6 +76,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1KS_LASTYEAR:
         return new TaxData_T1KSNew;
     case 96: return new TaxData_T183New;
+    case FORM_T1153: return new CTaxData_T1153;
     case 101: return new TaxData_T1135New;
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
@@ -83,6 +86,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC359: return new TaxData_RC359;
     case FORM_RC267: return new TaxData_RC267New;
     case FORM_RC268: return new TaxData_RC268New;
     case FORM_RC269: return new TaxData_RC269;
@@ -235,17 +239,18 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
             f->fld_prepared_at = QDateTime();
         }
         break;
-    case 97: {
-        const TaxPreparerInfo p = TaxPreparerInfo::current();
-        setText(form, "fld_busi_name", p.businessName);
-        setText(form, "fld_discountercode", p.discounterCode);
-        setText(form, "fld_busi_addr", p.businessAddr);
-        setText(form, "fld_efilenum", p.efileNumber);
-        setText(form, "fld_busi_city", p.businessCity);
-        setText(form, "fld_busi_prov", p.businessProv);
-        setText(form, "fld_busi_postcode", p.businessPostcode);
+    case FORM_T1153:
+        if (auto* f = as<CTaxData_T1153>(form)) {
+            const TaxPreparerInfo p = TaxPreparerInfo::current();
+            f->fld_busi_name = p.businessName;
+            f->fld_discountercode = p.discounterCode;
+            f->fld_busi_addr = p.businessAddr;
+            f->fld_efilenum = p.efileNumber;
+            f->fld_busi_city = p.businessCity;
+            f->fld_busi_prov = p.businessProv;
+            f->fld_busi_postcode = p.businessPostcode;
+        }
         break;
-    }
     case DocForm::T1135:
         if (auto* f = as<TaxData_T1135New>(form)) {
             CString first, middle;
