@@ -15,6 +15,7 @@ class MyDataStream;
 class TaxData_Sch5;
 class TaxData_Sch8_14;
 class TaxData_T2204_New;
+class TaxData_T2038New;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_TaxNote;
@@ -331,6 +332,16 @@ private:
     int calcWorkersBenefitFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcWorkersBenefitInputs(TaxData_T1New& t1);
     void calcWorkersBenefit(TaxData_T1New& t1);
+    // The alternative minimum tax (IndividualTaxData_CalcMinimumTax.cpp): the T4
+    // amounts in step 1; in step 4 T691's three stages, which give line 40427,
+    // whether the minimum tax applies and line 41700; the markers of step 6
+    // (false without a T691).
+    void calcMinimumTaxFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcMinimumTaxBase(TaxData_T1New& t1);
+    double quebecAbatementBase(const TaxData_T1New& t1) const;
+    bool calcMinimumTaxAgainstRegularTax(TaxData_T1New& t1, TaxData_T2038New* t2038);
+    void calcMinimumTaxPayable(TaxData_T1New& t1);
+    bool calcMinimumTaxMarkers(TaxData_T1New& t1, bool rentalAdjustment);
     void CalculateAdjustment(TaxData_T1New& t1);
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;

@@ -11,6 +11,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
+#include "t691/CTaxData_T1219.h"
+#include "t691/TaxData_T691New.h"
 #include "sch7/TaxData_Sch7.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "slips/SlipFactory.h"
@@ -42,10 +44,12 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
     case FORM_T2204: return new TaxData_T2204_New;
+    case FORM_T691: return new TaxData_T691New;
     case 32: return new TaxData_T936New;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case 55: return new TaxData_T5004;
+    case FORM_T1219: return new CTaxData_T1219;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
     case FORM_T1KS_LASTYEAR:

@@ -65,6 +65,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
     calcSchedule3Slips(totals);
+    calcMinimumTaxFromSlips(totals);
     const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals);
 
     if (wizardChanged)

@@ -70,10 +70,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.fld_40424 = 0.0;
     CalcTrace::note("T1.CalculateField404");
     t1.CalculateField404();
-    t1.fld_40427 = 0.0;
+    calcMinimumTaxBase(t1);
     CalcTrace::note("T1.CalculateField429AndNonResiSurTax");
     t1.CalculateField429AndNonResiSurTax();
-    calcWorking.basicFederalTax = t1.fld_429.value();
+    calcWorking.basicFederalTax = quebecAbatementBase(t1);
     t1.fld_440 = t1.getMainTaxProvince() == PROV_QC ? kQuebecAbatementRate * calcWorking.basicFederalTax : 0.0;
 
     // No foreign tax credit forms: nothing is claimed.
@@ -99,7 +99,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
         t2038->fld_tax_otherwise_payable = t1.fld_406.value();
         CalcTrace::note("T2038.CalculateToLineD");
         t2038->CalculateToLineD();
-        t2038->CalculateToEnd(false);
+    }
+    const bool minimumTax = calcMinimumTaxAgainstRegularTax(t1, t2038);
+    if (t2038) {
+        t2038->CalculateToEnd(minimumTax);
         t1.fld_412 = t2038->fld_ITCFromT2038.value();
         t1.fld_454 = t2038->fld_refundable.value();
     } else {
@@ -107,9 +110,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
         t1.fld_454 = 0.0;
     }
     CalcTrace::note("T1.CalculateField417");
-    t1.CalculateField417(false);
+    t1.CalculateField417(minimumTax);
     t1.m_t1206FederalDone = false;
     t1.m_t1206FederalTax = 0.0;
+    calcMinimumTaxPayable(t1);
     if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
         setIdentity(*t1172, t1, calcWorking.sin);
         CalcTrace::note("T1172.Calculate01");
@@ -232,7 +236,7 @@ void IndividualTaxData::CalculateAdjustment(TaxData_T1New& t1)
     const double grossRents = t1.fld_160.value();
     const bool needed = IsNonZeroAmount(rental) ? rental <= -kMoneyMargin
                                                 : IsNonZeroAmount(grossRents);
-    if (needed && IsZeroAmount(t1.fld_ws_6783.value()))
+    if (!calcMinimumTaxMarkers(t1, needed) && needed && IsZeroAmount(t1.fld_ws_6783.value()))
         t1.fld_ws_6783 = 1.0;
 }
 

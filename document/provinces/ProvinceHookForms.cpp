@@ -4,6 +4,8 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t691/CTaxData_T1219.h"
+#include "t691/TaxData_T691New.h"
 
 namespace {
 
@@ -33,7 +35,9 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_SCH3, f.sch3);
     findOne(person, FORM_SCH5, f.sch5);
     findOne(person, FORM_T1KS, f.t1ks);
-    // Schedules 9 and 11, worksheet D1, T1206, T691, T1219, T2203 and T2017
+    findOne(person, FORM_T691, f.t691);
+    findOne(person, FORM_T1219, f.t1219);
+    // Schedules 9 and 11, worksheet D1, T1206, T2203 and T2017
     // come with their classes, one findOne line each; the T2209s with findAll.
     return f;
 }

@@ -15,6 +15,8 @@
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t691/TaxData_T691New.h"
+#include <algorithm>
 
 using namespace Ontario2024;
 
@@ -143,7 +145,7 @@ void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* s
 
 void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
                                                    TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New*,
-                                                   const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
+                                                   const std::list<TaxData_T2209_2036*>&, TaxData_T691New* t691,
                                                    CTaxData_T1219*, TaxData_T2017New*)
 {
     TaxData_ON_Tax* f = on428();
@@ -167,10 +169,11 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     f->fld_5868 = t1->GetMedExpForLine330(kMedAttendantCap, kMedAttendantCapAtDeath, kMedVanCap, kMedMovingCap);
     f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim,
                                           kMedAttendantCap, kMedVanCap, kMedMovingCap);
-    // Split income (T1206), minimum tax (T691), the T2203 share and the foreign
-    // tax credit (T2209/T2036) count as none until the program hands those forms in.
+    // The additional tax for minimum tax purposes is worked from T691 line 95.
+    f->fld_Line95FromT691 = t691 ? std::max(0.0, t691->fld_95.value()) : 0.0;
+    // Split income (T1206), the T2203 share and the foreign tax credit
+    // (T2209/T2036) count as none until the program hands those forms in.
     f->fld_61510 = 0.0;
-    f->fld_Line95FromT691 = 0.0;
     f->fld_t2203_on_percent = 100.0;
     f->CalculateLine81(true);
     f->CalculateLine81(false);
