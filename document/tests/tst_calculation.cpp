@@ -54,7 +54,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 31})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -74,9 +74,11 @@ private slots:
             "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
             "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
+            "T691.CalculateToLine65andMinitaxCarryOverAndLine102",
             "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
-            "T1.CalculateField417", "T1172.Calculate01", "T1.CalculateFedTax",
+            "T691.CalculateToLine95", "T1.CalculateField417", "T691.CalculateToEnd",
+            "T1172.Calculate01", "T1.CalculateFedTax",
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",

@@ -1,0 +1,248 @@
+#include "CalcFixture.h"
+#include "Money.h"
+#include "Netfile.h"
+#include "ScriptedPrompts.h"
+#include "schedules/TaxData_Sch3.h"
+#include "t691/CTaxData_T1219.h"
+#include "t691/TaxData_T691New.h"
+
+using namespace CalcTest;
+using namespace DocTest;
+
+namespace {
+
+TaxData_T691New* t691Of(IndividualTaxData& person)
+{
+    return dynamic_cast<TaxData_T691New*>(person.GetFormData(FORM_T691, 0, true));
+}
+
+// Shares sold before June 25 at a gain.
+void sellShares(IndividualTaxData& person, double gain)
+{
+    auto* s = dynamic_cast<TaxData_Sch3*>(person.GetFormData(FORM_SCH3, 0, true));
+    Sch3Row& r = s->rows[TaxData_Sch3::kPeriod1][TaxData_Sch3::kPublicShares][0];
+    r.disposition = gain + 100000;
+    r.costbase = 100000;
+}
+
+TaxData_Slip_T4* employment(IndividualTaxData& person, double pay)
+{
+    TaxData_Slip_T4* t4 = addT4(person);
+    t4->box_14 = pay;
+    t4->box_ei_exempted = 1;
+    t4->box_cpp_exempted = 1;
+    return t4;
+}
+
+} // namespace
+
+// The alternative minimum tax in a return: what the calculation gives T691
+// and takes back (lines 40427 and 41700), worked by hand from the 2024 figures.
+class TestMinimumTax : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+private slots:
+    void init() { prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    // 400,000 of capital gains and no other income: line 12700 and taxable
+    // income 200,000. Tax on it: 35,815.30 + 29% x 26,795 = 43,585.85. Basic
+    // personal amount 15,705 - 1,549 x 26,795 / 73,547 = 15,140.66; credits
+    // 15% = 2,271.10; basic federal tax 41,314.75.
+    // T691: line 23 = 400,000 - 200,000 = 200,000, adjusted taxable income
+    // 400,000; less 173,205 = 226,795; 20.5% = 46,492.975 -> 46,492.98; less
+    // 50% of 2,271.10 (1,135.55) = 45,357.43, the minimum amount. Part 5 line
+    // 11: 45,357.43 - 41,314.75 = 4,042.68; line 41700 = 45,357.43.
+    void largeCapitalGainsBringMinimumTax()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        sellShares(me, 400000);
+        TaxData_T691New* f = t691Of(me);
+        QVERIFY(f);
+        family->Calculate(FROM_FORM, f);
+        TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_127, 200000);
+        QCOMPARE_MONEY(t1.fld_260, 200000);
+        QCOMPARE_MONEY(t1.fld_40400, 43585.85);
+        QCOMPARE_MONEY(t1.fld_350, 2271.10);
+        QCOMPARE_MONEY(t1.fld_429, 41314.75);
+
+        QCOMPARE_MONEY(f->fld_1, 200000);
+        QCOMPARE_MONEY(f->fld_CapGain, 400000);
+        QCOMPARE_MONEY(f->fld_F12700, 200000);
+        QCOMPARE_MONEY(f->fld_CapGainPart, 200000);
+        QCOMPARE_MONEY(f->fld_AdjTaxInc, 400000);
+        QCOMPARE_MONEY(f->fld_GrossMiniAmt, 46492.98);
+        QCOMPARE_MONEY(f->fld_L107, 1135.55);
+        QCOMPARE_MONEY(f->fld_MinAmt, 45357.43);
+        QCOMPARE_MONEY(f->fld_BasicFedTax, 41314.75);
+        QCOMPARE_MONEY(f->fld_RegFedTaxPayable, 41314.75);
+        QCOMPARE_MONEY(f->fld_95, 4042.68);
+        QCOMPARE_MONEY(f->fld_67930, 45357.43);
+        QCOMPARE_MONEY(f->fld_CarryOverNextY, 4042.68);
+        QCOMPARE(f->getProvAMTAmount(), 4042.68);
+
+        QCOMPARE_MONEY(t1.fld_40427, 0);
+        QCOMPARE_MONEY(t1.fld_417, 45357.43);
+        QCOMPARE_MONEY(t1.fld_420, 45357.43);
+    }
+
+    // Employment income of 50,000 is far below the exemption: T691 shows no
+    // minimum amount and the return's tax is what it is without the form.
+    void lowIncomeShowsNone()
+    {
+        auto without = newFamily(false);
+        employment(*without->primary(), 50000);
+        without->Calculate(FROM_NONE, nullptr);
+
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        employment(me, 50000);
+        TaxData_T691New* f = t691Of(me);
+        family->Calculate(FROM_FORM, f);
+        QCOMPARE_MONEY(f->fld_1, 50000);
+        QCOMPARE_MONEY(f->fld_AdjTaxInc, 50000);
+        QCOMPARE_MONEY(f->fld_NetAdjTaxInc, 0);
+        QCOMPARE_MONEY(f->fld_MinAmt, 0);
+        QCOMPARE_MONEY(f->fld_95, 0);
+        QCOMPARE_MONEY(f->fld_67930, 0);
+        QVERIFY(IsPositiveAmount(me.t1()->fld_420));
+        QCOMPARE_MONEY(me.t1()->fld_417, without->primary()->t1()->fld_417);
+        QCOMPARE_MONEY(me.t1()->fld_420, without->primary()->t1()->fld_420);
+    }
+
+    // A carryover of 5,000 from earlier years against employment income of
+    // 100,000 (no minimum amount): line 12 of Part 8 goes to line 40427 and
+    // lowers the basic federal tax by as much.
+    void carryoverReachesLine40427_data()
+    {
+        QTest::addColumn<bool>("override");
+        QTest::addColumn<double>("entered");
+        QTest::addColumn<double>("line40427");
+        QTest::newRow("override clear") << false << 0.0 << 5000.0;
+        QTest::newRow("3,000 entered") << true << 3000.0 << 3000.0;
+        QTest::newRow("8,000 entered") << true << 8000.0 << 5000.0;
+    }
+    void carryoverReachesLine40427()
+    {
+        QFETCH(bool, override);
+        QFETCH(double, entered);
+        QFETCH(double, line40427);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        employment(me, 100000);
+        TaxData_T691New* f = t691Of(me);
+        f->fld_CarryOverLastY = 5000;
+        f->fld_ws_overwrite_CarryOverApplied = override;
+        f->fld_CarryOverApplied = entered;
+        family->Calculate(FROM_FORM, f);
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(f->fld_MinAmt, 0);
+        QCOMPARE_MONEY(f->fld_CarryOverApplied, line40427);
+        QCOMPARE_MONEY(t1.fld_40427, line40427);
+        QCOMPARE_MONEY(t1.fld_429, t1.fld_40400 - t1.fld_350 - t1.fld_40425 - line40427);
+        QCOMPARE_MONEY(f->fld_BasicFedTax, t1.fld_429);
+        QCOMPARE_MONEY(f->fld_CarryOverNextY, 5000 - line40427);
+    }
+
+    void withoutT691NoCarryoverIsApplied()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        employment(me, 100000);
+        me.t1()->fld_40427 = 900;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(me.t1()->fld_40427, 0);
+    }
+
+    // The T4 boxes of security options deductions reach lines 26 and 35.
+    void securityOptionBoxesReachTheForm()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = employment(me, 80000);
+        t4->box_39 = 4000;
+        t4->box_41 = 300;
+        TaxData_T691New* f = t691Of(me);
+        family->Calculate(FROM_FORM, f);
+        QCOMPARE_MONEY(f->fld_T4Box39_91, 4000);
+        QCOMPARE_MONEY(f->fld_Line35, 300);
+        QCOMPARE_MONEY(f->fld_67910, 4000);
+        QCOMPARE_MONEY(f->fld_67918, 300);
+    }
+
+    // Carrying charges on line 23200 with nothing on T691 line 4: the filed
+    // supporting amount for 67820 is 1.
+    void supportingMarkerForCarryingCharges()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        employment(me, 60000);
+        me.t1()->m_ws23200.fld_ws_232_other = 250;
+        TaxData_T691New* f = t691Of(me);
+        family->Calculate(FROM_FORM, f);
+        QCOMPARE_MONEY(me.t1()->fld_232, 250);
+        QCOMPARE_MONEY(f->fld_6782, 0);
+        QCOMPARE_MONEY(f->fld_t1con_6782, 1);
+        NetfileGenObjParamStru block;
+        f->WriteNetfile(1, block);
+        QCOMPARE(QString(block.valueOf(67820)), QStringLiteral("1"));
+    }
+
+    // The province hooks receive the person's T691 and T1219.
+    void provinceHooksGetTheForms()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        QVERIFY(!ProvinceHookForms::of(me).t691);
+        TaxData_T691New* f = t691Of(me);
+        auto* t1219 = dynamic_cast<CTaxData_T1219*>(me.GetFormData(FORM_T1219, 0, true));
+        QVERIFY(t1219);
+        const ProvinceHookForms hooks = ProvinceHookForms::of(me);
+        QCOMPARE(hooks.t691, f);
+        QCOMPARE(hooks.t1219, t1219);
+    }
+
+    // Both forms are kept whole in the return file, and a calculation leaves
+    // T1219 as it was entered.
+    void returnFileKeepsBothForms()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        sellShares(me, 400000);
+        TaxData_T691New* f = t691Of(me);
+        f->fld_CarryOverLastY = 1200;
+        f->fld_InterstF22100 = 75.5;
+        f->fld_CapGain_overwrite = 1;
+        f->fld_CapGain = 350000;
+        auto* t1219 = dynamic_cast<CTaxData_T1219*>(me.GetFormData(FORM_T1219, 0, true));
+        t1219->fld_on_1 = 1000;
+        family->Calculate(FROM_FORM, f);
+        QCOMPARE_MONEY(t1219->fld_on_e, 0);
+        int result = -1;
+        auto back = readBytes(writeBytes(*family), result);
+        QCOMPARE(result, 0);
+        QVERIFY(!(*back != *family));
+        auto* read = dynamic_cast<TaxData_T691New*>(back->primary()->GetFormData(FORM_T691, 0, false));
+        QVERIFY(read);
+        QCOMPARE(read->fld_CarryOverLastY.value(), 1200.0);
+        QCOMPARE(read->fld_InterstF22100.value(), 75.5);
+        QCOMPARE(read->fld_CapGain.value(), 350000.0);
+        QCOMPARE(read->fld_MinAmt.value(), f->fld_MinAmt.value());
+        auto* readT1219 = dynamic_cast<CTaxData_T1219*>(back->primary()->GetFormData(FORM_T1219, 0, false));
+        QVERIFY(readT1219);
+        QCOMPARE(readT1219->fld_on_1.value(), 1000.0);
+    }
+};
+
+QTEST_MAIN(TestMinimumTax)
+#include "tst_minimum_tax.moc"
