@@ -34,6 +34,22 @@ TaxData_Slip_T4* employment(IndividualTaxData& person, double pay)
     return t4;
 }
 
+// A single person born in 1980, resident on December 31 in the province given.
+std::unique_ptr<CFamilyTaxData> newFamilyIn(ENUMTYPE_PROVINCE province)
+{
+    usePluginFolder();
+    auto family = std::make_unique<CFamilyTaxData>();
+    NewReturnAnswers a;
+    a.firstName = "Lou";
+    a.lastName = "Vachon";
+    a.sin = "046 454 286";
+    a.birthDate = QDate(1980, 5, 17);
+    a.province = province;
+    a.maritalStatus = MARITAL_SINGLE;
+    family->NewData(a);
+    return family;
+}
+
 } // namespace
 
 // The alternative minimum tax in a return: what the calculation gives T691
@@ -152,6 +168,40 @@ private slots:
         QCOMPARE_MONEY(t1.fld_429, t1.fld_40400 - t1.fld_350 - t1.fld_40425 - line40427);
         QCOMPARE_MONEY(f->fld_BasicFedTax, t1.fld_429);
         QCOMPARE_MONEY(f->fld_CarryOverNextY, 5000 - line40427);
+    }
+
+    // Quebec's abatement (line 44000, 16.5%) is on the federal tax the minimum
+    // tax sets: 16.5% x 45,357.43 = 7,483.97595 -> 7,483.98, not 16.5% x
+    // 41,314.75 = 6,816.93 (the same 400,000 of gains as above).
+    void quebecAbatementFollowsTheMinimumTax()
+    {
+        auto family = newFamilyIn(PROV_QC);
+        IndividualTaxData& me = *family->primary();
+        sellShares(me, 400000);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(me.t1()->fld_440, 6816.93);
+        TaxData_T691New* f = t691Of(me);
+        family->Calculate(FROM_FORM, f);
+        QCOMPARE_MONEY(f->fld_102, 45357.43);
+        QCOMPARE_MONEY(me.t1()->fld_440, 7483.98);
+        std::list<CString> warnings;
+        f->Warning(warnings);
+        QVERIFY(warnings.empty());
+    }
+
+    // Without a province of residence (a non-resident or deemed resident) the
+    // surtax lines are not worked out, and the form says so before filing.
+    void surtaxOfANonResidentIsWarned()
+    {
+        auto family = newFamilyIn(PROV_NONE);
+        IndividualTaxData& me = *family->primary();
+        sellShares(me, 400000);
+        TaxData_T691New* f = t691Of(me);
+        family->Calculate(FROM_FORM, f);
+        QVERIFY(f->m_surtaxNotWorkedOut);
+        std::list<CString> warnings;
+        f->Warning(warnings);
+        QCOMPARE(int(warnings.size()), 1);
     }
 
     void withoutT691NoCarryoverIsApplied()
