@@ -132,6 +132,16 @@ bool checkEmail(const char* email)
     return s.length() <= 254 && form.match(s).hasMatch();
 }
 
+bool isNumericStr(const CString& text, bool emptyPasses)
+{
+    if (text.isEmpty())
+        return emptyPasses;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 bool ChkPhoneStrHasSomething(const CString& phone)
 {
     for (QChar c : phone)

@@ -36,6 +36,9 @@ BASIS_EXPORT bool CheckCityName(const CString& city);
 // A well-formed e-mail address (local part, "@", a dotted domain).
 BASIS_EXPORT bool checkEmail(const char* email);
 
+// Only the digits 0 to 9; an empty text passes when emptyPasses is set.
+BASIS_EXPORT bool isNumericStr(const CString& text, bool emptyPasses);
+
 // Whether a phone text holds a number (an untouched "(000)-0000000" holds none).
 BASIS_EXPORT bool ChkPhoneStrHasSomething(const CString& phone);
 // The digits of a phone text; with dropCountryCode a leading 1 of an

@@ -3,3 +3,8 @@
 // The return file carries one version number for the whole file.
 constexpr unsigned kFirstFileVersion = 65536;
 constexpr unsigned kCurrentFileVersion = 66098;
+
+// The version of a calculated field that no return file carries: registered so
+// that pages, printing and the review find it by name, it is never written or
+// read, and the calculation after reading a return fills it again.
+constexpr unsigned kNeverStoredVersion = ~0u;

@@ -1,6 +1,7 @@
 #pragma once
 #include "BasisGlobal.h"
 #include "CString.h"
+#include <map>
 #include <vector>
 
 class CFloatField;
@@ -16,6 +17,8 @@ struct BASIS_EXPORT NetfileGenObjParamStru
         CString text;
     };
     bool xmlMode = false;
+    // Set while the 2D barcode's free data is built rather than a filing.
+    bool barcodeData = false;
     std::vector<Entry> entries;
     CString xml;
 
@@ -23,6 +26,11 @@ struct BASIS_EXPORT NetfileGenObjParamStru
     // The text written for a code, empty when it was not written.
     CString valueOf(int code) const;
     bool has(int code) const;
+    // For a form filed once per copy (T2209, one per country): the copy's index
+    // in this run, 0 for the first copy of the type; each call counts one copy.
+    int nextCopyIndex(int formType) { return copies[formType]++; }
+
+    std::map<int, int> copies;
 };
 
 // Amounts are filed as whole dollars or as dollars and cents with two decimals,

@@ -70,7 +70,19 @@ CTaxData_Form* CFamilyTaxData::GetFormData(ENUMTYPE_FORM type, int, bool create)
 STRUCT_FORMDATA_ITEM_2004* CFamilyTaxData::GetFormDataItem(ENUMTYPE_FORM type, int id, bool create)
 {
     IndividualTaxData* p = getCurIndvTaxData();
-    return p ? p->GetFormDataItem(type, id, create) : nullptr;
+    STRUCT_FORMDATA_ITEM_2004* item = p ? p->GetFormDataItem(type, id, create) : nullptr;
+    if (item && create)
+        addElectionTwin(type);
+    return item;
+}
+
+// The pension-splitting election is filed by both spouses: however one spouse
+// gets a T1032, the other gets one too.
+void CFamilyTaxData::addElectionTwin(ENUMTYPE_FORM type)
+{
+    if (type == DocForm::T1032 && IsCoupledReturn())
+        if (IndividualTaxData* other = getNonCurIndvTaxData())
+            other->GetFormDataItem(DocForm::T1032, 0, true);
 }
 
 STRUCT_FORMDATA_ITEM_2004* CFamilyTaxData::NewFormDataItem(ENUMTYPE_FORM type, int id, bool keep,
@@ -80,10 +92,8 @@ STRUCT_FORMDATA_ITEM_2004* CFamilyTaxData::NewFormDataItem(ENUMTYPE_FORM type, i
     if (!p)
         return nullptr;
     STRUCT_FORMDATA_ITEM_2004* item = p->NewFormDataItem(type, id, keep, sharedId, init);
-    // The pension-splitting election is filed by both spouses.
-    if (item && type == DocForm::T1032 && IsCoupledReturn())
-        if (IndividualTaxData* other = getNonCurIndvTaxData())
-            other->GetFormDataItem(DocForm::T1032, 0, true);
+    if (item)
+        addElectionTwin(type);
     return item;
 }
 

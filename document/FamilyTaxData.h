@@ -149,11 +149,15 @@ public:
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
     // ---- couple optimiser (optimiser/) ----
-    // Splits the pension between the spouses where the family pays least.
+    // Splits the pension and places the donations between the spouses where
+    // the family pays least.
     void DoCoupledReturnOptimize();
     // Searches the split from 0 to maximum, the full maximum included; best
     // starts as the current split and ends as the split with the lowest balance.
     void DoPensionSplitOpt(double maximum, double& best);
+    // The same search over the donations moved to the taxpayer (Schedule 9's
+    // share), from low to high; the spouse's share is joint less the taxpayer's.
+    void DoDonationSplitOpt(double low, double high, double joint, double& best);
     // Both spouses' balances together; lower is better.
     double familyBalance() const;
 
@@ -170,6 +174,9 @@ public:
 
 private:
     void syncChangedTwin(CTaxData_Form* changed);
+    void addElectionTwin(ENUMTYPE_FORM type);
+    // The optimiser's last stage: the donations of both spouses (optimiser/).
+    void optimiseDonations();
     // The pension-split election and the workers benefit between the spouses
     // (calc/FamilyTaxData_CalcSavings.cpp).
     void exchangePensionSplitElection();

@@ -8,14 +8,17 @@
 #include <QDate>
 #include <list>
 #include <set>
+#include <vector>
 
 class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
 class TaxData_Sch5;
+class TaxData_RC381;
 class TaxData_Sch8_14;
 class TaxData_T2204_New;
 class TaxData_T2038New;
+class TaxData_T2209_2036;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_TaxNote;
@@ -44,6 +47,7 @@ enum ReturnFileResult : int {
 };
 
 struct _STRUCT_FORM_VALIDATE_INFO;
+struct NetfileGenObjParamStru;
 class QTextStream;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
 
@@ -115,6 +119,9 @@ public:
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, IndividualTaxData* partner);
     // Asks each warning through the prompt service; false as soon as one is declined.
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // The return's filing lines: the T1's, then each other form's in the
+    // person's order (flags bit 0: an electronic filing).
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);
     // Whether the person's incomes may qualify for the Canada workers benefit.
     bool MaySchedule6Needed() const;
     // Whether the return must hold a form of the type (asked before removing one).
@@ -314,6 +321,8 @@ private:
     int calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals);
     void prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
                      const CppInputs& in);
+    void prepareRC381(TaxData_RC381& rc381, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
+                      const CppInputs& in);
     void prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void calcCredits(TaxData_T1New& t1);
@@ -324,6 +333,10 @@ private:
     // step 1 fills the forms from the slips and returns how many it created.
     int calcSavingsFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcRrspDeduction(TaxData_T1New& t1);
+    // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
+    // from the slips and returns how many forms it created.
+    int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
     void calcPensionSplitTaxDeducted(TaxData_T1New& t1);
@@ -340,11 +353,27 @@ private:
     void calcMinimumTaxBase(TaxData_T1New& t1);
     double quebecAbatementBase(const TaxData_T1New& t1) const;
     bool calcMinimumTaxAgainstRegularTax(TaxData_T1New& t1, TaxData_T2038New* t2038);
+    // Under the minimum tax, the special foreign tax credit each T2209's
+    // T2036 part takes (its line 2); empty when the minimum tax does not apply.
+    std::vector<double> specialForeignTaxCredits(const std::vector<TaxData_T2209_2036*>& forms) const;
     void calcMinimumTaxPayable(TaxData_T1New& t1);
     bool calcMinimumTaxMarkers(TaxData_T1New& t1, bool rentalAdjustment);
     void CalculateAdjustment(TaxData_T1New& t1);
+    // Foreign tax credits and foreign pension plans (IndividualTaxData_CalcForeign.cpp):
+    // step 1 gives the T2209 forms the slips' foreign amounts (creating the
+    // first when the slips call for it) and returns how many it created; step 2
+    // runs the 15% rule and RC267 to RC269, step 4 the federal credit (line
+    // 40500), step 5 hands the federal lines to the T2036 part.
+    int calcForeignSlipAmounts(const STRUCT_SLIPDATA_CALCULATION& s);
+    void CalculateT2209Adjust15Percent(TaxData_T1New& t1);
+    void calcForeignPensionPlans(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcForeignPensionNetIncome(TaxData_T1New& t1);
+    void CalculateT2209FedPart(TaxData_T1New& t1);
+    void CalculateT2209FromFedToProv();
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;
+    // Every form of the type, in the person's order.
+    template <class T> std::vector<T*> findForms(ENUMTYPE_FORM type) const;
 
     int readRecord(MyDataStream& ar);
     void writeRecord(MyDataStream& ar, unsigned version);

@@ -8,18 +8,29 @@
 #include "schedules/TaxData_Sch5.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
+#include "cpt20/TaxData_CPT20_New.h"
+#include "rc381/TaxData_RC381.h"
+#include "sch10/TaxData_Sch10.h"
+#include "sch13/TaxData_Sch13.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "t691/CTaxData_T1219.h"
 #include "t691/TaxData_T691New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
+#include "foreignpension/TaxData_RC267New.h"
+#include "foreignpension/TaxData_RC268New.h"
+#include "foreignpension/TaxData_RC269.h"
+#include "foreigntax/TaxData_T2209_2036.h"
+#include "foreigntax/TaxData_T626_New.h"
 #include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "TaxData_UnusedForm.h"
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
+#include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
 #include <QDateTime>
 
@@ -40,15 +51,21 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 6: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
     case FORM_SCH8_FORMER: return new TaxData_Sch8;
+    case FORM_SCH9: return new TaxData_Sch9;
+    case FORM_SCH10: return new TaxData_Sch10;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
+    case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
     case FORM_T691: return new TaxData_T691New;
     case 32: return new TaxData_T936New;
+    case FORM_T2209: return new TaxData_T2209_2036;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
+    case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;
+    case FORM_CPT20: return new TaxData_CPT20_New;
     case FORM_T1219: return new CTaxData_T1219;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
@@ -64,6 +81,11 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC267: return new TaxData_RC267New;
+    case FORM_RC268: return new TaxData_RC268New;
+    case FORM_RC269: return new TaxData_RC269;
+    case FORM_SCH13: return new TaxData_Sch13;
+    case FORM_RC381: return new TaxData_RC381;
     case FORM_SCH8: return new TaxData_Sch8_14;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;

@@ -353,6 +353,15 @@ CString returnStatusText(double total, double net, double taxable, bool due, dou
         .arg(amount, 0, 'f', 2);
 }
 
+void IndividualTaxData::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
+{
+    if (TaxData_T1New* t = t1())
+        t->WriteNetfile(flags, block);
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->data && item->type != FORM_T1)
+            item->data->WriteNetfile(flags, block);
+}
+
 bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n)
 {
     for (int i = 0; i < n; ++i)

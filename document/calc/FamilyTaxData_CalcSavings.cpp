@@ -17,9 +17,16 @@ void copyPensionerAmounts(TaxData_T1032_New& to, TaxData_T1032_New& from)
     to.m_ws68020.copyFrom(from.m_ws68020);
     to.fld_68025 = from.fld_68025.value();
     to.fld_68026 = from.fld_68026.value();
+    to.fld_68040 = from.fld_68040.value();
+}
+
+// What the couple elects: the months of line 18 and the amount of line 22.
+void copyElection(TaxData_T1032_New& to, TaxData_T1032_New& from)
+{
     to.fld_68030 = from.fld_68030.value();
     to.fld_bOverwriteMonth = from.fld_bOverwriteMonth.value();
-    to.fld_68040 = from.fld_68040.value();
+    to.fld_ElectedSplitAmt = from.fld_ElectedSplitAmt.value();
+    to.fld_E_overwrite = from.fld_E_overwrite.value();
 }
 
 // The two sides of a couple's election, once each spouse holds one.
@@ -49,8 +56,8 @@ Election electionOf(IndividualTaxData& a, IndividualTaxData& b)
 } // namespace
 
 // The spouses stand on opposite sides of one election: the form of the person
-// being worked on decides the sides and the elected amount, the pensioner's
-// form gives the amounts.
+// being worked on decides the sides, the months and the elected amount; the
+// pensioner's form gives the amounts.
 void CFamilyTaxData::exchangePensionSplitElection()
 {
     TaxData_T1032_New* current = electionOf(*getCurIndvTaxData());
@@ -64,8 +71,7 @@ void CFamilyTaxData::exchangePensionSplitElection()
         other->fld_IsPensioner = TaxData_T1032_New::kPensioner;
         copyPensionerAmounts(*current, *other);
     }
-    other->fld_ElectedSplitAmt = current->fld_ElectedSplitAmt.value();
-    other->fld_E_overwrite = current->fld_E_overwrite.value();
+    copyElection(*other, *current);
 }
 
 // Once the pensioner's form has this pass's slip amounts, the transferee's
@@ -76,8 +82,7 @@ void CFamilyTaxData::exchangePensionSplitAmounts()
     if (!e.pensioner)
         return;
     copyPensionerAmounts(*e.transferee, *e.pensioner);
-    e.transferee->fld_E_overwrite = e.pensioner->fld_E_overwrite.value();
-    e.transferee->fld_ElectedSplitAmt = e.pensioner->fld_ElectedSplitAmt.value();
+    copyElection(*e.transferee, *e.pensioner);
     e.transferee->CalculateMaxSplitInc();
     e.transfereeT1->fld_PensionSplitInc = e.transferee->fld_ElectedSplitAmt.value();
 }

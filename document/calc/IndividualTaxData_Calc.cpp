@@ -10,6 +10,7 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
+#include "companion/CTaxData_T1DD.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
@@ -185,11 +186,11 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
         t1013->fld_phone = t1.fld_Phone.str();
         t1013->Calculate();
     }
-    if (!HasForm(DocForm::T1DD)) {
-        t1.fld_ws460 = "";
-        t1.fld_ws461 = "";
-        t1.fld_ws462 = "";
-    }
+    // The T1 keeps a copy of the direct deposit numbers.
+    const auto* deposit = findForm<CTaxData_T1DD>(FORM_T1DD);
+    t1.fld_ws460 = deposit ? deposit->fld_460.str() : CString();
+    t1.fld_ws461 = deposit ? deposit->fld_461.str() : CString();
+    t1.fld_ws462 = deposit ? deposit->fld_462.str() : CString();
     if (auto* t1198 = findForm<TaxData_T1198>(ENUMTYPE_FORM(213))) {
         CalcTrace::note("T1198.Calculate01");
         t1198->Calculate01();

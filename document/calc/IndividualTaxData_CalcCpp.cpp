@@ -6,7 +6,11 @@
 #include "Money.h"
 #include "SlipTotals.h"
 #include "T1Amounts2024.h"
+#include "cpt20/TaxData_CPT20_New.h"
+#include "rc381/TaxData_RC381.h"
+#include "sch13/TaxData_Sch13.h"
 #include "sch8/TaxData_Sch8_14.h"
+#include "slips/TaxData_Slip_T4.h"
 #include "t2204/TaxData_T2204_New.h"
 #include <algorithm>
 
@@ -44,6 +48,21 @@ int IndividualTaxData::calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& 
                            || IsNonZeroAmount(totals.t4_55);
     if (eiAmounts && !HasForm(FORM_T2204) && GetFormDataItem(FORM_T2204, 0, true))
         ++added;
+    // Schedule 13 line 6: the T4 insurable earnings, unless the user overrides them.
+    if (auto* sch13 = findForm<TaxData_Sch13>(FORM_SCH13); sch13 && !sch13->fld_5478_overwrite.isChecked())
+        sch13->fld_5478 = totals.t4_24;
+    // CPT20 Part A: the first six T4 slips in the return's order.
+    if (auto* cpt20 = findForm<TaxData_CPT20_New>(FORM_CPT20)) {
+        cpt20->clearEntry();
+        int row = 0;
+        for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
+            auto* t4 = item->type == SLIP_T4 ? dynamic_cast<TaxData_Slip_T4*>(item->data) : nullptr;
+            if (!t4 || ++row > TaxData_CPT20_New::kEmploymentRows)
+                continue;
+            const double earnings = IsZeroAmount(t4->box_26) ? t4->box_14.value() : t4->box_26.value();
+            cpt20->setEntryN(row, earnings, t4->box_16, t4->box_16A, t4->box_17);
+        }
+    }
     return added;
 }
 
@@ -77,6 +96,38 @@ void IndividualTaxData::prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& 
     sch8.fld_50339 = getF50339(sch8.fld_YAMPE);
 }
 
+// RC381's inputs of this pass: slip totals, months, earnings and answers.
+void IndividualTaxData::prepareRC381(TaxData_RC381& rc381, const TaxData_T1New& t1,
+                                     const STRUCT_SLIPDATA_CALCULATION& s, const CppInputs& in)
+{
+    rc381.fld_Part3_CPPPaid = s.t4_16;
+    rc381.fld_50341 = s.t4_16A;
+    rc381.fld_QPPPaid = s.t4_17;
+    rc381.fld_50331 = s.t4_17A;
+    rc381.m_nonQPPT4Count = s.t4Count - s.t4QppCount;
+    rc381.m_qppT4Count = s.t4QppCount;
+    rc381.m_cppExemptT4 = s.t4CppExempt;
+    rc381.m_cppExemptQuebecT4 = s.t4CppExemptQuebec;
+    rc381.m_hasEmploymentIncome = IsNonZeroAmount(t1.fld_101);
+    rc381.fld_HasPlacementAgencyIncome = s.t4PlacementAgency;
+    rc381.m_cppMonths = in.cppMonths;
+    rc381.m_qppMonths = in.qppMonths;
+    rc381.m_selfEmpIncomeForCPP = in.selfEmployed;
+    rc381.m_otherEarningsForCPP = in.otherEarnings;
+    rc381.m_cpt20Line50373 = in.cpt20Line50373;
+    rc381.m_cpt20Line50399 = in.cpt20Line50399;
+    rc381.m_age = t1.GetAge();
+    rc381.m_deceased = t1.IsDeceased();
+    rc381.m_cpt30AnswerNeeded = t1.isCPT30AnswerNeeded();
+    rc381.m_field372Allowed = t1.isField372Allowed(rc381.fld_iCPT30Filed);
+    rc381.m_field374Allowed = t1.isField374Allowed(rc381.fld_iCPT30Filed);
+    rc381.m_monthsAfter70OrDeath = t1.getBill51AmountK();
+    CalcTrace::note("RC381.mockCPPQPPMonthIfNeeded");
+    rc381.mockCPPQPPMonthIfNeeded();
+    rc381.fld_50329 = getF50329(rc381.fld_YAMPE_QPP);
+    rc381.fld_50339 = getF50339(rc381.fld_YAMPE);
+}
+
 // T2204's T4 amounts of this pass.
 void IndividualTaxData::prepareT2204(TaxData_T2204_New& t2204, TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
 {
@@ -101,23 +152,70 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     t1.fld_450 = 0.0;
     t1.fld_312 = 0.0;
 
+    auto* t2204 = findForm<TaxData_T2204_New>(FORM_T2204);
+    if (t2204)
+        prepareT2204(*t2204, t1, totals);
+
+    // Schedule 13: EI premiums on self-employment, for lines 31217 and 42120 and T2204 line 5.
+    if (auto* sch13 = findForm<TaxData_Sch13>(FORM_SCH13)) {
+        sch13->m_netSelfEmploymentIncome = t1.fld_122 + t1.fld_135 + t1.fld_137 + t1.fld_139 + t1.fld_141
+                                           + t1.fld_143;
+        sch13->fld_ws_53550 = t1.fld_ws_PlacementAgency_Income.value();
+        CalcTrace::note("Sch13.Calculate");
+        sch13->Calculate();
+        const double premium = sch13->getResult();
+        t1.fld_317 = premium;
+        t1.fld_42120 = premium;
+        if (t2204) {
+            if (!t2204->fld_SelfEarning_overwrite.isChecked())
+                t2204->fld_part2_OtherEarning = CalculatedSelfEmpIncomeForF5532();
+            t2204->fld_part2_Line10Sch13 = premium;
+        }
+        // Tax-exempt self-employment on a reserve joins the exempt income of T90.
+        t1.fld_5378 = t1.fld_5378 + sch13->fld_5494;
+    }
+
     CppInputs in;
+    // CPT20: the elected earnings, worked against the basic exemption of the CPP form.
+    auto* cpt20 = findForm<TaxData_CPT20_New>(FORM_CPT20);
+    if (cpt20) {
+        cpt20->fld_name = t1.fld_LastName.str();
+        cpt20->fld_firstname = t1.fld_FirstName.str();
+        CString address;
+        t1.GetFullAddressWithoutPostcode(0, address);
+        cpt20->fld_addr = address;
+        cpt20->fld_SIN = calcWorking.sin;
+        cpt20->fld_postcode = t1.fld_PostCode.str();
+        if (auto* sch8 = findForm<TaxData_Sch8_14>(FORM_SCH8))
+            cpt20->m_dBasicExemption = sch8->fld_BasicExmp;
+        else if (auto* rc381 = findForm<TaxData_RC381>(FORM_RC381))
+            cpt20->m_dBasicExemption = rc381->fld_BasicExemption;
+        else
+            cpt20->m_dBasicExemption = 0.0;
+        CalcTrace::note("CPT20.Calculate");
+        cpt20->Calculate();
+        in.cpt20Line50373 = cpt20->fld_F50373;
+        in.cpt20Line50399 = cpt20->fld_F50399;
+    }
     t1.getSelfEmploymentIncomeForCPP(in.selfEmployed, in.otherEarnings);
     in.cppMonths = GetCPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
     in.qppMonths = GetQPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
-    // Self-employment makes the person's own months decide between the plans.
+    // Self-employment or an election makes the person's own months decide between the plans.
     const bool quebec = t1.getMainTaxProvince() == PROV_QC;
-    if (t1.HasSelfEmploymentIncome() && calcWorking.cppForm != kCppFormRC381) {
+    const bool elected = cpt20 && cpt20->hadElectedIncomeToPayCPP();
+    if ((t1.HasSelfEmploymentIncome() || elected) && calcWorking.cppForm != kCppFormRC381) {
         if (in.cppMonths > 0 && !quebec)
             calcWorking.cppForm = kCppFormSch8;
         if (quebec && in.qppMonths > 0)
             calcWorking.cppForm = kCppFormRC381;
     }
 
-    auto* t2204 = findForm<TaxData_T2204_New>(FORM_T2204);
-    if (t2204)
-        prepareT2204(*t2204, t1, totals);
-
+    auto* rc381 = findForm<TaxData_RC381>(FORM_RC381);
+    if (rc381) {
+        prepareRC381(*rc381, t1, totals, in);
+        CalcTrace::note("RC381.Calculate01");
+        rc381->Calculate01();
+    }
     auto* sch8 = findForm<TaxData_Sch8_14>(FORM_SCH8);
     if (sch8) {
         prepareSch8(*sch8, t1, totals, in);
@@ -133,7 +231,9 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     }
 
     double l30800 = 0.0, l44800 = 0.0, l22200 = 0.0, l22215 = 0.0, l31000 = 0.0, l42100 = 0.0;
-    if (calcWorking.cppForm == kCppFormSch8 && sch8)
+    if (calcWorking.cppForm == kCppFormRC381 && rc381)
+        rc381->getCPPRelatedAmounts(l30800, l44800, l22200, l22215, l31000, l42100);
+    else if (calcWorking.cppForm == kCppFormSch8 && sch8)
         sch8->getCPPRelatedAmounts(l30800, l44800, l22200, l22215, l31000, l42100);
     t1.fld_308 = l30800;
     t1.fld_448 = l44800;

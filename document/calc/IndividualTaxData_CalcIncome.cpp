@@ -66,7 +66,8 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromBenefitSlips(t1, totals);
     calcSchedule3Slips(totals);
     calcMinimumTaxFromSlips(totals);
-    const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals);
+    const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
+                        + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)

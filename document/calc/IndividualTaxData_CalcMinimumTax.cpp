@@ -8,6 +8,7 @@
 #include "DocTypes.h"
 #include "Money.h"
 #include "SlipTotals.h"
+#include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch3.h"
 #include "t691/TaxData_T691New.h"
 
@@ -98,10 +99,16 @@ bool IndividualTaxData::calcMinimumTaxAgainstRegularTax(TaxData_T1New& t1, TaxDa
     if (!t691)
         return false;
     TaxData_T691New& f = *t691;
-    // No T2209 forms yet: the foreign tax credit of line 40500 without foreign income lines.
+    // The federal foreign tax credit (line 40500) and, over every T2209, the
+    // foreign non-business income and the tax paid on it.
     f.fld_FedFrgnTC = t1.fld_405.value();
-    f.fld_80 = 0.0;
-    f.fld_84_a = 0.0;
+    double income = 0.0, taxPaid = 0.0;
+    for (const TaxData_T2209_2036* t2209 : findForms<TaxData_T2209_2036>(FORM_T2209)) {
+        income += t2209->fld_2a;
+        taxPaid += t2209->fld_1;
+    }
+    f.fld_80 = income;
+    f.fld_84_a = taxPaid;
     f.fld_FedPolTC = t1.fld_410.value();
     f.fld_fed_loggingcredit = t1.fld_fed_loggingcredit.value();
     f.fld_RecaptureInvTaxCredit = t2038 ? t2038->fld_RecapITC.value() : 0.0;
@@ -110,6 +117,25 @@ bool IndividualTaxData::calcMinimumTaxAgainstRegularTax(TaxData_T1New& t1, TaxDa
     CalcTrace::note("T691.CalculateToLine95");
     f.CalculateToLine95();
     return f.minimumTaxApplies();
+}
+
+std::vector<double> IndividualTaxData::specialForeignTaxCredits(const std::vector<TaxData_T2209_2036*>& forms) const
+{
+    auto* t691 = findForm<TaxData_T691New>(FORM_T691);
+    if (!t691 || !t691->minimumTaxApplies() || forms.empty())
+        return {};
+    // One credit for all countries: each takes the share of the non-business
+    // tax paid there (equal shares when none was paid), so that the provinces
+    // count it once.
+    double taxPaid = 0.0;
+    for (const TaxData_T2209_2036* f : forms)
+        taxPaid += f->fld_1;
+    std::vector<double> out;
+    for (const TaxData_T2209_2036* f : forms) {
+        const double share = IsZeroAmount(taxPaid) ? 1.0 / double(forms.size()) : f->fld_1 / taxPaid;
+        out.push_back(RoundToCents(t691->fld_SpclFrgnTC * share));
+    }
+    return out;
 }
 
 void IndividualTaxData::calcMinimumTaxPayable(TaxData_T1New& t1)

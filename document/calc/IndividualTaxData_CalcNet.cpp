@@ -46,6 +46,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_42120 = 0.0;
 
     calcCppAndEi(t1, totals);
+    CalculateT2209Adjust15Percent(t1);
 
     // Spouse-income working amounts.
     t1.m_ws23200.fld_ws_232_6836 = 0.0;
@@ -58,9 +59,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
         t746->Calculate01();
         t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + t746->fld_deduction;
     }
-    t1.m_ws20700.fld_ws_207_RC267 = 0.0;
-    t1.m_ws20700.fld_ws_207_RC268 = 0.0;
-    t1.m_ws20700.fld_ws_207_RC269 = 0.0;
+    calcForeignPensionPlans(t1, totals);
 
     CalcTrace::note("T1.CalculateNetIncomeBeforeF21700");
     t1.CalculateNetIncomeBeforeF21700();
@@ -73,6 +72,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_ws_6786 = t1.fld_ws_6786 + t1.m_ws23200.fld_ws_232_6786;
     CalcTrace::note("T1.CalculateNetIncomeBeforeF23500");
     t1.CalculateNetIncomeBeforeF23500();
+    calcForeignPensionNetIncome(t1);
     t1.fld_235 = 0.0;
     CalcTrace::note("T1.CalculateNetIncomeAfterCCT");
     t1.CalculateNetIncomeAfterCCT(true);

@@ -10,6 +10,7 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
+#include "companion/CTaxData_T1DD.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
@@ -41,7 +42,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     } else {
         t1.fld_326 = 0.0;
     }
-    t1.fld_349 = 0.0;
+    calcDonations(t1);
 
     t1.m_deceased = t1.IsDeceased();
     t1.m_under18 = t1.IsAgeUnder18();
@@ -76,12 +77,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     calcWorking.basicFederalTax = quebecAbatementBase(t1);
     t1.fld_440 = t1.getMainTaxProvince() == PROV_QC ? kQuebecAbatementRate * calcWorking.basicFederalTax : 0.0;
 
-    // No foreign tax credit forms: nothing is claimed.
-    t1.fld_405 = 0.0;
-    t1.fld_431 = 0.0;
-    t1.fld_433 = 0.0;
-    t1.fld_434 = 0.0;
-    t1.fld_439 = 0.0;
+    CalculateT2209FedPart(t1);
 
     provMgr.CalcLoggingCredit(&t1);
     auto* t2038 = findForm<TaxData_T2038New>(FORM_T2038IND);
@@ -134,6 +130,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
 {
     CalcTrace::note("step5");
     (void)isSpouse;
+    CalculateT2209FromFedToProv();
     const ProvinceHookForms hookForms = ProvinceHookForms::of(*this);
     t1.fld_428 = 0.0;
     provMgr.CalcProvTax_AfterExchData(&t1, hookForms);
@@ -200,6 +197,20 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         adj->fld_tax_year = kTaxYear;
         CalcTrace::note("T1ADJ.Calculate01");
         adj->Calculate01();
+    }
+    if (auto* deposit = findForm<CTaxData_T1DD>(FORM_T1DD)) {
+        deposit->fld_firstname = t1.fld_FirstName.str();
+        deposit->fld_lastname = t1.fld_LastName.str();
+        deposit->fld_SIN = t1.fld_SinNum.str();
+        deposit->fld_addr = t1.fld_Addr.str();
+        deposit->fld_pobox = t1.fld_LargerPOBox.str();
+        deposit->fld_city = t1.fld_LargerCity.str();
+        // A foreign address has no province: the form keeps the one it had.
+        if (!t1.fld_bUseForeignAddr.isChecked())
+            deposit->fld_prov = t1.fld_iProvResidence.value();
+        deposit->fld_postcode = t1.fld_PostCode.str();
+        CalcTrace::note("T1DD.Calculate01");
+        deposit->Calculate01();
     }
     if (auto* t1135 = findForm<TaxData_T1135New>(DocForm::T1135)) {
         if (t1135->isIndividual()) {

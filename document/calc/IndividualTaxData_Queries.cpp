@@ -1,10 +1,12 @@
 // Person queries of the calculation: contribution months, pensionable and
 // earned income, and what the optimiser and the benefit estimates ask.
+#include "CalcSupport.h"
 #include "Dependants.h"
 #include "FormFieldAccess.h"
 #include "IndividualTaxData.h"
 #include "Money.h"
 #include "DateUtil.h"
+#include "cpt20/TaxData_CPT20_New.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "TaxData_T1New.h"
 #include <algorithm>
@@ -53,19 +55,22 @@ int IndividualTaxData::GetQPPMonths(int, int m) const
     return months;
 }
 
-// QPP pensionable earnings above the yearly maximum, of the Quebec T4 slips
-// without CPP contributions.
+// QPP pensionable earnings of the Quebec T4 slips without CPP contributions,
+// each slip at most the QPP maximum of the months; a slip exempt from
+// contributions counts (its box 14) only with a CPT20 election on T4 earnings.
 double IndividualTaxData::getF50329(double yampeQpp) const
 {
+    const auto* cpt20 = findForm<TaxData_CPT20_New>(FORM_CPT20);
+    const bool elected = cpt20 && cpt20->hadElectedF399IncomeToPayCPP();
     double sum = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
         auto* t4 = item->type == SLIP_T4 ? dynamic_cast<TaxData_Slip_T4*>(item->data) : nullptr;
         if (!t4 || t4->box_prov.value() != PROV_QC || IsPositiveAmount(t4->box_16))
             continue;
-        // An exempt slip counts only with an election to contribute, which
-        // this return cannot hold yet.
         if (!t4->box_cpp_exempted.isChecked())
             sum += std::min(yampeQpp, t4->box_26.value());
+        else if (elected)
+            sum += std::min(yampeQpp, t4->box_14.value());
     }
     return sum;
 }

@@ -20,6 +20,7 @@
 #include "slips/TaxData_Slip_T4E.h"
 #include "slips/TaxData_Slip_T4RSP.h"
 #include "slips/TaxData_Slip_T4.h"
+#include "slips/TaxData_Slip_T2202.h"
 
 namespace {
 
@@ -115,6 +116,11 @@ void addT3(STRUCT_SLIPDATA_CALCULATION& s, TaxData_Slip_T3& t3)
     s.t3CapGainPrd2 += t3.box_53_percent - t3.box_55_percent - t3.box_57_percent - t3.box_59_percent;
     s.t3HasGainPrd1 = s.t3HasGainPrd1 || IsNonZeroAmount(t3.box_52_percent);
     s.t3HasGainPrd2 = s.t3HasGainPrd2 || IsNonZeroAmount(t3.box_53_percent);
+    if (IsNonZeroAmount(t3.box_34_percent))
+        s.foreignNonBusinessIncome += t3.box_25_percent;
+    s.foreignNonBusinessTax += t3.box_34_percent;
+    s.foreignBusinessIncome += t3.box_24_percent;
+    s.foreignBusinessTax += t3.box_33_percent;
 }
 
 void addOas(STRUCT_SLIPDATA_CALCULATION& s, const CSlipData_T4AOAS& oas)
@@ -204,6 +210,7 @@ void addT4A(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4A& a, bool pens
     s.t4a_18 += a.box_18;
     s.t4a_20 += a.box_20;
     s.t4a_22 += a.box_22;
+    s.t4a_46 += a.box_46;
     s.t4a_128 += a.box_128;
     const int edu = a.box_105_edueligible.value();
     if (IsPositiveAmount(a.box_22) && !(a.box_not_5345.isChecked() && IsNonZeroAmount(a.box_16))) {
@@ -299,6 +306,8 @@ void addT5(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T5& t5, bool pensi
         s.t5_19_pension += t5.box_19_percent;
     s.capGainSlipsPrd1 += t5.box_34_percent;
     s.capGainSlipsPrd2 += t5.box_18_percent;
+    s.foreignNonBusinessIncome += t5.box_15_percent;
+    s.foreignNonBusinessTax += t5.box_16_percent;
 }
 
 void addFhsa(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4FHSA& f)
@@ -329,6 +338,8 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         if (auto* p = dynamic_cast<TaxData_Slip_T4PS*>(data)) {
             s.t4ps_35 += p->box_35;
             (p->box_ws_bBox34Prd1.isChecked() ? s.capGainSlipsPrd1 : s.capGainSlipsPrd2) += p->box_34;
+            s.foreignNonBusinessIncome += p->box_37 + p->box_38;
+            s.foreignNonBusinessTax += p->box_39;
         }
         break;
     case SLIP_T4ARCA:
@@ -381,6 +392,14 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
             s.rc210_10 += r->box_10;
             s.rc210_11 += r->box_11;
         }
+        break;
+    case SLIP_T2202:
+        if (auto* t = dynamic_cast<TaxData_Slip_T2202*>(data))
+            for (const TaxData_Slip_T2202::Period& p : t->period) {
+                s.t2202_monthsPartTime += p.monthsPartTime;
+                s.t2202_monthsFullTime += p.monthsFullTime;
+                s.t2202_fees += p.fee;
+            }
         break;
     default:
         break;

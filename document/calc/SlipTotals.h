@@ -50,7 +50,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     double rsp_25_llp = 0, rsp_27_hbp = 0;
 
     // ---- T4A ----
-    double t4a_16 = 0, t4a_18 = 0, t4a_20 = 0, t4a_22 = 0, t4a_128 = 0;
+    double t4a_16 = 0, t4a_18 = 0, t4a_20 = 0, t4a_22 = 0, t4a_46 = 0, t4a_128 = 0;
     double t4a_otherWithTax = 0;                       // line 5345 part
     double t4a_24_pension = 0, t4a_24_other = 0, t4a_133_pension = 0, t4a_133_other = 0,
            t4a_194_pension = 0, t4a_194_other = 0;
@@ -95,6 +95,13 @@ struct STRUCT_SLIPDATA_CALCULATION
     // receipt) and January to March 2025; each also from tax-exempt income.
     double prpp_employeePrior = 0, prpp_employeeCurrent = 0, prpp_exemptPrior = 0, prpp_exemptCurrent = 0;
     double rc210_10 = 0, rc210_11 = 0;
+    // T2202: the four study periods of every slip.
+    double t2202_monthsPartTime = 0, t2202_monthsFullTime = 0, t2202_fees = 0;
+
+    // ---- foreign income and tax for T2209 (claimed shares) ----
+    // T5 boxes 15 and 16; T3 boxes 25 (beside a box 34), 34, 24 and 33; T4PS boxes 37 + 38 and 39.
+    double foreignNonBusinessTax = 0, foreignNonBusinessIncome = 0, foreignBusinessTax = 0,
+           foreignBusinessIncome = 0;
 
     // ---- T3 (the person's claimed shares) ----
     double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,

@@ -4,6 +4,8 @@
 #include "NumberStair.h"
 #include "SplitSearch.h"
 #include "TaxData_T1New.h"
+#include "credits/TaxData_Sch9.h"
+#include "Money.h"
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -56,6 +58,53 @@ void CFamilyTaxData::DoPensionSplitOpt(double maximum, double& best)
     });
 }
 
+void CFamilyTaxData::DoDonationSplitOpt(double low, double high, double joint, double& best)
+{
+    auto* own = dynamic_cast<TaxData_Sch9*>(primary()->GetFormData(FORM_SCH9, 0, true));
+    auto* partner = dynamic_cast<TaxData_Sch9*>(spouse()->GetFormData(FORM_SCH9, 0, true));
+    if (!own || !partner)
+        return;
+    best = SplitSearch::search(low, high, best, familyBalance(), [&](double amount) {
+        own->dDonationShare = amount;
+        partner->dDonationShare = joint - amount;
+        Calculate(FROM_FORM, own);
+        return familyBalance();
+    });
+}
+
+// Either spouse may claim the donations of both. They go first to the spouse
+// with the higher taxable income; when that spouse's credits are then not all
+// used, the split with the lowest family balance is searched.
+void CFamilyTaxData::optimiseDonations()
+{
+    IndividualTaxData& me = *primary();
+    IndividualTaxData& partner = *spouse();
+    auto* ownSch9 = dynamic_cast<TaxData_Sch9*>(me.GetFormData(FORM_SCH9, 0, false));
+    auto* partnerSch9 = dynamic_cast<TaxData_Sch9*>(partner.GetFormData(FORM_SCH9, 0, false));
+    const double own = ownSch9 ? ownSch9->ownLine1Donations() : 0.0;
+    const double other = partnerSch9 ? partnerSch9->ownLine1Donations() : 0.0;
+    constexpr double joint = 0.0;  // each donation is one spouse's own
+    if (!IsPositiveAmount(own + other + joint))
+        return;
+    if (!ownSch9)
+        ownSch9 = dynamic_cast<TaxData_Sch9*>(me.GetFormData(FORM_SCH9, 0, true));
+    if (!partnerSch9)
+        partnerSch9 = dynamic_cast<TaxData_Sch9*>(partner.GetFormData(FORM_SCH9, 0, true));
+    if (!ownSch9 || !partnerSch9)
+        return;
+    const bool spouseHigher = ExceedsAmount(partner.t1()->fld_260, me.t1()->fld_260);
+    ownSch9->dDonationShare = spouseHigher ? -own : other + joint;
+    partnerSch9->dDonationShare = spouseHigher ? own + joint : -other;
+    Calculate(FROM_FORM, ownSch9);
+    if ((spouseHigher ? partner : me).IsNonrefundableCreditAllUsed())
+        return;
+    double best = ownSch9->dDonationShare;
+    DoDonationSplitOpt(-own, other + joint, joint, best);
+    ownSch9->dDonationShare = best;
+    partnerSch9->dDonationShare = joint - best;
+    Calculate(FROM_FORM, ownSch9);
+}
+
 void CFamilyTaxData::DoCoupledReturnOptimize()
 {
     if (!IsCoupledReturn())
@@ -103,4 +152,5 @@ void CFamilyTaxData::DoCoupledReturnOptimize()
         setNumber(partnerElection, "fld_ElectedSplitAmt", best);
         Calculate(FROM_FORM, ownElection);
     }
+    optimiseDonations();
 }

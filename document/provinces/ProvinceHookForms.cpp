@@ -1,6 +1,7 @@
 #include "ProvinceHookForms.h"
 #include "IndividualTaxData.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
@@ -35,9 +36,10 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_SCH3, f.sch3);
     findOne(person, FORM_SCH5, f.sch5);
     findOne(person, FORM_T1KS, f.t1ks);
+    findAll(person, FORM_T2209, f.t2209);
     findOne(person, FORM_T691, f.t691);
     findOne(person, FORM_T1219, f.t1219);
     // Schedules 9 and 11, worksheet D1, T1206, T2203 and T2017
-    // come with their classes, one findOne line each; the T2209s with findAll.
+    // come with their classes, one findOne line each.
     return f;
 }

@@ -1,7 +1,7 @@
 #include "CalcFixture.h"
 #include "DocTypes.h"
 #include "ScriptedPrompts.h"
-#include "Netfile.h"
+#include "FilingChecks.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
 #include "sch7/TaxData_Sch7.h"
@@ -75,15 +75,6 @@ public:
     CFloatField fld_ColC_Month{0.0, 0};
 };
 
-QStringList filed(CTaxData_Form& form)
-{
-    NetfileGenObjParamStru block;
-    form.WriteNetfile(0, block);
-    QStringList out;
-    for (const auto& e : block.entries)
-        out << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
-    return out;
-}
 } // namespace
 
 // RRSP and PRPP contributions, pension splitting and the Canada workers
@@ -255,8 +246,8 @@ private slots:
             QCOMPARE_MONEY(f->fld_Line437Pensionee.value(), 3000.0);
         }
         // Both filings carry the same election; the names follow the sides.
-        QCOMPARE(filed(*c.transferee), filed(*c.pensioner));
-        QCOMPARE(filed(*c.pensioner), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
+        QCOMPARE(filingOf(*c.transferee), filingOf(*c.pensioner));
+        QCOMPARE(filingOf(*c.pensioner), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
         QCOMPARE(c.pensioner->fld_FirstName.str(), c.pensionerT1().fld_FirstName.str());
         QCOMPARE(c.transferee->fld_FirstName2.str(), c.transfereeT1().fld_FirstName.str());
         QCOMPARE(c.transferee->fld_SIN.str(), c.pensionerT1().fld_SinNum.str());
@@ -275,18 +266,17 @@ private slots:
         QFETCH(int, current);
         SplitCouple c(40000.0, 0.0);
         c.family->setCurIndv(current);
-        c.pensioner->fld_bOverwriteMonth = 1;
-        c.pensioner->fld_68030 = 6.0;
-        if (current == CFamilyTaxData::kSpouse) {
-            c.transferee->fld_bOverwriteMonth = 1;
-            c.transferee->fld_68030 = 6.0;
-        }
-        c.family->Calculate(FROM_FORM, nullptr);
+        // The months overwritten on the current return only.
+        TaxData_T1032_New* mine = current == CFamilyTaxData::kSpouse ? c.transferee : c.pensioner;
+        TaxData_T1032_New* theirs = mine == c.pensioner ? c.transferee : c.pensioner;
+        mine->fld_bOverwriteMonth = 1;
+        mine->fld_68030 = 6.0;
+        c.family->Calculate(FROM_FORM, mine);
         QCOMPARE_MONEY(c.pensionerT1().fld_PensionSplitDeduction.value(), 10000.0);
         QCOMPARE_MONEY(c.transfereeT1().fld_PensionSplitInc.value(), 10000.0);
-        QCOMPARE(c.transferee->fld_68030.value(), 6.0);
+        QCOMPARE(theirs->fld_68030.value(), 6.0);
+        QVERIFY(theirs->fld_bOverwriteMonth.isChecked());
         // An amount elected on the current return becomes the couple's.
-        TaxData_T1032_New* mine = current == CFamilyTaxData::kSpouse ? c.transferee : c.pensioner;
         mine->fld_E_overwrite = 1;
         mine->fld_ElectedSplitAmt = 4000.0;
         c.family->Calculate(FROM_FORM, mine);

@@ -6,7 +6,9 @@
 #include "PreparerInfo.h"
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
+#include "cpt20/TaxData_CPT20_New.h"
 #include "schedules/TaxData_Sch2.h"
+#include "t2204/TaxData_T2204_New.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "slips/CSlipData_T4AOAS.h"
@@ -54,7 +56,9 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 31})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 31})
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        for (int type : {FORM_SCH9})  // the credit schedules
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -66,16 +70,18 @@ private slots:
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
             "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
-            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
+            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T2209.Adjust15Percent",
+            "RC267.Calculate", "RC268.Calculate", "RC269.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
             "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet",
-            "primary", "step4", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
+            "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
             "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
             "T691.CalculateToLine65andMinitaxCarryOverAndLine102",
-            "T1.CalculateField429AndNonResiSurTax", "prov.CalcLoggingCredit", "plugin.CalcLoggingCredit",
+            "T1.CalculateField429AndNonResiSurTax", "T2209.Calculate01", "prov.CalcLoggingCredit",
+            "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
             "T691.CalculateToLine95", "T1.CalculateField417", "T691.CalculateToEnd",
             "T1172.Calculate01", "T1.CalculateFedTax",
@@ -305,6 +311,90 @@ private slots:
         QCOMPARE_MONEY(t1.fld_448, 288.00);
         QCOMPARE_MONEY(t1.fld_450, 278.88);
         QCOMPARE_MONEY(t1.fld_312, 1049.12);
+    }
+
+    // A Quebec T4 of 60000 with 3616.00 QPP (56500 x 6.4%) brings RC381 instead of
+    // Schedule 8: 30800 = 56500 x 5.4% = 3051.00, 22215 = 56500 x 1% = 565.00.
+    // Turned into an Ontario slip with CPP, Schedule 8 takes over and RC381 goes.
+    void quebecEmploymentComesFromRC381()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_prov = PROV_QC;
+        t4->box_14 = 60000.0;
+        t4->box_17 = 3616.00;
+        family->Calculate(FROM_NONE, nullptr);
+        QVERIFY(me.HasForm(FORM_RC381));
+        QVERIFY(!me.HasForm(FORM_SCH8));
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_308, 3051.00);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
+        QCOMPARE_MONEY(t1.fld_448, 0.0);
+
+        t4->box_prov = PROV_ON;
+        t4->box_17 = 0.0;
+        t4->box_16 = 3361.75;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        QVERIFY(me.HasForm(FORM_SCH8));
+        QVERIFY(!me.HasForm(FORM_RC381));
+        QCOMPARE_MONEY(t1.fld_308, 2796.75);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
+    }
+
+    // CPT20 beside a T4 of 20000 (981.75 deducted = 16500 x 5.95%): 10000 of other
+    // employment earnings elected on line 16 reach Schedule 8 Part 5 line 2. The T4
+    // covers 16500 of the 65000, so the 10000 pays 9.9% + 2% = 990.00 + 200.00:
+    // 42100 = 1190.00; 31000 = 495.00; 22200 = 100.00 + 495.00 + 100.00 = 695.00;
+    // the T4 gives 30800 = 816.75 and 22215 = 165.00.
+    void electionOnCpt20ReachesScheduleEight()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = 20000.0;
+        t4->box_16 = 981.75;
+        auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(me.GetFormData(FORM_CPT20, 0, true));
+        QVERIFY(cpt20);
+        cpt20->employment[0].otherEarning = 10000.0;
+        cpt20->fld_F50373 = 10000.0;
+        family->Calculate(FROM_NONE, nullptr);
+        // Part A took the T4; line 6 took Schedule 8's exemption.
+        QCOMPARE_MONEY(cpt20->employment[0].t4Earning, 20000.00);
+        QCOMPARE_MONEY(cpt20->fld_line6, 3500.00);
+        QCOMPARE(cpt20->fld_name.str(), CString("Quill"));
+        QCOMPARE_MONEY(cpt20->fld_F50373, 10000.00);
+        QCOMPARE_MONEY(cpt20->fld_F50399, 0.0);
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_421, 1190.00);
+        QCOMPARE_MONEY(t1.fld_310, 495.00);
+        QCOMPARE_MONEY(t1.fld_222, 695.00);
+        QCOMPARE_MONEY(t1.fld_308, 816.75);
+        QCOMPARE_MONEY(t1.fld_22215, 165.00);
+    }
+
+    // Schedule 13 with business income of 20000 and a T4 of 60000 (box 18 996.00):
+    // line 7 = 63200 - 60000 = 3200, line 8 = 3200, premium 3200 x 1.66% = 53.12 on
+    // lines 31217 and 42120 and on T2204 line 5, where it raises nothing back.
+    void scheduleThirteenPremiumReachesTheReturn()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = 60000.0;
+        t4->box_16 = 3361.75;
+        t4->box_18 = 996.00;
+        addT3(me, 0.0)->box_24 = 20000.0;
+        QVERIFY(me.GetFormData(FORM_SCH13, 0, true));
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_317, 53.12);
+        QCOMPARE_MONEY(t1.fld_42120, 53.12);
+        auto* t2204 = dynamic_cast<TaxData_T2204_New*>(me.GetFormData(FORM_T2204, 0, false));
+        QVERIFY(t2204);
+        QCOMPARE_MONEY(t2204->fld_part2_Line10Sch13, 53.12);
+        QCOMPARE_MONEY(t1.fld_450, 0.0);
+        QCOMPARE_MONEY(t1.fld_312, 996.00);
     }
 
     // Business income of 20000 (T3 box 24) with Schedule 8 added by the preparer:

@@ -3,11 +3,28 @@
 #include "AuxAmountForms.h"
 #include "CalcFixture.h"
 #include "ScriptedPrompts.h"
+#include "Netfile.h"
+#include "ValidationRecord.h"
+#include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace CalcTest;
+
+namespace {
+QStringList reviewMessages(IndividualTaxData& person, unsigned char flags)
+{
+    std::list<_STRUCT_FORM_VALIDATE_INFO*> records;
+    person.Validate(flags, records);
+    QStringList out;
+    for (const _STRUCT_FORM_VALIDATE_INFO* r : records)
+        for (const CString& m : r->messages)
+            out << m;
+    freeValidateRecords(records);
+    return out;
+}
+} // namespace
 
 class TestCompanion : public QObject
 {
@@ -174,6 +191,85 @@ private slots:
         family->Calculate(FROM_NONE, nullptr);
         QCOMPARE(me.summary()->field_150.value(), 50000.0);
         QCOMPARE(lastYear->field_150.value(), 41000.0);
+    }
+
+    // The direct deposit request takes the person's identification and trims
+    // the bank numbers; the T1 keeps a copy of the numbers.
+    void directDepositFollowsTheT1()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* dd = dynamic_cast<CTaxData_T1DD*>(me.GetFormData(FORM_T1DD, 0, true));
+        QVERIFY(dd);
+        me.t1()->fld_LargerCity = "Ottawa";
+        me.t1()->fld_iProvResidence = PROV_ON;
+        dd->fld_460 = " 12345 ";
+        dd->fld_461 = "001";
+        dd->fld_462 = "1234567";
+        dd->fld_firstname = "typed";
+        family->Calculate(FROM_FORM, dd);
+        QCOMPARE(dd->fld_firstname.str(), CString("Mira"));
+        QCOMPARE(dd->fld_SIN.str(), CString("046454286"));
+        QCOMPARE(dd->fld_city.str(), CString("Ottawa"));
+        QCOMPARE(dd->fld_prov.value(), int(PROV_ON));
+        QCOMPARE(dd->fld_460.str(), CString("12345"));
+        QCOMPARE(me.t1()->fld_ws460.str(), CString("12345"));
+        QCOMPARE(me.summary()->fld_461.str(), CString("001"));
+        // A foreign address leaves the province as it was.
+        me.t1()->fld_bUseForeignAddr = 1;
+        me.t1()->fld_iProvResidence = PROV_BC;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(dd->fld_prov.value(), int(PROV_ON));
+        // Without the form the copies are emptied.
+        me.RemoveFormData(dd, true, false);
+        family->Calculate(FROM_NONE, nullptr);
+        QVERIFY(me.t1()->fld_ws460.str().isEmpty());
+        QVERIFY(me.summary()->fld_461.str().isEmpty());
+    }
+
+    // Lines 46000 to 46200 are in the return's filing lines only when it is filed electronically.
+    void bankNumbersAreFiledElectronicallyOnly()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* dd = dynamic_cast<CTaxData_T1DD*>(me.GetFormData(FORM_T1DD, 0, true));
+        dd->fld_460 = "12345";
+        dd->fld_461 = "001";
+        dd->fld_462 = "7654321";
+        addT4(me)->box_14 = 40000.0;
+        family->Calculate(FROM_NONE, nullptr);
+        NetfileGenObjParamStru efile;
+        me.WriteNetfile(1, efile);
+        QCOMPARE(efile.valueOf(46000), CString("12345"));
+        QCOMPARE(efile.valueOf(46100), CString("001"));
+        QCOMPARE(efile.valueOf(46200), CString("7654321"));
+        QCOMPARE(efile.valueOf(10100), CString("40000"));
+        NetfileGenObjParamStru netfile;
+        me.WriteNetfile(0, netfile);
+        QVERIFY(netfile.has(10100));
+        QVERIFY(!netfile.has(46000) && !netfile.has(46100) && !netfile.has(46200));
+        NetfileGenObjParamStru barcode;
+        barcode.barcodeData = true;
+        me.WriteNetfile(1, barcode);
+        QVERIFY(!barcode.has(46000));
+    }
+
+    // An account of 13 digits passes the form's own check but not an electronic filing.
+    void longAccountStopsAnElectronicFiling()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* dd = dynamic_cast<CTaxData_T1DD*>(me.GetFormData(FORM_T1DD, 0, true));
+        dd->fld_460 = "12345";
+        dd->fld_461 = "001";
+        dd->fld_462 = "1234567890123";
+        family->Calculate(FROM_NONE, nullptr);
+        const QString refused =
+            QStringLiteral("The direct deposit account number cannot be filed electronically: it has more than 12 digits.");
+        QVERIFY(reviewMessages(me, 1).contains(refused));
+        QVERIFY(!reviewMessages(me, 0).contains(refused));
+        dd->fld_462 = "123456789012";
+        QVERIFY(!reviewMessages(me, 1).contains(refused));
     }
 };
 

@@ -542,8 +542,10 @@ private slots:
         QCOMPARE(box.itemText(0), QString("(self)"));
         std::list<unsigned> offered;
         family.GetAvailableTaxForms({PROV_ON}, offered);
-        for (unsigned never : {1u, 93u, 10u})
+        for (unsigned never : {1u, 93u, 10u, 30u})  // T626: its credit ended after 2015
             QVERIFY(std::find(offered.begin(), offered.end(), never) == offered.end());
+        for (unsigned added : {35u, 136u, 137u, 138u})
+            QVERIFY(std::find(offered.begin(), offered.end(), added) != offered.end());
     }
 
     // A new T4 takes the person's province as its province of employment; a T4

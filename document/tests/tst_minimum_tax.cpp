@@ -2,6 +2,7 @@
 #include "Money.h"
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
+#include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch3.h"
 #include "t691/CTaxData_T1219.h"
 #include "t691/TaxData_T691New.h"
@@ -110,6 +111,48 @@ private slots:
         QCOMPARE_MONEY(t1.fld_40427, 0);
         QCOMPARE_MONEY(t1.fld_417, 45357.43);
         QCOMPARE_MONEY(t1.fld_420, 45357.43);
+    }
+
+    // The same gains with interest of 20,000 earned in two countries: 15,000
+    // taxed 1,500 and 5,000 taxed 500 (T2209 credits 1,500 and 500, line 40500
+    // 2,000). Taxable income 220,000: tax 35,815.30 + 29% x 46,795 = 49,385.85;
+    // basic personal amount 15,705 - 1,549 x 46,795 / 73,547 = 14,719.43, credits
+    // 2,207.91; basic federal tax 47,177.94, regular net tax 45,177.94.
+    // T691: 420,000 - 173,205 = 246,795 x 20.5% = 50,592.98 less 1,103.96 =
+    // 49,489.02. Part 4: foreign income of both countries 20,000 x 20.5% =
+    // 4,100; 66.6666% of the tax of both, 2,000, = 1,333.33; the lesser,
+    // 1,333.33, against line 40500's 2,000: 2,000. Part 5: 47,489.02 less
+    // 45,177.94 = 2,311.08. Each country's T2036 takes its share of the 2,000
+    // by the tax paid there: 1,500 and 500.
+    void foreignTaxOfTwoCountries()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        sellShares(me, 400000);
+        me.t1()->fld_121 = 20000;
+        const double income[] = {15000, 5000}, tax[] = {1500, 500};
+        std::vector<TaxData_T2209_2036*> countries;
+        for (int i = 0; i < 2; ++i) {
+            auto* t2209 = dynamic_cast<TaxData_T2209_2036*>(me.NewFormDataItem(FORM_T2209, 0, true, 0, true)->data);
+            t2209->m_ws431.fld_ws_1_other = tax[i];
+            t2209->m_ws433.fld_ws_nbincome_other = income[i];
+            countries.push_back(t2209);
+        }
+        TaxData_T691New* f = t691Of(me);
+        family->Calculate(FROM_FORM, f);
+        const TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_429, 47177.94);
+        QCOMPARE_MONEY(t1.fld_405, 2000);
+        QCOMPARE_MONEY(f->fld_MinAmt, 49489.02);
+        QCOMPARE_MONEY(f->fld_80, 20000);
+        QCOMPARE_MONEY(f->fld_84_a, 2000);
+        QCOMPARE_MONEY(f->fld_84, 1333.33);
+        QCOMPARE_MONEY(f->fld_SpclFrgnTC, 2000);
+        QCOMPARE_MONEY(f->fld_RegFedTaxPayable, 45177.94);
+        QCOMPARE_MONEY(f->fld_95, 2311.08);
+        QCOMPARE_MONEY(t1.fld_417, 47489.02);
+        QCOMPARE_MONEY(countries[0]->fld_t2036_2, 1500);
+        QCOMPARE_MONEY(countries[1]->fld_t2036_2, 500);
     }
 
     // Employment income of 50,000 is far below the exemption: T691 shows no

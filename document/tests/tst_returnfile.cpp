@@ -1,4 +1,5 @@
 #include "DocTestSupport.h"
+#include "FormCatalog.h"
 #include "PasswordHash.h"
 #include "ScriptedPrompts.h"
 #include "notes/TaxData_TaxNote.h"
@@ -6,6 +7,7 @@
 #include <QPasswordDigestor>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 
 using namespace DocTest;
 
@@ -80,6 +82,40 @@ private slots:
         // A second save of what was read gives the same bytes.
         QCOMPARE(writeBytes(*back), first);
         QVERIFY(prompts->shown.isEmpty());
+    }
+
+    // The CPP and EI forms, former Schedule 8 and Schedule 10 included, are saved
+    // and read back field for field.
+    void cppAndEiFormsRoundTrip()
+    {
+        auto family = makeFamily();
+        IndividualTaxData* me = family->primary();
+        std::map<int, std::pair<const char*, double>> typed = {
+            {FORM_SCH8_FORMER, {"fld_371", 1200.0}}, {FORM_SCH10, {"fld_EIPremium", 345.67}},
+            {FORM_T2204, {"fld_part2_OtherEarning", 5000.0}}, {FORM_CPT20, {"fld_F50373", 2500.0}},
+            {FORM_SCH13, {"fld_5493", 1500.0}}, {FORM_RC381, {"fld_50329", 20000.0}},
+            {FORM_SCH8, {"fld_50339", 60000.0}}};
+        for (const auto& [type, entry] : typed) {
+            STRUCT_FORMDATA_ITEM_2004* item = me->NewFormDataItem(ENUMTYPE_FORM(type), 0, true, 0, false);
+            QVERIFY2(item && item->data, qPrintable(QString::number(type)));
+            auto* field = dynamic_cast<CFloatField*>(item->data->findField(QLatin1String(entry.first)));
+            QVERIFY(field);
+            *field = entry.second;
+        }
+        int result = -99;
+        auto back = readBytes(writeBytes(*family), result);
+        QCOMPARE(result, 0);
+        QVERIFY(!(*back != *family));
+        for (const auto& [type, entry] : typed) {
+            CTaxData_Form* form = back->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false);
+            QVERIFY(form);
+            QCOMPARE(dynamic_cast<CFloatField*>(form->findField(QLatin1String(entry.first)))->value(), entry.second);
+        }
+        // Schedule 10 is kept for the returns that hold one; T2204 and Schedule 13
+        // work out the premiums now, so it is not offered to add.
+        const std::vector<int>& addable = FormCatalog::addableFederalForms();
+        QVERIFY(std::find(addable.begin(), addable.end(), int(FORM_SCH10)) == addable.end());
+        QVERIFY(std::find(addable.begin(), addable.end(), int(FORM_CPT20)) != addable.end());
     }
 
     void changesAreSeen()

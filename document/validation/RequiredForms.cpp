@@ -141,7 +141,8 @@ void IndividualTaxData::CreateFormsCalledForBySlips()
     std::set<int> called;
     FormsCalledForBySlips(called);
     for (int type : called) {
-        if (!IsFormNeeded(ENUMTYPE_FORM(type)) || (type != kT2209 && HasForm(ENUMTYPE_FORM(type))))
+        // Created when missing: a return with one T2209 does not get another.
+        if (!IsFormNeeded(ENUMTYPE_FORM(type)) || HasForm(ENUMTYPE_FORM(type)))
             continue;
         CTaxData_Form* created = GetFormData(ENUMTYPE_FORM(type), 0, true);
         // The slips' capital gains also need the investment loss chart.

@@ -5,6 +5,7 @@
 #include "Dependants.h"
 #include "ReviewForms.h"
 #include "ReviewScope.h"
+#include "companion/CTaxData_T1DD.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 
@@ -43,6 +44,10 @@ void efileRules(Scope& s)
         s.add("EFILER ID is missing or invalid in preference settings by menu Start | Preference.");
     if (settings.password.trimmed().length() <= 6)
         s.add("EFILER password is missing or invalid in preference settings by menu Start | Preference.");
+    // The agency takes direct deposit account numbers of at most 12 digits.
+    if (auto* deposit = dynamic_cast<CTaxData_T1DD*>(s.form(ReviewForm::T1DD));
+        deposit && deposit->fld_462.str().length() > CTaxData_T1DD::kAccountMaxDigits)
+        s.add("The direct deposit account number cannot be filed electronically: it has more than 12 digits.");
 }
 
 void residencyRule(Scope& s)

@@ -5,6 +5,9 @@
 #include "Dependants.h"
 #include "ReviewForms.h"
 #include "ReviewScope.h"
+#include "cpt20/TaxData_CPT20_New.h"
+#include "rc381/TaxData_RC381.h"
+#include "sch8/TaxData_Sch8_14.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 
@@ -124,6 +127,32 @@ void rrspRules(Scope& s)
         s.add("RRSP HBP repayment doesn't meet the minimum requirement according to last year assessment.");
     if (atLeastMargin(s.t1Amount("fld_RRSP_LLPRepay_LYA")) && exceeds(s.t1Amount("fld_RRSP_LLPRepay_LYA"), llp))
         s.add("RRSP LLP repayment doesn't meet the minimum requirement according to last year assessment.");
+}
+
+// An election on T4 earnings (CPT20 line 17) is for a person whose CPP
+// contributions on employment did not stop under a CPT30 election.
+void cpt20Rule(Scope& s)
+{
+    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(s.form(ReviewForm::CPT20));
+    if (!cpt20 || !cpt20->hadElectedF399IncomeToPayCPP())
+        return;
+    bool needed = false;
+    int answer = -1;
+    double deducted = 0.0;
+    const int cppForm = s.person.calcWorking.cppForm;
+    if (auto* sch8 = dynamic_cast<TaxData_Sch8_14*>(s.form(ReviewForm::Sch8));
+        sch8 && cppForm == IndividualTaxData::kCppFormSch8) {
+        needed = sch8->bCPT30AnswerNeeded;
+        answer = sch8->fld_iCPT30Filed;
+        deducted = sch8->fld_50340;
+    } else if (auto* rc381 = dynamic_cast<TaxData_RC381*>(s.form(ReviewForm::RC381));
+               rc381 && cppForm == IndividualTaxData::kCppFormRC381) {
+        needed = rc381->m_cpt30AnswerNeeded;
+        answer = rc381->fld_iCPT30Filed;
+        deducted = rc381->fld_Part3_CPPPaid;
+    }
+    if (needed && (answer == 0 || answer == 3 || (answer == 1 && isZero(deducted))))
+        s.add1("Please remove %s.", "form CPT20");
 }
 
 void prppAndResourceRules(Scope& s)
@@ -332,6 +361,7 @@ const std::vector<ReturnReview::Rule>& ReturnReview::secondPartRules()
         taxExemptRule,
         workersBenefitRules,
         rrspRules,
+        cpt20Rule,
         prppAndResourceRules,
         farmStatementRule,
         bankruptcyRules,

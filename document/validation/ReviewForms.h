@@ -39,6 +39,7 @@ constexpr int T2043 = 193;
 constexpr int Sch15 = 205;
 constexpr int T1248SchD = 207;
 constexpr int CPT20 = 57;
+constexpr int T1DD = 52;
 constexpr int T936 = 32;
 } // namespace ReviewForm
 

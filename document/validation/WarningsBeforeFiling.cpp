@@ -8,6 +8,7 @@
 #include "ReviewValues.h"
 #include "SlipTotals.h"
 #include "TaxData_T1New.h"
+#include "cpt20/TaxData_CPT20_New.h"
 
 using namespace Review;
 
@@ -271,6 +272,11 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                                 "tax.")))
         return false;
     if (!provMgr.AnyMsgBeforeNetfile(t, ProvinceHookForms::of(*this)))
+        return false;
+    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(form(*this, ReviewForm::CPT20));
+    if (cpt20 && !cpt20->hadElectedIncomeToPayCPP()
+        && !warn(QStringLiteral("Please remove form CPT20 if you don't elect any income to make CPP contribution at "
+                                "line 16 or 17 of the form.")))
         return false;
     const Check reminders[] = {
         {nonZero(t4Box85Total(*this)), "Please confirm that medical expense is claimed for box 85 of T4 slip."},

@@ -689,6 +689,9 @@ public:
     double m_line41000Allowed = 0.0;
     bool m_t1206FederalDone = false;
     double m_t1206FederalTax = 0.0;
+    // Set by the Yukon plug-in in its credit step; the foreign tax credit takes
+    // it off basic federal tax.
+    double m_yukonFirstNationsAbatement = 0.0;
 
     double m_amount53450 = 0.0;
     double m_lpLossCarryForward = 0.0;

@@ -45,6 +45,21 @@ void setWorksheetIds(BaseTaxPage& page, std::initializer_list<WorksheetId> rows)
             b->setWorksheetId(r.id);
 }
 
+void setCalculated(BaseTaxPage& page, std::initializer_list<Calculated> rows)
+{
+    for (const Calculated& r : rows) {
+        StringLineEdit* b = box(page, r.box);
+        if (!b)
+            continue;
+        b->setReadOnly(true);
+        if (!r.text)
+            continue;
+        const QString said = b->toolTip();
+        b->setToolTip(said.isEmpty() ? QString::fromUtf8(r.text)
+                                     : QString::fromUtf8(r.text) + QLatin1Char(' ') + said);
+    }
+}
+
 CWSBaseData* findWorksheet(const CTaxData_Form& form, const char* name)
 {
     const QString wanted = QString::fromLatin1(name);

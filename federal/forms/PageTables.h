@@ -32,6 +32,17 @@ struct Hint
     int worksheetId;
 };
 
+// A line the calculation fills: the box is read-only, so nothing typed there is
+// silently replaced, and its tooltip says what fills it ("Calculated from
+// Schedule 3."), ahead of what the box already said (a worksheet or forward box
+// keeps its "Double-click" note). A null text keeps a hint that names the source
+// already. List the rows after the page's hints, worksheet ids and forward boxes.
+struct Calculated
+{
+    const char* box;
+    const char* text;
+};
+
 struct WorksheetId
 {
     const char* box;
@@ -54,6 +65,7 @@ struct Worksheet
 NATIONFORMS_EXPORT void addForwardBoxes(BaseTaxPage& page, std::initializer_list<ForwardBox> rows);
 NATIONFORMS_EXPORT void setHints(BaseTaxPage& page, std::initializer_list<Hint> rows);
 NATIONFORMS_EXPORT void setWorksheetIds(BaseTaxPage& page, std::initializer_list<WorksheetId> rows);
+NATIONFORMS_EXPORT void setCalculated(BaseTaxPage& page, std::initializer_list<Calculated> rows);
 
 // The worksheet data the form embeds under that persistent name; null when none.
 NATIONFORMS_EXPORT CWSBaseData* findWorksheet(const CTaxData_Form& form, const char* name);

@@ -5,6 +5,7 @@
 #include "OntarioFigures2024.h"
 #include "OntarioStoredForms.h"
 #include "ProvChecks.h"
+#include "ProvForeignTaxCredit.h"
 #include "ProvSpouseExchange.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
@@ -145,7 +146,7 @@ void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* s
 
 void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
                                                    TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New*,
-                                                   const std::list<TaxData_T2209_2036*>&, TaxData_T691New* t691,
+                                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
                                                    CTaxData_T1219*, TaxData_T2017New*)
 {
     TaxData_ON_Tax* f = on428();
@@ -171,13 +172,16 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
                                           kMedAttendantCap, kMedVanCap, kMedMovingCap);
     // The additional tax for minimum tax purposes is worked from T691 line 95.
     f->fld_Line95FromT691 = t691 ? std::max(0.0, t691->fld_95.value()) : 0.0;
-    // Split income (T1206), the T2203 share and the foreign tax credit
-    // (T2209/T2036) count as none until the program hands those forms in.
+    // Split income (T1206) and the T2203 share count as none until the
+    // program hands those forms in.
     f->fld_61510 = 0.0;
     f->fld_t2203_on_percent = 100.0;
     f->CalculateLine81(true);
     f->CalculateLine81(false);
-    f->fld_CreditFromT2036 = 0.0;
+    // Line 82: the T2036 credit of each country, on Ontario's basic tax.
+    f->fld_CreditFromT2036 = f->getMainTaxProvince() == PROV_ON
+                                 ? ProvForeignTaxCredit::total(t2209, f->getAmountForfld_t2036_4c())
+                                 : 0.0;
     f->CalculateForeignTaxCredit();
 
     if (TaxData_ON428_A* a = on428A()) {

@@ -5,6 +5,7 @@
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
 #include "TaxData_T1New.h"
+#include "Netfile.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "widgets/BaseTaxPage.h"
 #include "widgets/DoubleLineEdit.h"
@@ -71,6 +72,16 @@ private:
         QApplication::setActiveWindow(view.owner.get());
         QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
     }
+    // Adds a form of the type to the shown person and opens it from the tree.
+    static void addAndShow(Form_Return& view, int type)
+    {
+        view.family()->getCurIndvTaxData()->GetFormData(ENUMTYPE_FORM(type), 0, true);
+        view.folderView()->SyncFromFormData();
+        QTreeWidgetItem* forms = view.folderView()->formsItem();
+        for (int i = 0; i < forms->childCount(); ++i)
+            if (static_cast<TreeItemForm*>(forms->child(i))->getData_FormInfo()->type == type)
+                view.folderView()->setCurrentItem(forms->child(i));
+    }
     static void showSummary(Form_Return& view)
     {
         view.folderView()->setCurrentItem(view.folderView()->resultItem());
@@ -118,6 +129,28 @@ private slots:
         auto* s = view->family()->primary()->summary();
         QCOMPARE(s->fld_item_spec_2.str(), CString("Prior-year adjustment"));
         QCOMPARE(s->fld_fee_total.value(), 163.0);
+    }
+
+    void bankNumbersAreFiledOnlyElectronically()
+    {
+        auto view = openView();
+        showOnScreen(view);
+        addAndShow(*view, FORM_T1DD);
+        QCOMPARE(view->tabForm()->count(), 1);
+        typeInto(*view, 0, "fld_460", QStringLiteral(" 12345"));
+        typeInto(*view, 0, "fld_461", QStringLiteral("001"));
+        typeInto(*view, 0, "fld_462", QStringLiteral("7654321"));
+        // The recalculation trims what was typed, and the page shows it.
+        QCOMPARE(box<StringLineEdit>(*view, 0, "fld_460")->text(), QStringLiteral("12345"));
+        IndividualTaxData* me = view->family()->primary();
+        NetfileGenObjParamStru efile, netfile;
+        me->WriteNetfile(1, efile);
+        me->WriteNetfile(0, netfile);
+        QCOMPARE(efile.valueOf(46000), CString("12345"));
+        QCOMPARE(efile.valueOf(46100), CString("001"));
+        QCOMPARE(efile.valueOf(46200), CString("7654321"));
+        QVERIFY(!netfile.has(46000) && !netfile.has(46100) && !netfile.has(46200));
+        QVERIFY(netfile.has(10100));
     }
 };
 

@@ -11,6 +11,9 @@
 #include "ScriptedPrompts.h"
 #include "widgets/BaseTaxPage.h"
 #include "widgets/DoubleLineEdit.h"
+#include "sch6/TaxData_Sch6.h"
+#include "slips/TaxData_Slip_T4A.h"
+#include "t1032/TaxData_T1032_New.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -98,6 +101,14 @@ private:
         edit->selectAll();
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // Clicks a check box or answer button of the shown page.
+    static void clickOn(Form_Return& view, int tab, const char* button)
+    {
+        view.tabForm()->setCurrentIndex(tab);
+        auto* b = view.tabForm()->widget(tab)->findChild<QAbstractButton*>(QLatin1String(button));
+        QVERIFY2(b, button);
+        b->click();
     }
     static QString shown(Form_Return& view, int tab, const char* box)
     {
@@ -189,6 +200,78 @@ private slots:
         QVERIFY(view->isChanged());
         // The spouse's return is untouched: 30,000.
         QCOMPARE(view->family()->spouse()->t1()->fld_150.value(), 30000.0);
+    }
+
+    // Schedule 7 reached from line 20800: 5,000 contributed with 20,000 of room
+    // is Jean's RRSP deduction, on the schedule and on the T1.
+    void rrspPagesRecalculateTheReturn()
+    {
+        auto view = openView();
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        view->forwardTaxFormThere(FORM_SCH7);
+        CTaxData_Form* sch7 = view->family()->primary()->GetFormData(FORM_SCH7, 0, false);
+        QVERIFY(sch7);
+        QCOMPARE(view->currentObject(), sch7);
+        QCOMPARE(view->tabForm()->count(), 3);
+        typeInto(*view, 1, "fld_10", QStringLiteral("20000"));
+        typeInto(*view, 0, "fld_ws_2", QStringLiteral("5000"));
+        QCOMPARE(view->family()->primary()->t1()->fld_208.value(), 5000.0);
+        QCOMPARE(shown(*view, 0, "fld_5"), QStringLiteral("5,000.00"));
+        QCOMPARE(shown(*view, 1, "fld_208"), QStringLiteral("5,000.00"));
+        QCOMPARE(shown(*view, 2, "fld_Unused"), QStringLiteral("0.00"));
+    }
+
+    // Jean's Schedule 6 answered on its first page: working income 50,000 +
+    // Marie's 30,000 = 80,000 on line 16; adjusted family net income 80,000 -
+    // 15,955 = 64,045 is past 48,093, so no benefit. An advance typed on page 3
+    // reaches line 46.
+    void workersBenefitPagesRecalculate()
+    {
+        auto view = openView();
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        view->forwardTaxFormThere(FORM_SCH6);
+        auto* sch6 = dynamic_cast<TaxData_Sch6*>(view->currentObject());
+        QVERIFY(sch6);
+        clickOn(*view, 0, "fld_38102_0");
+        QCOMPARE(sch6->fld_38102.value(), int(TaxData_Sch6::kYes));
+        QCOMPARE(shown(*view, 1, "fld_temp16"), QStringLiteral("80,000.00"));
+        QCOMPARE(shown(*view, 0, "fld_2nd_earner_exemp"), QStringLiteral("15,955.00"));
+        QCOMPARE(shown(*view, 1, "fld_WITB"), QStringLiteral("0.00"));
+        typeInto(*view, 2, "fld_38121", QStringLiteral("100"));
+        QCOMPARE(shown(*view, 2, "fld_AfterF38121"), QStringLiteral("100.00"));
+        QCOMPARE(view->family()->primary()->t1()->fld_453.value(), 0.0);
+    }
+
+    // Jean (70) splits his 40,000 RPP pension with Marie: the election made on
+    // his T1032 is Marie's too; 20,000 each way, then 12,000 elected by hand.
+    void pensionSplitPagesRecalculate()
+    {
+        auto view = openView();
+        view->family()->primary()->t1()->fld_DOB = QDate(1954, 3, 1);
+        auto* t4a = static_cast<TaxData_Slip_T4A*>(RvFixture::addSlip(view->family()->primary(), SLIP_T4A)->data);
+        t4a->box_16 = 40000.0;
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        view->forwardTaxFormThere(FORM_T1032);
+        auto* mine = dynamic_cast<TaxData_T1032_New*>(view->currentObject());
+        QVERIFY(mine);
+        auto* hers = dynamic_cast<TaxData_T1032_New*>(view->family()->spouse()->GetFormData(FORM_T1032, 0, false));
+        QVERIFY(hers);
+        clickOn(*view, 0, "fld_IsPensioner_0");
+        QCOMPARE(hers->fld_IsPensioner.value(), int(TaxData_T1032_New::kTransferee));
+        QCOMPARE(view->family()->primary()->t1()->fld_PensionSplitDeduction.value(), 20000.0);
+        QCOMPARE(view->family()->spouse()->t1()->fld_PensionSplitInc.value(), 20000.0);
+        QCOMPARE(shown(*view, 0, "fld_MaxSplitPension"), QStringLiteral("20,000.00"));
+        clickOn(*view, 0, "fld_E_overwrite");
+        typeInto(*view, 0, "fld_ElectedSplitAmt", QStringLiteral("12000"));
+        QCOMPARE(view->family()->primary()->t1()->fld_PensionSplitDeduction.value(), 12000.0);
+        QCOMPARE(view->family()->spouse()->t1()->fld_PensionSplitInc.value(), 12000.0);
+        QCOMPARE(shown(*view, 1, "fld_Line30_J"), QStringLiteral("12,000.00"));
     }
 
     void addFormThenRefuseASecondCopy()

@@ -2,6 +2,8 @@
 #include "MultiProvsTaxMgr.h"
 #include "ReviewValues.h"
 #include "ValidationRecord.h"
+#include "cpt20/TaxData_CPT20_New.h"
+#include "sch8/TaxData_Sch8_14.h"
 #include <QtTest>
 
 namespace {
@@ -435,6 +437,30 @@ private slots:
                            "There should be an amount in field 10684 of schedule 3 since field 66850 is greater than "
                            "field 66883 in form T2017.",
                            "There should be an amount in field 66905 of form T2017."};
+        // CPT20 elects T4 earnings (line 17) though a CPT30 election stopped the
+        // contributions on employment; an election of other earnings only is kept.
+        QTest::newRow("CPT20 beside a CPT30 stop")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   auto* sch8 = static_cast<TaxData_Sch8_14*>(f.add(FORM_SCH8, new TaxData_Sch8_14));
+                   sch8->bCPT30AnswerNeeded = true;
+                   sch8->fld_iCPT30Filed = TaxData_Sch8_14::kCpt30StoppedBefore;
+                   f.person().calcWorking.cppForm = IndividualTaxData::kCppFormSch8;
+                   auto* cpt20 = static_cast<TaxData_CPT20_New*>(f.add(FORM_CPT20, new TaxData_CPT20_New));
+                   cpt20->fld_F50399 = 5000.0;
+               })
+            << 0 << QStringList{"Please remove form CPT20."};
+        QTest::newRow("CPT20 on other earnings beside a CPT30 stop")
+            << Setup([](ReturnFixture& f) {
+                   f.t1();
+                   auto* sch8 = static_cast<TaxData_Sch8_14*>(f.add(FORM_SCH8, new TaxData_Sch8_14));
+                   sch8->bCPT30AnswerNeeded = true;
+                   sch8->fld_iCPT30Filed = TaxData_Sch8_14::kCpt30StoppedBefore;
+                   f.person().calcWorking.cppForm = IndividualTaxData::kCppFormSch8;
+                   auto* cpt20 = static_cast<TaxData_CPT20_New*>(f.add(FORM_CPT20, new TaxData_CPT20_New));
+                   cpt20->fld_F50373 = 5000.0;
+               })
+            << 0 << QStringList{};
         QTest::newRow("plug-in review sits between the two parts")
             << Setup([](ReturnFixture& f) {
                    f.t1().fld_nMaritalStatus = MARITAL_SINGLE;

@@ -1,4 +1,5 @@
 #include "ReviewFixture.h"
+#include "cpt20/TaxData_CPT20_New.h"
 #include <QtTest>
 
 namespace {
@@ -133,6 +134,29 @@ private slots:
         const int form = indexOf(prompts.shown, "form says");
         QVERIFY(slip >= 0 && slip < residency);
         QVERIFY(rc210 >= 0 && rc210 < form);
+    }
+
+    // A CPT20 that elects nothing is asked about before filing; one with an election is not.
+    void unusedCpt20IsAskedAbout_data()
+    {
+        QTest::addColumn<double>("line16");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("nothing elected") << 0.0 << true;
+        QTest::newRow("other earnings elected") << 2500.0 << false;
+    }
+    void unusedCpt20IsAskedAbout()
+    {
+        QFETCH(double, line16);
+        QFETCH(bool, asked);
+        ReturnFixture f;
+        f.setAge(40);
+        auto* cpt20 = static_cast<TaxData_CPT20_New*>(f.add(FORM_CPT20, new TaxData_CPT20_New));
+        cpt20->fld_F50373 = line16;
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        QCOMPARE(indexOf(prompts.shown, "Please remove form CPT20 if you don't elect any income to make CPP "
+                                        "contribution at line 16 or 17 of the form.") >= 0,
+                 asked);
     }
 
     void slipRemindersComeLast()

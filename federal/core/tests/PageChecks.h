@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,18 @@ inline CField* typeInto(const Pages& pages, const QString& box, const QString& t
     edit->setModified(true);
     emit edit->editingFinished();
     return calc.isEmpty() ? nullptr : calc.first().at(1).value<CField*>();
+}
+
+// After each edit on a page: calculate, then every page shows the form again,
+// as the return view does.
+inline void recalculateOnEdit(const Pages& pages, std::function<void()> calculate)
+{
+    for (const auto& p : pages)
+        QObject::connect(p.get(), &BaseTaxPage::signalCalc, [&pages, calculate]() {
+            calculate();
+            for (const auto& q : pages)
+                q->GetDataFromDoc();
+        });
 }
 
 // Clicks a check box or radio button by name: the field reported, or null.

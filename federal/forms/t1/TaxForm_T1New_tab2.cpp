@@ -64,6 +64,37 @@ void TaxForm_T1New_tab2::AssociateFormData()
         {"fld_122", 12200}, {"fld_129", 12900}, {"fld_130", 13000},
         {"fld_144", 14400}, {"fld_145", 14500}, {"fld_150", 15000},
     });
+    // Lines the calculation fills; the rest of the page is typed.
+    setCalculated(*this, {
+        {"fld_101", nullptr}, {"fld_102", nullptr},
+        {"fld_104", "Calculated from the line 10400 worksheet."},
+        {"fld_113", nullptr}, {"fld_114", nullptr}, {"fld_11410", nullptr},
+        {"fld_115", "Calculated from the line 11500 worksheet."},
+        {"fld_PensionSplitInc", "Calculated from Form T1032."},
+        {"fld_UUCB", "Calculated from the line 11700 worksheet."},
+        {"fld_119", nullptr},
+        {"fld_12000", "Calculated from worksheet D1."},
+        {"fld_12010", "Calculated from worksheet D1."},
+        {"fld_122", "Calculated from the line 12200 worksheet."},
+        {"fld_125", nullptr},
+        {"fld_160", "Calculated from Form T776."}, {"fld_126", "Calculated from Form T776."},
+        {"fld_127", "Calculated from Schedule 3."}, {"fld_12701", "Calculated from Schedule 3."},
+        {"fld_129", "Calculated from the line 12900 worksheet."},
+        {"fld_12905", nullptr}, {"fld_12906", nullptr},
+        {"fld_130", "Calculated from the line 13000 worksheet."},
+        {"fld_13010", "Calculated from box 105 of your T4A slips."},
+        {"fld_162", "Calculated from Form T2125 and box 24 of your T3 slips."},
+        {"fld_135", "Calculated from Form T2125 and box 24 of your T3 slips."},
+        {"fld_164", "Calculated from Form T2125."}, {"fld_137", "Calculated from Form T2125."},
+        {"fld_166", "Calculated from Form T2125 (commissions)."},
+        {"fld_139", "Calculated from Form T2125 (commissions)."},
+        {"fld_168", "Calculated from Form T2042."}, {"fld_141", "Calculated from Form T2042."},
+        {"fld_170", "Calculated from Form T2121."}, {"fld_143", "Calculated from Form T2121."},
+        {"fld_144", "Calculated from the line 14400 worksheet."},
+        {"fld_145", "Calculated from the line 14500 worksheet."},
+        {"fld_146", nullptr},
+        {"fld_150", "Calculated: the total of the lines above."},
+    });
     BaseTaxPage::AssociateFormData();
 }
 

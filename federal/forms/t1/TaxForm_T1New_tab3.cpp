@@ -53,6 +53,38 @@ void TaxForm_T1New_tab3::AssociateFormData()
         {"fld_229", "From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip.", 0},
         {"fld_244", "Please add T4 slip, line 24400 is from box 43 of T4 slip.", 0},
     });
+    // Lines the calculation fills; the rest of the page is typed.
+    setCalculated(*this, {
+        {"fld_206", nullptr},
+        {"fld_207", "Calculated from the line 20700 worksheet."},
+        {"fld_208", "Calculated from Schedule 7."},
+        {"fld_20805", "Calculated from Schedule 15."},
+        {"fld_20810", "Calculated from your PRPP receipts (employer contributions)."},
+        {"fld_PensionSplitDeduction", "Calculated from Form T1032."},
+        {"fld_212", "Calculated from the line 21200 worksheet."},
+        {"fld_213", "Calculated from the line 21300 worksheet."},
+        {"fld_214", "Calculated from Form T778."},
+        {"fld_215", "Calculated from Form T929."},
+        {"fld_21700", "Calculated from the line 21700 worksheet."},
+        {"fld_219", "Calculated from Form T1M and line 21999."},
+        {"fld_221", "Calculated from worksheet D1."},
+        {"fld_222", "Calculated from Schedule 8."},
+        {"fld_22215", "Calculated from Schedule 8."},
+        {"fld_224", "Calculated from Form T1229."},
+        {"fld_229", nullptr},
+        {"fld_231", "Calculated from Form T1223."},
+        {"fld_232", "Calculated from the line 23200 worksheet."},
+        {"fld_244", nullptr},
+        {"fld_249", "Calculated from the line 24900 worksheet."},
+        {"fld_24901", "Calculated from worksheet D1."},
+        {"fld_251", "Calculated from the line 25100 worksheet."},
+        {"fld_252", "Calculated from the line 25200 worksheet."},
+        {"fld_25395", "Calculated from Form T2048."},
+        {"fld_254", "Calculated from Form T657."},
+        {"fld_255", "Calculated from Form T2222."},
+        {"fld_256", "Calculated from the line 25600 worksheet."},
+        {"fld_25999", "Calculated: nothing is added back for 2024."},
+    });
     BaseTaxPage::AssociateFormData();
 }
 

@@ -27,11 +27,16 @@ void TaxForm_T1New_tab4::AssociateFormData()
         {"fld_42120", 42120, FORM_SCH13, 1},
     });
     // Yukon First Nations tax and abatement come from the Yukon form.
-    if (t1->getMainTaxProvince() == PROV_YT)
+    if (t1->getMainTaxProvince() == PROV_YT) {
         addForwardBoxes(*this, {
             {"fld_432", 43200, FORM_YT_FIRST_NATIONS, 1},
             {"fld_441", 44100, FORM_YT_FIRST_NATIONS, 1},
         });
+        setCalculated(*this, {
+            {"fld_432", "Calculated from the Yukon First Nations tax form."},
+            {"fld_441", "Calculated from the Yukon First Nations tax form."},
+        });
+    }
     addForwardBoxes(*this, {
         {"fld_448", 44800, FORM_SCH8, 0},
         {"fld_450", 45000, FORM_T2204, 1},
@@ -48,6 +53,27 @@ void TaxForm_T1New_tab4::AssociateFormData()
         {"fld_437", "Line 437 comes from tax slips, like box 22 of T4 and T4A.", 0},
     });
     setWorksheetIds(*this, {{"fld_437", 43700}, {"fld_452", 45200}});
+    // Lines the calculation fills; the rest of the page is typed.
+    setCalculated(*this, {
+        {"fld_420", "Calculated from Schedule 1 (net federal tax)."},
+        {"fld_421", "Calculated from Schedule 8."},
+        {"fld_42120", "Calculated from Schedule 13."},
+        {"fld_422", nullptr},
+        {"fld_428", nullptr},
+        {"fld_437", nullptr},
+        {"fld_440", "Calculated from line 42900: 16.5% of it for a Quebec resident."},
+        {"fld_448", "Calculated from Schedule 8."},
+        {"fld_450", "Calculated from Form T2204."},
+        {"fld_452", "Calculated from the line 45200 worksheet."},
+        {"fld_453", "Calculated from Schedule 6."},
+        {"fld_45350", "Calculated from Schedule 11."},
+        {"fld_45355", "Calculated from Schedule 12."},
+        {"fld_454", "Calculated from Form T2038(IND)."},
+        {"fld_456", "Calculated from box 38 of your T3 slips."},
+        {"fld_457", "Calculated from Form GST370."},
+        {"fld_47556", "Calculated from Form T2043."},
+        {"fld_479", "Calculated from your provincial or territorial credits form (479)."},
+    });
     BaseTaxPage::AssociateFormData();
 }
 

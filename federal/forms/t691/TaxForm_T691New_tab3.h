@@ -9,4 +9,5 @@ class NATIONFORMS_EXPORT TaxForm_T691New_tab3 : public DesignerPage<Ui_TaxForm_T
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
+    void GetDataFromDoc() override;
 };

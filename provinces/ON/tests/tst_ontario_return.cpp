@@ -3,6 +3,8 @@
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "ScriptedPrompts.h"
+#include "foreigntax/TaxData_T2209_2036.h"
+#include "slips/TaxData_Slip_T5.h"
 #include "schedules/TaxData_Sch3.h"
 #include "t691/TaxData_T691New.h"
 #include <QProcess>
@@ -19,6 +21,7 @@ private slots:
     void provincialTaxMovesTheBalance();
     void coupleReturnExchangesBetweenOntarioManagers();
     void minimumTaxAddsOntarioTax();
+    void foreignTaxCreditOfT2036();
     void printResultCountsOntarioTax();
     void missingPluginNamesThePath();
 
@@ -159,6 +162,44 @@ void TestOntarioReturn::minimumTaxAddsOntarioTax()
     QCOMPARE_MONEY(amount("fld_after_TaxFromT691"), 25989.20);
     QCOMPARE_MONEY(without->primary()->t1()->fld_428, 24435.89 + 750.0);
     QCOMPARE_MONEY(p.t1()->fld_428, 25989.20 + 750.0);
+}
+
+// A T5 with foreign interest 2,000 taxed 300; interest of 52,000 in all on
+// line 12100, nothing else.
+//   federal: 42900 = 7,800 - 15,705 x 15% = 5,444.25; T2209 line 3 =
+//   2,000 / 52,000 x 5,444.25 = 209.39 (line 40500)
+//   Ontario: 51,446 x 5.05% = 2,598.02 + 554 x 9.15% = 50.69; 2,648.71 less
+//   12,399 x 5.05% = 626.15: 2,022.56; no surtax; reduction 2 x 286 = 572 is
+//   below it: basic Ontario tax 2,022.56
+//   T2036: line 3 = 300 - 209.39 = 90.61; line 4 = 2,000 / 52,000 x 2,022.56
+//   = 77.79; line 5 = 77.79 (ON428 line 82)
+//   Ontario tax 2,022.56 - 77.79 = 1,944.77 + health premium 600 = 2,544.77
+void TestOntarioReturn::foreignTaxCreditOfT2036()
+{
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    auto* t5 = dynamic_cast<TaxData_Slip_T5*>(addSlip(p, SLIP_T5));
+    t5->box_15 = 2000.0;
+    t5->box_16 = 300.0;
+    TaxData_T1New* t1 = p.t1();
+    t1->fld_121 = 52000.0;
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    auto* f = dynamic_cast<TaxData_T2209_2036*>(p.GetFormData(FORM_T2209, 0, false));
+    QVERIFY(f);
+    QCOMPARE_MONEY(t1->fld_405, 209.39);
+    QCOMPARE_MONEY(f->fld_t2036_1, 300.0);
+    QCOMPARE_MONEY(f->fld_t2036_2, 209.39);
+    QCOMPARE_MONEY(f->fld_t2036_3, 90.61);
+    QCOMPARE_MONEY(f->fld_t2036_4c, 2022.56);
+    QCOMPARE_MONEY(f->fld_t2036_4, 77.79);
+    QCOMPARE_MONEY(f->fld_t2036_5, 77.79);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    auto* line82 = dynamic_cast<CFloatField*>(on428->findField(QStringLiteral("fld_CreditFromT2036")));
+    QVERIFY(line82);
+    QCOMPARE_MONEY(*line82, 77.79);
+    QCOMPARE_MONEY(t1->fld_428, 2544.77);
 }
 
 double TestOntarioReturn::reportedBalanceDue(const QString& pluginDir)

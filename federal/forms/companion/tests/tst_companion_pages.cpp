@@ -1,4 +1,6 @@
 #include "BaseTaxPage.h"
+#include "CT1ComboBox.h"
+#include "CTaxData_T1DD.h"
 #include "DoubleLineEdit.h"
 #include "StyledCheckBox.h"
 #include "StyledPlainTextEdit.h"
@@ -158,6 +160,33 @@ private slots:
         // A refill emits nothing.
         page(pages, 0)->GetDataFromDoc();
         QCOMPARE(calc.count(), 1);
+    }
+
+    void directDepositShowsTheIdentityAndTakesTheBankNumbers()
+    {
+        CTaxData_T1DD dd;
+        dd.fld_firstname = "Ada";
+        dd.fld_prov = PROV_NS;
+        Pages pages = pagesOf(dd);
+        QCOMPARE(int(pages.size()), 1);
+        BaseTaxPage* p = page(pages, 0);
+        QCOMPARE(unboundNamedBoxes(*p, dd), QStringList());
+        for (const char* name : {"fld_firstname", "fld_lastname", "fld_SIN", "fld_addr", "fld_pobox", "fld_city",
+                                 "fld_postcode"}) {
+            auto* e = child<StringLineEdit>(p, name);
+            QVERIFY2(!e->isEnabled() && p->m_mapStringShowToField.contains(e), name);
+        }
+        QCOMPARE(child<StringLineEdit>(p, "fld_firstname")->text(), QStringLiteral("Ada"));
+        auto* province = child<CT1ComboBox>(p, "fld_prov");
+        QVERIFY(!province->isEnabled());
+        QCOMPARE(province->currentIndex(), int(PROV_NS));
+        QCOMPARE(child<StringLineEdit>(p, "fld_460")->maxLength(), 10);
+        QCOMPARE(child<StringLineEdit>(p, "fld_461")->maxLength(), 10);
+        QCOMPARE(child<StringLineEdit>(p, "fld_462")->maxLength(), 20);
+        QSignalSpy calc(p, &BaseTaxPage::signalCalc);
+        type(child<StringLineEdit>(p, "fld_461"), QStringLiteral("004"));
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(dd.fld_461.str(), CString("004"));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "MoneyCompare.h"
-#include "Netfile.h"
+#include "FilingChecks.h"
 #include "PageChecks.h"
 #include "rc383/TaxData_RC383.h"
 #include <QtTest>
@@ -63,12 +63,7 @@ private slots:
         f.fld_5883 = 700.0;
         f.fld_5897 = 300.0;
         f.Calculate01();
-        NetfileGenObjParamStru block;
-        f.WriteNetfile(0, block);
-        QStringList written;
-        for (const auto& e : block.entries)
-            written << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
-        QCOMPARE(written, (QStringList{"58750=30000", "58810=1500", "58820=2500", "58830=700", "58970=300"}));
+        QCOMPARE(filingOf(f), (QStringList{"58750=30000", "58810=1500", "58820=2500", "58830=700", "58970=300"}));
     }
 
     // Lines 1 and 2 come from the slips unless overwritten; the totals only show.

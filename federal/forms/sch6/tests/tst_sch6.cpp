@@ -1,5 +1,5 @@
 #include "MoneyCompare.h"
-#include "Netfile.h"
+#include "FilingChecks.h"
 #include "PageChecks.h"
 #include "sch6/CwbAmounts2024.h"
 #include "sch6/TaxData_Sch6.h"
@@ -25,15 +25,6 @@ std::unique_ptr<TaxData_Sch6> claim(int province, double employment, double netI
     return s;
 }
 
-QStringList filed(CTaxData_Form& form)
-{
-    NetfileGenObjParamStru block;
-    form.WriteNetfile(0, block);
-    QStringList out;
-    for (const auto& e : block.entries)
-        out << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
-    return out;
-}
 
 using Setup = std::function<void(TaxData_Sch6&)>;
 } // namespace
@@ -245,16 +236,16 @@ private slots:
         s->Calculate01();
         QCOMPARE(s->fld_41500.value(), 0.0);
         QVERIFY(!s->isFirstPartInNetfile());
-        QCOMPARE(filed(*s), (QStringList{"38120=123.00"}));
+        QCOMPARE(filingOf(*s), (QStringList{"38120=123.00"}));
     }
 
     void filingOfASingleClaim()
     {
         auto s = claim(PROV_ON, 25000.0, 24785.0);
         s->Calculate01();
-        QCOMPARE(filed(*s), (QStringList{"38100=2", "38101=2", "38102=1", "38103=2", "38105=2"}));
+        QCOMPARE(filingOf(*s), (QStringList{"38100=2", "38101=2", "38102=1", "38103=2", "38105=2"}));
         s->fld_38105 = TaxData_Sch6::kNoAnswer;
-        QCOMPARE(filed(*s), (QStringList{"38100=2", "38101=2", "38102=1", "38103=2"}));
+        QCOMPARE(filingOf(*s), (QStringList{"38100=2", "38101=2", "38102=1", "38103=2"}));
     }
 
     void filingWithAnEligibleSpouse()
@@ -266,7 +257,7 @@ private slots:
         s->fld_spouse_236 = 0.0;
         s->Calculate01();
         // The spouse's working income 100; line 38110 0 is not filed.
-        QCOMPARE(filed(*s), (QStringList{"38100=2", "38101=1", "38102=1", "38103=2", "38104=2", "38105=2",
+        QCOMPARE(filingOf(*s), (QStringList{"38100=2", "38101=1", "38102=1", "38103=2", "38104=2", "38105=2",
                                          "38106=100", "38108=100"}));
     }
 
@@ -310,15 +301,17 @@ private slots:
     {
         QTest::addColumn<int>("province");
         QTest::addColumn<QString>("second");
-        QTest::newRow("Alberta") << int(PROV_AB) << "TaxForm_Sch6_AB_tab2";
-        QTest::newRow("Nunavut") << int(PROV_NU) << "TaxForm_Sch6_NU_tab2";
-        QTest::newRow("Ontario") << int(PROV_ON) << "TaxForm_Sch6_tab2";
-        QTest::newRow("Quebec") << int(PROV_QC) << "TaxForm_Sch6_tab2";
+        QTest::addColumn<double>("rate");  // line 38, shown to a tenth of a per cent
+        QTest::newRow("Alberta") << int(PROV_AB) << "TaxForm_Sch6_AB_tab2" << 0.15;
+        QTest::newRow("Nunavut") << int(PROV_NU) << "TaxForm_Sch6_NU_tab2" << 0.12;
+        QTest::newRow("Ontario") << int(PROV_ON) << "TaxForm_Sch6_tab2" << 0.15;
+        QTest::newRow("Quebec") << int(PROV_QC) << "TaxForm_Sch6_tab2" << 0.0;
     }
     void secondPageByProvince()
     {
         QFETCH(int, province);
         QFETCH(QString, second);
+        QFETCH(double, rate);
         auto s = claim(province, 25000.0, 24785.0);
         s->setMainTaxProvince(ENUMTYPE_PROVINCE(province));
         s->Calculate01();
@@ -329,6 +322,7 @@ private slots:
         for (const char* copy : {"fld_temp27_1", "fld_after_dis_rate2_1", "fld_basicWITB_1"})
             QVERIFY2(!amountBox(pages, copy)->isEnabled(), copy);
         QCOMPARE(amountBox(pages, "fld_basicWITB_1")->text(), amountBox(pages, "fld_basicWITB")->text());
+        QCOMPARE(amountBox(pages, "fld_dis_rate2")->text(), DoubleLineEdit::format(rate, 3));
         QCOMPARE(amountBox(pages, "fld_38120")->toolTip(), QStringLiteral("From box 10 of RC210 tax slip"));
         QCOMPARE(amountBox(pages, "fld_38122")->toolTip(), QStringLiteral("From box 11 of RC210 tax slip"));
     }

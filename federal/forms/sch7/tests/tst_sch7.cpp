@@ -1,6 +1,6 @@
 #include "Money.h"
 #include "MoneyCompare.h"
-#include "Netfile.h"
+#include "FilingChecks.h"
 #include "PageChecks.h"
 #include "sch7/TaxData_Sch7.h"
 #include <QtTest>
@@ -194,12 +194,7 @@ private slots:
         s.fld_267 = 900.0;
         s.fld_259 = 1;
         s.Calculate01();
-        NetfileGenObjParamStru block;
-        s.WriteNetfile(0, block);
-        QStringList written;
-        for (const auto& e : block.entries)
-            written << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
-        QCOMPARE(written, (QStringList{"24500=4000", "24600=1000", "24620=500", "24640=200", "24700=700",
+        QCOMPARE(filingOf(s), (QStringList{"24500=4000", "24600=1000", "24620=500", "24640=200", "24700=700",
                                        "25900=1", "26300=300", "26700=900"}));
     }
 

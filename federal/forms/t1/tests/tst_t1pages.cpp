@@ -231,9 +231,9 @@ private slots:
     // and the refreshed page shows the new totals. Expected figures by hand from
     // the fixture (T4 income 50,000, federal tax 5,000, Ontario):
     //  - 12100 of 1,000: 15000 = 50,000 + 1,000 = 51,000.
-    //  - 14600 of 300: 14700 = 300, carried on; 15000 = 50,000 + 300 = 50,300.
-    //  - 20800 of 3,000: 23300 = 3,000; 23400 = 50,000 - 3,000 = 47,000;
-    //    23600 = 47,000 (no repayment); 26000 = 47,000 (no deductions).
+    //  - 12800 of 800 (15600 is 1,000): 15000 = 50,000 + 800 = 50,800.
+    //  - 22000 of 3,000 (21999 is 5,000): 23300 = 3,000; 23400 = 50,000 - 3,000
+    //    = 47,000; 23600 = 47,000 (no repayment); 26000 = 47,000 (no deductions).
     //  - 47600 of 7,000: 43500 = 5,000; 48200 = 7,000; 48300 = 5,000 - 7,000
     //    = -2,000, so a refund 48400 of 2,000, no balance owing, and with no
     //    donation the Ontario net refund 46600 is 2,000.
@@ -243,17 +243,19 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("shown");  // "box=text" after the refresh
+        QTest::addColumn<QStringList>("entered");  // "field=amount" entered before
 
         QTest::newRow("interest") << 2 << "fld_121" << "1000"
-            << QStringList{"fld_121=1,000.00", "fld_after_13010=51,000.00", "fld_150=51,000.00"};
-        QTest::newRow("federal supplements") << 2 << "fld_146" << "300"
-            << QStringList{"fld_147=300.00", "fld_147_1=300.00", "fld_150=50,300.00"};
-        QTest::newRow("RRSP deduction") << 3 << "fld_208" << "3,000"
+            << QStringList{"fld_121=1,000.00", "fld_after_13010=51,000.00", "fld_150=51,000.00"} << QStringList{};
+        QTest::newRow("support payments received") << 2 << "fld_128" << "800"
+            << QStringList{"fld_after_13010=50,800.00", "fld_150=50,800.00"} << QStringList{"fld_156=1000"};
+        QTest::newRow("support payments made") << 3 << "fld_220" << "3,000"
             << QStringList{"fld_233=3,000.00", "fld_233_1=3,000.00", "fld_234=47,000.00", "fld_236=47,000.00",
-                           "fld_236_1=47,000.00", "fld_260=47,000.00"};
+                           "fld_236_1=47,000.00", "fld_260=47,000.00"} << QStringList{"fld_21999=5000"};
         QTest::newRow("instalments") << 4 << "fld_476" << "7000"
             << QStringList{"fld_435=5,000.00", "fld_482=7,000.00", "fld_482_1=7,000.00", "fld_483=-2,000.00",
-                           "fld_484=2,000.00", "fld_484_1=2,000.00", "fld_485=0.00", "fld_466=2,000.00"};
+                           "fld_484=2,000.00", "fld_484_1=2,000.00", "fld_485=0.00", "fld_466=2,000.00"}
+            << QStringList{};
     }
     void editRecalculatesAndRefreshes()
     {
@@ -261,7 +263,13 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QStringList, shown);
+        QFETCH(QStringList, entered);
         auto t = fixtureReturn();
+        for (const QString& e : entered) {
+            const QStringList kv = e.split('=');
+            *dynamic_cast<CFloatField*>(t->findField(kv[0])) = kv[1].toDouble();
+        }
+        runIncomeChain(*t);
         std::unique_ptr<BaseTaxPage> p(makePage(page, *t));
         p->syncData();
         CTaxData_Form* calcForm = nullptr;
@@ -298,15 +306,30 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("readOnly");
         QTest::addColumn<QStringList>("copies");
+        // Lines the calculation fills from slips, worksheets and other forms
+        // are read-only too.
         QTest::newRow("total income") << 2
-            << QStringList{"fld_185", "fld_afterF12701", "fld_after_13010", "fld_net_selfinc", "fld_after_selfinc", "fld_147"}
+            << QStringList{"fld_101", "fld_102", "fld_104", "fld_113", "fld_114", "fld_11410", "fld_115",
+                           "fld_PensionSplitInc", "fld_UUCB", "fld_119", "fld_12000", "fld_12010", "fld_122",
+                           "fld_125", "fld_160", "fld_126", "fld_127", "fld_12701", "fld_129", "fld_12905",
+                           "fld_12906", "fld_130", "fld_13010", "fld_162", "fld_135", "fld_164", "fld_137",
+                           "fld_166", "fld_139", "fld_168", "fld_141", "fld_170", "fld_143", "fld_144", "fld_145",
+                           "fld_146", "fld_150",
+                           "fld_185", "fld_afterF12701", "fld_after_13010", "fld_net_selfinc", "fld_after_selfinc", "fld_147"}
             << QStringList{"fld_afterF12701_1", "fld_net_selfinc_1", "fld_147_1"};
         QTest::newRow("net and taxable income") << 3
-            << QStringList{"fld_150_1", "fld_233", "fld_234", "fld_235", "fld_236", "fld_236_1", "fld_257",
+            << QStringList{"fld_206", "fld_207", "fld_208", "fld_20805", "fld_20810", "fld_PensionSplitDeduction",
+                           "fld_212", "fld_213", "fld_214", "fld_215", "fld_21700", "fld_219", "fld_221", "fld_222",
+                           "fld_22215", "fld_224", "fld_229", "fld_231", "fld_232", "fld_244", "fld_249", "fld_24901",
+                           "fld_251", "fld_252", "fld_25395", "fld_254", "fld_255", "fld_256", "fld_25999",
+                           "fld_150_1", "fld_233", "fld_234", "fld_235", "fld_236", "fld_236_1", "fld_257",
                            "fld_AfterF25700", "fld_260"}
             << QStringList{"fld_233_1", "fld_257_1"};
         QTest::newRow("refund or balance owing") << 4
-            << QStringList{"fld_435", "fld_469", "fld_482", "fld_483", "fld_484", "fld_485", "fld_466"}
+            << QStringList{"fld_420", "fld_421", "fld_42120", "fld_422", "fld_428", "fld_432", "fld_437", "fld_440",
+                           "fld_441", "fld_448", "fld_450", "fld_452", "fld_453", "fld_45350", "fld_45355", "fld_454",
+                           "fld_456", "fld_457", "fld_47556", "fld_479",
+                           "fld_435", "fld_469", "fld_482", "fld_483", "fld_484", "fld_485", "fld_466"}
             << QStringList{"fld_482_1", "fld_484_1"};
     }
     void readOnlyAndCarriedBoxes()
@@ -441,7 +464,8 @@ private slots:
             QCOMPARE(int(fwd.flag), v[3].toInt());
             auto* box = child<StringLineEdit>(p.get(), qPrintable(v[0]));
             QCOMPARE(box->worksheetId(), code);
-            QCOMPARE(box->toolTip(), p->getTooltip(code));
+            // A calculated box names its source ahead of the forward note.
+            QVERIFY2(box->toolTip().endsWith(p->getTooltip(code)), qPrintable(box->toolTip()));
         }
     }
 
@@ -458,14 +482,14 @@ private slots:
         QTest::newRow("11410") << 2 << "fld_11410" << "Please add T4A(P) slip, line 11400/11410 are from your T4A(P) slips." << 0;
         QTest::newRow("12906") << 2 << "fld_12906" << "from T4FHSA tax slip" << 0;
         QTest::newRow("14600") << 2 << "fld_146" << "Please add T4A(OAS) slip, line 14600 is from your T4A(OAS) slips." << 0;
-        QTest::newRow("15000") << 2 << "fld_150" << "" << 15000;
+        QTest::newRow("15000") << 2 << "fld_150" << "Calculated: the total of the lines above." << 15000;
         QTest::newRow("20600") << 3 << "fld_206" << "Line 20600 comes from box 52 of T4 slips and box 34 of T4A slips." << 0;
         QTest::newRow("22900") << 3 << "fld_229" << "From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip." << 22900;
         QTest::newRow("24400") << 3 << "fld_244" << "Please add T4 slip, line 24400 is from box 43 of T4 slip." << 0;
-        QTest::newRow("25600") << 3 << "fld_256" << "" << 25600;
+        QTest::newRow("25600") << 3 << "fld_256" << "Calculated from the line 25600 worksheet." << 25600;
         QTest::newRow("42200") << 4 << "fld_422" << "Line 42200 comes from line 23500 on page 3 of T1." << 0;
         QTest::newRow("43700") << 4 << "fld_437" << "Line 437 comes from tax slips, like box 22 of T4 and T4A." << 43700;
-        QTest::newRow("45200") << 4 << "fld_452" << "" << 45200;
+        QTest::newRow("45200") << 4 << "fld_452" << "Calculated from the line 45200 worksheet." << 45200;
     }
     void hintsAndWorksheetIds()
     {

@@ -1,5 +1,5 @@
 #include "MoneyCompare.h"
-#include "Netfile.h"
+#include "FilingChecks.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "t1032/TaxData_T1032_New.h"
@@ -19,15 +19,6 @@ std::unique_ptr<TaxData_T1032_New> election(int side, double line1, int age = 70
     return f;
 }
 
-QStringList filed(CTaxData_Form& form)
-{
-    NetfileGenObjParamStru block;
-    form.WriteNetfile(0, block);
-    QStringList out;
-    for (const auto& e : block.entries)
-        out << QStringLiteral("%1=%2").arg(e.code).arg(e.text);
-    return out;
-}
 
 std::list<CString> validation(CTaxData_Form& form)
 {
@@ -316,18 +307,18 @@ private slots:
         f->m_dPensionTaxDeducted = 6000.0;
         f->CalculateMaxSplitInc();
         f->CalculateIncomeTax();
-        QCOMPARE(filed(*f), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
+        QCOMPARE(filingOf(*f), (QStringList{"68020=40000", "68040=6000.00", "68050=3000.00"}));
         f->fld_68030 = 6.0;
         f->fld_bOverwriteMonth = 1;
         f->fld_68025 = 500.0;
         f->CalculateMaxSplitInc();
         f->CalculateIncomeTax();
-        QCOMPARE(filed(*f), (QStringList{"68020=40000", "68025=500", "68030=6", "68040=6000.00",
+        QCOMPARE(filingOf(*f), (QStringList{"68020=40000", "68025=500", "68030=6", "68040=6000.00",
                                          "68050=1500.00"}));
         f->fld_E_overwrite = 1;
         f->fld_ElectedSplitAmt = 0.0;
         f->CalculateMaxSplitInc();
-        QCOMPARE(filed(*f), QStringList());
+        QCOMPARE(filingOf(*f), QStringList());
     }
 
     void pagesBindEveryEntry()

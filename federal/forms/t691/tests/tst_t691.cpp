@@ -438,10 +438,14 @@ private slots:
         for (const char* own : {"fld_page1_result_1", "fld_Line33_1", "fld_CreditLine55_1"})
             QVERIFY2(pageWith(pages, own)->m_mapFloatEditToField.value(amountBox(pages, own)) == f.findField(own),
                      own);
-        for (const char* readOnly : {"fld_6782", "fld_page1_result", "fld_AfF12700", "fld_CapGainPart",
-                                     "fld_67918", "fld_CreditLine55", "fld_F22300", "fld_ResultTotal"})
+        // Lines the calculation fills take no typing, those it copies from the
+        // return included.
+        for (const char* readOnly : {"fld_1", "fld_6782", "fld_6783", "fld_page1_result", "fld_MtgForeClse",
+                                     "fld_F12700", "fld_AfF12700", "fld_CapGainPart", "fld_67910", "fld_Line35",
+                                     "fld_67918", "fld_AfF67918", "fld_F25100", "fld_AfF25200", "fld_CreditLine55",
+                                     "fld_F22300", "fld_ResultTotal"})
             QVERIFY2(amountBox(pages, readOnly)->isReadOnly(), readOnly);
-        for (const char* typed : {"fld_1", "fld_2", "fld_6783", "fld_CapGain", "fld_67911", "fld_67920",
+        for (const char* typed : {"fld_2", "fld_3", "fld_67911", "fld_67914", "fld_B4F67920", "fld_67920",
                                   "fld_InterstF22100", "fld_RepayWageLoss"})
             QVERIFY2(!amountBox(pages, typed)->isReadOnly() && amountBox(pages, typed)->isEnabled(), typed);
         QVERIFY(pageWith(pages, "fld_CapGain_overwrite")->findChild<QCheckBox*>("fld_CapGain_overwrite"));
@@ -475,12 +479,16 @@ private slots:
         // Line 29's 40%.
         QCOMPARE(typeInto(pages, "fld_67911", "1000"), &f.fld_67911);
         QCOMPARE(amountBox(pages, "fld_67911_a")->text(), DoubleLineEdit::format(400.0, 2));
-        // Line 15 keeps a typed amount only with "overwrite" ticked.
-        QCOMPARE(typeInto(pages, "fld_CapGain", "700"), &f.fld_CapGain);
-        QCOMPARE(f.fld_CapGain.value(), 0.0);
+        // Line 15 takes typing only with "overwrite" ticked, and keeps it.
+        QVERIFY(!amountBox(pages, "fld_CapGain")->isEnabled());
         QCOMPARE(click(pages, "fld_CapGain_overwrite"), &f.fld_CapGain_overwrite);
+        QVERIFY(amountBox(pages, "fld_CapGain")->isEnabled());
         QCOMPARE(typeInto(pages, "fld_CapGain", "700"), &f.fld_CapGain);
         QCOMPARE(amountBox(pages, "fld_B4F12700")->text(), DoubleLineEdit::format(700.0, 2));
+        // Line 42 takes typing only while line 41 is empty.
+        QVERIFY(amountBox(pages, "fld_67920")->isEnabled());
+        QCOMPARE(typeInto(pages, "fld_B4F67920", "300"), &f.fld_B4F67920);
+        QVERIFY(!amountBox(pages, "fld_67920")->isEnabled());
     }
 
     void t1219HoldsItsRecordAndCalculatesWhenAsked()

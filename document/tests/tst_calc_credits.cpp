@@ -1,0 +1,178 @@
+#include "CalcFixture.h"
+#include "DocTypes.h"
+#include "Netfile.h"
+#include "ScriptedPrompts.h"
+#include "credits/TaxData_Sch9.h"
+#include "slips/TaxData_Slip_T4A.h"
+#include <QtTest>
+
+using namespace CalcTest;
+
+namespace {
+
+TaxData_Sch9* sch9Of(IndividualTaxData& person, bool create = false)
+{
+    return dynamic_cast<TaxData_Sch9*>(person.GetFormData(DocForm::Sch9, 0, create));
+}
+
+} // namespace
+
+// The credit schedules through the whole calculation: what the slips give
+// them and what they give the T1. Figures worked by hand from the 2024 forms.
+class TestCalcCredits : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+private slots:
+    void init() { prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    // T4 box 46 of 1,500, 300 of it to government; income 50,000. The slip
+    // brings Schedule 9: line 1 1,200, line 32900 300, line 34000 1,500;
+    // 200 x 15% + 1,300 x 29% = 30 + 377 = 407 on line 34900.
+    void slipDonationsGiveLine34900()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = 50000.0;
+        t4->box_46 = 1500.0;
+        t4->box_46_government = 300.0;
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);  // Schedule 9 was added
+        TaxData_Sch9* sch9 = sch9Of(me);
+        QVERIFY(sch9);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_236.value(), 50000.0);
+        QCOMPARE(me.t1()->fld_260.value(), 50000.0);
+        QCOMPARE(sch9->fld_ws_1.fld_1_fromslip.value(), 1200.0);
+        QCOMPARE(sch9->fld_ws_32900.fld_329_fromslip.value(), 300.0);
+        QCOMPARE(sch9->fld_236fromT1.value(), 50000.0);
+        QCOMPARE(sch9->fld_34000.value(), 1500.0);
+        QCOMPARE(me.t1()->fld_349.value(), 407.0);
+        NetfileGenObjParamStru block;
+        sch9->WriteNetfile(0, block);
+        QCOMPARE(block.valueOf(32900), CString("300"));
+        QCOMPARE(block.valueOf(34000), CString("1500"));
+
+        // The slip corrected: the schedule follows it; T4A box 46 counts too.
+        t4->box_46 = 0.0;
+        t4->box_46_government = 0.0;
+        auto* t4a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
+        t4a->box_46 = 1000.0;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(sch9->fld_ws_1.fld_1_fromslip.value(), 1000.0);
+        QCOMPARE(sch9->fld_ws_32900.fld_329_fromslip.value(), 0.0);
+        // 30 + 800 x 29% = 262.
+        QCOMPARE(me.t1()->fld_349.value(), 262.0);
+    }
+
+    void withoutSchedule9NoDonationCredit()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        me.t1()->fld_349 = 99.0;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_349.value(), 0.0);
+        QVERIFY(!me.HasForm(DocForm::Sch9));
+    }
+
+    // The 100 % limit needs a date of death in the year: 9,000 given on 10,000
+    // of income claims 9,000 (30 + 8,800 x 29% = 2,582), alive only 7,500 (2,147).
+    void yearOfDeathAllowsTheFullIncome()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 10000.0;
+        TaxData_Sch9* sch9 = sch9Of(me, true);
+        sch9->fld_ws_1.fld_1_fromother = 9000.0;
+        sch9->fld_ws_100pcnt = 1;
+        family->Calculate(FROM_FORM, sch9);
+        QCOMPARE(me.t1()->fld_349.value(), 2147.0);
+        QVERIFY(!sch9->fld_ws_100pcnt.isChecked());
+        me.t1()->fld_DOD = QDate(2024, 6, 30);
+        sch9->fld_ws_100pcnt = 1;
+        family->Calculate(FROM_FORM, sch9);
+        QCOMPARE(sch9->fld_34000.value(), 9000.0);
+        QCOMPARE(me.t1()->fld_349.value(), 2582.0);
+    }
+
+    void schedule9SurvivesTheReturnFile()
+    {
+        auto family = newFamily(false);
+        TaxData_Sch9* sch9 = sch9Of(*family->primary(), true);
+        sch9->fld_ws_1.fld_1_fromother = 700.0;
+        sch9->fld_34200 = 250.0;
+        sch9->fld_F33700_Class_1 = "8";
+        family->Calculate(FROM_FORM, sch9);
+        int result = -1;
+        auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+        QVERIFY(result >= 0);
+        TaxData_Sch9* read = sch9Of(*back->primary());
+        QVERIFY(read);
+        QVERIFY(!(*read != *sch9));
+        QCOMPARE(read->fld_ws_1.fld_1_fromother.value(), 700.0);
+        QCOMPARE(QString(read->fld_F33700_Class_1.str()), QStringLiteral("8"));
+    }
+
+    // The spouse with the higher taxable income claims both spouses' donations
+    // when that uses them fully: 3,000 given by the taxpayer (20,000 of income)
+    // go to the spouse (90,000): 30 + 2,800 x 29% = 842 on the spouse's line
+    // 34900; the taxpayer claims nothing and carries nothing forward.
+    void optimiserGivesDonationsToTheHigherIncome()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& partner = *family->spouse();
+        addT4(me)->box_14 = 20000.0;
+        addT4(partner)->box_14 = 90000.0;
+        TaxData_Sch9* mine = sch9Of(me, true);
+        mine->fld_ws_1.fld_1_fromother = 3000.0;
+        mine->fld_ThisYearAmount = 3000.0;
+        family->Calculate(FROM_FORM, mine);
+        family->DoCoupledReturnOptimize();
+        TaxData_Sch9* theirs = sch9Of(partner);
+        QVERIFY(theirs);
+        QCOMPARE(mine->dDonationShare, -3000.0);
+        QCOMPARE(theirs->dDonationShare, 3000.0);
+        QCOMPARE(partner.t1()->fld_349.value(), 842.0);
+        QCOMPARE(me.t1()->fld_349.value(), 0.0);
+        QCOMPARE(mine->carriedForward(), 0.0);
+        QCOMPARE(theirs->carriedForward(), 0.0);
+    }
+
+    // Neither spouse can use 10,000 of donations alone, so the split is searched:
+    // before, the taxpayer (25,000) owes 3,750 - 15% x (15,705 + 1,433) = 1,179.30
+    // and the spouse (20,000, the donor) nothing; a split that covers both
+    // leaves no federal tax on either return.
+    void optimiserSearchesTheDonationSplit()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& partner = *family->spouse();
+        addT4(me)->box_14 = 25000.0;
+        addT4(partner)->box_14 = 20000.0;
+        TaxData_Sch9* theirs = sch9Of(partner, true);
+        theirs->fld_ws_1.fld_1_fromother = 10000.0;
+        family->Calculate(FROM_FORM, theirs);
+        QCOMPARE(me.t1()->fld_420.value(), 1179.30);
+        QCOMPARE(partner.t1()->fld_420.value(), 0.0);
+        family->DoCoupledReturnOptimize();
+        TaxData_Sch9* mine = sch9Of(me);
+        QVERIFY(mine);
+        QCOMPARE(mine->dDonationShare + theirs->dDonationShare, 0.0);
+        QVERIFY(mine->dDonationShare > 0.0 && mine->dDonationShare <= 10000.0);
+        QCOMPARE(me.t1()->fld_420.value(), 0.0);
+        QCOMPARE(partner.t1()->fld_420.value(), 0.0);
+    }
+};
+
+QTEST_MAIN(TestCalcCredits)
+#include "tst_calc_credits.moc"

@@ -1,0 +1,137 @@
+#include "BaseTaxPage.h"
+#include "CalcFixture.h"
+#include "DoubleLineEdit.h"
+#include "FamilyCalculation.h"
+#include "FormCatalog.h"
+#include "PpgWizardPage.h"
+#include "ScriptedPrompts.h"
+#include <QtTest>
+#include <memory>
+
+using namespace CalcTest;
+
+namespace {
+
+// Entries whose form only limits them: a typed amount may come back lower
+// under the form's own rule. "Page class/box" -> the rule.
+const QMap<QString, QString> kLimited = {
+    {"TaxForm_T1New_tab2/fld_128", "line 12800: at most line 15600"},
+    {"TaxForm_T1New_tab3/fld_220", "line 22000: at most line 21999"},
+    {"TaxForm_T1New_tab3/fld_250", "line 25000: at most line 14700"},
+    {"TaxForm_T1New_tab3/fld_253", "line 25300: at most the capital gains and the losses carried"},
+    {"TaxForm_T1New_tab4/fld_465", "line 46500: at most the refund"},
+    {"TaxForm_Sch7_tab2/fld_246", "line 7: at most line 5"},
+    {"TaxForm_Sch7_tab2/fld_262", "line 8: at most line 5 less line 7"},
+    {"TaxForm_Sch7_tab2/fld_after_240", "line 18: at most the room left"},
+    {"TaxForm_Sch6_tab1/fld_385", "counts only with question 38105 answered yes; at most line 10105"},
+    {"TaxForm_Sch6_tab1/fld_386", "counts only with question 38105 answered yes"},
+    {"TaxForm_Sch6_tab1/fld_388", "counts only with question 38105 answered yes; at most line 10105"},
+    {"TaxForm_Sch6_tab1/fld_389", "counts only with question 38105 answered yes"},
+    {"TaxForm_Sch9_tab1/fld_UnusedDonation", "kept only with \"overwrite\" ticked"},
+    {"TaxForm_RC269_tab1/fld_cpp_months", "line A: whole months, 0 to 12"},
+    {"TaxForm_RC269_tab1/fld_5119", "line 20: at most line 2"},
+};
+
+constexpr double kTyped = 123.45;
+
+} // namespace
+
+// Whatever an amount box lets the user type survives the calculation: a line
+// the calculation fills is read-only on its page. Every page of every form and
+// slip the document creates is typed into, box by box, through the box.
+class TestCalculatedLines : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CFamilyTaxData> family;
+    QStringList lost;
+
+    // Types into each open entry of the binder in turn, as the user does, and
+    // recalculates; an entry the calculation changed is recorded.
+    void typeIntoEveryEntry(FieldBinder& binder, const QString& pageName,
+                            const std::function<void(DoubleLineEdit*)>& store)
+    {
+        const auto entries = binder.m_mapFloatEditToField;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            DoubleLineEdit* box = it.key();
+            CFloatField* field = it.value();
+            const QString key = pageName + QLatin1Char('/') + box->objectName();
+            if (!box->isEnabled() || box->isReadOnly() || kLimited.contains(key))
+                continue;
+            const double before = field->value();
+            box->setText(QString::number(kTyped, 'f', 2));
+            box->setModified(true);
+            store(box);
+            if (qAbs(field->value() - kTyped) > 0.001) {
+                lost << key + QStringLiteral(" (not stored)");
+                continue;
+            }
+            QVERIFY(calculateFamily(*family));
+            if (qAbs(field->value() - kTyped) > 0.001)
+                lost << key;
+            *field = before;
+            QVERIFY(calculateFamily(*family));
+        }
+    }
+
+private slots:
+    void typedAmountsAreKept_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        std::vector<int> forms = {FORM_T1, 93};
+        forms.insert(forms.end(), FormCatalog::addableFederalForms().begin(),
+                     FormCatalog::addableFederalForms().end());
+        forms.insert(forms.end(), FormCatalog::statementForms().begin(), FormCatalog::statementForms().end());
+        for (int type : forms)
+            QTest::addRow("form %d", type) << int(FROM_FORM) << type;
+        for (int type = SLIP_T4; type <= SLIP_T4FHSA; ++type)
+            QTest::addRow("slip %d", type) << int(FROM_SLIP) << type;
+    }
+    void typedAmountsAreKept()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        ScriptedPrompts prompts;
+        family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.00;
+        CTaxData_Form* form = kind == FROM_FORM ? me.GetFormData(ENUMTYPE_FORM(type), 0, true)
+                                                : addSlip(me, ENUMTYPE_SLIP(type));
+        if (!form)
+            return;  // a type the document does not create
+        QVERIFY(calculateFamily(*family));
+        // The calculation drops a form that does not apply to the person (RC381
+        // beside CPP slips only): nothing is left to type into.
+        if (kind == FROM_FORM && !me.findFormRecord(form))
+            return;
+        lost.clear();
+        std::list<BaseTaxPage*> pages;
+        form->getUIPages(pages, nullptr);
+        for (BaseTaxPage* raw : pages) {
+            std::unique_ptr<BaseTaxPage> page(raw);
+            page->syncData();
+            const QString name = QString::fromLatin1(page->metaObject()->className());
+            typeIntoEveryEntry(*page, name, [](DoubleLineEdit* box) { emit box->editingFinished(); });
+            // The worksheets the page's boxes open.
+            for (StringLineEdit* opener : page->findChildren<StringLineEdit*>()) {
+                if (opener->worksheetId() == 0)
+                    continue;
+                QString title;
+                std::unique_ptr<PpgWizardPage> ws(page->getWorksheetEditDlg(opener->worksheetId(), 0, title));
+                if (!ws)
+                    continue;
+                ws->syncData();
+                PpgWizardPage* raw = ws.get();
+                typeIntoEveryEntry(*ws, QString::fromLatin1(ws->metaObject()->className()),
+                                   [raw](DoubleLineEdit*) { raw->PutDataToDoc(); });
+            }
+        }
+        family.reset();
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TestCalculatedLines)
+#include "tst_calculated_lines.moc"
