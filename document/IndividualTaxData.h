@@ -336,6 +336,7 @@ private:
     // Credit schedules (IndividualTaxData_CalcCredits.cpp): step 1 fills them
     // from the slips and returns how many forms it created.
     int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcTuition(TaxData_T1New& t1);
     void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);
@@ -358,6 +359,12 @@ private:
     std::vector<double> specialForeignTaxCredits(const std::vector<TaxData_T2209_2036*>& forms) const;
     void calcMinimumTaxPayable(TaxData_T1New& t1);
     bool calcMinimumTaxMarkers(TaxData_T1New& t1, bool rentalAdjustment);
+    // Tax on split income (IndividualTaxData_CalcSplitIncome.cpp), each at its
+    // place in the steps.
+    void calcSplitIncome(TaxData_T1New& t1);
+    void calcNetIncomeForCredit(TaxData_T1New& t1);
+    void calcSplitIncomeTaxLine(TaxData_T1New& t1);
+    void calcFederalSplitIncomeTax(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // Foreign tax credits and foreign pension plans (IndividualTaxData_CalcForeign.cpp):
     // step 1 gives the T2209 forms the slips' foreign amounts (creating the

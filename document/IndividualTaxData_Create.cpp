@@ -18,6 +18,8 @@
 #include "t691/CTaxData_T1219.h"
 #include "t691/TaxData_T691New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "t1206/TaxData_T1206New.h"
+#include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "foreignpension/TaxData_RC267New.h"
@@ -53,12 +55,14 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH8_FORMER: return new TaxData_Sch8;
     case FORM_SCH9: return new TaxData_Sch9;
     case FORM_SCH10: return new TaxData_Sch10;
+    case FORM_SCH11: return new TaxData_Sch11;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
     case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
     case FORM_T691: return new TaxData_T691New;
+    case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
     case 40: return new TaxData_T657New;

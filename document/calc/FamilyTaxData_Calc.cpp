@@ -4,6 +4,7 @@
 #include "CalcTrace.h"
 #include "DocTypes.h"
 #include "FamilyTaxData.h"
+#include "credits/TaxData_Sch11.h"
 #include "schedules/TaxData_Sch2.h"
 #include "TaxData_T1New.h"
 
@@ -170,7 +171,9 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             sch2->fld_357 = from.fld_316.value();
             sch2->fld_SpF30000 = from.fld_300.value();
             sch2->fld_SpLine24 = from.fld_after_31350.value();
-            sch2->fld_SpF32300 = 0.0;
+            // The spouse's tuition claim, for the transfer of its unused part.
+            auto* spouseSch11 = firstForm<TaxData_Sch11>(*pair[1], FORM_SCH11);
+            sch2->fld_SpF32300 = spouseSch11 ? spouseSch11->fld_educlaim_amt.value() : 0.0;
         }
         break;
     }

@@ -1,13 +1,21 @@
-// The credit schedules in a person's calculation: Schedule 9 takes the slips'
-// donations in step 1 and gives the T1 line 34900 in step 4.
+// The credit schedules in a person's calculation: Schedules 9 and 11 take the
+// slips' donations and T2202 totals in step 1; Schedule 11 gives the T1 lines
+// 32300 and 45350 in step 3, Schedule 9 line 34900 in step 4.
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "DocTypes.h"
 #include "Money.h"
 #include "SlipTotals.h"
+#include "T1Amounts2024.h"
+#include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
 
 using CalcSupport::formFor;
+
+namespace {
+// Above the first bracket, line 11 of Schedule 11 is the tax turned back into income.
+constexpr double kFirstBracketTop = T1Amounts2024::kBrackets[1].threshold;
+} // namespace
 
 int IndividualTaxData::calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s)
 {
@@ -21,7 +29,40 @@ int IndividualTaxData::calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s
         sch9->fld_ws_1.fld_1_fromslip = charities;
         sch9->fld_ws_32900.fld_329_fromslip = government;
     }
+    // Schedule 11: the T2202 slips' months and fees; any of them brings the schedule.
+    const bool tuition = IsNonZeroAmount(s.t2202_monthsPartTime) || IsNonZeroAmount(s.t2202_monthsFullTime)
+                         || IsNonZeroAmount(s.t2202_fees);
+    if (auto* sch11 = formFor<TaxData_Sch11>(*this, DocForm::Sch11, tuition, created)) {
+        sch11->fld_ColB_Month_slips = s.t2202_monthsPartTime;
+        sch11->fld_ColC_Month_slips = s.t2202_monthsFullTime;
+        sch11->fld_320_slips = s.t2202_fees;
+    }
     return created;
+}
+
+void IndividualTaxData::calcTuition(TaxData_T1New& t1)
+{
+    auto* sch11 = findForm<TaxData_Sch11>(DocForm::Sch11);
+    if (!sch11) {
+        t1.fld_323 = 0.0;
+        t1.fld_45350 = 0.0;
+        return;
+    }
+    sch11->fld_BaseTax = t1.fld_after_basetax.value();
+    const bool firstBracket = !ExceedsAmount(t1.fld_260, kFirstBracketTop);
+    sch11->fld_TaxInc = firstBracket ? t1.fld_260.value() : t1.fld_after_basetax / T1Amounts2024::kCreditRate;
+    // Split income taxed on T1206 counts too: its TOSI-adjusted taxable income (line 8A).
+    sch11->fld_TaxInc += t1.m_tosiTaxableIncome;
+    sch11->fld_TaxInc.floorAtZero();
+    sch11->m_bCTCAllowed = t1.isClaimAllowed(PROV_NONE, 45350);
+    sch11->fld_CreditsFromS1 = t1.fld_300 + t1.fld_301 + t1.fld_303 + t1.fld_30425 + t1.fld_30400 + t1.fld_30450
+                               + t1.fld_30500 + t1.fld_308 + t1.fld_308_rc269 + t1.fld_310 + t1.fld_312
+                               + t1.fld_317 + t1.fld_31220 + t1.fld_31240 + t1.fld_CAN_emp_amt + t1.fld_31285
+                               + t1.fld_31270 + t1.fld_313 + t1.fld_31350 + t1.fld_314 + t1.fld_316 + t1.fld_318;
+    CalcTrace::note("Sch11.Calculate01");
+    sch11->Calculate01();
+    t1.fld_323 = sch11->fld_educlaim_amt.value();
+    t1.fld_45350 = sch11->fld_45350_used.value();
 }
 
 void IndividualTaxData::calcDonations(TaxData_T1New& t1)

@@ -10,6 +10,7 @@
 #include "SlipTotals.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch3.h"
+#include "t1206/TaxData_T1206New.h"
 #include "t691/TaxData_T691New.h"
 
 namespace {
@@ -75,9 +76,10 @@ void IndividualTaxData::calcMinimumTaxBase(TaxData_T1New& t1)
     f.fld_40425 = t1.fld_40425.value();
     f.fld_60 = t1.fld_40400.value();
     f.fld_part8_3 = t1.fld_RecapITC.value();
-    // No T1206 (tax on split income) yet.
-    f.fld_Line20T1206 = 0.0;
-    f.fld_FedTaxT1206_1 = 0.0;
+    // Tax on split income (T1206) after credits, and before them.
+    auto* t1206 = findForm<TaxData_T1206New>(FORM_T1206);
+    f.fld_Line20T1206 = t1206 ? t1206->fld_tax_aftercredit.value() : 0.0;
+    f.fld_FedTaxT1206_1 = t1206 ? t1206->fld_taxonsplitincome.value() : 0.0;
     f.fld_part8_7 = t1.fld_41600.value();
     CalcTrace::note("T691.CalculateToLine65andMinitaxCarryOverAndLine102");
     f.CalculateToLine65andMinitaxCarryOverAndLine102();
@@ -144,8 +146,8 @@ void IndividualTaxData::calcMinimumTaxPayable(TaxData_T1New& t1)
     if (!t691)
         return;
     TaxData_T691New& f = *t691;
-    // No T1206 yet: no split-income tax after the foreign tax credit.
-    f.fld_Line24T1206 = 0.0;
+    auto* t1206 = findForm<TaxData_T1206New>(FORM_T1206);
+    f.fld_Line24T1206 = t1206 ? t1206->fld_tax_afterforeigncredit.value() : 0.0;
     f.fld_part7_RecapITC = t1.fld_RecapITC.value();
     f.fld_part7_LoggingTC = t1.fld_fed_loggingcredit.value();
     f.fld_F41600 = t1.fld_41600.value();

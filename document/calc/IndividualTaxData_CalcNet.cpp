@@ -47,9 +47,9 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
 
     calcCppAndEi(t1, totals);
     CalculateT2209Adjust15Percent(t1);
+    calcSplitIncome(t1);
 
     // Spouse-income working amounts.
-    t1.m_ws23200.fld_ws_232_6836 = 0.0;
     t1.m_spouseNetIncome = t1.m_wsSpouseInc.fld_SpouseIncomeLine236 + t1.m_wsSpouseInc.fld_5368.value();
     constexpr double kDividendGrossUpRatio = 0.33 / 0.15;
     t1.m_spouse5368Grossed = t1.m_wsSpouseInc.fld_5368 * kDividendGrossUpRatio;
@@ -76,9 +76,9 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_235 = 0.0;
     CalcTrace::note("T1.CalculateNetIncomeAfterCCT");
     t1.CalculateNetIncomeAfterCCT(true);
-    // Net income for credits is this pass's line 23600, never the last pass's:
-    // the credits of this pass and the spouse's exchange read it.
-    t1.m_netIncomeForCredit = t1.fld_236.value();
+    // Net income for credits comes from this pass's line 23600, never the last
+    // pass's: the credits of this pass and the spouse's exchange read it.
+    calcNetIncomeForCredit(t1);
 
     if (auto* t936 = findForm<TaxData_T936New>(ENUMTYPE_FORM(32))) {
         CalcTrace::note("T936.Calculate01");
@@ -144,8 +144,7 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
         t1.fld_30400 = 0.0;
         t1.fld_30450 = 0.0;
     }
-    t1.fld_323 = 0.0;
-    t1.fld_45350 = 0.0;
+    calcTuition(t1);
     t1.fld_31285 = 0.0;
 
     if (auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2)) {

@@ -68,7 +68,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.CalculateField350();
     CalcTrace::note("T1.CalculateFedTax1stStep");
     t1.CalculateFedTax1stStep();
-    t1.fld_40424 = 0.0;
+    calcSplitIncomeTaxLine(t1);
     CalcTrace::note("T1.CalculateField404");
     t1.CalculateField404();
     calcMinimumTaxBase(t1);
@@ -107,8 +107,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     }
     CalcTrace::note("T1.CalculateField417");
     t1.CalculateField417(minimumTax);
-    t1.m_t1206FederalDone = false;
-    t1.m_t1206FederalTax = 0.0;
+    calcFederalSplitIncomeTax(t1);
     calcMinimumTaxPayable(t1);
     if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
         setIdentity(*t1172, t1, calcWorking.sin);

@@ -54,7 +54,7 @@ void IndividualTaxData::calcWorkersBenefit(TaxData_T1New& t1)
     sch6->m_nMainTaxProvince = t1.getMainTaxProvince();
     const CTaxData_Form* sch11 = GetFormData(FORM_SCH11, 0, false);
     if (sch11 && sch6->fld_38100 != TaxData_Sch6::kYes
-        && ExceedsAmount(FormFieldAccess::number(sch11, "fld_ColC_Month"), kStudentMonths))
+        && ExceedsAmount(FormFieldAccess::number(sch11, "fld_ColC_Month_used"), kStudentMonths))
         sch6->fld_student_13weeks = TaxData_Sch6::kYes;
     CalcTrace::note("Sch6.Calculate01");
     sch6->Calculate01();

@@ -13,6 +13,7 @@
 #include "TaxData_Benefit_CAI.h"
 #include "TaxData_T1New.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "credits/TaxData_Sch11.h"
 #include "schedules/TaxData_Sch5.h"
 #include <QDate>
 #include <algorithm>
@@ -153,7 +154,7 @@ const ScheduleBlock kSchedules[] = {
                  {"fld_262", "fld_262"}, {"fld_263", "fld_263"}, {"fld_259", "fld_259"}, {"fld_264", "fld_264"},
                  {"fld_unused_RRSP", "fld_Unused"}}},
     {DocForm::Sch9, {{"fld_337", "fld_337"}, {"fld_339", "fld_339"}, {"fld_340", "fld_34000"}, {"fld_342", "fld_34200"}}},
-    {FORM_SCH11, {{"fld_327", "fld_transferamt"}, {"fld_Tuition_Unused_Fed", "fld_carryforward"}}},
+    {FORM_SCH11, {{"fld_327", "fld_transferamt_used"}, {"fld_Tuition_Unused_Fed", "fld_carryforward"}}},
     {FORM_T1A, {{"fld_6625", "fld_6625"}, {"fld_6626", "fld_6626"}, {"fld_6627", "fld_6627"},
                 {"fld_6630", "fld_6630"}, {"fld_6631", "fld_6631"}, {"fld_6632", "fld_6632"},
                 {"fld_6642", "fld_6642"}, {"fld_6643", "fld_6643"}, {"fld_6644", "fld_6644"},
@@ -356,7 +357,9 @@ void IndividualTaxData::UpdateT1KS(bool copyPassword, IndividualTaxData* spouseP
                 clear(s, p.summary);
         }
     }
-    if (!GetFormData(FORM_SCH11, 0, false)) {
+    if (auto* sch11 = dynamic_cast<TaxData_Sch11*>(GetFormData(FORM_SCH11, 0, false))) {
+        s->fld_320 = sch11->getF59140();
+    } else {
         s->fld_320 = 0.0;
         s->fld_321 = 0.0;
         s->fld_322 = 0.0;

@@ -2,7 +2,10 @@
 #include "DocTypes.h"
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
+#include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
+#include "schedules/TaxData_Sch2.h"
+#include "slips/TaxData_Slip_T2202.h"
 #include "slips/TaxData_Slip_T4A.h"
 #include <QtTest>
 
@@ -13,6 +16,19 @@ namespace {
 TaxData_Sch9* sch9Of(IndividualTaxData& person, bool create = false)
 {
     return dynamic_cast<TaxData_Sch9*>(person.GetFormData(DocForm::Sch9, 0, create));
+}
+
+TaxData_Sch11* sch11Of(IndividualTaxData& person, bool create = false)
+{
+    return dynamic_cast<TaxData_Sch11*>(person.GetFormData(DocForm::Sch11, 0, create));
+}
+
+TaxData_Slip_T2202* addT2202(IndividualTaxData& person, double fees, double partTimeMonths = 0.0)
+{
+    auto* slip = dynamic_cast<TaxData_Slip_T2202*>(addSlip(person, SLIP_T2202));
+    slip->period[0].fee = fees;
+    slip->period[0].monthsPartTime = partTimeMonths;
+    return slip;
 }
 
 } // namespace
@@ -120,6 +136,126 @@ private slots:
         QVERIFY(!(*read != *sch9));
         QCOMPARE(read->fld_ws_1.fld_1_fromother.value(), 700.0);
         QCOMPARE(QString(read->fld_F33700_Class_1.str()), QStringLiteral("8"));
+    }
+
+    // 3,000 typed, a T2202 of 2,500 (which brings the schedule), a training
+    // credit limit of 2,000, income 50,000, age 44: line 1 3,000, line 2 1,500,
+    // line 5 1,250 on T1 45350; line 6 1,750, all claimed on T1 32300 (the
+    // credits before the schedule, 15,705 + 1,433, leave 32,862 of line 13).
+    void tuitionGivesLines32300And45350()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        addT2202(me, 2500.0, 4.0);
+        QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);
+        TaxData_Sch11* sch11 = sch11Of(me);
+        QVERIFY(sch11);
+        sch11->fld_320 = 3000.0;
+        sch11->fld_CTC_limit = 2000.0;
+        family->Calculate(FROM_FORM, sch11);
+        QCOMPARE(sch11->fld_320_slips.value(), 2500.0);
+        QCOMPARE(sch11->fld_320_used.value(), 3000.0);
+        QCOMPARE(sch11->fld_ColB_Month_used.value(), 4.0);
+        QCOMPARE(sch11->fld_TaxInc.value(), 50000.0);
+        QCOMPARE(sch11->fld_CreditsFromS1.value(), 17138.0);
+        QVERIFY(sch11->m_bCTCAllowed);
+        QCOMPARE(me.t1()->fld_45350.value(), 1250.0);
+        QCOMPARE(me.t1()->fld_323.value(), 1750.0);
+    }
+
+    // Above 55,867 line 11 is the tax turned back into income: 80,000 gives
+    // 8,380.05 + 24,133 x 20.5% (4,947.27 to the cent) = 13,327.32, / 15% = 88,848.80.
+    void tuitionLine11AboveTheFirstBracket()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 80000.0;
+        TaxData_Sch11* sch11 = sch11Of(me, true);
+        family->Calculate(FROM_FORM, sch11);
+        QCOMPARE(sch11->fld_BaseTax.value(), 13327.32);
+        QCOMPARE(sch11->fld_TaxInc.value(), 88848.80);
+    }
+
+    // Removing the T2202 takes its fees and months out of the claim.
+    void removingTheT2202LowersTheClaim()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        TaxData_Slip_T2202* slip = addT2202(me, 5000.0, 8.0);
+        family->Calculate(FROM_NONE, nullptr);
+        TaxData_Sch11* sch11 = sch11Of(me);
+        QVERIFY(sch11);
+        family->Calculate(FROM_NONE, nullptr);
+        // No training credit limit: all 5,000 claimed.
+        QCOMPARE(me.t1()->fld_323.value(), 5000.0);
+        slip->period[0].fee = 1000.0;
+        family->Calculate(FROM_SLIP, slip);
+        QCOMPARE(me.t1()->fld_323.value(), 1000.0);
+        me.RemoveSlipData(slip);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(sch11->fld_320_used.value(), 0.0);
+        QCOMPARE(sch11->fld_ColB_Month_used.value(), 0.0);
+        QCOMPARE(me.t1()->fld_323.value(), 0.0);
+    }
+
+    // At 25 the training credit is not claimed; without Schedule 11 the lines are 0.
+    void trainingCreditNeedsTheAge()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_DOB = QDate(1999, 3, 1);
+        addT4(me)->box_14 = 50000.0;
+        TaxData_Sch11* sch11 = sch11Of(me, true);
+        sch11->fld_320 = 3000.0;
+        sch11->fld_CTC_limit = 1000.0;
+        family->Calculate(FROM_FORM, sch11);
+        QCOMPARE(me.t1()->fld_45350.value(), 0.0);
+        QCOMPARE(me.t1()->fld_323.value(), 3000.0);
+        me.RemoveFormData(sch11, true, false);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_45350.value(), 0.0);
+        QCOMPARE(me.t1()->fld_323.value(), 0.0);
+    }
+
+    // Each spouse's Schedule 2 learns the other's tuition claim.
+    void spouseSchedule2TakesTheTuitionClaim()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& partner = *family->spouse();
+        addT4(me)->box_14 = 50000.0;
+        addT4(partner)->box_14 = 30000.0;
+        auto* sch2 = dynamic_cast<TaxData_Sch2*>(me.GetFormData(FORM_SCH2, 0, true));
+        TaxData_Sch11* theirs = sch11Of(partner, true);
+        theirs->fld_320 = 2000.0;
+        family->Calculate(FROM_FORM, theirs);
+        QCOMPARE(partner.t1()->fld_323.value(), 2000.0);
+        QCOMPARE(sch2->fld_SpF32300.value(), 2000.0);
+    }
+
+    void schedule11SurvivesTheReturnFile()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        addT2202(me, 1200.0, 3.0);
+        family->Calculate(FROM_NONE, nullptr);
+        TaxData_Sch11* sch11 = sch11Of(me);
+        sch11->fld_320 = 900.0;
+        sch11->fld_transferamt = 100.0;
+        family->Calculate(FROM_FORM, sch11);
+        int result = -1;
+        auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+        QVERIFY(result >= 0);
+        TaxData_Sch11* read = sch11Of(*back->primary());
+        QVERIFY(read);
+        QCOMPARE(read->fld_320.value(), 900.0);
+        QCOMPARE(read->fld_transferamt.value(), 100.0);
+        back->Calculate(FROM_NONE, nullptr);
+        QVERIFY(!(*read != *sch11));
+        QCOMPARE(read->fld_320_used.value(), 1200.0);
     }
 
     // The spouse with the higher taxable income claims both spouses' donations

@@ -89,6 +89,13 @@ private slots:
         QCOMPARE(f.fld_t2036_1.value(), 300.0);
         QCOMPARE(f.fld_t2036_2.value(), f.fld_3.value());
         QCOMPARE(f.fld_t2036_4b.value(), f.fld_2b.value());
+        // The stand-in plug-in works out no provincial tax: no T2036 credit,
+        // rather than what an earlier calculation left.
+        f.fld_t2036_4c = 999.0;
+        f.fld_t2036_5 = 50.0;
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(f.fld_t2036_4c.value(), 0.0);
+        QCOMPARE(f.fld_t2036_5.value(), 0.0);
         // Opening the return again adds no second T2209.
         int result = -1;
         auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);

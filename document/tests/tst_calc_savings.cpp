@@ -1,6 +1,7 @@
 #include "CalcFixture.h"
 #include "DocTypes.h"
 #include "ScriptedPrompts.h"
+#include "credits/TaxData_Sch11.h"
 #include "FilingChecks.h"
 #include "rc383/TaxData_RC383.h"
 #include "sch6/TaxData_Sch6.h"
@@ -66,14 +67,6 @@ TaxData_Sch6* claimWorkersBenefit(IndividualTaxData& person)
     s->fld_38102 = TaxData_Sch6::kYes;
     return s;
 }
-
-// Stands in for Schedule 11 where the months of full-time study are read.
-class StudyMonths : public CTaxData_Form
-{
-public:
-    StudyMonths() : CTaxData_Form(FORM_SCH11) { addField(fld_ColC_Month, "fld_ColC_Month"); }
-    CFloatField fld_ColC_Month{0.0, 0};
-};
 
 } // namespace
 
@@ -392,7 +385,7 @@ private slots:
         IndividualTaxData& me = *family->primary();
         addT4(me)->box_14 = 25000.0;
         TaxData_Sch6* sch6 = claimWorkersBenefit(me);
-        auto* study = ensureForm<StudyMonths>(me, FORM_SCH11);
+        auto* study = ensureForm<TaxData_Sch11>(me, FORM_SCH11);
         study->fld_ColC_Month = 4.0;
         family->Calculate(FROM_FORM, sch6);
         QCOMPARE(sch6->fld_student_13weeks.value(), int(TaxData_Sch6::kYes));

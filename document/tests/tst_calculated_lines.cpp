@@ -27,9 +27,15 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_Sch6_tab1/fld_386", "counts only with question 38105 answered yes"},
     {"TaxForm_Sch6_tab1/fld_388", "counts only with question 38105 answered yes; at most line 10105"},
     {"TaxForm_Sch6_tab1/fld_389", "counts only with question 38105 answered yes"},
+    {"TaxForm_T1206New_tab1/fld_6834", "line 2: at most line 1"},
+    {"TaxForm_T1206New_tab3/fld_6837_1", "line a: 68370 unless its overwrite box is ticked; at most 68370"},
+    {"TaxForm_T1206New_tab3/fld_6838_1", "line b: 68380 unless its overwrite box is ticked; at most 68380"},
     {"TaxForm_Sch9_tab1/fld_UnusedDonation", "kept only with \"overwrite\" ticked"},
     {"TaxForm_RC269_tab1/fld_cpp_months", "line A: whole months, 0 to 12"},
     {"TaxForm_RC269_tab1/fld_5119", "line 20: at most line 2"},
+    {"TaxForm_Sch11_tab1/fld_45350", "kept only with \"overwrite\" ticked"},
+    {"TaxForm_Sch11_tab1/fld_ColB_Month", "whole months, 0 to 12"},
+    {"TaxForm_Sch11_tab1/fld_ColC_Month", "whole months, 0 to 12"},
 };
 
 constexpr double kTyped = 123.45;

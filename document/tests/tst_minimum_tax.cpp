@@ -4,6 +4,7 @@
 #include "ScriptedPrompts.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch3.h"
+#include "t1206/TaxData_T1206New.h"
 #include "t691/CTaxData_T1219.h"
 #include "t691/TaxData_T691New.h"
 
@@ -153,6 +154,33 @@ private slots:
         QCOMPARE_MONEY(t1.fld_417, 47489.02);
         QCOMPARE_MONEY(countries[0]->fld_t2036_2, 1500);
         QCOMPARE_MONEY(countries[1]->fld_t2036_2, 500);
+    }
+
+    // Employment 50,000 and split dividends 10,000 (4,000 other than eligible),
+    // as in the split-income suite: T1206 line 8 3,300, line 24 (after credits
+    // and the foreign credit) 2,037.61; basic federal tax 9,300 - 2,570.70 =
+    // 6,729.30. T691 Part 6: line 3 = 6,729.30 - 2,037.61 = 4,691.69, the
+    // greater of it and the minimum amount 0; line 7 = 2,037.61 + 4,691.69 =
+    // 6,729.30. No minimum tax, and line 42000 stays T1206's 6,729.30.
+    void splitIncomeTaxReachesPartsSixAndEight()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        auto* t1206 = dynamic_cast<TaxData_T1206New*>(me.GetFormData(FORM_T1206, 0, true));
+        t1206->fld_6835 = 10000.0;
+        t1206->fld_6834 = 4000.0;
+        TaxData_T691New* f = t691Of(me);
+        family->Calculate(FROM_FORM, f);
+        QCOMPARE_MONEY(f->fld_Line20T1206, 2037.61);
+        QCOMPARE_MONEY(f->fld_FedTaxT1206_1, 3300);
+        QCOMPARE_MONEY(f->fld_Line24T1206, 2037.61);
+        QCOMPARE_MONEY(f->fld_BasicFedTax, 6729.30);
+        QCOMPARE_MONEY(f->fld_98, 4691.69);
+        QCOMPARE_MONEY(f->fld_102, 6729.30);
+        QVERIFY(!f->minimumTaxApplies());
+        QCOMPARE_MONEY(f->fld_67930, 0);
+        QCOMPARE_MONEY(me.t1()->fld_420, 6729.30);
     }
 
     // Employment income of 50,000 is far below the exemption: T691 shows no

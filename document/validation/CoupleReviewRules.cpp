@@ -67,7 +67,7 @@ void ReturnReview::reviewCouple(IndividualTaxData& own, IndividualTaxData& partn
     CTaxData_Form* partnerSch11 = form(partner, ReviewForm::Sch11);
     const double line36000 = amount(ownSch2, "fld_360");
     if (ownSch2 && nonZero(line36000)
-        && (!partnerSch11 || exceeds(line36000, amount(partnerSch11, "fld_transferamt"))))
+        && (!partnerSch11 || exceeds(line36000, amount(partnerSch11, "fld_transferamt_used"))))
         add("To claim an amount in field 36000 of Schedule 2, there has to be an even larger amount in field 32700 "
             "of spouse Schedule 11.");
 

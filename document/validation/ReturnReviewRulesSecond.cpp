@@ -192,7 +192,7 @@ void bankruptcyRules(Scope& s)
     if (bankrupt || s.t1.IsPostBankrupt()) {
         CTaxData_Form* sch11 = s.form(ReviewForm::Sch11);
         const int months = s.t1.GetBankruptMonthsInTaxYear();
-        if (sch11 && (whole(sch11, "fld_ColB_Month") > months || whole(sch11, "fld_ColC_Month") > months))
+        if (sch11 && (whole(sch11, "fld_ColB_Month_used") > months || whole(sch11, "fld_ColC_Month_used") > months))
             s.add("Number of months in form Schedule 11 can NOT be more than the pre-bankrupt months in the tax year.");
         CTaxData_Form* t2222 = s.form(ReviewForm::T2222);
         const int days = s.t1.GetBankruptDaysInTaxYear();

@@ -689,6 +689,8 @@ public:
     double m_line41000Allowed = 0.0;
     bool m_t1206FederalDone = false;
     double m_t1206FederalTax = 0.0;
+    // T1206 line 8A, which Schedule 11 adds to the taxable income it works with.
+    double m_tosiTaxableIncome = 0.0;
     // Set by the Yukon plug-in in its credit step; the foreign tax credit takes
     // it off basic federal tax.
     double m_yukonFirstNationsAbatement = 0.0;

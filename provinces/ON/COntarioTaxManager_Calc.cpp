@@ -7,6 +7,7 @@
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
 #include "ProvSpouseExchange.h"
+#include "ProvSplitIncomeTax.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -16,6 +17,7 @@
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t1206/TaxData_T1206New.h"
 #include "t691/TaxData_T691New.h"
 #include <algorithm>
 
@@ -145,7 +147,7 @@ void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* s
 }
 
 void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
-                                                   TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New*,
+                                                   TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New* t1206,
                                                    const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
                                                    CTaxData_T1219*, TaxData_T2017New*)
 {
@@ -170,11 +172,12 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     f->fld_5868 = t1->GetMedExpForLine330(kMedAttendantCap, kMedAttendantCapAtDeath, kMedVanCap, kMedMovingCap);
     f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim,
                                           kMedAttendantCap, kMedVanCap, kMedMovingCap);
+    // The split-income tax (line 54) comes at T1206's Ontario rate, which has
+    // the surtax built in: line 65 takes it out of what the surtax is worked on.
+    f->fld_61510 = ProvSplitIncomeTax::beforeCredits(t1206);
     // The additional tax for minimum tax purposes is worked from T691 line 95.
     f->fld_Line95FromT691 = t691 ? std::max(0.0, t691->fld_95.value()) : 0.0;
-    // Split income (T1206) and the T2203 share count as none until the
-    // program hands those forms in.
-    f->fld_61510 = 0.0;
+    // The T2203 share counts as none until the program hands that form in.
     f->fld_t2203_on_percent = 100.0;
     f->CalculateLine81(true);
     f->CalculateLine81(false);
@@ -207,8 +210,15 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     } else {
         f->fld_62140 = 0.0;
     }
-    f->m_splitIncomeForOHP = 0.0;
+    // The health premium counts the split income that line 23200 took out.
+    f->m_splitIncomeForOHP = t1206 ? t1206->fld_6836.value() : 0.0;
     f->CalculateB4HealthPremium();
+    ProvSplitIncomeTax::FromForm428 amounts;
+    amounts.disability = f->fld_DisabilityAmt.value();
+    amounts.disabilityTransfer = f->fld_5848.value();
+    amounts.foreignTaxCredit = f->fld_CreditFromT2036.value();
+    amounts.taxLine = f->fld_after_FoodCredit.value();
+    f->fld_after_FoodCredit = ProvSplitIncomeTax::taxToUse(t1206, amounts);
     f->CalculateTax();
     t1->fld_428 += f->fld_ontax;
 }

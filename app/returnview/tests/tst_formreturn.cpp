@@ -14,6 +14,11 @@
 #include "sch6/TaxData_Sch6.h"
 #include "slips/TaxData_Slip_T4A.h"
 #include "t1032/TaxData_T1032_New.h"
+#include "foreigntax/TaxData_T2209_2036.h"
+#include "widgets/StringLineEdit.h"
+#include "widgets/WizardBase.h"
+#include "PpgWizardPage.h"
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -274,6 +279,55 @@ private slots:
         QCOMPARE(shown(*view, 1, "fld_Line30_J"), QStringLiteral("12,000.00"));
     }
 
+    // Jean's T2209 for France: the tax and income typed on the worksheets of
+    // lines 43100 and 43300 reach the page, the T1 and the T2036 page; the tree
+    // names the country.
+    void foreignTaxCreditPagesRecalculate()
+    {
+        auto view = openView();
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        view->forwardTaxFormThere(FORM_T2209);
+        auto* f = dynamic_cast<TaxData_T2209_2036*>(view->currentObject());
+        QVERIFY(f);
+        QCOMPARE(view->tabForm()->count(), 2);
+        auto enterOnWorksheet = [&view](const char* line, const char* box, const char* amount) {
+            WizardBase::setTestRunner([box, amount](WizardBase& dlg) {
+                auto* edit = dlg.page(dlg.startId())->findChild<DoubleLineEdit*>(QLatin1String(box));
+                if (!edit)
+                    return int(QDialog::Rejected);
+                edit->setText(QLatin1String(amount));
+                edit->setModified(true);
+                emit edit->editingFinished();
+                return int(QDialog::Accepted);
+            });
+            view->tabForm()->setCurrentIndex(0);
+            auto* opener = view->tabForm()->widget(0)->findChild<DoubleLineEdit*>(QLatin1String(line));
+            QVERIFY(opener && opener->isReadOnly());
+            opener->findChild<QAction*>(QStringLiteral("openWorksheet"))->trigger();
+            WizardBase::setTestRunner({});
+        };
+        enterOnWorksheet("fld_1", "fld_ws_1_other", "300");
+        enterOnWorksheet("fld_2a", "fld_ws_nbincome_other", "2000");
+        QCOMPARE(f->fld_1.value(), 300.0);
+        QCOMPARE(shown(*view, 0, "fld_1"), QStringLiteral("300.00"));
+        QCOMPARE(shown(*view, 0, "fld_2a"), QStringLiteral("2,000.00"));
+        const TaxData_T1New& t1 = *view->family()->primary()->t1();
+        QVERIFY(t1.fld_405.value() > 0.0);
+        QCOMPARE(t1.fld_405.value(), f->fld_ForeignTC.value());
+        QCOMPARE(shown(*view, 0, "fld_ForeignTC"), DoubleLineEdit::format(t1.fld_405.value(), 2));
+        QCOMPARE(shown(*view, 1, "fld_t2036_1"), QStringLiteral("300.00"));
+        auto* country = view->tabForm()->widget(0)->findChild<StringLineEdit*>(QStringLiteral("fld_Country"));
+        QVERIFY(country);
+        view->tabForm()->setCurrentIndex(0);
+        country->setFocus();
+        QTest::keyClicks(country, QStringLiteral("France"));
+        QTest::keyClick(country, Qt::Key_Tab);
+        QCOMPARE(f->fld_Country.str(), CString("France"));
+        QVERIFY(formTexts(view->folderView()).filter(QStringLiteral("T2209 - France (")).size() == 1);
+    }
+
     void addFormThenRefuseASecondCopy()
     {
         auto view = openView();
@@ -292,6 +346,41 @@ private slots:
         view->addTaxForm();
         QCOMPARE(m_prompts->shown, QStringList{"This tax form already exists in the tax return."});
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
+    }
+
+    // T1206 added from the form list shows its three parts; split income
+    // typed on page 1 is deducted on the T1 and taxed on pages 2 and 3.
+    // By hand: 10,000 x 33% = 3,300.00; Ontario rate 20.53%: 2,053.00.
+    void splitIncomeFormEnteredInTheView()
+    {
+        auto view = openView();
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        DialogRunner::install([](QDialog& d) {
+            auto& dlg = dynamic_cast<AddTaxFormDlg&>(d);
+            dlg.filterEdit()->setText(QStringLiteral("T1206"));
+            const int row = dlg.formList()->findData(29u);
+            dlg.formList()->setCurrentIndex(row);
+            return row >= 0 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        view->addTaxForm();
+        IndividualTaxData* me = view->family()->primary();
+        CTaxData_Form* t1206 = me->GetFormData(FORM_T1206, 0, false);
+        QVERIFY(t1206);
+        FolderView* tree = view->folderView();
+        for (int i = 0; i < tree->formsItem()->childCount(); ++i)
+            if (static_cast<TreeItemForm*>(tree->formsItem()->child(i))->getData_FormInfo()->data == t1206)
+                tree->setCurrentItem(tree->formsItem()->child(i));
+        QCOMPARE(view->currentObject(), t1206);
+        QCOMPARE(view->tabForm()->count(), 3);
+        typeInto(*view, 0, "fld_other_split_income", QStringLiteral("10000"));
+        QCOMPARE(me->t1()->fld_232.value(), 10000.0);
+        QCOMPARE(shown(*view, 0, "fld_6836"), QStringLiteral("10,000.00"));
+        QCOMPARE(shown(*view, 0, "fld_NetInc"), QStringLiteral("40,000.00"));
+        QCOMPARE(shown(*view, 1, "fld_taxonsplitincome"), QStringLiteral("3,300.00"));
+        QCOMPARE(shown(*view, 2, "fld_prov_splittax_b4_credit"), QStringLiteral("2,053.00"));
+        QVERIFY(view->isChanged());
     }
 
     // A T4 turned into a Quebec slip with QPP: the calculation drops Schedule 8,

@@ -65,7 +65,8 @@ private slots:
         QTest::newRow("Schedule 2 transfer covered by Schedule 11")
             << Setup([](ReturnFixture& f) {
                    f.addNamed(3, {{"fld_360", 500.0}});
-                   f.addNamed(11, {{"fld_transferamt", 500.0}}, true);
+                   // The typed transfer and the part of it Schedule 11 lets count.
+                   f.addNamed(11, {{"fld_transferamt", 500.0}, {"fld_transferamt_used", 500.0}}, true);
                })
             << QStringList{};
         QTest::newRow("both claim the basic CWB")

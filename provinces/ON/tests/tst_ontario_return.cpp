@@ -21,6 +21,8 @@ private slots:
     void provincialTaxMovesTheBalance();
     void coupleReturnExchangesBetweenOntarioManagers();
     void minimumTaxAddsOntarioTax();
+    void splitIncomeTaxTakesTheSurtaxOnce_data();
+    void splitIncomeTaxTakesTheSurtaxOnce();
     void foreignTaxCreditOfT2036();
     void printResultCountsOntarioTax();
     void missingPluginNamesThePath();
@@ -162,6 +164,97 @@ void TestOntarioReturn::minimumTaxAddsOntarioTax()
     QCOMPARE_MONEY(amount("fld_after_TaxFromT691"), 25989.20);
     QCOMPARE_MONEY(without->primary()->t1()->fld_428, 24435.89 + 750.0);
     QCOMPARE_MONEY(p.t1()->fld_428, 25989.20 + 750.0);
+}
+
+// Ontario tax with split income (T1206), the plug-in as the program loads it.
+// T1206's Ontario rate 20.53% (13.16% x 1.56) has the surtax built in: ON428
+// adds line 33 on line 54 and takes it out again on line 64, so the surtax
+// (line 68) is worked on the other Ontario tax alone. T1206 line 52, the
+// greater of line 50 and ON428 line 88 (line 51), goes on to line 89.
+void TestOntarioReturn::splitIncomeTaxTakesTheSurtaxOnce_data()
+{
+    QTest::addColumn<double>("employment");
+    QTest::addColumn<double>("line1");
+    QTest::addColumn<double>("line2");
+    QTest::addColumn<double>("line3");
+    QTest::addColumn<double>("line54");
+    QTest::addColumn<double>("line65");
+    QTest::addColumn<double>("line47");
+    QTest::addColumn<double>("line51");
+    QTest::addColumn<double>("line52");
+    QTest::addColumn<double>("ontarioTax");
+    // Dividends 10,000 of which 4,000 other than eligible; taxable income 40,000.
+    //   T1206: line 33 2,053; line 42 6,000 x 10% = 600; line 45 4,000 x 2.9863%
+    //   = 119.45; line 47 = line 50 = 1,333.55 (1,333.548 before cents)
+    //   ON428: 40,000 x 5.05% = 2,020 - 626.15 = 1,393.85 (line 53); + 2,053 =
+    //   3,446.85 (line 61); line 65 = 3,446.85 - 2,053 = 1,393.85: no surtax;
+    //   no reduction (2 x 286 = 572 < 3,446.85); LIFT 875 - 5% x (50,000 -
+    //   32,500) = 0;
+    //   line 88 3,446.85 = line 51 = line 52; health premium on 40,000 +
+    //   10,000: 600; Ontario tax 4,046.85
+    QTest::newRow("dividends 10,000") << 50000.0 << 10000.0 << 4000.0 << 0.0 << 2053.0 << 1393.85 << 1333.55
+                                      << 3446.85 << 3446.85 << 4046.85;
+    // Other split income 40,000 of employment 60,000; taxable income 20,000.
+    //   T1206 line 33 = line 47 = 8,212.00
+    //   ON428: 1,010 - 626.15 = 383.85; + 8,212 = 8,595.85 (line 61); line 65
+    //   383.85: no surtax (counting the split-income tax it would be
+    //   (8,595.85 - 5,554) x 20% + (8,595.85 - 7,108) x 36% = 1,144.00);
+    //   LIFT 0 (60,000 adjusted net income); line 88 8,595.85 = line 52;
+    //   premium on 60,000: 600; Ontario tax 9,195.85
+    QTest::newRow("split income 40,000") << 60000.0 << 0.0 << 0.0 << 40000.0 << 8212.0 << 383.85 << 8212.0
+                                         << 8595.85 << 8595.85 << 9195.85;
+    // Other split income 5,000 of employment 15,000; taxable income 10,000.
+    //   T1206 line 33 = line 47 = 1,026.50
+    //   ON428: 505 - 626.15: line 53 0; line 61 1,026.50; line 65 0; no
+    //   reduction (572 < 1,026.50); LIFT 15,000 x 5.05% = 757.50 (adjusted net
+    //   income 15,000): line 88 269.00 = line 51; the split-income tax stands:
+    //   line 52 1,026.50; no premium on 15,000; Ontario tax 1,026.50
+    QTest::newRow("LIFT credit cannot lower it") << 15000.0 << 0.0 << 0.0 << 5000.0 << 1026.50 << 0.0 << 1026.50
+                                                 << 269.0 << 1026.50 << 1026.50;
+}
+
+void TestOntarioReturn::splitIncomeTaxTakesTheSurtaxOnce()
+{
+    QFETCH(double, employment);
+    QFETCH(double, line1);
+    QFETCH(double, line2);
+    QFETCH(double, line3);
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = employment;
+    CTaxData_Form* t1206 = p.GetFormData(FORM_T1206, 0, true);
+    QVERIFY(t1206);
+    QVERIFY(p.GetFormData(ENUMTYPE_FORM(169), 0, true));  // ON428-A, the LIFT credit
+    auto amount = [](const CTaxData_Form* form, const char* name) {
+        auto* f = dynamic_cast<CFloatField*>(form->findField(QLatin1String(name)));
+        return f ? f->value() : -1.0e9;
+    };
+    auto set = [](CTaxData_Form* form, const char* name, double v) {
+        *dynamic_cast<CFloatField*>(form->findField(QLatin1String(name))) = v;
+    };
+    set(t1206, "fld_6835", line1);
+    set(t1206, "fld_6834", line2);
+    set(t1206, "fld_other_split_income", line3);
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    const CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    QFETCH(double, line54);
+    QFETCH(double, line65);
+    QFETCH(double, line47);
+    QFETCH(double, line51);
+    QFETCH(double, line52);
+    QFETCH(double, ontarioTax);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splittax_b4_credit"), line54);
+    QCOMPARE_MONEY(amount(on428, "fld_61510"), line54);
+    QCOMPARE_MONEY(amount(on428, "fld_ForSurtax"), line65);
+    QCOMPARE_MONEY(amount(on428, "fld_SurTax_Total"), 0.0);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splitax_aftercredit"), line47);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splittax_afterforeigncredit"), line47);
+    QCOMPARE_MONEY(amount(t1206, "fld_linefrom_provtax"), line51);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splitax"), line52);
+    QCOMPARE_MONEY(amount(on428, "fld_after_FoodCredit"), line52);
+    QCOMPARE_MONEY(p.t1()->fld_428, ontarioTax);
 }
 
 // A T5 with foreign interest 2,000 taxed 300; interest of 52,000 in all on

@@ -171,7 +171,8 @@ private slots:
         // The federal credit above the tax paid leaves no provincial credit,
         // never a negative one.
         QTest::newRow("line 2 above line 1") << QList<double>{100, 150, 1000, 10000, 3000} << QList<double>{0, 300, 0};
-        QTest::newRow("negative provincial tax") << QList<double>{500, 100, 1000, 10000, -50} << QList<double>{400, 0, 0};
+        QTest::newRow("negative provincial tax") << QList<double>{500, 100, 1000, 10000, -50}
+                                                 << QList<double>{400, 0, 0};
     }
     void provincialCredit()
     {
@@ -302,7 +303,8 @@ private slots:
             QCOMPARE(unbound(*p, f), QStringList());
         QCOMPARE(amountBox(pages, "fld_line10")->text(), QStringLiteral("1,234.50"));
         QCOMPARE(amountBox(pages, "fld_line10_1")->text(), QStringLiteral("1,234.50"));
-        const std::pair<const char*, int> ids[] = {{"fld_1", 43100}, {"fld_2a", 43300}, {"fld_4", 43400}, {"fld_5a", 43900}};
+        const std::pair<const char*, int> ids[] = {
+            {"fld_1", 43100}, {"fld_2a", 43300}, {"fld_4", 43400}, {"fld_5a", 43900}};
         for (const auto& [box, id] : ids)
             QCOMPARE(amountBox(pages, box)->worksheetId(), id);
         for (const char* shown : {"fld_2c", "fld_2", "fld_3", "fld_5c", "fld_5", "fld_5b", "fld_7", "fld_8a",
