@@ -359,12 +359,14 @@ private:
     std::vector<double> specialForeignTaxCredits(const std::vector<TaxData_T2209_2036*>& forms) const;
     void calcMinimumTaxPayable(TaxData_T1New& t1);
     bool calcMinimumTaxMarkers(TaxData_T1New& t1, bool rentalAdjustment);
-    // Tax on split income (IndividualTaxData_CalcSplitIncome.cpp), each at its
-    // place in the steps.
+    // Tax on split income, excess EPSP amounts and the discounter form
+    // (IndividualTaxData_CalcSplitIncome.cpp), each at its place in the steps.
     void calcSplitIncome(TaxData_T1New& t1);
     void calcNetIncomeForCredit(TaxData_T1New& t1);
+    void calcExcessEpsp(TaxData_T1New& t1);
     void calcSplitIncomeTaxLine(TaxData_T1New& t1);
     void calcFederalSplitIncomeTax(TaxData_T1New& t1);
+    void calcDiscounterForm(TaxData_T1New& t1);
     void CalculateAdjustment(TaxData_T1New& t1);
     // Foreign tax credits and foreign pension plans (IndividualTaxData_CalcForeign.cpp):
     // step 1 gives the T2209 forms the slips' foreign amounts (creating the

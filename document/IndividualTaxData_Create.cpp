@@ -18,6 +18,8 @@
 #include "t691/CTaxData_T1219.h"
 #include "t691/TaxData_T691New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "rc359/TaxData_RC359.h"
+#include "t1153/CTaxData_T1153.h"
 #include "t1206/TaxData_T1206New.h"
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
@@ -76,6 +78,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1KS_LASTYEAR:
         return new TaxData_T1KSNew;
     case 96: return new TaxData_T183New;
+    case FORM_T1153: return new CTaxData_T1153;
     case 101: return new TaxData_T1135New;
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
@@ -85,6 +88,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC359: return new TaxData_RC359;
     case FORM_RC267: return new TaxData_RC267New;
     case FORM_RC268: return new TaxData_RC268New;
     case FORM_RC269: return new TaxData_RC269;
@@ -234,17 +238,18 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
             f->fld_prepared_at = QDateTime();
         }
         break;
-    case 97: {
-        const TaxPreparerInfo p = TaxPreparerInfo::current();
-        setText(form, "fld_busi_name", p.businessName);
-        setText(form, "fld_discountercode", p.discounterCode);
-        setText(form, "fld_busi_addr", p.businessAddr);
-        setText(form, "fld_efilenum", p.efileNumber);
-        setText(form, "fld_busi_city", p.businessCity);
-        setText(form, "fld_busi_prov", p.businessProv);
-        setText(form, "fld_busi_postcode", p.businessPostcode);
+    case FORM_T1153:
+        if (auto* f = as<CTaxData_T1153>(form)) {
+            const TaxPreparerInfo p = TaxPreparerInfo::current();
+            f->fld_busi_name = p.businessName;
+            f->fld_discountercode = p.discounterCode;
+            f->fld_busi_addr = p.businessAddr;
+            f->fld_efilenum = p.efileNumber;
+            f->fld_busi_city = p.businessCity;
+            f->fld_busi_prov = p.businessProv;
+            f->fld_busi_postcode = p.businessPostcode;
+        }
         break;
-    }
     case DocForm::T1135:
         if (auto* f = as<TaxData_T1135New>(form)) {
             CString first, middle;

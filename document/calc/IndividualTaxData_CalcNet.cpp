@@ -44,6 +44,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_231 = 0.0;
     t1.fld_317 = 0.0;
     t1.fld_42120 = 0.0;
+    calcExcessEpsp(t1);
 
     calcCppAndEi(t1, totals);
     CalculateT2209Adjust15Percent(t1);

@@ -1,7 +1,11 @@
-// Tax on split income (T1206) in a person's calculation.
+// Tax on split income (T1206), excess EPSP amounts (RC359) and the
+// discounter form (T1153) in a person's calculation.
 #include "CalcSupport.h"
 #include "CalcTrace.h"
+#include "ProvinceTables.h"
 #include "TaxData_T1New.h"
+#include "rc359/TaxData_RC359.h"
+#include "t1153/CTaxData_T1153.h"
 #include "t1206/TaxData_T1206New.h"
 
 // Step 2, before net income: T1206's split income (line 4) is deducted on
@@ -37,6 +41,19 @@ void IndividualTaxData::calcNetIncomeForCredit(TaxData_T1New& t1)
     t1.m_tosiTaxableIncome = t1206->fld_TOSITaxInc.value();
 }
 
+// Step 2: the excess EPSP amount goes to line 22900, its tax to line 41800.
+void IndividualTaxData::calcExcessEpsp(TaxData_T1New& t1)
+{
+    auto* rc359 = findForm<TaxData_RC359>(FORM_RC359);
+    if (!rc359)
+        return;
+    rc359->m_province = province;
+    CalcTrace::note("RC359.Calculate01");
+    rc359->Calculate01();
+    t1.fld_ws_229_other = t1.fld_ws_229_other + rc359->fld_6821;
+    t1.fld_418 = t1.fld_418 + rc359->fld_10;
+}
+
 // Step 4, before line 40400: the federal tax on split income (T1206 line 8).
 void IndividualTaxData::calcSplitIncomeTaxLine(TaxData_T1New& t1)
 {
@@ -63,4 +80,23 @@ void IndividualTaxData::calcFederalSplitIncomeTax(TaxData_T1New& t1)
     t1206->CalculateFederal();
     t1.m_t1206FederalDone = true;
     t1.m_t1206FederalTax = t1206->fld_fed_split_tax.value();
+}
+
+// Step 5: the client block follows the T1; a foreign mailing address leaves
+// the province as it was. Texts longer than a box holds are cut by the field.
+void IndividualTaxData::calcDiscounterForm(TaxData_T1New& t1)
+{
+    auto* t1153 = findForm<CTaxData_T1153>(FORM_T1153);
+    if (!t1153)
+        return;
+    CString name;
+    t1.ConstructFullName(name);
+    t1153->fld_client_name = name;
+    t1153->fld_SIN = t1.fld_SinNum.str();
+    t1153->fld_client_addr = t1.fld_Addr.str();
+    t1153->fld_DOB = t1.fld_DOB.date();
+    t1153->fld_client_city = t1.fld_LargerCity.str();
+    if (!t1.fld_bUseForeignAddr.isChecked())
+        t1153->fld_client_prov = QString::fromUtf8(GetProvInfo(t1.fld_iProvResidence.value()).name);
+    t1153->fld_client_postcode = t1.fld_PostCode.str();
 }

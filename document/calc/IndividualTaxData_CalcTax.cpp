@@ -219,6 +219,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t1135->fld_sin = calcWorking.sin;
         t1135->Calculate();
     }
+    calcDiscounterForm(t1);
     provMgr.WriteDataToWizards();
     for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
         item->data->Calculate02();
