@@ -308,6 +308,7 @@ private:
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
+    void calcMovingExpenses(TaxData_T1New& t1);
     // What the CPP forms receive besides the slip totals.
     struct CppInputs
     {

@@ -36,6 +36,7 @@
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
 namespace {
@@ -80,6 +81,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 96: return new TaxData_T183New;
     case FORM_T1153: return new CTaxData_T1153;
     case 101: return new TaxData_T1135New;
+    case FORM_T1M: return new TaxData_T1MNew;
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
