@@ -36,6 +36,7 @@
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "d1/TaxData_WS_D1.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -105,6 +106,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 193: return new TaxData_T2043;
     case 199: return new TaxData_T2039;
     case 205: return new TaxData_Sch15;
+    case FORM_WS_D1: return new TaxData_WS_D1;
     case 207: return new TaxData_T1248SchD;
     case 209: return new TaxData_InstalmentCalc;
     case 212: return new TaxData_T2048;

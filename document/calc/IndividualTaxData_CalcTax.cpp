@@ -11,6 +11,7 @@
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
 #include "companion/CTaxData_T1DD.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
@@ -245,8 +246,12 @@ void IndividualTaxData::CalculateAdjustment(TaxData_T1New& t1)
 {
     const double rental = t1.fld_126.value();
     const double grossRents = t1.fld_160.value();
-    const bool needed = IsNonZeroAmount(rental) ? rental <= -kMoneyMargin
-                                                : IsNonZeroAmount(grossRents);
+    // Net rental income with carrying charges on worksheet D1, a rental loss,
+    // or gross rents that net to nothing.
+    auto* d1 = findForm<TaxData_WS_D1>(FORM_WS_D1);
+    const bool needed = IsNonZeroAmount(rental)
+                            ? rental <= -kMoneyMargin || (d1 && IsPositiveAmount(d1->fld_charge_1))
+                            : IsNonZeroAmount(grossRents);
     if (!calcMinimumTaxMarkers(t1, needed) && needed && IsZeroAmount(t1.fld_ws_6783.value()))
         t1.fld_ws_6783 = 1.0;
 }

@@ -130,7 +130,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         sellShares(me, 400000);
-        me.t1()->fld_121 = 20000;
+        addOtherInterest(me, 20000);
         const double income[] = {15000, 5000}, tax[] = {1500, 500};
         std::vector<TaxData_T2209_2036*> countries;
         for (int i = 0; i < 2; ++i) {
