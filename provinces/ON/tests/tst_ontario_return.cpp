@@ -3,8 +3,11 @@
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "ScriptedPrompts.h"
+#include "d1/TaxData_WS_D1.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "slips/TaxData_Slip_T5.h"
+#include "schedules/TaxData_Sch3.h"
+#include "t691/TaxData_T691New.h"
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,7 +20,9 @@ private slots:
     void catalogueLearnsTheFormsFromThePlugin();
     void employmentReturnShowsOntarioTax();
     void provincialTaxMovesTheBalance();
+    void dividendCreditReadsWorksheetD1();
     void coupleReturnExchangesBetweenOntarioManagers();
+    void minimumTaxAddsOntarioTax();
     void splitIncomeTaxTakesTheSurtaxOnce_data();
     void splitIncomeTaxTakesTheSurtaxOnce();
     void foreignTaxCreditOfT2036();
@@ -96,6 +101,30 @@ void TestOntarioReturn::provincialTaxMovesTheBalance()
     QCOMPARE_MONEY(t1->fld_484 - t1->fld_485, 9000.0 - t1->fld_435);
 }
 
+// The Ontario dividend tax credit takes the other than eligible dividends from
+// worksheet D1: eligible 1,000 and other 1,000 received without slips give
+// line 12000 1,380 + 1,150 = 2,530 and line 12010 1,150; the credit is
+// 1,380 x 10% = 138.00 plus 1,150 x 2.9863% = 34.34 (34.342), 172.34.
+void TestOntarioReturn::dividendCreditReadsWorksheetD1()
+{
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = 60000.0;
+    auto* d1 = dynamic_cast<TaxData_WS_D1*>(p.GetFormData(FORM_WS_D1, 0, true));
+    QVERIFY(d1);
+    d1->fld_OtherElgDiv = 1000.0;
+    d1->fld_OtherNonElgDiv = 1000.0;
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    QCOMPARE_MONEY(p.t1()->fld_12000, 2530.0);
+    QCOMPARE_MONEY(p.t1()->fld_12010, 1150.0);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    auto* credit = dynamic_cast<CFloatField*>(on428->findField(QStringLiteral("fld_61520")));
+    QVERIFY(credit);
+    QCOMPARE_MONEY(*credit, 172.34);
+}
+
 // Two Ontario spouses in one return: each has its own manager of the one
 // library, and the spouse exchanges run between them.
 void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
@@ -118,6 +147,49 @@ void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
     auto* basic = dynamic_cast<CFloatField*>(s2->findField(QStringLiteral("fld_SpF58040")));
     QVERIFY(basic);
     QCOMPARE_MONEY(*basic, 12399.0);
+}
+
+// 400,000 of capital gains and no other income (taxable income 200,000).
+// Federal minimum tax, T691 line 95 (Part 5 line 11): 45,357.43 - 41,314.75 =
+// 4,042.68. Ontario tax before it: 12,562.54 + 50,000 x 12.16% = 18,642.54, less
+// 626.15 = 18,016.39; surtax 20% x 12,462.39 + 36% x 10,908.39 = 2,492.478 +
+// 3,927.0204 = 6,419.50; 24,435.89. Additional tax for minimum tax purposes:
+// 24.63% x 4,042.68 = 995.712084, and the surtax on the tax with it (19,012.102084)
+// is 2,691.620417 + 4,285.476750 = 6,977.097167, 557.597167 more: 1,553.31.
+// The tax reduction stays 0 and the health premium (750) is the same.
+void TestOntarioReturn::minimumTaxAddsOntarioTax()
+{
+    auto withT691 = [](bool add) {
+        auto family = newFamily(false);
+        IndividualTaxData& p = *family->primary();
+        auto* s = dynamic_cast<TaxData_Sch3*>(p.GetFormData(FORM_SCH3, 0, true));
+        Sch3Row& r = s->rows[TaxData_Sch3::kPeriod1][TaxData_Sch3::kPublicShares][0];
+        r.disposition = 500000.0;
+        r.costbase = 100000.0;
+        if (add)
+            p.GetFormData(FORM_T691, 0, true);
+        family->Calculate(FROM_NONE, nullptr);
+        return family;
+    };
+    auto without = withT691(false);
+    auto family = withT691(true);
+    IndividualTaxData& p = *family->primary();
+    auto* t691 = dynamic_cast<TaxData_T691New*>(p.GetFormData(FORM_T691, 0, false));
+    QVERIFY(t691);
+    QCOMPARE_MONEY(p.t1()->fld_260, 200000.0);
+    QCOMPARE_MONEY(t691->fld_95, 4042.68);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    auto amount = [on428](const char* name) {
+        auto* f = dynamic_cast<CFloatField*>(on428->findField(QString::fromLatin1(name)));
+        return f ? f->value() : -1.0;
+    };
+    QCOMPARE_MONEY(amount("fld_Line95FromT691"), 4042.68);
+    QCOMPARE_MONEY(amount("fld_after_6152"), 24435.89);
+    QCOMPARE_MONEY(amount("fld_TaxFromT691"), 1553.31);
+    QCOMPARE_MONEY(amount("fld_after_TaxFromT691"), 25989.20);
+    QCOMPARE_MONEY(without->primary()->t1()->fld_428, 24435.89 + 750.0);
+    QCOMPARE_MONEY(p.t1()->fld_428, 25989.20 + 750.0);
 }
 
 // Ontario tax with split income (T1206), the plug-in as the program loads it.
@@ -229,7 +301,7 @@ void TestOntarioReturn::foreignTaxCreditOfT2036()
     t5->box_15 = 2000.0;
     t5->box_16 = 300.0;
     TaxData_T1New* t1 = p.t1();
-    t1->fld_121 = 52000.0;
+    addOtherInterest(p, 50000.0);  // with the slip's 2,000 on line 12100: 52,000
     family->Calculate(FROM_NONE, nullptr);
     family->Calculate(FROM_NONE, nullptr);
     auto* f = dynamic_cast<TaxData_T2209_2036*>(p.GetFormData(FORM_T2209, 0, false));
