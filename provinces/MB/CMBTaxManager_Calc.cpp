@@ -23,9 +23,11 @@
 #include "TaxData_T1New.h"
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/TaxData_T691New.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -68,7 +70,7 @@ void CMBTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, 
         t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
 }
 
-void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1*,
+void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1* wsD1,
                                                TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
                                                TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&,
                                                TaxData_T691New*, CTaxData_T1219*)
@@ -101,9 +103,8 @@ void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* 
         f->fld_ws58330.copyFrom(t1->m_wsAdoption);
     f->fld_studentloan = t1->fld_319.value();
     f->fld_Line427FromS1 = t1->fld_40427.value();
-    // Line 12010 of worksheet D1 is the T1's until worksheet D1 comes to the plug-ins.
     f->fld_ws_6152.fld_taxableDividends = t1->fld_12000.value();
-    f->fld_ws_6152.fld_taxableOtherDividends = t1->fld_12010.value();
+    f->fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
 
     if (TaxData_MB_428A* benefit = mb428A()) {
         TaxData_MB_Sch2* s2 = mbSch2();
@@ -163,14 +164,14 @@ void CMBTaxManager::fillManitobaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
     TaxData_MB_Sch2* s2 = mbSch2();
     if (!s2)
         return;
-    s2->m_bSpouseAge65 = t1.IsSpouseAgeNotUnder65();
-    s2->m_bSpouseAge18 = t1.IsSpouseAgeNotUnder18();
-    s2->m_dSpouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaim = t1.canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_6 = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->m_bSpouseAge65 = facts.spouse65OrOver;
+    s2->m_bSpouseAge18 = facts.spouse18OrOver;
+    s2->m_dSpouseNetIncome = facts.spouseNetIncome;
+    s2->m_bCanClaim = facts.canClaim;
+    s2->fld_2 = facts.line2;
+    s2->fld_6 = facts.line6;
+    s2->fld_SpF26000 = facts.spouseTax;
     // The couple exchange that follows says again whether the spouse's Manitoba return gave its amounts.
     s2->m_bFromPartner = false;
 }
@@ -235,9 +236,8 @@ void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*,
     f->fld_medexpense = t1->fld_33099.value();
     f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kCredits.medicalCap, 0.0);
     f->fld_6151 = ProvSplitIncomeTax::beforeCredits(t1206);
-    // Minimum tax (T691) and the T2203 share count as none until the program
-    // hands those forms in.
-    f->fld_fromT691 = 0.0;
+    f->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+    // The T2203 share counts as all of it until the program hands T2203 in.
     f->fld_t2203_mb_percent = 100.0;
     f->CalculateBeforeForeignTaxCredit();
     // Line 73: the T2036 credit of each country, on Manitoba's tax of line 72,

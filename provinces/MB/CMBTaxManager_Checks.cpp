@@ -5,7 +5,6 @@
 #include "ManitobaFigures2024.h"
 #include "ProvChecks.h"
 #include "ProvSpouseExchange.h"
-#include "ProvinceTables.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
@@ -84,20 +83,7 @@ void CMBTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Ta
         messages.push_back(CString("According to dependant information, Field 58326 in MB tax form exceeds the limit."));
     checkPairedClaim(messages, *t1, f, kMedicalClaim);
 
-    if ((sch2 != nullptr) != (s2 != nullptr)) {
-        messages.push_back(format("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
-                                  QString::fromUtf8(GetProvInfo(PROV_MB).name)));
-    } else if (sch2 && s2) {
-        if (nonZero(sch2->fld_355) != nonZero(s2->fld_2))
-            messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must "
-                                       "be claimed at the same time."));
-        if (nonZero(sch2->fld_357) != nonZero(s2->fld_3))
-            messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must "
-                                       "be claimed at the same time."));
-    }
-    if ((sch11 != nullptr) != (mbSch11() != nullptr))
-        messages.push_back(CString(
-            "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
+    checkScheduleTwins(messages, PROV_MB, sch2, s2, sch11 != nullptr, mbSch11() != nullptr);
 
     if (exceeds(credit->fld_60900, 0.0) && !isBlank(credit->fld_6089.str()) && f->fld_spouse_amount < kMargin)
         messages.push_back(CString("When there is an entry at field 6090 and involuntary separation applies in MB "
@@ -149,15 +135,7 @@ void CMBTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincia
         if (c.claimed.isChecked() && partnerFlag(*partner, c.code) != 0 && !apart)
             messages.push_back(CString(c.message));
 
-    for (int child = 1; child <= 6; ++child) {
-        const int code = 583300 + child;
-        double own = 0.0;
-        getProvAmountClaimed(code, own);
-        if (exceeds(own + partnerAmount(*partner, code), Manitoba2024::kCredits.adoptionMax))
-            messages.push_back(format("The total of %s in both returns is more than %s.",
-                                      QString::asprintf("field 58330 (adoption) for child %d", child),
-                                      QString::asprintf("$%.2f", Manitoba2024::kCredits.adoptionMax)));
-    }
+    checkCoupleAdoption(messages, *this, *partner, Manitoba2024::kCredits.adoptionMax);
     const double spouseTransfer = partnerAmount(*partner, 5920);
     TaxData_MB_Sch2* s2 = mbSch2();
     if (s2 && exceeds(s2->fld_4, 0.0) && exceeds(s2->fld_4, spouseTransfer))

@@ -2,7 +2,6 @@
 #include "ManitobaFigures2024.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
-#include "ProvinceTables.h"
 #include <algorithm>
 
 using namespace Manitoba2024;
@@ -42,10 +41,7 @@ int TaxData_MB_Sch2::Calculate01()
 
 void TaxData_MB_Sch2::Warning(std::list<CString>& warnings)
 {
-    if (ProvChecks::isZero(fld_59120))
-        warnings.push_back(ProvChecks::format(
-            "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
-            QString::fromUtf8(GetProvInfo(PROV_MB).name)));
+    ProvChecks::warnZeroSpouseIncome(warnings, PROV_MB, fld_59120);
 }
 
 void TaxData_MB_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

@@ -74,8 +74,11 @@ int TaxData_MB_Tax::Validate(unsigned char, std::list<CString>& messages)
         infirm[i] = fld_5820_dep[i].fld_depIndex;
         caregiver[i] = fld_5840_dep[i].fld_depIndex;
     }
-    int added = checkDuplicates(messages, infirm, "Same dependants were selected for field 58200 (Infirm dependant amount).");
-    added += checkDuplicates(messages, caregiver, "Same dependants were selected for field 58400 (caregiver amount).");
+    using ProvChecks::checkSameDependantTwice;
+    int added = checkSameDependantTwice(messages, infirm, kDependantWorksheets,
+                                        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    added += checkSameDependantTwice(messages, caregiver, kDependantWorksheets,
+                                     "Same dependants were selected for field 58400 (caregiver amount).");
     added += checkInfirm(messages, infirm);
     added += checkCaregiver(messages, caregiver);
     added += checkInfirmAlsoCaregiver(messages, infirm, caregiver);
@@ -85,17 +88,6 @@ int TaxData_MB_Tax::Validate(unsigned char, std::list<CString>& messages)
         ++added;
     }
     return added;
-}
-
-int TaxData_MB_Tax::checkDuplicates(std::list<CString>& messages, const int* ids, const char* text) const
-{
-    for (int i = 0; i < kDependantWorksheets; ++i)
-        for (int j = i + 1; j < kDependantWorksheets; ++j)
-            if (ids[i] > 0 && ids[i] == ids[j]) {
-                messages.push_back(CString(text));
-                return 1;
-            }
-    return 0;
 }
 
 namespace {

@@ -168,7 +168,6 @@ public:
 private:
     void registerFields();
     bool inManitoba() const;
-    int checkDuplicates(std::list<CString>& messages, const int* ids, const char* text) const;
     int checkInfirm(std::list<CString>& messages, const int* ids) const;
     int checkCaregiver(std::list<CString>& messages, const int* ids) const;
     int checkInfirmAlsoCaregiver(std::list<CString>& messages, const int* infirm, const int* caregiver) const;

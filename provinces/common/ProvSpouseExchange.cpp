@@ -1,6 +1,7 @@
 #include "ProvSpouseExchange.h"
 #include "CProvincialTaxManager.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
 
 namespace ProvSpouseExchange {
 
@@ -27,6 +28,18 @@ PartnerCreditAmounts PartnerCreditAmounts::read(CProvincialTaxManager& partner)
     a.disability = partnerAmount(partner, 5844);
     a.tuition = partnerAmount(partner, 5856);
     return a;
+}
+
+Schedule2Facts Schedule2Facts::read(const TaxData_T1New& t1, const TaxData_Sch2* sch2, CProvincialTaxManager& manager)
+{
+    Schedule2Facts f;
+    f.spouse65OrOver = t1.IsSpouseAgeNotUnder65();
+    f.spouse18OrOver = t1.IsSpouseAgeNotUnder18();
+    f.spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    f.canClaim = t1.canClaimSch2();
+    f.line2 = sch2 ? sch2->fld_355.value() : 0.0;
+    f.line6 = manager.CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, f.spouseTax);
+    return f;
 }
 
 SpouseIncomeLines SpouseIncomeLines::fromPartnerReturn(const TaxData_T1New& partner)

@@ -1,6 +1,7 @@
 #pragma once
 
 class CProvincialTaxManager;
+class TaxData_Sch2;
 class TaxData_T1New;
 
 // What the spouses' managers pass each other. The partner's manager may be of
@@ -24,6 +25,23 @@ struct PartnerCreditAmounts
     double tuition = 0.0;        // 58560
 
     static PartnerCreditAmounts read(CProvincialTaxManager& partner);
+};
+
+// What a provincial Schedule 2 takes from the person's own return before the
+// couple exchange: the spouse's age and net income as the T1 knows them, whether
+// the schedule may be claimed, line 2 from the federal Schedule 2 and line 6
+// from the spouse's taxable income by the province's brackets.
+struct Schedule2Facts
+{
+    bool spouse65OrOver = false;
+    bool spouse18OrOver = true;
+    double spouseNetIncome = 0.0;  // for the spouse credit, after any entry
+    bool canClaim = false;
+    double line2 = 0.0;            // federal Schedule 2 line 35500, 0 without the schedule
+    double line6 = 0.0;            // the spouse's taxable income for the schedule
+    double spouseTax = 0.0;        // the province's tax on the spouse's taxable income
+
+    static Schedule2Facts read(const TaxData_T1New& t1, const TaxData_Sch2* sch2, CProvincialTaxManager& manager);
 };
 
 // The spouse's T1 lines the low-income credits and the trillium benefit use.

@@ -12,7 +12,9 @@
 #include "TaxData_T1New.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "credits/TaxData_Sch11.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
+#include "t691/TaxData_T691New.h"
 
 using namespace ManitobaTest;
 
@@ -109,6 +111,7 @@ private slots:
     void pensionerReturn();
     void scheduleElevenFromTheFederalSchedule();
     void investmentCreditsLimitEachOther();
+    void dividendsAndMinimumTaxFromTheFederalForms();
     void scheduleTwoTakesTheManitobaSpousesAmounts();
     void scheduleTwoOfASpouseInAnotherProvince();
     void equalNetIncomesGiveTheChildrenToOneReturn();
@@ -408,6 +411,38 @@ void TestManitobaManager::investmentCreditsLimitEachOther()
     runPass(m.manager, t1);
     QCOMPARE_MONEY(f->fld_60830, 0.0);
     QCOMPARE_MONEY(m.manager.mb479()->fld_61484, 0.0);
+}
+
+// Taxable income 40,000 with taxable dividends of 2,540 (1,380 eligible, 1,160
+// other than eligible, line 12010 of worksheet D1) and a T691 whose minimum
+// amount exceeds the basic federal tax by 1,000:
+//   tax 40,000 x 10.8% = 4,320.00; credits 15,780 x 10.8% = 1,704.24
+//   dividend credit 1,380 x 8% + 1,160 x 0.7835% = 110.40 + 9.0886 = 119.49
+//   line 65 = 4,320.00 - (1,704.24 + 119.49) = 2,496.27
+//   line 66 = 50% x 1,000 = 500.00; Manitoba tax 2,996.27, no foreign tax credit
+void TestManitobaManager::dividendsAndMinimumTaxFromTheFederalForms()
+{
+    Managed m(kEveryReturn);
+    TaxData_T1New t1;
+    fillT1(t1, QDate(1984, 4, 4), 40000.0);
+    t1.fld_12000 = 2540.0;
+    TaxData_WS_D1 d1;
+    d1.fld_NonElgDivGrossup = 1160.0;
+    TaxData_T691New t691;
+    t691.fld_MinAmt_2 = 3000.0;
+    t691.fld_BasicFedTax_2 = 2000.0;
+    m.manager.setTaxFormInfo(&t1, nullptr);
+    m.manager.CalcProvTax_BeforeExchData(&t1, nullptr, nullptr, &d1, nullptr, nullptr, nullptr, nullptr, kNoT2209,
+                                         &t691, nullptr);
+    t1.fld_428 = 0.0;
+    m.manager.CalcProvTax_AfterExchData(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, kNoT2209, &t691, nullptr,
+                                        nullptr);
+    TaxData_MB_Tax* f = m.manager.mb428();
+    QCOMPARE_MONEY(f->fld_6152, 119.49);
+    QCOMPARE_MONEY(f->fld_before_AMT, 2496.27);
+    QCOMPARE_MONEY(f->fld_minimum_tax, 500.0);
+    QCOMPARE_MONEY(f->fld_foreign_tax_credit, 0.0);
+    QCOMPARE_MONEY(t1.fld_428, 2996.27);
 }
 
 // Both in Manitoba, the partner 70 with the Manitoba age amount 3,728, basic
