@@ -221,10 +221,8 @@ void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*,
     const ProvReturnFacts& facts = f->m_facts;
 
     if (TaxData_MB_Sch2* s2 = mbSch2()) {
-        const int days = int(facts.daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65, s2->m_dSpouseNetIncome, days,
-                                                                   days, kCredits.ageMax, kCredits.ageThreshold,
-                                                                   kCredits.ageRate);
+        s2->m_dSpouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            kCredits, s2->m_bSpouseAge65, s2->m_dSpouseNetIncome, facts.daysInYear);
         if (t1->canNotOverwriteSpouseAgeAmount())
             s2->fld_overwrite_5902 = 0;
         s2->Calculate01();

@@ -42,6 +42,14 @@ Schedule2Facts Schedule2Facts::read(const TaxData_T1New& t1, const TaxData_Sch2*
     return f;
 }
 
+double Schedule2Facts::spouseAgeAmount(const ProvCreditAmounts& a, bool spouse65OrOver, double spouseNetIncome,
+                                       double daysInYear)
+{
+    const int days = int(daysInYear);
+    return TaxData_T1New::CalculateAgeAmount(spouse65OrOver, spouseNetIncome, days, days, a.ageMax, a.ageThreshold,
+                                             a.ageRate);
+}
+
 SpouseIncomeLines SpouseIncomeLines::fromPartnerReturn(const TaxData_T1New& partner)
 {
     SpouseIncomeLines s;

@@ -1,4 +1,5 @@
 #pragma once
+#include "ProvCreditAmounts.h"
 
 class CProvincialTaxManager;
 class TaxData_Sch2;
@@ -42,6 +43,10 @@ struct Schedule2Facts
     double spouseTax = 0.0;        // the province's tax on the spouse's taxable income
 
     static Schedule2Facts read(const TaxData_T1New& t1, const TaxData_Sch2* sch2, CProvincialTaxManager& manager);
+    // The spouse's age amount by the province's figures over the whole year:
+    // line 1 when the spouse's own return does not give it.
+    static double spouseAgeAmount(const ProvCreditAmounts& a, bool spouse65OrOver, double spouseNetIncome,
+                                  double daysInYear);
 };
 
 // The spouse's T1 lines the low-income credits and the trillium benefit use.
