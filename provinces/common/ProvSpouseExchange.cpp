@@ -26,6 +26,8 @@ PartnerCreditAmounts PartnerCreditAmounts::read(CProvincialTaxManager& partner)
     a.pension = partnerAmount(partner, 5836);
     a.disability = partnerAmount(partner, 5844);
     a.tuition = partnerAmount(partner, 5856);
+    a.line24Further = partnerAmount(partner, 5838) + partnerAmount(partner, 5841) + partnerAmount(partner, 5842)
+                      + partnerAmount(partner, 5843);
     return a;
 }
 

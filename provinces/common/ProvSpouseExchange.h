@@ -22,6 +22,9 @@ struct PartnerCreditAmounts
     double pension = 0.0;        // 58360
     double disability = 0.0;     // 58440
     double tuition = 0.0;        // 58560
+    // Further amounts some provinces count with line 24 (codes 5838, 5841, 5842
+    // and 5843); 0 from a province that answers none of them.
+    double line24Further = 0.0;
 
     static PartnerCreditAmounts read(CProvincialTaxManager& partner);
 };
