@@ -9,9 +9,10 @@ TaxData_BC_Tax::TaxData_BC_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
 }
 
 // Registration order is the stream order of the stored form; each worksheet
-// follows the line it feeds. The age worksheet, the spouse base amount, the
-// reduction rate and the political contribution worksheet are worked afresh on
-// every pass and not stored.
+// follows the line it feeds. The spouse base amount, the reduction rate and the
+// political contribution worksheet are worked afresh on every pass and never
+// stored (registered last, so that pages and printing find them by name); the
+// age worksheet is neither stored nor registered.
 void TaxData_BC_Tax::registerFields()
 {
     addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_again), QL_FIELD(fld_basic_inc),
@@ -66,6 +67,10 @@ void TaxData_BC_Tax::registerFields()
                QL_FIELD(fld_polcredit), QL_FIELD(fld_after_pol_credit), QL_FIELD(fld_6045), QL_FIELD(fld_6047),
                QL_FIELD(fld_emp_inv_credit), QL_FIELD(fld_after_emp_inv_credit), QL_FIELD(fld_6881),
                QL_FIELD(fld_bc_tax)});
+    addField(fld_SpouseBaseAmt, "fld_11_a");
+    addFields({QL_FIELD(fld_reduction_rate), QL_FIELD(fld_pol_threshold), QL_FIELD(fld_pol_above),
+               QL_FIELD(fld_pol_rate), QL_FIELD(fld_pol_creditAbove), QL_FIELD(fld_pol_creditBelow),
+               QL_FIELD(fld_pol_total)});
 }
 
 bool TaxData_BC_Tax::inBritishColumbia() const { return getMainTaxProvince() == PROV_BC; }

@@ -46,7 +46,7 @@ public:
     ProvField::Input<58040> fld_base_amount;  // line 16
     ProvField::Input<58080> fld_age_amount;   // line 17
     CWSAgeAmtData m_wsAge;                    // not stored: worked afresh every pass
-    ProvField::Plain<> fld_SpouseBaseAmt;     // line 18, not stored
+    ProvField::Work<kNeverStoredVersion> fld_SpouseBaseAmt;  // line 18 ("fld_11_a"), not stored
     ProvField::Plain<> fld_Spouse236FromT1;   // line 19
     ProvField::Input<58120> fld_spouse_amount;  // line 20
     ProvField::Work<> fld_dep_base_amt;       // line 21
@@ -139,7 +139,7 @@ public:
     ProvField::Work<> fld_NetInc4Reduction;   // line 74
     ProvField::Work<> fld_baseamt;            // line 75
     ProvField::Work<> fld_before_app_rate;    // line 76
-    ProvField::Rate<> fld_reduction_rate;     // line 77, not stored
+    ProvField::Rate<kNeverStoredVersion> fld_reduction_rate;  // line 77, not stored
     ProvField::Work<> fld_before_tax_reduction;  // line 78
     ProvField::Work<> fld_tax_reduction;      // line 79
     ProvField::Work<> fld_tax_reduction_t2203;
@@ -148,12 +148,12 @@ public:
     ProvField::Work<> fld_after_logging_credit;  // line 82
     ProvField::Input<60400> fld_6040;         // entered: political contributions
     // Political contribution worksheet, not stored.
-    ProvField::Plain<> fld_pol_threshold;
-    ProvField::Plain<> fld_pol_above;
-    CNumberField fld_pol_rate{0.0, 0};
-    ProvField::Plain<> fld_pol_creditAbove;
-    ProvField::Plain<> fld_pol_creditBelow;
-    ProvField::Plain<> fld_pol_total;
+    ProvField::Work<kNeverStoredVersion> fld_pol_threshold;
+    ProvField::Work<kNeverStoredVersion> fld_pol_above;
+    ProvField::Rate<kNeverStoredVersion> fld_pol_rate;
+    ProvField::Work<kNeverStoredVersion> fld_pol_creditAbove;
+    ProvField::Work<kNeverStoredVersion> fld_pol_creditBelow;
+    ProvField::Work<kNeverStoredVersion> fld_pol_total;
     ProvField::Work<> fld_polcredit;          // line 84
     ProvField::Work<> fld_after_pol_credit;   // line 85
     ProvField::Input<60450, 3> fld_6045;      // line 86, ESOP credit

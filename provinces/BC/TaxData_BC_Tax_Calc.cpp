@@ -174,8 +174,7 @@ void TaxData_BC_Tax::CalculatePoliticalCreditByWorkSheet()
     fld_6040.floorAtZero();
     const double contributions = fld_6040;
     if (contributions > kPoliticalFullAbove) {
-        setZero({&fld_pol_threshold, &fld_pol_above, &fld_pol_creditAbove, &fld_pol_creditBelow});
-        fld_pol_rate = 0.0;
+        setZero({&fld_pol_threshold, &fld_pol_above, &fld_pol_rate, &fld_pol_creditAbove, &fld_pol_creditBelow});
         fld_pol_total = kPoliticalMax;
         fld_polcredit = kPoliticalMax;
         return;

@@ -505,10 +505,13 @@ void TestBCTax::storedFieldsInTheirOrder()
         "fld_after_pol_credit", "fld_6045", "fld_6047", "fld_emp_inv_credit", "fld_after_emp_inv_credit", "fld_6881",
         "fld_bc_tax"};
     TaxData_BC_Tax f;
-    QStringList names;
+    QStringList names, neverStored;
     for (const CField* field : f.fields())
-        names << field->name();
+        (field->firstVersion() == kNeverStoredVersion ? neverStored : names) << field->name();
     QCOMPARE(names, expected);
+    QCOMPARE(neverStored, (QStringList{"fld_11_a", "fld_reduction_rate", "fld_pol_threshold", "fld_pol_above",
+                                       "fld_pol_rate", "fld_pol_creditAbove", "fld_pol_creditBelow",
+                                       "fld_pol_total"}));
     QStringList worksheets;
     for (const CWSBaseData* ws : f.worksheets())
         worksheets << ws->name();
@@ -521,7 +524,7 @@ void TestBCTax::storedFieldsInTheirOrder()
     BCReturn r;
     r.income(60000.0, 60000.0);
     r.bc428().fld_6040 = 200.0;
-    r.bc428().fld_5817_dep[2].fld_depIndex = 2;
+    r.bc428().fld_5844.fld_ws5844_claim = 1;
     r.calculate();
     QByteArray bytes;
     {
@@ -531,7 +534,14 @@ void TestBCTax::storedFieldsInTheirOrder()
     TaxData_BC_Tax back;
     MyDataStream in(bytes);
     back.Serialize(kCurrentFileVersion, gSerializeKey, in);
-    QVERIFY(!(back != r.bc428()));
+    for (size_t i = 0; i < back.fields().size(); ++i)
+        if (back.fields()[i]->isInVersion(kCurrentFileVersion))
+            QVERIFY2(back.fields()[i]->sameValue(*r.bc428().fields()[i]), qPrintable(back.fields()[i]->name()));
+    for (size_t i = 0; i < back.worksheets().size(); ++i)
+        QVERIFY(!back.worksheets()[i]->differs(*r.bc428().worksheets()[i]));
+    QVERIFY(back.fld_5844.fld_ws5844_claim.isChecked());
+    QCOMPARE_MONEY(back.fld_6040, 200.0);
+    QCOMPARE_MONEY(back.fld_bc_tax, r.bc428().fld_bc_tax);
 }
 
 // Line 1 = 2,000, line 2 = 6,000, room (line 6) 5,000: line 7 = 2,000, line 9
