@@ -80,7 +80,7 @@ int TaxData_BC_Tax::Validate(unsigned char, std::list<CString>& messages)
     int ids[4];
     for (int i = 0; i < 4; ++i)
         ids[i] = fld_5817_dep[i].fld_depIndex;
-    int added = checkCaregiverDuplicates(messages, ids, 4);
+    int added = ProvChecks::checkSameDependantTwice(messages, ids, 4, "Same dependants were claimed for field 5817.");
     // With the spouse in the first worksheet, the others are dependants 1 to 3.
     if (ids[0] == CWSInfirmDepAmtData::kSpouse)
         added += checkCaregiversInfirm(messages, ids + 1, 3);
@@ -92,17 +92,6 @@ int TaxData_BC_Tax::Validate(unsigned char, std::list<CString>& messages)
         ++added;
     }
     return added;
-}
-
-int TaxData_BC_Tax::checkCaregiverDuplicates(std::list<CString>& messages, const int* ids, int count) const
-{
-    for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (ids[i] > 0 && ids[i] == ids[j]) {
-                messages.push_back(CString("Same dependants were claimed for field 5817."));
-                return 1;
-            }
-    return 0;
 }
 
 // A caregiver claim is for a dependant of the list who is 18 or older in the

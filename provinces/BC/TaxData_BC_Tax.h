@@ -181,6 +181,5 @@ private:
     void CalculateDonation58969();
     void CalculateLine6152ByWorkSheet();
     void CalculatePoliticalCreditByWorkSheet();
-    int checkCaregiverDuplicates(std::list<CString>& messages, const int* ids, int count) const;
     int checkCaregiversInfirm(std::list<CString>& messages, const int* ids, int count) const;
 };

@@ -24,6 +24,17 @@ void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, con
         messages.push_back(CString(QString::fromUtf8(claim.message)));
 }
 
+int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message)
+{
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (indexes[i] > 0 && indexes[i] == indexes[j]) {
+                messages.push_back(CString(message));
+                return 1;
+            }
+    return 0;
+}
+
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11)
 {

@@ -32,6 +32,10 @@ struct PairedClaim
 void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, const CTaxData_Form* provincial,
                       const PairedClaim& claim);
 
+// Dependant indexes of a form's worksheets (0 none): appends the message once
+// when a dependant is named twice; returns the number of messages appended.
+int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message);
+
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
 
