@@ -30,6 +30,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T2038IND = 20,
     FORM_T2204 = 23,
     FORM_GST370 = 28,
+    FORM_T1206 = 29,
     FORM_T626 = 30,
     FORM_T2209 = 35,
     FORM_T657 = 40,
@@ -40,6 +41,7 @@ enum ENUMTYPE_FORM : int {
     FORM_CPT20 = 57,
     FORM_YT_FIRST_NATIONS = 85,
     FORM_T1KS = 93,  // the return summary; 159 its re-filed copy, 165 last year's
+    FORM_T1153 = 97,
     FORM_T1M = 102,
     FORM_T1223 = 103,
     FORM_T1229 = 107,
@@ -52,6 +54,7 @@ enum ENUMTYPE_FORM : int {
     FORM_RC268 = 137,
     FORM_RC269 = 138,
     FORM_SCH13 = 139,
+    FORM_RC359 = 145,
     FORM_RC381 = 148,
     FORM_RC383 = 149,
     FORM_SCH8 = 150,

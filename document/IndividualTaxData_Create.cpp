@@ -16,6 +16,9 @@
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "sch7/TaxData_Sch7.h"
+#include "rc359/TaxData_RC359.h"
+#include "t1153/CTaxData_T1153.h"
+#include "t1206/TaxData_T1206New.h"
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
@@ -31,6 +34,8 @@
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "d1/TaxData_WS_D1.h"
+#include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
 namespace {
@@ -58,6 +63,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 20: return new TaxData_T2038New;
     case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
+    case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
     case 40: return new TaxData_T657New;
@@ -70,7 +76,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1KS_LASTYEAR:
         return new TaxData_T1KSNew;
     case 96: return new TaxData_T183New;
+    case FORM_T1153: return new CTaxData_T1153;
     case 101: return new TaxData_T1135New;
+    case FORM_T1M: return new TaxData_T1MNew;
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
@@ -79,6 +87,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
     case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_RC359: return new TaxData_RC359;
     case FORM_RC267: return new TaxData_RC267New;
     case FORM_RC268: return new TaxData_RC268New;
     case FORM_RC269: return new TaxData_RC269;
@@ -93,6 +102,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 193: return new TaxData_T2043;
     case 199: return new TaxData_T2039;
     case 205: return new TaxData_Sch15;
+    case FORM_WS_D1: return new TaxData_WS_D1;
     case 207: return new TaxData_T1248SchD;
     case 209: return new TaxData_InstalmentCalc;
     case 212: return new TaxData_T2048;
@@ -228,17 +238,18 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
             f->fld_prepared_at = QDateTime();
         }
         break;
-    case 97: {
-        const TaxPreparerInfo p = TaxPreparerInfo::current();
-        setText(form, "fld_busi_name", p.businessName);
-        setText(form, "fld_discountercode", p.discounterCode);
-        setText(form, "fld_busi_addr", p.businessAddr);
-        setText(form, "fld_efilenum", p.efileNumber);
-        setText(form, "fld_busi_city", p.businessCity);
-        setText(form, "fld_busi_prov", p.businessProv);
-        setText(form, "fld_busi_postcode", p.businessPostcode);
+    case FORM_T1153:
+        if (auto* f = as<CTaxData_T1153>(form)) {
+            const TaxPreparerInfo p = TaxPreparerInfo::current();
+            f->fld_busi_name = p.businessName;
+            f->fld_discountercode = p.discounterCode;
+            f->fld_busi_addr = p.businessAddr;
+            f->fld_efilenum = p.efileNumber;
+            f->fld_busi_city = p.businessCity;
+            f->fld_busi_prov = p.businessProv;
+            f->fld_busi_postcode = p.businessPostcode;
+        }
         break;
-    }
     case DocForm::T1135:
         if (auto* f = as<TaxData_T1135New>(form)) {
             CString first, middle;

@@ -51,6 +51,8 @@ void IndividualTaxData::calcTuition(TaxData_T1New& t1)
     sch11->fld_BaseTax = t1.fld_after_basetax.value();
     const bool firstBracket = !ExceedsAmount(t1.fld_260, kFirstBracketTop);
     sch11->fld_TaxInc = firstBracket ? t1.fld_260.value() : t1.fld_after_basetax / T1Amounts2024::kCreditRate;
+    // Split income taxed on T1206 counts too: its TOSI-adjusted taxable income (line 8A).
+    sch11->fld_TaxInc += t1.m_tosiTaxableIncome;
     sch11->fld_TaxInc.floorAtZero();
     sch11->m_bCTCAllowed = t1.isClaimAllowed(PROV_NONE, 45350);
     sch11->fld_CreditsFromS1 = t1.fld_300 + t1.fld_301 + t1.fld_303 + t1.fld_30425 + t1.fld_30400 + t1.fld_30450

@@ -68,7 +68,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.CalculateField350();
     CalcTrace::note("T1.CalculateFedTax1stStep");
     t1.CalculateFedTax1stStep();
-    t1.fld_40424 = 0.0;
+    calcSplitIncomeTaxLine(t1);
     CalcTrace::note("T1.CalculateField404");
     t1.CalculateField404();
     t1.fld_40427 = 0.0;
@@ -104,8 +104,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     }
     CalcTrace::note("T1.CalculateField417");
     t1.CalculateField417(false);
-    t1.m_t1206FederalDone = false;
-    t1.m_t1206FederalTax = 0.0;
+    calcFederalSplitIncomeTax(t1);
     if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
         setIdentity(*t1172, t1, calcWorking.sin);
         CalcTrace::note("T1172.Calculate01");
@@ -216,6 +215,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t1135->fld_sin = calcWorking.sin;
         t1135->Calculate();
     }
+    calcDiscounterForm(t1);
     provMgr.WriteDataToWizards();
     for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
         item->data->Calculate02();

@@ -125,23 +125,25 @@ public:
     }
     void CalcLoggingCredit(TaxData_T1New*) override { record("plugin.CalcLoggingCredit"); }
     void CalcProvTax_BeforeExchData(TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1*,
-                                    TaxData_Sch5* sch5, TaxData_Sch9*, TaxData_Sch11*, TaxData_T1206New*,
+                                    TaxData_Sch5* sch5, TaxData_Sch9*, TaxData_Sch11*, TaxData_T1206New* t1206,
                                     const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
                                     CTaxData_T1219*) override
     {
         record("plugin.CalcProvTax_BeforeExchData");
         g_received["before.sch2"] = sch2;
         g_received["before.sch3"] = sch3;
+        g_received["before.t1206"] = t1206;
         g_received["before.sch5"] = sch5;
         g_received["before.formInfo.sch5"] = taxSch5();
     }
     void CalcProvTax_AfterExchData(TaxData_T1New*, TaxData_T2203*, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9*, TaxData_T1206New*, const std::list<TaxData_T2209_2036*>&,
+                                   TaxData_Sch9*, TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&,
                                    TaxData_T691New*, CTaxData_T1219*, TaxData_T2017New*) override
     {
         record("plugin.CalcProvTax_AfterExchData");
         g_received["after.sch2"] = sch2;
         g_received["after.sch3"] = sch3;
+        g_received["after.t1206"] = t1206;
     }
     void CalcProvCredit(TaxData_T1New*, TaxData_T2203*, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>&) override
@@ -153,10 +155,11 @@ public:
                 throw std::runtime_error("provincial tax could not be worked out");
     }
     void Validate(std::list<CString>&, TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch5* sch5, TaxData_Sch9*,
-                  TaxData_Sch11*, TaxData_T691New*, TaxData_T1206New*) override
+                  TaxData_Sch11*, TaxData_T691New*, TaxData_T1206New* t1206) override
     {
         g_received["validate.sch2"] = sch2;
         g_received["validate.sch5"] = sch5;
+        g_received["validate.t1206"] = t1206;
     }
     void WriteDataToWizards() override { record("plugin.WriteDataToWizards"); }
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override

@@ -56,7 +56,9 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210})
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        for (int type : {FORM_T1M, FORM_T1DD})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_SCH9, FORM_SCH11})  // the credit schedules
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -69,11 +71,14 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
-            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
-            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T2209.Adjust15Percent",
-            "RC267.Calculate", "RC268.Calculate", "RC269.Calculate01", "T1.CalculateNetIncomeBeforeF21700",
-            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
-            "T1.CalculateNetIncomeAfterCCT", "T2048.Calculate01", "T657.Calculate01",
+            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
+            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1M.Calculate01",
+            "RC359.Calculate01", "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
+            "RC268.Calculate", "RC269.Calculate01",
+            "T1.CalculateNetIncomeBeforeF21700",
+            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500", "D1.CalculateF23500",
+            "T1.CalculateNetIncomeAfterCCT", "T1206.CalculateTOSI", "D1.CalculateF24901", "T2048.Calculate01",
+            "T657.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet", "Sch11.Calculate01",
             "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
@@ -82,11 +87,12 @@ private slots:
             "T1.CalculateField429AndNonResiSurTax", "T2209.Calculate01", "prov.CalcLoggingCredit",
             "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
-            "T1.CalculateField417", "T1172.Calculate01", "T1.CalculateFedTax",
+            "T1.CalculateField417", "T1206.CalculateFederal", "T1172.Calculate01", "T1.CalculateFedTax",
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",
-            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
+            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "T1DD.Calculate01",
+            "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
             "primary", "step6",
             "UpdateT1KS", "plugin.CalcBenefit claimed", "plugin.UpdateT1KST2203", "T1KS.Calculate01"};
@@ -842,12 +848,12 @@ private slots:
         QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
     }
 
-    // The province hooks are handed the person's own Schedules 2, 3 and 5 (null
-    // when the person has none), in the calculation and in the review.
+    // The province hooks are handed the person's own Schedules 2, 3 and 5 and
+    // T1206 (null when the person has none), in the calculation and in the review.
     void pluginReceivesThePersonsForms_data()
     {
         QTest::addColumn<bool>("withSchedules");
-        QTest::newRow("Schedules 2, 3 and 5") << true;
+        QTest::newRow("Schedules 2, 3 and 5, T1206") << true;
         QTest::newRow("neither") << false;
     }
     void pluginReceivesThePersonsForms()
@@ -858,6 +864,7 @@ private slots:
         TaxData_Sch2* sch2 = withSchedules ? ensureForm<TaxData_Sch2>(me, FORM_SCH2) : nullptr;
         TaxData_Sch5* sch5 = withSchedules ? ensureForm<TaxData_Sch5>(me, FORM_SCH5) : nullptr;
         TaxData_Sch3* sch3 = withSchedules ? ensureForm<TaxData_Sch3>(me, FORM_SCH3) : nullptr;
+        CTaxData_Form* t1206 = withSchedules ? me.GetFormData(FORM_T1206, 0, true) : nullptr;
         addT4(me)->box_14 = 40000.00;
 
         QString path;
@@ -879,6 +886,9 @@ private slots:
         QCOMPARE(received("after.sch2"), static_cast<const void*>(sch2));
         QCOMPARE(received("before.sch3"), static_cast<const void*>(sch3));
         QCOMPARE(received("after.sch3"), static_cast<const void*>(sch3));
+        QCOMPARE(received("before.t1206"), static_cast<const void*>(t1206));
+        QCOMPARE(received("after.t1206"), static_cast<const void*>(t1206));
+        QCOMPARE(received("validate.t1206"), static_cast<const void*>(t1206));
         QCOMPARE(received("credit.sch5"), static_cast<const void*>(sch5));
         QCOMPARE(received("validate.sch2"), static_cast<const void*>(sch2));
         QCOMPARE(received("validate.sch5"), static_cast<const void*>(sch5));

@@ -689,6 +689,8 @@ public:
     double m_line41000Allowed = 0.0;
     bool m_t1206FederalDone = false;
     double m_t1206FederalTax = 0.0;
+    // T1206 line 8A, which Schedule 11 adds to the taxable income it works with.
+    double m_tosiTaxableIncome = 0.0;
     // Set by the Yukon plug-in in its credit step; the foreign tax credit takes
     // it off basic federal tax.
     double m_yukonFirstNationsAbatement = 0.0;
@@ -708,6 +710,10 @@ public:
     bool m_cppLine30800 = true;
     bool m_spouseRelated = false;
     bool m_multiYearFiling = false;
+    // This spouse's share of the jointly held bank interest and taxable capital
+    // gains, which the couple optimiser places; added to lines 12100 and 12700.
+    double m_sharedInterest = 0.0;
+    double m_sharedCapGain = 0.0;
 
 private:
     void registerFields();

@@ -7,6 +7,7 @@
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
 #include "ProvSpouseExchange.h"
+#include "ProvSplitIncomeTax.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -14,8 +15,10 @@
 #include "TaxData_ON_Sch11.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_T1New.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t1206/TaxData_T1206New.h"
 
 using namespace Ontario2024;
 
@@ -56,7 +59,7 @@ void COntarioTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedT
 }
 
 void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
-                                                    TaxData_WS_D1*, TaxData_Sch5* sch5, TaxData_Sch9*,
+                                                    TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9*,
                                                     TaxData_Sch11*, TaxData_T1206New*,
                                                     const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
                                                     CTaxData_T1219*)
@@ -87,7 +90,8 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     f->fld_5852 = t1->fld_319.value();
     f->fld_427FromS1 = t1->fld_40427.value();
     f->fld_ws_6152.fld_taxableDividends = t1->fld_12000.value();
-    f->fld_ws_6152.fld_taxableOtherDividends = t1->fld_12010.value();
+    // The other than eligible dividends come from worksheet D1 (none without it).
+    f->fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
     // Schedule 9's two donation parts come in once the program hands Schedule 9 to the plug-ins.
     f->fld_345FromS9 = 0.0;
     f->fld_347FromS9 = 0.0;
@@ -143,7 +147,7 @@ void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* s
 }
 
 void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
-                                                   TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New*,
+                                                   TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New* t1206,
                                                    const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New*,
                                                    CTaxData_T1219*, TaxData_T2017New*)
 {
@@ -168,9 +172,11 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     f->fld_5868 = t1->GetMedExpForLine330(kMedAttendantCap, kMedAttendantCapAtDeath, kMedVanCap, kMedMovingCap);
     f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim,
                                           kMedAttendantCap, kMedVanCap, kMedMovingCap);
-    // Split income (T1206), minimum tax (T691) and the T2203 share count as
-    // none until the program hands those forms in.
-    f->fld_61510 = 0.0;
+    // The split-income tax (line 54) comes at T1206's Ontario rate, which has
+    // the surtax built in: line 65 takes it out of what the surtax is worked on.
+    f->fld_61510 = ProvSplitIncomeTax::beforeCredits(t1206);
+    // Minimum tax (T691) and the T2203 share count as none until the program
+    // hands those forms in.
     f->fld_Line95FromT691 = 0.0;
     f->fld_t2203_on_percent = 100.0;
     f->CalculateLine81(true);
@@ -204,8 +210,15 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     } else {
         f->fld_62140 = 0.0;
     }
-    f->m_splitIncomeForOHP = 0.0;
+    // The health premium counts the split income that line 23200 took out.
+    f->m_splitIncomeForOHP = t1206 ? t1206->fld_6836.value() : 0.0;
     f->CalculateB4HealthPremium();
+    ProvSplitIncomeTax::FromForm428 amounts;
+    amounts.disability = f->fld_DisabilityAmt.value();
+    amounts.disabilityTransfer = f->fld_5848.value();
+    amounts.foreignTaxCredit = f->fld_CreditFromT2036.value();
+    amounts.taxLine = f->fld_after_FoodCredit.value();
+    f->fld_after_FoodCredit = ProvSplitIncomeTax::taxToUse(t1206, amounts);
     f->CalculateTax();
     t1->fld_428 += f->fld_ontax;
 }

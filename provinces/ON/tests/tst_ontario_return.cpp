@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "ScriptedPrompts.h"
+#include "d1/TaxData_WS_D1.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "slips/TaxData_Slip_T5.h"
 #include <QProcess>
@@ -17,7 +18,10 @@ private slots:
     void catalogueLearnsTheFormsFromThePlugin();
     void employmentReturnShowsOntarioTax();
     void provincialTaxMovesTheBalance();
+    void dividendCreditReadsWorksheetD1();
     void coupleReturnExchangesBetweenOntarioManagers();
+    void splitIncomeTaxTakesTheSurtaxOnce_data();
+    void splitIncomeTaxTakesTheSurtaxOnce();
     void foreignTaxCreditOfT2036();
     void printResultCountsOntarioTax();
     void missingPluginNamesThePath();
@@ -94,6 +98,30 @@ void TestOntarioReturn::provincialTaxMovesTheBalance()
     QCOMPARE_MONEY(t1->fld_484 - t1->fld_485, 9000.0 - t1->fld_435);
 }
 
+// The Ontario dividend tax credit takes the other than eligible dividends from
+// worksheet D1: eligible 1,000 and other 1,000 received without slips give
+// line 12000 1,380 + 1,150 = 2,530 and line 12010 1,150; the credit is
+// 1,380 x 10% = 138.00 plus 1,150 x 2.9863% = 34.34 (34.342), 172.34.
+void TestOntarioReturn::dividendCreditReadsWorksheetD1()
+{
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = 60000.0;
+    auto* d1 = dynamic_cast<TaxData_WS_D1*>(p.GetFormData(FORM_WS_D1, 0, true));
+    QVERIFY(d1);
+    d1->fld_OtherElgDiv = 1000.0;
+    d1->fld_OtherNonElgDiv = 1000.0;
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    QCOMPARE_MONEY(p.t1()->fld_12000, 2530.0);
+    QCOMPARE_MONEY(p.t1()->fld_12010, 1150.0);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    auto* credit = dynamic_cast<CFloatField*>(on428->findField(QStringLiteral("fld_61520")));
+    QVERIFY(credit);
+    QCOMPARE_MONEY(*credit, 172.34);
+}
+
 // Two Ontario spouses in one return: each has its own manager of the one
 // library, and the spouse exchanges run between them.
 void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
@@ -118,6 +146,97 @@ void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
     QCOMPARE_MONEY(*basic, 12399.0);
 }
 
+// Ontario tax with split income (T1206), the plug-in as the program loads it.
+// T1206's Ontario rate 20.53% (13.16% x 1.56) has the surtax built in: ON428
+// adds line 33 on line 54 and takes it out again on line 64, so the surtax
+// (line 68) is worked on the other Ontario tax alone. T1206 line 52, the
+// greater of line 50 and ON428 line 88 (line 51), goes on to line 89.
+void TestOntarioReturn::splitIncomeTaxTakesTheSurtaxOnce_data()
+{
+    QTest::addColumn<double>("employment");
+    QTest::addColumn<double>("line1");
+    QTest::addColumn<double>("line2");
+    QTest::addColumn<double>("line3");
+    QTest::addColumn<double>("line54");
+    QTest::addColumn<double>("line65");
+    QTest::addColumn<double>("line47");
+    QTest::addColumn<double>("line51");
+    QTest::addColumn<double>("line52");
+    QTest::addColumn<double>("ontarioTax");
+    // Dividends 10,000 of which 4,000 other than eligible; taxable income 40,000.
+    //   T1206: line 33 2,053; line 42 6,000 x 10% = 600; line 45 4,000 x 2.9863%
+    //   = 119.45; line 47 = line 50 = 1,333.55 (1,333.548 before cents)
+    //   ON428: 40,000 x 5.05% = 2,020 - 626.15 = 1,393.85 (line 53); + 2,053 =
+    //   3,446.85 (line 61); line 65 = 3,446.85 - 2,053 = 1,393.85: no surtax;
+    //   no reduction (2 x 286 = 572 < 3,446.85); LIFT 875 - 5% x (50,000 -
+    //   32,500) = 0;
+    //   line 88 3,446.85 = line 51 = line 52; health premium on 40,000 +
+    //   10,000: 600; Ontario tax 4,046.85
+    QTest::newRow("dividends 10,000") << 50000.0 << 10000.0 << 4000.0 << 0.0 << 2053.0 << 1393.85 << 1333.55
+                                      << 3446.85 << 3446.85 << 4046.85;
+    // Other split income 40,000 of employment 60,000; taxable income 20,000.
+    //   T1206 line 33 = line 47 = 8,212.00
+    //   ON428: 1,010 - 626.15 = 383.85; + 8,212 = 8,595.85 (line 61); line 65
+    //   383.85: no surtax (counting the split-income tax it would be
+    //   (8,595.85 - 5,554) x 20% + (8,595.85 - 7,108) x 36% = 1,144.00);
+    //   LIFT 0 (60,000 adjusted net income); line 88 8,595.85 = line 52;
+    //   premium on 60,000: 600; Ontario tax 9,195.85
+    QTest::newRow("split income 40,000") << 60000.0 << 0.0 << 0.0 << 40000.0 << 8212.0 << 383.85 << 8212.0
+                                         << 8595.85 << 8595.85 << 9195.85;
+    // Other split income 5,000 of employment 15,000; taxable income 10,000.
+    //   T1206 line 33 = line 47 = 1,026.50
+    //   ON428: 505 - 626.15: line 53 0; line 61 1,026.50; line 65 0; no
+    //   reduction (572 < 1,026.50); LIFT 15,000 x 5.05% = 757.50 (adjusted net
+    //   income 15,000): line 88 269.00 = line 51; the split-income tax stands:
+    //   line 52 1,026.50; no premium on 15,000; Ontario tax 1,026.50
+    QTest::newRow("LIFT credit cannot lower it") << 15000.0 << 0.0 << 0.0 << 5000.0 << 1026.50 << 0.0 << 1026.50
+                                                 << 269.0 << 1026.50 << 1026.50;
+}
+
+void TestOntarioReturn::splitIncomeTaxTakesTheSurtaxOnce()
+{
+    QFETCH(double, employment);
+    QFETCH(double, line1);
+    QFETCH(double, line2);
+    QFETCH(double, line3);
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = employment;
+    CTaxData_Form* t1206 = p.GetFormData(FORM_T1206, 0, true);
+    QVERIFY(t1206);
+    QVERIFY(p.GetFormData(ENUMTYPE_FORM(169), 0, true));  // ON428-A, the LIFT credit
+    auto amount = [](const CTaxData_Form* form, const char* name) {
+        auto* f = dynamic_cast<CFloatField*>(form->findField(QLatin1String(name)));
+        return f ? f->value() : -1.0e9;
+    };
+    auto set = [](CTaxData_Form* form, const char* name, double v) {
+        *dynamic_cast<CFloatField*>(form->findField(QLatin1String(name))) = v;
+    };
+    set(t1206, "fld_6835", line1);
+    set(t1206, "fld_6834", line2);
+    set(t1206, "fld_other_split_income", line3);
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    const CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    QFETCH(double, line54);
+    QFETCH(double, line65);
+    QFETCH(double, line47);
+    QFETCH(double, line51);
+    QFETCH(double, line52);
+    QFETCH(double, ontarioTax);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splittax_b4_credit"), line54);
+    QCOMPARE_MONEY(amount(on428, "fld_61510"), line54);
+    QCOMPARE_MONEY(amount(on428, "fld_ForSurtax"), line65);
+    QCOMPARE_MONEY(amount(on428, "fld_SurTax_Total"), 0.0);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splitax_aftercredit"), line47);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splittax_afterforeigncredit"), line47);
+    QCOMPARE_MONEY(amount(t1206, "fld_linefrom_provtax"), line51);
+    QCOMPARE_MONEY(amount(t1206, "fld_prov_splitax"), line52);
+    QCOMPARE_MONEY(amount(on428, "fld_after_FoodCredit"), line52);
+    QCOMPARE_MONEY(p.t1()->fld_428, ontarioTax);
+}
+
 // A T5 with foreign interest 2,000 taxed 300; interest of 52,000 in all on
 // line 12100, nothing else.
 //   federal: 42900 = 7,800 - 15,705 x 15% = 5,444.25; T2209 line 3 =
@@ -136,7 +255,7 @@ void TestOntarioReturn::foreignTaxCreditOfT2036()
     t5->box_15 = 2000.0;
     t5->box_16 = 300.0;
     TaxData_T1New* t1 = p.t1();
-    t1->fld_121 = 52000.0;
+    addOtherInterest(p, 50000.0);  // with the slip's 2,000 on line 12100: 52,000
     family->Calculate(FROM_NONE, nullptr);
     family->Calculate(FROM_NONE, nullptr);
     auto* f = dynamic_cast<TaxData_T2209_2036*>(p.GetFormData(FORM_T2209, 0, false));
