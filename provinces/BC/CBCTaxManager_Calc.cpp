@@ -9,6 +9,7 @@
 #include "Dependants.h"
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
+#include "ProvSplitIncomeTax.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
 #include "TaxData_BC_Sch12.h"
@@ -19,8 +20,10 @@
 #include "TaxData_T1New.h"
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t1206/TaxData_T1206New.h"
 #include <algorithm>
 
 using namespace BritishColumbia2024;
@@ -71,7 +74,7 @@ void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* 
     fillBCSchedule2(*t1, sch2);
 }
 
-void CBCTaxManager::fillBC428(TaxData_BC_Tax& f, TaxData_T1New& t1, TaxData_WS_D1*, TaxData_Sch5* sch5,
+void CBCTaxManager::fillBC428(TaxData_BC_Tax& f, TaxData_T1New& t1, TaxData_WS_D1* wsD1, TaxData_Sch5* sch5,
                               TaxData_Sch9* sch9)
 {
     f.SetDepInfo(m_depInfo);
@@ -94,8 +97,8 @@ void CBCTaxManager::fillBC428(TaxData_BC_Tax& f, TaxData_T1New& t1, TaxData_WS_D
     f.fld_studentloan = t1.fld_319.value();
     f.fld_427FromS1 = t1.fld_40427.value();
     f.fld_ws_6152.fld_taxableDividends = t1.fld_12000.value();
-    // Line 12010 is worksheet D1's taxable other than eligible dividends.
-    f.fld_ws_6152.fld_taxableOtherDividends = t1.fld_12010.value();
+    // The other than eligible dividends come from worksheet D1 (none without it).
+    f.fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
     f.m_facts = ProvReturnFacts::fromReturn(t1, m_depInfo);
 
     f.m_claimsSpouseAmount = sch5 && sch5->fld_ws_303_apply.isChecked();
@@ -117,7 +120,7 @@ void CBCTaxManager::fillBC428(TaxData_BC_Tax& f, TaxData_T1New& t1, TaxData_WS_D
     f.fld_Spouse236FromT1 = t1.getSpouseNetIncForSpouseCredit(true);
 }
 
-void CBCTaxManager::fillBCSchedule11(TaxData_Sch11* sch11, TaxData_T1206New*)
+void CBCTaxManager::fillBCSchedule11(TaxData_Sch11* sch11, TaxData_T1206New* t1206)
 {
     TaxData_BC_Tax* f = bc428();
     TaxData_BC_Sch11* s11 = bcSch11();
@@ -126,10 +129,12 @@ void CBCTaxManager::fillBCSchedule11(TaxData_Sch11* sch11, TaxData_T1206New*)
         return;
     }
     s11->fld_59140 = sch11 ? sch11->getF59140() : 0.0;
-    // Above the first bracket, the taxable income that the lowest rate would tax.
-    // Form T1206's taxable split income adds to it once the program hands T1206 over.
+    // Above the first bracket, the taxable income that the lowest rate would
+    // tax; T1206's split income taxed at the top rate adds to it.
     s11->fld_7 = ProvChecks::exceeds(f->fld_t1_260, kFirstBracketTop) ? f->fld_total_tax / kLowestRate
                                                                       : f->fld_t1_260.value();
+    if (t1206)
+        s11->fld_7 += t1206->fld_ProvTOSITaxInc;
     s11->fld_8 = f->fld_base_amount + f->fld_age_amount + f->fld_spouse_amount + f->fld_dep_amount + f->fld_5817
                  + f->fld_cpp_emp + f->fld_cpp_emp_rc269 + f->fld_cpp_self + f->fld_ei + f->fld_5829 + f->fld_5830
                  + f->fld_5845 + f->fld_adoption + f->fld_pension_inc + f->fld_disability
@@ -154,7 +159,7 @@ void CBCTaxManager::fillBCSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
 }
 
 void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
-                                              TaxData_Sch9*, TaxData_T1206New*,
+                                              TaxData_Sch9*, TaxData_T1206New* t1206,
                                               const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New*,
                                               CTaxData_T1219*, TaxData_T2017New*)
 {
@@ -176,10 +181,10 @@ void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*,
     }
     f->fld_medexpense = t1->fld_33099.value();
     f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kCredits.medicalCap, 0.0);
-    // Split income (T1206) and the additional tax for minimum tax purposes (T691)
-    // count as none until the program hands those forms over.
-    f->fld_6151 = 0.0;
+    f->fld_6151 = ProvSplitIncomeTax::beforeCredits(t1206);
     f->CalculateLine41();
+    // The additional tax for minimum tax purposes (T691) counts as none until
+    // the program hands T691 over.
     f->fld_fromT691 = 0.0;
     f->CalculateLine47();
     // The program makes no multiple-jurisdiction form: all income is British Columbia's.
@@ -196,6 +201,13 @@ void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*,
         f->fld_6881 = 0.0;
     }
     f->CalculateLine64();
+    // With split income, the greater of this tax and T1206's split-income tax after credits.
+    ProvSplitIncomeTax::FromForm428 amounts;
+    amounts.disability = f->fld_disability.value();
+    amounts.disabilityTransfer = f->fld_disability_transfer.value();
+    amounts.foreignTaxCredit = f->fld_foreign_taxcredit.value();
+    amounts.taxLine = f->fld_bc_tax.value();
+    f->fld_bc_tax = ProvSplitIncomeTax::taxToUse(t1206, amounts);
     t1->fld_428 += f->fld_bc_tax;
 }
 

@@ -57,6 +57,8 @@ private slots:
     void employmentReturnShowsBritishColumbiaTax();
     void movingFromOntarioToBritishColumbiaSwapsTheForms();
     void coupleReturnExchangesBetweenBritishColumbiaManagers();
+    void splitIncomeTax_data();
+    void splitIncomeTax();
 };
 
 void TestBCReturn::catalogueLearnsTheFormsFromThePlugin()
@@ -158,6 +160,53 @@ void TestBCReturn::coupleReturnExchangesBetweenBritishColumbiaManagers()
     CTaxData_Form* s2 = a.GetFormData(ENUMTYPE_FORM(43), 0, false);
     QVERIFY(amount(s2, "fld_SpF58040"));
     QCOMPARE_MONEY(*amount(s2, "fld_SpF58040"), 12580.0);
+}
+
+// British Columbia tax with split income (T1206): the split-income tax at
+// 20.5% goes on BC428 line 62, and T1206 line 52, the greater of BC428 line 91
+// and the split-income tax after credits, is British Columbia tax.
+//   Employment 60,000 of which 40,000 split income: taxable income 20,000.
+//     T1206 line 33 = line 50: 40,000 x 20.5% = 8,200.00
+//     BC428: 20,000 x 5.06% = 1,012.00 + 8,200.00 = 9,212.00 (line 63) less
+//     12,580 x 5.06% = 636.55: 8,575.45; no reduction (adjusted net income
+//     60,000); line 52 = 8,575.45
+//   Employment 15,000 of which 5,000 split income: taxable income 10,000.
+//     T1206 line 33 = line 50: 1,025.00
+//     BC428: 506.00 + 1,025.00 - 636.55 = 894.45; reduction 547 (adjusted net
+//     income 15,000, below 24,338): 347.45; the split-income tax stands:
+//     line 52 = 1,025.00
+void TestBCReturn::splitIncomeTax_data()
+{
+    QTest::addColumn<double>("employment");
+    QTest::addColumn<double>("splitIncome");
+    QTest::addColumn<double>("line33");
+    QTest::addColumn<double>("line91");
+    QTest::addColumn<double>("bcTax");
+    QTest::newRow("40,000 of 60,000") << 60000.0 << 40000.0 << 8200.0 << 8575.45 << 8575.45;
+    QTest::newRow("split-income tax stands") << 15000.0 << 5000.0 << 1025.0 << 347.45 << 1025.0;
+}
+
+void TestBCReturn::splitIncomeTax()
+{
+    QFETCH(double, employment);
+    QFETCH(double, splitIncome);
+    QFETCH(double, line33);
+    QFETCH(double, line91);
+    QFETCH(double, bcTax);
+    auto family = newBCFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = employment;
+    CTaxData_Form* t1206 = p.GetFormData(FORM_T1206, 0, true);
+    QVERIFY(t1206);
+    *amount(t1206, "fld_other_split_income") = splitIncome;
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    CTaxData_Form* bc428 = p.GetFormData(ENUMTYPE_FORM(41), 0, false);
+    QCOMPARE_MONEY(*amount(t1206, "fld_prov_splittax_b4_credit"), line33);
+    QCOMPARE_MONEY(*amount(bc428, "fld_6151"), line33);
+    QCOMPARE_MONEY(*amount(t1206, "fld_linefrom_provtax"), line91);
+    QCOMPARE_MONEY(*amount(bc428, "fld_bc_tax"), bcTax);
+    QCOMPARE_MONEY(p.t1()->fld_428, bcTax);
 }
 
 QTEST_MAIN(TestBCReturn)
