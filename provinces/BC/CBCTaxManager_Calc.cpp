@@ -24,6 +24,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/TaxData_T691New.h"
 #include <algorithm>
 
 using namespace BritishColumbia2024;
@@ -160,7 +161,7 @@ void CBCTaxManager::fillBCSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
 
 void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
                                               TaxData_Sch9*, TaxData_T1206New* t1206,
-                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New*,
+                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
                                               CTaxData_T1219*, TaxData_T2017New*)
 {
     TaxData_BC_Tax* f = bc428();
@@ -183,9 +184,8 @@ void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*,
     f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kCredits.medicalCap, 0.0);
     f->fld_6151 = ProvSplitIncomeTax::beforeCredits(t1206);
     f->CalculateLine41();
-    // The additional tax for minimum tax purposes (T691) counts as none until
-    // the program hands T691 over.
-    f->fld_fromT691 = 0.0;
+    // The federal additional tax for minimum tax purposes (T691), none below 0.
+    f->fld_fromT691 = t691 ? std::max(0.0, t691->fld_CarryOverAdd.value()) : 0.0;
     f->CalculateLine47();
     // The program makes no multiple-jurisdiction form: all income is British Columbia's.
     f->fld_t2203_bc_percent = 100.0;

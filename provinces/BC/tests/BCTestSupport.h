@@ -8,6 +8,7 @@
 #include "TaxData_T1New.h"
 #include "credits/TaxData_Sch9.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t691/TaxData_T691New.h"
 #include <QtTest>
 #include <initializer_list>
 #include <list>
@@ -67,7 +68,7 @@ struct BCReturn
         manager.CalcProvTax_BeforeExchData(&t1, nullptr, nullptr, nullptr, sch5, sch9, nullptr, nullptr, none,
                                            nullptr, nullptr);
         t1.fld_428 = 0.0;
-        manager.CalcProvTax_AfterExchData(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, none, nullptr, nullptr,
+        manager.CalcProvTax_AfterExchData(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, none, t691, nullptr,
                                           nullptr);
         t1.fld_479 = 0.0;
         manager.CalcProvCredit(&t1, nullptr, sch5, none);
@@ -80,6 +81,7 @@ struct BCReturn
     TaxData_T1New t1;
     TaxData_Sch5* sch5 = nullptr;
     TaxData_Sch9* sch9 = nullptr;
+    TaxData_T691New* t691 = nullptr;
     ENUMTYPE_PROVINCE province;
 };
 

@@ -35,6 +35,7 @@ private slots:
     void provinceOtherThanBritishColumbiaGetsNoneOfItsOwnCredits();
     void disabilityOnlyWhenClaimed();
     void medicalThresholdAtMost2616();
+    void minimumTax();
     void loggingCredit_data();
     void loggingCredit();
     void caregiverChecks();
@@ -368,6 +369,33 @@ void TestBCTax::medicalThresholdAtMost2616()
     QCOMPARE_MONEY(r.bc428().fld_3PcntF23600, 3000.0);
     QCOMPARE_MONEY(r.bc428().fld_after_5868, 2616.0);
     QCOMPARE_MONEY(r.bc428().fld_5876, 1384.0);
+}
+
+// Single at 60,000 (tax 3,354.46, credits 838.95, as above):
+//   federal minimum tax carryover 500: 500 x 33.7% = 168.50 on line 66;
+//   3,354.46 - (838.95 + 168.50) = 2,347.01
+//   federal additional tax for minimum tax purposes 1,000 (T691): 337.00 on
+//   line 69; without the carryover 2,515.51 + 337.00 = 2,852.51
+void TestBCTax::minimumTax()
+{
+    BCReturn r;
+    r.income(60000.0, 60000.0);
+    r.t1.fld_308 = 3000.0;
+    r.t1.fld_312 = 1000.0;
+    r.t1.fld_40427 = 500.0;
+    r.calculate();
+    QCOMPARE_MONEY(r.bc428().fld_6154, 168.50);
+    QCOMPARE_MONEY(r.t1.fld_428, 2347.01);
+    r.t1.fld_40427 = 0.0;
+    TaxData_T691New t691;
+    t691.fld_CarryOverAdd = 1000.0;
+    r.t691 = &t691;
+    r.calculate();
+    QCOMPARE_MONEY(r.bc428().fld_minimum_tax, 337.0);
+    QCOMPARE_MONEY(r.t1.fld_428, 2852.51);
+    t691.fld_CarryOverAdd = -50.0;
+    r.calculate();
+    QCOMPARE_MONEY(r.bc428().fld_minimum_tax, 0.0);
 }
 
 // The lesser of a tenth of the logging income and the logging tax, divided by 3:
