@@ -19,7 +19,9 @@
 #include "rc359/TaxData_RC359.h"
 #include "t1153/CTaxData_T1153.h"
 #include "t1206/TaxData_T1206New.h"
+#include "credits/TaxData_NSInvestmentCredit.h"
 #include "credits/TaxData_Sch11.h"
+#include "credits/TaxData_Sch12_2016.h"
 #include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "foreignpension/TaxData_RC267New.h"
@@ -34,6 +36,7 @@
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "d1/TaxData_WS_D1.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -93,6 +96,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH13: return new TaxData_Sch13;
     case FORM_RC381: return new TaxData_RC381;
     case FORM_SCH8: return new TaxData_Sch8_14;
+    case FORM_SCH12_HOME_ACCESSIBILITY: return new TaxData_Sch12_2016;
+    case FORM_T224: return new TaxData_T224;
+    case FORM_T225: return new TaxData_T225;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;
     case 184: return new TaxData_RC59_e;
@@ -101,6 +107,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 193: return new TaxData_T2043;
     case 199: return new TaxData_T2039;
     case 205: return new TaxData_Sch15;
+    case FORM_WS_D1: return new TaxData_WS_D1;
     case 207: return new TaxData_T1248SchD;
     case 209: return new TaxData_InstalmentCalc;
     case 212: return new TaxData_T2048;

@@ -75,7 +75,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     CalcTrace::note("T1.CalculateNetIncomeBeforeF23500");
     t1.CalculateNetIncomeBeforeF23500();
     calcForeignPensionNetIncome(t1);
-    t1.fld_235 = 0.0;
+    calcSocialBenefitsRepayment(t1, totals);
     CalcTrace::note("T1.CalculateNetIncomeAfterCCT");
     t1.CalculateNetIncomeAfterCCT(true);
     // Net income for credits comes from this pass's line 23600, never the last
@@ -87,7 +87,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
         t936->Calculate01();
     }
     t1.m_ws24900.fld_ws_249_from5570 = 0.0;
-    t1.fld_24901 = 0.0;
+    calcSecurityOptionsChart(t1);
     if (auto* t2048 = findForm<TaxData_T2048>(ENUMTYPE_FORM(212))) {
         CalcTrace::note("T2048.Calculate01");
         t2048->Calculate01();
@@ -164,7 +164,7 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
         t1.fld_30450 = 0.0;
     }
     calcTuition(t1);
-    t1.fld_31285 = 0.0;
+    calcHomeAccessibility(t1);
 
     if (auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2)) {
         const double spouseIncome = t1.m_wsSpouseInc.fld_SpouseIncomeLine260.value();
