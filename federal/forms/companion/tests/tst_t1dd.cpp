@@ -1,5 +1,5 @@
 #include "CTaxData_T1DD.h"
-#include "MyDataStream.h"
+#include "StreamRoundTrip.h"
 #include "Netfile.h"
 #include <QtTest>
 
@@ -148,19 +148,11 @@ private slots:
         dd.fld_postcode = "B3H 1A1";
         setBank(dd, "12345", "001", "000123456789");
         QCOMPARE(int(dd.fields().size()), 11);
-        QByteArray bytes;
-        {
-            MyDataStream ar(&bytes);
-            dd.Serialize(kCurrentFileVersion, gSerializeKey, ar);
-        }
-        CTaxData_T1DD back;
-        MyDataStream ar(bytes);
-        back.Serialize(kCurrentFileVersion, gSerializeKey, ar);
-        QVERIFY(ar.ok());
-        QCOMPARE(ar.bytesLeft(), qint64(0));
-        QVERIFY(!(back != dd));
-        QCOMPARE(back.fld_462.str(), CString("000123456789"));
-        QCOMPARE(back.fld_460.lineCode(), 460);
+        auto back = streamed(dd);
+        QVERIFY(back);
+        QVERIFY(!(*back != dd));
+        QCOMPARE(back->fld_462.str(), CString("000123456789"));
+        QCOMPARE(back->fld_460.lineCode(), 460);
     }
 };
 
