@@ -344,6 +344,35 @@ private slots:
         QCOMPARE(me.t1()->fld_236.value(), 36000.0);
     }
 
+    // 100 - 55 = 45 km; storage 2,000 + travel 500 + vacant home 6,000 kept at
+    // 5,000 + commission 8,000 = 15,500, less 1,000 reimbursed = 14,500;
+    // eligible income 12,000 allows 12,000 and leaves 2,500; with last year's
+    // 300, line 21900 is 12,300.
+    void movingExpensesWorkedByHand()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_219A = 300;
+        TaxData_T1MNew* m = addMove(me, 2000, 12000, 1000);
+        m->fld_exp_travel = 500;
+        m->fld_exp_maintain_old = 6000;
+        m->fld_estate_commission = 8000;
+        family->Calculate(FROM_FORM, m);
+        QCOMPARE(m->fld_exp_maintain_old.value(), 5000.0);
+        QCOMPARE(m->fld_total_move_exp.value(), 15500.0);
+        QCOMPARE(m->fld_net_move_exp.value(), 14500.0);
+        QCOMPARE(m->fld_allowable_move_exp.value(), 12000.0);
+        QCOMPARE(m->fld_unused_amt.value(), 2500.0);
+        QCOMPARE(me.t1()->fld_219.value(), 12300.0);
+        QCOMPARE(me.summary()->fld_T1M_CarryForward.value(), 2500.0);
+        // 61 km from the new home: line 3 is 39, nothing allowed, 14,500 unused.
+        m->fld_2 = 61;
+        family->Calculate(FROM_FORM, m);
+        QCOMPARE(m->fld_allowable_move_exp.value(), 0.0);
+        QCOMPARE(m->fld_unused_amt.value(), 14500.0);
+        QCOMPARE(me.t1()->fld_219.value(), 300.0);
+    }
+
     // Last year's unused 300 plus allowable amounts of 1,200 and 800: 2,300.
     // Both forms' unused amounts (300 and 1,000) are carried, summed.
     void everyT1MCountsAndEveryCarryForwardIsSummed()

@@ -185,21 +185,18 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     // province line 1 is worked from the spouse's net income and the other
     // lines stay as entered.
     TaxData_MB_Sch2* s2 = mbSch2();
-    if (s2 && partner->getProvince() == PROV_MB) {
-        const PartnerCreditAmounts amounts = PartnerCreditAmounts::read(*partner);
-        const TaxData_T1New* other = partner->taxT1();
-        double age = amounts.age;
+    if (s2 && m_t1 && partner->getProvince() == PROV_MB) {
         // The spouse's age amount is prorated to this person's days in Canada
         // when only this person is prorated as an immigrant or emigrant.
-        if (m_t1 && m_t1->shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
-            age = returnFacts().toCanada(age);
-        s2->fld_1 = age;
+        const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+        s2->fld_1 = amounts.age;
         s2->fld_2 = amounts.pension;
         s2->fld_3 = amounts.disability;
         s2->fld_SpF58040 = amounts.basicPersonal;
-        // Manitoba's line 28 also counts the volunteer, fitness and children's arts amounts.
-        s2->fld_SpLine24 = amounts.line24 + partnerAmount(*partner, 5830) + partnerAmount(*partner, 5845)
-                           + partnerAmount(*partner, 5839) + partnerAmount(*partner, 5841);
+        // Manitoba's line 28 also counts the volunteer and fitness amounts, and the
+        // children's arts amount (5841, among the further amounts).
+        s2->fld_SpLine24 = amounts.line24 + amounts.line24Further + partnerAmount(*partner, 5830)
+                           + partnerAmount(*partner, 5845) + partnerAmount(*partner, 5839);
         s2->fld_SpF58560 = amounts.tuition;
         s2->m_bFromPartner = true;
     }

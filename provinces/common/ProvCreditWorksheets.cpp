@@ -62,7 +62,7 @@ void CWSInfirmDepAmtData::SetParameterAndF5816Info(double incomeLimit, double ma
 
 void CWSInfirmDepAmtData::Calculate()
 {
-    fld_netIncome = netIncomeOf(m_dependants, fld_depIndex);
+    fld_netIncome = fld_depIndex == kSpouse ? m_spouseNetIncome : netIncomeOf(m_dependants, fld_depIndex);
     if (fld_depIndex <= 0) {
         fld_amount = 0.0;
         return;

@@ -32,14 +32,18 @@ private:
 
 // Caregiver amount for one infirm dependant: the income limit less the
 // dependant's net income, at most the maximum; for the dependant already
-// claimed as eligible dependant, less that claim.
+// claimed as eligible dependant, less that claim. A province whose caregiver
+// amount covers the spouse names the spouse with the index kSpouse and hands
+// the spouse's net income over (the spouse is not in the dependant list).
 class CWSInfirmDepAmtData : public CWSBaseData
 {
 public:
+    static constexpr int kSpouse = 303;
     CWSInfirmDepAmtData();
     void SetParameterAndF5816Info(double incomeLimit, double maxAmount, int eligibleDepIndex,
                                   double eligibleDepAmount);
     void setDependants(const DependantInfoStruct* dependants) { m_dependants = dependants; }
+    void setSpouseNetIncome(double netIncome) { m_spouseNetIncome = netIncome; }
     void Calculate() override;
     double amount() const { return fld_amount; }
 
@@ -53,6 +57,7 @@ private:
     double m_incomeLimit = 0.0;
     double m_maxAmount = 0.0;
     int m_eligibleDepIndex = 0;
+    double m_spouseNetIncome = 0.0;
 };
 
 // Disability amount for the person: the supplement of a person under 18,

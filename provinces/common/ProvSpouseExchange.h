@@ -4,6 +4,7 @@
 class CProvincialTaxManager;
 class TaxData_Sch2;
 class TaxData_T1New;
+struct ProvReturnFacts;
 
 // What the spouses' managers pass each other. The partner's manager may be of
 // any province: its amounts are read by the common 428 line codes, and a code
@@ -24,8 +25,16 @@ struct PartnerCreditAmounts
     double pension = 0.0;        // 58360
     double disability = 0.0;     // 58440
     double tuition = 0.0;        // 58560
+    // Further amounts some provinces count with line 24 (codes 5838, 5841, 5842
+    // and 5843); 0 from a province that answers none of them.
+    double line24Further = 0.0;
 
     static PartnerCreditAmounts read(CProvincialTaxManager& partner);
+    // As read, for this person's return: the partner's age amount over this
+    // person's days in Canada when only this person is prorated as an
+    // immigrant or emigrant.
+    static PartnerCreditAmounts readFor(CProvincialTaxManager& partner, const TaxData_T1New& own,
+                                        const ProvReturnFacts& ownFacts);
 };
 
 // What a provincial Schedule 2 takes from the person's own return before the

@@ -446,8 +446,9 @@ void TestManitobaManager::dividendsAndMinimumTaxFromTheFederalForms()
 }
 
 // Both in Manitoba, the partner 70 with the Manitoba age amount 3,728, basic
-// 15,780, pension 1,000, CPP 500, EI 200, fitness 300: this person's Schedule 2
-// takes 3,728, 1,000, 15,780 and line 8 = 500 + 200 + 300 = 1,000. This person
+// 15,780, pension 1,000, CPP 500, EI 200, fitness 300, children's arts 100: this
+// person's Schedule 2 takes 3,728, 1,000, 15,780 and line 8 = 500 + 200 + 300 +
+// 100 = 1,100. This person
 // immigrated (183 days of 366) and the partner did not: 3,728 / 2 = 1,864.
 void TestManitobaManager::scheduleTwoTakesTheManitobaSpousesAmounts()
 {
@@ -464,12 +465,13 @@ void TestManitobaManager::scheduleTwoTakesTheManitobaSpousesAmounts()
     p->fld_cpp_emp = 500.0;
     p->fld_ei = 200.0;
     p->fld_5839 = 300.0;
+    p->fld_5841 = 100.0;
     own.manager.ExchangeCoupledInfoForProvTax_MainlyS2(&partner.manager);
     TaxData_MB_Sch2* s2 = own.manager.mbSch2();
     QCOMPARE(s2->fld_1.value(), 3728.0);
     QCOMPARE(s2->fld_2.value(), 1000.0);
     QCOMPARE(s2->fld_SpF58040.value(), 15780.0);
-    QCOMPARE(s2->fld_SpLine24.value(), 1000.0);
+    QCOMPARE(s2->fld_SpLine24.value(), 1100.0);
     QVERIFY(s2->m_bFromPartner);
 
     ownT1.fld_DOEntry = QDate(2024, 7, 2);

@@ -140,6 +140,15 @@ private slots:
         QCOMPARE(block.xml, QStringLiteral("<_46000>00012</_46000>\n<_46100>004</_46100>\n<_46200>0001234</_46200>\n"));
     }
 
+    // Whatever text reaches the filing writer is escaped in the filing XML.
+    void filingWriterEscapesText()
+    {
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        NETFILE_STRING_VALUE_Func(46200, 0, QStringLiteral("1</_46200><x>&"), block);
+        QCOMPARE(block.xml, QStringLiteral("<_46200>1&lt;/_46200&gt;&lt;x&gt;&amp;</_46200>\n"));
+    }
+
     void roundTrip()
     {
         CTaxData_T1DD dd;
