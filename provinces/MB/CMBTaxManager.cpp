@@ -203,7 +203,12 @@ bool CMBTaxManager::getProvAmountClaimed(int lineCode, int& value)
         value = credit->m_bSocialAssistance ? 1 : 0;
         return true;
     }
-    return CProvPluginManager::getProvAmountClaimed(lineCode, value);
+    // A code Manitoba does not answer leaves the value as it was.
+    const int given = value;
+    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
+        return true;
+    value = given;
+    return false;
 }
 
 bool CMBTaxManager::getProvAmountClaimed(int lineCode, CString& value)

@@ -150,14 +150,12 @@ bool CProvPluginManager::getProvAmountClaimed(int lineCode, double& value)
     return true;
 }
 
-// An unknown code leaves the value as it was; a known one whose form the
-// return does not hold reads 0.
 bool CProvPluginManager::getProvAmountClaimed(int lineCode, int& value)
 {
+    value = 0;
     for (const ProvAmountCode& c : m_tables.flags) {
         if (c.code != lineCode)
             continue;
-        value = 0;
         auto* field = dynamic_cast<CIntField*>(amountField(m_tables.flags, lineCode));
         if (!field)
             return false;
