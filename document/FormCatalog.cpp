@@ -12,8 +12,8 @@ bool contains(std::initializer_list<int> list, int value)
 }
 
 // Types of which a return may hold several: statements, partnership forms, the
-// designation forms and the instalment reminders.
-constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 109, 125, 131,
+// designation forms, the instalment reminders and T1-M (one per move).
+constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 102, 109, 125, 131,
                                                        147, 160, 184, 185};
 // Statements first (each spouse keeps a copy of the shared business), then the
 // pension-splitting election, which both spouses file.

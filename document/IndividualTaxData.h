@@ -305,6 +305,14 @@ private:
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
+    // Investment and resource forms (IndividualTaxData_CalcInvestment.cpp):
+    // worksheet D1's slip amounts (returns the forms created) and lines in
+    // step 1, its charts of lines 23500 and 24901 in step 2.
+    int calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcWorksheetD1(TaxData_T1New& t1);
+    void calcSocialBenefitsRepayment(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcSecurityOptionsChart(TaxData_T1New& t1);
+    void calcMovingExpenses(TaxData_T1New& t1);
     // What the CPP forms receive besides the slip totals.
     struct CppInputs
     {

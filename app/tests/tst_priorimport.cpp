@@ -45,7 +45,7 @@ class TestPriorImport : public QObject
         });
     }
 
-    // Last year: an address, an interest amount, a T4 slip and a note.
+    // Last year: an address, instalments paid, a T4 slip and a note.
     QString lastYearsReturn()
     {
         const QString path = dir.filePath(QStringLiteral("lastyear.r23"));
@@ -53,7 +53,7 @@ class TestPriorImport : public QObject
                                              [](CFamilyTaxData& f) {
                                                  IndividualTaxData* me = f.primary();
                                                  me->t1()->fld_Addr = "12 Old Rd";
-                                                 me->t1()->fld_121 = 345.67;
+                                                 me->t1()->fld_476 = 345.67;
                                                  auto* t4 = dynamic_cast<TaxData_Slip_T4*>(
                                                      me->NewSlipData(SLIP_T4, 0, 0)->data);
                                                  t4->box_14 = 41000.0;
@@ -98,7 +98,7 @@ private slots:
     void importOpensAnUnsavedReturn_data()
     {
         QTest::addColumn<QStringList>("flip");
-        QTest::addColumn<double>("interest");
+        QTest::addColumn<double>("instalments");
         QTest::addColumn<int>("slips");
         QTest::addColumn<double>("box14");
         QTest::addColumn<int>("notes");
@@ -113,7 +113,7 @@ private slots:
     void importOpensAnUnsavedReturn()
     {
         QFETCH(QStringList, flip);
-        QFETCH(double, interest);
+        QFETCH(double, instalments);
         QFETCH(int, slips);
         QFETCH(double, box14);
         QFETCH(int, notes);
@@ -134,7 +134,7 @@ private slots:
         IndividualTaxData* me = view->document()->primary();
         QCOMPARE(QString(me->GetFirstName()), QStringLiteral("Lou"));
         QCOMPARE(QString(me->t1()->fld_Addr.str()), QStringLiteral("12 Old Rd"));
-        QCOMPARE(me->t1()->fld_121.value(), interest);
+        QCOMPARE(me->t1()->fld_476.value(), instalments);
         QCOMPARE(int(me->slips.size()), slips);
         if (slips)
             QCOMPARE(dynamic_cast<TaxData_Slip_T4*>(me->slips.front()->data)->box_14.value(), box14);

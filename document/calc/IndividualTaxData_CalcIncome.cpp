@@ -64,9 +64,10 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
+    int created = calcWorksheetD1Slips(totals);
     calcSchedule3Slips(totals);
-    const int created = calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
-                        + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
+    created += calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
+               + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
 
     if (wizardChanged)
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
@@ -294,11 +295,8 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     t1.m_lpLossCarryForward += t1.m_ws12200.fld_122_5354.value();
     t1.fld_ws_6784 = t1.fld_ws_6784 + t1.m_ws12200.fld_122_6784;
 
-    // Without worksheet D1 no investment income comes from it.
-    t1.fld_12010 = 0.0;
-    t1.fld_12000 = 0.0;
     t1.fld_122 = 0.0;
-    t1.fld_221 = 0.0;
+    calcWorksheetD1(t1);
 
     if (auto* t2205 = findForm<CTaxData_T2205>(ENUMTYPE_FORM(124))) {
         setIdentity(*t2205, t1, calcWorking.sin);
@@ -334,7 +332,7 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
     auto line12700 = [&t1](double s) { return IsPositiveAmount(s) || t1.IsDeceased() ? s : 0.0; };
     auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
     if (!sch3) {
-        t1.fld_127 = 0.0;
+        t1.fld_127 = t1.m_sharedCapGain;
         t1.m_foreclosureAmount = 0.0;
         return;
     }
@@ -358,6 +356,6 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
     sch3->CalculateBeforeLine193();
     CalcTrace::note("Sch3.CalculateTaxableCapGain");
     sch3->CalculateTaxableCapGain();
-    t1.fld_127 = line12700(sch3->fld_19900);
+    t1.fld_127 = line12700(sch3->fld_19900 + t1.m_sharedCapGain);
     t1.m_foreclosureAmount = sch3->getMortgageForClosureAndConditionSale();
 }

@@ -9,6 +9,7 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
+#include "companion/TaxData_T1MNew.h"
 #include "T1Amounts2024.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
@@ -37,7 +38,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
         t1.fld_20805 = 0.0;
     }
     t1.fld_215 = 0.0;
-    t1.fld_219 = t1.fld_219A.value();
+    calcMovingExpenses(t1);
     t1.fld_224 = 0.0;
     t1.fld_ws_229_fromslip = totals.t4_77;
     t1.fld_ws_229_other = 0.0;
@@ -74,7 +75,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     CalcTrace::note("T1.CalculateNetIncomeBeforeF23500");
     t1.CalculateNetIncomeBeforeF23500();
     calcForeignPensionNetIncome(t1);
-    t1.fld_235 = 0.0;
+    calcSocialBenefitsRepayment(t1, totals);
     CalcTrace::note("T1.CalculateNetIncomeAfterCCT");
     t1.CalculateNetIncomeAfterCCT(true);
     // Net income for credits comes from this pass's line 23600, never the last
@@ -86,7 +87,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
         t936->Calculate01();
     }
     t1.m_ws24900.fld_ws_249_from5570 = 0.0;
-    t1.fld_24901 = 0.0;
+    calcSecurityOptionsChart(t1);
     if (auto* t2048 = findForm<TaxData_T2048>(ENUMTYPE_FORM(212))) {
         CalcTrace::note("T2048.Calculate01");
         t2048->Calculate01();
@@ -104,6 +105,23 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_255 = 0.0;
     CalcTrace::note("T1.CalculateTaxableIncome");
     t1.CalculateTaxableIncome(true);
+}
+
+// Line 21900: last year's unused moving expenses and every T1-M's allowable amount.
+void IndividualTaxData::calcMovingExpenses(TaxData_T1New& t1)
+{
+    t1.fld_219 = t1.fld_219A.value();
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
+        auto* t1m = item->type == FORM_T1M ? dynamic_cast<TaxData_T1MNew*>(item->data) : nullptr;
+        if (!t1m)
+            continue;
+        t1m->fld_lastname = t1.fld_LastName.str();
+        t1m->fld_firstname = t1.fld_FirstName.str();
+        t1m->fld_SIN = t1.fld_SinNum.str();
+        CalcTrace::note("T1M.Calculate01");
+        t1m->Calculate01();
+        t1.fld_219 += t1m->fld_allowable_move_exp;
+    }
 }
 
 // ---- step 3: credits -------------------------------------------------------------

@@ -116,6 +116,9 @@ void addT3(STRUCT_SLIPDATA_CALCULATION& s, TaxData_Slip_T3& t3)
     s.t3CapGainPrd2 += t3.box_53_percent - t3.box_55_percent - t3.box_57_percent - t3.box_59_percent;
     s.t3HasGainPrd1 = s.t3HasGainPrd1 || IsNonZeroAmount(t3.box_52_percent);
     s.t3HasGainPrd2 = s.t3HasGainPrd2 || IsNonZeroAmount(t3.box_53_percent);
+    s.t3_25 += t3.box_25_percent;
+    s.t3_32 += t3.box_32_percent;
+    s.t3_50 += t3.box_50_percent;
     if (IsNonZeroAmount(t3.box_34_percent))
         s.foreignNonBusinessIncome += t3.box_25_percent;
     s.foreignNonBusinessTax += t3.box_34_percent;
@@ -163,6 +166,8 @@ void addEi(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4E& e)
     const double net = std::max(0.0, e.box_14 - e.box_18.value());
     if (IsPositiveAmount(e.box_7))
         s.ei_7 = e.box_7;  // the rate of the last slip that has one
+    s.ei_15 += e.box_15;
+    s.ei_30 += e.box_30;
     s.ei_17 += e.box_17;
     s.ei_33 += e.box_33;
     s.ei_net += net;
@@ -304,6 +309,18 @@ void addT5(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T5& t5, bool pensi
         s.t5_17_work += t5.box_17_percent;
     if (t5.box_spousedeceased.isChecked() || pensionAge)
         s.t5_19_pension += t5.box_19_percent;
+    else
+        s.t5_19_other += t5.box_19_percent;
+    if (!t5.box_17_workorinvention.isChecked())
+        s.t5_17_royalty += t5.box_17_percent;
+    s.t5_11 += t5.box_11_percent;
+    s.t5_25 += t5.box_25_percent;
+    s.t5_14 += t5.box_14_percent;
+    s.t5_15 += t5.box_15_percent;
+    s.t5_9909 += t5.box_9909_percent;
+    s.t5_9910 += t5.box_9910_percent;
+    s.t5_9911 += t5.box_9911_percent;
+    s.t5_9912 += t5.box_9912_percent;
     s.capGainSlipsPrd1 += t5.box_34_percent;
     s.capGainSlipsPrd2 += t5.box_18_percent;
     s.foreignNonBusinessIncome += t5.box_15_percent;
@@ -337,6 +354,8 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
     case SLIP_T4PS:
         if (auto* p = dynamic_cast<TaxData_Slip_T4PS*>(data)) {
             s.t4ps_35 += p->box_35;
+            s.t4ps_25 += p->box_25;
+            s.t4ps_31 += p->box_31;
             (p->box_ws_bBox34Prd1.isChecked() ? s.capGainSlipsPrd1 : s.capGainSlipsPrd2) += p->box_34;
             s.foreignNonBusinessIncome += p->box_37 + p->box_38;
             s.foreignNonBusinessTax += p->box_39;

@@ -40,6 +40,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     bool cppFirstYearRetirement = false;
 
     // ---- T4E ----
+    double ei_15 = 0, ei_30 = 0;
     double ei_7 = 0, ei_17 = 0, ei_33 = 0, ei_net = 0, ei_36 = 0, ei_37 = 0, ei_21 = 0,
            ei_30_notF23210 = 0, ei_30_F23210 = 0, ei_22 = 0, ei_23 = 0, ei_24 = 0,
            ei_net_withQuebecTax = 0, ei_14_withTax = 0, ei_exempt = 0;
@@ -102,6 +103,13 @@ struct STRUCT_SLIPDATA_CALCULATION
     // T5 boxes 15 and 16; T3 boxes 25 (beside a box 34), 34, 24 and 33; T4PS boxes 37 + 38 and 39.
     double foreignNonBusinessTax = 0, foreignNonBusinessIncome = 0, foreignBusinessTax = 0,
            foreignBusinessIncome = 0;
+
+    // ---- worksheet D1: dividends and interest (T3 and T5: the person's claimed shares) ----
+    double t3_25 = 0, t3_32 = 0, t3_50 = 0;
+    double t5_11 = 0, t5_25 = 0, t5_14 = 0, t5_15 = 0, t5_9909 = 0, t5_9910 = 0, t5_9911 = 0, t5_9912 = 0;
+    double t5_17_royalty = 0;  // box 17 not from a work or invention
+    double t5_19_other = 0;    // box 19 of the slips box t5_19_pension leaves out
+    double t4ps_25 = 0, t4ps_31 = 0;
 
     // ---- T3 (the person's claimed shares) ----
     double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,

@@ -3,6 +3,7 @@
 #include "companion/TaxData_T1KSNew.h"
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
+#include "d1/TaxData_WS_D1.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
@@ -39,9 +40,9 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_T1KS, f.t1ks);
     findOne(person, FORM_SCH9, f.sch9);
     findOne(person, FORM_SCH11, f.sch11);
+    findOne(person, FORM_WS_D1, f.wsD1);
     findOne(person, FORM_T1206, f.t1206);
     findAll(person, FORM_T2209, f.t2209);
-    // Worksheet D1, T691, T1219, T2203 and T2017 come with their classes, one
-    // findOne line each.
+    // T691, T1219, T2203 and T2017 come with their classes, one findOne line each.
     return f;
 }

@@ -5,6 +5,7 @@
 #include "slips/TaxData_Slip_T3.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "TaxData_T1New.h"
+#include "d1/TaxData_WS_D1.h"
 #include <QLibrary>
 #include <QtTest>
 
@@ -66,6 +67,15 @@ template <class T> T* ensureForm(IndividualTaxData& person, ENUMTYPE_FORM type)
     form->setCoupledReturn(person.coupled);
     person.forms.push_back(new STRUCT_FORMDATA_ITEM_2004(type, person.GetNextUniqueID(), 0, form));
     return form;
+}
+
+// Interest that no slip reports, typed on worksheet D1 (the person's line 12100
+// adds it to the slips' interest).
+inline void addOtherInterest(IndividualTaxData& person, double amount)
+{
+    auto* d1 = dynamic_cast<TaxData_WS_D1*>(person.GetFormData(FORM_WS_D1, 0, true));
+    QVERIFY(d1);
+    d1->m_wsOtherInterest.fld_ws_9909_2 = amount;
 }
 
 inline TaxData_Slip_T4* addT4(IndividualTaxData& person)

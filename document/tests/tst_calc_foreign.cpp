@@ -55,7 +55,8 @@ private slots:
     }
 
     // A T5 with foreign interest 2,000 and foreign tax 300; the interest is on
-    // line 12100 with 50,000 of other interest: 52,000 of income, all taxable.
+    // line 12100 (worksheet D1) with 50,000 of other interest: 52,000 of income,
+    // all taxable.
     //   federal tax 15% x 52,000 = 7,800; basic personal amount 15,705 x 15% =
     //   2,355.75; line 42900 = 5,444.25
     //   T2209 line 2 = 2,000 / 52,000 x 5,444.25 = 209.39; line 3 = least of
@@ -66,7 +67,7 @@ private slots:
         IndividualTaxData& me = *family->primary();
         addT5(me, 2000.0, 300.0);
         TaxData_T1New& t1 = *me.t1();
-        t1.fld_121 = 52000.0;
+        addOtherInterest(me, 50000.0);
         QVERIFY(family->Calculate(FROM_NONE, nullptr) > 0);  // the slip brought a T2209
         family->Calculate(FROM_NONE, nullptr);
         const auto forms = foreignForms(me);
@@ -112,7 +113,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         TaxData_T1New& t1 = *me.t1();
-        t1.fld_121 = 55000.0;
+        addOtherInterest(me, 55000.0);
         TaxData_T2209_2036* f = addForeignForm(me);
         QVERIFY(f);
         f->fld_bFromNonRealProperty = 1;
@@ -144,7 +145,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         TaxData_T1New& t1 = *me.t1();
-        t1.fld_121 = 52000.0;
+        addOtherInterest(me, 50000.0);  // with the slip's 2,000: 52,000
         TaxData_Slip_T5* t5 = addT5(me, 2000.0, 300.0);
         family->Calculate(FROM_NONE, nullptr);
         TaxData_T2209_2036* second = addForeignForm(me);
@@ -194,7 +195,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         TaxData_T1New& t1 = *me.t1();
-        t1.fld_121 = 20000.0;
+        addOtherInterest(me, 20000.0);
         for (int i = 0; i < 2; ++i) {
             TaxData_T2209_2036* f = addForeignForm(me);
             QVERIFY(f);
@@ -220,7 +221,7 @@ private slots:
         rc267->fld_contribution = 5000.0;
         rc267->fld_exclusion = 3000.0;
         rc267->fld_5122 = 200000.0;
-        t1.fld_121 = 60000.0;
+        addOtherInterest(me, 60000.0);
         family->Calculate(FROM_FORM, rc267);
         family->Calculate(FROM_FORM, rc267);
         QCOMPARE_MONEY(t1.m_ws20700.fld_ws_207_RC267.value(), 3000.0);
@@ -236,7 +237,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         TaxData_T1New& t1 = *me.t1();
-        t1.fld_121 = 60000.0;
+        addOtherInterest(me, 60000.0);
         auto* sch7 = dynamic_cast<TaxData_Sch7*>(me.GetFormData(FORM_SCH7, 0, true));
         sch7->fld_ws_2 = 8000.0;
         sch7->fld_10 = 20000.0;
@@ -294,7 +295,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        me.t1()->fld_121 = 30000.0;
+        addOtherInterest(me, 30000.0);
         family->Calculate(FROM_NONE, nullptr);
         const double balance = me.t1()->fld_485.value() - me.t1()->fld_484.value();
         auto* t626 = dynamic_cast<TaxData_T626_New*>(me.GetFormData(FORM_T626, 0, true));
@@ -320,7 +321,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         TaxData_T1New& t1 = *me.t1();
-        t1.fld_121 = 30000.0;
+        addOtherInterest(me, 30000.0);
         t1.fld_405 = 99.0;
         t1.m_ws20700.fld_ws_207_RC269 = 5.0;
         t1.fld_308_rc269 = 7.0;

@@ -56,7 +56,9 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210})
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        for (int type : {FORM_T1M, FORM_T1DD})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_SCH9, FORM_SCH11})  // the credit schedules
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -69,12 +71,14 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
-            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain",
-            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "RC359.Calculate01",
-            "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate", "RC268.Calculate", "RC269.Calculate01",
+            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
+            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1M.Calculate01",
+            "RC359.Calculate01", "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
+            "RC268.Calculate", "RC269.Calculate01",
             "T1.CalculateNetIncomeBeforeF21700",
-            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500",
-            "T1.CalculateNetIncomeAfterCCT", "T1206.CalculateTOSI", "T2048.Calculate01", "T657.Calculate01",
+            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500", "D1.CalculateF23500",
+            "T1.CalculateNetIncomeAfterCCT", "T1206.CalculateTOSI", "D1.CalculateF24901", "T2048.Calculate01",
+            "T657.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet", "Sch11.Calculate01",
             "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
@@ -87,7 +91,8 @@ private slots:
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",
-            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "prov.WriteDataToWizards",
+            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "T1DD.Calculate01",
+            "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
             "primary", "step6",
             "UpdateT1KS", "plugin.CalcBenefit claimed", "plugin.UpdateT1KST2203", "T1KS.Calculate01"};

@@ -7,6 +7,8 @@
 #include "ValidationRecord.h"
 #include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
+#include "companion/TaxData_T1MNew.h"
+#include "PriorYearImport.h"
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +25,19 @@ QStringList reviewMessages(IndividualTaxData& person, unsigned char flags)
             out << m;
     freeValidateRecords(records);
     return out;
+}
+
+// A T1-M of the person with the distances passed and these costs.
+TaxData_T1MNew* addMove(IndividualTaxData& person, double costs, double eligible, double reimbursed = 0.0)
+{
+    auto* m = dynamic_cast<TaxData_T1MNew*>(person.AllocFedFormData(FORM_T1M));
+    person.forms.push_back(new STRUCT_FORMDATA_ITEM_2004(FORM_T1M, person.GetNextUniqueID(), 0, m));
+    m->fld_1 = 100;
+    m->fld_2 = 55;
+    m->fld_exp_storage = costs;
+    m->fld_reimbursement = reimbursed;
+    m->fld_eligible_income = eligible;
+    return m;
 }
 } // namespace
 
@@ -270,6 +285,71 @@ private slots:
         QVERIFY(!reviewMessages(me, 0).contains(refused));
         dd->fld_462 = "123456789012";
         QVERIFY(!reviewMessages(me, 1).contains(refused));
+    }
+
+    // Costs of 7,500 against 4,000 of eligible income: line 21900 is 4,000
+    // and 3,500 is carried forward, on the form and on the summary.
+    void movingExpensesReachLine21900()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 40000.0;
+        TaxData_T1MNew* m = addMove(me, 7500, 4000);
+        family->Calculate(FROM_FORM, m);
+        QCOMPARE(me.t1()->fld_219.value(), 4000.0);
+        QCOMPARE(m->fld_unused_amt.value(), 3500.0);
+        QCOMPARE(me.summary()->fld_T1M_CarryForward.value(), 3500.0);
+        QCOMPARE(me.summary()->field_219.value(), 4000.0);
+        // The identification follows the T1.
+        QCOMPARE(m->fld_firstname.str(), CString("Mira"));
+        QCOMPARE(m->fld_SIN.str(), CString("046454286"));
+        // Net income: 40,000 - 4,000.
+        QCOMPARE(me.t1()->fld_236.value(), 36000.0);
+    }
+
+    // Last year's unused 300 plus allowable amounts of 1,200 and 800: 2,300.
+    // Both forms' unused amounts (300 and 1,000) are carried, summed.
+    void everyT1MCountsAndEveryCarryForwardIsSummed()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_219A = 300;
+        addMove(me, 1500, 1200, 0);
+        addMove(me, 1800, 800, 0);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_219.value(), 2300.0);
+        QCOMPARE(me.summary()->fld_T1M_CarryForward.value(), 1300.0);
+    }
+
+    // A reimbursement above the costs never lowers line 21900.
+    void reimbursementAboveTheCostsDeductsNothing()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_219A = 250;
+        addMove(me, 1000, 5000, 1600);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_219.value(), 250.0);
+        QCOMPARE(me.summary()->fld_T1M_CarryForward.value(), 0.0);
+    }
+
+    // Reading a return with two T1-Ms keeps the sum of their unused amounts,
+    // which next year's import carries into line 21900 however large.
+    void unusedAmountsOfEveryT1MAreCarriedIntoNextYear()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addMove(me, 30000, 10000);   // 20,000 unused
+        addMove(me, 9000, 1500);     // 7,500 unused
+        family->Calculate(FROM_NONE, nullptr);
+        int result = -1;
+        auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+        QCOMPARE(result, 0);
+        QCOMPARE(back->primary()->GetCountOfForm(FORM_T1M), 2);
+        QCOMPARE(back->primary()->t1mUnusedAmount, 27500.0);
+        STRUCT_IMPORT_LASTYEAR_PARAM options;
+        back->Build2003DataTo2004(&options);
+        QCOMPARE(back->primary()->t1()->fld_219A.value(), 27500.0);
     }
 };
 

@@ -99,6 +99,8 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
              return share(s, v); })),
          kWorksheetD1);
     when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_18); })), kSch3);
+    // Taxable dividends of profit-sharing plans go to lines 12000 and 12010 through the worksheet too.
+    when(nonZero(boxTotal(*this, SLIP_T4PS, {"box_25", "box_31"})), kWorksheetD1);
     when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_16); })), kT2209);
 
     when(nonZero(boxTotal(*this, SLIP_RC210, {"box_10", "box_11"})), kSch6);

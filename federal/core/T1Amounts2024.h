@@ -84,6 +84,17 @@ constexpr double kLoggingTaxRate = 0.666667;
 // one half. Every form that splits the year into the two periods asks here.
 constexpr double kCapitalGainsInclusionRate = 0.5;
 
+// Worksheet D1: gross-up of eligible and of other than eligible dividends
+// received without a slip (lines 13 and 16).
+constexpr double kEligibleDividendGrossUp = 1.38;
+constexpr double kOtherDividendGrossUp = 1.15;
+
+// Line 23500 chart: OAS recovery above the threshold at the rate, and EI
+// benefits repaid above 1.25 times the maximum insurable earnings (63,200).
+constexpr double kOasRecoveryThreshold = 90997.0;
+constexpr double kOasRecoveryRate = 0.15;
+constexpr double kEiRepaymentThreshold = 79000.0;
+
 // Line 25000: the net-income ceiling up to which it equals line 14700.
 constexpr double kLine25000IncomeCeiling = 90997.0;
 

@@ -710,6 +710,10 @@ public:
     bool m_cppLine30800 = true;
     bool m_spouseRelated = false;
     bool m_multiYearFiling = false;
+    // This spouse's share of the jointly held bank interest and taxable capital
+    // gains, which the couple optimiser places; added to lines 12100 and 12700.
+    double m_sharedInterest = 0.0;
+    double m_sharedCapGain = 0.0;
 
 private:
     void registerFields();

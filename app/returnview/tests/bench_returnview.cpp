@@ -55,11 +55,11 @@ void BM_EditCycle(benchmark::State& state)
     FormReturnView owner(family, g_path, 1, 10, nullptr);
     Form_Return& view = *owner.form();
     TaxData_T1New* t1 = view.family()->primary()->t1();
-    CField* field = t1->findField(QStringLiteral("fld_121"));
+    CField* field = t1->findField(QStringLiteral("fld_476"));
     double amount = 0.0;
     for (auto _ : state) {
         amount += 1.0;
-        t1->fld_121 = amount;
+        t1->fld_476 = amount;
         view.onSignalCalc(t1, field);
     }
 }

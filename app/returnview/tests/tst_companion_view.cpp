@@ -152,6 +152,33 @@ private slots:
         QVERIFY(!netfile.has(46000) && !netfile.has(46100) && !netfile.has(46200));
         QVERIFY(netfile.has(10100));
     }
+
+    // Costs of 7,500 (storage 2,000, travel 500, vacant home 6,000 kept at
+    // 5,000) against eligible income of 4,000, 45 km closer: line 21900 is
+    // 4,000 and 3,500 is carried forward.
+    void movingExpensesAsTyped()
+    {
+        auto view = openView();
+        showOnScreen(view);
+        addAndShow(*view, FORM_T1M);
+        QCOMPARE(view->tabForm()->count(), 2);
+        typeInto(*view, 0, "fld_1", QStringLiteral("100"));
+        typeInto(*view, 0, "fld_2", QStringLiteral("55"));
+        QCOMPARE(shown(*view, 0, "fld_3"), DoubleLineEdit::format(45, 2));
+        typeInto(*view, 1, "fld_exp_storage", QStringLiteral("2000"));
+        typeInto(*view, 1, "fld_exp_travel", QStringLiteral("500"));
+        typeInto(*view, 1, "fld_exp_maintain_old", QStringLiteral("6000"));
+        typeInto(*view, 1, "fld_eligible_income", QStringLiteral("4000"));
+        QCOMPARE(shown(*view, 1, "fld_exp_maintain_old"), DoubleLineEdit::format(5000, 2));
+        QCOMPARE(shown(*view, 1, "fld_total_move_exp"), DoubleLineEdit::format(7500, 2));
+        QCOMPARE(shown(*view, 1, "fld_allowable_move_exp"), DoubleLineEdit::format(4000, 2));
+        QCOMPARE(shown(*view, 1, "fld_unused_amt"), DoubleLineEdit::format(3500, 2));
+        IndividualTaxData* me = view->family()->primary();
+        QCOMPARE(me->t1()->fld_219.value(), 4000.0);
+        QCOMPARE(me->summary()->fld_T1M_CarryForward.value(), 3500.0);
+        // The fixture's employment income of 50,000 less the deduction.
+        QCOMPARE(me->t1()->fld_236.value(), 46000.0);
+    }
 };
 
 QTEST_MAIN(TestCompanionView)

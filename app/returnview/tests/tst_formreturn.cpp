@@ -11,6 +11,8 @@
 #include "ScriptedPrompts.h"
 #include "widgets/BaseTaxPage.h"
 #include "widgets/DoubleLineEdit.h"
+#include "CalcTrace.h"
+#include "d1/TaxData_WS_D1.h"
 #include "sch6/TaxData_Sch6.h"
 #include "slips/TaxData_Slip_T4A.h"
 #include "t1032/TaxData_T1032_New.h"
@@ -19,7 +21,9 @@
 #include "widgets/WizardBase.h"
 #include "PpgWizardPage.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -115,6 +119,17 @@ private:
         QVERIFY2(b, button);
         b->click();
     }
+    // Presses the button of a line's box, answering Yes to going to its form.
+    void openLineDetails(Form_Return& view, int tab, const char* box)
+    {
+        view.tabForm()->setCurrentIndex(tab);
+        auto* edit = view.tabForm()->widget(tab)->findChild<DoubleLineEdit*>(QLatin1String(box));
+        QVERIFY(edit);
+        auto* button = edit->findChild<QAction*>(QStringLiteral("openWorksheet"));
+        QVERIFY2(button && button->isVisible(), box);
+        m_prompts->answers.push_back(PromptService::Yes);
+        button->trigger();
+    }
     static QString shown(Form_Return& view, int tab, const char* box)
     {
         auto* edit = view.tabForm()->widget(tab)->findChild<DoubleLineEdit*>(QLatin1String(box));
@@ -188,23 +203,68 @@ private slots:
         QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Quick Help"));
     }
 
-    // By hand: employment income 50,000 (fixture) + interest 1,000 typed on
-    // line 12100 = total income 51,000.00, shown on the page and in the status.
+    // By hand: employment income 50,000 (fixture) + interest 1,000 = total
+    // income 51,000.00. The interest is typed as a user does: the button of
+    // line 12100 leads to worksheet D1, whose line 4 takes the amount; the
+    // recalculated T1 shows it on line 12100 and in its totals and status.
     void editRecalculatesPageTreeAndStatus()
     {
         auto view = openView();
         view.owner->show();
         QApplication::setActiveWindow(view.owner.get());
         QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
-        typeInto(*view, 0, "fld_121", QStringLiteral("1000"));
+        openLineDetails(*view, 0, "fld_121");
+        QCOMPARE(m_prompts->shown.value(0), QStringLiteral("Do you want to go to form [Worksheet D1]"));
+        CTaxData_Form* d1 = view->family()->primary()->GetFormData(FORM_WS_D1, 0, false);
+        QVERIFY(d1);
+        QCOMPARE(view->currentObject(), d1);
+        QCOMPARE(view->tabForm()->count(), 3);
+        typeInto(*view, 0, "fld_12100_Credit", QStringLiteral("1000"));
+        QCOMPARE(shown(*view, 0, "fld_interest"), QStringLiteral("1,000.00"));
+        QCOMPARE(view->family()->primary()->t1()->fld_121.value(), 1000.0);
         QCOMPARE(view->family()->primary()->t1()->fld_150.value(), 51000.0);
-        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51,000.00"));
         QVERIFY(!m_host.statuses.isEmpty());
         QVERIFY2(m_host.statuses.last().contains(QStringLiteral("[Total Income]=51000.00")),
                  qPrintable(m_host.statuses.last()));
         QVERIFY(view->isChanged());
+        view->forwardTaxFormThere(FORM_T1);
+        QCOMPARE(shown(*view, 0, "fld_121"), QStringLiteral("1,000.00"));
+        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51,000.00"));
         // The spouse's return is untouched: 30,000.
         QCOMPARE(view->family()->spouse()->t1()->fld_150.value(), 30000.0);
+    }
+
+    // The dividend button of line 12000 leads to worksheet D1 too: eligible
+    // dividends of 1,000 received without a slip are 1,380.00 at 138% on line
+    // 12000. An edit recalculates once: refreshing the pages afterwards (here
+    // the review box, ticked in the document behind the page) starts none.
+    void dividendButtonOpensWorksheetD1()
+    {
+        auto view = openView();
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        openLineDetails(*view, 0, "fld_12000");
+        auto* d1 = dynamic_cast<TaxData_WS_D1*>(view->currentObject());
+        QVERIFY(d1);
+        d1->fld_review_221 = 1;
+        QPointer<QCheckBox> review = view->tabForm()->widget(1)->findChild<QCheckBox*>(QStringLiteral("fld_review_221"));
+        QVERIFY(review && !review->isChecked());
+        QSignalSpy flipped(review.data(), &QCheckBox::stateChanged);
+        int passes = 0;
+        CalcTrace::setSink([](void* n, const char* what) {
+            if (qstrcmp(what, "step0") == 0)
+                ++*static_cast<int*>(n);
+        }, &passes);
+        typeInto(*view, 0, "fld_OtherElgDiv", QStringLiteral("1000"));
+        CalcTrace::setSink(nullptr, nullptr);
+        QCOMPARE(passes, 4);  // one family calculation: two passes over both spouses
+        QVERIFY(review && review->isChecked());
+        QCOMPARE(flipped.count(), 0);  // filled with its signals blocked
+        QCOMPARE(shown(*view, 0, "fld_ws_F12000"), QStringLiteral("1,380.00"));
+        view->forwardTaxFormThere(FORM_T1);
+        QCOMPARE(shown(*view, 0, "fld_12000"), QStringLiteral("1,380.00"));
+        QCOMPARE(shown(*view, 0, "fld_12010"), QStringLiteral("0.00"));
     }
 
     // Schedule 7 reached from line 20800: 5,000 contributed with 20,000 of room
@@ -551,7 +611,7 @@ private slots:
         auto view = openView();
         const QByteArray before = fileBytes(m_path);
         if (edit) {
-            view->family()->primary()->t1()->fld_121 = 1000.0;
+            view->family()->primary()->t1()->fld_476 = 1000.0;
             view->onSignalCalc(view->family()->primary()->t1(), nullptr);
         }
         m_prompts->answers.push_back(PromptService::Answer(answer));
@@ -563,7 +623,7 @@ private slots:
             int result = -1;
             std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(m_path, result));
             QCOMPARE(result, 0);
-            QCOMPARE(back->primary()->t1()->fld_121.value(), 1000.0);
+            QCOMPARE(back->primary()->t1()->fld_476.value(), 1000.0);
             back->FreeData();
             QVERIFY(!view->isChanged());
         }
@@ -585,7 +645,7 @@ private slots:
     void closeWithAFailedSaveKeepsTheView()
     {
         auto view = openView();
-        view->family()->primary()->t1()->fld_121 = 1000.0;
+        view->family()->primary()->t1()->fld_476 = 1000.0;
         QFileInfo gone(m_dir.filePath(QStringLiteral("no-such-folder/tremblay.r24")));
         view->setFilepath(&gone);
         m_prompts->answers.push_back(PromptService::Yes);

@@ -30,7 +30,7 @@ private slots:
         // Edit on the spouse's side, then save from the return view.
         form->personSelector()->setCurrentIndex(1);
         TaxData_T1New* t1 = view.document()->spouse()->t1();
-        t1->fld_121 = 250.0;
+        t1->fld_476 = 250.0;
         form->onSignalCalc(t1, nullptr);
         QVERIFY(view.isChanged());
         QVERIFY(form->isChanged());
@@ -40,13 +40,13 @@ private slots:
         int result = -1;
         std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
         QCOMPARE(result, 0);
-        QCOMPARE(back->spouse()->t1()->fld_121.value(), 250.0);
+        QCOMPARE(back->spouse()->t1()->fld_476.value(), 250.0);
         // It reopens on the spouse's side.
         QCOMPARE(back->settings.spouseCurrent, 1);
         back->FreeData();
 
         // A changed return asks before closing; Cancel keeps it.
-        t1->fld_121 = 300.0;
+        t1->fld_476 = 300.0;
         prompts.answers.push_back(PromptService::Cancel);
         CString closedPath;
         QCOMPARE(form->onCloseReturn(closedPath), 0);

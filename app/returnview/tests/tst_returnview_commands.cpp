@@ -84,7 +84,7 @@ private slots:
         Form_Return* view = front();
         QVERIFY(view);
         view->tabForm()->setCurrentIndex(0);
-        auto* edit = view->tabForm()->widget(0)->findChild<QLineEdit*>(QStringLiteral("fld_121"));
+        auto* edit = view->tabForm()->widget(0)->findChild<QLineEdit*>(QStringLiteral("fld_10105"));
         QVERIFY(edit);
         edit->setFocus();
         edit->selectAll();

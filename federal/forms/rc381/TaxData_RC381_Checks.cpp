@@ -91,9 +91,3 @@ void TaxData_RC381::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     if (isF374Allowed() && fld_374 > 0.5)
         NETFILE_STRING_VALUE_Func(50374, 0, monthText(fld_374), block);
 }
-
-// The pages come with the form's pages.
-int TaxData_RC381::getUIPages(std::list<BaseTaxPage*>&, QWidget*)
-{
-    return 0;
-}

@@ -75,6 +75,7 @@ void TaxForm_T1New_tab2::AssociateFormData()
         {"fld_119", nullptr},
         {"fld_12000", "Calculated from worksheet D1."},
         {"fld_12010", "Calculated from worksheet D1."},
+        {"fld_121", "Calculated from worksheet D1."},
         {"fld_122", "Calculated from the line 12200 worksheet."},
         {"fld_125", nullptr},
         {"fld_160", "Calculated from Form T776."}, {"fld_126", "Calculated from Form T776."},

@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "ScriptedPrompts.h"
+#include "d1/TaxData_WS_D1.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "slips/TaxData_Slip_T5.h"
 #include <QProcess>
@@ -17,6 +18,7 @@ private slots:
     void catalogueLearnsTheFormsFromThePlugin();
     void employmentReturnShowsOntarioTax();
     void provincialTaxMovesTheBalance();
+    void dividendCreditReadsWorksheetD1();
     void coupleReturnExchangesBetweenOntarioManagers();
     void splitIncomeTaxTakesTheSurtaxOnce_data();
     void splitIncomeTaxTakesTheSurtaxOnce();
@@ -94,6 +96,30 @@ void TestOntarioReturn::provincialTaxMovesTheBalance()
     // tax deducted less the total payable, which includes line 42800.
     QVERIFY(t1->fld_435 >= t1->fld_420 + ontarioTax - 0.005);
     QCOMPARE_MONEY(t1->fld_484 - t1->fld_485, 9000.0 - t1->fld_435);
+}
+
+// The Ontario dividend tax credit takes the other than eligible dividends from
+// worksheet D1: eligible 1,000 and other 1,000 received without slips give
+// line 12000 1,380 + 1,150 = 2,530 and line 12010 1,150; the credit is
+// 1,380 x 10% = 138.00 plus 1,150 x 2.9863% = 34.34 (34.342), 172.34.
+void TestOntarioReturn::dividendCreditReadsWorksheetD1()
+{
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = 60000.0;
+    auto* d1 = dynamic_cast<TaxData_WS_D1*>(p.GetFormData(FORM_WS_D1, 0, true));
+    QVERIFY(d1);
+    d1->fld_OtherElgDiv = 1000.0;
+    d1->fld_OtherNonElgDiv = 1000.0;
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    QCOMPARE_MONEY(p.t1()->fld_12000, 2530.0);
+    QCOMPARE_MONEY(p.t1()->fld_12010, 1150.0);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    auto* credit = dynamic_cast<CFloatField*>(on428->findField(QStringLiteral("fld_61520")));
+    QVERIFY(credit);
+    QCOMPARE_MONEY(*credit, 172.34);
 }
 
 // Two Ontario spouses in one return: each has its own manager of the one
@@ -229,7 +255,7 @@ void TestOntarioReturn::foreignTaxCreditOfT2036()
     t5->box_15 = 2000.0;
     t5->box_16 = 300.0;
     TaxData_T1New* t1 = p.t1();
-    t1->fld_121 = 52000.0;
+    addOtherInterest(p, 50000.0);  // with the slip's 2,000 on line 12100: 52,000
     family->Calculate(FROM_NONE, nullptr);
     family->Calculate(FROM_NONE, nullptr);
     auto* f = dynamic_cast<TaxData_T2209_2036*>(p.GetFormData(FORM_T2209, 0, false));

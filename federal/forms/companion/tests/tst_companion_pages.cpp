@@ -5,6 +5,9 @@
 #include "StyledCheckBox.h"
 #include "StyledPlainTextEdit.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T1MNew.h"
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
@@ -187,6 +190,42 @@ private slots:
         type(child<StringLineEdit>(p, "fld_461"), QStringLiteral("004"));
         QCOMPARE(calc.count(), 1);
         QCOMPARE(dd.fld_461.str(), CString("004"));
+    }
+
+    void movingExpensesPagesBindEveryField()
+    {
+        TaxData_T1MNew m;
+        Pages pages = pagesOf(m);
+        QCOMPARE(int(pages.size()), 2);
+        BaseTaxPage* first = page(pages, 0);
+        BaseTaxPage* second = page(pages, 1);
+        for (BaseTaxPage* p : {first, second})
+            QCOMPARE(unboundNamedBoxes(*p, m), QStringList());
+        // Page 1: identification shown only, line 3 calculated, the reason as a radio group.
+        for (const char* name : {"fld_firstname", "fld_lastname", "fld_SIN"})
+            QVERIFY2(first->m_mapStringShowToField.contains(child<StringLineEdit>(first, name)), name);
+        QCOMPARE(child<StringLineEdit>(first, "fld_SIN")->maxLength(), 9);
+        QCOMPARE(child<StringLineEdit>(first, "fld_oldaddr_postcode")->maxLength(), 20);
+        QVERIFY(child<DoubleLineEdit>(first, "fld_3")->isReadOnly());
+        auto* reason = first->findChild<QButtonGroup*>(QStringLiteral("fld_move_reason"));
+        QVERIFY(reason && first->m_mapRadioGroupToField.value(reason) == &m.fld_move_reason);
+        QVERIFY(reason->checkedId() < 0);
+        QSignalSpy calc(first, &BaseTaxPage::signalCalc);
+        child<QRadioButton>(first, "fld_move_reason_1")->click();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(m.fld_move_reason.value(), 1);
+        QVERIFY(first->m_mapDateEditToField.size() == 2);
+        // Page 2: the four results shown only; the 29 entries bound.
+        for (const char* name : {"fld_total_move_exp", "fld_net_move_exp", "fld_allowable_move_exp", "fld_unused_amt"}) {
+            auto* box = child<DoubleLineEdit>(second, name);
+            QVERIFY2(!box->isEnabled() && second->m_mapFloatShowToField.contains(box), name);
+        }
+        QCOMPARE(second->m_mapFloatEditToField.size() + second->m_mapStringEditToField.size(), 29);
+        m.fld_exp_maintain_old = 6000;
+        m.Calculate01();
+        second->GetDataFromDoc();
+        QCOMPARE(child<DoubleLineEdit>(second, "fld_exp_maintain_old")->value(), 5000.0);
+        QCOMPARE(child<DoubleLineEdit>(second, "fld_total_move_exp")->value(), 5000.0);
     }
 };
 

@@ -229,8 +229,8 @@ private slots:
 
     // Typing an amount and leaving the box stores it, asks for a recalculation,
     // and the refreshed page shows the new totals. Expected figures by hand from
-    // the fixture (T4 income 50,000, federal tax 5,000, Ontario):
-    //  - 12100 of 1,000: 15000 = 50,000 + 1,000 = 51,000.
+    // the fixture (T4 income 50,000, federal tax 5,000, Ontario); line 12100
+    // comes from worksheet D1 (the return view's tests type it there):
     //  - 12800 of 800 (15600 is 1,000): 15000 = 50,000 + 800 = 50,800.
     //  - 22000 of 3,000 (21999 is 5,000): 23300 = 3,000; 23400 = 50,000 - 3,000
     //    = 47,000; 23600 = 47,000 (no repayment); 26000 = 47,000 (no deductions).
@@ -245,8 +245,6 @@ private slots:
         QTest::addColumn<QStringList>("shown");  // "box=text" after the refresh
         QTest::addColumn<QStringList>("entered");  // "field=amount" entered before
 
-        QTest::newRow("interest") << 2 << "fld_121" << "1000"
-            << QStringList{"fld_121=1,000.00", "fld_after_13010=51,000.00", "fld_150=51,000.00"} << QStringList{};
         QTest::newRow("support payments received") << 2 << "fld_128" << "800"
             << QStringList{"fld_after_13010=50,800.00", "fld_150=50,800.00"} << QStringList{"fld_156=1000"};
         QTest::newRow("support payments made") << 3 << "fld_220" << "3,000"
@@ -310,7 +308,7 @@ private slots:
         // are read-only too.
         QTest::newRow("total income") << 2
             << QStringList{"fld_101", "fld_102", "fld_104", "fld_113", "fld_114", "fld_11410", "fld_115",
-                           "fld_PensionSplitInc", "fld_UUCB", "fld_119", "fld_12000", "fld_12010", "fld_122",
+                           "fld_PensionSplitInc", "fld_UUCB", "fld_119", "fld_12000", "fld_12010", "fld_121", "fld_122",
                            "fld_125", "fld_160", "fld_126", "fld_127", "fld_12701", "fld_129", "fld_12905",
                            "fld_12906", "fld_130", "fld_13010", "fld_162", "fld_135", "fld_164", "fld_137",
                            "fld_166", "fld_139", "fld_168", "fld_141", "fld_170", "fld_143", "fld_144", "fld_145",

@@ -1,0 +1,165 @@
+// Worksheet D1, T2017 and T1229 in the family calculation: what the driver
+// hands them and what it carries back into the return, worked by hand.
+#include "CalcFixture.h"
+#include "FamilyCalculation.h"
+#include "FilingChecks.h"
+#include "ScriptedPrompts.h"
+#include "d1/TaxData_WS_D1.h"
+#include "slips/CSlipData_T4AOAS.h"
+#include "slips/TaxData_Slip_T4E.h"
+#include "slips/TaxData_Slip_T4PS.h"
+#include "slips/TaxData_Slip_T4RIF.h"
+#include "slips/TaxData_Slip_T5.h"
+
+using namespace CalcTest;
+
+namespace {
+template <class Slip> Slip* add(IndividualTaxData& person, ENUMTYPE_SLIP type)
+{
+    return dynamic_cast<Slip*>(addSlip(person, type));
+}
+
+TaxData_WS_D1* worksheetD1(IndividualTaxData& person)
+{
+    return dynamic_cast<TaxData_WS_D1*>(person.GetFormData(FORM_WS_D1, 0, false));
+}
+} // namespace
+
+class TestInvestmentForms : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+private slots:
+    void init() { prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    // A T5 with box 11 1,150, box 25 2,760 and bank interest (box 9909) 300;
+    // eligible dividends of 1,000 without a slip; the other-interest worksheet
+    // with bond interest 200 and mortgage interest -50.
+    //   line 12010: box 11                                   = 1,150
+    //   line 12000: boxes 11 and 25 3,910 + 1,000 x 138% 1,380 = 5,290
+    //   line 12100: slip interest 300 + worksheet 200 (the -50 counts as 0) = 500
+    void dividendsAndInterestFromSlips()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* t5 = add<TaxData_Slip_T5>(me, SLIP_T5);
+        t5->box_11 = 1150.0;
+        t5->box_25 = 2760.0;
+        t5->box_9909 = 300.0;
+        QVERIFY(calculateFamily(*family));
+        TaxData_WS_D1* d1 = worksheetD1(me);
+        QVERIFY2(d1, "the T5 calls for worksheet D1");
+        d1->fld_OtherElgDiv = 1000.0;
+        d1->m_wsOtherInterest.fld_ws_9910_2 = 200.0;
+        d1->m_wsOtherInterest.fld_ws_9912_2 = -50.0;
+        QVERIFY(calculateFamily(*family));
+        TaxData_T1New* t1 = me.t1();
+        QCOMPARE_MONEY(t1->fld_12010, 1150.0);
+        QCOMPARE_MONEY(t1->fld_12000, 5290.0);
+        QCOMPARE_MONEY(d1->m_wsOtherInterest.fld_ws_9912_2, 0.0);
+        QCOMPARE_MONEY(t1->fld_121, 500.0);
+        QCOMPARE(filingOf(*d1), (QStringList{"9909=300", "9910=200"}));
+    }
+
+    // T4PS box 31 is the taxable amount of other than eligible dividends (line
+    // 12010); box 25 the taxable eligible dividends: both in line 12000.
+    void profitSharingDividends()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* t4ps = add<TaxData_Slip_T4PS>(me, SLIP_T4PS);
+        t4ps->box_25 = 1380.0;
+        t4ps->box_31 = 115.0;
+        QVERIFY(calculateFamily(*family));
+        QVERIFY2(worksheetD1(me), "the T4PS calls for worksheet D1");
+        QCOMPARE_MONEY(worksheetD1(me)->fld_Box25T4PS, 115.0);
+        QCOMPARE_MONEY(me.t1()->fld_12010, 115.0);
+        QCOMPARE_MONEY(me.t1()->fld_12000, 1495.0);  // 1,380 + 115
+    }
+
+    // OAS of 8,500 and RRIF income of 102,497: line 23400 110,997, above 90,997
+    // by 20,000; 15% of it is 3,000, less than the OAS, so 3,000 is repaid on
+    // lines 23500 and 42200 and net income is 107,997.
+    void oasRecovery()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        add<CSlipData_T4AOAS>(me, SLIP_T4AOAS)->box_18 = 8500.0;
+        add<TaxData_Slip_T4RIF>(me, SLIP_T4RIF)->box_16 = 102497.0;
+        QVERIFY(calculateFamily(*family));
+        QVERIFY2(worksheetD1(me), "an OAS pension calls for worksheet D1");
+        QVERIFY(calculateFamily(*family));
+        TaxData_T1New* t1 = me.t1();
+        QCOMPARE_MONEY(t1->fld_234, 110997.0);
+        QCOMPARE_MONEY(t1->fld_235, 3000.0);
+        QCOMPARE_MONEY(t1->fld_422, 3000.0);
+        QCOMPARE_MONEY(t1->fld_236, 107997.0);
+    }
+
+    // EI regular benefits of 6,000 at 30% with RRIF income of 83,000: line 23400
+    // 89,000 is 10,000 above 79,000; the lesser of 10,000 and 6,000 is 6,000, at
+    // 30% 1,800. Line 11 (89,000 - 1,800 = 87,200) is below 90,997: no OAS part.
+    void eiRepayment()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* t4e = add<TaxData_Slip_T4E>(me, SLIP_T4E);
+        t4e->box_14 = 6000.0;
+        t4e->box_15 = 6000.0;
+        t4e->box_7 = 30.0;
+        add<TaxData_Slip_T4RIF>(me, SLIP_T4RIF)->box_16 = 83000.0;
+        QVERIFY(calculateFamily(*family));
+        QVERIFY(calculateFamily(*family));
+        TaxData_WS_D1* d1 = worksheetD1(me);
+        QVERIFY2(d1, "EI benefits call for worksheet D1");
+        QCOMPARE_MONEY(me.t1()->fld_234, 89000.0);
+        QCOMPARE_MONEY(d1->fld_F235_8_T4E, 1800.0);
+        QCOMPARE_MONEY(me.t1()->fld_235, 1800.0);
+    }
+
+    // For 2024 T4 boxes 91 and 92 are deducted on line 24900 with 39 and 41;
+    // line 24901 stays at 0.
+    void noAdditionalSecurityOptionsDeduction()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = 50000.0;
+        t4->box_39 = 600.0;
+        t4->box_91 = 1000.0;
+        ensureForm<TaxData_WS_D1>(me, FORM_WS_D1);
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(me.t1()->m_ws24900.fld_ws_249_from_slip, 1600.0);
+        QCOMPARE_MONEY(worksheetD1(me)->fld_F24901_FromT4, 0.0);
+        QCOMPARE_MONEY(me.t1()->fld_24901, 0.0);
+    }
+
+    // Carrying charges reach line 22100, and the minimum-tax amounts the T1's
+    // working totals; without the worksheet the lines are 0.
+    void carryingCharges()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        QVERIFY(calculateFamily(*family));
+        QVERIFY(!worksheetD1(me));
+        QCOMPARE_MONEY(me.t1()->fld_221, 0.0);
+        auto* d1 = ensureForm<TaxData_WS_D1>(me, FORM_WS_D1);
+        d1->fld_charge_2 = 400.0;
+        d1->fld_221_6784 = 250.0;
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(me.t1()->fld_221, 400.0);
+        QCOMPARE_MONEY(me.t1()->fld_ws_6784, 250.0);
+    }
+};
+
+QTEST_MAIN(TestInvestmentForms)
+#include "tst_investment_forms.moc"
