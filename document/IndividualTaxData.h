@@ -342,6 +342,8 @@ private:
     // from the slips and returns how many forms it created.
     int calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcTuition(TaxData_T1New& t1);
+    void calcHomeAccessibility(TaxData_T1New& t1);
+    void calcNovaScotiaCredits(TaxData_T1New& t1);
     void calcDonations(TaxData_T1New& t1);
     void calcPensionSplitElection(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcPensionSplitAmounts(TaxData_T1New& t1);

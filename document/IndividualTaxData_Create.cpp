@@ -19,7 +19,9 @@
 #include "rc359/TaxData_RC359.h"
 #include "t1153/CTaxData_T1153.h"
 #include "t1206/TaxData_T1206New.h"
+#include "credits/TaxData_NSInvestmentCredit.h"
 #include "credits/TaxData_Sch11.h"
+#include "credits/TaxData_Sch12_2016.h"
 #include "credits/TaxData_Sch9.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "foreignpension/TaxData_RC267New.h"
@@ -94,6 +96,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH13: return new TaxData_Sch13;
     case FORM_RC381: return new TaxData_RC381;
     case FORM_SCH8: return new TaxData_Sch8_14;
+    case FORM_SCH12_HOME_ACCESSIBILITY: return new TaxData_Sch12_2016;
+    case FORM_T224: return new TaxData_T224;
+    case FORM_T225: return new TaxData_T225;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;
     case 184: return new TaxData_RC59_e;

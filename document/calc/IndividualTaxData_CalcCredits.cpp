@@ -1,13 +1,17 @@
 // The credit schedules in a person's calculation: Schedules 9 and 11 take the
-// slips' donations and T2202 totals in step 1; Schedule 11 gives the T1 lines
-// 32300 and 45350 in step 3, Schedule 9 line 34900 in step 4.
+// slips' donations and T2202 totals in step 1; Schedules 11 and 12 give the T1
+// lines 32300, 45350 and 31285 in step 3, Schedule 9 line 34900 in step 4; the
+// Nova Scotia credits T225 and T224 are claimed in step 5 through the province
+// plug-in's form hooks.
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "DocTypes.h"
 #include "Money.h"
 #include "SlipTotals.h"
 #include "T1Amounts2024.h"
+#include "credits/TaxData_NSInvestmentCredit.h"
 #include "credits/TaxData_Sch11.h"
+#include "credits/TaxData_Sch12_2016.h"
 #include "credits/TaxData_Sch9.h"
 
 using CalcSupport::formFor;
@@ -78,4 +82,31 @@ void IndividualTaxData::calcDonations(TaxData_T1New& t1)
     CalcTrace::note("Sch9.Calculate01");
     sch9->Calculate01();
     t1.fld_349 = sch9->fld_TaxCredit.value();
+}
+
+void IndividualTaxData::calcHomeAccessibility(TaxData_T1New& t1)
+{
+    auto* sch12 = findForm<TaxData_Sch12_2016>(FORM_SCH12_HOME_ACCESSIBILITY);
+    if (!sch12) {
+        t1.fld_31285 = 0.0;
+        return;
+    }
+    CalcTrace::note("Sch12HomeAccessibility.Calculate01");
+    sch12->Calculate01();
+    t1.fld_31285 = sch12->fld_HAEAmount.value();
+}
+
+void IndividualTaxData::calcNovaScotiaCredits(TaxData_T1New& t1)
+{
+    // T225 first: the Nova Scotia tax that T224 may reduce is after its credit.
+    for (ENUMTYPE_FORM type : {FORM_T225, FORM_T224}) {
+        auto* form = findForm<TaxData_NSInvestmentCredit>(type);
+        if (!form)
+            continue;
+        form->m_age = t1.GetAge();
+        provMgr.beforeCalcFormData(type, form);
+        CalcTrace::note(type == FORM_T225 ? "T225.Calculate01" : "T224.Calculate01");
+        form->Calculate01();
+        provMgr.afterCalcFormData(type, form);
+    }
 }

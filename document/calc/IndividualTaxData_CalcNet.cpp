@@ -164,7 +164,7 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
         t1.fld_30450 = 0.0;
     }
     calcTuition(t1);
-    t1.fld_31285 = 0.0;
+    calcHomeAccessibility(t1);
 
     if (auto* sch2 = findForm<TaxData_Sch2>(FORM_SCH2)) {
         const double spouseIncome = t1.m_wsSpouseInc.fld_SpouseIncomeLine260.value();

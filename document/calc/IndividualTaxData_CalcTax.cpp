@@ -134,6 +134,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t1.fld_441 = 0.0;
     }
     t1.fld_479 = 0.0;
+    calcNovaScotiaCredits(t1);
     provMgr.CalcProvCredit(&t1, hookForms);
     calcWorkersBenefit(t1);
     if (auto* sch12 = findForm<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {

@@ -29,6 +29,9 @@ std::map<std::string, const void*> g_received;
 #if defined(TEST_PROVINCE_ON)
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_ON;
 constexpr int kTaxForm = 24, kSch2 = 26, kSch11 = 27;
+#elif defined(TEST_PROVINCE_NS)
+constexpr ENUMTYPE_PROVINCE kProvince = PROV_NS;
+constexpr int kTaxForm = 70, kSch2 = 72, kSch11 = 73;
 #else
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_MB;
 constexpr int kTaxForm = 60, kSch2 = 90, kSch11 = 91;
@@ -162,6 +165,30 @@ public:
         g_received["validate.t1206"] = t1206;
     }
     void WriteDataToWizards() override { record("plugin.WriteDataToWizards"); }
+#if defined(TEST_PROVINCE_NS)
+    // Nova Scotia's credit forms T225 (174) and T224 (173): line 4 is the tax
+    // before the credit (T224's after T225's), line 5 the credit taken.
+    static constexpr double kTaxBeforeCredits = 150000.0;
+    int beforeCalcFormData(int type, CTaxData_Form* form) override
+    {
+        if (type == 174)
+            m_equityCredit = 0.0;
+        if (type == 173 || type == 174)
+            amountOf(form, "fld_line2") = kTaxBeforeCredits - (type == 173 ? m_equityCredit : 0.0);
+        return 0;
+    }
+    int afterCalcFormData(int type, CTaxData_Form* form) override
+    {
+        if (type == 174)
+            m_equityCredit = amountOf(form, "fld_Claim").value();
+        return 0;
+    }
+    static CFloatField& amountOf(CTaxData_Form* form, const char* name)
+    {
+        return dynamic_cast<CFloatField&>(*form->findField(QString::fromLatin1(name)));
+    }
+    double m_equityCredit = 0.0;
+#endif
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override
     {
         record(partner && partner != this ? "plugin.ExchangeCoupledInfoAfterCalcTaxableIncome"

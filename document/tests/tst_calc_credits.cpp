@@ -2,7 +2,9 @@
 #include "DocTypes.h"
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
+#include "credits/TaxData_NSInvestmentCredit.h"
 #include "credits/TaxData_Sch11.h"
+#include "credits/TaxData_Sch12_2016.h"
 #include "credits/TaxData_Sch9.h"
 #include "schedules/TaxData_Sch2.h"
 #include "slips/TaxData_Slip_T2202.h"
@@ -29,6 +31,28 @@ TaxData_Slip_T2202* addT2202(IndividualTaxData& person, double fees, double part
     slip->period[0].fee = fees;
     slip->period[0].monthsPartTime = partTimeMonths;
     return slip;
+}
+
+// A Nova Scotia resident born in 1980, calculated with the stand-in Nova
+// Scotia plug-in, whose tax before the credits is 150,000.
+std::unique_ptr<CFamilyTaxData> novaScotiaFamily()
+{
+    DocTest::usePluginFolder();
+    auto family = std::make_unique<CFamilyTaxData>();
+    NewReturnAnswers a;
+    a.firstName = "Mira";
+    a.lastName = "Quill";
+    a.sin = "046 454 286";
+    a.birthDate = QDate(1980, 5, 17);
+    a.province = PROV_NS;
+    a.maritalStatus = MARITAL_SINGLE;
+    family->NewData(a);
+    return family;
+}
+
+template <class T> T* formOf(IndividualTaxData& person, ENUMTYPE_FORM type)
+{
+    return dynamic_cast<T*>(person.GetFormData(type, 0, true));
 }
 
 } // namespace
@@ -256,6 +280,70 @@ private slots:
         back->Calculate(FROM_NONE, nullptr);
         QVERIFY(!(*read != *sch11));
         QCOMPARE(read->fld_320_used.value(), 1200.0);
+    }
+
+    // Rows of 12,000 and 9,000, 5,000 claimed by others: 20,000 - 5,000 on T1 31285.
+    void homeAccessibilityGivesLine31285()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        auto* sch12 = formOf<TaxData_Sch12_2016>(me, FORM_SCH12_HOME_ACCESSIBILITY);
+        sch12->expenses[0].amount = 12000.0;
+        sch12->expenses[1].amount = 9000.0;
+        sch12->fld_3 = 5000.0;
+        family->Calculate(FROM_FORM, sch12);
+        QCOMPARE(me.t1()->fld_31285.value(), 15000.0);
+        // Line 35000 grows by 15% of it: credits 15,705 + 1,433 + 15,000 = 32,138.
+        QCOMPARE(me.t1()->fld_335.value(), 32138.0);
+        me.RemoveFormData(sch12, true, false);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.t1()->fld_31285.value(), 0.0);
+    }
+
+    // The Nova Scotia plug-in gives T225 the tax before its credit (150,000) and
+    // T224 that tax less T225's claim. T225: 200,000 against 150,000, limited to
+    // 112,500, 87,500 left. T224: 80,000 becomes 75,000; line 4 150,000 - 112,500
+    // = 37,500 claimed, 37,500 left.
+    void novaScotiaCreditsThroughThePlugin()
+    {
+        auto family = novaScotiaFamily();
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 50000.0;
+        auto* t225 = formOf<TaxData_T225>(me, FORM_T225);
+        auto* t224 = formOf<TaxData_T224>(me, FORM_T224);
+        QVERIFY(t225 && t224);
+        t225->fld_62250 = 200000.0;
+        t224->fld_62300 = 80000.0;
+        t224->fld_line2 = 5.0;  // the plug-in's figure replaces a typed one
+        family->Calculate(FROM_FORM, t224);
+        QCOMPARE(t225->fld_line2.value(), 150000.0);
+        QCOMPARE(t225->fld_Claim.value(), 112500.0);
+        QCOMPARE(t225->fld_Unused.value(), 87500.0);
+        QCOMPARE(t224->fld_62300.value(), 75000.0);
+        QCOMPARE(t224->fld_line2.value(), 37500.0);
+        QCOMPARE(t224->fld_Claim.value(), 37500.0);
+        QCOMPARE(t224->fld_Unused.value(), 37500.0);
+        QCOMPARE(t224->m_age, 44);
+        NetfileGenObjParamStru block;
+        t225->WriteNetfile(0, block);
+        t224->WriteNetfile(0, block);
+        QCOMPARE(block.valueOf(62250), CString("200000.00"));
+        QCOMPARE(block.valueOf(62300), CString("75000.00"));
+    }
+
+    // Outside Nova Scotia no plug-in fills line 4: the preparer's stands.
+    void novaScotiaCreditWithoutThePlugin()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* t224 = formOf<TaxData_T224>(me, FORM_T224);
+        t224->fld_62300 = 10000.0;
+        t224->fld_line2 = 4000.0;
+        family->Calculate(FROM_FORM, t224);
+        QCOMPARE(t224->fld_line2.value(), 4000.0);
+        QCOMPARE(t224->fld_Claim.value(), 4000.0);
+        QCOMPARE(t224->fld_Unused.value(), 6000.0);
     }
 
     // The spouse with the higher taxable income claims both spouses' donations

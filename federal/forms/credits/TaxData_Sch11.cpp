@@ -22,46 +22,20 @@ double monthsUsed(const CFloatField& typed, const CNumberField& slips, const CBo
 
 TaxData_Sch11::TaxData_Sch11() : CTaxData_Form(FORM_SCH11)
 {
-    addField(fld_320, "fld_320");
-    addField(fld_half320, "fld_half320");
-    addField(fld_CTC_limit, "fld_CTC_limit");
-    addField(fld_CTC_avail, "fld_CTC_avail");
-    addField(fld_overwrite_45350, "fld_overwrite_45350");
-    addField(fld_45350, "fld_45350");
-    addField(fld_AvailTuitionAmt, "fld_AvailTuitionAmt");
-    addField(fld_32001, "fld_32001");
-    addField(fld_CurTuitionAmt, "fld_CurTuitionAmt");
-    addField(fld_Unused, "fld_Unused");
-    addField(fld_TotalAmt, "fld_TotalAmt");
-    addField(fld_BaseTax, "fld_BaseTax");
-    addField(fld_TaxInc, "fld_TaxInc");
-    addField(fld_CreditsFromS1, "fld_CreditsFromS1");
-    addField(fld_Line12, "fld_Line12");
-    addField(fld_UnusedAmtInClaim, "fld_UnusedAmtInClaim");
-    addField(fld_Line14, "fld_Line14");
-    addField(fld_YearAmtInClaim, "fld_YearAmtInClaim");
-    addField(fld_educlaim_amt, "fld_educlaim_amt");
-    addField(fld_345, "fld_345");
-    addField(fld_overwrite_ColBMonth, "fld_overwrite_ColBMonth");
-    addField(fld_ColB_Month, "fld_ColB_Month");
-    addField(fld_overwrite_ColCMonth, "fld_overwrite_ColCMonth");
-    addField(fld_ColC_Month, "fld_ColC_Month");
-    addField(fld_Line11, "fld_Line11");
-    addField(fld_educlaim_amt_1, "fld_educlaim_amt_1");
-    addField(fld_total_unused, "fld_total_unused");
-    addField(fld_max_amt, "fld_max_amt");
-    addField(fld_18, "fld_18");
-    addField(fld_MaxTransfer, "fld_MaxTransfer");
-    addField(fld_transferamt, "fld_transferamt");
-    addField(fld_carryforward, "fld_carryforward");
-    addField(fld_320_slips, "fld_320_slips");
-    addField(fld_320_used, "fld_320_used");
-    addField(fld_ColB_Month_slips, "fld_ColB_Month_slips");
-    addField(fld_ColB_Month_used, "fld_ColB_Month_used");
-    addField(fld_ColC_Month_slips, "fld_ColC_Month_slips");
-    addField(fld_ColC_Month_used, "fld_ColC_Month_used");
-    addField(fld_45350_used, "fld_45350_used");
-    addField(fld_transferamt_used, "fld_transferamt_used");
+    addFields({QL_FIELD(fld_320), QL_FIELD(fld_half320), QL_FIELD(fld_CTC_limit), QL_FIELD(fld_CTC_avail),
+               QL_FIELD(fld_overwrite_45350), QL_FIELD(fld_45350), QL_FIELD(fld_AvailTuitionAmt),
+               QL_FIELD(fld_32001), QL_FIELD(fld_CurTuitionAmt), QL_FIELD(fld_Unused), QL_FIELD(fld_TotalAmt),
+               QL_FIELD(fld_BaseTax), QL_FIELD(fld_TaxInc), QL_FIELD(fld_CreditsFromS1), QL_FIELD(fld_Line12),
+               QL_FIELD(fld_UnusedAmtInClaim), QL_FIELD(fld_Line14), QL_FIELD(fld_YearAmtInClaim),
+               QL_FIELD(fld_educlaim_amt), QL_FIELD(fld_345), QL_FIELD(fld_overwrite_ColBMonth),
+               QL_FIELD(fld_ColB_Month), QL_FIELD(fld_overwrite_ColCMonth), QL_FIELD(fld_ColC_Month),
+               QL_FIELD(fld_Line11), QL_FIELD(fld_educlaim_amt_1), QL_FIELD(fld_total_unused),
+               QL_FIELD(fld_max_amt), QL_FIELD(fld_18), QL_FIELD(fld_MaxTransfer), QL_FIELD(fld_transferamt),
+               QL_FIELD(fld_carryforward)});
+    // Not stored: what the slips give and what is claimed.
+    addFields({QL_FIELD(fld_320_slips), QL_FIELD(fld_320_used), QL_FIELD(fld_ColB_Month_slips),
+               QL_FIELD(fld_ColB_Month_used), QL_FIELD(fld_ColC_Month_slips), QL_FIELD(fld_ColC_Month_used),
+               QL_FIELD(fld_45350_used), QL_FIELD(fld_transferamt_used)});
     addFieldOldName("fld_Unused", "fld_1");
     setStandardName("Schedule 11");
 }

@@ -19,52 +19,22 @@ constexpr double kCapitalGiftLimitRate = 0.25;                   // line 7
 
 TaxData_Sch9::TaxData_Sch9() : CTaxData_Form(ENUMTYPE_FORM(FORM_SCH9))
 {
-    addField(fld_LastYearAmount, "fld_LastYearAmount");
-    addField(fld_ThisYearAmount, "fld_ThisYearAmount");
-    addField(fld_1, "fld_1");
+    addFields({QL_FIELD(fld_LastYearAmount), QL_FIELD(fld_ThisYearAmount), QL_FIELD(fld_1)});
     addWorksheet(fld_ws_1, "fld_ws_1");
-    addField(fld_329, "fld_329");
+    addFields({QL_FIELD(fld_329)});
     addWorksheet(fld_ws_32900, "fld_ws_32900");
-    addField(fld_333, "fld_333");
-    addField(fld_334, "fld_334");
-    addField(fld_total_donation, "fld_total_donation");
-    addField(fld_236fromT1, "fld_236fromT1");
-    addField(fld_Line7, "fld_Line7");
-    addField(fld_ws_100pcnt, "fld_ws_100pcnt");
-    addField(fld_337, "fld_337");
-    addField(fld_339, "fld_339");
-    addField(fld_5_a, "fld_5_a");
-    addField(fld_Line11, "fld_Line11");
-    addField(fld_b4_limit, "fld_b4_limit");
-    addField(fld_donation_limit, "fld_donation_limit");
-    addField(fld_34000, "fld_34000");
-    addField(fld_34200, "fld_34200");
-    addField(fld_34200_after, "fld_34200_after");
-    addField(fld_Line16, "fld_Line16");
-    addField(fld_347, "fld_347");
-    addField(fld_34210, "fld_34210");
-    addField(fld_after_34210, "fld_after_34210");
-    addField(fld_TaxInc, "fld_TaxInc");
-    addField(fld_Line25, "fld_Line25");
-    addField(fld_FromLine14, "fld_FromLine14");
-    addField(fld_Param33Pcnt, "fld_Param33Pcnt");
-    addField(fld_Credit33Pcnt, "fld_Credit33Pcnt");
-    addField(fld_Param29Pcnt, "fld_Param29Pcnt");
-    addField(fld_Credit29Pcnt, "fld_Credit29Pcnt");
-    addField(fld_Param15Pcnt, "fld_Param15Pcnt");
-    addField(fld_Credit15Pcnt, "fld_Credit15Pcnt");
-    addField(fld_TaxCredit, "fld_TaxCredit");
-    addField(fld_bOverwwriteUnused, "fld_bOverwwriteUnused");
-    addField(fld_UnusedDonation, "fld_UnusedDonation");
-    addField(fld_F33700_Class_1, "fld_F33700_Class_1");
-    addField(fld_F33700_Recap_1, "fld_F33700_Recap_1");
-    addField(fld_F33700_Disp_1, "fld_F33700_Disp_1");
-    addField(fld_F33700_Dona_1, "fld_F33700_Dona_1");
-    addField(fld_F33700_4_1, "fld_F33700_4_1");
-    addField(fld_F33700_Result_1, "fld_F33700_Result_1");
-    addField(fld_F33900_1, "fld_F33900_1");
-    addField(fld_F33900_2, "fld_F33900_2");
-    addField(fld_F33900_3, "fld_F33900_3");
+    addFields({QL_FIELD(fld_333), QL_FIELD(fld_334), QL_FIELD(fld_total_donation), QL_FIELD(fld_236fromT1),
+               QL_FIELD(fld_Line7), QL_FIELD(fld_ws_100pcnt), QL_FIELD(fld_337), QL_FIELD(fld_339),
+               QL_FIELD(fld_5_a), QL_FIELD(fld_Line11), QL_FIELD(fld_b4_limit), QL_FIELD(fld_donation_limit),
+               QL_FIELD(fld_34000), QL_FIELD(fld_34200), QL_FIELD(fld_34200_after), QL_FIELD(fld_Line16),
+               QL_FIELD(fld_347), QL_FIELD(fld_34210), QL_FIELD(fld_after_34210), QL_FIELD(fld_TaxInc),
+               QL_FIELD(fld_Line25), QL_FIELD(fld_FromLine14), QL_FIELD(fld_Param33Pcnt),
+               QL_FIELD(fld_Credit33Pcnt), QL_FIELD(fld_Param29Pcnt), QL_FIELD(fld_Credit29Pcnt),
+               QL_FIELD(fld_Param15Pcnt), QL_FIELD(fld_Credit15Pcnt), QL_FIELD(fld_TaxCredit),
+               QL_FIELD(fld_bOverwwriteUnused), QL_FIELD(fld_UnusedDonation), QL_FIELD(fld_F33700_Class_1),
+               QL_FIELD(fld_F33700_Recap_1), QL_FIELD(fld_F33700_Disp_1), QL_FIELD(fld_F33700_Dona_1),
+               QL_FIELD(fld_F33700_4_1), QL_FIELD(fld_F33700_Result_1), QL_FIELD(fld_F33900_1),
+               QL_FIELD(fld_F33900_2), QL_FIELD(fld_F33900_3)});
     addFieldOldName("fld_34000", "fld_340");
     addFieldOldName("fld_34200", "fld_342");
     addFieldOldName("fld_34210", "fld_354");
