@@ -33,6 +33,8 @@ public:
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
+    // Alberta has no warning before filing.
+    bool AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11*, std::list<CString>&) override { return true; }
     bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_AB_Tax* ab428() const;
