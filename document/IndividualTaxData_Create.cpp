@@ -15,6 +15,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
+#include "t691/CTaxData_T1219.h"
+#include "t691/TaxData_T691New.h"
 #include "sch7/TaxData_Sch7.h"
 #include "rc359/TaxData_RC359.h"
 #include "t1153/CTaxData_T1153.h"
@@ -65,6 +67,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 20: return new TaxData_T2038New;
     case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
+    case FORM_T691: return new TaxData_T691New;
     case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
@@ -73,6 +76,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;
     case FORM_CPT20: return new TaxData_CPT20_New;
+    case FORM_T1219: return new CTaxData_T1219;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
     case FORM_T1KS_LASTYEAR:

@@ -11,6 +11,7 @@
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
 #include "companion/CTaxData_T1DD.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
@@ -71,10 +72,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     calcSplitIncomeTaxLine(t1);
     CalcTrace::note("T1.CalculateField404");
     t1.CalculateField404();
-    t1.fld_40427 = 0.0;
+    calcMinimumTaxBase(t1);
     CalcTrace::note("T1.CalculateField429AndNonResiSurTax");
     t1.CalculateField429AndNonResiSurTax();
-    calcWorking.basicFederalTax = t1.fld_429.value();
+    calcWorking.basicFederalTax = quebecAbatementBase(t1);
     t1.fld_440 = t1.getMainTaxProvince() == PROV_QC ? kQuebecAbatementRate * calcWorking.basicFederalTax : 0.0;
 
     CalculateT2209FedPart(t1);
@@ -95,7 +96,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
         t2038->fld_tax_otherwise_payable = t1.fld_406.value();
         CalcTrace::note("T2038.CalculateToLineD");
         t2038->CalculateToLineD();
-        t2038->CalculateToEnd(false);
+    }
+    const bool minimumTax = calcMinimumTaxAgainstRegularTax(t1, t2038);
+    if (t2038) {
+        t2038->CalculateToEnd(minimumTax);
         t1.fld_412 = t2038->fld_ITCFromT2038.value();
         t1.fld_454 = t2038->fld_refundable.value();
     } else {
@@ -103,8 +107,9 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
         t1.fld_454 = 0.0;
     }
     CalcTrace::note("T1.CalculateField417");
-    t1.CalculateField417(false);
+    t1.CalculateField417(minimumTax);
     calcFederalSplitIncomeTax(t1);
+    calcMinimumTaxPayable(t1);
     if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
         setIdentity(*t1172, t1, calcWorking.sin);
         CalcTrace::note("T1172.Calculate01");
@@ -242,9 +247,13 @@ void IndividualTaxData::CalculateAdjustment(TaxData_T1New& t1)
 {
     const double rental = t1.fld_126.value();
     const double grossRents = t1.fld_160.value();
-    const bool needed = IsNonZeroAmount(rental) ? rental <= -kMoneyMargin
-                                                : IsNonZeroAmount(grossRents);
-    if (needed && IsZeroAmount(t1.fld_ws_6783.value()))
+    // Net rental income with carrying charges on worksheet D1, a rental loss,
+    // or gross rents that net to nothing.
+    auto* d1 = findForm<TaxData_WS_D1>(FORM_WS_D1);
+    const bool needed = IsNonZeroAmount(rental)
+                            ? rental <= -kMoneyMargin || (d1 && IsPositiveAmount(d1->fld_charge_1))
+                            : IsNonZeroAmount(grossRents);
+    if (!calcMinimumTaxMarkers(t1, needed) && needed && IsZeroAmount(t1.fld_ws_6783.value()))
         t1.fld_ws_6783 = 1.0;
 }
 

@@ -96,10 +96,12 @@ private slots:
         QCOMPARE(sch9->fld_236fromT1.value(), 50000.0);
         QCOMPARE(sch9->fld_34000.value(), 1500.0);
         QCOMPARE(me.t1()->fld_349.value(), 407.0);
+        // The return's filing block: the schedule's lines and the T1's 34900.
         NetfileGenObjParamStru block;
-        sch9->WriteNetfile(0, block);
+        me.WriteNetfile(1, block);
         QCOMPARE(block.valueOf(32900), CString("300"));
         QCOMPARE(block.valueOf(34000), CString("1500"));
+        QCOMPARE(block.valueOf(34900), CString("407"));
 
         // The slip corrected: the schedule follows it; T4A box 46 counts too.
         t4->box_46 = 0.0;

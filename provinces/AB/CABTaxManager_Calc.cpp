@@ -16,6 +16,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/TaxData_T691New.h"
 #include <algorithm>
 
 using namespace Alberta2024;
@@ -150,7 +151,7 @@ void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
 
 void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
                                               TaxData_Sch9*, TaxData_T1206New* t1206,
-                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New*,
+                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
                                               CTaxData_T1219*, TaxData_T2017New*)
 {
     TaxData_AB_Tax* f = ab428();
@@ -175,8 +176,7 @@ void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*,
     f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim);
     f->CalculateLine39();
 
-    // T691's provincial base counts as none until the program hands T691 in.
-    f->fld_fromT691 = 0.0;
+    f->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
     f->CalculateBeforeMineralExplorationTaxCredit();
 
     // The program holds no T2203: the whole income is Alberta's.

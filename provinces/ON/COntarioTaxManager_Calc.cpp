@@ -19,6 +19,8 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/TaxData_T691New.h"
+#include <algorithm>
 
 using namespace Ontario2024;
 
@@ -148,7 +150,7 @@ void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* s
 
 void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
                                                    TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New* t1206,
-                                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New*,
+                                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
                                                    CTaxData_T1219*, TaxData_T2017New*)
 {
     TaxData_ON_Tax* f = on428();
@@ -175,9 +177,9 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     // The split-income tax (line 54) comes at T1206's Ontario rate, which has
     // the surtax built in: line 65 takes it out of what the surtax is worked on.
     f->fld_61510 = ProvSplitIncomeTax::beforeCredits(t1206);
-    // Minimum tax (T691) and the T2203 share count as none until the program
-    // hands those forms in.
-    f->fld_Line95FromT691 = 0.0;
+    // The additional tax for minimum tax purposes is worked from T691 line 95.
+    f->fld_Line95FromT691 = t691 ? std::max(0.0, t691->fld_95.value()) : 0.0;
+    // The T2203 share counts as none until the program hands that form in.
     f->fld_t2203_on_percent = 100.0;
     f->CalculateLine81(true);
     f->CalculateLine81(false);
