@@ -37,8 +37,10 @@
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
+#include "companion/TaxData_T1ANew.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "d1/TaxData_WS_D1.h"
+#include "t2017/TaxData_T2017New.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -71,6 +73,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
+    case FORM_T1A: return new TaxData_T1ANew;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case FORM_T1DD: return new CTaxData_T1DD;
@@ -112,6 +115,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 199: return new TaxData_T2039;
     case 205: return new TaxData_Sch15;
     case FORM_WS_D1: return new TaxData_WS_D1;
+    case FORM_T2017: return new TaxData_T2017New;
     case 207: return new TaxData_T1248SchD;
     case 209: return new TaxData_InstalmentCalc;
     case 212: return new TaxData_T2048;

@@ -10,6 +10,8 @@
 #include "slips/TaxData_Slip_T4PS.h"
 #include "slips/TaxData_Slip_T4RIF.h"
 #include "slips/TaxData_Slip_T5.h"
+#include "schedules/TaxData_Sch3.h"
+#include "t2017/TaxData_T2017New.h"
 
 using namespace CalcTest;
 
@@ -158,6 +160,33 @@ private slots:
         QVERIFY(calculateFamily(*family));
         QCOMPARE_MONEY(me.t1()->fld_221, 400.0);
         QCOMPARE_MONEY(me.t1()->fld_ws_6784, 250.0);
+    }
+
+    // T2017 with last year's QFFP reserve of 10,000, this year's 4,000 + 2,000,
+    // 3,000 less 1,000 to a child, a QBT reserve of 500 and 1,000 after June 24:
+    // line 67060 = 4,000 + 2,000 - 500 = 5,500 to line 19199; line 67059 1,000
+    // to line 19200 as -1,000; line 12700 = (5,500 - 1,000) x 50% = 2,250.
+    void reservesReachScheduleThree()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* sch3 = ensureForm<TaxData_Sch3>(me, FORM_SCH3);
+        auto* t2017 = ensureForm<TaxData_T2017New>(me, FORM_T2017);
+        t2017->fld_66843 = 10000.0;
+        t2017->fld_b4_66831 = 4000.0;
+        t2017->fld_66831 = 2000.0;
+        t2017->fld_66910 = 3000.0;
+        t2017->fld_66920 = 1000.0;
+        t2017->fld_66935 = 500.0;
+        t2017->fld_28 = 1000.0;
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(sch3->fld_19199, 5500.0);
+        QCOMPARE_MONEY(sch3->fld_19200, -1000.0);
+        QCOMPARE_MONEY(me.t1()->fld_127, 2250.0);
+        me.RemoveFormData(t2017, true, false);
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(sch3->fld_19199, 0.0);
+        QCOMPARE_MONEY(sch3->fld_19200, 0.0);
     }
 };
 
