@@ -63,14 +63,15 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     return form;
 }
 
-bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
+bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
 {
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
-    // A forgotten form's slot is cleared whatever it held; a slot holding the
-    // form being destroyed never outlives it.
-    if (keptIt != m_kept.end() && (forget || keptIt->second == form))
+    // The slot is cleared when it holds the form being destroyed, whatever the
+    // flag says: freeing a detached copy leaves the kept form alone, and a
+    // kept form never outlives its slot.
+    if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
     // A form of one of the types that the plug-in did not make is not its to
     // free: false, so that the caller frees it.
@@ -120,6 +121,20 @@ void CProvPluginManager::initTaxStairs()
         m_provTaxStairs.addLevel(b.threshold, b.rate, b.taxBelow);
 }
 
+void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
+{
+    constexpr int kT1Type = 1;
+    const ProvFlagField& link = m_tables.disabilityClaim;
+    CTaxData_Form* form = link.field ? keptForm(link.formType) : nullptr;
+    auto* claim = form ? dynamic_cast<CIntField*>(form->findField(QString::fromLatin1(link.field))) : nullptr;
+    if (wizardChanged || !claim || !t1)
+        return;
+    if (changedType == kT1Type)
+        *claim = t1->m_ws31600.fld_ws316_claim.value();
+    else if (changedType == link.formType)
+        t1->m_ws31600.fld_ws316_claim = claim->value();
+}
+
 CTaxData_Form* CProvPluginManager::keptForm(int type) const
 {
     auto it = m_kept.find(type);
@@ -144,10 +159,14 @@ bool CProvPluginManager::getProvAmountClaimed(int lineCode, double& value)
 {
     value = 0.0;
     auto* field = dynamic_cast<CFloatField*>(amountField(m_tables.amounts, lineCode));
-    if (!field)
-        return false;
-    value = field->value();
-    return true;
+    if (field) {
+        value = field->value();
+        return true;
+    }
+    for (const ProvAmountCode& c : m_tables.amounts)
+        if (c.code == lineCode)
+            return c.zeroWithoutForm && !keptForm(c.formType);
+    return false;
 }
 
 bool CProvPluginManager::getProvAmountClaimed(int lineCode, int& value)
