@@ -83,17 +83,26 @@ int TaxForm_NU_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<P
 void TaxForm_NU_Sch2_tab1::GetDataFromDoc()
 {
     if (auto* s2 = formAs<TaxData_NU_Sch2>()) {
-        // A couple's return: the spouse's amounts come from the spouse's Form NU428.
+        // Without a spouse (or a spouse lost in the year) the calculation clears
+        // lines 1 to 5; on a couple's return the spouse's amounts come from the
+        // spouse's Form NU428.
         const bool coupled = s2->isCoupledReturn();
+        const QString noClaim = tr("You have no spouse or common-law partner to transfer amounts from.");
         const QString fromSpouse = tr("Calculated from your spouse's Form NU428.");
-        for (DoubleLineEdit* box : {ui.fld_5900, ui.fld_3, ui.fld_SpF58040, ui.fld_SpLine24, ui.fld_SpF58560})
+        const QString cleared = s2->m_bCanClaim ? fromSpouse : noClaim;
+        for (DoubleLineEdit* box : {ui.fld_5900, ui.fld_3})
+            setTyped(box, s2->m_bCanClaim && !coupled, cleared);
+        setTyped(ui.fld_4, s2->m_bCanClaim, noClaim);
+        for (DoubleLineEdit* box : {ui.fld_SpF58040, ui.fld_SpLine24, ui.fld_SpF58560})
             setTyped(box, !coupled, fromSpouse);
         // Line 2 is worked from the spouse's net income unless the spouse came
         // to or left Canada in the year and "overwrite" is ticked.
-        const bool mayType = !coupled && s2->m_bAgeAmountMayBeTyped;
+        const bool mayType = s2->m_bCanClaim && !coupled && s2->m_bAgeAmountMayBeTyped;
         ui.fld_overwrite_5902->setEnabled(mayType);
         setTyped(ui.fld_1, mayType && s2->fld_overwrite_5902.isChecked(),
-                 coupled ? fromSpouse : tr("Calculated from your spouse's age and net income."));
+                 !s2->m_bCanClaim ? noClaim
+                 : coupled        ? fromSpouse
+                                  : tr("Calculated from your spouse's age and net income."));
     }
     BaseTaxPage::GetDataFromDoc();
 }
