@@ -315,7 +315,10 @@ private:
     void calcWorksheetD1(TaxData_T1New& t1);
     void calcSocialBenefitsRepayment(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSecurityOptionsChart(TaxData_T1New& t1);
+    // The companion forms' fills (calc/IndividualTaxData_CalcCompanion.cpp).
     void calcMovingExpenses(TaxData_T1New& t1);
+    void calcLossCarryBack(TaxData_T1New& t1);
+    void calcDirectDeposit(TaxData_T1New& t1);
     // What the CPP forms receive besides the slip totals.
     struct CppInputs
     {

@@ -37,6 +37,7 @@
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
+#include "companion/TaxData_T1ANew.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "d1/TaxData_WS_D1.h"
 #include "companion/TaxData_T1MNew.h"
@@ -71,6 +72,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
+    case FORM_T1A: return new TaxData_T1ANew;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case FORM_T1DD: return new CTaxData_T1DD;

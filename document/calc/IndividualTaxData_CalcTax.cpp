@@ -10,7 +10,6 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
-#include "companion/CTaxData_T1DD.h"
 #include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
@@ -156,6 +155,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     t1.fld_450_after = t1.fld_31210.value();
     CalcTrace::note("T1.CalculateBalance");
     t1.CalculateBalance(true);
+    calcLossCarryBack(t1);
 
     if (auto* t5004 = findForm<TaxData_T5004>(ENUMTYPE_FORM(55))) {
         setIdentity(*t5004, t1, calcWorking.sin);
@@ -199,20 +199,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         CalcTrace::note("T1ADJ.Calculate01");
         adj->Calculate01();
     }
-    if (auto* deposit = findForm<CTaxData_T1DD>(FORM_T1DD)) {
-        deposit->fld_firstname = t1.fld_FirstName.str();
-        deposit->fld_lastname = t1.fld_LastName.str();
-        deposit->fld_SIN = t1.fld_SinNum.str();
-        deposit->fld_addr = t1.fld_Addr.str();
-        deposit->fld_pobox = t1.fld_LargerPOBox.str();
-        deposit->fld_city = t1.fld_LargerCity.str();
-        // A foreign address has no province: the form keeps the one it had.
-        if (!t1.fld_bUseForeignAddr.isChecked())
-            deposit->fld_prov = t1.fld_iProvResidence.value();
-        deposit->fld_postcode = t1.fld_PostCode.str();
-        CalcTrace::note("T1DD.Calculate01");
-        deposit->Calculate01();
-    }
+    calcDirectDeposit(t1);
     if (auto* t1135 = findForm<TaxData_T1135New>(DocForm::T1135)) {
         if (t1135->isIndividual()) {
             t1135->fld_first_name = t1.fld_FirstName.str();

@@ -58,7 +58,7 @@ private slots:
         IndividualTaxData& me = *family->primary();
         for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
-        for (int type : {FORM_T1M, FORM_T1DD})  // the companion forms
+        for (int type : {FORM_T1M, FORM_T1DD, FORM_T1A})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_SCH9, FORM_SCH11, FORM_SCH12_HOME_ACCESSIBILITY, FORM_T224, FORM_T225})  // credits
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -94,7 +94,8 @@ private slots:
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "T225.Calculate01", "T224.Calculate01", "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",
-            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "T1DD.Calculate01",
+            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T1A.Calculate01", "T183.Calculate01",
+            "T1DD.Calculate01",
             "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
             "primary", "step6",

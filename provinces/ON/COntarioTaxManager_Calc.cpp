@@ -322,16 +322,8 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
     if (!partner || !s2 || !m_t1)
         return;
     using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::read(*partner);
-    const TaxData_T1New* other = partner->taxT1();
-    double age = amounts.age;
-    // The spouse's age amount is prorated to this person's days in Canada when
-    // only this person is prorated as an immigrant or emigrant.
-    if (m_t1->shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant())) {
-        const ProvReturnFacts facts = returnFacts();
-        age = facts.toCanada(age);
-    }
-    s2->fld_1 = age;
+    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+    s2->fld_1 = amounts.age;
     s2->fld_2 = amounts.pension;
     s2->fld_3 = amounts.disability;
     s2->fld_SpF58040 = amounts.basicPersonal;
