@@ -80,7 +80,6 @@ const QHash<int, const char*>& formSubjects()
         {60, "Manitoba Tax"},
         {63, "Newfoundland and Labrador Tax"},
         {66, "Northwest Territories Tax"},
-        {70, "Nova Scotia Tax"},
         {74, "Nunavut Tax"},
         {78, "Prince Edward Island Tax"},
         {81, "Saskatchewan Tax"},

@@ -29,7 +29,8 @@ int TaxData_T1285New::Calculate01()
     fld_total_unused_credit = fld_7 - fld_8;
     // Applied to the previous years in order, each cut to what is still left.
     double left = fld_total_unused_credit;
-    for (CFloatField* year : {&fld_6225, &fld_6226, &fld_6227}) {
+    CFloatField* const years[] = {&fld_6225, &fld_6226, &fld_6227};
+    for (CFloatField* year : years) {
         *year = std::min(year->value(), left);
         left -= *year;
     }

@@ -63,14 +63,15 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     return form;
 }
 
-bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
+bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
 {
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
-    // A forgotten form's slot is cleared whatever it held; a slot holding the
-    // form being destroyed never outlives it.
-    if (keptIt != m_kept.end() && (forget || keptIt->second == form))
+    // The slot is cleared when it holds the form being destroyed, whatever the
+    // flag says: freeing a detached copy leaves the kept form alone, and a
+    // kept form never outlives its slot.
+    if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
     liveForms().erase(form);
     delete form;
