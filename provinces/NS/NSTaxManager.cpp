@@ -52,6 +52,7 @@ ProvPluginTables novaScotiaTables()
         {619501, ns428, "fld_bClaimLowIncCredit", false, true},
     };
     t.makeWizard = &make<CWizData_NS>;
+    t.disabilityClaim = {ns428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

@@ -30,7 +30,6 @@ using ProvChecks::nonZero;
 
 namespace {
 
-constexpr int kT1Type = 1;
 constexpr int kT224Type = 173;
 constexpr int kT225Type = 174;
 
@@ -57,18 +56,6 @@ int childrenForReduction(const DependantInfoStruct* deps, bool eligibleDependant
 }
 
 } // namespace
-
-void NSTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_NS_Tax* f = ns428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last.
-    if (changedType == kT1Type)
-        f->fld_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_NS_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
-}
 
 void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
                                               TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
@@ -171,14 +158,10 @@ void NSTaxManager::fillNovaScotiaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2
     TaxData_NS_Sch2* s2 = nsSch2();
     if (!s2)
         return;
-    s2->m_bSpouse65OrOver = t1.IsSpouseAgeNotUnder65();
-    s2->m_bSpouseNotUnder18 = t1.IsSpouseAgeNotUnder18();
-    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaim = t1.canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_6 = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    s2->m_spouse = ProvSpouseExchange::ScheduleTwoInputs::fromReturn(t1, sch2, *this);
+    s2->fld_2 = s2->m_spouse.pension;
+    s2->fld_6 = s2->m_spouse.spouseTaxableIncome;
+    s2->fld_SpF26000 = s2->m_spouse.spouseTax;
 }
 
 void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
@@ -211,8 +194,9 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
 
     if (TaxData_NS_Sch2* s2 = nsSch2()) {
         const int days = int(facts.daysInYear);
-        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOver, s2->m_spouseNetIncome, days,
-                                                                  days, kCredits.ageMax, kCredits.ageThreshold,
+        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_spouse.spouse65OrOver,
+                                                                  s2->m_spouse.spouseNetIncome, days, days,
+                                                                  kCredits.ageMax, kCredits.ageThreshold,
                                                                   kCredits.ageRate);
         if (t1->canNotOverwriteSpouseAgeAmount())
             s2->fld_overwrite_5902 = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvSpouseExchange.h"
 #include "TaxDataForm.h"
 
 // Nova Scotia Schedule 2, amounts transferred from the spouse or common-law
@@ -33,9 +34,6 @@ public:
     ProvField::Calc<0, 0> fld_result;    // to NS428 line 58640
 
     // Set by the manager before each calculation, not stored.
-    bool m_bCanClaim = false;
-    double m_spouseNetIncome = 0.0;
-    bool m_bSpouse65OrOver = false;
-    bool m_bSpouseNotUnder18 = true;
+    ProvSpouseExchange::ScheduleTwoInputs m_spouse;
     double m_spouseAgeAmount = 0.0;
 };

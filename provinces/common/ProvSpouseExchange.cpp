@@ -2,6 +2,7 @@
 #include "CProvincialTaxManager.h"
 #include "ProvReturnFacts.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
 
 namespace ProvSpouseExchange {
 
@@ -60,6 +61,19 @@ SpouseIncomeLines SpouseIncomeLines::fromOwnReturn(const TaxData_T1New& own)
     s.line11700 = own.fld_SpouseUUCB;
     s.line12500 = own.fld_spouse_RDSP_income;
     return s;
+}
+
+ScheduleTwoInputs ScheduleTwoInputs::fromReturn(const TaxData_T1New& own, const TaxData_Sch2* sch2,
+                                                 CProvincialTaxManager& manager)
+{
+    ScheduleTwoInputs in;
+    in.canClaim = own.canClaimSch2();
+    in.spouse65OrOver = own.IsSpouseAgeNotUnder65();
+    in.spouseNotUnder18 = own.IsSpouseAgeNotUnder18();
+    in.spouseNetIncome = own.getSpouseNetIncForSpouseCredit(false);
+    in.pension = sch2 ? sch2->fld_355.value() : 0.0;
+    in.spouseTaxableIncome = manager.CalcSpouseTaxIncForS2(own.m_wsSpouseInc.fld_SpouseIncomeLine260, in.spouseTax);
+    return in;
 }
 
 } // namespace ProvSpouseExchange

@@ -1,6 +1,7 @@
 #pragma once
 
 class CProvincialTaxManager;
+class TaxData_Sch2;
 class TaxData_T1New;
 struct ProvReturnFacts;
 
@@ -47,6 +48,25 @@ struct SpouseIncomeLines
     static SpouseIncomeLines fromPartnerReturn(const TaxData_T1New& partner);
     // From the spouse amounts entered on the person's return.
     static SpouseIncomeLines fromOwnReturn(const TaxData_T1New& own);
+};
+
+// What a provincial Schedule 2 takes from the person's own return before the
+// couple exchange: the spouse's circumstances, the federal pension amount
+// transferred (Schedule 2 line 35500), and the spouse's taxable income as the
+// schedule takes it (above the province's first bracket, the spouse's
+// provincial tax at the lowest rate) with that tax.
+struct ScheduleTwoInputs
+{
+    bool canClaim = false;
+    bool spouse65OrOver = false;
+    bool spouseNotUnder18 = true;
+    double spouseNetIncome = 0.0;
+    double pension = 0.0;
+    double spouseTaxableIncome = 0.0;
+    double spouseTax = 0.0;
+
+    static ScheduleTwoInputs fromReturn(const TaxData_T1New& own, const TaxData_Sch2* sch2,
+                                        CProvincialTaxManager& manager);
 };
 
 } // namespace ProvSpouseExchange

@@ -2,6 +2,7 @@
 // (NovaScotiaFigures2024.h), at form level and through the manager's hooks on
 // a T1 whose lines are set as the federal part leaves them.
 #include "Dependants.h"
+#include "MoneyCompare.h"
 #include "FileVersions.h"
 #include "MyDataStream.h"
 #include "NSTaxManager.h"
@@ -17,17 +18,6 @@
 #include "schedules/TaxData_Sch5.h"
 #include <QtTest>
 #include <memory>
-
-// Amounts agree when they round to the same cent.
-#define QCOMPARE_MONEY(actual, expected)                                                           \
-    do {                                                                                           \
-        const double a_ = (actual);                                                                \
-        const double e_ = (expected);                                                              \
-        if (!QTest::qVerify(qAbs(a_ - e_) < 0.005, #actual,                                        \
-                            qPrintable(QString("%1 != %2").arg(a_, 0, 'f', 4).arg(e_, 0, 'f', 4)), \
-                            __FILE__, __LINE__))                                                   \
-            return;                                                                                \
-    } while (false)
 
 namespace {
 
@@ -558,21 +548,21 @@ void TestNovaScotiaForms::scheduleTwoTransfer()
 void TestNovaScotiaForms::scheduleTwoLimits()
 {
     TaxData_NS_Sch2 s2;
-    s2.m_bCanClaim = true;
+    s2.m_spouse.canClaim = true;
     s2.m_spouseAgeAmount = 2500.0;
     s2.fld_overwrite_5902 = 1;
     s2.fld_1 = 3000.0;
     s2.fld_2 = 1500.0;
     s2.fld_3 = 9000.0;
     s2.fld_4 = -10.0;
-    s2.m_bSpouseNotUnder18 = false;
+    s2.m_spouse.spouseNotUnder18 = false;
     s2.Calculate01();
     QCOMPARE_MONEY(s2.fld_1, 2500.0);  // an entry above the computed amount
     QCOMPARE_MONEY(s2.fld_2, 1173.0);
     QCOMPARE_MONEY(s2.fld_3, 9000.0);  // under 18: up to 10,790
     QCOMPARE_MONEY(s2.fld_4, 0.0);
     s2.fld_1 = 2000.0;
-    s2.m_bSpouseNotUnder18 = true;
+    s2.m_spouse.spouseNotUnder18 = true;
     s2.fld_4 = 6000.0;
     s2.Calculate01();
     QCOMPARE_MONEY(s2.fld_1, 2000.0);
@@ -594,12 +584,12 @@ void TestNovaScotiaForms::scheduleTwoLimits()
 void TestNovaScotiaForms::scheduleTwoCannotBeClaimed()
 {
     TaxData_NS_Sch2 s2;
-    s2.m_bCanClaim = true;
+    s2.m_spouse.canClaim = true;
     s2.fld_2 = 1000.0;
     s2.fld_6 = 5000.0;
     s2.Calculate01();
     QCOMPARE_MONEY(s2.fld_59120, 5000.0);
-    s2.m_bCanClaim = false;
+    s2.m_spouse.canClaim = false;
     s2.Calculate01();
     for (const CFloatField* f : std::initializer_list<const CFloatField*>{&s2.fld_1, &s2.fld_2, &s2.fld_5, &s2.fld_6,
                                                                           &s2.fld_59120, &s2.fld_result})
@@ -610,7 +600,7 @@ void TestNovaScotiaForms::scheduleTwoCannotBeClaimed()
     NetfileGenObjParamStru block;
     s2.WriteNetfile(0, block);
     QVERIFY(!block.has(59120));
-    s2.m_bCanClaim = true;
+    s2.m_spouse.canClaim = true;
     s2.Calculate01();
     s2.Warning(warnings);
     QCOMPARE(warnings.size(), size_t(1));

@@ -2,6 +2,7 @@
 // record, the T225 and T224 hooks, the spouse exchange, the checks and the
 // return summary.
 #include "CWizData_NS.h"
+#include "MoneyCompare.h"
 #include "NSTaxManager.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
@@ -40,8 +41,6 @@ struct Managed
     }
     NSTaxManager manager;
 };
-
-bool closeTo(double a, double b) { return qAbs(a - b) < 0.005; }
 
 } // namespace
 
@@ -413,11 +412,11 @@ void TestNovaScotiaManager::scheduleElevenFromTheFederalOne()
     TaxData_NS_Sch11* s11 = m.manager.nsSch11();
     QCOMPARE(s11->fld_2.value(), 6000.0);
     QCOMPARE(s11->fld_4.value(), 1600.0);
-    QVERIFY(closeTo(s11->fld_7, 80400.23));
+    QCOMPARE_MONEY(s11->fld_7, 80400.23);
     // Credits before tuition: 9,414.90 (basic with its supplement).
-    QVERIFY(closeTo(s11->fld_8, 9414.90));
-    QVERIFY(closeTo(s11->fld_13, 7600.0));
-    QVERIFY(closeTo(m.manager.ns428()->fld_tuition, 7600.0));
+    QCOMPARE_MONEY(s11->fld_8, 9414.90);
+    QCOMPARE_MONEY(s11->fld_13, 7600.0);
+    QCOMPARE_MONEY(m.manager.ns428()->fld_tuition, 7600.0);
 }
 
 void TestNovaScotiaManager::returnChecks()

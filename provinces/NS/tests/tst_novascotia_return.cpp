@@ -20,29 +20,13 @@ namespace {
 
 constexpr auto kNS428 = ENUMTYPE_FORM(70);
 
-// A full-year Nova Scotia resident born in 1984, alone or with a spouse born in
-// 1957 (both filing in the one return).
+// A full-year Nova Scotia resident, alone or with a spouse born in 1957 (both
+// filing in the one return).
 std::unique_ptr<CFamilyTaxData> newNovaScotian(bool couple = false)
 {
-    DocTest::usePluginFolder();
-    auto family = std::make_unique<CFamilyTaxData>();
-    NewReturnAnswers a;
-    a.firstName = "Mira";
-    a.lastName = "Quill";
-    a.sin = "046 454 286";
-    a.birthDate = QDate(1984, 5, 17);
-    a.province = PROV_NS;
-    a.maritalStatus = couple ? MARITAL_MARRIED : MARITAL_SINGLE;
-    a.coupleReturn = couple;
-    if (couple) {
-        a.spouseFirstName = "Odo";
-        a.spouseLastName = "Quill";
-        a.spouseSin = "130 692 544";
-        a.spouseBirthDate = QDate(1957, 2, 2);
-        a.spouseProvince = PROV_NS;
-    }
-    family->NewData(a);
-    return family;
+    NewReturnAnswers a = newReturnAnswers(couple, PROV_NS);
+    a.spouseBirthDate = QDate(1957, 2, 2);
+    return newFamily(a);
 }
 
 // T4: employment income 60,000, CPP 3,361.75, EI 996, tax deducted 9,000.
@@ -55,6 +39,21 @@ TaxData_Slip_T4* addEmployment(IndividualTaxData& p)
     t4->box_22 = 9000.0;
     return t4;
 }
+
+// A single Nova Scotian with that T4, calculated once, and the person's NS428.
+struct Employed
+{
+    Employed() : family(newNovaScotian()), person(*family->primary())
+    {
+        addEmployment(person);
+        calculated = calculateFamily(*family);
+        ns428 = person.GetFormData(kNS428, 0, false);
+    }
+    std::unique_ptr<CFamilyTaxData> family;
+    IndividualTaxData& person;
+    CTaxData_Form* ns428 = nullptr;
+    bool calculated = false;
+};
 
 double amountOf(CTaxData_Form& form, const char* name)
 {
@@ -135,15 +134,12 @@ void TestNovaScotiaReturn::catalogueLearnsTheFormsFromThePlugin()
 //   Nova Scotia tax 7,067.18 - 1,160.95 = 5,906.23 on line 42800
 void TestNovaScotiaReturn::employmentReturnShowsNovaScotiaTax()
 {
-    auto family = newNovaScotian();
-    IndividualTaxData& p = *family->primary();
-    addEmployment(p);
-    QVERIFY(calculateFamily(*family));
-    TaxData_T1New* t1 = p.t1();
+    Employed e;
+    QVERIFY(e.calculated && e.ns428);
+    TaxData_T1New* t1 = e.person.t1();
     QCOMPARE_MONEY(t1->fld_308, 2796.75);
     QCOMPARE_MONEY(t1->fld_260, 59435.00);
-    CTaxData_Form* ns428 = p.GetFormData(kNS428, 0, false);
-    QVERIFY(ns428);
+    CTaxData_Form* ns428 = e.ns428;
     QCOMPARE_MONEY(amountOf(*ns428, "fld_tax_inc_tax"), 7067.18);
     QCOMPARE_MONEY(amountOf(*ns428, "fld_5880"), 13207.65);
     QCOMPARE_MONEY(amountOf(*ns428, "fld_6150"), 1160.95);
@@ -195,16 +191,16 @@ void TestNovaScotiaReturn::coupleTransfersTheSpousesAgeAmount()
 // Without the T225 the line is 0 again: 5,906.23 - 500 = 5,406.23.
 void TestNovaScotiaReturn::investmentCreditsReduceTheTaxOnTheirForms()
 {
-    auto family = newNovaScotian();
-    IndividualTaxData& p = *family->primary();
-    addEmployment(p);
+    Employed e;
+    IndividualTaxData& p = e.person;
+    CFamilyTaxData* family = e.family.get();
     auto* t225 = dynamic_cast<TaxData_T225*>(p.GetFormData(FORM_T225, 0, true));
     auto* t224 = dynamic_cast<TaxData_T224*>(p.GetFormData(FORM_T224, 0, true));
     QVERIFY(t225 && t224);
     t225->fld_62250 = 1000.0;
     t224->fld_62300 = 500.0;
     QVERIFY(calculateFamily(*family));
-    CTaxData_Form* ns428 = p.GetFormData(kNS428, 0, false);
+    CTaxData_Form* ns428 = e.ns428;
     QCOMPARE_MONEY(t225->fld_line2, 5906.23);
     QCOMPARE_MONEY(t225->fld_Claim, 1000.0);
     QCOMPARE_MONEY(t224->fld_line2, 4906.23);
@@ -231,12 +227,9 @@ void TestNovaScotiaReturn::investmentCreditsReduceTheTaxOnTheirForms()
 void TestNovaScotiaReturn::ns428PagesEditAndRecalculate()
 {
     ScriptedPrompts prompts;
-    auto family = newNovaScotian();
-    IndividualTaxData& p = *family->primary();
-    addEmployment(p);
-    QVERIFY(calculateFamily(*family));
-    CTaxData_Form* ns428 = p.GetFormData(kNS428, 0, false);
-    HostedPages host(*family, *ns428);
+    Employed e;
+    CTaxData_Form* ns428 = e.ns428;
+    HostedPages host(*e.family, *ns428);
     QCOMPARE(classNames(host.pages), QStringList({"TaxForm_NS_Tax_tab1", "TaxForm_NS_Tax_tab2", "TaxForm_NS_Tax_tab3",
                                                   "TaxForm_NS_Tax_tab4"}));
     // The claim box shows the disability worksheet's flag.
@@ -252,7 +245,7 @@ void TestNovaScotiaReturn::ns428PagesEditAndRecalculate()
     QCOMPARE(host.recalculations, 1);
     QCOMPARE(host.box("fld_YoungChild_Amount")->text(), QString("600.00"));
     QCOMPARE(host.box("fld_NS_tax")->text(), QString("5,853.49"));
-    QCOMPARE_MONEY(p.t1()->fld_428, 5853.49);
+    QCOMPARE_MONEY(e.person.t1()->fld_428, 5853.49);
 
     host.type("fld_Pol_Contribution", "200");
     QCOMPARE(host.box("fld_Pol_Credit")->text(), QString("150.00"));
@@ -282,12 +275,9 @@ void TestNovaScotiaReturn::ns428PagesEditAndRecalculate()
 void TestNovaScotiaReturn::typedAmountsAreKept()
 {
     ScriptedPrompts prompts;
-    auto family = newNovaScotian();
-    IndividualTaxData& p = *family->primary();
-    addEmployment(p);
-    QVERIFY(calculateFamily(*family));
-    CTaxData_Form* ns428 = p.GetFormData(kNS428, 0, false);
-    HostedPages host(*family, *ns428);
+    Employed e;
+    CTaxData_Form* ns428 = e.ns428;
+    HostedPages host(*e.family, *ns428);
     // Limited by the form: months are whole, and a month of the chart is at most 12.
     const QStringList limited = {"fld_YoungChild_Months", "fld_month_1", "fld_month_2", "fld_month_3",
                                  "fld_month_4", "fld_month_5", "fld_month_6"};
