@@ -41,7 +41,7 @@ constexpr ProvinceFormNumbers kProvinceFormNumbers[kProvinceCount + 1] = {
     {45, 47, 48},    // AB
     {41, 43, 44},    // BC
     {60, 90, 91},    // MB
-    {0, 94, 95},     // NB
+    {62, 94, 95},    // NB
     {63, 64, 65},    // NL
     {70, 72, 73},    // NS
     {66, 68, 69},    // NT
