@@ -143,10 +143,10 @@ void NBTaxManager::fillNBSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
     TaxData_NB_Sch2* s2 = nbSch2();
     if (!s2)
         return;
-    s2->m_inputs = ProvSchedule2Inputs::fromReturn(t1, *this, kCredits);
-    s2->fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
-    s2->fld_SpTaxInc = s2->m_inputs.spouseTaxableIncome;
-    s2->fld_SpF26000 = s2->m_inputs.spouseTax;
+    s2->m_facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->fld_2 = s2->m_facts.line2;
+    s2->fld_SpTaxInc = s2->m_facts.line6;
+    s2->fld_SpF26000 = s2->m_facts.spouseTax;
 }
 
 void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
@@ -159,7 +159,10 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
         return;
     const ProvReturnFacts& facts = f->m_facts;
     if (TaxData_NB_Sch2* s2 = nbSch2()) {
-        if (!s2->m_inputs.mayEnterAgeAmount)
+        const ProvSpouseExchange::Schedule2Facts& spouse = s2->m_facts;
+        s2->m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            kCredits, spouse.spouse65OrOver, spouse.spouseNetIncome, facts.daysInYear);
+        if (t1->canNotOverwriteSpouseAgeAmount())
             s2->fld_overwrite_5902 = false;
         s2->setCoupledReturn(f->isCoupledReturn());
         s2->Calculate01();

@@ -20,7 +20,7 @@ int TaxData_NB_Sch2::Calculate01()
 {
     // Nothing can be transferred: the spouse's adjusted taxable income goes too,
     // so that it is neither filed nor questioned.
-    if (!m_inputs.canClaim) {
+    if (!m_facts.canClaim) {
         setZero({&fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpTaxInc, &fld_b4F59120, &fld_59120, &fld_result});
         return 0;
     }
@@ -28,12 +28,12 @@ int TaxData_NB_Sch2::Calculate01()
     // amount stands up to the computed one.
     if (!isCoupledReturn()) {
         if (fld_overwrite_5902.isChecked())
-            fld_1.capAt(m_inputs.spouseAgeAmount);
+            fld_1.capAt(m_spouseAgeAmount);
         else
-            fld_1 = m_inputs.spouseAgeAmount;
+            fld_1 = m_spouseAgeAmount;
     }
     fld_2 = std::min(kCredits.pensionMax, atLeastZero(fld_2));                                // line 2
-    const double disabilityMax = m_inputs.spouseNotUnder18 ? kCredits.disabilityBase : kSpouseUnder18DisabilityMax;
+    const double disabilityMax = m_facts.spouse18OrOver ? kCredits.disabilityBase : kSpouseUnder18DisabilityMax;
     fld_3 = std::min(disabilityMax, atLeastZero(fld_3));                                      // line 3
     fld_4 = std::min(kTuitionTransferMax, atLeastZero(fld_4));                                // line 4
     fld_5 = fld_1 + fld_2 + fld_3 + fld_4;                                                    // line 5
@@ -48,7 +48,7 @@ int TaxData_NB_Sch2::Calculate01()
 // claim the line is cleared.
 void TaxData_NB_Sch2::Warning(std::list<CString>& warnings)
 {
-    if (m_inputs.canClaim)
+    if (m_facts.canClaim)
         ProvChecks::warnZeroSpouseIncome(warnings, PROV_NB, fld_59120);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "ProvFieldKinds.h"
-#include "ProvSchedule2.h"
+#include "ProvSpouseExchange.h"
 #include "TaxDataForm.h"
 
 // NB Schedule 2, provincial amounts transferred from the spouse or common-law
@@ -34,5 +34,6 @@ public:
     ProvField::Plain<> fld_result;         // line 12
 
     // Set by the manager before each calculation, not stored.
-    ProvSchedule2Inputs m_inputs;
+    ProvSpouseExchange::Schedule2Facts m_facts;
+    double m_spouseAgeAmount = 0.0;  // line 1 as the age amount gives it, for a return not coupled
 };

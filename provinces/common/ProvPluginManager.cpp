@@ -63,7 +63,7 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     return form;
 }
 
-bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
+bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
 {
     if (!form || !isOwnFormType(form->type()))
         return false;
@@ -73,7 +73,10 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
     // never kept.
     if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
-    liveForms().erase(form);
+    // A form of one of the types that the plug-in did not make is not its to
+    // free: false, so that the caller frees it.
+    if (!liveForms().erase(form))
+        return false;
     delete form;
     return true;
 }

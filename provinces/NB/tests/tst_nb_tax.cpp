@@ -567,8 +567,8 @@ void TestNBTax::schedule2Caps()
     QFETCH(bool, spouseUnder18);
     QFETCH(double, held);
     TaxData_NB_Sch2 s2;
-    s2.m_inputs.canClaim = true;
-    s2.m_inputs.spouseNotUnder18 = !spouseUnder18;
+    s2.m_facts.canClaim = true;
+    s2.m_facts.spouse18OrOver = !spouseUnder18;
     auto* field = dynamic_cast<CFloatField*>(s2.findField(line));
     QVERIFY(field);
     *field = entered;
@@ -594,8 +594,8 @@ void TestNBTax::schedule2EnteredAgeAmount()
     QFETCH(bool, coupled);
     QFETCH(double, held);
     TaxData_NB_Sch2 s2;
-    s2.m_inputs.canClaim = true;
-    s2.m_inputs.spouseAgeAmount = 5878.0;
+    s2.m_facts.canClaim = true;
+    s2.m_spouseAgeAmount = 5878.0;
     s2.fld_overwrite_5902 = 1;
     s2.setCoupledReturn(coupled);
     s2.fld_1 = entered;
