@@ -22,9 +22,9 @@
 
 namespace CalcTest {
 
-// The answers of a new return: a full-year resident of the province born in
-// 1980, alone or with a spouse of the same province born in 1979 (both filing
-// in the one return).
+// The answers of a new return: a full-year resident of the province (Ontario
+// unless another is named) born in 1980, alone or with a spouse of the same
+// province born in 1979 (both filing in the one return).
 inline NewReturnAnswers newReturnAnswers(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
 {
     NewReturnAnswers a;
@@ -54,11 +54,10 @@ inline std::unique_ptr<CFamilyTaxData> newFamily(const NewReturnAnswers& answers
     return family;
 }
 
-// A full-year Ontario resident born in 1980, alone or with a spouse of the
-// same age (both filing in the one return).
-inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple)
+// A new return of those answers as they stand.
+inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
 {
-    return newFamily(newReturnAnswers(couple));
+    return newFamily(newReturnAnswers(couple, province));
 }
 
 // A new slip in the person's list, made by the federal library's slip table.

@@ -158,9 +158,9 @@ void NSTaxManager::fillNovaScotiaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2
     TaxData_NS_Sch2* s2 = nsSch2();
     if (!s2)
         return;
-    s2->m_spouse = ProvSpouseExchange::ScheduleTwoInputs::fromReturn(t1, sch2, *this);
-    s2->fld_2 = s2->m_spouse.pension;
-    s2->fld_6 = s2->m_spouse.spouseTaxableIncome;
+    s2->m_spouse = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->fld_2 = s2->m_spouse.line2;
+    s2->fld_6 = s2->m_spouse.line6;
     s2->fld_SpF26000 = s2->m_spouse.spouseTax;
 }
 
@@ -193,11 +193,8 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
     f->m_childrenForReduction = childrenForReduction(m_depInfo, f->m_eligibleDependant, f->fld_5816_dep.fld_depIndex);
 
     if (TaxData_NS_Sch2* s2 = nsSch2()) {
-        const int days = int(facts.daysInYear);
-        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_spouse.spouse65OrOver,
-                                                                  s2->m_spouse.spouseNetIncome, days, days,
-                                                                  kCredits.ageMax, kCredits.ageThreshold,
-                                                                  kCredits.ageRate);
+        s2->m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            kCredits, s2->m_spouse.spouse65OrOver, s2->m_spouse.spouseNetIncome, facts.daysInYear);
         if (t1->canNotOverwriteSpouseAgeAmount())
             s2->fld_overwrite_5902 = 0;
         s2->setCoupledReturn(f->isCoupledReturn());

@@ -34,7 +34,7 @@ int TaxData_NS_Sch2::Calculate01()
     if (!isCoupledReturn())
         fld_1 = fld_overwrite_5902.isChecked() ? std::min(fld_1.value(), m_spouseAgeAmount) : m_spouseAgeAmount;
     fld_2 = within(fld_2, kCredits.pensionMax);                                                  // line 2
-    fld_3 = within(fld_3, m_spouse.spouseNotUnder18 ? kCredits.disabilityBase : kSpouseDisabilityUnder18Max);  // line 3
+    fld_3 = within(fld_3, m_spouse.spouse18OrOver ? kCredits.disabilityBase : kSpouseDisabilityUnder18Max);  // line 3
     fld_4 = within(fld_4, kTuitionTransferMax);                                                  // line 4
     fld_5 = fld_1 + fld_2 + fld_3 + fld_4;                                                       // line 5
     fld_6.floorAtZero();                                                                         // line 6

@@ -34,6 +34,6 @@ public:
     ProvField::Calc<0, 0> fld_result;    // to NS428 line 58640
 
     // Set by the manager before each calculation, not stored.
-    ProvSpouseExchange::ScheduleTwoInputs m_spouse;
+    ProvSpouseExchange::Schedule2Facts m_spouse;
     double m_spouseAgeAmount = 0.0;
 };

@@ -43,6 +43,26 @@ PartnerCreditAmounts PartnerCreditAmounts::readFor(CProvincialTaxManager& partne
     return a;
 }
 
+Schedule2Facts Schedule2Facts::read(const TaxData_T1New& t1, const TaxData_Sch2* sch2, CProvincialTaxManager& manager)
+{
+    Schedule2Facts f;
+    f.spouse65OrOver = t1.IsSpouseAgeNotUnder65();
+    f.spouse18OrOver = t1.IsSpouseAgeNotUnder18();
+    f.spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    f.canClaim = t1.canClaimSch2();
+    f.line2 = sch2 ? sch2->fld_355.value() : 0.0;
+    f.line6 = manager.CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, f.spouseTax);
+    return f;
+}
+
+double Schedule2Facts::spouseAgeAmount(const ProvCreditAmounts& a, bool spouse65OrOver, double spouseNetIncome,
+                                       double daysInYear)
+{
+    const int days = int(daysInYear);
+    return TaxData_T1New::CalculateAgeAmount(spouse65OrOver, spouseNetIncome, days, days, a.ageMax, a.ageThreshold,
+                                             a.ageRate);
+}
+
 SpouseIncomeLines SpouseIncomeLines::fromPartnerReturn(const TaxData_T1New& partner)
 {
     SpouseIncomeLines s;
@@ -61,19 +81,6 @@ SpouseIncomeLines SpouseIncomeLines::fromOwnReturn(const TaxData_T1New& own)
     s.line11700 = own.fld_SpouseUUCB;
     s.line12500 = own.fld_spouse_RDSP_income;
     return s;
-}
-
-ScheduleTwoInputs ScheduleTwoInputs::fromReturn(const TaxData_T1New& own, const TaxData_Sch2* sch2,
-                                                 CProvincialTaxManager& manager)
-{
-    ScheduleTwoInputs in;
-    in.canClaim = own.canClaimSch2();
-    in.spouse65OrOver = own.IsSpouseAgeNotUnder65();
-    in.spouseNotUnder18 = own.IsSpouseAgeNotUnder18();
-    in.spouseNetIncome = own.getSpouseNetIncForSpouseCredit(false);
-    in.pension = sch2 ? sch2->fld_355.value() : 0.0;
-    in.spouseTaxableIncome = manager.CalcSpouseTaxIncForS2(own.m_wsSpouseInc.fld_SpouseIncomeLine260, in.spouseTax);
-    return in;
 }
 
 } // namespace ProvSpouseExchange

@@ -555,14 +555,14 @@ void TestNovaScotiaForms::scheduleTwoLimits()
     s2.fld_2 = 1500.0;
     s2.fld_3 = 9000.0;
     s2.fld_4 = -10.0;
-    s2.m_spouse.spouseNotUnder18 = false;
+    s2.m_spouse.spouse18OrOver = false;
     s2.Calculate01();
     QCOMPARE_MONEY(s2.fld_1, 2500.0);  // an entry above the computed amount
     QCOMPARE_MONEY(s2.fld_2, 1173.0);
     QCOMPARE_MONEY(s2.fld_3, 9000.0);  // under 18: up to 10,790
     QCOMPARE_MONEY(s2.fld_4, 0.0);
     s2.fld_1 = 2000.0;
-    s2.m_spouse.spouseNotUnder18 = true;
+    s2.m_spouse.spouse18OrOver = true;
     s2.fld_4 = 6000.0;
     s2.Calculate01();
     QCOMPARE_MONEY(s2.fld_1, 2000.0);
