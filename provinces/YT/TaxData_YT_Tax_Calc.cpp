@@ -1,5 +1,6 @@
 // YT428's calculation steps, line by line as on the paper form.
 #include "Prov428Credits.h"
+#include "ProvPoliticalCredit.h"
 #include "TaxData_YT_Tax.h"
 #include "YukonFigures2024.h"
 #include <algorithm>
@@ -105,20 +106,13 @@ int TaxData_YT_Tax::CalculateBeforeF63860()
 }
 
 // Line 78: 75% of the first 400 contributed, 50% of the next 350, 33.33% of
-// the next 525; at most 650.
+// the next 525; 650 above 1,275.
 int TaxData_YT_Tax::CalculatePoliticalCredit()
 {
-    fld_63850.floorAtZero();
-    const double contributed = fld_63850;
-    if (contributed > kPoliticalFullCreditFrom) {
-        fld_polcredit_cal = kPoliticalCreditMax;
-        return 0;
-    }
-    const PoliticalTier* tier = &kPoliticalTiers.front();
-    for (const PoliticalTier& t : kPoliticalTiers)
-        if (contributed > t.from)
-            tier = &t;
-    fld_polcredit_cal = std::min(kPoliticalCreditMax, tier->creditBelow + tier->rate * (contributed - tier->from));
+    const double contributed = fld_63850.floorAtZero();
+    fld_polcredit_cal = contributed > kPoliticalFullCreditFrom
+                            ? kPoliticalCreditMax
+                            : ProvPoliticalCredit::credit(contributed, kPoliticalBands, kPoliticalCreditMax);
     return 0;
 }
 

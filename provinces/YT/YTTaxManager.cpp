@@ -68,6 +68,7 @@ ProvPluginTables yukonTables()
         {63855, TaxData_YT_Credit::kType, "fld_63855"},
         {63856, TaxData_YT_Credit::kType, "fld_63856"},
     };
+    t.disabilityClaim = {yt428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

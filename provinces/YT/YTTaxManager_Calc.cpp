@@ -26,23 +26,6 @@
 
 using namespace Yukon2024;
 
-namespace {
-constexpr int kT1Type = FORM_T1;
-}
-
-void YTTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_YT_Tax* f = yt428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last (an
-    // edited T4 slip is type 1 too).
-    if (changedType == kT1Type)
-        f->fld_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_YT_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
-}
-
 void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2*, TaxData_Sch3*, TaxData_WS_D1* wsD1,
                                               TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
                                               TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&,
@@ -102,11 +85,12 @@ void YTTaxManager::fillFromReturn(TaxData_YT_Tax& f, TaxData_T1New& t1, TaxData_
     f.fld_ws_6152.fld_taxableDividends = t1.fld_12000.value();
     f.fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
 
-    f.m_hasSpouse = t1.HasSpouse();
-    f.m_hasMaritalChange = t1.HasMaritalChange();
-    f.m_prorationDays = t1.m_creditDays;
-    f.m_bankruptcyDays = t1.m_bankruptDays;
-    f.m_daysInYear = t1.m_daysInYear;
+    const ProvReturnFacts facts = ProvReturnFacts::fromReturn(t1, m_depInfo);
+    f.m_hasSpouse = facts.hasSpouse;
+    f.m_hasMaritalChange = facts.maritalChange;
+    f.m_prorationDays = facts.daysBasic;
+    f.m_bankruptcyDays = facts.daysPeriod;
+    f.m_daysInYear = facts.daysInYear;
     f.fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked() ? 1 : 0;
     f.fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
     for (int i = 0; i < 3; ++i)
@@ -143,13 +127,13 @@ void YTTaxManager::fillYukonSchedule2(TaxData_T1New& t1)
     TaxData_YT_Sch2* s2 = ytSch2();
     if (!s2)
         return;
-    s2->m_spouseAge65 = t1.IsSpouseAgeNotUnder65();
-    s2->m_spouseAge18 = t1.IsSpouseAgeNotUnder18();
-    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->m_canClaimSch2 = t1.canClaimSch2();
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    const ProvSpouseExchange::Schedule2Facts facts = ProvSpouseExchange::Schedule2Facts::read(t1, nullptr, *this);
+    s2->m_spouseAge65 = facts.spouse65OrOver;
+    s2->m_spouseAge18 = facts.spouse18OrOver;
+    s2->m_spouseNetIncome = facts.spouseNetIncome;
+    s2->m_canClaimSch2 = facts.canClaim;
+    s2->fld_SpTaxInc = facts.line6;
+    s2->fld_SpF26000 = facts.spouseTax;
 }
 
 // Lines 1, 3, 4 and 8 to 10 of the Yukon Schedule 2 from the spouse's form
@@ -221,10 +205,8 @@ void YTTaxManager::calculateYukonSchedule2(TaxData_YT_Tax& f, TaxData_T1New& t1,
     }
     s2->fld_5904 = sch2 ? sch2->fld_35300.value() : 0.0;
     s2->fld_5905 = sch2 ? sch2->fld_355.value() : 0.0;
-    const int days = int(f.m_daysInYear);
-    s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_spouseAge65, s2->m_spouseNetIncome, days, days,
-                                                              kCredits.ageMax, kCredits.ageThreshold,
-                                                              kCredits.ageRate);
+    s2->m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(kCredits, s2->m_spouseAge65,
+                                                                                s2->m_spouseNetIncome, f.m_daysInYear);
     if (t1.canNotOverwriteSpouseAgeAmount())
         s2->fld_overwrite_5902 = 0;
     s2->setCoupledReturn(f.isCoupledReturn());

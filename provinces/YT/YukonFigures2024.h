@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "ProvPoliticalCredit.h"
 #include <array>
 
 // Yukon's figures for the 2024 tax year, each named by what it is. The forms
@@ -52,15 +53,9 @@ constexpr double kBusinessInvestmentCreditMax = 25000.0;  // line 67
 // The business investment tax credit is for persons older than this.
 constexpr int kBusinessInvestmentMinAge = 19;
 
-// Political contribution tax credit (line 78): each tier starts at `from` with
-// the credit of the tiers below and a rate on the contributions above it.
-struct PoliticalTier
-{
-    double from;
-    double rate;
-    double creditBelow;
-};
-inline const std::array<PoliticalTier, 3> kPoliticalTiers = {{
+// Political contribution tax credit (line 78): each band starts at `from` with
+// the credit of the bands below and a rate on the contributions above it.
+inline const std::array<ProvPoliticalCredit::Band, 3> kPoliticalBands = {{
     {0.0, 0.75, 0.0},
     {400.0, 0.50, 300.0},
     {750.0, 0.3333, 475.0},

@@ -1,6 +1,7 @@
 // The Yukon manager: its form factory and tables, the calculation hooks over a
 // T1 filled by hand, the spouse exchange, the checks and the summary lines.
 #include "Dependants.h"
+#include "ProvTestReturn.h"
 #include "TaxData_T1New.h"
 #include "TaxData_YT_Credit.h"
 #include "TaxData_YT_NewC1.h"
@@ -18,38 +19,26 @@
 #include <QtTest>
 #include <map>
 
-#define QCOMPARE_MONEY(actual, expected) QVERIFY2(qAbs((actual) - (expected)) < 0.005, \
-    qPrintable(QString("%1 != %2").arg(double(actual), 0, 'f', 4).arg(double(expected), 0, 'f', 4)))
-
 namespace {
 
 constexpr int kYukonTypes[] = {84, 85, 86, 110, 111, 135, 172};
 
-// A manager holding the Yukon forms of the types given, as the document
-// creates them, over a full-year single Yukoner's T1.
-struct Managed
+// A single full-year Yukoner with the Yukon forms of the types given (the
+// ones every return starts with by default), placed in Yukon.
+struct Managed : ProvTestReturn<YTTaxManager>
 {
-    explicit Managed(std::initializer_list<int> types = {84, 85, 86})
+    explicit Managed(std::initializer_list<int> types = {84, 85, 86}) : ProvTestReturn(types) { place(); }
+    // The return and its forms in the province, as a calculation leaves them.
+    void place()
     {
-        manager.setDepInfo(&dependants);
-        for (int type : types)
-            add(type);
-        t1.setMainTaxProvince(PROV_YT);
-        t1.fld_DOB = QDate(1980, 5, 17);
-        t1.fld_iFirstNation = 0;
-        t1.m_daysInYear = t1.m_residentDays = t1.m_bankruptDays = t1.m_creditDays = 366.0;
-        manager.setTaxFormInfo(&t1, nullptr);
-    }
-    ~Managed()
-    {
-        for (int type : kYukonTypes)
-            if (CTaxData_Form* f = manager.keptForm(type))
-                manager.FreeFormData(f, true);
+        t1.setMainTaxProvince(province);
+        for (CTaxData_Form* f : forms())
+            f->setMainTaxProvince(province);
     }
     CTaxData_Form* add(int type)
     {
-        CTaxData_Form* f = manager.NewFormData(ENUMTYPE_FORM(type), true);
-        f->setMainTaxProvince(PROV_YT);
+        CTaxData_Form* f = ProvTestReturn::add(type);
+        place();
         return f;
     }
     // The employee of the worked example: taxable and net income 59,435.00,
@@ -57,30 +46,12 @@ struct Managed
     // employment amount 1,433.
     void employee()
     {
-        t1.fld_260 = 59435.0;
-        t1.fld_236 = 59435.0;
+        income(59435.0, 59435.0);
         t1.fld_300 = 15705.0;
         t1.fld_308 = 2796.75;
         t1.fld_312 = 996.0;
         t1.fld_CAN_emp_amt = 1433.0;
     }
-    // The hooks of one calculation pass, as the document runs them.
-    void calculate(TaxData_Sch5* sch5 = nullptr, TaxData_Sch2* sch2 = nullptr, TaxData_Sch11* sch11 = nullptr,
-                   TaxData_T691New* t691 = nullptr)
-    {
-        const std::list<TaxData_T2209_2036*> none;
-        manager.ExchangeDataBeforeCalc(false, 0, &t1);
-        manager.CalcProvTax_BeforeExchData(&t1, sch2, nullptr, nullptr, sch5, nullptr, sch11, nullptr, none, t691,
-                                           nullptr);
-        t1.fld_428 = 0.0;
-        manager.CalcProvTax_AfterExchData(&t1, nullptr, sch2, nullptr, nullptr, nullptr, none, t691, nullptr,
-                                          nullptr);
-        t1.fld_479 = 0.0;
-        manager.CalcProvCredit(&t1, nullptr, sch5, none);
-    }
-    DependantInfoStruct dependants;
-    YTTaxManager manager;
-    TaxData_T1New t1;
 };
 
 // The spouse's manager of another province: answers the codes it is given.
@@ -381,7 +352,8 @@ void TestYukonManager::schedule11TaxableIncome()
     TaxData_Sch11 sch11;
     sch11.fld_320 = 4000.0;
     sch11.fld_32001 = 500.0;
-    m.calculate(nullptr, nullptr, &sch11);
+    m.sch11 = &sch11;
+    m.calculate();
     TaxData_YT_Sch11* s = m.manager.ytSch11();
     QCOMPARE_MONEY(s->fld_TaxInc, expected);
     QCOMPARE_MONEY(s->fld_FromYT428, 17705.0);
@@ -432,7 +404,8 @@ void TestYukonManager::firstNationsAbatementOnMinimumTax()
     TaxData_T691New t691;
     t691.fld_95 = 500.0;
     t691.fld_102 = 12000.0;
-    m.calculate(nullptr, nullptr, nullptr, &t691);
+    m.t691 = &t691;
+    m.calculate();
     QCOMPARE_MONEY(m.manager.firstNations()->fld_F429Sch1, 12000.0);
     QCOMPARE_MONEY(m.t1.fld_441, 11400.0);
     QCOMPARE_MONEY(m.t1.m_yukonFirstNationsAbatement, 9500.0);
@@ -504,14 +477,19 @@ void TestYukonManager::creditsFromT1232AndSchedule14()
     QCOMPARE_MONEY(m.t1.fld_479, 64.0);
 }
 
+// A person taxed elsewhere (a Yukon plug-in kept for another province's
+// return) gets no Yukon rebate without self-employment income.
 void TestYukonManager::rebatesOutsideYukonNeedSelfEmployment()
 {
     Managed m({84, 85, 86, 172});
-    m.t1.setMainTaxProvince(PROV_BC);
-    for (int type : {84, 85, 86, 172})
-        m.manager.keptForm(type)->setMainTaxProvince(PROV_BC);
-    TaxData_YT_Credit* credits = m.manager.yt479();
+    auto* s14 = m.manager.ytSch14();
+    s14->m_assets[0].ucc = 5000.0;
+    s14->m_assets[0].inclusionRate = 100.0;
+    s14->m_assets[0].fraction = 1.0;
+    s14->fld_asset_rebatefactor = 0.1;
+    m.province = PROV_BC;
     m.calculate();
+    TaxData_YT_Credit* credits = m.manager.yt479();
     QCOMPARE_MONEY(credits->fld_63855 + credits->fld_63856, 0.0);
     QCOMPARE_MONEY(m.t1.fld_479, 0.0);
 }
@@ -567,7 +545,8 @@ void TestYukonManager::schedule2OverTheDaysCounted()
     sch2.fld_355 = 1000.0;
     TaxData_YT_Sch2* s2 = m.manager.ytSch2();
     s2->fld_SpF58040 = 15705.0;
-    m.calculate(nullptr, &sch2);
+    m.sch2 = &sch2;
+    m.calculate();
     QCOMPARE_MONEY(s2->fld_5902, 8790.0);
     QCOMPARE_MONEY(s2->fld_5905, 1000.0);
     QCOMPARE_MONEY(s2->fld_SpTaxInc, 20000.0);
