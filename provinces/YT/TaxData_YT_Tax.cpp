@@ -70,32 +70,42 @@ int TaxData_YT_Tax::Validate(unsigned char, std::list<CString>&) { return 0; }
 // line 75 (63860) files before line 77 (63850).
 void TaxData_YT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
-    struct Line
-    {
-        int code;
-        const CFloatField& field;
-        bool cents;
-    };
-    const Line lines[] = {
-        {58040, fld_base_amount, false}, {58080, fld_age_amount, false},   {58120, fld_spouse_amount, false},
-        {58160, fld_dep_amount, false},  {58170, fld_5814, false},         {58180, fld_5818, false},
-        {58189, fld_5825, false},        {58240, fld_cpp_emp, true},       {58280, fld_cpp_self, true},
-        {58300, fld_ei, true},           {58305, fld_5829, true},          {58310, fld_CanEmp_Amt, false},
-        {58326, fld_58326, false},       {58330, fld_Adoption_Exp, false}, {58360, fld_pension_inc, false},
-        {58440, fld_disability, false},  {58480, fld_5848, false},         {58520, fld_studentloan, false},
-        {58560, fld_tuition, false},     {58600, fld_5860, false},         {58640, fld_spouse_transfer, false},
-        {58689, fld_medexpense, false},  {58729, fld_5872, false},         {58769, fld_5876, false},
-        {58800, fld_5880, false},        {58840, fld_5884, false},         {58969, fld_5896, false},
-        {61500, fld_6150, false},        {61510, fld_6151, true},          {61520, fld_6152, true},
-        {61540, fld_6154, true},         {63810, fld_63810, true},         {63811, fld_63811, true},
-        {63812, fld_63812, true},        {63813, fld_63813, true},         {63860, fld_63860, true},
-        {63850, fld_63850, false},
-    };
-    NetfileLines out{block};
-    for (const Line& l : lines) {
-        if (l.cents)
-            out.C(l.code, l.field);
-        else
-            out.D(l.code, l.field);
-    }
+    NetfileLines w(block);
+    w.D(58040, fld_base_amount);
+    w.D(58080, fld_age_amount);
+    w.D(58120, fld_spouse_amount);
+    w.D(58160, fld_dep_amount);
+    w.D(58170, fld_5814);
+    w.D(58180, fld_5818);
+    w.D(58189, fld_5825);
+    w.C(58240, fld_cpp_emp);
+    w.C(58280, fld_cpp_self);
+    w.C(58300, fld_ei);
+    w.C(58305, fld_5829);
+    w.D(58310, fld_CanEmp_Amt);
+    w.D(58326, fld_58326);
+    w.D(58330, fld_Adoption_Exp);
+    w.D(58360, fld_pension_inc);
+    w.D(58440, fld_disability);
+    w.D(58480, fld_5848);
+    w.D(58520, fld_studentloan);
+    w.D(58560, fld_tuition);
+    w.D(58600, fld_5860);
+    w.D(58640, fld_spouse_transfer);
+    w.D(58689, fld_medexpense);
+    w.D(58729, fld_5872);
+    w.D(58769, fld_5876);
+    w.D(58800, fld_5880);
+    w.D(58840, fld_5884);
+    w.D(58969, fld_5896);
+    w.D(61500, fld_6150);
+    w.C(61510, fld_6151);
+    w.C(61520, fld_6152);
+    w.C(61540, fld_6154);
+    w.C(63810, fld_63810);
+    w.C(63811, fld_63811);
+    w.C(63812, fld_63812);
+    w.C(63813, fld_63813);
+    w.C(63860, fld_63860);
+    w.D(63850, fld_63850);
 }

@@ -553,6 +553,13 @@ void TestYukonManager::schedule2OverTheDaysCounted()
     QCOMPARE_MONEY(s2->fld_59120, 4295.0);
     QCOMPARE_MONEY(s2->fld_result, 5495.0);
     QCOMPARE_MONEY(m.manager.yt428()->fld_spouse_transfer, 2747.50);
+
+    // Above the first bracket line 7 is the spouse's Yukon tax turned back at
+    // 6.4%: on 60,000, 3,947.46 / 0.064 = 61,679.0625 -> 61,679.06.
+    m.t1.m_wsSpouseInc.fld_SpouseIncomeLine260 = 60000.0;
+    m.calculate();
+    QCOMPARE_MONEY(s2->fld_SpF26000, 3947.46);
+    QCOMPARE_MONEY(s2->fld_SpTaxInc, 61679.06);
 }
 
 void TestYukonManager::returnChecks_data()

@@ -4,6 +4,7 @@
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
+#include "HostedPages.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "ScriptedPrompts.h"
@@ -18,20 +19,7 @@ namespace {
 constexpr int kYT428 = 84, kFirstNations = 85, kYT479 = 86, kT1232 = 135, kSch14 = 172;
 
 // A full-year Yukon resident born in 1980, single.
-std::unique_ptr<CFamilyTaxData> newYukoner()
-{
-    DocTest::usePluginFolder();
-    auto family = std::make_unique<CFamilyTaxData>();
-    NewReturnAnswers a;
-    a.firstName = "Mira";
-    a.lastName = "Quill";
-    a.sin = "046 454 286";
-    a.birthDate = QDate(1980, 5, 17);
-    a.province = PROV_YT;
-    a.maritalStatus = MARITAL_SINGLE;
-    family->NewData(a);
-    return family;
-}
+std::unique_ptr<CFamilyTaxData> newYukoner() { return newFamily(false, PROV_YT); }
 
 // T4: employment income 60,000, CPP 3,361.75, EI 996, tax deducted 9,000.
 void addEmployment(IndividualTaxData& p)
@@ -53,32 +41,6 @@ double amountOf(CTaxData_Form* form, const char* name)
     CFloatField* f = amount(form, name);
     return f ? f->value() : -1.0;
 }
-
-// Pages hosted as the return view hosts them: each edit recalculates the
-// return and refills every page.
-struct HostedPages
-{
-    HostedPages(CFamilyTaxData& family, CTaxData_Form& form) : pages(pagesOf(form))
-    {
-        for (auto& p : pages)
-            QObject::connect(p.get(), &BaseTaxPage::signalCalc, [this, &family] {
-                ++recalculations;
-                calculateFamily(family);
-                for (auto& q : pages)
-                    q->GetDataFromDoc();
-            });
-    }
-    DoubleLineEdit* box(const char* name) { return amountBox(pages, QString::fromLatin1(name)); }
-    void type(const char* name, const QString& text)
-    {
-        DoubleLineEdit* b = box(name);
-        b->setText(text);
-        b->setModified(true);
-        emit b->editingFinished();
-    }
-    Pages pages;
-    int recalculations = 0;
-};
 
 } // namespace
 
