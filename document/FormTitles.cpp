@@ -82,7 +82,6 @@ const QHash<int, const char*>& formSubjects()
         {66, "Northwest Territories Tax"},
         {70, "Nova Scotia Tax"},
         {74, "Nunavut Tax"},
-        {78, "Prince Edward Island Tax"},
         {81, "Saskatchewan Tax"},
         {84, "Yukon Tax"},
     };

@@ -68,9 +68,10 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
-    // A forgotten form's slot is cleared whatever it held; a slot holding the
-    // form being destroyed never outlives it.
-    if (keptIt != m_kept.end() && (forget || keptIt->second == form))
+    // The slot is cleared when it holds the form being destroyed, whether or
+    // not the caller asked to forget it: freeing another form of the type
+    // (a working copy) leaves the one the calculation uses in place.
+    if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
     liveForms().erase(form);
     delete form;
