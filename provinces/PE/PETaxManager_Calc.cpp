@@ -6,6 +6,7 @@
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
 #include "ProvSplitIncomeTax.h"
+#include "ProvSpouseExchange.h"
 #include "TaxData_PE_Sch11.h"
 #include "TaxData_PE_Sch2.h"
 #include "TaxData_PE_Tax.h"
@@ -133,16 +134,16 @@ void PETaxManager::fillPESchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
     TaxData_PE_Sch2* s2 = peSch2();
     if (!s2)
         return;
-    s2->bSpouseAge65 = t1.IsSpouseAgeNotUnder65();
-    s2->bSpouseAge18 = t1.IsSpouseAgeNotUnder18();
-    s2->spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->bCanClaim = t1.canClaimSch2();
+    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->bSpouseAge65 = facts.spouse65OrOver;
+    s2->bSpouseAge18 = facts.spouse18OrOver;
+    s2->spouseNetIncome = facts.spouseNetIncome;
+    s2->bCanClaim = facts.canClaim;
     s2->fedAgeAmount = sch2 ? sch2->fld_35200.value() : 0.0;
-    s2->fedPensionAmount = sch2 ? sch2->fld_355.value() : 0.0;
+    s2->fedPensionAmount = facts.line2;
     s2->fedDisabilityAmount = sch2 ? sch2->fld_357.value() : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_6 = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    s2->fld_6 = facts.line6;
+    s2->fld_SpF26000 = facts.spouseTax;
 }
 
 void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
@@ -155,10 +156,8 @@ void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
         return;
     const ProvReturnFacts& facts = f->m_facts;
     if (TaxData_PE_Sch2* s2 = peSch2()) {
-        const int days = int(facts.daysInYear);
-        s2->spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->bSpouseAge65, s2->spouseNetIncome, days, days,
-                                                                kCredits.ageMax, kCredits.ageThreshold,
-                                                                kCredits.ageRate);
+        s2->spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            kCredits, s2->bSpouseAge65, s2->spouseNetIncome, facts.daysInYear);
         if (t1->canNotOverwriteSpouseAgeAmount())
             s2->fld_overwrite_5902 = false;
         s2->Calculate01();
