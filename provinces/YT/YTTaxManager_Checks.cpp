@@ -59,8 +59,8 @@ void YTTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Tax
     if (f && exceeds(f->fld_58326, childrensArtsLimit(m_depInfo)))
         messages.push_back(CString("According to dependant information, Field 5841 in YT tax form exceeds the limit."));
     checkPairedClaim(messages, *t1, f, kMedicalClaim);
-    checkScheduleTwins(messages, PROV_YT, sch2, ytSch2(), sch11 != nullptr, ytSch11() != nullptr,
-                       {"fld_5905", "fld_5907"});
+    checkScheduleTwins(messages, PROV_YT, sch2, ytSch2(), sch11 != nullptr, ytSch11() != nullptr, "fld_5907",
+                       "fld_5905");
 
     const TaxData_YT_Sch14* s14 = ytSch14();
     if (s14 && nonZero(s14->fld_F63856 + s14->fld_F63855) && !t1->HasSelfEmploymentIncome()

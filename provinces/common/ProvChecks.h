@@ -39,20 +39,14 @@ int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, in
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
 
-// The provincial Schedule 2's pension (59050) and disability (59070) amounts
-// by persistent name.
-struct Schedule2Lines
-{
-    const char* pension = "fld_2";
-    const char* disability = "fld_3";
-};
-
 // The federal and provincial Schedules 2 and 11 come in pairs: a message when one
 // of a pair is missing, and, when both Schedules 2 are there, when the pension
-// (355) or disability (357) amount is claimed on one and not on the other.
+// (355) or disability (357) amount is claimed on one and not on the other
+// (the provincial schedule's fld_3 and fld_2 unless it names others).
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
-                        const Schedule2Lines& lines = {});
+                        const char* provincialDisabilityField = "fld_3",
+                        const char* provincialPensionField = "fld_2");
 
 // The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
 // (line 59120) is zero.
