@@ -84,7 +84,6 @@ const QHash<int, const char*>& formSubjects()
         {70, "Nova Scotia Tax"},
         {74, "Nunavut Tax"},
         {78, "Prince Edward Island Tax"},
-        {81, "Saskatchewan Tax"},
         {84, "Yukon Tax"},
     };
     return subjects;

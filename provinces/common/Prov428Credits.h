@@ -60,3 +60,14 @@ double donationCreditHigh(const ProvCreditAmounts& a, double rest);
 double dividendCredit(CWSDividendTaxCreditData& ws, const ProvCreditAmounts& a);
 
 } // namespace Prov428Credits
+
+class TaxData_T1New;
+
+namespace Prov428Credits {
+
+// The disability claim boxes of the T1 (line 31600) and of the 428 (line 58440)
+// follow whichever of the two forms the user changed last: changedType is the
+// type of the changed form (1 for the T1), form428Type that of the 428.
+void followDisabilityClaim(CWSDisabilityAmtData& ws, TaxData_T1New& t1, int changedType, int form428Type);
+
+} // namespace Prov428Credits
