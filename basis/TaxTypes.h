@@ -29,6 +29,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T929 = 14,
     FORM_T2038IND = 20,
     FORM_T2204 = 23,
+    FORM_T691 = 31,
     FORM_GST370 = 28,
     FORM_T1206 = 29,
     FORM_T626 = 30,
@@ -40,6 +41,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T1DD = 52,
     FORM_CPT20 = 57,
     FORM_YT_FIRST_NATIONS = 85,
+    FORM_T1219 = 89,
     FORM_T1KS = 93,  // the return summary; 159 its re-filed copy, 165 last year's
     FORM_T1153 = 97,
     FORM_T1M = 102,

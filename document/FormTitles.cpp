@@ -76,7 +76,6 @@ const QHash<int, const char*>& formSubjects()
         {133, "Multigenerational Home Renovation Tax Credit"},
         {157, "Home Accessibility Expenses"},
         {209, "Instalment Payments"},
-        {41, "British Columbia Tax"},
         {45, "Alberta Tax"},
         {60, "Manitoba Tax"},
         {63, "Newfoundland and Labrador Tax"},

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <list>
 #include <set>
+#include <vector>
 
 class CTaxData_Form;
 class DependantInfoStruct;
@@ -16,6 +17,8 @@ class TaxData_Sch5;
 class TaxData_RC381;
 class TaxData_Sch8_14;
 class TaxData_T2204_New;
+class TaxData_T2038New;
+class TaxData_T2209_2036;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_TaxNote;
@@ -312,7 +315,10 @@ private:
     void calcWorksheetD1(TaxData_T1New& t1);
     void calcSocialBenefitsRepayment(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSecurityOptionsChart(TaxData_T1New& t1);
+    // The companion forms' fills (calc/IndividualTaxData_CalcCompanion.cpp).
     void calcMovingExpenses(TaxData_T1New& t1);
+    void calcLossCarryBack(TaxData_T1New& t1);
+    void calcDirectDeposit(TaxData_T1New& t1);
     // What the CPP forms receive besides the slip totals.
     struct CppInputs
     {
@@ -353,6 +359,19 @@ private:
     int calcWorkersBenefitFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcWorkersBenefitInputs(TaxData_T1New& t1);
     void calcWorkersBenefit(TaxData_T1New& t1);
+    // The alternative minimum tax (IndividualTaxData_CalcMinimumTax.cpp): the T4
+    // amounts in step 1; in step 4 T691's three stages, which give line 40427,
+    // whether the minimum tax applies and line 41700; the markers of step 6
+    // (false without a T691).
+    void calcMinimumTaxFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcMinimumTaxBase(TaxData_T1New& t1);
+    double quebecAbatementBase(const TaxData_T1New& t1) const;
+    bool calcMinimumTaxAgainstRegularTax(TaxData_T1New& t1, TaxData_T2038New* t2038);
+    // Under the minimum tax, the special foreign tax credit each T2209's
+    // T2036 part takes (its line 2); empty when the minimum tax does not apply.
+    std::vector<double> specialForeignTaxCredits(const std::vector<TaxData_T2209_2036*>& forms) const;
+    void calcMinimumTaxPayable(TaxData_T1New& t1);
+    bool calcMinimumTaxMarkers(TaxData_T1New& t1, bool rentalAdjustment);
     // Tax on split income, excess EPSP amounts and the discounter form
     // (IndividualTaxData_CalcSplitIncome.cpp), each at its place in the steps.
     void calcSplitIncome(TaxData_T1New& t1);
@@ -375,6 +394,8 @@ private:
     void CalculateT2209FromFedToProv();
     // The first form of the type, without creating it; null when absent.
     template <class T> T* findForm(ENUMTYPE_FORM type) const;
+    // Every form of the type, in the person's order.
+    template <class T> std::vector<T*> findForms(ENUMTYPE_FORM type) const;
 
     int readRecord(MyDataStream& ar);
     void writeRecord(MyDataStream& ar, unsigned version);

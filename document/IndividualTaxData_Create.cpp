@@ -15,6 +15,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
+#include "t691/CTaxData_T1219.h"
+#include "t691/TaxData_T691New.h"
 #include "sch7/TaxData_Sch7.h"
 #include "rc359/TaxData_RC359.h"
 #include "t1153/CTaxData_T1153.h"
@@ -35,6 +37,7 @@
 #include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
+#include "companion/TaxData_T1ANew.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "d1/TaxData_WS_D1.h"
 #include "companion/TaxData_T1MNew.h"
@@ -65,14 +68,17 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 20: return new TaxData_T2038New;
     case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
+    case FORM_T691: return new TaxData_T691New;
     case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
+    case FORM_T1A: return new TaxData_T1ANew;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;
     case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;
     case FORM_CPT20: return new TaxData_CPT20_New;
+    case FORM_T1219: return new CTaxData_T1219;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
     case FORM_T1KS_LASTYEAR:

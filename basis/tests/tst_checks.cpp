@@ -203,6 +203,28 @@ private slots:
         QCOMPARE(CheckPartnershipNumber(text), partnership);
     }
 
+    // Only the digits 0 to 9: no blank, sign, dash or other script's digit.
+    void digitsOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("digits");
+        QTest::newRow("digits, leading zeros") << "00123" << true;
+        QTest::newRow("a blank") << "12 34" << false;
+        QTest::newRow("a dash") << "12-34" << false;
+        QTest::newRow("a sign") << "+123" << false;
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("\xd9\xa1\xd9\xa2") << false;
+        QTest::newRow("fullwidth digit") << QString::fromUtf8("\xef\xbc\x91") << false;
+    }
+    void digitsOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, digits);
+        QCOMPARE(isNumericStr(text, false), digits);
+        QCOMPARE(isNumericStr(text, true), digits);
+        QVERIFY(isNumericStr(QString(), true));
+        QVERIFY(!isNumericStr(QString(), false));
+    }
+
     void duplicates()
     {
         std::list<CString> ignored{CString("000000000")};

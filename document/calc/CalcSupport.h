@@ -32,3 +32,13 @@ template <class T> T* IndividualTaxData::findForm(ENUMTYPE_FORM type) const
             return dynamic_cast<T*>(item->data);
     return nullptr;
 }
+
+template <class T> std::vector<T*> IndividualTaxData::findForms(ENUMTYPE_FORM type) const
+{
+    std::vector<T*> out;
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->type == type)
+            if (auto* form = dynamic_cast<T*>(item->data))
+                out.push_back(form);
+    return out;
+}

@@ -16,17 +16,6 @@
 
 namespace {
 
-// The person's T2209 forms in form order.
-std::vector<TaxData_T2209_2036*> foreignTaxForms(const IndividualTaxData& person)
-{
-    std::vector<TaxData_T2209_2036*> out;
-    for (STRUCT_FORMDATA_ITEM_2004* item : person.forms)
-        if (item->type == FORM_T2209)
-            if (auto* f = dynamic_cast<TaxData_T2209_2036*>(item->data))
-                out.push_back(f);
-    return out;
-}
-
 // The net income of T2209 line 2: line 23600 with split income, less the
 // deductions for income that is not taxed in Canada or is not foreign.
 double netIncomeForForeignCredit(const TaxData_T1New& t1)
@@ -46,7 +35,7 @@ int IndividualTaxData::calcForeignSlipAmounts(const STRUCT_SLIPDATA_CALCULATION&
 {
     const double fromSlips[4] = {s.foreignNonBusinessTax, s.foreignNonBusinessIncome, s.foreignBusinessTax,
                                  s.foreignBusinessIncome};
-    std::vector<TaxData_T2209_2036*> copies = foreignTaxForms(*this);
+    std::vector<TaxData_T2209_2036*> copies = findForms<TaxData_T2209_2036>(FORM_T2209);
     int created = 0;
     if (copies.empty()) {
         // Slips with foreign amounts bring the form.
@@ -54,7 +43,7 @@ int IndividualTaxData::calcForeignSlipAmounts(const STRUCT_SLIPDATA_CALCULATION&
             || !GetFormData(FORM_T2209, 0, true))
             return 0;
         created = 1;
-        copies = foreignTaxForms(*this);
+        copies = findForms<TaxData_T2209_2036>(FORM_T2209);
     }
     // Every copy but the first keeps the slip amounts the user gave its
     // country; the first takes what the slips report beyond those.
@@ -87,7 +76,7 @@ void IndividualTaxData::CalculateT2209Adjust15Percent(TaxData_T1New& t1)
 {
     CFloatField& deduction = t1.m_ws23200.fld_ws_232_unusedForeignNonBusiTax;
     deduction = 0.0;
-    for (TaxData_T2209_2036* f : foreignTaxForms(*this)) {
+    for (TaxData_T2209_2036* f : findForms<TaxData_T2209_2036>(FORM_T2209)) {
         CalcTrace::note("T2209.Adjust15Percent");
         f->Adjust15Percent();
         deduction += f->excessOver15Percent;
@@ -141,7 +130,7 @@ void IndividualTaxData::calcForeignPensionNetIncome(TaxData_T1New& t1)
 
 void IndividualTaxData::CalculateT2209FedPart(TaxData_T1New& t1)
 {
-    const std::vector<TaxData_T2209_2036*> copies = foreignTaxForms(*this);
+    const std::vector<TaxData_T2209_2036*> copies = findForms<TaxData_T2209_2036>(FORM_T2209);
     // Basic federal tax as T2209 defines it: line 42900 with the dividend tax
     // credit and the minimum tax carryover added back; for non-business income
     // also less the Quebec and Yukon First Nations abatements.
@@ -174,9 +163,12 @@ void IndividualTaxData::CalculateT2209FedPart(TaxData_T1New& t1)
 
 void IndividualTaxData::CalculateT2209FromFedToProv()
 {
-    for (TaxData_T2209_2036* f : foreignTaxForms(*this)) {
+    const std::vector<TaxData_T2209_2036*> forms = findForms<TaxData_T2209_2036>(FORM_T2209);
+    const std::vector<double> special = specialForeignTaxCredits(forms);
+    for (size_t i = 0; i < forms.size(); ++i) {
+        TaxData_T2209_2036* f = forms[i];
         f->fld_t2036_1 = f->fld_1.value();
-        f->fld_t2036_2 = f->fld_3.value();
+        f->fld_t2036_2 = special.empty() ? f->fld_3.value() : special[i];
         f->fld_t2036_4a = f->fld_2a.value();
         f->fld_t2036_4b = f->fld_2b.value();
         // No provincial tax until the province plug-in gives its own: a return

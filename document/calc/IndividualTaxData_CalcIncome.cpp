@@ -66,6 +66,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     calcIncomeFromBenefitSlips(t1, totals);
     int created = calcWorksheetD1Slips(totals);
     calcSchedule3Slips(totals);
+    calcMinimumTaxFromSlips(totals);
     created += calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
                + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
 

@@ -9,7 +9,6 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
-#include "companion/TaxData_T1MNew.h"
 #include "T1Amounts2024.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
@@ -105,23 +104,6 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_255 = 0.0;
     CalcTrace::note("T1.CalculateTaxableIncome");
     t1.CalculateTaxableIncome(true);
-}
-
-// Line 21900: last year's unused moving expenses and every T1-M's allowable amount.
-void IndividualTaxData::calcMovingExpenses(TaxData_T1New& t1)
-{
-    t1.fld_219 = t1.fld_219A.value();
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
-        auto* t1m = item->type == FORM_T1M ? dynamic_cast<TaxData_T1MNew*>(item->data) : nullptr;
-        if (!t1m)
-            continue;
-        t1m->fld_lastname = t1.fld_LastName.str();
-        t1m->fld_firstname = t1.fld_FirstName.str();
-        t1m->fld_SIN = t1.fld_SinNum.str();
-        CalcTrace::note("T1M.Calculate01");
-        t1m->Calculate01();
-        t1.fld_219 += t1m->fld_allowable_move_exp;
-    }
 }
 
 // ---- step 3: credits -------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
-#include "companion/CTaxData_T1DD.h"
+#include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
@@ -71,10 +71,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     calcSplitIncomeTaxLine(t1);
     CalcTrace::note("T1.CalculateField404");
     t1.CalculateField404();
-    t1.fld_40427 = 0.0;
+    calcMinimumTaxBase(t1);
     CalcTrace::note("T1.CalculateField429AndNonResiSurTax");
     t1.CalculateField429AndNonResiSurTax();
-    calcWorking.basicFederalTax = t1.fld_429.value();
+    calcWorking.basicFederalTax = quebecAbatementBase(t1);
     t1.fld_440 = t1.getMainTaxProvince() == PROV_QC ? kQuebecAbatementRate * calcWorking.basicFederalTax : 0.0;
 
     CalculateT2209FedPart(t1);
@@ -95,7 +95,10 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
         t2038->fld_tax_otherwise_payable = t1.fld_406.value();
         CalcTrace::note("T2038.CalculateToLineD");
         t2038->CalculateToLineD();
-        t2038->CalculateToEnd(false);
+    }
+    const bool minimumTax = calcMinimumTaxAgainstRegularTax(t1, t2038);
+    if (t2038) {
+        t2038->CalculateToEnd(minimumTax);
         t1.fld_412 = t2038->fld_ITCFromT2038.value();
         t1.fld_454 = t2038->fld_refundable.value();
     } else {
@@ -103,8 +106,9 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
         t1.fld_454 = 0.0;
     }
     CalcTrace::note("T1.CalculateField417");
-    t1.CalculateField417(false);
+    t1.CalculateField417(minimumTax);
     calcFederalSplitIncomeTax(t1);
+    calcMinimumTaxPayable(t1);
     if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
         setIdentity(*t1172, t1, calcWorking.sin);
         CalcTrace::note("T1172.Calculate01");
@@ -151,6 +155,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     t1.fld_450_after = t1.fld_31210.value();
     CalcTrace::note("T1.CalculateBalance");
     t1.CalculateBalance(true);
+    calcLossCarryBack(t1);
 
     if (auto* t5004 = findForm<TaxData_T5004>(ENUMTYPE_FORM(55))) {
         setIdentity(*t5004, t1, calcWorking.sin);
@@ -194,20 +199,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         CalcTrace::note("T1ADJ.Calculate01");
         adj->Calculate01();
     }
-    if (auto* deposit = findForm<CTaxData_T1DD>(FORM_T1DD)) {
-        deposit->fld_firstname = t1.fld_FirstName.str();
-        deposit->fld_lastname = t1.fld_LastName.str();
-        deposit->fld_SIN = t1.fld_SinNum.str();
-        deposit->fld_addr = t1.fld_Addr.str();
-        deposit->fld_pobox = t1.fld_LargerPOBox.str();
-        deposit->fld_city = t1.fld_LargerCity.str();
-        // A foreign address has no province: the form keeps the one it had.
-        if (!t1.fld_bUseForeignAddr.isChecked())
-            deposit->fld_prov = t1.fld_iProvResidence.value();
-        deposit->fld_postcode = t1.fld_PostCode.str();
-        CalcTrace::note("T1DD.Calculate01");
-        deposit->Calculate01();
-    }
+    calcDirectDeposit(t1);
     if (auto* t1135 = findForm<TaxData_T1135New>(DocForm::T1135)) {
         if (t1135->isIndividual()) {
             t1135->fld_first_name = t1.fld_FirstName.str();
@@ -242,9 +234,13 @@ void IndividualTaxData::CalculateAdjustment(TaxData_T1New& t1)
 {
     const double rental = t1.fld_126.value();
     const double grossRents = t1.fld_160.value();
-    const bool needed = IsNonZeroAmount(rental) ? rental <= -kMoneyMargin
-                                                : IsNonZeroAmount(grossRents);
-    if (needed && IsZeroAmount(t1.fld_ws_6783.value()))
+    // Net rental income with carrying charges on worksheet D1, a rental loss,
+    // or gross rents that net to nothing.
+    auto* d1 = findForm<TaxData_WS_D1>(FORM_WS_D1);
+    const bool needed = IsNonZeroAmount(rental)
+                            ? rental <= -kMoneyMargin || (d1 && IsPositiveAmount(d1->fld_charge_1))
+                            : IsNonZeroAmount(grossRents);
+    if (!calcMinimumTaxMarkers(t1, needed) && needed && IsZeroAmount(t1.fld_ws_6783.value()))
         t1.fld_ws_6783 = 1.0;
 }
 

@@ -9,6 +9,8 @@
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/CTaxData_T1219.h"
+#include "t691/TaxData_T691New.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_WS_D1, f.wsD1);
     findOne(person, FORM_T1206, f.t1206);
     findAll(person, FORM_T2209, f.t2209);
-    // T691, T1219, T2203 and T2017 come with their classes, one findOne line each.
+    findOne(person, FORM_T691, f.t691);
+    findOne(person, FORM_T1219, f.t1219);
+    // T2203 and T2017 come with their classes, one findOne line each.
     return f;
 }

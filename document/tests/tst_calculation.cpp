@@ -56,9 +56,9 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
-        for (int type : {FORM_T1M, FORM_T1DD})  // the companion forms
+        for (int type : {FORM_T1M, FORM_T1DD, FORM_T1A})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_SCH9, FORM_SCH11, FORM_SCH12_HOME_ACCESSIBILITY, FORM_T224, FORM_T225})  // credits
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -85,14 +85,17 @@ private slots:
             "primary", "step4", "Sch9.Calculate01", "T1.CalculateLine314ByWorkSheet", "T1032.CalculatePensionInc",
             "T1032.CalculateIncomeTax", "T1.CalculateField338AndField410_414",
             "T1.CalculateField350", "T1.CalculateFedTax1stStep", "T1.CalculateField404",
+            "T691.CalculateToLine65andMinitaxCarryOverAndLine102",
             "T1.CalculateField429AndNonResiSurTax", "T2209.Calculate01", "prov.CalcLoggingCredit",
             "plugin.CalcLoggingCredit",
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
-            "T1.CalculateField417", "T1206.CalculateFederal", "T1172.Calculate01", "T1.CalculateFedTax",
+            "T691.CalculateToLine95", "T1.CalculateField417", "T1206.CalculateFederal",
+            "T691.CalculateToEnd", "T1172.Calculate01", "T1.CalculateFedTax",
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "T225.Calculate01", "T224.Calculate01", "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",
-            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T183.Calculate01", "T1DD.Calculate01",
+            "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T1A.Calculate01", "T183.Calculate01",
+            "T1DD.Calculate01",
             "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
             "primary", "step6",

@@ -8,7 +8,10 @@
 #include "companion/CTaxData_T1DD.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "companion/TaxData_T1MNew.h"
+#include "companion/TaxData_T1ANew.h"
+#include "slips/TaxData_Slip_T4FHSA.h"
 #include "PriorYearImport.h"
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +41,40 @@ TaxData_T1MNew* addMove(IndividualTaxData& person, double costs, double eligible
     m->fld_reimbursement = reimbursed;
     m->fld_eligible_income = eligible;
     return m;
+}
+
+// A return holding the four companion forms with values in every kind of
+// field, in Quebec (no plug-in), so that its file never depends on one.
+std::unique_ptr<CFamilyTaxData> companionFixture()
+{
+    auto family = std::make_unique<CFamilyTaxData>();
+    IndividualTaxData* me = family->primary();
+    me->province = PROV_QC;
+    auto* s = dynamic_cast<TaxData_T1KSNew*>(me->NewFormDataItem(FORM_T1KS, 0, true, 0, false)->data);
+    s->fld_SIN = "046454286";
+    s->field_150 = 61234.56;
+    s->fld_CAN_emp_amt = 1433.0;  // stored from 65808
+    s->fld_361 = 12.5;            // from 65860
+    s->fld_5829 = 77.0;           // from 65953
+    s->fld_5229 = 9.0;            // from 65959
+    s->fld_GST_switch = 1;
+    s->fld_instalment4_date = QDate(2024, 12, 15);
+    s->clnt_lter_sgmt = QString::fromUtf8("Merci, \xc3\xa0 l'an prochain.");
+    s->fld_item_1 = 180.0;
+    s->fld_tax_rate = 14.975;
+    auto* a = dynamic_cast<TaxData_T1ANew*>(me->NewFormDataItem(FORM_T1A, 0, true, 0, false)->data);
+    a->fld_6626 = 2500.0;
+    a->fld_amt_s_inclusion_rate = 66.6667;
+    a->fld_a1_overwrite = 1;
+    auto* m = dynamic_cast<TaxData_T1MNew*>(me->NewFormDataItem(FORM_T1M, 0, true, 0, false)->data);
+    m->fld_1 = 312.5;
+    m->fld_move_reason = 0;
+    m->fld_unused_amt = 1800.0;
+    auto* dd = dynamic_cast<CTaxData_T1DD*>(me->NewFormDataItem(FORM_T1DD, 0, true, 0, false)->data);
+    dd->fld_460 = "00012";
+    dd->fld_461 = "815";
+    dd->fld_462 = "0009876543";
+    return family;
 }
 } // namespace
 
@@ -307,6 +344,35 @@ private slots:
         QCOMPARE(me.t1()->fld_236.value(), 36000.0);
     }
 
+    // 100 - 55 = 45 km; storage 2,000 + travel 500 + vacant home 6,000 kept at
+    // 5,000 + commission 8,000 = 15,500, less 1,000 reimbursed = 14,500;
+    // eligible income 12,000 allows 12,000 and leaves 2,500; with last year's
+    // 300, line 21900 is 12,300.
+    void movingExpensesWorkedByHand()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_219A = 300;
+        TaxData_T1MNew* m = addMove(me, 2000, 12000, 1000);
+        m->fld_exp_travel = 500;
+        m->fld_exp_maintain_old = 6000;
+        m->fld_estate_commission = 8000;
+        family->Calculate(FROM_FORM, m);
+        QCOMPARE(m->fld_exp_maintain_old.value(), 5000.0);
+        QCOMPARE(m->fld_total_move_exp.value(), 15500.0);
+        QCOMPARE(m->fld_net_move_exp.value(), 14500.0);
+        QCOMPARE(m->fld_allowable_move_exp.value(), 12000.0);
+        QCOMPARE(m->fld_unused_amt.value(), 2500.0);
+        QCOMPARE(me.t1()->fld_219.value(), 12300.0);
+        QCOMPARE(me.summary()->fld_T1M_CarryForward.value(), 2500.0);
+        // 61 km from the new home: line 3 is 39, nothing allowed, 14,500 unused.
+        m->fld_2 = 61;
+        family->Calculate(FROM_FORM, m);
+        QCOMPARE(m->fld_allowable_move_exp.value(), 0.0);
+        QCOMPARE(m->fld_unused_amt.value(), 14500.0);
+        QCOMPARE(me.t1()->fld_219.value(), 300.0);
+    }
+
     // Last year's unused 300 plus allowable amounts of 1,200 and 800: 2,300.
     // Both forms' unused amounts (300 and 1,000) are carried, summed.
     void everyT1MCountsAndEveryCarryForwardIsSummed()
@@ -350,6 +416,123 @@ private slots:
         STRUCT_IMPORT_LASTYEAR_PARAM options;
         back->Build2003DataTo2004(&options);
         QCOMPARE(back->primary()->t1()->fld_219A.value(), 27500.0);
+    }
+
+    // The T1-A takes its rows and line E from the return: employment 10,000;
+    // FHSA income of 2,000 among the other sources; line E the FHSA deduction
+    // of 3,000 and the moving expenses of 1,000 (4,000 in all).
+    void lossCarryBackFollowsTheReturn()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 10000.0;
+        dynamic_cast<TaxData_Slip_T4FHSA*>(addSlip(me, SLIP_T4FHSA))->box_22 = 2000.0;
+        ensureForm<TaxData_Sch15>(me, FORM_SCH15)->fld_contributions = 3000.0;
+        addMove(me, 1000, 5000);
+        auto* a = dynamic_cast<TaxData_T1ANew*>(me.GetFormData(FORM_T1A, 0, true));
+        QVERIFY(a);
+        a->fld_6625 = 15000;
+        a->fld_loss_12701 = 500;
+        family->Calculate(FROM_FORM, a);
+        QCOMPARE(me.t1()->fld_12905.value(), 2000.0);
+        QCOMPARE(me.t1()->fld_20805.value(), 3000.0);
+        QCOMPARE(a->fld_income_1.value(), 10000.0);
+        QCOMPARE(a->fld_loss_1.value(), 0.0);
+        QCOMPARE(a->fld_income_other.value(), 2000.0);
+        QCOMPARE(a->fld_a1.value(), 4000.0);
+        QCOMPARE(a->fld_loss_12701.value(), 500.0);
+        QCOMPARE(a->fld_fullname.str(), CString("Mira Quill"));
+        QCOMPARE(a->fld_SIN.str(), CString("046454286"));
+        // A 12,000 (10,000 + 2,000), E 4,000: F 8,000; B 500: G 0, so nothing can be
+        // carried back and the claim of 15,000 is an error.
+        QCOMPARE(a->fld_TotalInc.value(), 12000.0);
+        QCOMPARE(a->fld_c.value(), 8000.0);
+        QCOMPARE(a->fld_f.value(), 0.0);
+        QVERIFY(reviewMessages(me, 1).contains(
+            QStringLiteral("T1-A: the non-capital loss applied (line M) cannot be more than line L.")));
+        // The claims reach the summary, dated, and the filing lines.
+        QCOMPARE(me.summary()->fld_6625.value(), 15000.0);
+        QCOMPARE(me.summary()->fld_6655.date(), QDate::currentDate());
+        NetfileGenObjParamStru block;
+        me.WriteNetfile(1, block);
+        QCOMPARE(block.valueOf(66250), CString("15000"));
+        // With "overwrite" the typed line E stays.
+        a->fld_a1_overwrite = 1;
+        a->fld_a1 = 777;
+        family->Calculate(FROM_FORM, a);
+        QCOMPARE(a->fld_a1.value(), 777.0);
+        // Without the form, the summary's T1-A lines are cleared.
+        me.RemoveFormData(a, true, false);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(me.summary()->fld_6625.value(), 0.0);
+        QVERIFY(!me.summary()->fld_6655.date().isValid());
+    }
+
+    // Files written at earlier versions still open with the companion forms:
+    // a field stored only from a later version keeps its default. The files
+    // are kept in data/; QL_WRITE_COMPANION_FIXTURES=<folder> writes them afresh.
+    void companionFormsOpenFromEarlierFiles_data()
+    {
+        QTest::addColumn<unsigned>("version");
+        for (unsigned v : {65807u, 65860u, 66095u, 66098u})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void companionFormsOpenFromEarlierFiles()
+    {
+        QFETCH(unsigned, version);
+        const QString name = QStringLiteral("companion-%1.r24").arg(version);
+        const QByteArray target = qgetenv("QL_WRITE_COMPANION_FIXTURES");
+        if (!target.isEmpty())
+            QVERIFY(companionFixture()->saveToFile(QDir(QString::fromLocal8Bit(target)).filePath(name), nullptr, 1,
+                                                    version));
+        int result = -1;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(
+            QDir(QString::fromLocal8Bit(qgetenv("QL_TEST_DATA"))).filePath(name), result));
+        QCOMPARE(result, 0);
+        IndividualTaxData* me = back->primary();
+        QCOMPARE(me->fileVersion, version);
+        auto* s = me->summary();
+        QVERIFY(s);
+        QCOMPARE(s->fld_SIN.str(), CString("046454286"));
+        QCOMPARE(s->field_150.value(), 61234.56);
+        QCOMPARE(s->fld_GST_switch.value(), 1);
+        QCOMPARE(s->fld_instalment4_date.date(), QDate(2024, 12, 15));
+        QCOMPARE(s->clnt_lter_sgmt.str(), QString::fromUtf8("Merci, \xc3\xa0 l'an prochain."));
+        QCOMPARE(s->fld_tax_rate.value(), 14.975);
+        QVERIFY(s->DateOfSavingFile.date().isValid());
+        QCOMPARE(s->fld_CAN_emp_amt.value(), version >= 65808 ? 1433.0 : 0.0);
+        QCOMPARE(s->fld_361.value(), version >= 65860 ? 12.5 : 0.0);
+        QCOMPARE(s->fld_5829.value(), version >= 65953 ? 77.0 : 0.0);
+        QCOMPARE(s->fld_5229.value(), version >= 65959 ? 9.0 : 0.0);
+        auto* a = dynamic_cast<TaxData_T1ANew*>(me->GetFormData(FORM_T1A, 0, false));
+        QVERIFY(a);
+        QCOMPARE(a->fld_6626.value(), 2500.0);
+        QCOMPARE(a->fld_amt_s_inclusion_rate.value(), 66.6667);
+        QCOMPARE(a->fld_a1_overwrite.value(), 1);
+        auto* m = dynamic_cast<TaxData_T1MNew*>(me->GetFormData(FORM_T1M, 0, false));
+        QVERIFY(m);
+        QCOMPARE(m->fld_1.value(), 312.5);
+        QCOMPARE(m->fld_move_reason.value(), 0);
+        QCOMPARE(me->t1mUnusedAmount, 1800.0);
+        auto* dd = dynamic_cast<CTaxData_T1DD*>(me->GetFormData(FORM_T1DD, 0, false));
+        QVERIFY(dd);
+        QCOMPARE(dd->fld_461.str(), CString("815"));
+        QCOMPARE(dd->fld_462.str(), CString("0009876543"));
+    }
+
+    // Every companion form as stored by this version reads back the same.
+    void companionFormsRoundTrip()
+    {
+        auto family = companionFixture();
+        int result = -1;
+        auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+        QCOMPARE(result, 0);
+        for (int type : {FORM_T1KS, FORM_T1A, FORM_T1M, FORM_T1DD}) {
+            CTaxData_Form* before = family->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false);
+            CTaxData_Form* after = back->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false);
+            QVERIFY(before && after);
+            QVERIFY2(!(*after != *before), qPrintable(QString::number(type)));
+        }
     }
 };
 

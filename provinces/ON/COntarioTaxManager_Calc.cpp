@@ -19,6 +19,8 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/TaxData_T691New.h"
+#include <algorithm>
 
 using namespace Ontario2024;
 
@@ -148,7 +150,7 @@ void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* s
 
 void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
                                                    TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New* t1206,
-                                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New*,
+                                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
                                                    CTaxData_T1219*, TaxData_T2017New*)
 {
     TaxData_ON_Tax* f = on428();
@@ -175,9 +177,9 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     // The split-income tax (line 54) comes at T1206's Ontario rate, which has
     // the surtax built in: line 65 takes it out of what the surtax is worked on.
     f->fld_61510 = ProvSplitIncomeTax::beforeCredits(t1206);
-    // Minimum tax (T691) and the T2203 share count as none until the program
-    // hands those forms in.
-    f->fld_Line95FromT691 = 0.0;
+    // The additional tax for minimum tax purposes is worked from T691 line 95.
+    f->fld_Line95FromT691 = t691 ? std::max(0.0, t691->fld_95.value()) : 0.0;
+    // The T2203 share counts as none until the program hands that form in.
     f->fld_t2203_on_percent = 100.0;
     f->CalculateLine81(true);
     f->CalculateLine81(false);
@@ -320,16 +322,8 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
     if (!partner || !s2 || !m_t1)
         return;
     using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::read(*partner);
-    const TaxData_T1New* other = partner->taxT1();
-    double age = amounts.age;
-    // The spouse's age amount is prorated to this person's days in Canada when
-    // only this person is prorated as an immigrant or emigrant.
-    if (m_t1->shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant())) {
-        const ProvReturnFacts facts = returnFacts();
-        age = facts.toCanada(age);
-    }
-    s2->fld_1 = age;
+    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+    s2->fld_1 = amounts.age;
     s2->fld_2 = amounts.pension;
     s2->fld_3 = amounts.disability;
     s2->fld_SpF58040 = amounts.basicPersonal;

@@ -6,7 +6,6 @@
 #include "OntarioStoredForms.h"
 #include "ProvChecks.h"
 #include "ProvSpouseExchange.h"
-#include "ProvinceTables.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
 #include "TaxData_ON_Credit.h"
@@ -75,21 +74,7 @@ void COntarioTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t
         }
     }
 
-    TaxData_ON_Sch2* s2 = onSch2();
-    if ((sch2 != nullptr) != (s2 != nullptr)) {
-        messages.push_back(format("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
-                                  QString::fromUtf8(GetProvInfo(PROV_ON).name)));
-    } else if (sch2 && s2) {
-        if (nonZero(sch2->fld_355) != nonZero(s2->fld_2))
-            messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must "
-                                       "be claimed at the same time."));
-        if (nonZero(sch2->fld_357) != nonZero(s2->fld_3))
-            messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must "
-                                       "be claimed at the same time."));
-    }
-    if ((sch11 != nullptr) != (onSch11() != nullptr))
-        messages.push_back(CString(
-            "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
+    checkScheduleTwins(messages, PROV_ON, sch2, onSch2(), sch11 != nullptr, onSch11() != nullptr);
 
     if (f && nonZero(f->fld_62150)) {
         // Schedule 9's line 34000 reaches the plug-in once the program hands Schedule 9 in.
@@ -108,7 +93,6 @@ void COntarioTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProv
     // Without the spouse's manager there is nothing to compare.
     if (!partner)
         return;
-    using ProvSpouseExchange::partnerAmount;
     using ProvSpouseExchange::partnerFlag;
     if (TaxData_ON_BEN* ben = onBen()) {
         const bool livingApart = ben->fld_6108.isChecked() && partnerFlag(*partner, 61080) != 0;
@@ -116,15 +100,7 @@ void COntarioTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProv
             messages.push_back(CString("You and your spouse or common-law partner can NOT claim property tax credit on "
                                        "form ON-BEN at the same time."));
     }
-    for (int child = 1; child <= 6; ++child) {
-        const int code = 583300 + child;
-        double own = 0.0;
-        getProvAmountClaimed(code, own);
-        if (exceeds(own + partnerAmount(*partner, code), Ontario2024::kAdoptionCoupleMax))
-            messages.push_back(format("The total of %s in both returns is more than %s.",
-                                      QString::asprintf("field 58330 (adoption) for child %d", child),
-                                      QString::asprintf("$%.2f", Ontario2024::kAdoptionCoupleMax)));
-    }
+    checkCoupleAdoption(messages, *this, *partner, Ontario2024::kAdoptionCoupleMax);
 }
 
 bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11*, std::list<CString>& messages)

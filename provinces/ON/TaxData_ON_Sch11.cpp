@@ -2,7 +2,6 @@
 #include "Netfile.h"
 #include "OntarioFigures2024.h"
 #include "ProvChecks.h"
-#include "ProvinceTables.h"
 #include <algorithm>
 
 using namespace Ontario2024;
@@ -85,10 +84,7 @@ int TaxData_ON_Sch2::Calculate01()
 
 void TaxData_ON_Sch2::Warning(std::list<CString>& warnings)
 {
-    if (ProvChecks::isZero(fld_59120))
-        warnings.push_back(ProvChecks::format(
-            "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
-            QString::fromUtf8(GetProvInfo(PROV_ON).name)));
+    ProvChecks::warnZeroSpouseIncome(warnings, PROV_ON, fld_59120);
 }
 
 void TaxData_ON_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

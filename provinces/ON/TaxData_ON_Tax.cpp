@@ -1,6 +1,7 @@
 #include "TaxData_ON_Tax.h"
 #include "Dependants.h"
 #include "Netfile.h"
+#include "ProvChecks.h"
 
 TaxData_ON_Tax::TaxData_ON_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -175,18 +176,8 @@ int TaxData_ON_Tax::Validate(unsigned char, std::list<CString>& messages)
     int ids[4];
     for (int i = 0; i < 4; ++i)
         ids[i] = fld_5819_dep[i].fld_depIndex;
-    return checkCaregiverDuplicates(messages, ids, 4) + checkCaregiverQualified(messages, ids, 4);
-}
-
-int TaxData_ON_Tax::checkCaregiverDuplicates(std::list<CString>& messages, const int* ids, int count) const
-{
-    for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (ids[i] > 0 && ids[i] == ids[j]) {
-                messages.push_back(CString("Same dependants were claimed for field 58185."));
-                return 1;
-            }
-    return 0;
+    return ProvChecks::checkSameDependantTwice(messages, ids, 4, "Same dependants were claimed for field 58185.")
+           + checkCaregiverQualified(messages, ids, 4);
 }
 
 int TaxData_ON_Tax::checkCaregiverQualified(std::list<CString>& messages, const int* ids, int count) const

@@ -202,7 +202,6 @@ private:
     void calculateAMT();
     void calculateOHP();
     bool inOntario() const;
-    int checkCaregiverDuplicates(std::list<CString>& messages, const int* ids, int count) const;
     int checkCaregiverQualified(std::list<CString>& messages, const int* ids, int count) const;
 
     double m_t2036BaseTax = 0.0;  // tax after surtax and reduction, before the dividend credit (first pass)

@@ -41,14 +41,24 @@ double eligibleDependantWorksheet(CWSDepAmtData& ws, const ProvCreditAmounts& a,
 }
 
 double caregiver(CWSInfirmDepAmtData* worksheets, int count, const CWSDepAmtData& eligibleDependant,
-                 const ProvCreditAmounts& a, const ProvReturnFacts& f, const DependantInfoStruct* dependants)
+                 const ProvCreditAmounts& a, const ProvReturnFacts& f, const DependantInfoStruct* dependants,
+                 const CaregiverSpouse* spouse)
 {
     double total = 0.0;
     for (int i = 0; i < count; ++i) {
         CWSInfirmDepAmtData& ws = worksheets[i];
         ws.setDependants(dependants);
-        ws.SetParameterAndF5816Info(f.toCanada(a.caregiverBase), f.toCanada(a.caregiverMax),
-                                    eligibleDependant.fld_depIndex, eligibleDependant.amount());
+        const bool forSpouse = ws.fld_depIndex == CWSInfirmDepAmtData::kSpouse;
+        if (forSpouse && !spouse)
+            ws.fld_depIndex = 0;
+        if (forSpouse && spouse) {
+            ws.SetParameterAndF5816Info(f.toCanada(a.caregiverBase), f.toCanada(a.caregiverMax),
+                                        CWSInfirmDepAmtData::kSpouse, spouse->spouseAmount);
+            ws.setSpouseNetIncome(spouse->netIncome);
+        } else {
+            ws.SetParameterAndF5816Info(f.toCanada(a.caregiverBase), f.toCanada(a.caregiverMax),
+                                        eligibleDependant.fld_depIndex, eligibleDependant.amount());
+        }
         ws.Calculate();
         total += ws.amount();
     }

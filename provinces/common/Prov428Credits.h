@@ -31,9 +31,20 @@ double spouseAmount(const ProvCreditAmounts& a, const ProvReturnFacts& f, bool c
 double eligibleDependantWorksheet(CWSDepAmtData& ws, const ProvCreditAmounts& a, const ProvReturnFacts& f,
                                   const DependantInfoStruct* dependants);
 
-// Line 58185: the caregiver worksheets in order, over the period.
+// The spouse as a caregiver worksheet's dependant (index CWSInfirmDepAmtData::kSpouse),
+// in a province whose caregiver amount covers the spouse: the spouse's net income
+// and the spouse amount claimed, which the caregiver amount for the spouse is reduced by.
+struct CaregiverSpouse
+{
+    double netIncome = 0.0;
+    double spouseAmount = 0.0;
+};
+
+// Line 58185: the caregiver worksheets in order, over the period. A worksheet
+// naming the spouse counts only when `spouse` is given; otherwise it names no one.
 double caregiver(CWSInfirmDepAmtData* worksheets, int count, const CWSDepAmtData& eligibleDependant,
-                 const ProvCreditAmounts& a, const ProvReturnFacts& f, const DependantInfoStruct* dependants);
+                 const ProvCreditAmounts& a, const ProvReturnFacts& f, const DependantInfoStruct* dependants,
+                 const CaregiverSpouse* spouse = nullptr);
 
 // Line 58330: adoption expenses, each child's at most the year's maximum.
 double adoption(DataWSAdoptionExpense& ws, const ProvCreditAmounts& a);

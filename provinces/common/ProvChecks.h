@@ -2,7 +2,9 @@
 #include "CString.h"
 #include <list>
 
+class CProvincialTaxManager;
 class CTaxData_Form;
+class TaxData_Sch2;
 
 // The plumbing of a plug-in's return checks: what counts as zero, claims that
 // must be made on a federal and a provincial line together, and schedules that
@@ -30,8 +32,28 @@ struct PairedClaim
 void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, const CTaxData_Form* provincial,
                       const PairedClaim& claim);
 
+// Dependant indexes of a form's worksheets (0 none): appends the message once
+// when a dependant is named twice; returns the number of messages appended.
+int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message);
+
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
+
+// The federal and provincial Schedules 2 and 11 come in pairs: a message when one
+// of a pair is missing, and, when both Schedules 2 are there, when the pension
+// (355) or disability (357) amount is claimed on one and not on the other
+// (the provincial schedule's fld_2 and fld_3).
+void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
+                        const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11);
+
+// The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
+// (line 59120) is zero.
+void warnZeroSpouseIncome(std::list<CString>& warnings, int province, double line59120);
+
+// Adoption expenses of each child (codes 583301 to 583306) claimed in both
+// spouses' returns together above the year's maximum per child.
+void checkCoupleAdoption(std::list<CString>& messages, CProvincialTaxManager& own, CProvincialTaxManager& partner,
+                         double maxPerChild);
 
 // A message from a printf-style text.
 CString format(const char* text, const QString& a);

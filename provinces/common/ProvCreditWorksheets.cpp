@@ -62,7 +62,7 @@ void CWSInfirmDepAmtData::SetParameterAndF5816Info(double incomeLimit, double ma
 
 void CWSInfirmDepAmtData::Calculate()
 {
-    fld_netIncome = netIncomeOf(m_dependants, fld_depIndex);
+    fld_netIncome = fld_depIndex == kSpouse ? m_spouseNetIncome : netIncomeOf(m_dependants, fld_depIndex);
     if (fld_depIndex <= 0) {
         fld_amount = 0.0;
         return;
@@ -98,6 +98,19 @@ void CWSDisabilityAmtData::Calculate()
         return;
     }
     fld_supplement = std::max(0.0, m_supplementMax - std::max(0.0, fld_careExpenses - m_careBase));
+}
+
+DataWS58600::DataWS58600()
+{
+    addField(fld_transferred, "fld_transferred");
+    addField(fld_claim, "fld_claim");
+}
+
+double DataWS58600::Calculate(double shareOfYear)
+{
+    fld_transferred.floorAtZero();
+    fld_claim = fld_transferred * shareOfYear;
+    return fld_claim;
 }
 
 CWSDividendTaxCreditData::CWSDividendTaxCreditData()

@@ -32,14 +32,18 @@ private:
 
 // Caregiver amount for one infirm dependant: the income limit less the
 // dependant's net income, at most the maximum; for the dependant already
-// claimed as eligible dependant, less that claim.
+// claimed as eligible dependant, less that claim. A province whose caregiver
+// amount covers the spouse names the spouse with the index kSpouse and hands
+// the spouse's net income over (the spouse is not in the dependant list).
 class CWSInfirmDepAmtData : public CWSBaseData
 {
 public:
+    static constexpr int kSpouse = 303;
     CWSInfirmDepAmtData();
     void SetParameterAndF5816Info(double incomeLimit, double maxAmount, int eligibleDepIndex,
                                   double eligibleDepAmount);
     void setDependants(const DependantInfoStruct* dependants) { m_dependants = dependants; }
+    void setSpouseNetIncome(double netIncome) { m_spouseNetIncome = netIncome; }
     void Calculate() override;
     double amount() const { return fld_amount; }
 
@@ -53,6 +57,7 @@ private:
     double m_incomeLimit = 0.0;
     double m_maxAmount = 0.0;
     int m_eligibleDepIndex = 0;
+    double m_spouseNetIncome = 0.0;
 };
 
 // Disability amount for the person: the supplement of a person under 18,
@@ -73,6 +78,20 @@ private:
     double m_supplementMax = 0.0;
     double m_careBase = 0.0;
     bool m_under18 = false;
+};
+
+// Tuition and education amounts transferred from a child or grandchild (line
+// 58600): what the students designated to the person, over the days counted.
+class DataWS58600 : public CWSBaseData
+{
+public:
+    DataWS58600();
+    // The claim for the share of the year given (days / days of the year).
+    double Calculate(double shareOfYear);
+    using CWSBaseData::Calculate;
+
+    CFloatField fld_transferred{0.0, 0};  // entered: the total designated
+    CFloatField fld_claim{false, 0.0, 0, true, 0, 0, 65536};
 };
 
 // Dividend tax credit: a rate on the taxable eligible dividends (all taxable

@@ -76,4 +76,12 @@ inline void setZero(std::initializer_list<CFloatField*> fields)
         *f = 0.0;
 }
 
+// Entries that may not be negative (wages, amounts carried back): a negative
+// entry becomes 0.
+inline void floorAtZero(std::initializer_list<CFloatField*> fields)
+{
+    for (CFloatField* f : fields)
+        f->floorAtZero();
+}
+
 } // namespace ProvField

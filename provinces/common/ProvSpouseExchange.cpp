@@ -1,5 +1,6 @@
 #include "ProvSpouseExchange.h"
 #include "CProvincialTaxManager.h"
+#include "ProvReturnFacts.h"
 #include "TaxData_T1New.h"
 
 namespace ProvSpouseExchange {
@@ -26,6 +27,18 @@ PartnerCreditAmounts PartnerCreditAmounts::read(CProvincialTaxManager& partner)
     a.pension = partnerAmount(partner, 5836);
     a.disability = partnerAmount(partner, 5844);
     a.tuition = partnerAmount(partner, 5856);
+    a.line24Further = partnerAmount(partner, 5838) + partnerAmount(partner, 5841) + partnerAmount(partner, 5842)
+                      + partnerAmount(partner, 5843);
+    return a;
+}
+
+PartnerCreditAmounts PartnerCreditAmounts::readFor(CProvincialTaxManager& partner, const TaxData_T1New& own,
+                                                   const ProvReturnFacts& ownFacts)
+{
+    PartnerCreditAmounts a = read(partner);
+    const TaxData_T1New* other = partner.taxT1();
+    if (own.shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
+        a.age = ownFacts.toCanada(a.age);
     return a;
 }
 

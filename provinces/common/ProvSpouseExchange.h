@@ -2,6 +2,7 @@
 
 class CProvincialTaxManager;
 class TaxData_T1New;
+struct ProvReturnFacts;
 
 // What the spouses' managers pass each other. The partner's manager may be of
 // any province: its amounts are read by the common 428 line codes, and a code
@@ -22,8 +23,16 @@ struct PartnerCreditAmounts
     double pension = 0.0;        // 58360
     double disability = 0.0;     // 58440
     double tuition = 0.0;        // 58560
+    // Further amounts some provinces count with line 24 (codes 5838, 5841, 5842
+    // and 5843); 0 from a province that answers none of them.
+    double line24Further = 0.0;
 
     static PartnerCreditAmounts read(CProvincialTaxManager& partner);
+    // As read, for this person's return: the partner's age amount over this
+    // person's days in Canada when only this person is prorated as an
+    // immigrant or emigrant.
+    static PartnerCreditAmounts readFor(CProvincialTaxManager& partner, const TaxData_T1New& own,
+                                        const ProvReturnFacts& ownFacts);
 };
 
 // The spouse's T1 lines the low-income credits and the trillium benefit use.

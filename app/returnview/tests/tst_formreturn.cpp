@@ -15,6 +15,7 @@
 #include "d1/TaxData_WS_D1.h"
 #include "sch6/TaxData_Sch6.h"
 #include "slips/TaxData_Slip_T4A.h"
+#include "slips/TaxData_Slip_T4AP.h"
 #include "t1032/TaxData_T1032_New.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "widgets/StringLineEdit.h"
@@ -309,6 +310,46 @@ private slots:
         typeInto(*view, 2, "fld_38121", QStringLiteral("100"));
         QCOMPARE(shown(*view, 2, "fld_AfterF38121"), QStringLiteral("100.00"));
         QCOMPARE(view->family()->primary()->t1()->fld_453.value(), 0.0);
+    }
+
+    // Jean at 66 draws his CPP pension all year (T4A(P) box 23: 12 months)
+    // and works: a T4 of 50,000 with (50,000 - 3,500) x 5.95% = 2,766.75
+    // deducted needs it all: 30800 = 46,500 x 4.95% = 2,301.75, 22215 =
+    // 465.00. Answering on Schedule 8 that his CPT30 stopped contributions
+    // from July leaves 6 months: earnings up to 68,500 x 6/12 = 34,250 less
+    // 3,500 x 6/12 = 32,500 need 1,933.75 (30800 = 32,500 x 4.95% = 1,608.75,
+    // 325.00 enhanced), and those from 34,250 up to 73,200 x 6/12 = 36,600 need
+    // 2,350 x 4% = 94.00 of second contributions, paid out of the excess:
+    // 22215 = 325.00 + 94.00 = 419.00, and 2,766.75 - 1,933.75 - 94.00 =
+    // 739.00 overpaid (line 44800).
+    void cppPagesRecalculateTheReturn()
+    {
+        auto view = openView();
+        IndividualTaxData& jean = *view->family()->primary();
+        jean.t1()->fld_DOB = QDate(1958, 1, 15);
+        auto* t4 = static_cast<TaxData_Slip_T4*>(jean.slips.front()->data);
+        t4->box_16 = 2766.75;
+        auto* t4ap = static_cast<TaxData_Slip_T4AP*>(RvFixture::addSlip(&jean, SLIP_T4AP)->data);
+        t4ap->box_14 = 10000.0;
+        t4ap->box_23 = 12.0;
+        view->onSignalCalc(t4, nullptr);
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        view->forwardTaxFormThere(FORM_SCH8);
+        QCOMPARE(view->currentObject(), jean.GetFormData(FORM_SCH8, 0, false));
+        QCOMPARE(view->tabForm()->count(), 8);
+        QCOMPARE(jean.t1()->fld_308.value(), 2301.75);
+        QCOMPARE(jean.t1()->fld_22215.value(), 465.0);
+        QCOMPARE(jean.t1()->fld_448.value(), 0.0);
+        clickOn(*view, 0, "fld_iCPT30Filed_0");
+        typeInto(*view, 0, "fld_CPT30_Month", QStringLiteral("7"));
+        QCOMPARE(shown(*view, 1, "fld_A"), QStringLiteral("6"));
+        QCOMPARE(jean.t1()->fld_308.value(), 1608.75);
+        QCOMPARE(jean.t1()->fld_22215.value(), 419.0);
+        QCOMPARE(jean.t1()->fld_448.value(), 739.0);
+        QCOMPARE(shown(*view, 2, "fld_part3a_ovrpmt"), QStringLiteral("739.00"));
+        QCOMPARE(shown(*view, 2, "fld_part3a_F30800"), QStringLiteral("1,608.75"));
     }
 
     // Jean (70) splits his 40,000 RPP pension with Marie: the election made on

@@ -1,6 +1,8 @@
 #pragma once
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 #include "TaxDataForm.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -9,6 +11,7 @@
 #include <QSignalSpy>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 // What the suites of the federal forms check on a form's pages: every entry
@@ -63,6 +66,34 @@ inline QStringList unbound(const BaseTaxPage& page, const CTaxData_Form& form)
     for (QRadioButton* b : page.findChildren<QRadioButton*>())
         if (!b->group() || page.m_mapRadioGroupToField.value(b->group()) != form.findField(b->group()->objectName()))
             out << b->objectName();
+    return out;
+}
+
+// Text boxes and date boxes of the page not bound to the field their name gives.
+inline QStringList unboundTexts(const BaseTaxPage& page, const CTaxData_Form& form)
+{
+    QStringList out;
+    for (StringLineEdit* box : page.findChildren<StringLineEdit*>()) {
+        if (qobject_cast<DoubleLineEdit*>(box))
+            continue;
+        CField* f = form.findField(box->objectName());
+        if (!f || (page.m_mapStringEditToField.value(box) != f && page.m_mapStringShowToField.value(box) != f))
+            out << box->objectName();
+    }
+    for (StyledDateEdit* box : page.findChildren<StyledDateEdit*>())
+        if (page.m_mapDateEditToField.value(box) != form.findField(box->objectName()))
+            out << box->objectName();
+    return out;
+}
+
+// The amount boxes of the pages that take typing.
+inline std::set<QString> editableBoxes(const Pages& pages)
+{
+    std::set<QString> out;
+    for (const auto& p : pages)
+        for (DoubleLineEdit* box : p->findChildren<DoubleLineEdit*>())
+            if (box->isEnabled() && !box->isReadOnly())
+                out.insert(box->objectName());
     return out;
 }
 

@@ -2,10 +2,10 @@
 #include "Fields.h"
 
 // Forms with long field lists (the companion forms, worksheet D1, T2017,
-// T1229) declare their fields once, in stream order, as a list macro of rows
-// X(kind, name, argument); the same list declares the members and registers
-// them (QL_DECLARE_FIELD, QL_REGISTER_FIELD), so the member order, the stream
-// order and the persistent names cannot drift apart.
+// T1229, T691) declare their fields once, in stream order, as a list macro of
+// rows X(kind, name, argument); the same list declares the members and
+// registers them (QL_DECLARE_FIELD, QL_REGISTER_FIELD), so the member order,
+// the stream order and the persistent names cannot drift apart.
 //
 // Kinds and their argument:
 //   A   amount, short constructor; argument: line code

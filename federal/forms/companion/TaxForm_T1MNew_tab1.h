@@ -7,6 +7,7 @@
 // (lines 1 to 3) and the details of the move.
 class NATIONFORMS_EXPORT TaxForm_T1MNew_tab1 : public DesignerPage<Ui_TaxForm_T1MNew_tab1>
 {
+    Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
 };

@@ -7,6 +7,7 @@
 // the reimbursement and the allowable and unused amounts (lines 19 to 24).
 class NATIONFORMS_EXPORT TaxForm_T1MNew_tab2 : public DesignerPage<Ui_TaxForm_T1MNew_tab2>
 {
+    Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
 };

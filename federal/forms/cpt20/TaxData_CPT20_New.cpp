@@ -1,4 +1,6 @@
 #include "TaxData_CPT20_New.h"
+#include "TaxForm_CPT20_New_tab1.h"
+#include "TaxForm_CPT20_New_tab2.h"
 #include "CppEiAmounts2024.h"
 #include "Money.h"
 #include <QByteArray>
@@ -122,8 +124,10 @@ bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() const
     return fld_F50399 >= kMoneyMargin;
 }
 
-// The pages come with the form's pages.
-int TaxData_CPT20_New::getUIPages(std::list<BaseTaxPage*>&, QWidget*)
+// The form's pages in tab order; the caller owns them.
+int TaxData_CPT20_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    return 0;
+    pages.push_back(new TaxForm_CPT20_New_tab1(1, this, parent));
+    pages.push_back(new TaxForm_CPT20_New_tab2(2, this, parent));
+    return 1;
 }

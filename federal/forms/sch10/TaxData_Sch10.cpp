@@ -1,4 +1,5 @@
 #include "TaxData_Sch10.h"
+#include "TaxForm_Sch10_tab2.h"
 
 TaxData_Sch10::TaxData_Sch10() : CTaxData_Form(FORM_SCH10)
 {
@@ -10,8 +11,9 @@ TaxData_Sch10::TaxData_Sch10() : CTaxData_Form(FORM_SCH10)
                QL_FIELD(fld_PartCLine22), QL_FIELD(fld_F45000), QL_FIELD(fld_F31200)});
 }
 
-// The page comes with the form's pages.
-int TaxData_Sch10::getUIPages(std::list<BaseTaxPage*>&, QWidget*)
+// The form's page; the caller owns it.
+int TaxData_Sch10::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    return 0;
+    pages.push_back(new TaxForm_Sch10_tab2(1, this, parent));
+    return 1;
 }

@@ -1,4 +1,5 @@
 #include "TaxData_Sch13.h"
+#include "TaxForm_Sch13_tab1.h"
 #include "CppEiAmounts2024.h"
 #include "Netfile.h"
 #include <algorithm>
@@ -56,8 +57,9 @@ void TaxData_Sch13::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     NETFILE_DOLLAR_FIELD_Func(54494, fld_5494, block);
 }
 
-// The page comes with the form's pages.
-int TaxData_Sch13::getUIPages(std::list<BaseTaxPage*>&, QWidget*)
+// The form's page; the caller owns it.
+int TaxData_Sch13::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    return 0;
+    pages.push_back(new TaxForm_Sch13_tab1(1, this, parent));
+    return 1;
 }

@@ -1,4 +1,5 @@
 #include "TaxData_T2204_New.h"
+#include "TaxForm_T2204_New_tab2.h"
 #include "CppEiAmounts2024.h"
 #include "Money.h"
 #include "Netfile.h"
@@ -83,8 +84,9 @@ void TaxData_T2204_New::WriteNetfile(unsigned char, NetfileGenObjParamStru& bloc
     }
 }
 
-// The page comes with the form's pages.
-int TaxData_T2204_New::getUIPages(std::list<BaseTaxPage*>&, QWidget*)
+// The form's page; the caller owns it.
+int TaxData_T2204_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    return 0;
+    pages.push_back(new TaxForm_T2204_New_tab2(1, this, parent));
+    return 1;
 }

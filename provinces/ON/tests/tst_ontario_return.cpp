@@ -6,6 +6,8 @@
 #include "d1/TaxData_WS_D1.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "slips/TaxData_Slip_T5.h"
+#include "schedules/TaxData_Sch3.h"
+#include "t691/TaxData_T691New.h"
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@ private slots:
     void provincialTaxMovesTheBalance();
     void dividendCreditReadsWorksheetD1();
     void coupleReturnExchangesBetweenOntarioManagers();
+    void minimumTaxAddsOntarioTax();
     void splitIncomeTaxTakesTheSurtaxOnce_data();
     void splitIncomeTaxTakesTheSurtaxOnce();
     void foreignTaxCreditOfT2036();
@@ -144,6 +147,49 @@ void TestOntarioReturn::coupleReturnExchangesBetweenOntarioManagers()
     auto* basic = dynamic_cast<CFloatField*>(s2->findField(QStringLiteral("fld_SpF58040")));
     QVERIFY(basic);
     QCOMPARE_MONEY(*basic, 12399.0);
+}
+
+// 400,000 of capital gains and no other income (taxable income 200,000).
+// Federal minimum tax, T691 line 95 (Part 5 line 11): 45,357.43 - 41,314.75 =
+// 4,042.68. Ontario tax before it: 12,562.54 + 50,000 x 12.16% = 18,642.54, less
+// 626.15 = 18,016.39; surtax 20% x 12,462.39 + 36% x 10,908.39 = 2,492.478 +
+// 3,927.0204 = 6,419.50; 24,435.89. Additional tax for minimum tax purposes:
+// 24.63% x 4,042.68 = 995.712084, and the surtax on the tax with it (19,012.102084)
+// is 2,691.620417 + 4,285.476750 = 6,977.097167, 557.597167 more: 1,553.31.
+// The tax reduction stays 0 and the health premium (750) is the same.
+void TestOntarioReturn::minimumTaxAddsOntarioTax()
+{
+    auto withT691 = [](bool add) {
+        auto family = newFamily(false);
+        IndividualTaxData& p = *family->primary();
+        auto* s = dynamic_cast<TaxData_Sch3*>(p.GetFormData(FORM_SCH3, 0, true));
+        Sch3Row& r = s->rows[TaxData_Sch3::kPeriod1][TaxData_Sch3::kPublicShares][0];
+        r.disposition = 500000.0;
+        r.costbase = 100000.0;
+        if (add)
+            p.GetFormData(FORM_T691, 0, true);
+        family->Calculate(FROM_NONE, nullptr);
+        return family;
+    };
+    auto without = withT691(false);
+    auto family = withT691(true);
+    IndividualTaxData& p = *family->primary();
+    auto* t691 = dynamic_cast<TaxData_T691New*>(p.GetFormData(FORM_T691, 0, false));
+    QVERIFY(t691);
+    QCOMPARE_MONEY(p.t1()->fld_260, 200000.0);
+    QCOMPARE_MONEY(t691->fld_95, 4042.68);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(on428);
+    auto amount = [on428](const char* name) {
+        auto* f = dynamic_cast<CFloatField*>(on428->findField(QString::fromLatin1(name)));
+        return f ? f->value() : -1.0;
+    };
+    QCOMPARE_MONEY(amount("fld_Line95FromT691"), 4042.68);
+    QCOMPARE_MONEY(amount("fld_after_6152"), 24435.89);
+    QCOMPARE_MONEY(amount("fld_TaxFromT691"), 1553.31);
+    QCOMPARE_MONEY(amount("fld_after_TaxFromT691"), 25989.20);
+    QCOMPARE_MONEY(without->primary()->t1()->fld_428, 24435.89 + 750.0);
+    QCOMPARE_MONEY(p.t1()->fld_428, 25989.20 + 750.0);
 }
 
 // Ontario tax with split income (T1206), the plug-in as the program loads it.

@@ -6,6 +6,8 @@
 #include "StyledPlainTextEdit.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1MNew.h"
+#include "TaxData_T1ANew.h"
+#include "StyledDateEdit.h"
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QApplication>
@@ -226,6 +228,38 @@ private slots:
         second->GetDataFromDoc();
         QCOMPARE(child<DoubleLineEdit>(second, "fld_exp_maintain_old")->value(), 5000.0);
         QCOMPARE(child<DoubleLineEdit>(second, "fld_total_move_exp")->value(), 5000.0);
+    }
+
+    void lossCarryBackPagesBindEveryField()
+    {
+        TaxData_T1ANew a;
+        Pages pages = pagesOf(a);
+        QCOMPARE(int(pages.size()), 2);
+        BaseTaxPage* first = page(pages, 0);
+        BaseTaxPage* second = page(pages, 1);
+        for (BaseTaxPage* p : {first, second})
+            QCOMPARE(unboundNamedBoxes(*p, a), QStringList());
+        // Page 1: the rows come from the return; only line 12701 is typed.
+        QCOMPARE(first->m_mapFloatEditToField.size(), 32);
+        for (DoubleLineEdit* box : first->findChildren<DoubleLineEdit*>())
+            QCOMPARE(box->isReadOnly(), box->objectName() != QLatin1String("fld_loss_12701"));
+        QCOMPARE(child<StringLineEdit>(first, "fld_SIN")->maxLength(), 20);
+        // Page 2: the six carried subtotals are disabled copies of their fields.
+        for (const char* copy : {"fld_c_1", "fld_g_1", "fld_j_1", "fld_area5_2_1", "fld_o_1", "fld_area4_2_1"}) {
+            auto* box = child<DoubleLineEdit>(second, copy);
+            QVERIFY2(box && !box->isEnabled() && second->m_mapFloatShowToField.contains(box), copy);
+        }
+        QVERIFY(second->m_mapFloatShowToField.value(child<DoubleLineEdit>(second, "fld_area5_2_1")) == &a.fld_area5_2);
+        QCOMPARE(child<DoubleLineEdit>(second, "fld_amt_s")->decimals(), 4);
+        QVERIFY(second->m_mapCheckBoxToField.value(child<StyledCheckBox>(second, "fld_a1_overwrite"))
+                == &a.fld_a1_overwrite);
+        QVERIFY(second->m_mapDateEditToField.value(child<StyledDateEdit>(second, "fld_6655")) == &a.fld_6655);
+        for (const char* typed : {"fld_a1", "fld_h1", "fld_h2", "fld_6625", "fld_66380", "fld_area5_1",
+                                  "fld_area4_1", "fld_amt_s_inclusion_rate"})
+            QVERIFY2(!child<DoubleLineEdit>(second, typed)->isReadOnly(), typed);
+        a.fld_g = 1234.5;
+        second->GetDataFromDoc();
+        QCOMPARE(child<DoubleLineEdit>(second, "fld_g_1")->value(), 1234.5);
     }
 };
 

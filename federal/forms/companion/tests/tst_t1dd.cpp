@@ -1,5 +1,5 @@
 #include "CTaxData_T1DD.h"
-#include "MyDataStream.h"
+#include "StreamRoundTrip.h"
 #include "Netfile.h"
 #include <QtTest>
 
@@ -140,6 +140,15 @@ private slots:
         QCOMPARE(block.xml, QStringLiteral("<_46000>00012</_46000>\n<_46100>004</_46100>\n<_46200>0001234</_46200>\n"));
     }
 
+    // Whatever text reaches the filing writer is escaped in the filing XML.
+    void filingWriterEscapesText()
+    {
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        NETFILE_STRING_VALUE_Func(46200, 0, QStringLiteral("1</_46200><x>&"), block);
+        QCOMPARE(block.xml, QStringLiteral("<_46200>1&lt;/_46200&gt;&lt;x&gt;&amp;</_46200>\n"));
+    }
+
     void roundTrip()
     {
         CTaxData_T1DD dd;
@@ -148,19 +157,11 @@ private slots:
         dd.fld_postcode = "B3H 1A1";
         setBank(dd, "12345", "001", "000123456789");
         QCOMPARE(int(dd.fields().size()), 11);
-        QByteArray bytes;
-        {
-            MyDataStream ar(&bytes);
-            dd.Serialize(kCurrentFileVersion, gSerializeKey, ar);
-        }
-        CTaxData_T1DD back;
-        MyDataStream ar(bytes);
-        back.Serialize(kCurrentFileVersion, gSerializeKey, ar);
-        QVERIFY(ar.ok());
-        QCOMPARE(ar.bytesLeft(), qint64(0));
-        QVERIFY(!(back != dd));
-        QCOMPARE(back.fld_462.str(), CString("000123456789"));
-        QCOMPARE(back.fld_460.lineCode(), 460);
+        auto back = streamed(dd);
+        QVERIFY(back);
+        QVERIFY(!(*back != dd));
+        QCOMPARE(back->fld_462.str(), CString("000123456789"));
+        QCOMPARE(back->fld_460.lineCode(), 460);
     }
 };
 

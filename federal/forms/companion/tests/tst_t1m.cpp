@@ -1,4 +1,4 @@
-#include "MyDataStream.h"
+#include "StreamRoundTrip.h"
 #include "TaxData_T1MNew.h"
 #include <QtTest>
 
@@ -110,18 +110,10 @@ private slots:
         m.fld_move_reason = 1;
         m.fld_exp_meals = 310.25;
         m.Calculate01();
-        QByteArray bytes;
-        {
-            MyDataStream ar(&bytes);
-            m.Serialize(kCurrentFileVersion, gSerializeKey, ar);
-        }
-        TaxData_T1MNew back;
-        MyDataStream ar(bytes);
-        back.Serialize(kCurrentFileVersion, gSerializeKey, ar);
-        QVERIFY(ar.ok());
-        QCOMPARE(ar.bytesLeft(), qint64(0));
-        QVERIFY(!(back != m));
-        QCOMPARE(back.fld_1.lineCode(), 1);
+        auto back = streamed(m);
+        QVERIFY(back);
+        QVERIFY(!(*back != m));
+        QCOMPARE(back->fld_1.lineCode(), 1);
     }
 };
 

@@ -1,7 +1,11 @@
+#include "PageChecks.h"
 #include "MoneyCompare.h"
 #include "TaxData_CPT20_New.h"
 #include <QtTest>
 #include <memory>
+#include <set>
+
+using namespace PageChecks;
 
 namespace {
 
@@ -27,6 +31,8 @@ class TestCPT20 : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<CField*>(); }
+
     void newFormHoldsItsRecordInOrder()
     {
         TaxData_CPT20_New f;
@@ -120,6 +126,67 @@ private slots:
         f.readFromStringMap({{"fld_overwrite_earning_12", "1"}, {"fld_earning_12", "1234.5"}});
         QVERIFY(f.fld_ws_earning_elect_overwrite.isChecked());
         QCOMPARE(f.fld_F50399.value(), 1234.5);
+    }
+
+    // The identification is the T1's and the slip-fed columns the T4 slips':
+    // only the employer, type, other earnings, second QPP, reserve and the two
+    // elections take typing, with the signing date and phone of Part D.
+    void pagesBindEveryWidgetAndTakeOnlyTheEntries()
+    {
+        TaxData_CPT20_New f;
+        Pages pages = pagesOf(f);
+        QCOMPARE(classNames(pages), (QStringList{"TaxForm_CPT20_New_tab1", "TaxForm_CPT20_New_tab2"}));
+        std::set<QString> entries{"fld_reserve_earning_1", "fld_F50373", "fld_F50399"};
+        for (int n = 1; n <= 6; ++n) {
+            entries.insert(QStringLiteral("fld_emp_earning_%1").arg(n));
+            entries.insert(QStringLiteral("fld_2nd_QPP_deduct_%1").arg(n));
+        }
+        QCOMPARE(editableBoxes(pages), entries);
+        int texts = 0;
+        for (const auto& p : pages) {
+            QCOMPARE(unbound(*p, f), QStringList());
+            QCOMPARE(unboundTexts(*p, f), QStringList());
+            for (StringLineEdit* box : p->findChildren<StringLineEdit*>()) {
+                if (qobject_cast<DoubleLineEdit*>(box))
+                    continue;
+                const QString name = box->objectName();
+                const bool entry = name.startsWith("fld_emp_") || name == "fld_reserve_detail_1"
+                                   || name == "fld_SignPhone";
+                QVERIFY2(entry == (box->isEnabled() && !box->isReadOnly()), qPrintable(name));
+                ++texts;
+            }
+        }
+        QCOMPARE(texts, 19);
+        QVERIFY(!pageWith(pages, "fld_addr")->findChild<StringLineEdit*>("fld_addr")->isEnabled());
+        QCOMPARE(pages[0]->findChild<StringLineEdit*>("fld_emp_type_3")->maxLength(), 1);
+        auto* phone = pages[1]->findChild<StringLineEdit*>("fld_SignPhone");
+        QCOMPARE(phone->inputMask(), QStringLiteral("(000)-0000000"));
+        QVERIFY(pages[1]->findChild<StyledDateEdit*>("fld_SignDate")->calendarPopup());
+    }
+
+    // T4 50000 with 2975.00 CPP deducted (50000 x 5.95%) and the basic
+    // exemption 3500. Other earnings of 10000 typed in row 1: line 4 10000,
+    // 5 60000, 8 56500, 9 50000, 14 6500, 15 6500. Line 16 typed as 20000 is
+    // lowered to line 15; line 17 = 6500 - 6500 = 0.
+    void editsRecalculate()
+    {
+        TaxData_CPT20_New f;
+        f.setEntryN(1, 50000.0, 2975.0, 0.0, 0.0);
+        f.m_dBasicExemption = 3500.0;
+        f.Calculate();
+        Pages pages = pagesOf(f);
+        recalculateOnEdit(pages, [&f]() { f.Calculate(); });
+        QCOMPARE(typeInto(pages, "fld_emp_earning_1", "10000"), &f.employment[0].otherEarning);
+        QCOMPARE(amountBox(pages, "fld_emp_earning_total")->text(), QStringLiteral("10,000.00"));
+        QCOMPARE(amountBox(pages, "fld_4")->text(), QStringLiteral("10,000.00"));
+        QCOMPARE(amountBox(pages, "fld_4_1")->text(), QStringLiteral("10,000.00"));
+        QCOMPARE(amountBox(pages, "fld_5")->text(), QStringLiteral("60,000.00"));
+        QCOMPARE(amountBox(pages, "fld_7")->text(), QStringLiteral("56,500.00"));
+        QCOMPARE(amountBox(pages, "fld_Line13_1")->text(), QStringLiteral("50,000.00"));
+        QCOMPARE(amountBox(pages, "fld_max_earning")->text(), QStringLiteral("6,500.00"));
+        QCOMPARE(typeInto(pages, "fld_F50373", "20000"), &f.fld_F50373);
+        QCOMPARE(amountBox(pages, "fld_F50373")->text(), QStringLiteral("6,500.00"));
+        QCOMPARE(amountBox(pages, "fld_F50399")->text(), QStringLiteral("0.00"));
     }
 };
 

@@ -7,16 +7,6 @@ using namespace PageChecks;
 
 namespace {
 
-std::set<QString> editableBoxes(const Pages& pages)
-{
-    std::set<QString> out;
-    for (const auto& p : pages)
-        for (DoubleLineEdit* box : p->findChildren<DoubleLineEdit*>())
-            if (box->isEnabled() && !box->isReadOnly())
-                out.insert(box->objectName());
-    return out;
-}
-
 // CPP T4 30000 and Quebec T4 20000 with exactly the required contributions,
 // and 20000 of self-employment in Ontario (lines 42100 2321.50, 31000 915.75,
 // 22200 1405.75, 30800 2385.45 and 22215 465.00).

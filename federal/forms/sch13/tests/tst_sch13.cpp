@@ -1,13 +1,19 @@
+#include "PageChecks.h"
 #include "MoneyCompare.h"
 #include "Netfile.h"
 #include "TaxData_Sch13.h"
 #include <QtTest>
+#include <set>
+
+using namespace PageChecks;
 
 class TestSch13 : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<CField*>(); }
+
     void newFormHoldsItsRecordInOrder()
     {
         TaxData_Sch13 f;
@@ -83,6 +89,55 @@ private slots:
         QCOMPARE(block.valueOf(53550), CString("4000"));
         QCOMPARE(block.valueOf(54493), CString("1500"));
         QCOMPARE(block.valueOf(54494), CString("2500"));
+    }
+
+    // Lines 2, 3 and 6 (with its "Overwrite" box) take typing; line 1 is the
+    // return's net self-employment income, refilled at every calculation.
+    void pageBindsEveryBoxAndTakesTheEntries()
+    {
+        TaxData_Sch13 f;
+        Pages pages = pagesOf(f);
+        QCOMPARE(classNames(pages), QStringList{"TaxForm_Sch13_tab1"});
+        QCOMPARE(unbound(*pages[0], f), QStringList());
+        QCOMPARE(pages[0]->findChildren<DoubleLineEdit*>().size(), 12);
+        QCOMPARE(editableBoxes(pages), (std::set<QString>{"fld_5493", "fld_5494", "fld_5478"}));
+        QCOMPARE(click(pages, "fld_5478_overwrite"), &f.fld_5478_overwrite);
+        QVERIFY(f.fld_5478_overwrite.isChecked());
+    }
+
+    // Self-employment 20000 beside T4 box 24 30000: line 7 = 63200 - 30000 =
+    // 33200, line 8 20000; line 9 20000 x 1.66% = 332.00, or in Quebec line 10
+    // 20000 x 1.32% = 264.00. Line 2 of 1000 then makes line 8 21000 and line 9
+    // 21000 x 1.66% = 348.60 (line 10 277.20).
+    void pageShowsThePremiumAndRecalculates_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("otherBox");
+        QTest::addColumn<QString>("premium");
+        QTest::addColumn<QString>("afterEdit");
+        QTest::addRow("Ontario") << int(PROV_ON) << "fld_NonQCResult" << "fld_QCResult" << "332.00" << "348.60";
+        QTest::addRow("Quebec") << int(PROV_QC) << "fld_QCResult" << "fld_NonQCResult" << "264.00" << "277.20";
+    }
+    void pageShowsThePremiumAndRecalculates()
+    {
+        QFETCH(int, province);
+        QFETCH(QString, box);
+        QFETCH(QString, otherBox);
+        TaxData_Sch13 f;
+        f.setMainTaxProvince(ENUMTYPE_PROVINCE(province));
+        f.m_netSelfEmploymentIncome = 20000.0;
+        f.fld_5478 = 30000.0;
+        f.Calculate();
+        Pages pages = pagesOf(f);
+        recalculateOnEdit(pages, [&f]() { f.Calculate(); });
+        QCOMPARE(amountBox(pages, "fld_7")->text(), QStringLiteral("33,200.00"));
+        QCOMPARE(amountBox(pages, "fld_8")->text(), QStringLiteral("20,000.00"));
+        QTEST(amountBox(pages, box)->text(), "premium");
+        QCOMPARE(amountBox(pages, otherBox)->text(), QStringLiteral("0.00"));
+        QCOMPARE(typeInto(pages, "fld_5493", "1000"), &f.fld_5493);
+        QCOMPARE(amountBox(pages, "fld_4")->text(), QStringLiteral("21,000.00"));
+        QTEST(amountBox(pages, box)->text(), "afterEdit");
     }
 };
 

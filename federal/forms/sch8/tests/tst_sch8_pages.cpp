@@ -5,19 +5,7 @@
 
 using namespace PageChecks;
 
-
 namespace {
-
-// The boxes of the pages that take typing.
-std::set<QString> editableBoxes(const Pages& pages)
-{
-    std::set<QString> out;
-    for (const auto& p : pages)
-        for (DoubleLineEdit* box : p->findChildren<DoubleLineEdit*>())
-            if (box->isEnabled() && !box->isReadOnly())
-                out.insert(box->objectName());
-    return out;
-}
 
 // Schedule 8 of a T4 of 60000 (3361.75 deducted) beside 20000 of self-employment.
 void calculate(TaxData_Sch8_14& s)

@@ -1,7 +1,11 @@
+#include "PageChecks.h"
 #include "MoneyCompare.h"
 #include "Netfile.h"
 #include "TaxData_T2204_New.h"
 #include <QtTest>
+#include <set>
+
+using namespace PageChecks;
 
 namespace {
 
@@ -25,6 +29,8 @@ class TestT2204 : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<CField*>(); }
+
     void newFormHoldsItsRecordInOrder()
     {
         TaxData_T2204_New f;
@@ -148,6 +154,68 @@ private slots:
         f.m_isQCEmployment = false;
         messages.clear();
         QCOMPARE(f.Validate(0, messages), 0);
+    }
+
+    // One page of 20 boxes over 19 fields: only line 2 takes typing (lines 1,
+    // 4 and 5 are the slips' and Schedule 13's, refilled at every calculation).
+    void pageBindsEveryBoxAndOnlyLineTwoTakesTyping()
+    {
+        TaxData_T2204_New f;
+        Pages pages = pagesOf(f);
+        QCOMPARE(classNames(pages), QStringList{"TaxForm_T2204_New_tab2"});
+        QCOMPARE(unbound(*pages[0], f), QStringList());
+        QCOMPARE(pages[0]->findChildren<DoubleLineEdit*>().size(), 20);
+        QCOMPARE(editableBoxes(pages), std::set<QString>{"fld_part2_OtherEarning"});
+        auto* overwrite = pages[0]->findChild<QCheckBox*>("fld_SelfEarning_overwrite");
+        QVERIFY(overwrite->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(click(pages, "fld_SelfEarning_overwrite"), &f.fld_SelfEarning_overwrite);
+        QVERIFY(f.fld_SelfEarning_overwrite.isChecked());
+    }
+
+    // Box 24 60000 and 1100 deducted: line 3 60000, 7 58000, 8 0; line 10
+    // 60000 x 1.66% = 996.00 (Quebec: line 11 60000 x 1.32% = 792.00, line 10
+    // row 0); 13 = 1100 - 12; 15 = 13; 16 = least of 7, 9 and 12.
+    void pageShowsTheOverpayment_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<QString>("line1NonQC");
+        QTest::addColumn<QString>("line10");
+        QTest::addColumn<QString>("line1QC");
+        QTest::addColumn<QString>("line11");
+        QTest::addColumn<QString>("line15");
+        QTest::addRow("Ontario") << int(PROV_ON) << "60,000.00" << "996.00" << "0.00" << "0.00" << "104.00";
+        QTest::addRow("Quebec") << int(PROV_QC) << "0.00" << "0.00" << "60,000.00" << "792.00" << "308.00";
+    }
+    void pageShowsTheOverpayment()
+    {
+        QFETCH(int, province);
+        TaxData_T2204_New f;
+        f.setMainTaxProvince(ENUMTYPE_PROVINCE(province));
+        fill(f, 60000.0, 1100.0);
+        f.Calculate();
+        Pages pages = pagesOf(f);
+        QCOMPARE(amountBox(pages, "fld_part2_TotalEarning")->text(), QStringLiteral("60,000.00"));
+        QCOMPARE(amountBox(pages, "fld_part2_7")->text(), QStringLiteral("58,000.00"));
+        QCOMPARE(amountBox(pages, "fld_part2_TotalPremium")->text(), QStringLiteral("1,100.00"));
+        QCOMPARE(amountBox(pages, "fld_part2_TotalPremium_1")->text(), QStringLiteral("1,100.00"));
+        QTEST(amountBox(pages, "fld_Line1NonQC")->text(), "line1NonQC");
+        QTEST(amountBox(pages, "fld_Line10")->text(), "line10");
+        QTEST(amountBox(pages, "fld_Line1QC")->text(), "line1QC");
+        QTEST(amountBox(pages, "fld_Line11")->text(), "line11");
+        QTEST(amountBox(pages, "fld_part2_12")->text(), "line15");
+    }
+
+    // Line 2 of 5000 takes line 3 to the 63200 maximum: line 7 61200.
+    void editingLineTwoRecalculates()
+    {
+        TaxData_T2204_New f;
+        fill(f, 60000.0, 1100.0);
+        f.Calculate();
+        Pages pages = pagesOf(f);
+        recalculateOnEdit(pages, [&f]() { f.Calculate(); });
+        QCOMPARE(typeInto(pages, "fld_part2_OtherEarning", "5000"), &f.fld_part2_OtherEarning);
+        QCOMPARE(amountBox(pages, "fld_part2_TotalEarning")->text(), QStringLiteral("63,200.00"));
+        QCOMPARE(amountBox(pages, "fld_part2_7")->text(), QStringLiteral("61,200.00"));
     }
 };
 

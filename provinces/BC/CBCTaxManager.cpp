@@ -1,0 +1,149 @@
+#include "CBCTaxManager.h"
+#include "BritishColumbiaFigures2024.h"
+#include "CTaxData_BCFIN_542.h"
+#include "CTaxData_BC_T1014.h"
+#include "CTaxData_BC_T1014_1.h"
+#include "CTaxData_T1231.h"
+#include "CWizData_BC.h"
+#include "ProvChecks.h"
+#include "TaxData_BC_Credit.h"
+#include "TaxData_BC_Sch11.h"
+#include "TaxData_BC_Sch12.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
+#include "TaxData_T1014_2.h"
+#include "TaxData_T1356.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+ProvPluginTables britishColumbiaTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_BC_Tax::kType, "BC428", "British Columbia Tax", true, false, true, 0, &make<TaxData_BC_Tax>},
+        {TaxData_BC_Credit::kType, "BC479", "British Columbia Credits", true, false, false, 0,
+         &make<TaxData_BC_Credit>},
+        {TaxData_BC_Sch2::kType, "BC(S2)", "British Columbia Amounts Transferred From Your Spouse or Common-Law Partner",
+         false, true, false, FORM_SCH2, &make<TaxData_BC_Sch2>},
+        {TaxData_BC_Sch11::kType, "BC(S11)", "British Columbia Tuition and Education Amounts", false, true, false, 11,
+         &make<TaxData_BC_Sch11>},
+        {CTaxData_T1231::kType, "T1231", "British Columbia Mining Flow-Through Share Tax Credit", false, true, false, 0,
+         &make<CTaxData_T1231>},
+        // Filed with the province, not with the return: kept from a stored return, never offered.
+        {CTaxData_BCFIN_542::kType, "FIN 542", "British Columbia Logging Tax", false, false, false, 0,
+         &make<CTaxData_BCFIN_542>},
+        {CTaxData_BC_T1014::kType, "T1014", "British Columbia Training Tax Credit (Individuals)", false, true, false, 0,
+         &make<CTaxData_BC_T1014>},
+        {CTaxData_BC_T1014_1::kType, "T1014-1", "British Columbia Training Tax Credit (Employers)", false, true, false,
+         0, &make<CTaxData_BC_T1014_1>},
+        {TaxData_BC_Sch12::kType, "BC(S12)",
+         "British Columbia Home Renovation Tax Credit for Seniors and Persons with Disabilities", false, true, false, 0,
+         &make<TaxData_BC_Sch12>},
+        {TaxData_T1014_2::kType, "T1014-2", "British Columbia Shipbuilding and Ship Repair Industry Tax Credit", false,
+         true, false, 0, &make<TaxData_T1014_2>},
+        {TaxData_T1356::kType, "T1356", "British Columbia Clean Buildings Tax Credit", false, true, false, 0,
+         &make<TaxData_T1356>},
+    };
+    t.brackets.assign(BritishColumbia2024::kBrackets.begin(), BritishColumbia2024::kBrackets.end());
+    constexpr int bc428 = TaxData_BC_Tax::kType;
+    t.amounts = {
+        {5804, bc428, "fld_base_amount"},
+        {5808, bc428, "fld_age_amount"},
+        {5824, bc428, "fld_cpp_emp"},
+        {5824269, bc428, "fld_cpp_emp_rc269"},
+        {5828, bc428, "fld_cpp_self"},
+        {5829, bc428, "fld_5829"},
+        {5832, bc428, "fld_ei"},
+        {5833, bc428, "fld_adoption"},
+        {5836, bc428, "fld_pension_inc"},
+        {5844, bc428, "fld_disability"},
+        {5856, bc428, "fld_tuition"},
+        {583301, bc428, "fld_ws58330.fld_child1"},
+        {583302, bc428, "fld_ws58330.fld_child2"},
+        {583303, bc428, "fld_ws58330.fld_child3"},
+        {583304, bc428, "fld_ws58330.fld_child4"},
+        {583305, bc428, "fld_ws58330.fld_child5"},
+        {583306, bc428, "fld_ws58330.fld_child6"},
+        {5920, TaxData_BC_Sch11::kType, "fld_59200"},
+        {11001, TaxData_BC_Sch11::kType, "fld_1", true},
+    };
+    t.makeWizard = &make<CWizData_BC>;
+    return t;
+}
+
+// The amounts the interview asks for, and the form lines they mirror.
+struct WizardMirror
+{
+    CFloatField CWizData_BC::*answer;
+    int formType;
+    const char* field;
+};
+const WizardMirror kWizardMirrors[] = {
+    {&CWizData_BC::fld_wizVentureCapital, TaxData_BC_Credit::kType, "fld_60490"},
+    {&CWizData_BC::fld_wizUnusedVentureCapital, TaxData_BC_Credit::kType, "fld_UnusedVC"},
+    {&CWizData_BC::fld_wizMiningExploration, TaxData_BC_Credit::kType, "fld_6051"},
+    {&CWizData_BC::fld_wizPoliticalContributions, TaxData_BC_Tax::kType, "fld_6040"},
+    {&CWizData_BC::fld_wizEmployeeShareOwnership, TaxData_BC_Tax::kType, "fld_6045"},
+    {&CWizData_BC::fld_wizEmployeeVentureCapital, TaxData_BC_Tax::kType, "fld_6047"},
+};
+
+} // namespace
+
+CBCTaxManager::CBCTaxManager() : CProvPluginManager(PROV_BC, britishColumbiaTables()) {}
+
+TaxData_BC_Tax* CBCTaxManager::bc428() const { return kept<TaxData_BC_Tax>(TaxData_BC_Tax::kType); }
+TaxData_BC_Credit* CBCTaxManager::bc479() const { return kept<TaxData_BC_Credit>(TaxData_BC_Credit::kType); }
+TaxData_BC_Sch2* CBCTaxManager::bcSch2() const { return kept<TaxData_BC_Sch2>(TaxData_BC_Sch2::kType); }
+TaxData_BC_Sch11* CBCTaxManager::bcSch11() const { return kept<TaxData_BC_Sch11>(TaxData_BC_Sch11::kType); }
+TaxData_BC_Sch12* CBCTaxManager::bcSch12() const { return kept<TaxData_BC_Sch12>(TaxData_BC_Sch12::kType); }
+CTaxData_T1231* CBCTaxManager::t1231() const { return kept<CTaxData_T1231>(CTaxData_T1231::kType); }
+TaxData_T1356* CBCTaxManager::t1356() const { return kept<TaxData_T1356>(TaxData_T1356::kType); }
+CTaxData_BC_T1014* CBCTaxManager::t1014() const { return kept<CTaxData_BC_T1014>(CTaxData_BC_T1014::kType); }
+CTaxData_BC_T1014_1* CBCTaxManager::t1014_1() const { return kept<CTaxData_BC_T1014_1>(CTaxData_BC_T1014_1::kType); }
+TaxData_T1014_2* CBCTaxManager::t1014_2() const { return kept<TaxData_T1014_2>(TaxData_T1014_2::kType); }
+CWizData_BC* CBCTaxManager::bcWizard() const { return dynamic_cast<CWizData_BC*>(wizard()); }
+
+void CBCTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5*) {}
+
+void CBCTaxManager::ReadDataFromWizards()
+{
+    CWizData_BC* wiz = bcWizard();
+    if (!wiz)
+        return;
+    for (const WizardMirror& m : kWizardMirrors)
+        if (CTaxData_Form* form = keptForm(m.formType))
+            if (auto* line = dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(m.field))))
+                *line = (wiz->*m.answer).value();
+}
+
+void CBCTaxManager::WriteDataToWizards()
+{
+    CWizData_BC* wiz = bcWizard();
+    if (!wiz)
+        return;
+    for (const WizardMirror& m : kWizardMirrors)
+        if (CTaxData_Form* form = keptForm(m.formType))
+            wiz->*m.answer = ProvChecks::amountOf(form, m.field);
+}
+
+// Schedule BC(S11)'s transfer answers even without the schedule (nothing
+// transferred), so that the spouse's check compares against 0.
+bool CBCTaxManager::getProvAmountClaimed(int lineCode, double& value)
+{
+    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
+        return true;
+    return lineCode == 5920;
+}
+
+bool CBCTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_BC_Tax* f = bc428();
+    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
+}

@@ -1,0 +1,107 @@
+// The British Columbia manager's checks across the federal and British Columbia
+// forms, the warnings before filing and the spouse exchange into BC(S2).
+#include "BritishColumbiaFigures2024.h"
+#include "CBCTaxManager.h"
+#include "ProvChecks.h"
+#include "ProvSpouseExchange.h"
+#include "TaxData_BC_Sch11.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
+#include "TaxData_T1New.h"
+#include "credits/TaxData_Sch11.h"
+#include "credits/TaxData_Sch9.h"
+
+using namespace ProvChecks;
+
+namespace {
+
+constexpr int bc428Type = TaxData_BC_Tax::kType;
+
+// Credits claimed on the federal and the British Columbia form together.
+const PairedClaim kPairedClaims[] = {
+    {"fld_316", bc428Type, "fld_disability",
+     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
+     "at the same time."},
+    {"fld_33099", bc428Type, "fld_medexpense",
+     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
+     "Form at the same time."},
+};
+
+} // namespace
+
+void CBCTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
+                             TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+{
+    if (!t1)
+        return;
+    TaxData_BC_Tax* f = bc428();
+    for (const PairedClaim& claim : kPairedClaims)
+        checkPairedClaim(messages, *t1, f, claim);
+    checkScheduleTwins(messages, PROV_BC, sch2, bcSch2(), sch11 != nullptr, bcSch11() != nullptr);
+
+    if (f && nonZero(f->fld_5898a)) {
+        const double line34000 = sch9 ? sch9->fld_34000.value() : 0.0;
+        if (exceeds(f->fld_5898a, line34000))
+            messages.push_back(format("%s cannot be greater than %s.",
+                                      QStringLiteral("The amount of qualifying gifts for field 58980 in BC tax form"),
+                                      QStringLiteral("field 34000 of Schedule 9")));
+        const bool spouseFarms = t1->CanClaimSpouse() && t1->fld_bSpouseSelfEmp.isChecked()
+                                 && f->fld_bSpouseHasFarmingIncome.isChecked();
+        if (t1->m_farmingCount < 1 && !spouseFarms)
+            messages.push_back(
+                CString("Field 5898 in BC tax form requires you or your spouse have a farming activity in the return."));
+    }
+    const bool selfEmployed = t1->HasSelfEmploymentIncome2(0);
+    if (t1014_1() && !selfEmployed)
+        messages.push_back(CString("Form T1014-1 requires a self-employment income."));
+    if (t1014_2() && !selfEmployed)
+        messages.push_back(CString("Form T1014-2 requires a self-employment income."));
+}
+
+void CBCTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+{
+    // Without the spouse's manager there is nothing to compare.
+    if (!partner)
+        return;
+    checkCoupleAdoption(messages, *this, *partner, BritishColumbia2024::kCredits.adoptionMax);
+    // The tuition designated by the spouse is checked against the spouse's
+    // provincial Schedule 11 only when the spouse's province answers for it
+    // (a province without a transfer line would make the check always fail).
+    TaxData_BC_Sch2* s2 = bcSch2();
+    double spouseTransfer = 0.0;
+    if (s2 && nonZero(s2->fld_4) && partner->getProvAmountClaimed(5920, spouseTransfer)
+        && exceeds(s2->fld_4, spouseTransfer))
+        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
+                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+}
+
+bool CBCTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
+{
+    TaxData_BC_Sch11* s11 = bcSch11();
+    if (!sch11 || !s11)
+        return true;
+    const bool federal = nonZero(sch11->fld_transferamt);
+    const bool provincial = nonZero(s11->fld_59200);
+    if (federal && !provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
+                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
+    if (!federal && provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
+                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    return true;
+}
+
+void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+{
+    TaxData_BC_Sch2* s2 = bcSch2();
+    if (!partner || !s2 || !m_t1)
+        return;
+    using ProvSpouseExchange::PartnerCreditAmounts;
+    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+    s2->fld_5902 = amounts.age;
+    s2->fld_2 = amounts.pension;
+    s2->fld_3 = amounts.disability;
+    s2->fld_SpF58040 = amounts.basicPersonal;
+    s2->fld_SpLine24 = amounts.line24 + amounts.line24Further;
+    s2->fld_SpF58560 = amounts.tuition;
+}

@@ -1,0 +1,54 @@
+// The British Columbia block of the return summary.
+#include "CBCTaxManager.h"
+#include "ProvSummary.h"
+#include "TaxData_BC_Credit.h"
+#include "TaxData_BC_Sch11.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
+
+using namespace ProvSummary;
+
+void CBCTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+{
+    if (CTaxData_Form* summary = form(t1ks))
+        writeSummaryBlock(*summary);
+}
+
+void CBCTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+{
+    if (TaxData_BC_Tax* f = bc428()) {
+        copy(summary, *f,
+             {{"fld_5804", "fld_base_amount"}, {"fld_5808", "fld_age_amount"}, {"fld_5812", "fld_spouse_amount"},
+              {"fld_5816", "fld_dep_amount"}, {"fld_5824", "fld_cpp_emp"}, {"fld_5828", "fld_cpp_self"},
+              {"fld_5832", "fld_ei"}, {"fld_5829", "fld_5829"}, {"fld_5836", "fld_pension_inc"},
+              {"fld_5844", "fld_disability"}, {"fld_5848", "fld_disability_transfer"},
+              {"fld_5852", "fld_studentloan"}, {"fld_5856", "fld_tuition"}, {"fld_5860", "fld_5860"},
+              {"fld_5864", "fld_spouse_transfer"}, {"fld_5868", "fld_medexpense"}, {"fld_5872", "fld_5872"},
+              {"fld_5876", "fld_5876"}, {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"},
+              {"fld_5896", "fld_5896"}, {"fld_6150", "fld_6150"}});
+        setZero(summary, {"fld_5820", "fld_5840"});
+    }
+    if (TaxData_BC_Credit* credit = bc479()) {
+        // The sales tax credit lines are the ones BC479 works out.
+        copy(summary, *credit,
+             {{"fld_6033", "fld_6033"}, {"fld_6035", "fld_6035"}, {"fld_6049", "fld_60490"}, {"fld_6050", "fld_60495"},
+              {"fld_6051", "fld_6051"}, {"fld_6053", "fld_6053"}});
+        setZero(summary, {"fld_6054", "fld_6089", "fld_6090", "fld_6095", "fld_6097", "fld_6099", "fld_6105",
+                          "fld_6110", "fld_6112", "fld_6114", "fld_6116", "fld_6120", "fld_6122", "fld_6124",
+                          "fld_6126", "fld_6130", "fld_6328", "fld_6329"});
+        set(summary, "fld_6326", -1);
+        setText(summary, "fld_6327", CString());
+    }
+    if (TaxData_BC_Sch2* s2 = bcSch2()) {
+        setZero(summary, {"fld_5901", "fld_5903"});
+        copy(summary, *s2,
+             {{"fld_5902", "fld_5902"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
+              {"fld_5912", "fld_59120"}});
+    }
+    TaxData_BC_Sch11* s11 = bcSch11();
+    if (s11) {
+        setZero(summary, {"fld_5916", "fld_5918"});
+        copy(summary, *s11, {{"fld_5914", "fld_59140"}, {"fld_5920", "fld_59200"}});
+    }
+    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_CarryFwd.value() : 0.0);
+}

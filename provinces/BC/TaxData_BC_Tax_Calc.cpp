@@ -1,0 +1,201 @@
+// BC428 line by line. The manager has set the inputs (the T1's lines and
+// m_facts) before each step; see TaxData_BC_Tax.h for the order.
+#include "BritishColumbiaFigures2024.h"
+#include "Prov428Credits.h"
+#include "ProvChecks.h"
+#include "TaxData_BC_Tax.h"
+#include <algorithm>
+
+using namespace BritishColumbia2024;
+namespace Credits = Prov428Credits;
+using ProvField::atLeastZero;
+using ProvField::setZero;
+
+int TaxData_BC_Tax::CalculateBeforeS11()
+{
+    // Part A
+    fld_t1_260_again = fld_t1_260.value();            // line 2
+    fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
+    fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
+    fld_total_tax = fld_margin_tax + fld_base_tax;    // line 8
+    fld_total_tax_1 = fld_total_tax.value();          // line 61
+
+    // Part B
+    CalculateLine5804ByWorkSheet();                   // line 16
+    CalculateLine5808ByWorkSheet();                   // line 17
+    CalculateSpouseAmount();                          // lines 18 to 20
+    CalculateLine5816ByWorkSheet();                   // lines 21 to 23
+    CalculateLine58175ByWorkSheet();                  // line 24
+    fld_after_58160 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount + fld_5817;  // line 25
+    fld_after_58160_1 = fld_after_58160.value();      // line 26
+    CalculateAdoptionAmount();                        // line 34
+    CalculateLine5844ByWorkSheet();                   // line 38
+    CalculateLine5848ByWorkSheet();                   // line 39
+    return 0;
+}
+
+void TaxData_BC_Tax::CalculateLine5804ByWorkSheet() { fld_base_amount = Credits::basicPersonal(kCredits, m_facts); }
+
+void TaxData_BC_Tax::CalculateLine5808ByWorkSheet() { fld_age_amount = Credits::ageAmount(m_wsAge, kCredits, m_facts); }
+
+void TaxData_BC_Tax::CalculateSpouseAmount()
+{
+    double base = 0.0;
+    fld_spouse_amount = Credits::spouseAmount(kCredits, m_facts, m_claimsSpouseAmount, fld_Spouse236FromT1, base);
+    fld_SpouseBaseAmt = base;
+}
+
+void TaxData_BC_Tax::CalculateLine5816ByWorkSheet()
+{
+    const double amount = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, m_facts, GetDepInfo());
+    fld_dep_base_amt = fld_5816_dep.baseAmount();         // line 21
+    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();  // line 22
+    fld_dep_amount = m_facts.toPeriod(amount);            // line 23
+}
+
+// The caregiver amount may be claimed for the spouse (the first worksheet),
+// less the spouse amount claimed.
+void TaxData_BC_Tax::CalculateLine58175ByWorkSheet()
+{
+    Credits::CaregiverSpouse spouse;
+    spouse.netIncome = fld_Spouse236FromT1;
+    spouse.spouseAmount = fld_spouse_amount;
+    fld_5817 = Credits::caregiver(fld_5817_dep, 4, fld_5816_dep, kCredits, m_facts, GetDepInfo(), &spouse);
+}
+
+void TaxData_BC_Tax::CalculateAdoptionAmount()
+{
+    fld_adoption = inBritishColumbia() ? Credits::adoption(fld_ws58330, kCredits) : 0.0;
+}
+
+void TaxData_BC_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, m_facts);
+}
+
+void TaxData_BC_Tax::CalculateLine5848ByWorkSheet()
+{
+    fld_disability_transfer = Credits::disabilityTransfer(fld_5848_dep, 5, kCredits, m_facts, GetDepInfo());
+}
+
+int TaxData_BC_Tax::CalculateLine41()
+{
+    // Medical expenses, lines 46 to 53
+    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);  // line 49
+    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);  // line 50
+    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);    // line 51
+    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                // line 53
+
+    if (!inBritishColumbia())
+        setZero({&fld_adoption, &fld_5845, &fld_pension_inc});
+    fld_5860 = atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));  // line 43
+
+    fld_after_58305 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829 + fld_5830
+                      + fld_adoption;                                                   // line 33
+    fld_b4_58360 = fld_after_58160 + fld_after_58305;                                   // line 35
+    fld_b4_58440 = fld_b4_58360 + fld_5845 + fld_pension_inc;                           // line 37
+    fld_after_58480 = fld_b4_58440 + fld_disability + fld_disability_transfer;          // line 40
+    fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 45
+    fld_5880 = fld_b4_med + fld_5876;                                                   // line 54
+    fld_nonref_rate = kCredits.lowestRate;                                              // line 55
+    fld_5884 = fld_nonref_rate * fld_5880;                                              // line 56
+    CalculateDonation58969();                                                           // line 57
+    fld_after5896 = fld_5884 + fld_5896;                                                // line 58
+    fld_5898 = kFoodDonationRate * atLeastZero(fld_5898a);                              // line 59
+    fld_6150 = fld_after5896 + fld_5898;                                                // line 60
+
+    // Part C
+    fld_total_tax_1 = fld_total_tax.value();                                            // line 61
+    fld_after_6151 = fld_total_tax + fld_6151;                                          // line 63
+    fld_6150_again = fld_6150.value();                                                  // line 64
+    CalculateLine6152ByWorkSheet();                                                     // line 65
+    return 0;
+}
+
+// The first 200 of the gifts at the lowest rate, the rest at 16.8%, except the
+// part that taxable income above the top threshold covers, at the top rate.
+void TaxData_BC_Tax::CalculateDonation58969()
+{
+    const double gifts = atLeastZero(fld_Line16FromS9);
+    const double first = std::min(gifts, kDonationFirstPart);
+    const double rest = gifts - first;
+    const double atTopRate = std::min(rest, atLeastZero(fld_t1_260 - kTopBracketFrom));
+    fld_5896 = kCredits.donationLowRate * first + kCredits.donationHighRate * (rest - atTopRate)
+               + kTopRate * atTopRate;
+}
+
+void TaxData_BC_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_6152 = inBritishColumbia() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;
+}
+
+int TaxData_BC_Tax::CalculateLine47()
+{
+    fld_6154 = kMinTaxRate * fld_427FromS1;                              // line 66
+    fld_after_6154 = fld_6150_again + fld_6152 + fld_6154;               // line 67
+    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);       // line 68
+    fld_minimum_tax = kMinTaxRate * fld_fromT691;                        // line 69
+    fld_before_T2036 = fld_before_AMT + fld_minimum_tax;                 // line 70
+    return 0;
+}
+
+int TaxData_BC_Tax::CalculateLine62()
+{
+    setZero({&fld_t2203_bc_53, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
+             &fld_t2203_after_DivCredit, &fld_t2203_not_on_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
+    fld_after_T2036 = atLeastZero(fld_before_T2036 - fld_foreign_taxcredit);           // line 72
+
+    // British Columbia tax reduction, lines 73 to 79
+    fld_basic_reduction = m_facts.toCanada(kReductionBasic);                           // line 73
+    fld_baseamt = m_facts.toCanada(kReductionBase);                                    // line 75
+    fld_before_app_rate = atLeastZero(fld_NetInc4Reduction - fld_baseamt);             // line 76
+    fld_reduction_rate = kReductionRate;                                               // line 77
+    fld_before_tax_reduction = fld_reduction_rate * fld_before_app_rate;               // line 78
+    const bool noReduction = m_facts.emigrant || !ProvChecks::exceeds(kReductionNoneFrom, fld_NetInc4Reduction);
+    fld_tax_reduction = noReduction ? 0.0 : atLeastZero(fld_basic_reduction - fld_before_tax_reduction);  // line 79
+    fld_tax_reduction_t2203 = fld_tax_reduction * fld_t2203_bc_percent / 100.0;
+    fld_after_tax_reduction = atLeastZero(fld_after_T2036 - fld_tax_reduction_t2203);  // line 80
+
+    fld_after_logging_credit = atLeastZero(fld_after_tax_reduction - fld_logging_credit);  // line 82
+    CalculatePoliticalCreditByWorkSheet();                                             // line 84
+    fld_polcredit.capAt(kPoliticalMax);
+    fld_after_pol_credit = atLeastZero(fld_after_logging_credit - fld_polcredit);      // line 85
+
+    fld_6045.floorAtZero();                                                            // line 86
+    fld_6047.floorAtZero();                                                            // line 87
+    fld_emp_inv_credit = std::min(kEmployeeInvestmentMax, fld_6045 + fld_6047);        // line 88
+    fld_after_emp_inv_credit = atLeastZero(fld_after_pol_credit - fld_emp_inv_credit);  // line 89
+    return 0;
+}
+
+// 75% of the first 100, 50% of the next 450, 33.33% of the next 600.
+void TaxData_BC_Tax::CalculatePoliticalCreditByWorkSheet()
+{
+    fld_6040.floorAtZero();
+    const double contributions = fld_6040;
+    if (contributions > kPoliticalFullAbove) {
+        setZero({&fld_pol_threshold, &fld_pol_above, &fld_pol_rate, &fld_pol_creditAbove, &fld_pol_creditBelow});
+        fld_pol_total = kPoliticalMax;
+        fld_polcredit = kPoliticalMax;
+        return;
+    }
+    const PoliticalBand* band = &kPoliticalBands.back();
+    for (const PoliticalBand& b : kPoliticalBands)
+        if (contributions > b.above) {
+            band = &b;
+            break;
+        }
+    fld_pol_threshold = band->from;
+    fld_pol_above = contributions - band->from;
+    fld_pol_rate = band->rate;
+    fld_pol_creditAbove = fld_pol_above * fld_pol_rate;
+    fld_pol_creditBelow = band->below;
+    fld_pol_total = fld_pol_creditAbove + fld_pol_creditBelow;
+    fld_polcredit = fld_pol_total.value();
+}
+
+int TaxData_BC_Tax::CalculateLine64()
+{
+    fld_bc_tax = atLeastZero(fld_after_emp_inv_credit - fld_6881);  // line 91
+    return 0;
+}
