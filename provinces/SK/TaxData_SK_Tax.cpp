@@ -113,22 +113,6 @@ void TaxData_SK_Tax::syncDepToF5821(const DependantInfoStruct* dependants)
 
 // ---- checks ----
 
-namespace {
-
-// Rows naming the same dependant twice (numbers above 0): the message once.
-int checkSameDependant(std::list<CString>& messages, const int* ids, int count, const char* message)
-{
-    for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (ids[i] > 0 && ids[i] == ids[j]) {
-                messages.push_back(CString(message));
-                return 1;
-            }
-    return 0;
-}
-
-} // namespace
-
 int TaxData_SK_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
     using ProvChecks::exceeds;
@@ -152,8 +136,11 @@ int TaxData_SK_Tax::Validate(unsigned char, std::list<CString>& messages)
         infirm[i] = fld_5820_dep[i].fld_depIndex;
         caregivers[i] = fld_5840_dep[i].fld_depIndex;
     }
-    added += checkSameDependant(messages, infirm, 3, "Same dependants were selected for field 58200 (Infirm dependant amount).");
-    added += checkSameDependant(messages, caregivers, 3, "Same dependants were selected for field 58400 (caregiver amount).");
+    added += ProvChecks::checkSameDependantTwice(messages, infirm, 3,
+                                                 "Same dependants were selected for field 58200 (Infirm dependant "
+                                                 "amount).");
+    added += ProvChecks::checkSameDependantTwice(messages, caregivers, 3,
+                                                 "Same dependants were selected for field 58400 (caregiver amount).");
     added += checkInfirmRows(messages, infirm);
     added += checkCaregiverRows(messages, caregivers);
     for (int i = 0; i < 3; ++i)

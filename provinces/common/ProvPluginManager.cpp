@@ -63,14 +63,15 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     return form;
 }
 
-bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
+bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
 {
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
-    // A forgotten form's slot is cleared whatever it held; a slot holding the
-    // form being destroyed never outlives it.
-    if (keptIt != m_kept.end() && (forget || keptIt->second == form))
+    // Only the slot holding the form being destroyed is cleared: freeing another
+    // form of the type (a duplicate, or a throwaway read from a file) leaves the
+    // return's kept form in place.
+    if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
     liveForms().erase(form);
     delete form;
