@@ -31,7 +31,8 @@ TaxData_SK_Credit::TaxData_SK_Credit() : CTaxData_Form(ENUMTYPE_FORM(kType))
 const _OneDependantInfoStru* TaxData_SK_Credit::dependantOf(const Child& child) const
 {
     const DependantInfoStruct* deps = GetDepInfo();
-    return deps && child.idx > 0 ? deps->dependant(child.idx) : nullptr;
+    const _OneDependantInfoStru* d = deps && child.idx > 0 ? deps->dependant(child.idx) : nullptr;
+    return d && d->isInUse() ? d : nullptr;
 }
 
 void TaxData_SK_Credit::SyncDependantInfo()

@@ -49,6 +49,7 @@ public:
     ProvField::Work<> fld_total_active_benefit;
 
 private:
-    // The entry's dependant; null when it names none or one no longer in the list.
+    // The entry's dependant; null when it names none, an empty record or one no
+    // longer in the list.
     const _OneDependantInfoStru* dependantOf(const Child& child) const;
 };
