@@ -23,6 +23,7 @@
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/TaxData_T691New.h"
 
 using namespace Saskatchewan2024;
 
@@ -197,7 +198,7 @@ void CSKTaxManager::workT1237(TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T20
 
 void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3* sch3,
                                               TaxData_Sch9*, TaxData_T1206New* t1206,
-                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New*,
+                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
                                               CTaxData_T1219*, TaxData_T2017New* t2017)
 {
     TaxData_SK_Tax* f = sk428();
@@ -208,8 +209,7 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*,
     f->fld_5872 = t1->fld_33199.value();                                     // line 48
     workT1237(*t1, sch3, t2017);                                             // line 58
     f->fld_6151 = ProvSplitIncomeTax::beforeCredits(t1206);                  // line 60
-    // The minimum tax of T691 counts as none until the program hands T691 in.
-    f->fld_fromT691 = 0.0;
+    f->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;                 // line 67's base
     f->CalculateBeforeForeignTaxCredit();
     f->fld_t2203_sk_percent = 100.0;
     // Line 69: the T2036 credit of each country, on Saskatchewan's tax of line 68.

@@ -17,6 +17,7 @@
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t691/TaxData_T691New.h"
 
 using namespace SKTest;
 
@@ -46,13 +47,14 @@ struct Managed
     // Step 4, the spouse exchange's place, and step 5 of one pass; the T1
     // lines the hooks raise start from 0 as the driver sets them.
     void calculate(TaxData_Sch2* sch2 = nullptr, TaxData_Sch3* sch3 = nullptr, TaxData_Sch5* sch5 = nullptr,
-                   TaxData_T1206New* t1206 = nullptr, const std::list<TaxData_T2209_2036*>& t2209 = {})
+                   TaxData_T1206New* t1206 = nullptr, const std::list<TaxData_T2209_2036*>& t2209 = {},
+                   TaxData_T691New* t691 = nullptr)
     {
         manager.setTaxFormInfo(&t1, sch5);
-        manager.CalcProvTax_BeforeExchData(&t1, sch2, sch3, nullptr, sch5, nullptr, nullptr, t1206, t2209, nullptr,
+        manager.CalcProvTax_BeforeExchData(&t1, sch2, sch3, nullptr, sch5, nullptr, nullptr, t1206, t2209, t691,
                                            nullptr);
         t1.fld_428 = 0.0;
-        manager.CalcProvTax_AfterExchData(&t1, nullptr, sch2, sch3, nullptr, t1206, t2209, nullptr, nullptr, nullptr);
+        manager.CalcProvTax_AfterExchData(&t1, nullptr, sch2, sch3, nullptr, t1206, t2209, t691, nullptr, nullptr);
         t1.fld_479 = 0.0;
         manager.CalcProvCredit(&t1, nullptr, sch5, t2209);
     }
@@ -319,6 +321,14 @@ void TestSkManager::hooksPutSaskatchewanTaxOnLine42800()
     QCOMPARE_MONEY(m.t1.fld_479, 0.0);
     m.calculate();
     QCOMPARE_MONEY(m.t1.fld_428, 4048.45);
+    // Minimum tax: T691's provincial amount 10,000 - 8,000 = 2,000, half of it
+    // added (line 67): 5,048.45.
+    TaxData_T691New t691;
+    t691.fld_MinAmt_2 = 10000.0;
+    t691.fld_BasicFedTax_2 = 8000.0;
+    m.calculate(nullptr, nullptr, nullptr, nullptr, {}, &t691);
+    QCOMPARE_MONEY(m.manager.sk428()->fld_minimum_tax, 1000.0);
+    QCOMPARE_MONEY(m.t1.fld_428, 5048.45);
 }
 
 // A T1 whose day counts the driver has not set yet counts the whole year: no

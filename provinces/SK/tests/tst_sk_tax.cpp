@@ -33,6 +33,7 @@ private slots:
     void ventureCapital_data();
     void ventureCapital();
     void negativeFarmCreditDoesNotRaiseTax();
+    void minimumTaxAddsHalfOfT691();
     void volunteerAmounts();
     void partAClampsNothing();
     void streamRoundTrip();
@@ -387,6 +388,26 @@ void TestSkTax::negativeFarmCreditDoesNotRaiseTax()
     calculate(*f);
     QCOMPARE_MONEY(f->fld_6355, 0.0);
     QCOMPARE_MONEY(f->fld_before_6151, 6388.24);
+}
+
+// T691's provincial amount 2,000: line 67 = 50% = 1,000 on top of J1's 4,048.45;
+// a federal carryover (line 40427) of 600 takes 300 off line 65.
+void TestSkTax::minimumTaxAddsHalfOfT691()
+{
+    auto f = newSk428(59435.0);
+    f->fld_cpp_emp = 2796.75;
+    f->fld_ei = 996.0;
+    f->fld_fromT691 = 2000.0;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_minimum_tax, 1000.0);
+    QCOMPARE_MONEY(f->fld_after_t691, 5048.45);
+    QCOMPARE_MONEY(f->fld_SK_tax, 5048.45);
+    f->fld_fromT691 = 0.0;
+    f->fld_427FromS1 = 600.0;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_6154, 300.0);
+    QCOMPARE_MONEY(f->fld_after_6154, 2639.79);
+    QCOMPARE_MONEY(f->fld_SK_tax, 3748.45);
 }
 
 // Lines 26 to 28: 3,000 each when claimed.
