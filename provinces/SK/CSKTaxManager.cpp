@@ -13,6 +13,7 @@
 #include "TaxData_T1279.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch5.h"
+#include <array>
 
 namespace {
 
@@ -98,28 +99,35 @@ void CSKTaxManager::SyncDepInfo(int formType, DependantInfoStruct* depInfo)
         f->syncDepToF5821(depInfo);
 }
 
+namespace {
+
+// The interview's amounts and the SK428 lines they mirror.
+std::array<std::pair<CFloatField*, CFloatField*>, 4> mirrored(CWizData_SK& wiz, TaxData_SK_Tax& f)
+{
+    return {{{&wiz.fld_wizPoliticalContributions, &f.fld_6368},
+             {&wiz.fld_wizVentureCapitalSK, &f.fld_vc_sk},
+             {&wiz.fld_wizVentureCapitalFederal, &f.fld_vc_fed},
+             {&wiz.fld_wizMineralExploration, &f.fld_mineralcredit}}};
+}
+
+} // namespace
+
 void CSKTaxManager::ReadDataFromWizards()
 {
     CWizData_SK* wiz = skWizard();
     TaxData_SK_Tax* f = sk428();
-    if (!wiz || !f)
-        return;
-    f->fld_6368 = wiz->fld_wizPoliticalContributions.value();
-    f->fld_vc_sk = wiz->fld_wizVentureCapitalSK.value();
-    f->fld_vc_fed = wiz->fld_wizVentureCapitalFederal.value();
-    f->fld_mineralcredit = wiz->fld_wizMineralExploration.value();
+    if (wiz && f)
+        for (const auto& [interview, line] : mirrored(*wiz, *f))
+            *line = interview->value();
 }
 
 void CSKTaxManager::WriteDataToWizards()
 {
     CWizData_SK* wiz = skWizard();
     TaxData_SK_Tax* f = sk428();
-    if (!wiz || !f)
-        return;
-    wiz->fld_wizPoliticalContributions = f->fld_6368.value();
-    wiz->fld_wizVentureCapitalSK = f->fld_vc_sk.value();
-    wiz->fld_wizVentureCapitalFederal = f->fld_vc_fed.value();
-    wiz->fld_wizMineralExploration = f->fld_mineralcredit.value();
+    if (wiz && f)
+        for (const auto& [interview, line] : mirrored(*wiz, *f))
+            *interview = line->value();
 }
 
 bool CSKTaxManager::IsNonRefTaxCreditAllUsed()

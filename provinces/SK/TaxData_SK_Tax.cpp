@@ -141,8 +141,18 @@ int TaxData_SK_Tax::Validate(unsigned char, std::list<CString>& messages)
                                                  "amount).");
     added += ProvChecks::checkSameDependantTwice(messages, caregivers, 3,
                                                  "Same dependants were selected for field 58400 (caregiver amount).");
-    added += checkInfirmRows(messages, infirm);
-    added += checkCaregiverRows(messages, caregivers);
+    // An infirm dependant is 18 or older and marked infirm; a caregiver dependant
+    // is 18 or older and infirm, or a parent or grandparent (relationship 2 to 5)
+    // of 65 or older.
+    added += checkDependantRows(messages, infirm,
+                                "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.",
+                                [](const _OneDependantInfoStru& d) { return d.age() > 17 && d.IsInfirmOrDisabled(); });
+    added += checkDependantRows(messages, caregivers,
+                                "Dependant %d for field 58400 is not qualified for the caregiver amount.",
+                                [](const _OneDependantInfoStru& d) {
+                                    const bool seniorParent = d.relationship >= 2 && d.relationship <= 5 && d.age() > 64;
+                                    return d.age() >= 18 && (d.IsInfirmOrDisabled() || seniorParent);
+                                });
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             if (infirm[i] > 0 && infirm[i] == caregivers[j]) {
@@ -152,9 +162,10 @@ int TaxData_SK_Tax::Validate(unsigned char, std::list<CString>& messages)
     return added;
 }
 
-// An infirm dependant is 18 or older in the year and marked infirm. A row
-// naming a dependant no longer in the list does not qualify either.
-int TaxData_SK_Tax::checkInfirmRows(std::list<CString>& messages, const int* ids) const
+// Each row naming a dependant who does not qualify (or one no longer in the
+// list) gets the text with its row number.
+int TaxData_SK_Tax::checkDependantRows(std::list<CString>& messages, const int* ids, const char* text,
+                                       bool (*qualifies)(const _OneDependantInfoStru&)) const
 {
     const DependantInfoStruct* deps = GetDepInfo();
     int added = 0;
@@ -162,30 +173,9 @@ int TaxData_SK_Tax::checkInfirmRows(std::list<CString>& messages, const int* ids
         if (ids[row] <= 0)
             continue;
         const _OneDependantInfoStru* d = deps ? deps->dependant(ids[row]) : nullptr;
-        if (d && d->age() > 17 && d->IsInfirmOrDisabled())
+        if (d && qualifies(*d))
             continue;
-        messages.push_back(CString(QString::asprintf(
-            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.", row + 1)));
-        ++added;
-    }
-    return added;
-}
-
-// A caregiver dependant is 18 or older and infirm, or a parent or grandparent
-// (relationship 2 to 5) of 65 or older.
-int TaxData_SK_Tax::checkCaregiverRows(std::list<CString>& messages, const int* ids) const
-{
-    const DependantInfoStruct* deps = GetDepInfo();
-    int added = 0;
-    for (int row = 0; row < 3; ++row) {
-        if (ids[row] <= 0)
-            continue;
-        const _OneDependantInfoStru* d = deps ? deps->dependant(ids[row]) : nullptr;
-        const bool seniorParent = d && d->relationship >= 2 && d->relationship <= 5 && d->age() > 64;
-        if (d && d->age() >= 18 && (d->IsInfirmOrDisabled() || seniorParent))
-            continue;
-        messages.push_back(CString(QString::asprintf(
-            "Dependant %d for field 58400 is not qualified for the caregiver amount.", row + 1)));
+        messages.push_back(CString(QString::asprintf(text, row + 1)));
         ++added;
     }
     return added;

@@ -6,6 +6,8 @@
 #include "ProvReturnFacts.h"
 #include "TaxDataForm.h"
 
+struct _OneDependantInfoStru;
+
 // Form SK428, Saskatchewan tax and credits (form type 81): Part A tax on
 // taxable income, Part B non-refundable credits, Part C Saskatchewan tax, and
 // the chart of dependent children.
@@ -187,6 +189,6 @@ public:
 private:
     void registerFields();
     bool inSaskatchewan() const;
-    int checkInfirmRows(std::list<CString>& messages, const int* ids) const;
-    int checkCaregiverRows(std::list<CString>& messages, const int* ids) const;
+    int checkDependantRows(std::list<CString>& messages, const int* ids, const char* text,
+                           bool (*qualifies)(const _OneDependantInfoStru&)) const;
 };

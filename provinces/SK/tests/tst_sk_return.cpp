@@ -9,31 +9,6 @@ using namespace CalcTest;
 
 namespace {
 
-// A full-year Saskatchewan resident born in 1985, alone or with a spouse of
-// Saskatchewan (both filing in the one return).
-std::unique_ptr<CFamilyTaxData> newSKFamily(bool couple)
-{
-    DocTest::usePluginFolder();
-    auto family = std::make_unique<CFamilyTaxData>();
-    NewReturnAnswers a;
-    a.firstName = "Nell";
-    a.lastName = "Prairie";
-    a.sin = "046 454 286";
-    a.birthDate = QDate(1985, 3, 9);
-    a.province = PROV_SK;
-    a.maritalStatus = couple ? MARITAL_MARRIED : MARITAL_SINGLE;
-    a.coupleReturn = couple;
-    if (couple) {
-        a.spouseFirstName = "Abe";
-        a.spouseLastName = "Prairie";
-        a.spouseSin = "130 692 544";
-        a.spouseBirthDate = QDate(1984, 8, 1);
-        a.spouseProvince = PROV_SK;
-    }
-    family->NewData(a);
-    return family;
-}
-
 // T4: employment income 60,000, CPP 3,361.75, EI 996, tax deducted 9,000.
 void addEmployment(IndividualTaxData& person)
 {
@@ -62,7 +37,7 @@ void addChild(CFamilyTaxData& family, const char* name, const QDate& birth)
         deps.AllocData(n);
     _OneDependantInfoStru* d = deps.dependant(n);
     d->setFirstName(QString::fromLatin1(name));
-    d->setLastName(QStringLiteral("Prairie"));
+    d->setLastName(QStringLiteral("Quill"));
     d->birthDate = birth;
     d->setRelationship(0);
 }
@@ -82,7 +57,7 @@ private slots:
 
 void TestSKReturn::catalogueLearnsTheFormsFromThePlugin()
 {
-    auto family = newSKFamily(false);
+    auto family = newFamily(false, PROV_SK);
     IndividualTaxData& p = *family->primary();
     QVERIFY(p.HasForm(ENUMTYPE_FORM(81)));
     QVERIFY(p.HasForm(ENUMTYPE_FORM(127)));
@@ -113,7 +88,7 @@ void TestSKReturn::catalogueLearnsTheFormsFromThePlugin()
 // Saskatchewan tax 4,048.45 on line 42800.
 void TestSKReturn::employmentReturnShowsSaskatchewanTax()
 {
-    auto family = newSKFamily(false);
+    auto family = newFamily(false, PROV_SK);
     IndividualTaxData& p = *family->primary();
     addEmployment(p);
     family->Calculate(FROM_NONE, nullptr);
@@ -141,7 +116,7 @@ void TestSKReturn::twoChildrenGetTheActiveFamiliesBenefit()
     QTemporaryDir work;
     const QString path = work.filePath(QStringLiteral("children.r24"));
     {
-        auto family = newSKFamily(false);
+        auto family = newFamily(false, PROV_SK);
         IndividualTaxData& p = *family->primary();
         addChild(*family, "Rae", QDate(2014, 6, 1));
         addChild(*family, "Sol", QDate(2017, 9, 12));
@@ -155,7 +130,7 @@ void TestSKReturn::twoChildrenGetTheActiveFamiliesBenefit()
         family->Calculate(FROM_NONE, nullptr);
         family->Calculate(FROM_NONE, nullptr);
         QCOMPARE_MONEY(*amount(afb, "fld_5980"), 270.0);
-        QCOMPARE(dynamic_cast<CStringField*>(field(afb, "fld_name_child_2"))->str(), CString("Sol Prairie"));
+        QCOMPARE(dynamic_cast<CStringField*>(field(afb, "fld_name_child_2"))->str(), CString("Sol Quill"));
         QCOMPARE_MONEY(p.t1()->fld_479, 270.0);
         CTaxData_Form* sk428 = p.GetFormData(ENUMTYPE_FORM(81), 0, false);
         QCOMPARE(amount(sk428, "fld_6370")->value(), 2.0);
@@ -180,7 +155,7 @@ void TestSKReturn::twoChildrenGetTheActiveFamiliesBenefit()
 //   18,491 x 10.5% = 1,941.56: no Saskatchewan tax; Schedule 2 line 7 = 8,000.
 void TestSKReturn::coupleReturnExchangesBetweenSaskatchewanManagers()
 {
-    auto family = newSKFamily(true);
+    auto family = newFamily(true, PROV_SK);
     IndividualTaxData& a = *family->primary();
     IndividualTaxData& b = *family->spouse();
     addT4(a)->box_14 = 60000.0;
@@ -200,7 +175,7 @@ void TestSKReturn::coupleReturnExchangesBetweenSaskatchewanManagers()
 // questions come as warnings before filing, which the preparer may pass).
 void TestSKReturn::tradeOccupationFormDoesNotStopFiling()
 {
-    auto family = newSKFamily(false);
+    auto family = newFamily(false, PROV_SK);
     IndividualTaxData& p = *family->primary();
     addEmployment(p);
     QVERIFY(p.GetFormData(ENUMTYPE_FORM(115), 0, true));
