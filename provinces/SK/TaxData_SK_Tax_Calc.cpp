@@ -38,10 +38,8 @@ void TaxData_SK_Tax::CalculateBeforeS11()
     fld_dep_amount = f.toPeriod(dependantAmount);                           // line 16
     fld_dep_base_amt = fld_5816_dep.baseAmount();                           // line 14
     fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();                   // line 15
-    ProvCreditAmounts infirm = kCredits;
-    infirm.caregiverBase = kInfirmDependantBase;
-    infirm.caregiverMax = kInfirmDependantMax;
-    fld_infirmdep_amount = Credits::caregiver(fld_5820_dep, 3, fld_5816_dep, infirm, f, deps);  // line 17
+    fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax,
+                                                        fld_5816_dep.fld_depIndex, dependantAmount, f, deps);  // line 17
 
     // Line 18: the children are counted unless the number is entered; the spouse
     // with the lower taxable income claims them.

@@ -10,6 +10,7 @@ class CWSDisabilityTransferAmtData;
 class CWSDividendTaxCreditData;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
+class TaxData_T1New;
 
 // The credit block of every province's form 428 (Part B and the dividend
 // credit): each function is one credit line, worked from the province's figures
@@ -72,9 +73,15 @@ double dividendCredit(CWSDividendTaxCreditData& ws, const ProvCreditAmounts& a);
 
 } // namespace Prov428Credits
 
-class TaxData_T1New;
-
 namespace Prov428Credits {
+
+// Worksheets that each claim for one dependant (infirm dependant, caregiver):
+// the base less the dependant's net income, at most the maximum (both over the
+// days in Canada), less the eligible-dependant claim for that same dependant;
+// their total over the period.
+double dependantWorksheets(CWSInfirmDepAmtData* worksheets, int count, double base, double max,
+                           int eligibleDepIndex, double eligibleDepAmount, const ProvReturnFacts& f,
+                           const DependantInfoStruct* dependants);
 
 // The disability claim boxes of the T1 (line 31600) and of the 428 (line 58440)
 // follow whichever of the two forms the user changed last: changedType is the
