@@ -22,8 +22,9 @@
 
 namespace CalcTest {
 
-// A full-year resident of the province (Ontario unless given) born in 1980,
-// alone or with a spouse of the same province (both filing in the one return).
+// A full-year resident of the province (Ontario unless another is named) born
+// in 1980, alone or with a spouse of the same age and province (both filing in
+// the one return).
 inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
 {
     DocTest::usePluginFolder();

@@ -68,12 +68,15 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
-    // Only the slot holding the form being destroyed is cleared: freeing another
-    // form of the type (a duplicate, or a throwaway read from a file) leaves the
-    // return's kept form in place.
+    // The slot is cleared when it holds this very form, whatever `forget` says:
+    // freeing a working copy leaves the live form kept, and a freed form is
+    // never kept.
     if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
-    liveForms().erase(form);
+    // A form of one of the types that the plug-in did not make is not its to
+    // free: false, so that the caller frees it.
+    if (!liveForms().erase(form))
+        return false;
     delete form;
     return true;
 }
