@@ -118,14 +118,14 @@ void CSKTaxManager::fillSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
     TaxData_SK_Sch2* s2 = skSch2();
     if (!s2)
         return;
-    s2->m_bSpouse65OrOlder = t1.IsSpouseAgeNotUnder65();
-    s2->m_bSpouse18OrOlder = t1.IsSpouseAgeNotUnder18();
-    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaimSch2 = t1.canClaimSch2();
-    s2->fld_5905 = sch2 ? sch2->fld_355.value() : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->m_bSpouse65OrOlder = facts.spouse65OrOver;
+    s2->m_bSpouse18OrOlder = facts.spouse18OrOver;
+    s2->m_spouseNetIncome = facts.spouseNetIncome;
+    s2->m_bCanClaimSch2 = facts.canClaim;
+    s2->fld_5905 = facts.line2;
+    s2->fld_SpTaxInc = facts.line6;
+    s2->fld_SpF26000 = facts.spouseTax;
 }
 
 void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
@@ -159,10 +159,8 @@ void CSKTaxManager::workSchedule2(TaxData_T1New& t1)
         f->fld_spouse_transfer = 0.0;
         return;
     }
-    const int days = int(f->m_facts.daysInYear);
-    s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder, s2->m_spouseNetIncome, days,
-                                                              days, kCredits.ageMax, kCredits.ageThreshold,
-                                                              kCredits.ageRate);
+    s2->m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+        kCredits, s2->m_bSpouse65OrOlder, s2->m_spouseNetIncome, f->m_facts.daysInYear);
     if (t1.canNotOverwriteSpouseAgeAmount()) {
         s2->fld_overwrite_5902 = 0;
         s2->fld_overwrite_5903 = 0;

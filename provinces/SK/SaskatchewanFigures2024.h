@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "ProvPoliticalCredit.h"
 #include <array>
 
 // Saskatchewan's figures for the 2024 tax year, each named by what it is. The
@@ -46,16 +47,13 @@ constexpr double kSpouseUnder18DisabilityMax = 21788.0;  // Saskatchewan Schedul
 constexpr double kMinTaxCarryoverRate = 0.5;      // line 64: federal carryover x 50%
 constexpr double kAdditionalTaxForAMTRate = 0.5;  // line 67: of the T691 amount
 // Political contribution credit: 75% of the first 400, 50% of the next 350,
-// one third of the next 525, at most 650.
-constexpr double kPolFirstTop = 400.0;
-constexpr double kPolFirstRate = 0.75;
-constexpr double kPolSecondTop = 750.0;
-constexpr double kPolSecondBase = 300.0;
-constexpr double kPolSecondRate = 0.5;
-constexpr double kPolThirdTop = 1275.0;
-constexpr double kPolThirdBase = 475.0;
-constexpr double kPolThirdRate = 1.0 / 3.0;
-constexpr double kPolMaxCredit = 650.0;
+// one third of the next 525, at most 650 (reached at 1,275).
+inline const std::array<ProvPoliticalCredit::Band, 3> kPoliticalBands = {{
+    {0.0, 0.75, 0.0},
+    {400.0, 0.5, 300.0},
+    {750.0, 1.0 / 3.0, 475.0},
+}};
+constexpr double kPoliticalMaxCredit = 650.0;
 constexpr double kVentureCapitalMax = 875.0;  // lines 74 and 75, each and together
 
 // Active families benefit: per child, the activity fees less reimbursements up

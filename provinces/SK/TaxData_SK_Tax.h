@@ -46,8 +46,6 @@ public:
     int CalculateMaxF6370() const;
     // Fills the children chart from the dependants aged 18 or younger.
     void syncDepToF5821(const DependantInfoStruct* dependants);
-    // The political contribution credit on contributions (line 72).
-    static double politicalCredit(double contributions);
 
     // ---- Part A, tax on taxable income ----
     ProvField::Work<> fld_t1_260;       // line 1, T1 line 26000

@@ -101,27 +101,13 @@ void TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_t691 = fld_before_AMT + fld_minimum_tax;                      // line 68
 }
 
-double TaxData_SK_Tax::politicalCredit(double contributions)
-{
-    // Contributions below 0 earn nothing.
-    if (contributions <= 0.0)
-        return 0.0;
-    if (contributions <= kPolFirstTop)
-        return kPolFirstRate * contributions;
-    if (contributions <= kPolSecondTop)
-        return kPolSecondBase + kPolSecondRate * (contributions - kPolFirstTop);
-    if (contributions <= kPolThirdTop)
-        return kPolThirdBase + kPolThirdRate * (contributions - kPolSecondTop);
-    return kPolMaxCredit;
-}
-
 void TaxData_SK_Tax::CalculateBeforeF6356()
 {
     // No T2203 in the return: its working lines stay clear.
     setZero({&fld_t2203_sk_53, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
              &fld_t2203_after_DivCredit, &fld_t2203_not_sk_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
     fld_after_T2036 = atLeastZero(fld_after_t691 - fld_foreign_tax_credit);  // line 70
-    fld_polcredit = politicalCredit(fld_6368);                              // line 72
+    fld_polcredit = ProvPoliticalCredit::credit(fld_6368, kPoliticalBands, kPoliticalMaxCredit);  // line 72
     fld_after_polcredit = atLeastZero(fld_after_T2036 - fld_polcredit);     // line 73
     // Lines 74 and 75: a credit below 0 counts as none.
     const bool sk = inSaskatchewan();

@@ -4,6 +4,7 @@
 #include "CSKTaxManager.h"
 #include "CWizData_SK.h"
 #include "SKTestSupport.h"
+#include "ProvTestReturn.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
@@ -25,50 +26,32 @@ namespace {
 
 constexpr int kAllTypes[] = {81, 82, 83, 88, 115, 127, 144, 189, 206};
 
-// A manager holding the forms of the types given, as the document creates them,
-// all in a Saskatchewan return.
-struct Managed
+// A Saskatchewan return with the forms of the types given; calculate() runs
+// step 4, the spouse exchange's place and step 5 of one pass with the federal
+// forms given.
+struct Managed : ProvTestReturn<CSKTaxManager>
 {
-    explicit Managed(std::initializer_list<int> types)
+    using ProvTestReturn::ProvTestReturn;
+    using ProvTestReturn::calculate;
+    void calculate(TaxData_Sch2* federalSch2, TaxData_Sch3* federalSch3 = nullptr, TaxData_Sch5* federalSch5 = nullptr,
+                   TaxData_T1206New* splitIncome = nullptr, const std::list<TaxData_T2209_2036*>& foreignTax = {},
+                   TaxData_T691New* minimumTax = nullptr)
     {
-        manager.setDepInfo(&deps);
-        for (int type : types)
-            manager.NewFormData(ENUMTYPE_FORM(type), true)->setMainTaxProvince(PROV_SK);
-        t1.setMainTaxProvince(PROV_SK);
-        t1.fld_DOB = QDate(1989, 5, 17);
-        t1.m_daysInYear = t1.m_residentDays = t1.m_bankruptDays = 366.0;
-    }
-    ~Managed()
-    {
-        for (int type : kAllTypes)
-            if (CTaxData_Form* f = manager.keptForm(type))
-                manager.FreeFormData(f, true);
-    }
-    // Step 4, the spouse exchange's place, and step 5 of one pass; the T1
-    // lines the hooks raise start from 0 as the driver sets them.
-    void calculate(TaxData_Sch2* sch2 = nullptr, TaxData_Sch3* sch3 = nullptr, TaxData_Sch5* sch5 = nullptr,
-                   TaxData_T1206New* t1206 = nullptr, const std::list<TaxData_T2209_2036*>& t2209 = {},
-                   TaxData_T691New* t691 = nullptr)
-    {
-        manager.setTaxFormInfo(&t1, sch5);
-        manager.CalcProvTax_BeforeExchData(&t1, sch2, sch3, nullptr, sch5, nullptr, nullptr, t1206, t2209, t691,
-                                           nullptr);
-        t1.fld_428 = 0.0;
-        manager.CalcProvTax_AfterExchData(&t1, nullptr, sch2, sch3, nullptr, t1206, t2209, t691, nullptr, nullptr);
-        t1.fld_479 = 0.0;
-        manager.CalcProvCredit(&t1, nullptr, sch5, t2209);
+        sch2 = federalSch2;
+        sch3 = federalSch3;
+        sch5 = federalSch5;
+        t1206 = splitIncome;
+        t2209 = foreignTax;
+        t691 = minimumTax;
+        calculate();
     }
     // The T1 of J1: taxable and net income 59,435, CPP 2,796.75, EI 996.
     void employment60000()
     {
-        t1.fld_260 = 59435.0;
-        t1.fld_236 = 59435.0;
+        income(59435.0, 59435.0);
         t1.fld_308 = 2796.75;
         t1.fld_312 = 996.0;
     }
-    DependantInfoStruct deps;
-    TaxData_T1New t1;
-    CSKTaxManager manager;
 };
 
 QStringList texts(const std::list<CString>& list)
@@ -203,7 +186,7 @@ void TestSkManager::amountsByLineCode()
     double value = 5.0;
     QVERIFY(!m.manager.getProvAmountClaimed(5804, value));  // no SK428
     QCOMPARE(value, 0.0);
-    m.manager.NewFormData(ENUMTYPE_FORM(81), true);
+    m.add(81);
     TaxData_SK_Tax* f = m.manager.sk428();
     const std::pair<int, CFloatField*> codes[] = {
         {5804, &f->fld_base_amount}, {5808, &f->fld_age_amount},   {5821, &f->fld_5821},
@@ -222,7 +205,7 @@ void TestSkManager::amountsByLineCode()
     QCOMPARE(value, 0.0);
     QVERIFY(!m.manager.getProvAmountClaimed(11001, value));  // no Saskatchewan Schedule 11
     QVERIFY(!m.manager.setProvAmountClaimed(11001, 900.0));
-    m.manager.NewFormData(ENUMTYPE_FORM(83), true);
+    m.add(83);
     QVERIFY(m.manager.setProvAmountClaimed(11001, 900.0));
     QVERIFY(m.manager.getProvAmountClaimed(11001, value));
     QCOMPARE(value, 900.0);
@@ -290,10 +273,10 @@ void TestSkManager::defaultsAndChildrenChart()
     QVERIFY(m.manager.sk428()->fld_bclaimspouseamount.isChecked());
     m.manager.SetTaxReturnDefaultValues(&m.t1, nullptr);
     QVERIFY(!m.manager.sk428()->fld_bclaimspouseamount.isChecked());
-    fill(m.deps, {{"Uma", QDate(2011, 1, 1)}});
-    m.manager.SyncDepInfo(1, &m.deps);  // not SK428's: nothing
+    fill(m.dependants, {{"Uma", QDate(2011, 1, 1)}});
+    m.manager.SyncDepInfo(1, &m.dependants);  // not SK428's: nothing
     QVERIFY(m.manager.sk428()->fld_chart[0].name.str().isEmpty());
-    m.manager.SyncDepInfo(81, &m.deps);
+    m.manager.SyncDepInfo(81, &m.dependants);
     QCOMPARE(m.manager.sk428()->fld_chart[0].name.str(), CString("Uma Quill"));
 }
 
@@ -393,7 +376,7 @@ void TestSkManager::volunteerClaimsFollowTheT1BothWays()
 void TestSkManager::childrenGoToTheSpouseWithTheLowerIncome()
 {
     Managed m({81});
-    fill(m.deps, {{"Vic", QDate(2013, 3, 3)}});
+    fill(m.dependants, {{"Vic", QDate(2013, 3, 3)}});
     m.employment60000();
     m.t1.fld_nMaritalStatus = 0;
     m.t1.m_wsSpouseInc.fld_SpouseIncomeLine260 = 59000.0;
@@ -432,8 +415,7 @@ void TestSkManager::schedule11Income()
     QFETCH(double, taxableIncome);
     QFETCH(double, splitIncome);
     Managed m({81, 83});
-    m.t1.fld_260 = taxableIncome;
-    m.t1.fld_236 = taxableIncome;
+    m.income(taxableIncome, taxableIncome);
     m.manager.skSch11()->fld_1 = 5000.0;
     TaxData_T1206New t1206;
     t1206.fld_ProvTOSITaxInc = splitIncome;
@@ -623,7 +605,7 @@ void TestSkManager::foreignTaxCreditInSaskatchewanOnly()
     QCOMPARE_MONEY(t2209.fld_t2036_4c, 4048.45);
     QCOMPARE_MONEY(m.manager.sk428()->fld_foreign_tax_credit, 100.0);
     QCOMPARE_MONEY(m.t1.fld_428, 3948.45);
-    m.t1.setMainTaxProvince(PROV_AB);
+    m.province = PROV_AB;
     t2209.fld_t2036_4c = 0.0;
     m.calculate(nullptr, nullptr, nullptr, nullptr, {&t2209});
     QCOMPARE_MONEY(m.manager.sk428()->fld_foreign_tax_credit, 0.0);
@@ -635,9 +617,8 @@ void TestSkManager::foreignTaxCreditInSaskatchewanOnly()
 void TestSkManager::activeFamiliesBenefitOnLine47900()
 {
     Managed m({81, 127});
-    fill(m.deps, {{"Wes", QDate(2012, 1, 1)}, {"Xia", QDate(2015, 1, 1)}});
-    m.t1.fld_260 = 45000.0;
-    m.t1.fld_236 = 45000.0;
+    fill(m.dependants, {{"Wes", QDate(2012, 1, 1)}, {"Xia", QDate(2015, 1, 1)}});
+    m.income(45000.0, 45000.0);
     TaxData_SK_Credit* afb = m.manager.activeFamilies();
     afb->fld_child[0].idx = 1;
     afb->fld_child[0].paid = 400.0;
@@ -674,8 +655,8 @@ void TestSkManager::checksAcrossForms()
 
     m.t1.fld_316 = 0.0;
     m.manager.sk428()->fld_medexpense = 0.0;
-    m.manager.NewFormData(ENUMTYPE_FORM(82), true);
-    m.manager.NewFormData(ENUMTYPE_FORM(83), true);
+    m.add(82);
+    m.add(83);
     federal.fld_355 = 500.0;
     m.manager.skSch2()->fld_5907 = 100.0;
     m.manager.skSch2()->fld_5901 = 7015.0;
@@ -741,7 +722,7 @@ void TestSkManager::returnSummary()
     // Without a Saskatchewan Schedule 11: no unused amount, lines 5914 to 5920 alone.
     QCOMPARE_MONEY(amountField(s, "fld_Tuition_Unused_Prov"), 0.0);
     QCOMPARE_MONEY(amountField(s, "fld_5914"), 9.0);
-    m.manager.NewFormData(ENUMTYPE_FORM(83), true)->setMainTaxProvince(PROV_SK);
+    m.add(83);
     m.manager.skSch11()->fld_1 = 80000.0;
     m.calculate();
     m.manager.UpdateT1KST2203(&summary, nullptr, nullptr, nullptr);
