@@ -69,6 +69,7 @@ ProvPluginTables saskatchewanTables()
         {11001, TaxData_SK_Sch11::kType, "fld_1", true},
     };
     t.makeWizard = &make<CWizData_SK>;
+    t.disabilityClaim = {sk428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

@@ -27,13 +27,6 @@
 
 using namespace Saskatchewan2024;
 
-void CSKTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_SK_Tax* f = sk428();
-    if (!wizardChanged && f && t1)
-        Prov428Credits::followDisabilityClaim(f->fld_5844, *t1, changedType, TaxData_SK_Tax::kType);
-}
-
 void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
                                                TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
                                                TaxData_Sch11*, TaxData_T1206New* t1206,

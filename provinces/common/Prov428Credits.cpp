@@ -2,7 +2,6 @@
 #include "CreditWorksheets.h"
 #include "Dependants.h"
 #include "ProvCreditWorksheets.h"
-#include "TaxData_T1New.h"
 #include <algorithm>
 
 namespace Prov428Credits {
@@ -131,14 +130,6 @@ double dependantWorksheets(CWSInfirmDepAmtData* worksheets, int count, double ba
         total += worksheets[i].amount();
     }
     return f.toPeriod(total);
-}
-
-void followDisabilityClaim(CWSDisabilityAmtData& ws, TaxData_T1New& t1, int changedType, int form428Type)
-{
-    if (changedType == FORM_T1)
-        ws.fld_ws5844_claim = t1.m_ws31600.fld_ws316_claim.value();
-    else if (changedType == form428Type)
-        t1.m_ws31600.fld_ws316_claim = ws.fld_ws5844_claim.value();
 }
 
 } // namespace Prov428Credits

@@ -10,7 +10,6 @@ class CWSDisabilityTransferAmtData;
 class CWSDividendTaxCreditData;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
-class TaxData_T1New;
 
 // The credit block of every province's form 428 (Part B and the dividend
 // credit): each function is one credit line, worked from the province's figures
@@ -82,10 +81,5 @@ namespace Prov428Credits {
 double dependantWorksheets(CWSInfirmDepAmtData* worksheets, int count, double base, double max,
                            int eligibleDepIndex, double eligibleDepAmount, const ProvReturnFacts& f,
                            const DependantInfoStruct* dependants);
-
-// The disability claim boxes of the T1 (line 31600) and of the 428 (line 58440)
-// follow whichever of the two forms the user changed last: changedType is the
-// type of the changed form (1 for the T1), form428Type that of the 428.
-void followDisabilityClaim(CWSDisabilityAmtData& ws, TaxData_T1New& t1, int changedType, int form428Type);
 
 } // namespace Prov428Credits
