@@ -121,6 +121,20 @@ void CProvPluginManager::initTaxStairs()
         m_provTaxStairs.addLevel(b.threshold, b.rate, b.taxBelow);
 }
 
+void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
+{
+    constexpr int kT1Type = 1;
+    const ProvFlagField& link = m_tables.disabilityClaim;
+    CTaxData_Form* form = link.field ? keptForm(link.formType) : nullptr;
+    auto* claim = form ? dynamic_cast<CIntField*>(form->findField(QString::fromLatin1(link.field))) : nullptr;
+    if (wizardChanged || !claim || !t1)
+        return;
+    if (changedType == kT1Type)
+        *claim = t1->m_ws31600.fld_ws316_claim.value();
+    else if (changedType == link.formType)
+        t1->m_ws31600.fld_ws316_claim = claim->value();
+}
+
 CTaxData_Form* CProvPluginManager::keptForm(int type) const
 {
     auto it = m_kept.find(type);
