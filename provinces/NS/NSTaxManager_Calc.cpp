@@ -243,12 +243,10 @@ int NSTaxManager::beforeCalcFormData(int formType, CTaxData_Form* form)
 {
     TaxData_NS_Tax* f = ns428();
     auto* credit = dynamic_cast<TaxData_NSInvestmentCredit*>(form);
-    if (!f || !credit)
+    if (!f || !credit || (formType != kT225Type && formType != kT224Type))
         return 0;
-    if (formType == kT225Type)
-        credit->fld_line2 = f->fld_b4_T225.value();
-    else if (formType == kT224Type)
-        credit->fld_line2 = f->fld_b4_T224.value();
+    credit->fld_line2 = formType == kT225Type ? f->fld_b4_T225.value() : f->fld_b4_T224.value();
+    credit->m_taxFromProvince = true;
     return 0;
 }
 

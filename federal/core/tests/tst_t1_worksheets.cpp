@@ -261,6 +261,26 @@ private slots:
         QCOMPARE(QString(ws.fld_TPEmail2.str()), QString("ann@y.ca"));
     }
 
+    // The consent on the identification page: the first address, as typed,
+    // becomes the return's when both boxes agree but for case; a second box
+    // left empty does not agree.
+    void emailConsentOnTheReturn()
+    {
+        TaxData_T1New t1;
+        DataWSTpEmail& ws = t1.m_wsTpEmail;
+        ws.fld_bAgreeTPEmail = 1;
+        ws.fld_TPEmail1 = "A@x.ca";
+        ws.fld_TPEmail2 = "a@x.ca";
+        QVERIFY(ws.validate());
+        t1.CalculateTotalIncome(false);
+        QCOMPARE(QString(t1.fld_TPEmail.str()), QString("A@x.ca"));
+        ws.fld_TPEmail2 = "";
+        QVERIFY(!ws.validate());
+        ws.fld_bAgreeTPEmail = 0;
+        t1.CalculateTotalIncome(false);
+        QVERIFY(t1.fld_TPEmail.str().isEmpty());
+    }
+
     void medicalDetail()
     {
         DataWorksheetMedExp ws;

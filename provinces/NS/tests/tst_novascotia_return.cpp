@@ -208,6 +208,10 @@ void TestNovaScotiaReturn::investmentCreditsReduceTheTaxOnTheirForms()
     QCOMPARE_MONEY(amountOf(*ns428, "fld_T225Credit"), 1000.0);
     QCOMPARE_MONEY(amountOf(*ns428, "fld_T224Credit"), 500.0);
     QCOMPARE_MONEY(p.t1()->fld_428, 4406.23);
+    // Line 4 of each is the plug-in's: shown on the page, not typed.
+    Pages t225Pages = pagesOf(*t225);
+    QVERIFY(amountBox(t225Pages, "fld_line2")->isReadOnly());
+    QCOMPARE(amountBox(t225Pages, "fld_line2")->text(), QString("5,906.23"));
     // Calculating again changes nothing.
     QVERIFY(calculateFamily(*family));
     QCOMPARE_MONEY(p.t1()->fld_428, 4406.23);
