@@ -79,10 +79,6 @@ const QHash<int, const char*>& formSubjects()
         {45, "Alberta Tax"},
         {63, "Newfoundland and Labrador Tax"},
         {66, "Northwest Territories Tax"},
-        {70, "Nova Scotia Tax"},
-        {78, "Prince Edward Island Tax"},
-        {81, "Saskatchewan Tax"},
-        {84, "Yukon Tax"},
     };
     return subjects;
 }

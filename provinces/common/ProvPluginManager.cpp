@@ -68,9 +68,9 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
-    // The slot is cleared when it holds the form being destroyed, whatever the
-    // flag says: freeing a detached copy leaves the kept form alone, and a
-    // kept form never outlives its slot.
+    // The slot is cleared when it holds this very form, whatever `forget` says:
+    // freeing a working copy leaves the live form kept, and a freed form is
+    // never kept.
     if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
     // A form of one of the types that the plug-in did not make is not its to

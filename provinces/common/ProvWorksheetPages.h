@@ -28,16 +28,6 @@ private:
     std::vector<Row> m_rows;
 };
 
-// One worksheet page per worksheet of a line that has several (one per
-// dependant), over the page's form, appended to pages; returns the list's size.
-template <class Page, class Worksheet, size_t N>
-int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
-{
-    for (Worksheet& ws : worksheets)
-        pages.push_back(new Page(&ws, page->getForm(), page));
-    return int(pages.size());
-}
-
 // Age amount (line 58080): the worked amount from age and net income.
 class WSAgeAmount_tab1 : public ProvWorksheetPage
 {
@@ -87,3 +77,13 @@ class WS58600_tab1 : public ProvWorksheetPage
 public:
     WS58600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
+
+// One new page of class Page per worksheet of a line that has several (one per
+// dependant), appended in order; returns the list's size.
+template <class Page, class Worksheet, size_t N>
+int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
+{
+    for (Worksheet& ws : worksheets)
+        pages.push_back(new Page(&ws, page->getForm(), page));
+    return int(pages.size());
+}
