@@ -191,12 +191,9 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
     }
     f->CalculateTax();
 
-    ProvSplitIncomeTax::FromForm428 amounts;
-    amounts.disability = f->fld_disability.value();
-    amounts.disabilityTransfer = f->fld_disability_transfer.value();
-    amounts.foreignTaxCredit = f->fld_fromT2036.value();
-    amounts.taxLine = f->fld_nbtax.value();
-    f->fld_nbtax = ProvSplitIncomeTax::taxToUse(t1206, amounts);
+    // The tax on split income after its credits when it is more (T1206 line 52).
+    f->fld_nbtax = ProvSplitIncomeTax::taxToUse(
+        t1206, {f->fld_disability, f->fld_disability_transfer, f->fld_fromT2036, f->fld_nbtax});
     t1->fld_428 += f->fld_nbtax;
 }
 
