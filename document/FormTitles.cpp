@@ -80,7 +80,6 @@ const QHash<int, const char*>& formSubjects()
         {63, "Newfoundland and Labrador Tax"},
         {66, "Northwest Territories Tax"},
         {74, "Nunavut Tax"},
-        {84, "Yukon Tax"},
     };
     return subjects;
 }
