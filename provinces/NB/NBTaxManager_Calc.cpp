@@ -21,6 +21,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
 #include "t691/TaxData_T691New.h"
+#include <algorithm>
 
 using namespace NewBrunswick2024;
 
@@ -214,7 +215,8 @@ void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager*
         return;
     using ProvSpouseExchange::PartnerCreditAmounts;
     const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-    s2->fld_1 = amounts.age;
+    // Line 1 is the spouse's age amount at New Brunswick's figures: at most its maximum.
+    s2->fld_1 = std::min(NewBrunswick2024::kCredits.ageMax, amounts.age);
     s2->fld_2 = amounts.pension;
     s2->fld_3 = amounts.disability;
     s2->fld_SpF58040 = amounts.basicPersonal;
