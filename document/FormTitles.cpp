@@ -79,7 +79,6 @@ const QHash<int, const char*>& formSubjects()
         {45, "Alberta Tax"},
         {60, "Manitoba Tax"},
         {63, "Newfoundland and Labrador Tax"},
-        {66, "Northwest Territories Tax"},
         {70, "Nova Scotia Tax"},
         {74, "Nunavut Tax"},
         {78, "Prince Edward Island Tax"},

@@ -1,5 +1,6 @@
 #include "ProvChecks.h"
 #include "CProvincialTaxManager.h"
+#include "Dependants.h"
 #include "ProvSpouseExchange.h"
 #include "ProvinceTables.h"
 #include "TaxDataForm.h"
@@ -29,6 +30,43 @@ int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, in
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
             if (indexes[i] > 0 && indexes[i] == indexes[j]) {
+                messages.push_back(CString(message));
+                return 1;
+            }
+    return 0;
+}
+
+bool qualifiesAsInfirmDependant(const _OneDependantInfoStru& d) { return d.age() >= 18 && d.IsInfirmOrDisabled(); }
+
+bool qualifiesForCaregiver(const _OneDependantInfoStru& d)
+{
+    const bool parent = d.relationship >= 2 && d.relationship <= 5;
+    return d.age() >= 18 && (d.IsInfirmOrDisabled() || (parent && d.age() >= 65));
+}
+
+int checkDependantsQualify(std::list<CString>& messages, const int* indexes, int count,
+                           const DependantInfoStruct* dependants,
+                           bool (*qualifies)(const _OneDependantInfoStru&), const char* message)
+{
+    int added = 0;
+    for (int i = 0; i < count; ++i) {
+        if (indexes[i] <= 0)
+            continue;
+        const _OneDependantInfoStru* d = dependants ? dependants->dependant(indexes[i]) : nullptr;
+        if (!d || !qualifies(*d)) {
+            messages.push_back(CString(QString::asprintf(message, i + 1)));
+            ++added;
+        }
+    }
+    return added;
+}
+
+int checkNamedOnBoth(std::list<CString>& messages, const int* first, int firstCount, const int* second,
+                     int secondCount, const char* message)
+{
+    for (int i = 0; i < firstCount; ++i)
+        for (int j = 0; j < secondCount; ++j)
+            if (first[i] > 0 && first[i] == second[j]) {
                 messages.push_back(CString(message));
                 return 1;
             }

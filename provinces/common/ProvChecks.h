@@ -4,7 +4,9 @@
 
 class CProvincialTaxManager;
 class CTaxData_Form;
+class DependantInfoStruct;
 class TaxData_Sch2;
+struct _OneDependantInfoStru;
 
 // The plumbing of a plug-in's return checks: what counts as zero, claims that
 // must be made on a federal and a provincial line together, and schedules that
@@ -35,6 +37,23 @@ void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, con
 // Dependant indexes of a form's worksheets (0 none): appends the message once
 // when a dependant is named twice; returns the number of messages appended.
 int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message);
+
+// Who the dependant worksheets of form 428 may name: for line 58200, a
+// dependant 18 or older in the year who is infirm; for the caregiver line, one
+// who is infirm or a parent or grandparent 65 or older, and 18 or older.
+bool qualifiesAsInfirmDependant(const _OneDependantInfoStru& dependant);
+bool qualifiesForCaregiver(const _OneDependantInfoStru& dependant);
+
+// One message per worksheet (message's %d: its position from 1) whose dependant
+// does not qualify; a number beyond the dependants held names no one who could.
+// Indexes of 0 or less are empty worksheets. Returns the messages appended.
+int checkDependantsQualify(std::list<CString>& messages, const int* indexes, int count,
+                           const DependantInfoStruct* dependants,
+                           bool (*qualifies)(const _OneDependantInfoStru&), const char* message);
+
+// The message once when a dependant is named on both lists; returns 1 or 0.
+int checkNamedOnBoth(std::list<CString>& messages, const int* first, int firstCount, const int* second,
+                     int secondCount, const char* message);
 
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);

@@ -63,14 +63,14 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     return form;
 }
 
-bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
+bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
 {
     if (!form || !isOwnFormType(form->type()))
         return false;
+    // The slot is cleared when it holds the form being destroyed, and only
+    // then: freeing a loose copy, asked to forget or not, keeps the kept form.
     auto keptIt = m_kept.find(form->type());
-    // A forgotten form's slot is cleared whatever it held; a slot holding the
-    // form being destroyed never outlives it.
-    if (keptIt != m_kept.end() && (forget || keptIt->second == form))
+    if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
     liveForms().erase(form);
     delete form;

@@ -73,6 +73,7 @@ public:
 
     void describeForms(std::vector<ProvincialFormInfo>& forms) override;
     CTaxData_Form* NewFormData(ENUMTYPE_FORM type, bool keep) override;
+    // Deletes a form of the plug-in's types and forgets it if it is the kept one.
     bool FreeFormData(CTaxData_Form* form, bool forget) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM type) override;
     CTaxData_Form* NewWizardData() override;

@@ -1,5 +1,6 @@
 #include "ProvSpouseExchange.h"
 #include "CProvincialTaxManager.h"
+#include "ProvCreditAmounts.h"
 #include "ProvReturnFacts.h"
 #include "TaxData_T1New.h"
 
@@ -40,6 +41,22 @@ PartnerCreditAmounts PartnerCreditAmounts::readFor(CProvincialTaxManager& partne
     if (own.shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
         a.age = ownFacts.toCanada(a.age);
     return a;
+}
+
+SpouseFacts SpouseFacts::fromReturn(const TaxData_T1New& t1)
+{
+    SpouseFacts s;
+    s.canClaim = t1.canClaimSch2();
+    s.age65OrOver = t1.IsSpouseAgeNotUnder65();
+    s.age18OrOver = t1.IsSpouseAgeNotUnder18();
+    s.netIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    return s;
+}
+
+double SpouseFacts::ageAmount(const ProvCreditAmounts& a, int daysInYear) const
+{
+    return TaxData_T1New::CalculateAgeAmount(age65OrOver, netIncome, daysInYear, daysInYear, a.ageMax,
+                                             a.ageThreshold, a.ageRate);
 }
 
 SpouseIncomeLines SpouseIncomeLines::fromPartnerReturn(const TaxData_T1New& partner)

@@ -2,6 +2,7 @@
 
 class CProvincialTaxManager;
 class TaxData_T1New;
+struct ProvCreditAmounts;
 struct ProvReturnFacts;
 
 // What the spouses' managers pass each other. The partner's manager may be of
@@ -33,6 +34,19 @@ struct PartnerCreditAmounts
     // immigrant or emigrant.
     static PartnerCreditAmounts readFor(CProvincialTaxManager& partner, const TaxData_T1New& own,
                                         const ProvReturnFacts& ownFacts);
+};
+
+// What the person's T1 says of the spouse, for a provincial Schedule 2.
+struct SpouseFacts
+{
+    bool canClaim = false;  // Schedule 2 can be claimed (spouse, widowed, separated less than 90 days)
+    bool age65OrOver = false;
+    bool age18OrOver = true;
+    double netIncome = 0.0;  // for the spouse credit, as entered on the person's return
+
+    static SpouseFacts fromReturn(const TaxData_T1New& t1);
+    // The spouse's age amount by the province's figures, over the whole year.
+    double ageAmount(const ProvCreditAmounts& amounts, int daysInYear) const;
 };
 
 // The spouse's T1 lines the low-income credits and the trillium benefit use.

@@ -1,6 +1,9 @@
 #pragma once
+#include "BaseTaxPage.h"
 #include "PpgWizardPage.h"
+#include <cstddef>
 #include <initializer_list>
+#include <list>
 #include <vector>
 
 // The pages of the credit worksheets every province's form 428 embeds (age,
@@ -66,3 +69,20 @@ class WS58480_DisabilityDepTransfer_tab1 : public ProvWorksheetPage
 public:
     WS58480_DisabilityDepTransfer_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
+
+// Tuition and education amounts transferred from a child (line 58600).
+class WS58600_tab1 : public ProvWorksheetPage
+{
+public:
+    WS58600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// One worksheet page of class Page per worksheet of the form's array, over the
+// page's form, appended to the list; returns the list's size.
+template <class Page, class Worksheet, std::size_t N>
+int appendWorksheetPages(BaseTaxPage& page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
+{
+    for (Worksheet& ws : worksheets)
+        pages.push_back(new Page(&ws, page.getForm(), &page));
+    return int(pages.size());
+}
