@@ -22,18 +22,17 @@
 
 namespace CalcTest {
 
-// A full-year Ontario resident born in 1980, alone or with a spouse of the
-// same age (both filing in the one return).
-inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple)
+// The answers of a new return: a full-year resident of the province (Ontario
+// unless another is named) born in 1980, alone or with a spouse of the same
+// province born in 1979 (both filing in the one return).
+inline NewReturnAnswers newReturnAnswers(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
 {
-    DocTest::usePluginFolder();
-    auto family = std::make_unique<CFamilyTaxData>();
     NewReturnAnswers a;
     a.firstName = "Mira";
     a.lastName = "Quill";
     a.sin = "046 454 286";
     a.birthDate = QDate(1980, 5, 17);
-    a.province = PROV_ON;
+    a.province = province;
     a.maritalStatus = couple ? MARITAL_MARRIED : MARITAL_SINGLE;
     a.coupleReturn = couple;
     if (couple) {
@@ -41,10 +40,24 @@ inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple)
         a.spouseLastName = "Quill";
         a.spouseSin = "130 692 544";
         a.spouseBirthDate = QDate(1979, 2, 2);
-        a.spouseProvince = PROV_ON;
+        a.spouseProvince = province;
     }
-    family->NewData(a);
+    return a;
+}
+
+// A new return of those answers, the plug-ins loaded from the test's folder.
+inline std::unique_ptr<CFamilyTaxData> newFamily(const NewReturnAnswers& answers)
+{
+    DocTest::usePluginFolder();
+    auto family = std::make_unique<CFamilyTaxData>();
+    family->NewData(answers);
     return family;
+}
+
+// A new return of those answers as they stand.
+inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
+{
+    return newFamily(newReturnAnswers(couple, province));
 }
 
 // A new slip in the person's list, made by the federal library's slip table.

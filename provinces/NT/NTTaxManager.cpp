@@ -50,6 +50,7 @@ ProvPluginTables northwestTerritoriesTables()
         {6250, TaxData_NT_Credit::kType, "fld_62460"},
         {11001, TaxData_NT_Sch11::kType, "fld_1", true},
     };
+    t.disabilityClaim = {nt428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

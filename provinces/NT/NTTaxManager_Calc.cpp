@@ -3,7 +3,6 @@
 // goes back to T1 lines 42800 and 47900.
 #include "NTTaxManager.h"
 #include "NorthwestTerritoriesFigures2024.h"
-#include "Prov428Credits.h"
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
 #include "ProvSpouseExchange.h"
@@ -23,12 +22,6 @@
 #include <algorithm>
 
 using namespace NorthwestTerritories2024;
-
-void NTTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    if (TaxData_NT_Tax* f = nt428(); f && t1)
-        Prov428Credits::followDisabilityClaim(f->fld_5844, *t1, wizardChanged, changedType, TaxData_NT_Tax::kType);
-}
 
 void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
                                               TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
@@ -110,11 +103,10 @@ void NTTaxManager::fillSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
     TaxData_NT_Sch2* s2 = ntSch2();
     if (!s2)
         return;
-    s2->m_spouse = ProvSpouseExchange::SpouseFacts::fromReturn(t1);
-    s2->fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    s2->m_facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->fld_2 = s2->m_facts.line2;
+    s2->fld_SpTaxInc = s2->m_facts.line6;
+    s2->fld_SpF26000 = s2->m_facts.spouseTax;
 }
 
 void NTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
@@ -128,7 +120,8 @@ void NTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
     const ProvReturnFacts& facts = f->m_facts;
 
     if (TaxData_NT_Sch2* s2 = ntSch2()) {
-        s2->m_dSpouseAgeAmount = s2->m_spouse.ageAmount(kCredits, int(facts.daysInYear));
+        s2->m_dSpouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            kCredits, s2->m_facts.spouse65OrOver, s2->m_facts.spouseNetIncome, facts.daysInYear);
         if (t1->canNotOverwriteSpouseAgeAmount())
             s2->fld_overwrite_5902 = 0;
         s2->Calculate01();

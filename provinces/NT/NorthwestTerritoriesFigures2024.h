@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "ProvPoliticalCredit.h"
 #include <array>
 
 // The Northwest Territories' figures for the 2024 tax year, each named by what
@@ -55,9 +56,10 @@ constexpr double kAdditionalTaxForAMTRate = 0.45; // line 60: T691 amount x 45%
 
 // Political contribution tax credit (line 65): all of the first 100, half of
 // the next 800, at most 500.
-constexpr double kPoliticalFullRateUpTo = 100.0;
-constexpr double kPoliticalHalfRateUpTo = 900.0;
-constexpr double kPoliticalHalfRate = 0.5;
+inline const std::array<ProvPoliticalCredit::Band, 2> kPoliticalBands = {{
+    {0.0, 1.0, 0.0},
+    {100.0, 0.5, 100.0},
+}};
 constexpr double kPoliticalCreditMax = 500.0;
 
 // Cost of living tax credit (NT479), by adjusted net income: each column

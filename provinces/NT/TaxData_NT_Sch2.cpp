@@ -18,7 +18,7 @@ TaxData_NT_Sch2::TaxData_NT_Sch2() : CTaxData_Form(ENUMTYPE_FORM(kType))
 
 int TaxData_NT_Sch2::Calculate01()
 {
-    if (!m_spouse.canClaim) {
+    if (!m_facts.canClaim) {
         // Nothing can be transferred: no line of the schedule holds an amount.
         ProvField::setZero({&fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpF26000, &fld_SpTaxInc, &fld_SpF58040,
                             &fld_SpLine23, &fld_SpF58560, &fld_b4F59120, &fld_59120, &fld_result});
@@ -29,7 +29,7 @@ int TaxData_NT_Sch2::Calculate01()
     if (!isCoupledReturn() && !(fld_overwrite_5902.isChecked() && fld_1 <= m_dSpouseAgeAmount))
         fld_1 = m_dSpouseAgeAmount;
     fld_2 = std::min(kCredits.pensionMax, atLeastZero(fld_2));                            // line 2
-    const double disabilityMax = m_spouse.age18OrOver ? kCredits.disabilityBase : kSpouseUnder18DisabilityMax;
+    const double disabilityMax = m_facts.spouse18OrOver ? kCredits.disabilityBase : kSpouseUnder18DisabilityMax;
     fld_3 = std::min(disabilityMax, atLeastZero(fld_3));                                  // line 3
     fld_4 = std::min(kTuitionTransferMax, atLeastZero(fld_4));                            // line 4
     fld_5 = fld_1 + fld_2 + fld_3 + fld_4;                                                // line 5
@@ -48,13 +48,13 @@ int TaxData_NT_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 void TaxData_NT_Sch2::Warning(std::list<CString>& warnings)
 {
-    if (m_spouse.canClaim)
+    if (m_facts.canClaim)
         ProvChecks::warnZeroSpouseIncome(warnings, PROV_NT, fld_59120);
 }
 
 void TaxData_NT_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
-    if (!m_spouse.canClaim)
+    if (!m_facts.canClaim)
         return;
     NetfileLines out{block};
     out.D(59020, fld_1);

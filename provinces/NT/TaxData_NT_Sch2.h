@@ -34,6 +34,6 @@ public:
     ProvField::Work<> fld_result;          // line 12, to NT428 line 58640
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvSpouseExchange::SpouseFacts m_spouse;
+    ProvSpouseExchange::Schedule2Facts m_facts;
     double m_dSpouseAgeAmount = 0.0;  // the spouse's territorial age amount
 };

@@ -81,9 +81,9 @@ int TaxData_NT_Tax::Validate(unsigned char, std::list<CString>& messages)
                                         "Same dependants were selected for field 58200 (Infirm dependant amount).");
     added += checkSameDependantTwice(messages, caregiver, 3,
                                      "Same dependants were selected for field 58400 (caregiver amount).");
-    added += checkDependantsQualify(messages, infirm, 3, GetDepInfo(), &qualifiesAsInfirmDependant,
+    added += checkDependantsQualify(messages, infirm, 3, GetDepInfo(), &infirmDependantQualifies,
                                     "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
-    added += checkDependantsQualify(messages, caregiver, 3, GetDepInfo(), &qualifiesForCaregiver,
+    added += checkDependantsQualify(messages, caregiver, 3, GetDepInfo(), &caregiverDependantQualifies,
                                     "Dependant %d for field 58400 is not qualified for the caregiver amount.");
     added += checkNamedOnBoth(messages, infirm, 3, caregiver, 3, "Field 58200 and 58400 cannot claim same dependant.");
     return added;

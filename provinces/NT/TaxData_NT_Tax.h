@@ -145,6 +145,5 @@ public:
 
 private:
     void registerFields();
-    void calculatePoliticalCredit();
     bool inTerritory() const;
 };

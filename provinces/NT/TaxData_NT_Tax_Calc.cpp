@@ -86,18 +86,6 @@ void TaxData_NT_Tax::CalculateTax()
                         &fld_t2203_DivCredit, &fld_t2203_after_DivCredit, &fld_t2203_not_nt_percent,
                         &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
     fld_foreign_taxcredit_after = atLeastZero(fld_before_T2036 - fld_foreign_taxcredit);  // line 63
-    calculatePoliticalCredit();                                                      // line 65
+    fld_polcredit = ProvPoliticalCredit::credit(fld_6255, kPoliticalBands, kPoliticalCreditMax);  // line 65
     fld_NT_tax = atLeastZero(fld_foreign_taxcredit_after - fld_polcredit);           // line 66
-}
-
-// Line 65: all of the first 100 contributed, half of the next 800; at most 500.
-void TaxData_NT_Tax::calculatePoliticalCredit()
-{
-    const double c = fld_6255;
-    if (c <= kPoliticalFullRateUpTo)
-        fld_polcredit = atLeastZero(c);
-    else if (c <= kPoliticalHalfRateUpTo)
-        fld_polcredit = (c - kPoliticalFullRateUpTo) * kPoliticalHalfRate + kPoliticalFullRateUpTo;
-    else
-        fld_polcredit = kPoliticalCreditMax;
 }

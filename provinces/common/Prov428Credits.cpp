@@ -2,7 +2,6 @@
 #include "CreditWorksheets.h"
 #include "Dependants.h"
 #include "ProvCreditWorksheets.h"
-#include "TaxData_T1New.h"
 #include <algorithm>
 
 namespace Prov428Credits {
@@ -76,18 +75,6 @@ double disabilitySelf(CWSDisabilityAmtData& ws, const ProvCreditAmounts& a, cons
         return 0.0;
     ws.Calculate();
     return f.toPeriod(a.disabilityBase + ws.supplement());
-}
-
-void followDisabilityClaim(CWSDisabilityAmtData& ws, TaxData_T1New& t1, bool wizardChanged, int changedType,
-                           int form428Type)
-{
-    constexpr int kT1Type = 1;
-    if (wizardChanged)
-        return;
-    if (changedType == kT1Type)
-        ws.fld_ws5844_claim = t1.m_ws31600.fld_ws316_claim.value();
-    else if (changedType == form428Type)
-        t1.m_ws31600.fld_ws316_claim = ws.fld_ws5844_claim.value();
 }
 
 double disabilityTransfer(CWSDisabilityTransferAmtData* worksheets, int count, const ProvCreditAmounts& a,

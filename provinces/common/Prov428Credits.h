@@ -10,7 +10,6 @@ class CWSDisabilityTransferAmtData;
 class CWSDividendTaxCreditData;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
-class TaxData_T1New;
 
 // The credit block of every province's form 428 (Part B and the dividend
 // credit): each function is one credit line, worked from the province's figures
@@ -55,12 +54,6 @@ double pensionAmount(const ProvCreditAmounts& a, double line31400);
 
 // Line 58440: the disability amount for self, 0 unless claimed; over the period.
 double disabilitySelf(CWSDisabilityAmtData& ws, const ProvCreditAmounts& a, const ProvReturnFacts& f);
-
-// The disability claim for self is one on the T1 (line 31600) and the 428
-// (line 58440): it follows whichever of the two forms the user changed last,
-// unless the change came from an interview.
-void followDisabilityClaim(CWSDisabilityAmtData& ws, TaxData_T1New& t1, bool wizardChanged, int changedType,
-                           int form428Type);
 
 // Line 58480: the disability-transfer worksheets in order, over the period.
 double disabilityTransfer(CWSDisabilityTransferAmtData* worksheets, int count, const ProvCreditAmounts& a,

@@ -41,8 +41,8 @@ int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, in
 // Who the dependant worksheets of form 428 may name: for line 58200, a
 // dependant 18 or older in the year who is infirm; for the caregiver line, one
 // who is infirm or a parent or grandparent 65 or older, and 18 or older.
-bool qualifiesAsInfirmDependant(const _OneDependantInfoStru& dependant);
-bool qualifiesForCaregiver(const _OneDependantInfoStru& dependant);
+bool infirmDependantQualifies(const _OneDependantInfoStru& dependant);
+bool caregiverDependantQualifies(const _OneDependantInfoStru& dependant);
 
 // One message per worksheet (message's %d: its position from 1) whose dependant
 // does not qualify; a number beyond the dependants held names no one who could.
@@ -61,9 +61,10 @@ double amountOf(const CTaxData_Form* form, const char* field);
 // The federal and provincial Schedules 2 and 11 come in pairs: a message when one
 // of a pair is missing, and, when both Schedules 2 are there, when the pension
 // (355) or disability (357) amount is claimed on one and not on the other
-// (the provincial schedule's fld_2 and fld_3).
+// (the provincial schedule's fld_2 and, unless it names another, fld_3).
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
-                        const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11);
+                        const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
+                        const char* provincialDisabilityField = "fld_3");
 
 // The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
 // (line 59120) is zero.

@@ -1,8 +1,8 @@
 #include "ProvSpouseExchange.h"
 #include "CProvincialTaxManager.h"
-#include "ProvCreditAmounts.h"
 #include "ProvReturnFacts.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
 
 namespace ProvSpouseExchange {
 
@@ -43,20 +43,24 @@ PartnerCreditAmounts PartnerCreditAmounts::readFor(CProvincialTaxManager& partne
     return a;
 }
 
-SpouseFacts SpouseFacts::fromReturn(const TaxData_T1New& t1)
+Schedule2Facts Schedule2Facts::read(const TaxData_T1New& t1, const TaxData_Sch2* sch2, CProvincialTaxManager& manager)
 {
-    SpouseFacts s;
-    s.canClaim = t1.canClaimSch2();
-    s.age65OrOver = t1.IsSpouseAgeNotUnder65();
-    s.age18OrOver = t1.IsSpouseAgeNotUnder18();
-    s.netIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    return s;
+    Schedule2Facts f;
+    f.spouse65OrOver = t1.IsSpouseAgeNotUnder65();
+    f.spouse18OrOver = t1.IsSpouseAgeNotUnder18();
+    f.spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    f.canClaim = t1.canClaimSch2();
+    f.line2 = sch2 ? sch2->fld_355.value() : 0.0;
+    f.line6 = manager.CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, f.spouseTax);
+    return f;
 }
 
-double SpouseFacts::ageAmount(const ProvCreditAmounts& a, int daysInYear) const
+double Schedule2Facts::spouseAgeAmount(const ProvCreditAmounts& a, bool spouse65OrOver, double spouseNetIncome,
+                                       double daysInYear)
 {
-    return TaxData_T1New::CalculateAgeAmount(age65OrOver, netIncome, daysInYear, daysInYear, a.ageMax,
-                                             a.ageThreshold, a.ageRate);
+    const int days = int(daysInYear);
+    return TaxData_T1New::CalculateAgeAmount(spouse65OrOver, spouseNetIncome, days, days, a.ageMax, a.ageThreshold,
+                                             a.ageRate);
 }
 
 SpouseIncomeLines SpouseIncomeLines::fromPartnerReturn(const TaxData_T1New& partner)

@@ -8,8 +8,9 @@
 
 // The pages of the credit worksheets every province's form 428 embeds (age,
 // adoption, infirm dependant and caregiver, disability for self and
-// transferred): one page class that lays out a worksheet's fields from a table
-// of rows and binds them by name, and one thin class per worksheet naming its rows.
+// transferred, tuition transferred from a child): one page class that lays out
+// a worksheet's fields from a table of rows and binds them by name, and one
+// thin class per worksheet naming its rows.
 class ProvWorksheetPage : public PpgWizardPage
 {
     Q_OBJECT
@@ -70,7 +71,8 @@ public:
     WS58480_DisabilityDepTransfer_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
 
-// Tuition and education amounts transferred from a child (line 58600).
+// Tuition and education amounts transferred from a child (line 58600): what
+// the students designated, and the claim over the days counted.
 class WS58600_tab1 : public ProvWorksheetPage
 {
 public:

@@ -81,7 +81,7 @@ void TaxForm_NT_Credit_tab1::AssociateFormData()
 void TaxForm_NT_Sch2_tab1::AssociateFormData()
 {
     if (const TaxData_NT_Sch2* f = formAs<TaxData_NT_Sch2>()) {
-        if (!f->m_spouse.canClaim)
+        if (!f->m_facts.canClaim)
             calculated({ui.fld_1, ui.fld_3, ui.fld_4, ui.fld_SpF58040, ui.fld_SpLine23, ui.fld_SpF58560},
                        tr("0: you have no spouse or common-law partner to transfer amounts from."));
         else if (f->isCoupledReturn())

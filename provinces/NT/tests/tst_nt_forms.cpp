@@ -632,8 +632,8 @@ void TestNTForms::schedule2Limits()
     QFETCH(bool, spouseAdult);
     QFETCH(double, kept);
     TaxData_NT_Sch2 s;
-    s.m_spouse.canClaim = true;
-    s.m_spouse.age18OrOver = spouseAdult;
+    s.m_facts.canClaim = true;
+    s.m_facts.spouse18OrOver = spouseAdult;
     auto* field = dynamic_cast<CFloatField*>(s.findField(line));
     QVERIFY(field);
     *field = typed;
@@ -644,7 +644,7 @@ void TestNTForms::schedule2Limits()
 void TestNTForms::schedule2AgeAmountOverwrite()
 {
     TaxData_NT_Sch2 s;
-    s.m_spouse.canClaim = true;
+    s.m_facts.canClaim = true;
     s.m_dSpouseAgeAmount = 8498.0;
     s.fld_1 = 5000.0;
     s.Calculate01();
@@ -668,13 +668,13 @@ void TestNTForms::schedule2AgeAmountOverwrite()
 void TestNTForms::schedule2NotClaimable()
 {
     TaxData_NT_Sch2 s;
-    s.m_spouse.canClaim = true;
+    s.m_facts.canClaim = true;
     s.fld_2 = 500.0;
     s.fld_4 = 300.0;
     s.fld_SpTaxInc = 10000.0;
     s.Calculate01();
     QCOMPARE_MONEY(s.fld_59120, 10000.0);
-    s.m_spouse.canClaim = false;
+    s.m_facts.canClaim = false;
     s.Calculate01();
     for (CField* f : s.fields())
         if (auto* amount = dynamic_cast<CFloatField*>(f))
@@ -687,7 +687,7 @@ void TestNTForms::schedule2NotClaimable()
     QVERIFY(warnings.empty());
 
     // Claimable with a zero line 59120: the confirmation, and 59120 is filed.
-    s.m_spouse.canClaim = true;
+    s.m_facts.canClaim = true;
     s.fld_2 = 500.0;
     s.Calculate01();
     s.Warning(warnings);

@@ -205,7 +205,7 @@ void TestNTManager::amountsByLineCode()
     amountByCode(r.manager, 11001, &known);
     QVERIFY(!known);
     QVERIFY(!r.manager.setProvAmountClaimed(11001, 250.0));
-    r.manager.NewFormData(ENUMTYPE_FORM(69), true);
+    r.add(69);
     QVERIFY(r.manager.setProvAmountClaimed(11001, 250.0));
     QCOMPARE_MONEY(r.sch11NT().fld_1, 250.0);
     QCOMPARE_MONEY(amountByCode(r.manager, 11001), 250.0);
@@ -340,8 +340,8 @@ void TestNTManager::crossFormChecks()
 
     // Both schedules 2: the pension amount on one only.
     messages.clear();
-    r.manager.NewFormData(ENUMTYPE_FORM(68), true);
-    r.manager.NewFormData(ENUMTYPE_FORM(69), true);
+    r.add(68);
+    r.add(69);
     r.manager.Validate(messages, &r.t1, &sch2, nullptr, nullptr, &sch11, nullptr, nullptr);
     QCOMPARE(messages, (std::list<CString>{CString(
         "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be claimed at the same time.")}));
@@ -411,7 +411,7 @@ void TestNTManager::confirmationsBeforeFiling()
     QVERIFY(messages.empty());
 
     // Transfers on one Schedule 11 only.
-    r.manager.NewFormData(ENUMTYPE_FORM(69), true);
+    r.add(69);
     TaxData_Sch11 federal;
     federal.fld_transferamt_used = 1000.0;
     r.manager.AnyMsgBeforeNetfile(&r.t1, &federal, messages);
