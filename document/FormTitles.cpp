@@ -79,8 +79,6 @@ const QHash<int, const char*>& formSubjects()
         {45, "Alberta Tax"},
         {63, "Newfoundland and Labrador Tax"},
         {74, "Nunavut Tax"},
-        {81, "Saskatchewan Tax"},
-        {84, "Yukon Tax"},
     };
     return subjects;
 }

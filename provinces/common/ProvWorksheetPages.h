@@ -1,9 +1,8 @@
 #pragma once
 #include "BaseTaxPage.h"
 #include "PpgWizardPage.h"
-#include <cstddef>
-#include <initializer_list>
 #include <list>
+#include <initializer_list>
 #include <vector>
 
 // The pages of the credit worksheets every province's form 428 embeds (age,
@@ -79,12 +78,12 @@ public:
     WS58600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
 
-// One worksheet page of class Page per worksheet of the form's array, over the
-// page's form, appended to the list; returns the list's size.
-template <class Page, class Worksheet, std::size_t N>
-int appendWorksheetPages(BaseTaxPage& page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
+// One new page of class Page per worksheet of a line that has several (one per
+// dependant), appended in order; returns the list's size.
+template <class Page, class Worksheet, size_t N>
+int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
 {
     for (Worksheet& ws : worksheets)
-        pages.push_back(new Page(&ws, page.getForm(), &page));
+        pages.push_back(new Page(&ws, page->getForm(), page));
     return int(pages.size());
 }

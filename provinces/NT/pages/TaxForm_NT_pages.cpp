@@ -33,7 +33,7 @@ int TaxForm_NT_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<P
 {
     TaxData_NT_Tax* f = formAs<TaxData_NT_Tax>();
     if (f && id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(*this, f->fld_5820_dep, pages);
+        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
     return int(pages.size());
 }
 
@@ -60,9 +60,9 @@ int TaxForm_NT_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<P
 {
     TaxData_NT_Tax* f = formAs<TaxData_NT_Tax>();
     if (f && id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(*this, f->fld_5840_dep, pages);
+        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
     if (f && id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(*this, f->fld_5848_dep, pages);
+        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
     return int(pages.size());
 }
 

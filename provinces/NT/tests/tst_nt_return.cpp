@@ -4,6 +4,7 @@
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
+#include "HostedPages.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "ScriptedPrompts.h"
@@ -63,39 +64,6 @@ double valueOf(IndividualTaxData& p, int type, const char* name)
     return f ? f->value() : -1.0;
 }
 
-// Pages hosted as the return view hosts them: each edit recalculates the
-// return for the changed form and refills every page.
-struct HostedPages
-{
-    HostedPages(CFamilyTaxData& family, CTaxData_Form& form) : pages(pagesOf(form))
-    {
-        for (auto& p : pages)
-            QObject::connect(p.get(), &BaseTaxPage::signalCalc, [this, &family](CTaxData_Form* changed, CField*) {
-                ++recalculations;
-                family.Calculate(changed ? changed->kind() : FROM_NONE, changed);
-                for (auto& q : pages)
-                    q->GetDataFromDoc();
-            });
-    }
-    DoubleLineEdit* box(const char* name) { return amountBox(pages, QString::fromLatin1(name)); }
-    void type(const QString& name, const QString& text)
-    {
-        DoubleLineEdit* b = amountBox(pages, name);
-        b->setText(text);
-        b->setModified(true);
-        emit b->editingFinished();
-    }
-    QCheckBox* check(const char* name)
-    {
-        for (auto& p : pages)
-            if (auto* c = p->findChild<QCheckBox*>(QString::fromLatin1(name)))
-                return c;
-        return nullptr;
-    }
-    Pages pages;
-    int recalculations = 0;
-};
-
 // Types into every open amount box of the form's pages, as the user does;
 // returns the boxes whose amount the calculation then changed, less those the
 // form only limits ("page/box").
@@ -111,7 +79,7 @@ QStringList typedAndLost(CFamilyTaxData& family, CTaxData_Form& form, const QStr
                 continue;
             const QString name = QString::fromLatin1(page->metaObject()->className()) + "/" + box->objectName();
             const double before = it.value()->value();
-            host.type(box->objectName(), "123.45");
+            host.type(box->objectName().toLatin1().constData(), "123.45");
             if (qAbs(it.value()->value() - 123.45) > 0.001 && !limited.contains(name))
                 lost << name;
             *it.value() = before;
@@ -199,7 +167,7 @@ void TestNTReturn::seventeenYearOldGetsNoSupplement()
     CTaxData_Form* credit = p.GetFormData(ENUMTYPE_FORM(67), 0, false);
     QVERIFY(credit);
     HostedPages host(*family, *credit);
-    QCheckBox* claim = host.check("fld_bClaimCostLivingSupplement");
+    QCheckBox* claim = host.widget<QCheckBox>("fld_bClaimCostLivingSupplement");
     QVERIFY(claim);
     QVERIFY(!claim->isChecked());
     QCOMPARE(host.box("fld_62460")->text(), QString("260.00"));
@@ -251,7 +219,7 @@ void TestNTReturn::nt428PagesEditAndRecalculate()
     QCOMPARE(host.box("fld_NT_tax")->text(), QString("2,196.51"));
     QCOMPARE_MONEY(p.t1()->fld_428, 2196.51);
 
-    QCheckBox* claim = host.check("fld_5844_fld_ws5844_claim");
+    QCheckBox* claim = host.widget<QCheckBox>("fld_5844_fld_ws5844_claim");
     QVERIFY(claim);
     QCOMPARE(claim->focusPolicy(), Qt::StrongFocus);
     claim->setChecked(true);
@@ -279,7 +247,7 @@ void TestNTReturn::nt479PageClaimsTheSupplement()
     QCOMPARE(classNames(host.pages), QStringList({"TaxForm_NT_Credit_tab1"}));
     QCOMPARE(unbound(*host.pages[0], *credit), QStringList());
     QCOMPARE(host.box("fld_62490_1")->text(), QString("90.00"));
-    QCheckBox* claim = host.check("fld_bClaimCostLivingSupplement");
+    QCheckBox* claim = host.widget<QCheckBox>("fld_bClaimCostLivingSupplement");
     QCOMPARE(claim->focusPolicy(), Qt::StrongFocus);
     claim->setChecked(false);
     QCOMPARE(host.recalculations, 1);

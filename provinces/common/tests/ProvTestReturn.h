@@ -12,6 +12,7 @@
 
 class TaxData_Sch11;
 class TaxData_Sch2;
+class TaxData_Sch3;
 class TaxData_Sch5;
 class TaxData_Sch9;
 class TaxData_T1206New;
@@ -73,10 +74,9 @@ struct ProvTestReturn
             f->setMainTaxProvince(province);
         manager.setTaxFormInfo(&t1, sch5);
         manager.CalcLoggingCredit(&t1);
-        manager.CalcProvTax_BeforeExchData(&t1, sch2, nullptr, wsD1, sch5, sch9, sch11, t1206, t2209, t691,
-                                           nullptr);
+        manager.CalcProvTax_BeforeExchData(&t1, sch2, sch3, wsD1, sch5, sch9, sch11, t1206, t2209, t691, nullptr);
         t1.fld_428 = 0.0;
-        manager.CalcProvTax_AfterExchData(&t1, nullptr, sch2, nullptr, sch9, t1206, t2209, t691, nullptr, nullptr);
+        manager.CalcProvTax_AfterExchData(&t1, nullptr, sch2, sch3, sch9, t1206, t2209, t691, nullptr, nullptr);
         t1.fld_479 = 0.0;
         manager.CalcProvCredit(&t1, nullptr, sch5, t2209);
     }
@@ -96,6 +96,7 @@ struct ProvTestReturn
     TaxData_T1New t1;
     std::vector<int> created;
     TaxData_Sch2* sch2 = nullptr;
+    TaxData_Sch3* sch3 = nullptr;
     TaxData_Sch5* sch5 = nullptr;
     TaxData_Sch9* sch9 = nullptr;
     TaxData_Sch11* sch11 = nullptr;
