@@ -73,20 +73,7 @@ int TaxData_NT_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 int TaxData_NT_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
-    using namespace ProvChecks;
-    const int infirm[] = {fld_5820_dep[0].fld_depIndex, fld_5820_dep[1].fld_depIndex, fld_5820_dep[2].fld_depIndex};
-    const int caregiver[] = {fld_5840_dep[0].fld_depIndex, fld_5840_dep[1].fld_depIndex,
-                             fld_5840_dep[2].fld_depIndex};
-    int added = checkSameDependantTwice(messages, infirm, 3,
-                                        "Same dependants were selected for field 58200 (Infirm dependant amount).");
-    added += checkSameDependantTwice(messages, caregiver, 3,
-                                     "Same dependants were selected for field 58400 (caregiver amount).");
-    added += checkDependantsQualify(messages, infirm, 3, GetDepInfo(), &infirmDependantQualifies,
-                                    "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
-    added += checkDependantsQualify(messages, caregiver, 3, GetDepInfo(), &caregiverDependantQualifies,
-                                    "Dependant %d for field 58400 is not qualified for the caregiver amount.");
-    added += checkNamedOnBoth(messages, infirm, 3, caregiver, 3, "Field 58200 and 58400 cannot claim same dependant.");
-    return added;
+    return ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep, 3);
 }
 
 void TaxData_NT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

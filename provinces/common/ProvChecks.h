@@ -4,9 +4,10 @@
 
 class CProvincialTaxManager;
 class CTaxData_Form;
+class CWSInfirmDepAmtData;
 class DependantInfoStruct;
+class TaxData_Sch11;
 class TaxData_Sch2;
-struct _OneDependantInfoStru;
 
 // The plumbing of a plug-in's return checks: what counts as zero, claims that
 // must be made on a federal and a provincial line together, and schedules that
@@ -38,22 +39,15 @@ void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, con
 // when a dependant is named twice; returns the number of messages appended.
 int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message);
 
-// Who the dependant worksheets of form 428 may name: for line 58200, a
-// dependant 18 or older in the year who is infirm; for the caregiver line, one
-// who is infirm or a parent or grandparent 65 or older, and 18 or older.
-bool infirmDependantQualifies(const _OneDependantInfoStru& dependant);
-bool caregiverDependantQualifies(const _OneDependantInfoStru& dependant);
-
-// One message per worksheet (message's %d: its position from 1) whose dependant
-// does not qualify; a number beyond the dependants held names no one who could.
-// Indexes of 0 or less are empty worksheets. Returns the messages appended.
-int checkDependantsQualify(std::list<CString>& messages, const int* indexes, int count,
-                           const DependantInfoStruct* dependants,
-                           bool (*qualifies)(const _OneDependantInfoStru&), const char* message);
-
-// The message once when a dependant is named on both lists; returns 1 or 0.
-int checkNamedOnBoth(std::list<CString>& messages, const int* first, int firstCount, const int* second,
-                     int secondCount, const char* message);
+// The dependants a form 428 names on its infirm dependant (58200) and caregiver
+// (58400) worksheets, `count` of each (0 none): each named twice in one list,
+// each that does not qualify (infirm: 18 or older in the year and infirm;
+// caregiver: 18 or older and infirm, or a parent or grandparent 65 or older;
+// a number beyond the dependants held qualifies for neither), and one named in
+// both lists. Returns the number of messages appended.
+int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
+                                      const CWSInfirmDepAmtData* infirm, const CWSInfirmDepAmtData* caregiver,
+                                      int count);
 
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
@@ -66,6 +60,12 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
                         const char* provincialDisabilityField = "fld_3",
                         const char* provincialPensionField = "fld_2");
+
+// The warnings before filing when a transfer of tuition is claimed on one of
+// the federal (line 32700) and provincial (line 59200, fld_20) Schedules 11
+// and not on the other; nothing unless both schedules are there.
+void warnTuitionTransfers(std::list<CString>& warnings, const TaxData_Sch11* sch11,
+                          const CTaxData_Form* provincialSch11);
 
 // The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
 // (line 59120) is zero.
