@@ -22,9 +22,10 @@
 
 namespace CalcTest {
 
-// A full-year Ontario resident born in 1980, alone or with a spouse of the
-// same age (both filing in the one return).
-inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple)
+// A full-year resident of the province (Ontario unless another is named) born
+// in 1980, alone or with a spouse of the same age and province (both filing in
+// the one return).
+inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
 {
     DocTest::usePluginFolder();
     auto family = std::make_unique<CFamilyTaxData>();
@@ -33,7 +34,7 @@ inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple)
     a.lastName = "Quill";
     a.sin = "046 454 286";
     a.birthDate = QDate(1980, 5, 17);
-    a.province = PROV_ON;
+    a.province = province;
     a.maritalStatus = couple ? MARITAL_MARRIED : MARITAL_SINGLE;
     a.coupleReturn = couple;
     if (couple) {
@@ -41,7 +42,7 @@ inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple)
         a.spouseLastName = "Quill";
         a.spouseSin = "130 692 544";
         a.spouseBirthDate = QDate(1979, 2, 2);
-        a.spouseProvince = PROV_ON;
+        a.spouseProvince = province;
     }
     family->NewData(a);
     return family;

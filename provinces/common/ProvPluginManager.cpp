@@ -68,9 +68,10 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
-    // A forgotten form's slot is cleared whatever it held; a slot holding the
-    // form being destroyed never outlives it.
-    if (keptIt != m_kept.end() && (forget || keptIt->second == form))
+    // The slot is cleared when it holds this very form, whatever `forget` says:
+    // freeing a loose copy of the type leaves the kept form alone, and a slot
+    // never outlives the form it points to.
+    if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
     liveForms().erase(form);
     delete form;
