@@ -34,6 +34,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T1206 = 29,
     FORM_T626 = 30,
     FORM_T2209 = 35,
+    FORM_T2017 = 37,
     FORM_T657 = 40,
     FORM_T2222 = 49,
     FORM_T1A = 39,

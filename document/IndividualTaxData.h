@@ -310,11 +310,12 @@ private:
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
     // Investment and resource forms (IndividualTaxData_CalcInvestment.cpp):
     // worksheet D1's slip amounts (returns the forms created) and lines in
-    // step 1, its charts of lines 23500 and 24901 in step 2.
+    // step 1, its charts of lines 23500 and 24901 and T1229 in step 2.
     int calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcWorksheetD1(TaxData_T1New& t1);
     void calcSocialBenefitsRepayment(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSecurityOptionsChart(TaxData_T1New& t1);
+    void calcResourceExpenses(TaxData_T1New& t1);
     // The companion forms' fills (calc/IndividualTaxData_CalcCompanion.cpp).
     void calcMovingExpenses(TaxData_T1New& t1);
     void calcLossCarryBack(TaxData_T1New& t1);

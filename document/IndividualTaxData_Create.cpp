@@ -40,6 +40,8 @@
 #include "companion/TaxData_T1ANew.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "d1/TaxData_WS_D1.h"
+#include "t1229/TaxData_T1229.h"
+#include "t2017/TaxData_T2017New.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -114,6 +116,8 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 199: return new TaxData_T2039;
     case 205: return new TaxData_Sch15;
     case FORM_WS_D1: return new TaxData_WS_D1;
+    case FORM_T2017: return new TaxData_T2017New;
+    case FORM_T1229: return new CTaxData_T1229;
     case 207: return new TaxData_T1248SchD;
     case 209: return new TaxData_InstalmentCalc;
     case 212: return new TaxData_T2048;

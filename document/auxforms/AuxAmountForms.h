@@ -69,8 +69,8 @@ public:
     QL_AMOUNT(fld_406);
     QL_AMOUNT(fld_410);
     QL_AMOUNT(fld_414);
-    QL_AMOUNT(fld_t1229_credit);
-    QL_AMOUNT(fld_t1229_232);
+    QL_AMOUNT(fld_t1229_credit);  // line 67170: T1229's expenditures for the METC
+    QL_AMOUNT(fld_t1229_232);     // line 67175: those for the CMETC
 };
 
 // T936, cumulative net investment loss.

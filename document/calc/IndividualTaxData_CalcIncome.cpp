@@ -12,6 +12,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t2017/TaxData_T2017New.h"
 #include <algorithm>
 
 using CalcSupport::setIdentity;
@@ -331,6 +332,11 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
     // A capital gain below the money margin goes to line 12700 only for a
     // deceased person (whose net capital loss is claimed there).
     auto line12700 = [&t1](double s) { return IsPositiveAmount(s) || t1.IsDeceased() ? s : 0.0; };
+    auto* t2017 = findForm<TaxData_T2017New>(FORM_T2017);
+    if (t2017) {
+        CalcTrace::note("T2017.Calculate01");
+        t2017->Calculate01();
+    }
     auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
     if (!sch3) {
         t1.fld_127 = t1.m_sharedCapGain;
@@ -338,8 +344,8 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
         return;
     }
     sch3->m_bTaxpayerDeceased = t1.IsDeceased();
-    // The return holds no designation (T2091, T1255), gift (T1170) or
-    // reserve (T2017) form yet: their amounts are 0.
+    // The return holds no designation (T2091, T1255) or gift (T1170) form
+    // yet: their amounts are 0.
     sch3->m_dT2091GainPrd1 = 0.0;
     sch3->m_dT2091GainPrd2 = 0.0;
     for (CFloatField* f : {&sch3->fld_F68214T1170, &sch3->fld_10690_fromT1170, &sch3->fld_F68220T1170,
@@ -350,8 +356,9 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
     sch3->m_dT1170F68230 = 0.0;
     sch3->m_dT1170F68250 = 0.0;
     sch3->m_dT1170F68252 = 0.0;
-    sch3->fld_19199 = 0.0;
-    sch3->fld_19200 = 0.0;
+    // The reserves brought into income, and those deducted for dispositions after June 24.
+    sch3->fld_19199 = t2017 ? t2017->fld_67060.value() : 0.0;
+    sch3->fld_19200 = t2017 ? -t2017->fld_67059.value() : 0.0;
 
     CalcTrace::note("Sch3.CalculateBeforeLine193");
     sch3->CalculateBeforeLine193();

@@ -1,11 +1,14 @@
-// Worksheet D1 in a person's calculation: its slip amounts and its lines in
-// step 1, the social benefits repayment and line 24901 in step 2.
+// The investment and resource forms in a person's calculation: worksheet D1's
+// slip amounts and lines in step 1, the social benefits repayment, line 24901
+// and T1229 in step 2.
+#include "AuxAmountForms.h"
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "DocTypes.h"
 #include "Money.h"
 #include "SlipTotals.h"
 #include "d1/TaxData_WS_D1.h"
+#include "t1229/TaxData_T1229.h"
 
 int IndividualTaxData::calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s)
 {
@@ -101,4 +104,27 @@ void IndividualTaxData::calcSecurityOptionsChart(TaxData_T1New& t1)
     CalcTrace::note("D1.CalculateF24901");
     d1->CalculateF24901();
     t1.fld_24901 = d1->fld_F24901.value();
+}
+
+void IndividualTaxData::calcResourceExpenses(TaxData_T1New& t1)
+{
+    auto* t1229 = findForm<CTaxData_T1229>(FORM_T1229);
+    auto* t2038 = findForm<TaxData_T2038New>(FORM_T2038IND);
+    if (!t1229) {
+        t1.fld_224 = 0.0;
+        if (t2038) {
+            t2038->fld_t1229_credit = 0.0;
+            t2038->fld_t1229_232 = 0.0;
+        }
+        return;
+    }
+    CalcTrace::note("T1229.Calculate01");
+    t1229->Calculate01();
+    t1.fld_224 = t1229->fld_part3_4.value();
+    if (t2038) {
+        t2038->fld_t1229_credit = t1229->fld_part4_3.value();
+        t2038->fld_t1229_232 = t1229->fld_part4_cmetc_3.value();
+    }
+    t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + t1229->fld_part5_1;
+    t1.fld_ws_6786 = t1.fld_ws_6786 + t1229->fld_F224_6786;
 }

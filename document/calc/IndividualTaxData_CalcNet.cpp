@@ -38,7 +38,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     }
     t1.fld_215 = 0.0;
     calcMovingExpenses(t1);
-    t1.fld_224 = 0.0;
+    calcResourceExpenses(t1);
     t1.fld_ws_229_fromslip = totals.t4_77;
     t1.fld_ws_229_other = 0.0;
     t1.fld_231 = 0.0;

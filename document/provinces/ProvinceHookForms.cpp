@@ -4,6 +4,7 @@
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
 #include "d1/TaxData_WS_D1.h"
+#include "t2017/TaxData_T2017New.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
@@ -44,9 +45,10 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     findOne(person, FORM_SCH11, f.sch11);
     findOne(person, FORM_WS_D1, f.wsD1);
     findOne(person, FORM_T1206, f.t1206);
+    findOne(person, FORM_T2017, f.t2017);
     findAll(person, FORM_T2209, f.t2209);
     findOne(person, FORM_T691, f.t691);
     findOne(person, FORM_T1219, f.t1219);
-    // T2203 and T2017 come with their classes, one findOne line each.
+    // T2203 comes with its class, one findOne line.
     return f;
 }

@@ -56,7 +56,7 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31, 37, 107})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_T1M, FORM_T1DD, FORM_T1A})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -71,9 +71,9 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet", "T1212.Calculate01",
-            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
+            "T2017.Calculate01", "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1M.Calculate01",
-            "RC359.Calculate01", "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
+            "T1229.Calculate01", "RC359.Calculate01", "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
             "RC268.Calculate", "RC269.Calculate01",
             "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500", "D1.CalculateF23500",

@@ -10,6 +10,10 @@
 #include "slips/TaxData_Slip_T4PS.h"
 #include "slips/TaxData_Slip_T4RIF.h"
 #include "slips/TaxData_Slip_T5.h"
+#include "schedules/TaxData_Sch3.h"
+#include "AuxAmountForms.h"
+#include "t1229/TaxData_T1229.h"
+#include "t2017/TaxData_T2017New.h"
 
 using namespace CalcTest;
 
@@ -158,6 +162,68 @@ private slots:
         QVERIFY(calculateFamily(*family));
         QCOMPARE_MONEY(me.t1()->fld_221, 400.0);
         QCOMPARE_MONEY(me.t1()->fld_ws_6784, 250.0);
+    }
+
+    // T2017 with last year's QFFP reserve of 10,000, this year's 4,000 + 2,000,
+    // 3,000 less 1,000 to a child, a QBT reserve of 500 and 1,000 after June 24:
+    // line 67060 = 4,000 + 2,000 - 500 = 5,500 to line 19199; line 67059 1,000
+    // to line 19200 as -1,000; line 12700 = (5,500 - 1,000) x 50% = 2,250.
+    void reservesReachScheduleThree()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* sch3 = ensureForm<TaxData_Sch3>(me, FORM_SCH3);
+        auto* t2017 = ensureForm<TaxData_T2017New>(me, FORM_T2017);
+        t2017->fld_66843 = 10000.0;
+        t2017->fld_b4_66831 = 4000.0;
+        t2017->fld_66831 = 2000.0;
+        t2017->fld_66910 = 3000.0;
+        t2017->fld_66920 = 1000.0;
+        t2017->fld_66935 = 500.0;
+        t2017->fld_28 = 1000.0;
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(sch3->fld_19199, 5500.0);
+        QCOMPARE_MONEY(sch3->fld_19200, -1000.0);
+        QCOMPARE_MONEY(me.t1()->fld_127, 2250.0);
+        me.RemoveFormData(t2017, true, false);
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(sch3->fld_19199, 0.0);
+        QCOMPARE_MONEY(sch3->fld_19200, 0.0);
+    }
+
+    // T1229 with the CCDE of the resource expenses example: line 22400 10,500
+    // (9,000 on line B and 1,500 of incentive); 400 of METC expenditures less
+    // 100 of provincial credit go to T2038 line 67170; depletion of 300 joins
+    // line 23200; 250 of amount 67860 joins the T1's working total.
+    void resourceExpensesReachTheReturn()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* t2038 = ensureForm<TaxData_T2038New>(me, FORM_T2038IND);
+        auto* t1229 = ensureForm<CTaxData_T1229>(me, FORM_T1229);
+        t1229->fld_ccde_line_1 = 20000.0;
+        t1229->fld_ccde_line_3 = 10000.0;
+        t1229->fld_cde_other = 10000.0;
+        t1229->fld_ccde_line_14 = 99999.0;
+        t1229->fld_cde_claimed = 99999.0;
+        t1229->fld_exp_itc_1 = 400.0;
+        t1229->fld_part4_2 = 100.0;
+        t1229->fld_exp_cmetc_itc_1 = 50.0;
+        t1229->fld_part5_1 = 300.0;
+        t1229->fld_F224_6786 = 250.0;
+        QVERIFY(calculateFamily(*family));
+        TaxData_T1New* t1 = me.t1();
+        QCOMPARE_MONEY(t1->fld_224, 10500.0);
+        QCOMPARE_MONEY(t2038->fld_t1229_credit, 300.0);
+        QCOMPARE_MONEY(t2038->fld_t1229_232, 50.0);
+        QCOMPARE_MONEY(t1->m_ws23200.fld_ws_232_otherslips_forms, 300.0);
+        QCOMPARE_MONEY(t1->fld_232, 300.0);
+        QCOMPARE_MONEY(t1->fld_ws_6786, 250.0);
+        me.RemoveFormData(t1229, true, false);
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(t1->fld_224, 0.0);
+        QCOMPARE_MONEY(t2038->fld_t1229_credit, 0.0);
+        QCOMPARE_MONEY(t1->fld_232, 0.0);
     }
 };
 

@@ -115,3 +115,21 @@ double dividendCredit(CWSDividendTaxCreditData& ws, const ProvCreditAmounts& a)
 }
 
 } // namespace Prov428Credits
+
+namespace Prov428Credits {
+
+double dependantWorksheets(CWSInfirmDepAmtData* worksheets, int count, double base, double max,
+                           int eligibleDepIndex, double eligibleDepAmount, const ProvReturnFacts& f,
+                           const DependantInfoStruct* dependants)
+{
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        worksheets[i].setDependants(dependants);
+        worksheets[i].SetParameterAndF5816Info(f.toCanada(base), f.toCanada(max), eligibleDepIndex, eligibleDepAmount);
+        worksheets[i].Calculate();
+        total += worksheets[i].amount();
+    }
+    return f.toPeriod(total);
+}
+
+} // namespace Prov428Credits

@@ -71,3 +71,15 @@ double donationCreditHigh(const ProvCreditAmounts& a, double rest);
 double dividendCredit(CWSDividendTaxCreditData& ws, const ProvCreditAmounts& a);
 
 } // namespace Prov428Credits
+
+namespace Prov428Credits {
+
+// Worksheets that each claim for one dependant (infirm dependant, caregiver):
+// the base less the dependant's net income, at most the maximum (both over the
+// days in Canada), less the eligible-dependant claim for that same dependant;
+// their total over the period.
+double dependantWorksheets(CWSInfirmDepAmtData* worksheets, int count, double base, double max,
+                           int eligibleDepIndex, double eligibleDepAmount, const ProvReturnFacts& f,
+                           const DependantInfoStruct* dependants);
+
+} // namespace Prov428Credits

@@ -2,6 +2,8 @@
 #include "CalcFixture.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
+#include "foreigntax/TaxData_T2209_2036.h"
+#include "slips/TaxData_Slip_T5.h"
 
 using namespace CalcTest;
 
@@ -59,6 +61,8 @@ private slots:
     void coupleReturnExchangesBetweenBritishColumbiaManagers();
     void splitIncomeTax_data();
     void splitIncomeTax();
+    void foreignTaxCreditOfT2036();
+    void returnFileKeepsEveryBritishColumbiaForm();
 };
 
 void TestBCReturn::catalogueLearnsTheFormsFromThePlugin()
@@ -207,6 +211,62 @@ void TestBCReturn::splitIncomeTax()
     QCOMPARE_MONEY(*amount(t1206, "fld_linefrom_provtax"), line91);
     QCOMPARE_MONEY(*amount(bc428, "fld_bc_tax"), bcTax);
     QCOMPARE_MONEY(p.t1()->fld_428, bcTax);
+}
+
+// A T5 with foreign interest 2,000 taxed 300; interest of 52,000 in all on
+// line 12100, nothing else. Federal (as for Ontario): line 40500 209.39, T2036
+// line 3 = 300 - 209.39 = 90.61.
+//   British Columbia: 2,425.61 + 4,063 x 7.7% = 312.851 (312.85); 2,738.46 less
+//   12,580 x 5.06% = 636.55: 2,101.91 (line 68, T2036 line 4c); no reduction
+//   T2036 line 4 = 2,000 / 52,000 x 2,101.91 = 80.8427 (80.84); line 5 80.84
+//   BC tax 2,101.91 - 80.84 = 2,021.07
+void TestBCReturn::foreignTaxCreditOfT2036()
+{
+    auto family = newBCFamily(false);
+    IndividualTaxData& p = *family->primary();
+    auto* t5 = dynamic_cast<TaxData_Slip_T5*>(addSlip(p, SLIP_T5));
+    t5->box_15 = 2000.0;
+    t5->box_16 = 300.0;
+    addOtherInterest(p, 50000.0);
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    auto* f = dynamic_cast<TaxData_T2209_2036*>(p.GetFormData(FORM_T2209, 0, false));
+    QVERIFY(f);
+    QCOMPARE_MONEY(f->fld_t2036_3, 90.61);
+    QCOMPARE_MONEY(f->fld_t2036_4c, 2101.91);
+    QCOMPARE_MONEY(f->fld_t2036_5, 80.84);
+    CTaxData_Form* bc428 = p.GetFormData(ENUMTYPE_FORM(41), 0, false);
+    QCOMPARE_MONEY(*amount(bc428, "fld_foreign_taxcredit"), 80.84);
+    QCOMPARE_MONEY(p.t1()->fld_428, 2021.07);
+}
+
+// Every British Columbia form in a return file: read back, each holds what was
+// saved, FIN 542's twelve amounts among them, and saving again gives the same bytes.
+void TestBCReturn::returnFileKeepsEveryBritishColumbiaForm()
+{
+    auto family = newBCFamily(false);
+    IndividualTaxData& p = *family->primary();
+    const int types[] = {41, 42, 43, 44, 50, 56, 121, 122, 143, 146, 208};
+    for (int type : types)
+        QVERIFY2(p.GetFormData(ENUMTYPE_FORM(type), 0, true), qPrintable(QString::number(type)));
+    *amount(p.GetFormData(ENUMTYPE_FORM(56), 0, false), "fld_part2_h") = 1234.56;
+    *amount(p.GetFormData(ENUMTYPE_FORM(41), 0, false), "fld_6040") = 250.0;
+    *amount(p.GetFormData(ENUMTYPE_FORM(44), 0, false), "fld_1") = 800.0;
+    *amount(p.GetFormData(ENUMTYPE_FORM(122), 0, false), "fld_part4_salary_col2") = 30000.0;
+    family->Calculate(FROM_NONE, nullptr);
+    const QByteArray saved = DocTest::writeBytes(*family);
+    QVERIFY(!saved.isEmpty());
+    int result = -1;
+    auto back = DocTest::readBytes(saved, result);
+    QCOMPARE(result, 0);
+    IndividualTaxData& q = *back->primary();
+    for (int type : types)
+        QVERIFY2(q.HasForm(ENUMTYPE_FORM(type)), qPrintable(QString::number(type)));
+    QCOMPARE_MONEY(*amount(q.GetFormData(ENUMTYPE_FORM(56), 0, false), "fld_part2_h"), 1234.56);
+    QCOMPARE_MONEY(*amount(q.GetFormData(ENUMTYPE_FORM(41), 0, false), "fld_6040"), 250.0);
+    QCOMPARE_MONEY(*amount(q.GetFormData(ENUMTYPE_FORM(44), 0, false), "fld_1"), 800.0);
+    QCOMPARE_MONEY(*amount(q.GetFormData(ENUMTYPE_FORM(122), 0, false), "fld_part4_salary_col2"), 30000.0);
+    QCOMPARE(DocTest::writeBytes(*back), saved);
 }
 
 QTEST_MAIN(TestBCReturn)

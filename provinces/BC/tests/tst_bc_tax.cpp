@@ -21,6 +21,7 @@ private slots:
     void taxOnTaxableIncome();
     void singleFilerAt60000();
     void lowIncomeGetsTheReduction();
+    void immigrantGetsPartOfTheYear();
     void taxReduction_data();
     void taxReduction();
     void donations_data();
@@ -111,6 +112,22 @@ void TestBCTax::lowIncomeGetsTheReduction()
     QCOMPARE_MONEY(f.fld_before_tax_reduction, 201.57);
     QCOMPARE_MONEY(f.fld_tax_reduction, 345.43);
     QCOMPARE_MONEY(r.t1.fld_428, 536.02);
+}
+
+// An immigrant in Canada 183 of the 366 days: basic amount 12,580 x 183 / 366 =
+// 6,290; reduction 547 x 183 / 366 = 273.50 less 3.56% of net income above
+// 24,338 x 183 / 366 = 12,169: net income 10,000 is below it, 273.50.
+void TestBCTax::immigrantGetsPartOfTheYear()
+{
+    BCReturn r;
+    r.t1.fld_DOEntry = QDate(2024, 7, 2);
+    r.t1.m_residentDays = 183.0;
+    r.income(10000.0, 10000.0);
+    r.calculate();
+    QCOMPARE_MONEY(r.bc428().fld_base_amount, 6290.0);
+    QCOMPARE_MONEY(r.bc428().fld_baseamt, 12169.0);
+    QCOMPARE_MONEY(r.bc428().fld_basic_reduction, 273.50);
+    QCOMPARE_MONEY(r.bc428().fld_tax_reduction, 273.50);
 }
 
 // Reduction 547 less 3.56% of net income above 24,338, nothing from 39,703:

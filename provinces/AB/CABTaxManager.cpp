@@ -1,0 +1,87 @@
+#include "CABTaxManager.h"
+#include "AlbertaFigures2024.h"
+#include "CTaxData_T79.h"
+#include "CWizData_AB.h"
+#include "ProvChecks.h"
+#include "TaxData_AB_Sch11.h"
+#include "TaxData_AB_Sch2.h"
+#include "TaxData_AB_Tax.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+ProvPluginTables albertaTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_AB_Tax::kType, "AB428", "Alberta Tax", true, false, true, 0, &make<TaxData_AB_Tax>},
+        {TaxData_AB_Sch2::kType, "AB Schedule 2",
+         "Alberta Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
+         &make<TaxData_AB_Sch2>},
+        {TaxData_AB_Sch11::kType, "AB Schedule 11", "Alberta Tuition and Education Amounts", false, true, false, 11,
+         &make<TaxData_AB_Sch11>},
+        {CTaxData_T79::kType, "T79", "Alberta Royalty Tax Rebate (Individuals)", false, false, false, 0,
+         &make<CTaxData_T79>},
+    };
+    t.brackets.assign(Alberta2024::kBrackets.begin(), Alberta2024::kBrackets.end());
+    constexpr int ab428 = TaxData_AB_Tax::kType;
+    t.amounts = {
+        {5804, ab428, "fld_5804"},
+        {5808, ab428, "fld_5808"},
+        {5824, ab428, "fld_5824"},
+        {5824269, ab428, "fld_5824_rc269"},
+        {5828, ab428, "fld_5828"},
+        {5829, ab428, "fld_5829"},
+        {5832, ab428, "fld_5832"},
+        {5833, ab428, "fld_5833"},
+        {5836, ab428, "fld_5836"},
+        {5844, ab428, "fld_5844"},
+        {5856, ab428, "fld_5856"},
+        {583301, ab428, "fld_ws58330.fld_child1"},
+        {583302, ab428, "fld_ws58330.fld_child2"},
+        {583303, ab428, "fld_ws58330.fld_child3"},
+        {583304, ab428, "fld_ws58330.fld_child4"},
+        {583305, ab428, "fld_ws58330.fld_child5"},
+        {583306, ab428, "fld_ws58330.fld_child6"},
+        {11001, TaxData_AB_Sch11::kType, "fld_1", true},
+    };
+    t.makeWizard = &make<CWizData_AB>;
+    return t;
+}
+
+} // namespace
+
+CABTaxManager::CABTaxManager() : CProvPluginManager(PROV_AB, albertaTables()) {}
+
+TaxData_AB_Tax* CABTaxManager::ab428() const { return kept<TaxData_AB_Tax>(TaxData_AB_Tax::kType); }
+TaxData_AB_Sch2* CABTaxManager::abSch2() const { return kept<TaxData_AB_Sch2>(TaxData_AB_Sch2::kType); }
+TaxData_AB_Sch11* CABTaxManager::abSch11() const { return kept<TaxData_AB_Sch11>(TaxData_AB_Sch11::kType); }
+CTaxData_T79* CABTaxManager::t79() const { return kept<CTaxData_T79>(CTaxData_T79::kType); }
+CWizData_AB* CABTaxManager::albertaWizard() const { return dynamic_cast<CWizData_AB*>(wizard()); }
+
+void CABTaxManager::ReadDataFromWizards()
+{
+    TaxData_AB_Tax* f = ab428();
+    if (CWizData_AB* wiz = albertaWizard(); wiz && f)
+        f->fld_6003 = wiz->fld_wizPoliticalContributions.value();
+}
+
+void CABTaxManager::WriteDataToWizards()
+{
+    TaxData_AB_Tax* f = ab428();
+    if (CWizData_AB* wiz = albertaWizard(); wiz && f)
+        wiz->fld_wizPoliticalContributions = f->fld_6003.value();
+}
+
+// Tax remains after the non-refundable credits.
+bool CABTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_AB_Tax* f = ab428();
+    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
+}

@@ -1,0 +1,3 @@
+#include "CABTaxManager.h"
+
+QL_EXPORT_TAX_MANAGER(CABTaxManager)

@@ -1,0 +1,176 @@
+#include "TaxData_AB_Tax.h"
+#include "Dependants.h"
+#include "Netfile.h"
+#include <algorithm>
+#include <array>
+#include "pages/TaxForm_AB_Tax_tab1.h"
+#include "pages/TaxForm_AB_Tax_tab2.h"
+#include "pages/TaxForm_AB_Tax_tab3.h"
+
+TaxData_AB_Tax::TaxData_AB_Tax() : CTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    registerFields();
+    fld_m_iDepIdx = 0;
+}
+
+// Registration order is the stream order of the stored form; the worksheets
+// keep their own order, each registered beside the line it feeds.
+void TaxData_AB_Tax::registerFields()
+{
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
+               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
+               QL_FIELD(fld_5804), QL_FIELD(fld_5808)});
+    addWorksheet(fld_ws_5808, "fld_ws_5808");
+    addFields({QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_5812), QL_FIELD(fld_dep_base_amt),
+               QL_FIELD(fld_fDependantLine236), QL_FIELD(fld_5816), QL_FIELD(fld_m_iDepIdx), QL_FIELD(fld_5820)});
+    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
+    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
+    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
+    addFields({QL_FIELD(fld_after_58200), QL_FIELD(fld_5824), QL_FIELD(fld_5824_rc269), QL_FIELD(fld_5828),
+               QL_FIELD(fld_5832), QL_FIELD(fld_5829), QL_FIELD(fld_5833)});
+    addWorksheet(fld_ws58330, "fld_ws58330");
+    addFields({QL_FIELD(fld_after_58330), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_5836),
+               QL_FIELD(fld_ws5836_2), QL_FIELD(fld_ws5836_4), QL_FIELD(fld_ws5836_5), QL_FIELD(fld_5840)});
+    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
+    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
+    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
+    addFields({QL_FIELD(fld_after_58400), QL_FIELD(fld_5844)});
+    addWorksheet(fld_ws_5844, "fld_ws_5844");
+    addField(fld_5848, "fld_5848");
+    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
+    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
+    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addWorksheet(fld_5848_dep[3], "fld_5848_dep4");
+    addWorksheet(fld_5848_dep[4], "fld_5848_dep5");
+    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_5852), QL_FIELD(fld_5856), QL_FIELD(fld_5864),
+               QL_FIELD(fld_b4_med), QL_FIELD(fld_5868), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1),
+               QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600),
+               QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_5868_after), QL_FIELD(fld_5872_before), QL_FIELD(fld_5872)});
+    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884),
+               QL_FIELD(fld_345FromS9), QL_FIELD(fld_345_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347_credit),
+               QL_FIELD(fld_5896), QL_FIELD(fld_6150),
+               QL_FIELD(fld_before_6151), QL_FIELD(fld_6151), QL_FIELD(fld_after_6151), QL_FIELD(fld_nonref_credit),
+               QL_FIELD(fld_6152)});
+    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
+               QL_FIELD(fld_fromT691), QL_FIELD(fld_AB_AMT), QL_FIELD(fld_after_T691), QL_FIELD(fld_t2203_ab_percent),
+               QL_FIELD(fld_t2203_ab_49), QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
+               QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_on_percent),
+               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_t2203_split_inc),
+               QL_FIELD(fld_t2203_split_tax), QL_FIELD(fld_t2203_adjusted_inctax), QL_FIELD(fld_from_T2036),
+               QL_FIELD(fld_after_T2036), QL_FIELD(fld_6003), QL_FIELD(fld_polcredit), QL_FIELD(fld_ABTax)});
+    // Worked each calculation; pages find them by name, the file never holds them.
+    addFields({QL_FIELD(fld_SpouseBaseAmt), QL_FIELD(fld_pol_tier_from), QL_FIELD(fld_pol_above),
+               QL_FIELD(fld_pol_rate), QL_FIELD(fld_pol_above_credit), QL_FIELD(fld_pol_credit_below),
+               QL_FIELD(fld_pol_credit)});
+}
+
+int TaxData_AB_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_AB_Tax_tab1(1, this, parent));
+    pages.push_back(new TaxForm_AB_Tax_tab2(2, this, parent));
+    pages.push_back(new TaxForm_AB_Tax_tab3(3, this, parent));
+    return 1;
+}
+
+void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
+{
+    // Whole dollars, except the contributions, premiums, split-income tax and
+    // the two credits the form carries to the cent.
+    struct Line
+    {
+        int code;
+        const CFloatField& field;
+        bool cents;
+    };
+    const Line lines[] = {
+        {58040, fld_5804, false}, {58080, fld_5808, false}, {58120, fld_5812, false}, {58160, fld_5816, false},
+        {58200, fld_5820, false}, {58240, fld_5824, true},  {58280, fld_5828, true},  {58300, fld_5832, true},
+        {58305, fld_5829, true},  {58330, fld_5833, false}, {58360, fld_5836, false}, {58400, fld_5840, false},
+        {58440, fld_5844, false}, {58480, fld_5848, false}, {58520, fld_5852, false}, {58560, fld_5856, false},
+        {58640, fld_5864, false}, {58689, fld_5868, false}, {58729, fld_5872, false}, {58769, fld_5876, false},
+        {58800, fld_5880, false}, {58840, fld_5884, false}, {58969, fld_5896, false}, {61500, fld_6150, false},
+        {61510, fld_6151, true},  {61520, fld_6152, true},  {61540, fld_6154, true},  {60030, fld_6003, false},
+    };
+    NetfileLines out{block};
+    for (const Line& l : lines) {
+        if (l.cents)
+            out.C(l.code, l.field);
+        else
+            out.D(l.code, l.field);
+    }
+}
+
+namespace {
+
+// The dependant a worksheet names (a number from 1; 0 for none).
+template <class Worksheet>
+std::array<int, 3> dependantNumbers(const Worksheet (&worksheets)[3])
+{
+    return {worksheets[0].fld_depIndex.value(), worksheets[1].fld_depIndex.value(), worksheets[2].fld_depIndex.value()};
+}
+
+// One message when a dependant is named twice.
+int checkDuplicates(std::list<CString>& messages, const std::array<int, 3>& ids, const char* message)
+{
+    for (size_t i = 0; i + 1 < ids.size(); ++i)
+        for (size_t j = i + 1; j < ids.size(); ++j)
+            if (ids[i] > 0 && ids[i] == ids[j]) {
+                messages.push_back(CString(message));
+                return 1;
+            }
+    return 0;
+}
+
+// One message per position whose dependant does not qualify; a number beyond
+// the dependants held names no one who could qualify.
+int checkQualified(std::list<CString>& messages, const std::array<int, 3>& ids, const DependantInfoStruct* deps,
+                   bool (*qualifies)(const _OneDependantInfoStru&), const char* message)
+{
+    int added = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] <= 0)
+            continue;
+        const _OneDependantInfoStru* d = deps ? deps->dependant(ids[i]) : nullptr;
+        if (!d || !qualifies(*d)) {
+            messages.push_back(CString(QString::asprintf(message, int(i + 1))));
+            ++added;
+        }
+    }
+    return added;
+}
+
+int ageIn2024(const _OneDependantInfoStru& d) { return 2024 - d.birthDate.year(); }
+
+bool infirmQualifies(const _OneDependantInfoStru& d) { return ageIn2024(d) > 17 && d.IsInfirmOrDisabled(); }
+
+// 18 or older and infirm, or a parent or grandparent 65 or older.
+bool caregiverQualifies(const _OneDependantInfoStru& d)
+{
+    const int age = ageIn2024(d);
+    const bool parent = d.relationship >= 2 && d.relationship <= 5;
+    return age >= 18 && (d.IsInfirmOrDisabled() || (parent && age >= 65));
+}
+
+} // namespace
+
+int TaxData_AB_Tax::Validate(unsigned char, std::list<CString>& messages)
+{
+    const std::array<int, 3> infirm = dependantNumbers(fld_5820_dep);
+    const std::array<int, 3> caregiver = dependantNumbers(fld_5840_dep);
+    int added = checkDuplicates(messages, infirm, "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    added += checkDuplicates(messages, caregiver, "Same dependants were selected for field 58400 (caregiver amount).");
+    added += checkQualified(messages, infirm, GetDepInfo(), &infirmQualifies,
+                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    added += checkQualified(messages, caregiver, GetDepInfo(), &caregiverQualifies,
+                            "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    for (int i : infirm)
+        if (i > 0 && std::find(caregiver.begin(), caregiver.end(), i) != caregiver.end()) {
+            messages.push_back(CString("Field 58200 and 58400 cannot claim same dependant."));
+            return added + 1;
+        }
+    return added;
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include "PpgWizardPage.h"
+#include <initializer_list>
+#include <vector>
+
+// The pages of the credit worksheets every province's form 428 embeds (age,
+// adoption, infirm dependant and caregiver, disability for self and
+// transferred): one page class that lays out a worksheet's fields from a table
+// of rows and binds them by name, and one thin class per worksheet naming its rows.
+class ProvWorksheetPage : public PpgWizardPage
+{
+    Q_OBJECT
+public:
+    struct Row
+    {
+        enum Kind { Amount, Shown, Check, Dependant };
+        const char* field;    // persistent name in the worksheet
+        const char* caption;  // what the row asks or shows
+        Kind kind;
+    };
+    ProvWorksheetPage(CWSBaseData* record, CTaxData_Form* form, QWidget* parent, const char* heading,
+                      std::initializer_list<Row> rows);
+
+private:
+    std::vector<Row> m_rows;
+};
+
+// Age amount (line 58080): the worked amount from age and net income.
+class WSAgeAmount_tab1 : public ProvWorksheetPage
+{
+public:
+    WSAgeAmount_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// Adoption expenses (line 58330): one amount per child.
+class WSAdoptionExpense_tab1 : public ProvWorksheetPage
+{
+public:
+    WSAdoptionExpense_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// Amount for one infirm dependant (line 58200 or 58185).
+class WSInfirmDepAmt_Dep : public ProvWorksheetPage
+{
+public:
+    WSInfirmDepAmt_Dep(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// Caregiver amount for one dependant (line 58400).
+class WSCaregiverAmt_Dep : public ProvWorksheetPage
+{
+public:
+    WSCaregiverAmt_Dep(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// Disability amount for self (line 58440): the supplement of a person under 18.
+class WS58440_DisabilitySelf_tab1 : public ProvWorksheetPage
+{
+public:
+    WS58440_DisabilitySelf_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// Disability amount transferred from one dependant (line 58480).
+class WS58480_DisabilityDepTransfer_tab1 : public ProvWorksheetPage
+{
+public:
+    WS58480_DisabilityDepTransfer_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
