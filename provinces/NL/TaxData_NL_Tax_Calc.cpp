@@ -56,19 +56,18 @@ void TaxData_NL_Tax::CalculateLine5816ByWorkSheet()
     fld_dep_amount = m_facts.toPeriod(amount);             // line 23
 }
 
-// The infirm dependant worksheets work as the caregiver ones, with their own
-// income limit and maximum.
 void TaxData_NL_Tax::CalculateLine5820ByWorkSheet()
 {
-    ProvCreditAmounts infirm = kCredits;
-    infirm.caregiverBase = kInfirmDependantLimit;
-    infirm.caregiverMax = kInfirmDependantMax;
-    fld_infirmdep_amount = Credits::caregiver(fld_5820_dep, 3, fld_5816_dep, infirm, m_facts, GetDepInfo());
+    fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantLimit, kInfirmDependantMax,
+                                                        fld_5816_dep.fld_depIndex, fld_5816_dep.amount(), m_facts,
+                                                        GetDepInfo());
 }
 
 void TaxData_NL_Tax::CalculateLine5840ByWorkSheet()
 {
-    fld_caregiver = Credits::caregiver(fld_5840_dep, 3, fld_5816_dep, kCredits, m_facts, GetDepInfo());
+    fld_caregiver = Credits::dependantWorksheets(fld_5840_dep, 3, kCredits.caregiverBase, kCredits.caregiverMax,
+                                                 fld_5816_dep.fld_depIndex, fld_5816_dep.amount(), m_facts,
+                                                 GetDepInfo());
 }
 
 void TaxData_NL_Tax::CalculateLine5844ByWorkSheet()

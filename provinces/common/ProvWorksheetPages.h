@@ -1,6 +1,8 @@
 #pragma once
+#include "BaseTaxPage.h"
 #include "PpgWizardPage.h"
 #include <initializer_list>
+#include <list>
 #include <vector>
 
 // The pages of the credit worksheets every province's form 428 embeds (age,
@@ -24,6 +26,17 @@ public:
 private:
     std::vector<Row> m_rows;
 };
+
+// A line with one worksheet per dependant (infirm dependants, caregiver,
+// disability transferred): one new Page per worksheet of the form's array,
+// appended to the list in order; returns the list's size.
+template <class Page, class Worksheet, size_t N>
+int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
+{
+    for (Worksheet& ws : worksheets)
+        pages.push_back(new Page(&ws, page->getForm(), page));
+    return int(pages.size());
+}
 
 // Age amount (line 58080): the worked amount from age and net income.
 class WSAgeAmount_tab1 : public ProvWorksheetPage
@@ -65,4 +78,11 @@ class WS58480_DisabilityDepTransfer_tab1 : public ProvWorksheetPage
 {
 public:
     WS58480_DisabilityDepTransfer_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// Tuition and education amounts transferred from a child (line 58600).
+class WS58600_tab1 : public ProvWorksheetPage
+{
+public:
+    WS58600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };

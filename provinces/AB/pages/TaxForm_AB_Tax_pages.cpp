@@ -5,19 +5,6 @@
 #include "TaxForm_AB_Tax_tab1.h"
 #include "TaxForm_AB_Tax_tab2.h"
 
-namespace {
-
-// Appends one page per worksheet; returns the list's size.
-template <class Page, class Worksheet, size_t N>
-int appendPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
-{
-    for (Worksheet& ws : worksheets)
-        pages.push_back(new Page(&ws, page->getForm(), page));
-    return int(pages.size());
-}
-
-} // namespace
-
 void TaxForm_AB_Tax_tab1::AssociateFormData()
 {
     // Without a spouse the Alberta adoption worksheet follows the federal one.
@@ -39,7 +26,7 @@ PpgWizardPage* TaxForm_AB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
 int TaxForm_AB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
 {
     if (id == 58200)
-        return appendPages<WSInfirmDepAmt_Dep>(this, formAs<TaxData_AB_Tax>()->fld_5820_dep, pages);
+        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, formAs<TaxData_AB_Tax>()->fld_5820_dep, pages);
     return int(pages.size());
 }
 
@@ -60,8 +47,8 @@ int TaxForm_AB_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<P
 {
     TaxData_AB_Tax* f = formAs<TaxData_AB_Tax>();
     if (id == 58400)
-        return appendPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
+        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
     if (id == 58480)
-        return appendPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
+        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
     return int(pages.size());
 }

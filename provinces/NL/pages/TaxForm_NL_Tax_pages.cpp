@@ -6,15 +6,6 @@
 
 namespace {
 
-// Appends one page per worksheet; returns the list's size.
-template <class Page, class Worksheet, size_t N>
-int appendPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
-{
-    for (Worksheet& ws : worksheets)
-        pages.push_back(new Page(&ws, page->getForm(), page));
-    return int(pages.size());
-}
-
 // Adoption expenses (line 58330) open from both pages.
 PpgWizardPage* adoptionWorksheet(BaseTaxPage* page, TaxData_NL_Tax* f)
 {
@@ -36,7 +27,7 @@ PpgWizardPage* TaxForm_NL_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
 int TaxForm_NL_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
 {
     if (id == 58200)
-        return appendPages<WSInfirmDepAmt_Dep>(this, formAs<TaxData_NL_Tax>()->fld_5820_dep, pages);
+        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, formAs<TaxData_NL_Tax>()->fld_5820_dep, pages);
     return int(pages.size());
 }
 
@@ -66,8 +57,8 @@ int TaxForm_NL_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<P
 {
     TaxData_NL_Tax* f = formAs<TaxData_NL_Tax>();
     if (id == 58400)
-        return appendPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
+        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
     if (id == 58480)
-        return appendPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
+        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
     return int(pages.size());
 }
