@@ -60,8 +60,12 @@ void NLTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
         return;
     using ProvSpouseExchange::partnerAmount;
     checkCoupleAdoption(messages, *this, *partner, NewfoundlandLabrador2024::kCredits.adoptionMax);
+    // The tuition designated by the spouse is checked against the spouse's
+    // provincial Schedule 11 when the spouse's province answers for it.
     TaxData_NL_Sch2* s2 = nlSch2();
-    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, 5920)))
+    double spouseTransfer = 0.0;
+    if (s2 && nonZero(s2->fld_4) && partner->getProvAmountClaimed(5920, spouseTransfer)
+        && exceeds(s2->fld_4, spouseTransfer))
         messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
                                    "even larger amount in field 59200 of spouse provincial Schedule 11."));
     const double ownActivity = amountOf(nlCredit(), "fld_62000");
@@ -75,13 +79,6 @@ bool NLTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std
     TaxData_NL_Sch11* s11 = nlSch11();
     if (!sch11 || !s11)
         return true;
-    const bool federal = nonZero(sch11->fld_transferamt);
-    const bool provincial = nonZero(s11->fld_20);
-    if (federal && !provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    warnTransferOnOneSchedule11(messages, sch11->fld_transferamt, s11->fld_20);
     return true;
 }

@@ -1,5 +1,4 @@
 #include "TaxData_NL_Tax.h"
-#include "Dependants.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
 #include "pages/TaxForm_NL_Tax_tab1.h"
@@ -89,77 +88,14 @@ int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 // ---- checks ----
 
-namespace {
-
-// A dependant's record, null for no dependant (0) or an index beyond the list.
-const _OneDependantInfoStru* dependantOf(const DependantInfoStruct* deps, int index)
-{
-    return deps && index > 0 ? deps->dependant(index) : nullptr;
-}
-
-// Relationship codes 2 to 5 are the person's parents and grandparents.
-bool isParentOrGrandparent(const _OneDependantInfoStru& d) { return d.relationship >= 2 && d.relationship <= 5; }
-
-} // namespace
-
 int TaxData_NL_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
     const int infirm[3] = {fld_5820_dep[0].fld_depIndex, fld_5820_dep[1].fld_depIndex, fld_5820_dep[2].fld_depIndex};
     const int caregiver[3] = {fld_5840_dep[0].fld_depIndex, fld_5840_dep[1].fld_depIndex,
                               fld_5840_dep[2].fld_depIndex};
-    int added = 0;
-    added += ProvChecks::checkSameDependantTwice(messages, infirm, 3,
-                                                 "Same dependants were selected for field 58200 (Infirm dependant "
-                                                 "amount).");
-    added += ProvChecks::checkSameDependantTwice(messages, caregiver, 3,
-                                                 "Same dependants were selected for field 58400 (caregiver amount).");
-    added += validateInfirmDependants(messages, infirm);
-    added += validateCaregiverDependants(messages, caregiver);
-    bool overlap = false;
-    for (int i : infirm)
-        for (int c : caregiver)
-            overlap = overlap || (i > 0 && i == c);
-    if (overlap) {
-        messages.push_back(CString("Field 58200 and 58400 cannot claim same dependant."));
-        ++added;
-    }
+    int added = ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), infirm, caregiver);
     if (ProvChecks::nonZero(fld_5830) && ProvChecks::nonZero(fld_58316)) {
         messages.push_back(CString("Field 58315 and 58316 cannot be claimed at the same time."));
-        ++added;
-    }
-    return added;
-}
-
-// An infirm dependant is 18 or older and infirm.
-int TaxData_NL_Tax::validateInfirmDependants(std::list<CString>& messages, const int* ids) const
-{
-    int added = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (ids[i] <= 0)
-            continue;
-        const _OneDependantInfoStru* d = dependantOf(GetDepInfo(), ids[i]);
-        if (d && d->age() >= 18 && d->IsInfirmOrDisabled())
-            continue;
-        messages.push_back(CString(QString::asprintf(
-            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.", i + 1)));
-        ++added;
-    }
-    return added;
-}
-
-// A dependant cared for is 18 or older and infirm, or a parent or grandparent
-// over 64.
-int TaxData_NL_Tax::validateCaregiverDependants(std::list<CString>& messages, const int* ids) const
-{
-    int added = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (ids[i] <= 0)
-            continue;
-        const _OneDependantInfoStru* d = dependantOf(GetDepInfo(), ids[i]);
-        if (d && d->age() >= 18 && (d->IsInfirmOrDisabled() || (isParentOrGrandparent(*d) && d->age() > 64)))
-            continue;
-        messages.push_back(CString(
-            QString::asprintf("Dependant %d for field 58400 is not qualified for the caregiver amount.", i + 1)));
         ++added;
     }
     return added;

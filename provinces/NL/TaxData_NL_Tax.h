@@ -208,6 +208,4 @@ private:
     void CalculateLine6152ByWorkSheet();
     void CalculateAdjustedFamilyIncome();
     void CalculateLowIncomeReduction();
-    int validateInfirmDependants(std::list<CString>& messages, const int* ids) const;
-    int validateCaregiverDependants(std::list<CString>& messages, const int* ids) const;
 };

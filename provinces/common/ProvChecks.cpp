@@ -1,5 +1,6 @@
 #include "ProvChecks.h"
 #include "CProvincialTaxManager.h"
+#include "Dependants.h"
 #include "ProvSpouseExchange.h"
 #include "ProvinceTables.h"
 #include "TaxDataForm.h"
@@ -33,6 +34,68 @@ int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, in
                 return 1;
             }
     return 0;
+}
+
+namespace {
+
+// One message per worksheet whose dependant does not qualify.
+int checkQualified(std::list<CString>& messages, const DependantInfoStruct* dependants, const int (&ids)[3],
+                   bool (*qualifies)(const _OneDependantInfoStru&), const char* message)
+{
+    int added = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (ids[i] <= 0)
+            continue;
+        const _OneDependantInfoStru* d = dependants ? dependants->dependant(ids[i]) : nullptr;
+        if (!d || !qualifies(*d)) {
+            messages.push_back(CString(QString::asprintf(message, i + 1)));
+            ++added;
+        }
+    }
+    return added;
+}
+
+bool infirmQualifies(const _OneDependantInfoStru& d) { return d.age() >= 18 && d.IsInfirmOrDisabled(); }
+
+// Relationship codes 2 to 5 are the person's parents and grandparents.
+bool caregiverQualifies(const _OneDependantInfoStru& d)
+{
+    const bool parent = d.relationship >= 2 && d.relationship <= 5;
+    return infirmQualifies(d) || (d.age() >= 65 && parent);
+}
+
+} // namespace
+
+int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
+                                      const int (&infirm)[3], const int (&caregiver)[3])
+{
+    int added = checkSameDependantTwice(messages, infirm, 3,
+                                        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    added += checkSameDependantTwice(messages, caregiver, 3,
+                                     "Same dependants were selected for field 58400 (caregiver amount).");
+    added += checkQualified(messages, dependants, infirm, &infirmQualifies,
+                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    added += checkQualified(messages, dependants, caregiver, &caregiverQualifies,
+                            "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    for (int i : infirm)
+        for (int c : caregiver)
+            if (i > 0 && i == c) {
+                messages.push_back(CString("Field 58200 and 58400 cannot claim same dependant."));
+                return added + 1;
+            }
+    return added;
+}
+
+void warnTransferOnOneSchedule11(std::list<CString>& warnings, double federalTransfer, double provincialTransfer)
+{
+    const bool federal = nonZero(federalTransfer);
+    const bool provincial = nonZero(provincialTransfer);
+    if (federal && !provincial)
+        warnings.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
+                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
+    if (!federal && provincial)
+        warnings.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
+                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
 }
 
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,

@@ -4,6 +4,7 @@
 
 class CProvincialTaxManager;
 class CTaxData_Form;
+class DependantInfoStruct;
 class TaxData_Sch2;
 
 // The plumbing of a plug-in's return checks: what counts as zero, claims that
@@ -36,6 +37,16 @@ void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, con
 // when a dependant is named twice; returns the number of messages appended.
 int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message);
 
+// The dependant checks of a form 428 with three infirm-dependant (line 58200)
+// and three caregiver (line 58400) worksheets, given the dependant numbers they
+// name (from 1; 0 for none), in order: a dependant named twice on either line,
+// each one not qualified for its line (infirm: 18 or older and infirm;
+// caregiver: that, or a parent or grandparent 65 or older; a number beyond the
+// dependants held qualifies no one), and one named on both lines. Returns the
+// number of messages appended.
+int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
+                                      const int (&infirm)[3], const int (&caregiver)[3]);
+
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
 
@@ -45,6 +56,11 @@ double amountOf(const CTaxData_Form* form, const char* field);
 // (the provincial schedule's fld_2 and fld_3).
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11);
+
+// The warnings before filing when the tuition transferred to a supporting
+// person is claimed on one of the federal (32700) and provincial (59200)
+// Schedules 11 only.
+void warnTransferOnOneSchedule11(std::list<CString>& warnings, double federalTransfer, double provincialTransfer);
 
 // The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
 // (line 59120) is zero.

@@ -213,24 +213,10 @@ void TestNLReturn::typedAmountsAreKept()
     addEmployment(p, 60000.0, 3361.75, 996.0);
     QVERIFY(calculateFamily(*family));
     HostedPages host(*family, *nl428(p));
-    QStringList typed, lost;
-    for (auto& page : host.pages) {
-        const auto entries = page->m_mapFloatEditToField;
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            DoubleLineEdit* box = it.key();
-            if (!box->isEnabled() || box->isReadOnly())
-                continue;
-            typed << box->objectName();
-            const double before = it.value()->value();
-            host.type(qPrintable(box->objectName()), "123.45");
-            if (qAbs(it.value()->value() - 123.45) > 0.001)
-                lost << box->objectName();
-            *it.value() = before;
-        }
-    }
-    typed.sort();
-    QCOMPARE(typed, (QStringList{"fld_6175", "fld_6186", "fld_6190", "fld_unused_vctc"}));
-    QCOMPARE(lost, QStringList());
+    HostedPages::Typing typing = host.typeIntoEveryEntry();
+    typing.typed.sort();
+    QCOMPARE(typing.typed, (QStringList{"fld_6175", "fld_6186", "fld_6190", "fld_unused_vctc"}));
+    QCOMPARE(typing.lost, QStringList());
 }
 
 void TestNLReturn::worksheetsOpenByLine()
