@@ -1,6 +1,7 @@
 #pragma once
 #include "Dependants.h"
 #include "IndividualTaxData.h"
+#include "ShareableAmounts.h"
 #include <array>
 #include <functional>
 
@@ -149,9 +150,9 @@ public:
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options);
 
     // ---- couple optimiser (optimiser/) ----
-    // Splits the pension and places the donations between the spouses where
-    // the family pays least.
-    void DoCoupledReturnOptimize();
+    // Places the shareable interest and capital gains, splits the pension and
+    // places the donations between the spouses where the family pays least.
+    void DoCoupledReturnOptimize(const ShareableAmounts& shares = ShareableAmounts());
     // Searches the split from 0 to maximum, the full maximum included; best
     // starts as the current split and ends as the split with the lowest balance.
     void DoPensionSplitOpt(double maximum, double& best);

@@ -41,7 +41,7 @@ constexpr ProvinceFormNumbers kProvinceFormNumbers[kProvinceCount + 1] = {
     {45, 47, 48},    // AB
     {41, 43, 44},    // BC
     {60, 90, 91},    // MB
-    {0, 94, 95},     // NB
+    {62, 94, 95},    // NB
     {63, 64, 65},    // NL
     {70, 72, 73},    // NS
     {66, 68, 69},    // NT
@@ -116,8 +116,8 @@ const QHash<int, const char*>& formTitles()
         {185, "RC59X"}, {186, "T1044"}, {193, "T2043"}, {198, "Unused"}, {199, "T2039"},
         {205, "Schedule 15"}, {207, "T1248 Schedule D"}, {209, "Instalments"},
         {210, "Worksheet D1"}, {212, "T2048"}, {213, "T1198"},
-        {45, "AB428"}, {60, "MB428"}, {66, "NT428"},
-        {70, "NS428"}, {74, "NU428"}, {78, "PE428"}, {81, "SK428"}, {84, "YT428"},
+        {45, "AB428"}, {66, "NT428"},
+        {74, "NU428"}, {81, "SK428"}, {84, "YT428"},
     };
     return titles;
 }

@@ -77,12 +77,8 @@ const QHash<int, const char*>& formSubjects()
         {157, "Home Accessibility Expenses"},
         {209, "Instalment Payments"},
         {45, "Alberta Tax"},
-        {60, "Manitoba Tax"},
         {66, "Northwest Territories Tax"},
-        {70, "Nova Scotia Tax"},
         {74, "Nunavut Tax"},
-        {78, "Prince Edward Island Tax"},
-        {81, "Saskatchewan Tax"},
         {84, "Yukon Tax"},
     };
     return subjects;

@@ -104,6 +104,7 @@ void IndividualTaxData::calcNovaScotiaCredits(TaxData_T1New& t1)
         if (!form)
             continue;
         form->m_age = t1.GetAge();
+        form->m_taxFromProvince = false;
         provMgr.beforeCalcFormData(type, form);
         CalcTrace::note(type == FORM_T225 ? "T225.Calculate01" : "T224.Calculate01");
         form->Calculate01();

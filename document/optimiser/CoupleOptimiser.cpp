@@ -37,6 +37,22 @@ private:
     bool m_shown;
 };
 
+// Moves up to `amount` of the giver's movable interest, then of its movable
+// capital gains, into the receiver's shares; returns what is left to move.
+double moveShares(TaxData_T1New& giver, TaxData_T1New& receiver, double interest, double capGain, double amount)
+{
+    const double movedInterest = std::min(amount, std::max(0.0, interest));
+    giver.m_sharedInterest -= movedInterest;
+    receiver.m_sharedInterest += movedInterest;
+    amount -= movedInterest;
+    if (!IsPositiveAmount(amount))
+        return 0.0;
+    const double movedGain = std::min(amount, std::max(0.0, capGain));
+    giver.m_sharedCapGain -= movedGain;
+    receiver.m_sharedCapGain += movedGain;
+    return amount - movedGain;
+}
+
 } // namespace
 
 double CFamilyTaxData::familyBalance() const
@@ -105,19 +121,32 @@ void CFamilyTaxData::optimiseDonations()
     Calculate(FROM_FORM, ownSch9);
 }
 
-void CFamilyTaxData::DoCoupledReturnOptimize()
+void CFamilyTaxData::DoCoupledReturnOptimize(const ShareableAmounts& shares)
 {
     if (!IsCoupledReturn())
         return;
     WaitCursor wait;
     IndividualTaxData& me = *primary();
     IndividualTaxData& partner = *spouse();
+    TaxData_T1New& myT1 = *me.t1();
+    TaxData_T1New& partnerT1 = *partner.t1();
 
     NumberStair stair;
     std::list<double> thresholds;
     me.GetIncomeThresholds(thresholds);
     for (double t : thresholds)
         stair.AddStepAmt(t);
+
+    // What is held jointly starts in halves; each spouse may give its own
+    // amounts and its half.
+    myT1.m_sharedInterest = 0.5 * shares.jointInterest;
+    partnerT1.m_sharedInterest = shares.jointInterest - myT1.m_sharedInterest;
+    myT1.m_sharedCapGain = 0.5 * shares.jointCapGain;
+    partnerT1.m_sharedCapGain = shares.jointCapGain - myT1.m_sharedCapGain;
+    const double ownInterest = shares.ownInterest + myT1.m_sharedInterest;
+    const double partnerInterest = shares.spouseInterest + partnerT1.m_sharedInterest;
+    const double ownGain = shares.ownCapGain + myT1.m_sharedCapGain;
+    const double partnerGain = shares.spouseCapGain + partnerT1.m_sharedCapGain;
 
     // The pension one of them may split with the other.
     CTaxData_Form* ownElection = me.GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
@@ -134,12 +163,16 @@ void CFamilyTaxData::DoCoupledReturnOptimize()
     }
     Calculate(FROM_FORM, nullptr);
 
+    // The transfer that brings their brackets together: interest moves first,
+    // then capital gains, then the pension split.
     double largest = 0.0, transfer = 0.0;
-    stair.Optimize(PersonalAmt(me.t1()->fld_260, ownPension), PersonalAmt(partner.t1()->fld_260, partnerPension),
-                   largest, transfer);
-    if (elections && transfer != 0.0) {
-        const double giverPension = transfer > 0.0 ? ownPension : partnerPension;
-        const double split = std::min(std::fabs(transfer), giverPension);
+    stair.Optimize(PersonalAmt(myT1.fld_260, ownInterest + ownGain + ownPension),
+                   PersonalAmt(partnerT1.fld_260, partnerInterest + partnerGain + partnerPension), largest, transfer);
+    const bool iGive = transfer > 0.0;
+    const double left = iGive ? moveShares(myT1, partnerT1, ownInterest, ownGain, transfer)
+                              : moveShares(partnerT1, myT1, partnerInterest, partnerGain, -transfer);
+    if (elections && IsPositiveAmount(left)) {
+        const double split = std::min(left, iGive ? ownPension : partnerPension);
         setNumber(ownElection, "fld_ElectedSplitAmt", split);
         setNumber(partnerElection, "fld_ElectedSplitAmt", split);
     }

@@ -22,13 +22,11 @@
 
 namespace CalcTest {
 
-// A full-year resident of the province (Ontario unless another is named) born
-// in 1980, alone or with a spouse of the same age and province (both filing in
-// the one return).
-inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
+// The answers of a new return: a full-year resident of the province (Ontario
+// unless another is named) born in 1980, alone or with a spouse of the same
+// province born in 1979 (both filing in the one return).
+inline NewReturnAnswers newReturnAnswers(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
 {
-    DocTest::usePluginFolder();
-    auto family = std::make_unique<CFamilyTaxData>();
     NewReturnAnswers a;
     a.firstName = "Mira";
     a.lastName = "Quill";
@@ -44,8 +42,22 @@ inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple, ENUMTYPE_PROVINCE 
         a.spouseBirthDate = QDate(1979, 2, 2);
         a.spouseProvince = province;
     }
-    family->NewData(a);
+    return a;
+}
+
+// A new return of those answers, the plug-ins loaded from the test's folder.
+inline std::unique_ptr<CFamilyTaxData> newFamily(const NewReturnAnswers& answers)
+{
+    DocTest::usePluginFolder();
+    auto family = std::make_unique<CFamilyTaxData>();
+    family->NewData(answers);
     return family;
+}
+
+// A new return of those answers as they stand.
+inline std::unique_ptr<CFamilyTaxData> newFamily(bool couple, ENUMTYPE_PROVINCE province = PROV_ON)
+{
+    return newFamily(newReturnAnswers(couple, province));
 }
 
 // A new slip in the person's list, made by the federal library's slip table.

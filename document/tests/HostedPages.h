@@ -1,27 +1,24 @@
 #pragma once
-#include "CalcFixture.h"
-#include "FamilyCalculation.h"
+// A form's pages hosted as the return view hosts them: each edit recalculates
+// the family's return, naming the form the edit changed, and refills every
+// page. Needs PageChecks.h (federal/core/tests) on the include path.
+#include "FamilyTaxData.h"
 #include "PageChecks.h"
 
-namespace CalcTest {
-
-// A form's pages hosted as the return view hosts them: each edit recalculates
-// the return and refills every page. (PageChecks.h comes from
-// federal/core/tests.)
 struct HostedPages
 {
     HostedPages(CFamilyTaxData& family, CTaxData_Form& form) : pages(PageChecks::pagesOf(form))
     {
         for (auto& p : pages)
-            QObject::connect(p.get(), &BaseTaxPage::signalCalc, [this, &family] {
+            QObject::connect(p.get(), &BaseTaxPage::signalCalc, [this, &family](CTaxData_Form* changed, CField*) {
                 ++recalculations;
-                calculateFamily(family);
+                family.Calculate(FROM_FORM, changed);
                 for (auto& q : pages)
                     q->GetDataFromDoc();
             });
     }
     DoubleLineEdit* box(const char* name) { return PageChecks::amountBox(pages, QString::fromLatin1(name)); }
-    // Types into an amount box and leaves it, as the user does.
+    // Types into the amount box and leaves it, as the user does.
     void type(const char* name, const QString& text)
     {
         DoubleLineEdit* b = box(name);
@@ -59,5 +56,3 @@ struct HostedPages
     PageChecks::Pages pages;
     int recalculations = 0;
 };
-
-} // namespace CalcTest

@@ -71,6 +71,12 @@ private slots:
         QCOMPARE_MONEY(d1->m_wsOtherInterest.fld_ws_9912_2, 0.0);
         QCOMPARE_MONEY(t1->fld_121, 500.0);
         QCOMPARE(filingOf(*d1), (QStringList{"9909=300", "9910=200"}));
+        // The return's filing takes the worksheet's codes with the T1's lines.
+        NetfileGenObjParamStru block;
+        me.WriteNetfile(0, block);
+        QCOMPARE(QString(block.valueOf(12100)), QStringLiteral("500"));
+        QCOMPARE(QString(block.valueOf(9909)), QStringLiteral("300"));
+        QCOMPARE(QString(block.valueOf(9910)), QStringLiteral("200"));
     }
 
     // T4PS box 31 is the taxable amount of other than eligible dividends (line
@@ -185,6 +191,10 @@ private slots:
         QCOMPARE_MONEY(sch3->fld_19199, 5500.0);
         QCOMPARE_MONEY(sch3->fld_19200, -1000.0);
         QCOMPARE_MONEY(me.t1()->fld_127, 2250.0);
+        NetfileGenObjParamStru block;
+        me.WriteNetfile(0, block);
+        QCOMPARE(QString(block.valueOf(67060)), QStringLiteral("5500"));
+        QCOMPARE(QString(block.valueOf(67059)), QStringLiteral("1000"));
         me.RemoveFormData(t2017, true, false);
         QVERIFY(calculateFamily(*family));
         QCOMPARE_MONEY(sch3->fld_19199, 0.0);

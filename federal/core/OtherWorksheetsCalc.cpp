@@ -37,7 +37,10 @@ void DataWST1032F68020::Calculate()
 
 void DataWST2209F431::Calculate()
 {
+    // Foreign tax paid is never below 0: a negative total would give a negative
+    // credit on T2209 line 1 and raise the tax.
     fld_nbtax_total = fld_ws_1_fromslip + fld_ws_1_other;
+    fld_nbtax_total.floorAtZero();
 }
 
 void DataWST2209F433::Calculate()

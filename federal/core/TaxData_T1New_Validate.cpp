@@ -135,7 +135,8 @@ int TaxData_T1New::Validate(unsigned char flags, std::list<CString>& messages)
     m.addIf(m_spouseRelated && pos(spouse.fld_SpouseIncomeLine260)
                 && exceeds(spouse.fld_SpouseIncomeLine260, spouse.fld_SpouseIncomeLine236),
             "Spouse's taxable income can not be greater than his/her net income.");
-    m.addIf(m_spouseRelated && IsImmigrant()
+    // The spouse's income is split at the date of entry or of departure alike.
+    m.addIf(m_spouseRelated && (IsImmigrant() || IsEmmigrant())
                 && nz(spouse.fld_5263 + spouse.fld_5267 - spouse.fld_SpouseIncomeLine236),
             "The sum of field 52630 and 52670 of spouse's income must equal spouse's net income in spouse's income support dialog.");
 

@@ -71,6 +71,7 @@ ProvPluginTables newfoundlandLabradorTables()
         {618601, nl428, "fld_bClaimLowIncCredit", false, true},
     };
     t.makeWizard = &make<CWizData_NL>;
+    t.disabilityClaim = {nl428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

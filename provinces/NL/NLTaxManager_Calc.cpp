@@ -28,18 +28,6 @@ using namespace NewfoundlandLabrador2024;
 using ProvField::atLeastZero;
 using ProvSpouseExchange::partnerAmount;
 
-void NLTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_NL_Tax* f = nl428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last.
-    if (changedType == FORM_T1)
-        f->fld_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_NL_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
-}
-
 void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
                                               TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
                                               TaxData_Sch11* sch11, TaxData_T1206New* t1206,
@@ -143,14 +131,10 @@ void NLTaxManager::fillNLSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
     TaxData_NL_Sch2* s2 = nlSch2();
     if (!s2)
         return;
-    s2->spouseIs65OrOlder = t1.IsSpouseAgeNotUnder65();
-    s2->spouseIs18OrOlder = t1.IsSpouseAgeNotUnder18();
-    s2->spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->canClaim = t1.canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    s2->m_facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->fld_2 = s2->m_facts.line2;
+    s2->fld_SpTaxInc = s2->m_facts.line6;
+    s2->fld_SpF26000 = s2->m_facts.spouseTax;
 }
 
 void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
@@ -163,10 +147,9 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
         return;
     const ProvReturnFacts& facts = f->m_facts;
     if (TaxData_NL_Sch2* s2 = nlSch2()) {
-        const int days = int(facts.daysInYear);
-        s2->computedAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->spouseIs65OrOlder, s2->spouseNetIncome, days,
-                                                                  days, kCredits.ageMax, kCredits.ageThreshold,
-                                                                  kCredits.ageRate);
+        const ProvSpouseExchange::Schedule2Facts& spouse = s2->m_facts;
+        s2->computedAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            kCredits, spouse.spouse65OrOver, spouse.spouseNetIncome, facts.daysInYear);
         if (t1->canNotOverwriteSpouseAgeAmount())
             s2->fld_overwrite_5902 = false;
         s2->Calculate01();

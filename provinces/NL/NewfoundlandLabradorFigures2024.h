@@ -58,11 +58,13 @@ constexpr int kMonthsInYear = 12;
 constexpr double kMinTaxShare = 0.58;
 
 // Political contribution credit: 75% of the first 100, 50% of the next 450 and
-// one third of the next 600, at most 500.
-inline const ProvPoliticalCredit::Scale kPoliticalCredit = {
-    {{100.0, 0.75}, {550.0, 0.5}, {1150.0, 1.0 / 3.0}},
-    500.0,
-};
+// one third of the next 600; at most 500 (reached at 1,150).
+inline const std::array<ProvPoliticalCredit::Band, 3> kPoliticalBands = {{
+    {0.0, 0.75, 0.0},
+    {100.0, 0.5, 75.0},
+    {550.0, 1.0 / 3.0, 300.0},
+}};
+constexpr double kPoliticalMax = 500.0;
 
 // Venture capital tax credit claimed in the year.
 constexpr double kVentureCapitalMax = 75000.0;

@@ -20,7 +20,7 @@ int TaxData_NL_Sch2::Calculate01()
 {
     // Nothing can be transferred: line 11 goes too, so that no stale spouse
     // income is filed or warned about.
-    if (!canClaim) {
+    if (!m_facts.canClaim) {
         setZero({&fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpTaxInc, &fld_b4F59120, &fld_59120, &fld_result});
         return 0;
     }
@@ -33,7 +33,7 @@ int TaxData_NL_Sch2::Calculate01()
             fld_1 = computedAgeAmount;
     }
     fld_2 = std::min(kCredits.pensionMax, atLeastZero(fld_2));                                // line 2
-    const double disabilityMax = spouseIs18OrOlder ? kCredits.disabilityBase : kSpouseUnder18DisabilityMax;
+    const double disabilityMax = m_facts.spouse18OrOver ? kCredits.disabilityBase : kSpouseUnder18DisabilityMax;
     fld_3 = std::min(disabilityMax, atLeastZero(fld_3));                                      // line 3
     fld_4 = std::min(kTuitionTransferMax, atLeastZero(fld_4));                                // line 4
     fld_5 = fld_1 + fld_2 + fld_3 + fld_4;                                                    // line 5
@@ -47,7 +47,7 @@ int TaxData_NL_Sch2::Calculate01()
 void TaxData_NL_Sch2::Warning(std::list<CString>& warnings)
 {
     // A schedule that cannot be claimed has no spouse income to confirm.
-    if (canClaim)
+    if (m_facts.canClaim)
         ProvChecks::warnZeroSpouseIncome(warnings, PROV_NL, fld_59120);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvSpouseExchange.h"
 #include "TaxDataForm.h"
 
 // NL Schedule 2, provincial amounts transferred from the spouse or common-law
@@ -31,10 +32,9 @@ public:
     ProvField::Calc<59120> fld_59120;      // line 11, spouse's adjusted taxable income
     ProvField::Work<> fld_result;          // line 12
 
-    // Set by the manager before each calculation, not stored.
-    bool canClaim = false;
-    double spouseNetIncome = 0.0;
-    bool spouseIs65OrOlder = false;
-    bool spouseIs18OrOlder = true;  // picks the disability cap
+    // Set by the manager before each calculation, not stored: what the
+    // schedule takes from the person's T1, and the spouse's age amount as
+    // worked out from it.
+    ProvSpouseExchange::Schedule2Facts m_facts;
     double computedAgeAmount = 0.0;
 };

@@ -142,7 +142,7 @@ int TaxData_NL_Tax::CalculateBeforeDirectEquityCredit()
 {
     fld_55 = atLeastZero(fld_AfterMinTax - fld_foreign_taxcredit);                 // line 74
     fld_6175.floorAtZero();                                                        // line 75
-    fld_polcredit = ProvPoliticalCredit::credit(kPoliticalCredit, fld_6175);       // line 76
+    fld_polcredit = ProvPoliticalCredit::credit(fld_6175, kPoliticalBands, kPoliticalMax);  // line 76
     fld_58 = atLeastZero(fld_55 - fld_polcredit);                                  // line 77
     return 0;
 }

@@ -99,7 +99,8 @@ void warnTransferOnOneSchedule11(std::list<CString>& warnings, double federalTra
 }
 
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
-                        const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11)
+                        const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
+                        const char* provincialDisabilityField)
 {
     if ((sch2 != nullptr) != (provincialSch2 != nullptr)) {
         messages.push_back(format("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
@@ -108,7 +109,7 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
         if (nonZero(sch2->fld_355) != nonZero(amountOf(provincialSch2, "fld_2")))
             messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must "
                                        "be claimed at the same time."));
-        if (nonZero(sch2->fld_357) != nonZero(amountOf(provincialSch2, "fld_3")))
+        if (nonZero(sch2->fld_357) != nonZero(amountOf(provincialSch2, provincialDisabilityField)))
             messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must "
                                        "be claimed at the same time."));
     }

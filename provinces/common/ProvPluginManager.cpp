@@ -63,17 +63,20 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     return form;
 }
 
-bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool forget)
+bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
 {
     if (!form || !isOwnFormType(form->type()))
         return false;
     auto keptIt = m_kept.find(form->type());
     // The slot is cleared when it holds this very form, whatever `forget` says:
-    // freeing a loose copy of the type leaves the kept form alone, and a slot
-    // never outlives the form it points to.
+    // freeing a working copy leaves the live form kept, and a freed form is
+    // never kept.
     if (keptIt != m_kept.end() && keptIt->second == form)
         keptIt->second = nullptr;
-    liveForms().erase(form);
+    // A form of one of the types that the plug-in did not make is not its to
+    // free: false, so that the caller frees it.
+    if (!liveForms().erase(form))
+        return false;
     delete form;
     return true;
 }
@@ -116,6 +119,20 @@ void CProvPluginManager::initTaxStairs()
     m_provTaxStairs.clear();
     for (const ProvBracket& b : m_tables.brackets)
         m_provTaxStairs.addLevel(b.threshold, b.rate, b.taxBelow);
+}
+
+void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
+{
+    constexpr int kT1Type = 1;
+    const ProvFlagField& link = m_tables.disabilityClaim;
+    CTaxData_Form* form = link.field ? keptForm(link.formType) : nullptr;
+    auto* claim = form ? dynamic_cast<CIntField*>(form->findField(QString::fromLatin1(link.field))) : nullptr;
+    if (wizardChanged || !claim || !t1)
+        return;
+    if (changedType == kT1Type)
+        *claim = t1->m_ws31600.fld_ws316_claim.value();
+    else if (changedType == link.formType)
+        t1->m_ws31600.fld_ws316_claim = claim->value();
 }
 
 CTaxData_Form* CProvPluginManager::keptForm(int type) const

@@ -48,6 +48,14 @@ struct ProvBracket
     double taxBelow;
 };
 
+// A check box of one of the plug-in's forms by persistent name
+// ("worksheet.field" for a worksheet's).
+struct ProvFlagField
+{
+    int formType = 0;
+    const char* field = nullptr;
+};
+
 // Everything a province gives its manager as data.
 struct ProvPluginTables
 {
@@ -57,6 +65,8 @@ struct ProvPluginTables
     std::vector<ProvAmountCode> amounts;  // read as double
     std::vector<ProvAmountCode> flags;    // read as int
     CTaxData_Form* (*makeWizard)() = nullptr;
+    // The 428's disability claim, kept equal to the claim of T1 line 31600 (none: not linked).
+    ProvFlagField disabilityClaim;
 };
 
 // Base of every province plug-in's manager: the form factory and the forms it
@@ -78,6 +88,9 @@ public:
     CTaxData_Form* NewWizardData() override;
     bool FreeWizardData() override;
     void initTaxStairs() override;
+    // The disability claims of the T1 and of the 428 (tables().disabilityClaim)
+    // follow whichever of the two forms the user changed last.
+    void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
     bool getProvAmountClaimed(int lineCode, double& value) override;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvincialTaxManager::getProvAmountClaimed;

@@ -3,17 +3,15 @@
 
 namespace ProvPoliticalCredit {
 
-double credit(const Scale& scale, double contributions)
+double credit(double contributions, const Band* bands, std::size_t count, double max)
 {
-    double total = 0.0;
-    double from = 0.0;
-    for (const Band& b : scale.bands) {
-        if (contributions <= from)
-            break;
-        total += (std::min(contributions, b.upTo) - from) * b.rate;
-        from = b.upTo;
-    }
-    return std::min(total, scale.max);
+    if (contributions <= 0.0 || count == 0)
+        return 0.0;
+    const Band* band = bands;
+    for (std::size_t i = 1; i < count; ++i)
+        if (contributions > bands[i].from)
+            band = &bands[i];
+    return std::min(max, band->creditBelow + band->rate * (contributions - band->from));
 }
 
 } // namespace ProvPoliticalCredit

@@ -1,23 +1,28 @@
 #pragma once
-#include <vector>
+#include <array>
+#include <cstddef>
 
-// A province's political contribution credit: a rate on each band of the
-// contributions, at most a maximum. The province gives its scale as data.
+// The political contribution credit of a province's form 428: a share of the
+// contributions band by band, at most the province's maximum.
 namespace ProvPoliticalCredit {
 
+// Contributions above `from` earn `rate` on the part above it, plus
+// `creditBelow` for everything up to `from`.
 struct Band
 {
-    double upTo;  // contributions up to this amount (from the previous band's top)
-    double rate;  // credited at this rate
+    double from;
+    double rate;
+    double creditBelow;
 };
 
-struct Scale
+// The credit on the contributions (none for a negative amount); bands in
+// ascending order, the first from 0.
+double credit(double contributions, const Band* bands, std::size_t count, double max);
+
+template <std::size_t N>
+double credit(double contributions, const std::array<Band, N>& bands, double max)
 {
-    std::vector<Band> bands;  // in rising order
-    double max;               // the most the credit can be
-};
-
-// The credit on the contributions (none below 0).
-double credit(const Scale& scale, double contributions);
+    return credit(contributions, bands.data(), N, max);
+}
 
 } // namespace ProvPoliticalCredit

@@ -2,6 +2,7 @@
 #include "CProvincialTaxManager.h"
 #include "ProvReturnFacts.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch2.h"
 
 namespace ProvSpouseExchange {
 
@@ -40,6 +41,26 @@ PartnerCreditAmounts PartnerCreditAmounts::readFor(CProvincialTaxManager& partne
     if (own.shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
         a.age = ownFacts.toCanada(a.age);
     return a;
+}
+
+Schedule2Facts Schedule2Facts::read(const TaxData_T1New& t1, const TaxData_Sch2* sch2, CProvincialTaxManager& manager)
+{
+    Schedule2Facts f;
+    f.spouse65OrOver = t1.IsSpouseAgeNotUnder65();
+    f.spouse18OrOver = t1.IsSpouseAgeNotUnder18();
+    f.spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    f.canClaim = t1.canClaimSch2();
+    f.line2 = sch2 ? sch2->fld_355.value() : 0.0;
+    f.line6 = manager.CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, f.spouseTax);
+    return f;
+}
+
+double Schedule2Facts::spouseAgeAmount(const ProvCreditAmounts& a, bool spouse65OrOver, double spouseNetIncome,
+                                       double daysInYear)
+{
+    const int days = int(daysInYear);
+    return TaxData_T1New::CalculateAgeAmount(spouse65OrOver, spouseNetIncome, days, days, a.ageMax, a.ageThreshold,
+                                             a.ageRate);
 }
 
 SpouseIncomeLines SpouseIncomeLines::fromPartnerReturn(const TaxData_T1New& partner)

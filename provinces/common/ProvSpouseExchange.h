@@ -1,6 +1,8 @@
 #pragma once
+#include "ProvCreditAmounts.h"
 
 class CProvincialTaxManager;
+class TaxData_Sch2;
 class TaxData_T1New;
 struct ProvReturnFacts;
 
@@ -33,6 +35,27 @@ struct PartnerCreditAmounts
     // immigrant or emigrant.
     static PartnerCreditAmounts readFor(CProvincialTaxManager& partner, const TaxData_T1New& own,
                                         const ProvReturnFacts& ownFacts);
+};
+
+// What a provincial Schedule 2 takes from the person's own return before the
+// couple exchange: the spouse's age and net income as the T1 knows them, whether
+// the schedule may be claimed, line 2 from the federal Schedule 2 and line 6
+// from the spouse's taxable income by the province's brackets.
+struct Schedule2Facts
+{
+    bool spouse65OrOver = false;
+    bool spouse18OrOver = true;
+    double spouseNetIncome = 0.0;  // for the spouse credit, after any entry
+    bool canClaim = false;
+    double line2 = 0.0;            // federal Schedule 2 line 35500, 0 without the schedule
+    double line6 = 0.0;            // the spouse's taxable income for the schedule
+    double spouseTax = 0.0;        // the province's tax on the spouse's taxable income
+
+    static Schedule2Facts read(const TaxData_T1New& t1, const TaxData_Sch2* sch2, CProvincialTaxManager& manager);
+    // The spouse's age amount by the province's figures over the whole year:
+    // line 1 when the spouse's own return does not give it.
+    static double spouseAgeAmount(const ProvCreditAmounts& a, bool spouse65OrOver, double spouseNetIncome,
+                                  double daysInYear);
 };
 
 // The spouse's T1 lines the low-income credits and the trillium benefit use.

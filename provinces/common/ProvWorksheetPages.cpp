@@ -111,6 +111,6 @@ WS58480_DisabilityDepTransfer_tab1::WS58480_DisabilityDepTransfer_tab1(CWSBaseDa
 WS58600_tab1::WS58600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
     : ProvWorksheetPage(record, form, parent, "Tuition and education amounts transferred from a child",
                         {{"fld_transferred", "Amounts the students designated to you", Row::Amount},
-                         {"fld_claim", "Amount claimed", Row::Shown}})
+                         {"fld_claim", "Amount transferred", Row::Shown}})
 {
 }

@@ -1,14 +1,15 @@
 #pragma once
 #include "BaseTaxPage.h"
 #include "PpgWizardPage.h"
-#include <initializer_list>
 #include <list>
+#include <initializer_list>
 #include <vector>
 
 // The pages of the credit worksheets every province's form 428 embeds (age,
 // adoption, infirm dependant and caregiver, disability for self and
-// transferred): one page class that lays out a worksheet's fields from a table
-// of rows and binds them by name, and one thin class per worksheet naming its rows.
+// transferred, tuition transferred from a child): one page class that lays out
+// a worksheet's fields from a table of rows and binds them by name, and one
+// thin class per worksheet naming its rows.
 class ProvWorksheetPage : public PpgWizardPage
 {
     Q_OBJECT
@@ -26,17 +27,6 @@ public:
 private:
     std::vector<Row> m_rows;
 };
-
-// A line with one worksheet per dependant (infirm dependants, caregiver,
-// disability transferred): one new Page per worksheet of the form's array,
-// appended to the list in order; returns the list's size.
-template <class Page, class Worksheet, size_t N>
-int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
-{
-    for (Worksheet& ws : worksheets)
-        pages.push_back(new Page(&ws, page->getForm(), page));
-    return int(pages.size());
-}
 
 // Age amount (line 58080): the worked amount from age and net income.
 class WSAgeAmount_tab1 : public ProvWorksheetPage
@@ -80,9 +70,20 @@ public:
     WS58480_DisabilityDepTransfer_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
 
-// Tuition and education amounts transferred from a child (line 58600).
+// Tuition and education amounts transferred from a child (line 58600): what
+// the students designated, and the claim over the days counted.
 class WS58600_tab1 : public ProvWorksheetPage
 {
 public:
     WS58600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
+
+// One new page of class Page per worksheet of a line that has several (one per
+// dependant), appended in order; returns the list's size.
+template <class Page, class Worksheet, size_t N>
+int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
+{
+    for (Worksheet& ws : worksheets)
+        pages.push_back(new Page(&ws, page->getForm(), page));
+    return int(pages.size());
+}

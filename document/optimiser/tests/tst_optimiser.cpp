@@ -2,6 +2,7 @@
 #include "NumberStair.h"
 #include "SplitSearch.h"
 #include "TaxData_T1New.h"
+#include "d1/TaxData_WS_D1.h"
 #include <QtTest>
 #include <cmath>
 
@@ -40,6 +41,35 @@ struct PensionCouple
         spouse->m_ws11500.fld_ws_otherpension = amount;
         family.Calculate(FROM_FORM, nullptr);
         return family.familyBalance();
+    }
+};
+
+// A married couple with other pension income of 120,000 (the taxpayer) and
+// 40,000 (the spouse), or the other way round; no province, so the stair
+// holds the federal thresholds 55,867, 111,733, 173,205 and 246,752.
+struct IncomeCouple
+{
+    CFamilyTaxData family;
+    TaxData_T1New* mine = new TaxData_T1New;
+    TaxData_T1New* theirs = new TaxData_T1New;
+
+    IncomeCouple(double myIncome, double theirIncome)
+    {
+        int id = 100;
+        for (auto [person, t1, income] : {std::tuple{family.primary(), mine, myIncome},
+                                          std::tuple{family.spouse(), theirs, theirIncome}}) {
+            person->forms.push_back(new STRUCT_FORMDATA_ITEM_2004(FORM_T1, id++, 0, t1));
+            t1->fld_nMaritalStatus = MARITAL_MARRIED;
+            t1->fld_DOB = QDate(1958, 1, 1);
+            t1->m_ws11500.fld_ws_otherpension = income;
+        }
+    }
+    // Interest of the person's own, typed on its worksheet D1.
+    void ownInterest(IndividualTaxData* person, double amount)
+    {
+        auto* d1 = new TaxData_WS_D1;
+        d1->m_wsOtherInterest.fld_ws_9909_2 = amount;
+        person->forms.push_back(new STRUCT_FORMDATA_ITEM_2004(FORM_WS_D1, person->GetNextUniqueID(), 0, d1));
     }
 };
 
@@ -172,6 +202,54 @@ private slots:
         QCOMPARE(other->overwrite.value(), 1);
         QCOMPARE(own->elected.value(), other->elected.value());
         QVERIFY(own->elected.value() >= 0.0 && own->elected.value() <= 20000.0);
+    }
+
+    // Joint interest and taxable capital gains start in halves; the spouse in
+    // the higher bracket then gives its movable amounts, interest first.
+    //  a: joint interest 10,000: 125,000 and 45,000; room to 55,867 is 10,867,
+    //     above 111,733 is 13,267 > room, and the room is above the 5,000 the
+    //     taxpayer can give: all 5,000 moves; the spouse reports 10,000.
+    //  b: joint interest 2,000 and gains 6,000: 124,000 and 44,000; room 11,867,
+    //     above 12,267; the taxpayer gives its 4,000: interest 1,000 first, then
+    //     gains 3,000; the spouse reports 2,000 of interest and 6,000 of gains.
+    //  c: the spouse earns 120,000 and has 3,000 of own interest: 123,000 against
+    //     40,000; above 111,733 is 11,267, not above the room of 15,867, but above
+    //     the 3,000 the spouse can give: the spouse's 3,000 moves to the taxpayer.
+    void interestAndGainsMoveDown_data()
+    {
+        QTest::addColumn<double>("myIncome");
+        QTest::addColumn<double>("theirIncome");
+        QTest::addColumn<double>("theirOwnInterest");
+        QTest::addColumn<double>("jointInterest");
+        QTest::addColumn<double>("jointGain");
+        QTest::addColumn<QList<double>>("lines");  // my 12100, 12700, 26000; theirs
+        QTest::newRow("a: joint interest") << 120000.0 << 40000.0 << 0.0 << 10000.0 << 0.0
+            << QList<double>{0.0, 0.0, 120000.0, 10000.0, 0.0, 50000.0};
+        QTest::newRow("b: interest, then gains") << 120000.0 << 40000.0 << 0.0 << 2000.0 << 6000.0
+            << QList<double>{0.0, 0.0, 120000.0, 2000.0, 6000.0, 48000.0};
+        QTest::newRow("c: the spouse gives its own") << 40000.0 << 120000.0 << 3000.0 << 0.0 << 0.0
+            << QList<double>{3000.0, 0.0, 43000.0, 0.0, 0.0, 120000.0};
+    }
+    void interestAndGainsMoveDown()
+    {
+        QFETCH(double, myIncome);
+        QFETCH(double, theirIncome);
+        QFETCH(double, theirOwnInterest);
+        QFETCH(double, jointInterest);
+        QFETCH(double, jointGain);
+        QFETCH(QList<double>, lines);
+        IncomeCouple couple(myIncome, theirIncome);
+        if (theirOwnInterest != 0.0)
+            couple.ownInterest(couple.family.spouse(), theirOwnInterest);
+        ShareableAmounts shares;
+        shares.spouseInterest = theirOwnInterest;
+        shares.jointInterest = jointInterest;
+        shares.jointCapGain = jointGain;
+        couple.family.DoCoupledReturnOptimize(shares);
+        const QList<double> got{couple.mine->fld_121.value(), couple.mine->fld_127.value(),
+                                couple.mine->fld_260.value(), couple.theirs->fld_121.value(),
+                                couple.theirs->fld_127.value(), couple.theirs->fld_260.value()};
+        QCOMPARE(got, lines);
     }
 
     void optimiserLeavesASingleReturnAlone()

@@ -187,6 +187,13 @@ void TestT1Validate::validate_data()
             t.m_wsSpouseInc.fld_5263 = 20000;
             t.m_wsSpouseInc.fld_5267 = 9999;
         }, {"The sum of field 52630 and 52670 of spouse's income must equal spouse's net income in spouse's income support dialog."});
+    row("emigrant, spouse income split off by one dollar", [](TaxData_T1New& t) {
+            marriedTo(t, "130692544");
+            t.fld_DODepart = QDate(2024, 9, 1);
+            t.m_wsSpouseInc.fld_SpouseIncomeLine236 = 30000;
+            t.m_wsSpouseInc.fld_5263 = 20000;
+            t.m_wsSpouseInc.fld_5267 = 9999;
+        }, {"The sum of field 52630 and 52670 of spouse's income must equal spouse's net income in spouse's income support dialog."});
 
     // Mailing address
     row("foreign address in CAN", [](TaxData_T1New& t) { t.fld_bUseForeignAddr = 1; t.fld_CountryCode3 = "can"; },

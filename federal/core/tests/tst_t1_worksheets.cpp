@@ -118,6 +118,17 @@ private slots:
         QCOMPARE_MONEY(ws.fld_loggingtax, 30000);
         // min(30000 x 0.066667, 30000 x 0.666667)
         QCOMPARE_MONEY(ws.credit(), 2000.01);
+        // Income 30,000 and tax 1,000: min(2,000.01, 666.667) = 666.67.
+        ws.fld_loggingtax = 1000;
+        ws.Calculate();
+        QCOMPARE_MONEY(ws.credit(), 666.67);
+        // Negative entries count as 0: no credit.
+        ws.fld_loggingincome = -500;
+        ws.fld_loggingtax = 200;
+        ws.Calculate();
+        QCOMPARE_MONEY(ws.fld_loggingincome, 0);
+        QCOMPARE_MONEY(ws.fld_loggingtax, 0);
+        QCOMPARE_MONEY(ws.credit(), 0);
     }
 
     void farmLossLimit()
@@ -208,10 +219,15 @@ private slots:
         income.fld_ws_nbincome_fromslip = -100;
         income.Calculate();
         QCOMPARE_MONEY(income.fld_nbincome_total, 0);
+        // Foreign tax paid below 0 would be a negative credit on T2209 line 1:
+        // the total is 0, and a negative slip amount only lowers the other tax.
         DataWST2209F431 tax;
         tax.fld_ws_1_fromslip = -100;
         tax.Calculate();
-        QCOMPARE_MONEY(tax.fld_nbtax_total, -100);
+        QCOMPARE_MONEY(tax.fld_nbtax_total, 0);
+        tax.fld_ws_1_other = 250;
+        tax.Calculate();
+        QCOMPARE_MONEY(tax.fld_nbtax_total, 150);
     }
 
     void ineligiblePensionIncome()
@@ -243,6 +259,26 @@ private slots:
         QVERIFY(!ws.validate());
         ws.Calculate();
         QCOMPARE(QString(ws.fld_TPEmail2.str()), QString("ann@y.ca"));
+    }
+
+    // The consent on the identification page: the first address, as typed,
+    // becomes the return's when both boxes agree but for case; a second box
+    // left empty does not agree.
+    void emailConsentOnTheReturn()
+    {
+        TaxData_T1New t1;
+        DataWSTpEmail& ws = t1.m_wsTpEmail;
+        ws.fld_bAgreeTPEmail = 1;
+        ws.fld_TPEmail1 = "A@x.ca";
+        ws.fld_TPEmail2 = "a@x.ca";
+        QVERIFY(ws.validate());
+        t1.CalculateTotalIncome(false);
+        QCOMPARE(QString(t1.fld_TPEmail.str()), QString("A@x.ca"));
+        ws.fld_TPEmail2 = "";
+        QVERIFY(!ws.validate());
+        ws.fld_bAgreeTPEmail = 0;
+        t1.CalculateTotalIncome(false);
+        QVERIFY(t1.fld_TPEmail.str().isEmpty());
     }
 
     void medicalDetail()

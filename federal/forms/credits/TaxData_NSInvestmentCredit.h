@@ -33,6 +33,9 @@ public:
     // The person's age in whole years; the driver sets it before every
     // calculation, and until then it is unknown (-1, which counts as under 19).
     int m_age = -1;
+    // Line 4 came from the province plug-in in the last calculation (the driver
+    // clears it before the plug-in's hook): the page shows it and takes no typing.
+    bool m_taxFromProvince = false;
 
     CFloatField fld_line1;
     CFloatField fld_unused{0.0, 0};

@@ -1,13 +1,13 @@
 #pragma once
-#include "DesignerPage.h"
+#include "NSInvestmentCreditPage.h"
 #include "Nationforms.h"
 #include "ui_TaxForm_T225_tab1.h"
 
 // Form T225: the credit available, the current-year claim, the credit left
 // for other years and the certification date.
-class NATIONFORMS_EXPORT TaxForm_T225_tab1 : public DesignerPage<Ui_TaxForm_T225_tab1>
+class NATIONFORMS_EXPORT TaxForm_T225_tab1 : public NSInvestmentCreditPage<Ui_TaxForm_T225_tab1>
 {
     Q_OBJECT
 public:
-    using DesignerPage::DesignerPage;
+    using NSInvestmentCreditPage::NSInvestmentCreditPage;
 };

@@ -1,8 +1,11 @@
 // The Alberta plug-in loaded by the document, as in the program, with the
 // pages of its forms.
+#include "CalcFixture.h"
+#include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "HostedPages.h"
+#include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "ScriptedPrompts.h"
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "TaxData_NL_Tax.h"
 #include "TaxForm_NL_Tax_tab1.h"
 #include "TaxForm_NL_Tax_tab2.h"
+#include "TaxForm_NL_Tax_tab4.h"
 
 namespace {
 
@@ -61,4 +62,12 @@ int TaxForm_NL_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<P
     if (id == 58480)
         return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
     return int(pages.size());
+}
+
+void TaxForm_NL_Tax_tab4::GetDataFromDoc()
+{
+    BaseTaxPage::GetDataFromDoc();
+    // Only one of a couple claims the reduction; a person alone always does.
+    if (TaxData_NL_Tax* f = formAs<TaxData_NL_Tax>())
+        ui.fld_bClaimLowIncCredit->setEnabled(f->m_facts.hasSpouse);
 }

@@ -69,8 +69,8 @@ private slots:
 void TestNLForms::schedule2WorkedThrough()
 {
     TaxData_NL_Sch2 s;
-    s.canClaim = true;
-    s.spouseIs65OrOlder = true;
+    s.m_facts.canClaim = true;
+    s.m_facts.spouse65OrOver = true;
     s.computedAgeAmount = 6905.0;
     s.fld_2 = 1500.0;
     s.fld_4 = 6000.0;
@@ -106,14 +106,14 @@ void TestNLForms::schedule2WorkedThrough()
 void TestNLForms::schedule2CannotBeClaimed()
 {
     TaxData_NL_Sch2 s;
-    s.canClaim = true;
+    s.m_facts.canClaim = true;
     s.computedAgeAmount = 3000.0;
     s.fld_SpTaxInc = 30000.0;
     s.fld_SpF26000 = 2610.0;
     s.fld_SpF58040 = 10818.0;
     s.Calculate01();
     QCOMPARE_MONEY(s.fld_59120, 19182.0);
-    s.canClaim = false;
+    s.m_facts.canClaim = false;
     s.Calculate01();
     for (CFloatField* f : std::initializer_list<CFloatField*>{&s.fld_1, &s.fld_2, &s.fld_3, &s.fld_4, &s.fld_5,
                                                               &s.fld_SpTaxInc, &s.fld_b4F59120, &s.fld_59120,
@@ -148,7 +148,7 @@ void TestNLForms::schedule2AgeAmountEnteredStandsUpToTheComputedOne()
     QFETCH(double, entered);
     QFETCH(double, line1);
     TaxData_NL_Sch2 s;
-    s.canClaim = true;
+    s.m_facts.canClaim = true;
     s.setCoupledReturn(coupled);
     s.computedAgeAmount = 6905.0;
     s.fld_overwrite_5902 = overwrite;
@@ -161,12 +161,12 @@ void TestNLForms::schedule2AgeAmountEnteredStandsUpToTheComputedOne()
 void TestNLForms::schedule2DisabilityCapByAge()
 {
     TaxData_NL_Sch2 s;
-    s.canClaim = true;
-    s.spouseIs18OrOlder = false;
+    s.m_facts.canClaim = true;
+    s.m_facts.spouse18OrOver = false;
     s.fld_3 = 12000.0;
     s.Calculate01();
     QCOMPARE_MONEY(s.fld_3, 10734.0);
-    s.spouseIs18OrOlder = true;
+    s.m_facts.spouse18OrOver = true;
     s.fld_3 = 12000.0;
     s.Calculate01();
     QCOMPARE_MONEY(s.fld_3, 7299.0);
@@ -186,7 +186,7 @@ void TestNLForms::schedule2FromTheSpouseLines()
     r.t1.m_wsSpouseInc.fld_SpouseIncomeLine260 = 40000.0;
     r.calculate();
     TaxData_NL_Sch2* s = r.manager.nlSch2();
-    QVERIFY(s->canClaim);
+    QVERIFY(s->m_facts.canClaim);
     QCOMPARE_MONEY(s->computedAgeAmount, 6581.30);
     QCOMPARE_MONEY(s->fld_1, 6581.30);
     QCOMPARE_MONEY(s->fld_SpTaxInc, 40000.0);

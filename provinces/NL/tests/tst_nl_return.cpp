@@ -1,5 +1,7 @@
 // The Newfoundland and Labrador plug-in loaded by the document, as in the
 // program, with NL428's pages.
+#include "CalcFixture.h"
+#include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "HostedPages.h"
@@ -184,12 +186,11 @@ void TestNLReturn::nl428PagesEditAndRecalculate()
     QCOMPARE(host.box("fld_NL_tax")->text(), QString("3,706.45"));
     QCOMPARE_MONEY(p.t1()->fld_428, 3706.45);
 
-    // A person alone always claims the low-income reduction: the box comes back ticked.
+    // A person alone always claims the low-income reduction: the box is ticked
+    // and not the user's to change.
     auto* lowIncome = host.pages[3]->findChild<QCheckBox*>("fld_bClaimLowIncCredit");
     QVERIFY(lowIncome && lowIncome->isChecked());
-    lowIncome->setChecked(false);
-    QCOMPARE(host.recalculations, 3);
-    QVERIFY(lowIncome->isChecked());
+    QVERIFY(!lowIncome->isEnabled());
 }
 
 // Whatever an amount box of NL428's pages lets the user type survives the
@@ -199,16 +200,9 @@ void TestNLReturn::nl428PagesEditAndRecalculate()
 void TestNLReturn::typedAmountsAreKept()
 {
     ScriptedPrompts prompts;
-    DocTest::usePluginFolder();
-    auto family = std::make_unique<CFamilyTaxData>();
-    NewReturnAnswers answers;
-    answers.firstName = "Mira";
-    answers.lastName = "Quill";
-    answers.sin = "046 454 286";
-    answers.birthDate = QDate(1980, 5, 17);
-    answers.province = PROV_NL;
+    NewReturnAnswers answers = newReturnAnswers(false, PROV_NL);
     answers.maritalStatus = MARITAL_MARRIED;
-    family->NewData(answers);
+    auto family = newFamily(answers);
     IndividualTaxData& p = *family->primary();
     addEmployment(p, 60000.0, 3361.75, 996.0);
     QVERIFY(calculateFamily(*family));
@@ -217,6 +211,15 @@ void TestNLReturn::typedAmountsAreKept()
     typing.typed.sort();
     QCOMPARE(typing.typed, (QStringList{"fld_6175", "fld_6186", "fld_6190", "fld_unused_vctc"}));
     QCOMPARE(typing.lost, QStringList());
+
+    // With a spouse the claim of the low-income reduction is the user's: claiming
+    // it takes nothing over from the spouse.
+    amount(nl428(p), "fld_6186") = 200.0;
+    auto* claim = host.pages[3]->findChild<QCheckBox*>("fld_bClaimLowIncCredit");
+    QVERIFY(claim && claim->isEnabled() && !claim->isChecked());
+    claim->setChecked(true);
+    QVERIFY(claim->isChecked());
+    QCOMPARE_MONEY(amount(nl428(p), "fld_6186"), 0.0);
 }
 
 void TestNLReturn::worksheetsOpenByLine()

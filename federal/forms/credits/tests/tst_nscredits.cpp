@@ -180,6 +180,12 @@ private slots:
         QCOMPARE(amountBox(pages, "fld_Claim")->text(), QStringLiteral("20,000.00"));
         QCOMPARE(amountBox(pages, QString::fromLatin1(form->rules().line1Name))->text(),
                  type == FORM_T224 ? QStringLiteral("75,000.00") : QStringLiteral("250,000.00"));
+        QVERIFY(!amountBox(pages, "fld_line2")->isReadOnly());
+        // Filled by the Nova Scotia plug-in: shown, not typed.
+        form->m_taxFromProvince = true;
+        page.GetDataFromDoc();
+        QVERIFY(amountBox(pages, "fld_line2")->isReadOnly());
+        QVERIFY(!amountBox(pages, "fld_line2")->toolTip().isEmpty());
     }
 };
 

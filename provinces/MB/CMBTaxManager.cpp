@@ -1,0 +1,228 @@
+#include "CMBTaxManager.h"
+#include "CTaxData_T1299.h"
+#include "CTaxData_T4164.h"
+#include "CWizData_MB.h"
+#include "ManitobaFigures2024.h"
+#include "ProvChecks.h"
+#include "TaxData_MB_428A.h"
+#include "TaxData_MB_Credit.h"
+#include "TaxData_MB_Sch11.h"
+#include "TaxData_MB_Sch2.h"
+#include "TaxData_MB_Tax.h"
+#include "TaxData_T1005.h"
+#include "TaxData_T1241New.h"
+#include "TaxData_T1256New.h"
+#include "TaxData_T1256_1.h"
+#include "TaxData_T1256_2.h"
+#include "TaxData_T1294.h"
+#include "TaxData_T1New.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+// Line codes of the amounts the spouse's manager and the program read.
+constexpr int kSocialAssistanceCode = 14501;
+constexpr int kSeparatedAddressCode = 6089;
+constexpr int kTuitionTransferredCode = 5920;
+
+ProvPluginTables manitobaTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_MB_Tax::kType, "MB428", "Manitoba Tax", true, false, true, 0, &make<TaxData_MB_Tax>},
+        {TaxData_MB_Credit::kType, "MB479", "Manitoba Credits", true, false, false, 0, &make<TaxData_MB_Credit>},
+        {TaxData_MB_428A::kType, "MB428-A", "Manitoba Family Tax Benefit", true, false, false, 0,
+         &make<TaxData_MB_428A>},
+        {TaxData_MB_Sch2::kType, "MB Schedule 2", "Manitoba Amounts Transferred From Your Spouse or Common-Law Partner",
+         false, true, false, FORM_SCH2, &make<TaxData_MB_Sch2>},
+        {TaxData_MB_Sch11::kType, "MB Schedule 11", "Manitoba Tuition and Education Amounts", false, true, false, 11,
+         &make<TaxData_MB_Sch11>},
+        {TaxData_T1241New::kType, "T1241", "Manitoba Mineral Exploration Tax Credit", false, true, false, 0,
+         &make<TaxData_T1241New>},
+        {TaxData_T1256New::kType, "T1256", "Manitoba Community Enterprise Development Tax Credit", false, true, false,
+         0, &make<TaxData_T1256New>},
+        {TaxData_T1256_1::kType, "T1256-1", "Manitoba Small Business Venture Capital Tax Credit", false, true, false,
+         0, &make<TaxData_T1256_1>},
+        {TaxData_T1256_2::kType, "T1256-2", "Manitoba Employee Share Purchase Tax Credit", false, true, false, 0,
+         &make<TaxData_T1256_2>},
+        {TaxData_T1294::kType, "T1294", "Manitoba Green Energy Equipment Tax Credit", false, true, false, 0,
+         &make<TaxData_T1294>},
+        {CTaxData_T1299::kType, "T1299", "Manitoba Book Publishing Tax Credit", false, true, false, 0,
+         &make<CTaxData_T1299>},
+        // Ended: load from a stored return, never offered.
+        {CTaxData_T4164::kType, "T4164", "Manitoba Odour-Control Tax Credit (ended)", false, false, false, 0,
+         &make<CTaxData_T4164>},
+        {TaxData_T1005::kType, "T1005", "Manitoba Tuition Fee Income Tax Rebate (ended after 2017)", false, false,
+         false, 0, &make<TaxData_T1005>},
+    };
+    t.brackets.assign(Manitoba2024::kBrackets.begin(), Manitoba2024::kBrackets.end());
+    constexpr int mb428 = TaxData_MB_Tax::kType;
+    constexpr int mbSch11 = TaxData_MB_Sch11::kType;
+    t.amounts = {
+        {5804, mb428, "fld_base_amount"},
+        {5808, mb428, "fld_age_amount"},
+        {5824, mb428, "fld_cpp_emp"},
+        {5824269, mb428, "fld_cpp_emp_rc269"},
+        {5828, mb428, "fld_cpp_self"},
+        {5829, mb428, "fld_5829"},
+        {5830, mb428, "fld_5830"},
+        {5832, mb428, "fld_ei"},
+        {5833, mb428, "fld_adoption"},
+        {5836, mb428, "fld_pension_inc"},
+        {5839, mb428, "fld_5839"},
+        {5841, mb428, "fld_5841"},
+        {5844, mb428, "fld_disability"},
+        {5845, mb428, "fld_5845"},
+        {5856, mb428, "fld_tuition"},
+        {583301, mb428, "fld_ws58330.fld_child1"},
+        {583302, mb428, "fld_ws58330.fld_child2"},
+        {583303, mb428, "fld_ws58330.fld_child3"},
+        {583304, mb428, "fld_ws58330.fld_child4"},
+        {583305, mb428, "fld_ws58330.fld_child5"},
+        {583306, mb428, "fld_ws58330.fld_child6"},
+        {kTuitionTransferredCode, mbSch11, "fld_20"},
+        {11001, mbSch11, "fld_1", true},
+    };
+    constexpr int mb479 = TaxData_MB_Credit::kType;
+    t.flags = {
+        {609001, mb479, "fld_bClaimPersonCredit", false, true},
+        {611001, mb479, "fld_bClaimEduCredit", false, true},
+        {612001, mb479, "fld_bClaimSchCredit", false, true},
+    };
+    t.makeWizard = &make<CWizData_MB>;
+    return t;
+}
+
+} // namespace
+
+CMBTaxManager::CMBTaxManager() : CProvPluginManager(PROV_MB, manitobaTables()) {}
+
+TaxData_MB_Tax* CMBTaxManager::mb428() const { return kept<TaxData_MB_Tax>(TaxData_MB_Tax::kType); }
+TaxData_MB_428A* CMBTaxManager::mb428A() const { return kept<TaxData_MB_428A>(TaxData_MB_428A::kType); }
+TaxData_MB_Credit* CMBTaxManager::mb479() const { return kept<TaxData_MB_Credit>(TaxData_MB_Credit::kType); }
+TaxData_MB_Sch2* CMBTaxManager::mbSch2() const { return kept<TaxData_MB_Sch2>(TaxData_MB_Sch2::kType); }
+TaxData_MB_Sch11* CMBTaxManager::mbSch11() const { return kept<TaxData_MB_Sch11>(TaxData_MB_Sch11::kType); }
+TaxData_T1241New* CMBTaxManager::t1241() const { return kept<TaxData_T1241New>(TaxData_T1241New::kType); }
+TaxData_T1256New* CMBTaxManager::t1256() const { return kept<TaxData_T1256New>(TaxData_T1256New::kType); }
+TaxData_T1256_1* CMBTaxManager::t1256_1() const { return kept<TaxData_T1256_1>(TaxData_T1256_1::kType); }
+TaxData_T1256_2* CMBTaxManager::t1256_2() const { return kept<TaxData_T1256_2>(TaxData_T1256_2::kType); }
+TaxData_T1005* CMBTaxManager::t1005() const { return kept<TaxData_T1005>(TaxData_T1005::kType); }
+TaxData_T1294* CMBTaxManager::t1294() const { return kept<TaxData_T1294>(TaxData_T1294::kType); }
+CTaxData_T1299* CMBTaxManager::t1299() const { return kept<CTaxData_T1299>(CTaxData_T1299::kType); }
+CWizData_MB* CMBTaxManager::manitobaWizard() const { return dynamic_cast<CWizData_MB*>(wizard()); }
+
+void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5*)
+{
+    TaxData_MB_Credit* credit = mb479();
+    if (!credit)
+        return;
+    credit->fld_bClaimPersonCredit = 1;
+    // The property credits are the household's: a single person claims them by default.
+    if (t1 && !t1->HasSpouse()) {
+        credit->fld_bClaimEduCredit = 1;
+        credit->fld_bClaimSchCredit = 1;
+    }
+}
+
+void CMBTaxManager::ReadDataFromWizards()
+{
+    CWizData_MB* wiz = manitobaWizard();
+    if (!wiz)
+        return;
+    if (TaxData_MB_Credit* credit = mb479()) {
+        credit->fld_6095 = wiz->m_dDisabilityClaims.value();
+        credit->fld_bClaimPersonCredit = wiz->m_bClaimPersonCredit.value();
+        credit->fld_6097 = wiz->m_dDisabledDeps18.value();
+        credit->fld_bClaimEduCredit = wiz->m_bClaimEduCredit.value();
+        credit->fld_6099 = wiz->m_dChildren18.value();
+        credit->fld_bClaimSchCredit = wiz->m_bClaimSchCredit.value();
+        credit->fld_61120 = wiz->m_dSchoolTaxes.value();
+        credit->fld_61140 = wiz->m_dEduCreditAdvance.value();
+    }
+    if (TaxData_MB_428A* benefit = mb428A()) {
+        benefit->fld_60720 = wiz->m_dFamilyDisabilityClaims.value();
+        benefit->fld_60740 = wiz->m_dFamilyDisabledDeps18.value();
+        benefit->fld_60760 = wiz->m_dFamilyChildren.value();
+    }
+    if (TaxData_MB_Tax* f = mb428()) {
+        f->fld_61794 = wiz->m_dPoliticalContributions.value();
+        f->fld_60800 = wiz->m_dLabourFundCredit.value();
+    }
+}
+
+void CMBTaxManager::WriteDataToWizards()
+{
+    CWizData_MB* wiz = manitobaWizard();
+    if (!wiz)
+        return;
+    if (TaxData_MB_Credit* credit = mb479()) {
+        wiz->m_dDisabilityClaims = credit->fld_6095.value();
+        wiz->m_bClaimPersonCredit = credit->fld_bClaimPersonCredit.value();
+        wiz->m_dDisabledDeps18 = credit->fld_6097.value();
+        wiz->m_bClaimEduCredit = credit->fld_bClaimEduCredit.value();
+        wiz->m_dChildren18 = credit->fld_6099.value();
+        wiz->m_bClaimSchCredit = credit->fld_bClaimSchCredit.value();
+        wiz->m_dSchoolTaxes = credit->fld_61120.value();
+        wiz->m_dEduCreditAdvance = credit->fld_61140.value();
+    }
+    if (TaxData_MB_428A* benefit = mb428A()) {
+        wiz->m_dFamilyDisabilityClaims = benefit->fld_60720.value();
+        wiz->m_dFamilyDisabledDeps18 = benefit->fld_60740.value();
+        wiz->m_dFamilyChildren = benefit->fld_60760.value();
+    }
+    if (TaxData_MB_Tax* f = mb428()) {
+        wiz->m_dPoliticalContributions = f->fld_61794.value();
+        wiz->m_dLabourFundCredit = f->fld_60800.value();
+    }
+}
+
+// ---- amounts by line code ----
+
+bool CMBTaxManager::getProvAmountClaimed(int lineCode, double& value)
+{
+    // The spouse's couple check counts a missing Schedule 11 as no transfer.
+    if (lineCode == kTuitionTransferredCode && !mbSch11()) {
+        value = 0.0;
+        return true;
+    }
+    return CProvPluginManager::getProvAmountClaimed(lineCode, value);
+}
+
+bool CMBTaxManager::getProvAmountClaimed(int lineCode, int& value)
+{
+    if (lineCode == kSocialAssistanceCode) {
+        TaxData_MB_Credit* credit = mb479();
+        if (!credit)
+            return false;
+        value = credit->m_bSocialAssistance ? 1 : 0;
+        return true;
+    }
+    // A code Manitoba does not answer leaves the value as it was.
+    const int given = value;
+    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
+        return true;
+    value = given;
+    return false;
+}
+
+bool CMBTaxManager::getProvAmountClaimed(int lineCode, CString& value)
+{
+    value.clear();
+    TaxData_MB_Credit* credit = mb479();
+    if (lineCode != kSeparatedAddressCode || !credit)
+        return false;
+    value = credit->fld_6089.str();
+    return true;
+}
+
+bool CMBTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_MB_Tax* f = mb428();
+    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include "ProvPluginManager.h"
+
+class TaxData_MB_Tax;
+class TaxData_MB_428A;
+class TaxData_MB_Credit;
+class TaxData_MB_Sch2;
+class TaxData_MB_Sch11;
+class TaxData_T1241New;
+class TaxData_T1256New;
+class TaxData_T1256_1;
+class TaxData_T1256_2;
+class TaxData_T1005;
+class TaxData_T1294;
+class CTaxData_T1299;
+class CWizData_MB;
+
+// The Manitoba plug-in's manager: Manitoba's tables (forms, brackets, amounts
+// by line code) for the shared base, and the calculation hooks, spouse
+// exchanges, checks and summary lines of a Manitoba return
+// (CMBTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp).
+class CMBTaxManager : public CProvPluginManager
+{
+public:
+    CMBTaxManager();
+
+    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
+    void ReadDataFromWizards() override;
+    void WriteDataToWizards() override;
+    void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
+    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
+                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
+                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
+                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
+    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
+                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
+                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
+                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
+    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
+                        const std::list<TaxData_T2209_2036*>& t2209) override;
+    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
+    bool getProvAmountClaimed(int lineCode, double& value) override;
+    bool getProvAmountClaimed(int lineCode, int& value) override;
+    bool getProvAmountClaimed(int lineCode, CString& value) override;
+    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
+                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
+    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
+    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
+    bool IsNonRefTaxCreditAllUsed() override;
+
+    // The Manitoba lines of the return summary, written by persistent name.
+    void writeSummaryBlock(CTaxData_Form& summary);
+
+    TaxData_MB_Tax* mb428() const;
+    TaxData_MB_428A* mb428A() const;
+    TaxData_MB_Credit* mb479() const;
+    TaxData_MB_Sch2* mbSch2() const;
+    TaxData_MB_Sch11* mbSch11() const;
+    TaxData_T1241New* t1241() const;
+    TaxData_T1256New* t1256() const;
+    TaxData_T1256_1* t1256_1() const;
+    TaxData_T1256_2* t1256_2() const;
+    TaxData_T1005* t1005() const;
+    TaxData_T1294* t1294() const;
+    CTaxData_T1299* t1299() const;
+    CWizData_MB* manitobaWizard() const;
+
+private:
+    void fillManitobaSchedule11(TaxData_Sch11* sch11, TaxData_T1206New* t1206);
+    void fillManitobaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
+    void fillFamilyTaxBenefit(TaxData_T1New& t1);
+    void claimInvestmentCredits();
+    void fillCreditInputs(TaxData_T1New& t1, TaxData_Sch5* sch5);
+    void fillCreditsFromOtherForms(TaxData_T1New& t1);
+};

@@ -1,0 +1,64 @@
+// The Manitoba lines of the return summary, copied from the Manitoba forms after
+// the calculation under the names every province shares.
+#include "CMBTaxManager.h"
+#include "ProvSummary.h"
+#include "TaxData_MB_Credit.h"
+#include "TaxData_MB_Sch11.h"
+#include "TaxData_MB_Sch2.h"
+#include "TaxData_MB_Tax.h"
+
+using namespace ProvSummary;
+
+void CMBTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+{
+    if (CTaxData_Form* summary = form(t1ks))
+        writeSummaryBlock(*summary);
+}
+
+// A block whose form the return does not hold leaves its lines as they were,
+// except the unused tuition, which is 0 without Manitoba Schedule 11.
+void CMBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+{
+    if (TaxData_MB_Tax* f = mb428()) {
+        copy(summary, *f,
+             {{"fld_5804", "fld_base_amount"}, {"fld_5808", "fld_age_amount"}, {"fld_5812", "fld_spouse_amount"},
+              {"fld_5816", "fld_dep_amount"}, {"fld_5820", "fld_infirmdep_amount"}, {"fld_5824", "fld_cpp_emp"},
+              {"fld_5828", "fld_cpp_self"}, {"fld_5832", "fld_ei"}, {"fld_5829", "fld_5829"},
+              {"fld_5838", "fld_5839"}, {"fld_5833", "fld_adoption"}, {"fld_5836", "fld_pension_inc"},
+              {"fld_5840", "fld_caregiver"}, {"fld_5844", "fld_disability"}, {"fld_5848", "fld_disability_transfer"},
+              {"fld_5852", "fld_studentloan"}, {"fld_5856", "fld_tuition"}, {"fld_5860", "fld_5860"},
+              {"fld_5864", "fld_spouse_transfer"}, {"fld_5868", "fld_medexpense"}, {"fld_5872", "fld_5872"},
+              {"fld_5876", "fld_5876"}, {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"}, {"fld_5896", "fld_5896"},
+              {"fld_6150", "fld_6150"}, {"fld_6080", "fld_60800"}});
+        set(summary, "fld_6081", 0.0);
+        copy(summary, *f, {{"fld_6083", "fld_60920"}, {"fld_6085", "fld_60830"}, {"fld_6140", "fld_61794"}});
+    }
+    if (TaxData_MB_Credit* credit = mb479()) {
+        setZero(summary, {"fld_6033", "fld_6035", "fld_6049", "fld_6050", "fld_6051", "fld_6053", "fld_6054"});
+        set(summary, "fld_6089", credit->fld_6089.str().trimmed().isEmpty() ? 0.0 : 1.0);
+        copy(summary, *credit,
+             {{"fld_6090", "fld_60900"}, {"fld_6095", "fld_6095"}, {"fld_6097", "fld_6097"}, {"fld_6099", "fld_6099"}});
+        set(summary, "fld_6110", 0.0);
+        copy(summary, *credit,
+             {{"fld_6105", "fld_61050"}, {"fld_6112", "fld_61120"}, {"fld_6114", "fld_61140"},
+              {"fld_6116", "fld_61160"}});
+        set(summary, "fld_6122", 0.0);
+        copy(summary, *credit, {{"fld_6120", "fld_61200"}});
+        set(summary, "fld_6126", 0.0);
+        copy(summary, *credit, {{"fld_6124", "fld_61240"}});
+        set(summary, "fld_6326", -1.0);
+        set(summary, "fld_6130", credit->fld_61255.value());
+        setText(summary, "fld_6327", CString());
+        setZero(summary, {"fld_6328", "fld_6329"});
+    }
+    if (TaxData_MB_Sch2* s2 = mbSch2()) {
+        setZero(summary, {"fld_5901", "fld_5903"});
+        copy(summary, *s2,
+             {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
+              {"fld_5912", "fld_59120"}});
+    }
+    TaxData_MB_Sch11* s11 = mbSch11();
+    if (s11)
+        copy(summary, *s11, {{"fld_5914", "fld_2"}, {"fld_5916", "fld_3"}, {"fld_5918", "fld_4"}, {"fld_5920", "fld_20"}});
+    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_21.value() : 0.0);
+}

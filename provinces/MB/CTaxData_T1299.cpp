@@ -1,0 +1,41 @@
+#include "CTaxData_T1299.h"
+#include "ManitobaFigures2024.h"
+#include "Money.h"
+#include <algorithm>
+
+using namespace Manitoba2024;
+
+CTaxData_T1299::CTaxData_T1299() : CTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    addFields({QL_FIELD(fld_name), QL_FIELD(fld_SIN), QL_FIELD(fld_businame), QL_FIELD(fld_addr),
+               QL_FIELD(fld_salary), QL_FIELD(fld_feepaid), QL_FIELD(fld_feerate), QL_FIELD(fld_allowable_amount),
+               QL_FIELD(fld_allowable_amount_1), QL_FIELD(fld_total_cost), QL_FIELD(fld_pages1),
+               QL_FIELD(fld_pages2), QL_FIELD(fld_line8), QL_FIELD(fld_line8_1), QL_FIELD(fld_line9),
+               QL_FIELD(fld_money_inadv), QL_FIELD(fld_b4_rate), QL_FIELD(fld_after_rate),
+               QL_FIELD(fld_print_cost2), QL_FIELD(fld_print_bonus), QL_FIELD(fld_print_bonus_1),
+               QL_FIELD(fld_credit)});
+}
+
+long CTaxData_T1299::Calculate()
+{
+    fld_feerate = kBookContractedLabourRate;                                     // line 3
+    fld_allowable_amount = fld_feerate * fld_feepaid;                            // line 4
+    fld_total_cost = fld_salary + fld_allowable_amount;                          // line 5
+    fld_line8 = div(fld_pages1, fld_pages2) * fld_total_cost;                    // line 9
+    fld_b4_rate = fld_line8 + fld_money_inadv;                                   // line 11
+    fld_after_rate = std::min(kBookLabourCreditMax, kBookLabourRate * fld_b4_rate);  // line 13
+    fld_print_bonus = kBookPrintingBonusRate * fld_print_cost2;                  // line 16
+    fld_credit = fld_after_rate + fld_print_bonus;                               // line 17
+    return 0;
+}
+
+bool CTaxData_T1299::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return false; }
+
+int CTaxData_T1299::Validate(unsigned char, std::list<CString>& messages)
+{
+    if (getMainTaxProvince() == PROV_MB)
+        return 0;
+    messages.push_back(
+        CString("This tax form or schedule can not be used if the tax payer's year end residence is not Manitoba."));
+    return 1;
+}

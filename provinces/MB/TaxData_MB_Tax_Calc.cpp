@@ -1,0 +1,160 @@
+// MB428 line by line. The manager has set the inputs (the T1's lines, the other
+// forms' results and m_facts) before each step; see TaxData_MB_Tax.h for the order.
+#include "ManitobaFigures2024.h"
+#include "Money.h"
+#include "Prov428Credits.h"
+#include "ProvChecks.h"
+#include "TaxData_MB_Tax.h"
+#include <algorithm>
+
+using namespace Manitoba2024;
+namespace Credits = Prov428Credits;
+
+using ProvField::atLeastZero;
+using ProvField::setZero;
+
+namespace {
+
+// Line 58200 is worked as the caregiver line is, on its own income end and maximum.
+ProvCreditAmounts infirmDependantFigures()
+{
+    ProvCreditAmounts a = kCredits;
+    a.caregiverBase = kInfirmIncomeEnd;
+    a.caregiverMax = kInfirmMax;
+    return a;
+}
+
+} // namespace
+
+bool TaxData_MB_Tax::inManitoba() const { return getMainTaxProvince() == PROV_MB; }
+
+double TaxData_MB_Tax::politicalContributionCredit(double contributions)
+{
+    const double c = atLeastZero(contributions);
+    const double firstBand = kPolFirstRate * kPolFirstTop;                                  // 300
+    const double secondBand = firstBand + kPolSecondRate * (kPolSecondTop - kPolFirstTop);  // 475
+    if (c <= kPolFirstTop)
+        return kPolFirstRate * c;
+    if (c <= kPolSecondTop)
+        return firstBand + kPolSecondRate * (c - kPolFirstTop);
+    if (c <= kPolThirdTop)
+        return std::min(kPolMaxCredit, secondBand + kPolThirdRate * (c - kPolSecondTop));
+    return kPolMaxCredit;
+}
+
+void TaxData_MB_Tax::CalculateBeforeS11()
+{
+    const ProvReturnFacts& f = m_facts;
+    const DependantInfoStruct* deps = GetDepInfo();
+
+    // Part A
+    fld_t1_260_1 = fld_t1_260.value();                // line 2
+    fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
+    fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
+    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;  // line 8
+
+    // Part B
+    fld_base_amount = Credits::basicPersonal(kCredits, f);            // line 9
+    fld_age_amount = Credits::ageAmount(fld_5808, kCredits, f);       // line 10
+    if (!f.hasSpouse && !f.maritalChange)
+        fld_bclaimspouseamount = false;
+    double spouseBase = 0.0;
+    fld_spouse_amount = Credits::spouseAmount(kCredits, f, fld_bclaimspouseamount.isChecked(), fld_Spouse236FromT1,
+                                              spouseBase);           // line 13
+    fld_spouse_base_amt = spouseBase;                                 // line 11
+    const double dependant = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, f, deps);
+    fld_dep_base_amt = fld_5816_dep.baseAmount();                     // line 14
+    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();             // line 15
+    fld_dep_amount = f.toPeriod(dependant);                           // line 16
+    fld_infirmdep_amount = Credits::caregiver(fld_5820_dep, kDependantWorksheets, fld_5816_dep,
+                                              infirmDependantFigures(), f, deps);  // line 17
+    fld_after_58200 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount
+                      + fld_infirmdep_amount;                         // line 18
+    fld_caregiver = Credits::caregiver(fld_5840_dep, kDependantWorksheets, fld_5816_dep, kCredits, f,
+                                       deps);                         // line 32
+    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, f);  // line 34
+    fld_disability_transfer =
+        Credits::disabilityTransfer(fld_5848_dep, kDependantWorksheets, kCredits, f, deps);  // line 35
+}
+
+void TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
+{
+    const ProvReturnFacts& f = m_facts;
+    const bool manitoba = inManitoba();
+    fld_adoption = manitoba ? Credits::adoption(fld_ws58330, kCredits) : 0.0;  // line 27
+
+    // Medical expenses, lines 43 to 50
+    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);          // line 46
+    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);          // line 47
+    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);           // line 48
+    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                       // line 50
+
+    // Only a Manitoba resident at the end of the year claims these.
+    if (!manitoba)
+        setZero({&fld_5830, &fld_5845, &fld_5839, &fld_5841, &fld_adoption, &fld_pension_inc});
+    fld_5860 = atLeastZero(fld_ws_58600.Calculate(div(f.daysBasic, f.daysInYear)));  // line 39
+
+    fld_after_58330 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829 + fld_5830 + fld_5845
+                      + fld_5839 + fld_5841 + fld_adoption;                                  // line 28
+    fld_b4_58360 = fld_after_58200 + fld_after_58330;                                       // line 29
+    fld_b4_58360_1 = fld_b4_58360.value();                                                  // line 30
+    fld_b4_58440 = fld_b4_58360 + fld_pension_inc + fld_caregiver;                          // line 33
+    fld_after_58480 = fld_b4_58440 + fld_disability + fld_disability_transfer;              // line 36
+    fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer
+                 + fld_6147;                                                                // line 42
+    fld_5880 = fld_b4_med + fld_5876;                                                       // line 51
+    fld_nonref_rate = kLowestRate;                                                          // line 52
+    fld_5884 = fld_5880 * fld_nonref_rate;                                                  // line 53
+    fld_345S9_credit = Credits::donationCreditLow(kCredits, fld_345FromS9);                 // line 54
+    fld_347S9_credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);                // line 55
+    fld_5896 = fld_345S9_credit + fld_347S9_credit;                                         // line 56
+    fld_6150 = fld_5884 + fld_5896;                                                         // line 57
+
+    // Part C
+    fld_tax_beforecal = fld_tax_inc_tax.value();                                 // line 58
+    fld_after_6151 = fld_tax_beforecal + fld_6151;                               // line 60
+    fld_nonref_credit_1 = fld_6150.value();                                      // line 61
+    fld_6152 = manitoba ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 62
+    fld_6154 = kMinTaxCarryoverRate * fld_Line427FromS1;                         // line 63
+    fld_after_6154 = fld_nonref_credit_1 + fld_6152 + fld_6154;                  // line 64
+    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);               // line 65
+    fld_minimum_tax = kAdditionalTaxForAMTRate * fld_fromT691;                   // line 66
+    fld_after_t691 = fld_before_AMT + fld_minimum_tax;                           // line 67
+    setZero({&fld_t2203_mb_54, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
+             &fld_t2203_after_DivCredit, &fld_t2203_not_mb_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
+    fld_before_6140 = fld_after_t691.value();
+    fld_polcredit = politicalContributionCredit(fld_61794);                      // line 69
+    fld_before_6080 = atLeastZero(fld_before_6140 - fld_polcredit);              // line 70
+    fld_60800.capAt(kLabourFundMax);                                             // line 71
+    fld_b4_T2036 = atLeastZero(fld_before_6080 - fld_60800);                     // line 72
+}
+
+void TaxData_MB_Tax::CalculateBeforeMineralExplorationTaxCredit()
+{
+    // No foreign tax credit with minimum tax, nor outside Manitoba.
+    if (ProvChecks::nonZero(fld_fromT691) || !inManitoba())
+        fld_foreign_tax_credit = 0.0;                                    // line 73
+    fld_b4_6083 = atLeastZero(fld_b4_T2036 - fld_foreign_tax_credit);   // line 74
+}
+
+void TaxData_MB_Tax::CalculateBeforeT1256_1()
+{
+    fld_60830.capAt(kCommunityEnterpriseMax);                        // line 75
+    fld_b4_6085 = atLeastZero(fld_b4_6083 - fld_60830);              // line 76
+}
+
+void TaxData_MB_Tax::CalculateBeforeT1256_2()
+{
+    fld_60850.capAt(kVentureCapitalMax);                             // line 77
+    fld_b4_60860 = atLeastZero(fld_b4_6085 - fld_60850);             // line 78
+}
+
+void TaxData_MB_Tax::CalculateBeforeT1241()
+{
+    fld_b4_6092 = atLeastZero(fld_b4_60860 - fld_60860);             // line 80
+}
+
+void TaxData_MB_Tax::CalculateTax()
+{
+    fld_mb_tax = atLeastZero(fld_b4_6092 - fld_60920);               // line 82
+}

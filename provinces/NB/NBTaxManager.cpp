@@ -1,0 +1,107 @@
+#include "NBTaxManager.h"
+#include "CWizData_NB.h"
+#include "NewBrunswickFigures2024.h"
+#include "ProvChecks.h"
+#include "TaxData_NB_Sch11.h"
+#include "TaxData_NB_Sch12.h"
+#include "TaxData_NB_Sch2.h"
+#include "TaxData_NB_Tax.h"
+#include "TaxData_T1258New.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+ProvPluginTables newBrunswickTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_NB_Tax::kType, "NB428", "New Brunswick Tax", true, false, true, 0, &make<TaxData_NB_Tax>},
+        {TaxData_NB_Sch2::kType, "NB(S2)", "New Brunswick Amounts Transferred From Your Spouse or Common-Law Partner",
+         false, true, false, FORM_SCH2, &make<TaxData_NB_Sch2>},
+        {TaxData_NB_Sch11::kType, "NB(S11)", "New Brunswick Tuition and Education Amounts", false, true, false, 11,
+         &make<TaxData_NB_Sch11>},
+        {TaxData_T1258New::kType, "T1258", "New Brunswick Small Business Investor Tax Credit", false, true, false, 0,
+         &make<TaxData_T1258New>},
+        {TaxData_NB_Sch12::kType, "NB(S12)", "New Brunswick Seniors' Home Renovation Tax Credit", false, true, false,
+         0, &make<TaxData_NB_Sch12>},
+    };
+    t.brackets.assign(NewBrunswick2024::kBrackets.begin(), NewBrunswick2024::kBrackets.end());
+    constexpr int nb428 = TaxData_NB_Tax::kType;
+    t.amounts = {
+        {5804, nb428, "fld_base_amount"},
+        {5808, nb428, "fld_age_amount"},
+        {5824, nb428, "fld_cpp_emp"},
+        {5824269, nb428, "fld_cpp_emp_rc269"},
+        {5828, nb428, "fld_cpp_self"},
+        {5829, nb428, "fld_5829"},
+        {5832, nb428, "fld_ei"},
+        {5836, nb428, "fld_pension_inc"},
+        {5844, nb428, "fld_disability"},
+        {5856, nb428, "fld_tuition"},
+        {5920, TaxData_NB_Sch11::kType, "fld_59200"},
+        {11001, TaxData_NB_Sch11::kType, "fld_1", true},
+        {615609, nb428, "fld_unused_lowinccredit"},
+    };
+    t.flags = {
+        {615701, nb428, "fld_bClaimLowIncCredit", false, true},
+    };
+    t.makeWizard = &make<CWizData_NB>;
+    return t;
+}
+
+} // namespace
+
+NBTaxManager::NBTaxManager() : CProvPluginManager(PROV_NB, newBrunswickTables()) {}
+
+TaxData_NB_Tax* NBTaxManager::nb428() const { return kept<TaxData_NB_Tax>(TaxData_NB_Tax::kType); }
+TaxData_NB_Sch2* NBTaxManager::nbSch2() const { return kept<TaxData_NB_Sch2>(TaxData_NB_Sch2::kType); }
+TaxData_NB_Sch11* NBTaxManager::nbSch11() const { return kept<TaxData_NB_Sch11>(TaxData_NB_Sch11::kType); }
+TaxData_NB_Sch12* NBTaxManager::nbSch12() const { return kept<TaxData_NB_Sch12>(TaxData_NB_Sch12::kType); }
+TaxData_T1258New* NBTaxManager::t1258() const { return kept<TaxData_T1258New>(TaxData_T1258New::kType); }
+CWizData_NB* NBTaxManager::nbWizard() const { return dynamic_cast<CWizData_NB*>(wizard()); }
+
+void NBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5*) {}
+
+void NBTaxManager::ReadDataFromWizards()
+{
+    CWizData_NB* wiz = nbWizard();
+    TaxData_NB_Tax* f = nb428();
+    if (!wiz || !f)
+        return;
+    f->fld_6156 = wiz->fld_wizSpouseUnusedReduction.value();
+    f->fld_bClaimLowIncCredit = wiz->fld_wizClaimLowIncomeReduction.value();
+    f->fld_6155 = wiz->fld_wizPoliticalContributions.value();
+    f->fld_6167 = wiz->fld_wizLabourSponsoredCredit.value();
+}
+
+void NBTaxManager::WriteDataToWizards()
+{
+    CWizData_NB* wiz = nbWizard();
+    TaxData_NB_Tax* f = nb428();
+    if (!wiz || !f)
+        return;
+    wiz->fld_wizSpouseUnusedReduction = f->fld_6156.value();
+    wiz->fld_wizClaimLowIncomeReduction = f->fld_bClaimLowIncCredit.value();
+    wiz->fld_wizPoliticalContributions = f->fld_6155.value();
+    wiz->fld_wizLabourSponsoredCredit = f->fld_6167.value();
+}
+
+// NB(S11)'s transfer answers even without the schedule (nothing transferred).
+bool NBTaxManager::getProvAmountClaimed(int lineCode, double& value)
+{
+    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
+        return true;
+    return lineCode == 5920;
+}
+
+bool NBTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_NB_Tax* f = nb428();
+    return f && f->fld_before_6152 >= ProvChecks::kMargin;
+}

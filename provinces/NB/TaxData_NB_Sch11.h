@@ -1,0 +1,38 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "TaxDataForm.h"
+
+// NB Schedule 11, New Brunswick tuition and education amounts (form type 95):
+// the unused amounts of earlier years first, then this year's tuition, both up
+// to what the other NB428 credits leave of the taxable income; the transfer to
+// a spouse, parent or grandparent, and the amount carried forward.
+class TaxData_NB_Sch11 : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 95;
+    TaxData_NB_Sch11();
+
+    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    void ChangeToNewYearData(bool keepAll) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int Calculate01();
+
+    ProvField::Plain<1> fld_1;                 // line 1, unused amounts of earlier years
+    ProvField::Plain<59140> fld_59140;         // line 2, this year's tuition (federal Schedule 11)
+    ProvField::Plain<> fld_TotalTuition;       // line 3
+    ProvField::Plain<> fld_AdjTaxInc;          // line 4, taxable income for the limit
+    ProvField::Plain<> fld_MiscCredit;         // line 5, the NB428 credits before tuition
+    ProvField::Plain<> fld_AfterMiscCredit;    // line 6
+    ProvField::Plain<> fld_UnusedAmtForYear;   // line 7
+    ProvField::Plain<> fld_CreditUnapplied;    // line 8
+    ProvField::Plain<> fld_AmtForYear;         // line 9, this year's tuition claimed
+    ProvField::Plain<58560> fld_58560;         // line 10, claimed (NB428 line 58560)
+    ProvField::Plain<> fld_TotalTuition_1;     // line 11
+    ProvField::Plain<> fld_58560_1;            // line 12
+    ProvField::Plain<> fld_TuitionUnused;      // line 13, total unused
+    ProvField::Plain<> fld_59140UnderMax;      // line 14
+    ProvField::Plain<> fld_AmtForYear_1;       // line 15
+    ProvField::Plain<> fld_MaxTransfer;        // line 16, most that can be transferred
+    ProvField::Plain<59200> fld_59200;         // line 17, transferred (entered)
+    ProvField::Plain<> fld_CarryOver;          // line 18, carried forward
+};

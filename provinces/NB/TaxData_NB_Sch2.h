@@ -1,0 +1,39 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "ProvSpouseExchange.h"
+#include "TaxDataForm.h"
+
+// NB Schedule 2, provincial amounts transferred from the spouse or common-law
+// partner (form type 94): the spouse's unused age, pension, disability and
+// tuition amounts less the spouse's adjusted taxable income. The manager puts
+// the result, over the days of the return, on NB428 line 58640.
+class TaxData_NB_Sch2 : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 94;
+    TaxData_NB_Sch2();
+
+    void Warning(std::list<CString>& warnings) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int Calculate01();
+
+    ProvField::Check fld_bclaimageamount_notused;  // kept in the stream only
+    ProvField::Check fld_overwrite_5902;   // line 1 entered by the user
+    ProvField::Input<59020> fld_1;         // line 1, spouse's age amount
+    ProvField::Input<59050> fld_2;         // line 2, spouse's pension income amount
+    ProvField::Input<59070> fld_3;         // line 3, spouse's disability amount
+    ProvField::Input<59090> fld_4;         // line 4, tuition designated by the spouse
+    ProvField::Calc<5> fld_5;              // line 5
+    ProvField::Plain<> fld_SpF26000;       // spouse's tax on taxable income by the brackets
+    ProvField::Plain<> fld_SpTaxInc;       // line 6, spouse's taxable income for the schedule
+    ProvField::Plain<> fld_SpF58040;       // line 7, spouse's basic personal amount
+    ProvField::Plain<> fld_SpLine24;       // line 8, spouse's CPP and EI amounts
+    ProvField::Plain<> fld_SpF58560;       // line 9, spouse's tuition amount
+    ProvField::Plain<> fld_b4F59120;       // line 10
+    ProvField::Calc<59120> fld_59120;      // line 11, spouse's adjusted taxable income
+    ProvField::Plain<> fld_result;         // line 12
+
+    // Set by the manager before each calculation, not stored.
+    ProvSpouseExchange::Schedule2Facts m_facts;
+    double m_spouseAgeAmount = 0.0;  // line 1 as the age amount gives it, for a return not coupled
+};

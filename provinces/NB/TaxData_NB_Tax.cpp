@@ -1,0 +1,177 @@
+#include "TaxData_NB_Tax.h"
+#include "Dependants.h"
+#include "Netfile.h"
+#include "ProvChecks.h"
+
+TaxData_NB_Tax::TaxData_NB_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    registerFields();
+}
+
+// Registration order is the stream order of the stored form; each worksheet
+// follows the line it feeds. Lines 82 and 84 are worked afresh on every pass
+// and never stored (registered last, so that pages and printing find them).
+void TaxData_NB_Tax::registerFields()
+{
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
+               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
+               QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount)});
+    addWorksheet(fld_5808, "fld_5808");
+    addFields({QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_spouse_baseamt), QL_FIELD(fld_Spouse236FromT1),
+               QL_FIELD(fld_spouse_amount), QL_FIELD(fld_dep_base_amt), QL_FIELD(fld_Dep236FromT1),
+               QL_FIELD(fld_dep_amount)});
+    addWorksheet(fld_5816_dep, "fld_5816_dep");
+    addField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
+    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
+    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
+    addFields({QL_FIELD(fld_after_58200), QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self),
+               QL_FIELD(fld_ei), QL_FIELD(fld_5829), QL_FIELD(fld_ws_b58315), QL_FIELD(fld_58315),
+               QL_FIELD(fld_ws_b58316), QL_FIELD(fld_58316), QL_FIELD(fld_after_58316), QL_FIELD(fld_b4_58360),
+               QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc), QL_FIELD(fld_caregiver)});
+    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
+    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
+    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
+    addFields({QL_FIELD(fld_after_58400), QL_FIELD(fld_disability)});
+    addWorksheet(fld_5844, "fld_5844");
+    addField(fld_disability_transfer, "fld_disability_transfer");
+    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
+    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
+    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition), QL_FIELD(fld_58600)});
+    addWorksheet(fld_ws_58600, "fld_ws_58600");
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868),
+               QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4),
+               QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872),
+               QL_FIELD(fld_5872)});
+    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884),
+               QL_FIELD(fld_345FromS9), QL_FIELD(fld_345FromS9_credit), QL_FIELD(fld_347FromS9),
+               QL_FIELD(fld_347FromS9_credit), QL_FIELD(fld_5896), QL_FIELD(fld_6150), QL_FIELD(fld_tax_taxincome),
+               QL_FIELD(fld_6151), QL_FIELD(fld_after_6151), QL_FIELD(fld_nonref_credit), QL_FIELD(fld_before_6152),
+               QL_FIELD(fld_before_6152_1), QL_FIELD(fld_6152)});
+    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    addFields({QL_FIELD(fld_F427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
+               QL_FIELD(fld_fromT691), QL_FIELD(fld_prov_minimumtax), QL_FIELD(fld_after_AMT),
+               QL_FIELD(fld_t2203_nb_percent), QL_FIELD(fld_t2203_nb_49), QL_FIELD(fld_t2203_line58335836),
+               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_DivCredit),
+               QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_nb_percent),
+               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_fromT2036),
+               QL_FIELD(fld_after_T2036), QL_FIELD(fld_bClaimLowIncCredit), QL_FIELD(fld_6156),
+               QL_FIELD(fld_after_6156), QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213),
+               QL_FIELD(fld_spouse_t1_213), QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213),
+               QL_FIELD(fld_UCCB), QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB),
+               QL_FIELD(fld_spouse_after_UCCB), QL_FIELD(fld_adjusted_family_income),
+               QL_FIELD(fld_after_6156_forprint), QL_FIELD(fld_6157), QL_FIELD(fld_6158), QL_FIELD(fld_6159),
+               QL_FIELD(fld_after_6159), QL_FIELD(fld_adjusted_family_income_1), QL_FIELD(fld_b4_lowinc_rate),
+               QL_FIELD(fld_b4_lowinc_reduction), QL_FIELD(fld_lowinc_reduction), QL_FIELD(fld_before_6155),
+               QL_FIELD(fld_b4_unused_lowinccredit_A), QL_FIELD(fld_b4_unused_lowinccredit_B),
+               QL_FIELD(fld_unused_lowinccredit), QL_FIELD(fld_6155), QL_FIELD(fld_polcredit),
+               QL_FIELD(fld_before_6167), QL_FIELD(fld_6167), QL_FIELD(fld_after_6167), QL_FIELD(fld_fromT1258),
+               QL_FIELD(fld_nbtax)});
+    addFields({QL_FIELD(fld_lowinc_baseamt), QL_FIELD(fld_lowinc_rate)});
+}
+
+namespace {
+
+// Whether the dependant of a 1-based index may be claimed on line 58200: 18 or
+// older and infirm.
+bool infirmQualifies(const _OneDependantInfoStru& d) { return d.age() >= 18 && d.IsInfirmOrDisabled(); }
+
+// On line 58400: 18 or older and infirm, or a parent or grandparent aged 65 or older.
+bool caregiverQualifies(const _OneDependantInfoStru& d)
+{
+    const bool seniorParent = d.relationship >= 2 && d.relationship <= 5 && d.age() >= 65;
+    return d.age() >= 18 && (d.IsInfirmOrDisabled() || seniorParent);
+}
+
+// One message per chosen dependant (position 1 to 3) who does not qualify; a
+// position naming no dependant of the return is passed over.
+int checkQualified(std::list<CString>& messages, const DependantInfoStruct* deps, const int (&ids)[3],
+                   bool (*qualifies)(const _OneDependantInfoStru&), const char* text)
+{
+    int count = 0;
+    for (int position = 1; position <= 3; ++position) {
+        const int id = ids[position - 1];
+        const _OneDependantInfoStru* d = id > 0 && deps ? deps->dependant(id) : nullptr;
+        if (!d || qualifies(*d))
+            continue;
+        messages.push_back(CString(QString::asprintf(text, position)));
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int TaxData_NB_Tax::Validate(unsigned char, std::list<CString>& messages)
+{
+    using namespace ProvChecks;
+    int count = 0;
+    if (nonZero(fld_58315) && nonZero(fld_58316)) {
+        messages.push_back(CString("Field 58315 cannot be claimed at the same time as field 58316."));
+        ++count;
+    }
+    const int infirm[3] = {fld_5820_dep[0].fld_depIndex, fld_5820_dep[1].fld_depIndex, fld_5820_dep[2].fld_depIndex};
+    const int cared[3] = {fld_5840_dep[0].fld_depIndex, fld_5840_dep[1].fld_depIndex, fld_5840_dep[2].fld_depIndex};
+    count += checkSameDependantTwice(messages, infirm, 3,
+                                     "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    count += checkSameDependantTwice(messages, cared, 3,
+                                     "Same dependants were selected for field 58400 (caregiver amount).");
+    const DependantInfoStruct* deps = GetDepInfo();
+    count += checkQualified(messages, deps, infirm, &infirmQualifies,
+                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    count += checkQualified(messages, deps, cared, &caregiverQualifies,
+                            "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    bool shared = false;
+    for (int i : infirm)
+        for (int c : cared)
+            shared = shared || (i > 0 && i == c);
+    if (shared) {
+        messages.push_back(CString("Field 58200 and 58400 cannot claim same dependant."));
+        ++count;
+    }
+    return count;
+}
+
+void TaxData_NB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
+{
+    NetfileLines out{block};
+    out.D(58040, fld_base_amount);
+    out.D(58080, fld_age_amount);
+    out.D(58120, fld_spouse_amount);
+    out.D(58160, fld_dep_amount);
+    out.D(58200, fld_infirmdep_amount);
+    out.C(58240, fld_cpp_emp);
+    out.C(58280, fld_cpp_self);
+    out.C(58300, fld_ei);
+    out.C(58305, fld_5829);
+    out.D(58360, fld_pension_inc);
+    out.D(58315, fld_58315);
+    out.D(58316, fld_58316);
+    out.D(58400, fld_caregiver);
+    out.D(58440, fld_disability);
+    out.D(58480, fld_disability_transfer);
+    out.D(58520, fld_studentloan);
+    out.D(58560, fld_tuition);
+    out.D(58600, fld_58600);
+    out.D(58640, fld_spouse_transfer);
+    out.D(58689, fld_medexpense);
+    out.D(58729, fld_5872);
+    out.D(58769, fld_5876);
+    out.D(58800, fld_5880);
+    out.D(58840, fld_5884);
+    out.D(58969, fld_5896);
+    out.D(61500, fld_6150);
+    out.C(61510, fld_6151);
+    out.C(61520, fld_6152);
+    out.C(61540, fld_6154);
+    out.C(61560, fld_6156);
+    out.D(61570, fld_6157);
+    out.D(61580, fld_6158);
+    out.D(61590, fld_6159);
+    out.D(61550, fld_6155);
+    out.C(61670, fld_6167);
+}

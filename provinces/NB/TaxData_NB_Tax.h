@@ -1,0 +1,197 @@
+#pragma once
+#include "CreditWorksheets.h"
+#include "NewBrunswickFigures2024.h"
+#include "ProvCreditWorksheets.h"
+#include "ProvFieldKinds.h"
+#include "ProvReturnFacts.h"
+#include "TaxDataForm.h"
+
+// Form NB428, New Brunswick tax (form type 62): Part A tax on taxable income,
+// Part B non-refundable credits, Part C New Brunswick tax after the dividend
+// credit, minimum tax, foreign tax credit, low-income tax reduction and the
+// political, labour-sponsored and small business investor credits.
+//
+// The manager fills the inputs (the T1's lines, m_facts and the two flags) and
+// calls the steps in this order: CalculateBeforeS11, CalculateBeforeForeignTaxCredit,
+// CalculateBeforeT1258, CalculateTax (TaxData_NB_Tax_Calc.cpp).
+class TaxData_NB_Tax : public CProvinceTaxData_Form
+{
+public:
+    static constexpr int kType = 62;
+    TaxData_NB_Tax();
+
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+
+    // ---- calculation steps ----
+    int CalculateBeforeS11();
+    int CalculateBeforeForeignTaxCredit();
+    // The basic provincial tax each T2036 works its credit from (line 65).
+    double getAmountForfld_t2036_4c() const { return fld_after_AMT; }
+    int CalculateBeforeT1258();
+    int CalculateTax();
+
+    // ---- Part A, tax on taxable income ----
+    ProvField::Work<> fld_t1_260;        // line 1, T1 line 26000
+    ProvField::Work<> fld_t1_260_1;      // line 2
+    ProvField::Work<> fld_basic_inc;     // line 3, threshold of the bracket
+    ProvField::Work<> fld_margin_inc;    // line 4
+    ProvField::Rate<> fld_rate;          // line 5
+    ProvField::Work<> fld_margin_tax;    // line 6
+    ProvField::Work<> fld_base_tax;      // line 7
+    ProvField::Work<> fld_tax_inc_tax;   // line 8
+
+    // ---- Part B, non-refundable credits ----
+    ProvField::Input<58040> fld_base_amount;  // line 9
+    ProvField::Input<58080> fld_age_amount;   // line 10
+    CWSAgeAmtData fld_5808;
+    ProvField::Check fld_bclaimspouseamount;  // from Schedule 5
+    ProvField::Work<> fld_spouse_baseamt;     // line 11
+    ProvField::Plain<> fld_Spouse236FromT1;   // line 12
+    ProvField::Input<58120> fld_spouse_amount;  // line 13
+    ProvField::Work<> fld_dep_base_amt;       // line 14
+    ProvField::Work<> fld_Dep236FromT1;       // line 15
+    ProvField::Input<58160> fld_dep_amount;   // line 16
+    CWSDepAmtData fld_5816_dep;
+    ProvField::Input<58200> fld_infirmdep_amount;  // line 17
+    CWSInfirmDepAmtData fld_5820_dep[3];
+    ProvField::Work<> fld_after_58200;        // line 18
+    ProvField::Input<58240, 3> fld_cpp_emp;   // line 19
+    CFloatField fld_cpp_emp_rc269{true, 0.0, 0, false, 0, 0, 65922};  // added to line 19
+    ProvField::Input<58280, 3> fld_cpp_self;  // line 20
+    ProvField::Input<58300, 3> fld_ei;        // line 21
+    ProvField::Input<5829, 3> fld_5829;       // line 22 (filed as 58305)
+    ProvField::Check fld_ws_b58315;
+    ProvField::Input<58315, 3> fld_58315;     // line 23, volunteer firefighters
+    ProvField::Check fld_ws_b58316;
+    ProvField::Input<58316, 3> fld_58316;     // line 24, search and rescue volunteers
+    ProvField::Work<> fld_after_58316;        // line 25
+    ProvField::Work<> fld_b4_58360;           // line 26
+    ProvField::Work<> fld_b4_58360_1;         // line 27
+    ProvField::Input<58360> fld_pension_inc;  // line 28
+    ProvField::Input<58400> fld_caregiver;    // line 29
+    CWSInfirmDepAmtData fld_5840_dep[3];
+    ProvField::Plain<> fld_after_58400;       // line 30
+    ProvField::Input<5844> fld_disability;    // line 31 (filed as 58440)
+    CWSDisabilityAmtData fld_5844;
+    ProvField::Input<58480> fld_disability_transfer;  // line 32
+    CWSDisabilityTransferAmtData fld_5848_dep[3];
+    ProvField::Plain<> fld_after_58480;       // line 33
+    ProvField::Input<58520> fld_studentloan;  // line 34
+    ProvField::Input<58560> fld_tuition;      // line 35
+    ProvField::Input<58600> fld_58600;        // line 36
+    DataWS58600 fld_ws_58600;
+    ProvField::Input<58640> fld_spouse_transfer;  // line 37
+    ProvField::Work<> fld_b4_med;             // line 38
+    ProvField::Input<58689> fld_medexpense;   // line 39
+    ProvField::Plain<> fld_ws_5868;           // kept in the stream only
+    ProvField::Plain<> fld_ws_5868_1;
+    ProvField::Plain<> fld_ws_5868_2;
+    ProvField::Plain<> fld_ws_5868_3;
+    ProvField::Plain<> fld_ws_5868_4;
+    ProvField::Plain<> fld_F23600;            // line 40
+    ProvField::Work<> fld_3PcntF23600;        // line 42
+    ProvField::Plain<> fld_after_5868;        // line 43
+    ProvField::Plain<> fld_before_5872;       // line 44
+    ProvField::Input<58729> fld_5872;         // line 45
+    CWSMedicalExpAdjustmentData fld_5872_dep1{NewBrunswick2024::kCredits.medicalCap,
+                                              NewBrunswick2024::kCredits.medicalRate, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2{NewBrunswick2024::kCredits.medicalCap,
+                                              NewBrunswick2024::kCredits.medicalRate, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3{NewBrunswick2024::kCredits.medicalCap,
+                                              NewBrunswick2024::kCredits.medicalRate, 0.0};
+    ProvField::Calc<58769> fld_5876;          // line 46
+    ProvField::Calc<58800> fld_5880;          // line 47
+    ProvField::Rate<> fld_nonref_rate;        // line 48
+    ProvField::Calc<58840> fld_5884;          // line 49
+    ProvField::Plain<> fld_345FromS9;         // line 50, federal Schedule 9 line 13
+    ProvField::Work<> fld_345FromS9_credit;
+    ProvField::Plain<> fld_347FromS9;         // line 51, federal Schedule 9 line 14
+    ProvField::Work<> fld_347FromS9_credit;
+    ProvField::Calc<58969> fld_5896;          // line 52
+    ProvField::Calc<61500> fld_6150;          // line 53
+
+    // ---- Part C, New Brunswick tax ----
+    ProvField::Work<> fld_tax_taxincome;      // line 54
+    ProvField::Input<61510, 3> fld_6151;      // line 55, split-income tax (T1206)
+    ProvField::Work<> fld_after_6151;         // line 56
+    ProvField::Work<> fld_nonref_credit;      // line 57
+    ProvField::Work<> fld_before_6152;        // line 58
+    ProvField::Work<> fld_before_6152_1;      // line 59
+    ProvField::Input<61520, 3> fld_6152;      // line 60, dividend tax credit
+    CWSDividendTaxCreditData fld_ws_6152;
+    ProvField::Plain<> fld_F427FromS1;        // federal minimum tax carryover (line 40427)
+    ProvField::Calc<61540, 3> fld_6154;       // line 61
+    ProvField::Work<> fld_after_6154;         // line 62
+    ProvField::Work<> fld_before_AMT;         // line 63
+    ProvField::Plain<> fld_fromT691;          // T691: Part 7 minimum amount less basic federal tax
+    ProvField::Work<> fld_prov_minimumtax;    // line 64
+    ProvField::Work<> fld_after_AMT;          // line 65
+    CPercentField fld_t2203_nb_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_nb_49;
+    ProvField::Plain<> fld_t2203_line58335836;
+    ProvField::Plain<> fld_t2203_line58335836_credit;
+    ProvField::Plain<> fld_t2203_DivCredit;
+    ProvField::Plain<> fld_t2203_after_DivCredit;
+    CPercentField fld_t2203_not_nb_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_line_tmp28;
+    ProvField::Plain<> fld_t2203_line_tmp29;
+    ProvField::Plain<> fld_fromT2036;         // line 66, provincial foreign tax credit
+    ProvField::Work<> fld_after_T2036;        // line 67
+    ProvField::Check fld_bClaimLowIncCredit;  // claims the low-income tax reduction
+    ProvField::Input<61560, 3> fld_6156;      // line 68, spouse's unused reduction
+    ProvField::Work<> fld_after_6156;         // line 69
+    ProvField::Work<> fld_t1_236;             // line 70, column 1
+    ProvField::Plain<> fld_spouse_t1_236;     // line 70, column 2
+    ProvField::Work<> fld_t1_213;             // line 71, column 1
+    ProvField::Plain<> fld_spouse_t1_213;     // line 71, column 2
+    ProvField::Work<> fld_after_t1_213;       // line 72, column 1
+    ProvField::Work<> fld_spouse_after_t1_213;  // line 72, column 2
+    ProvField::Work<> fld_UCCB;               // line 73, column 1
+    ProvField::Plain<> fld_spouse_UCCB;       // line 73, column 2
+    ProvField::Work<> fld_after_UCCB;         // line 74, column 1
+    ProvField::Work<> fld_spouse_after_UCCB;  // line 74, column 2
+    ProvField::Work<> fld_adjusted_family_income;  // line 75
+    ProvField::Work<> fld_after_6156_forprint;     // line 76
+    ProvField::Calc<61570> fld_6157;          // line 77
+    ProvField::Calc<61580> fld_6158;          // line 78
+    ProvField::Calc<61590> fld_6159;          // line 79
+    ProvField::Work<> fld_after_6159;         // line 80
+    ProvField::Work<> fld_adjusted_family_income_1;  // line 81
+    ProvField::Work<> fld_b4_lowinc_rate;     // line 83
+    ProvField::Work<> fld_b4_lowinc_reduction;  // line 85
+    ProvField::Work<> fld_lowinc_reduction;   // line 86
+    ProvField::Work<> fld_before_6155;        // line 87
+    ProvField::Work<> fld_b4_unused_lowinccredit_A;  // line 88
+    ProvField::Work<> fld_b4_unused_lowinccredit_B;  // line 89
+    ProvField::Work<> fld_unused_lowinccredit;  // line 90, offered to the spouse
+    ProvField::Input<61550> fld_6155;         // line 91, political contributions
+    ProvField::Work<> fld_polcredit;          // line 92
+    ProvField::Work<> fld_before_6167;        // line 93
+    ProvField::Input<61670, 3> fld_6167;      // line 94, labour-sponsored fund credit
+    ProvField::Work<> fld_after_6167;         // line 95
+    ProvField::Plain<> fld_fromT1258;         // line 96, small business investor credit
+    ProvField::Work<> fld_nbtax;              // line 97, New Brunswick tax
+
+    // Lines 82 and 84, worked afresh on every pass and never stored.
+    ProvField::Work<kNeverStoredVersion> fld_lowinc_baseamt;
+    ProvField::Rate<kNeverStoredVersion> fld_lowinc_rate;
+
+    // ---- set by the manager before each calculation, not stored ----
+    ProvReturnFacts m_facts;
+    bool m_widowed = false;                   // widowed in the year
+    bool m_eligibleDependantClaimed = false;  // T1 line 30400 claimed
+
+private:
+    void registerFields();
+    bool inNewBrunswick() const;
+    int CalculateLine5804ByWorkSheet();
+    int CalculateLine5808ByWorkSheet();
+    int CalculateLine5816ByWorkSheet();
+    int CalculateLine5820ByWorkSheet();
+    int CalculateLine5840ByWorkSheet();
+    int CalculateLine5844ByWorkSheet();
+    int CalculateLine5848ByWorkSheet();
+    int CalculateLine6152ByWorkSheet();
+    double m_eligibleDependantWorksheet = 0.0;  // line 16 before the period share
+};

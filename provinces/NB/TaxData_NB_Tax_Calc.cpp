@@ -1,0 +1,201 @@
+// NB428 line by line. The manager has set the inputs (the T1's lines, m_facts
+// and the two flags) before each step; see TaxData_NB_Tax.h for the order.
+#include "Prov428Credits.h"
+#include "ProvPoliticalCredit.h"
+#include "TaxData_NB_Tax.h"
+#include <algorithm>
+
+using namespace NewBrunswick2024;
+namespace Credits = Prov428Credits;
+using ProvField::atLeastZero;
+using ProvField::setZero;
+
+bool TaxData_NB_Tax::inNewBrunswick() const { return getMainTaxProvince() == PROV_NB; }
+
+int TaxData_NB_Tax::CalculateBeforeS11()
+{
+    // Part A
+    fld_t1_260_1 = fld_t1_260.value();                          // line 2
+    fld_margin_inc = fld_t1_260 - fld_basic_inc;                // line 4
+    fld_margin_tax = fld_margin_inc * fld_rate;                 // line 6
+    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;            // line 8
+
+    // Part B
+    CalculateLine5804ByWorkSheet();                             // line 9
+    CalculateLine5808ByWorkSheet();                             // line 10
+    if (!m_facts.hasSpouse && !m_facts.maritalChange)
+        fld_bclaimspouseamount = false;
+    double spouseBase = 0.0;
+    fld_spouse_amount = Credits::spouseAmount(kCredits, m_facts, fld_bclaimspouseamount.isChecked(),
+                                              fld_Spouse236FromT1, spouseBase);  // line 13
+    fld_spouse_baseamt = spouseBase;                            // line 11
+    CalculateLine5816ByWorkSheet();                             // lines 14 to 16
+    CalculateLine5820ByWorkSheet();                             // line 17
+    fld_after_58200 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount
+                      + fld_infirmdep_amount;                   // line 18
+    fld_58315 = fld_ws_b58315.isChecked() ? kVolunteerAmount : 0.0;  // line 23
+    fld_58316 = fld_ws_b58316.isChecked() ? kVolunteerAmount : 0.0;  // line 24
+    fld_after_58316 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829 + fld_58315
+                      + fld_58316;                              // line 25
+    fld_b4_58360 = fld_after_58200 + fld_after_58316;           // line 26
+    fld_b4_58360_1 = fld_b4_58360.value();                      // line 27
+    CalculateLine5840ByWorkSheet();                             // line 29
+    if (!inNewBrunswick())
+        fld_pension_inc = 0.0;                                  // line 28
+    fld_after_58400 = fld_pension_inc + fld_b4_58360 + fld_caregiver;  // line 30
+    CalculateLine5844ByWorkSheet();                             // line 31
+    CalculateLine5848ByWorkSheet();                             // line 32
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = Credits::basicPersonal(kCredits, m_facts);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5808ByWorkSheet()
+{
+    fld_age_amount = Credits::ageAmount(fld_5808, kCredits, m_facts);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5816ByWorkSheet()
+{
+    m_eligibleDependantWorksheet = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, m_facts, GetDepInfo());
+    fld_dep_amount = m_facts.toPeriod(m_eligibleDependantWorksheet);
+    fld_dep_base_amt = fld_5816_dep.baseAmount();
+    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5820ByWorkSheet()
+{
+    fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax,
+                                                        fld_5816_dep.fld_depIndex, m_eligibleDependantWorksheet,
+                                                        m_facts, GetDepInfo());
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5840ByWorkSheet()
+{
+    fld_caregiver = Credits::caregiver(fld_5840_dep, 3, fld_5816_dep, kCredits, m_facts, GetDepInfo());
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, m_facts);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5848ByWorkSheet()
+{
+    fld_disability_transfer = Credits::disabilityTransfer(fld_5848_dep, 3, kCredits, m_facts, GetDepInfo());
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
+{
+    // Medical expenses, lines 39 to 46
+    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);        // line 42
+    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);        // line 43
+    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);          // line 44
+    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                      // line 46
+
+    fld_58600 = atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));  // line 36
+    fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;            // line 33
+    fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_58600 + fld_spouse_transfer;  // line 38
+    fld_5880 = fld_b4_med + fld_5876;                                        // line 47
+    fld_nonref_rate = kCredits.lowestRate;                                   // line 48
+    fld_5884 = fld_5880 * fld_nonref_rate;                                   // line 49
+    fld_345FromS9_credit = Credits::donationCreditLow(kCredits, fld_345FromS9);   // line 50
+    fld_347FromS9_credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);  // line 51
+    fld_5896 = fld_345FromS9_credit + fld_347FromS9_credit;                  // line 52
+    fld_6150 = fld_5884 + fld_5896;                                          // line 53
+
+    // Part C
+    fld_tax_taxincome = fld_tax_inc_tax.value();                             // line 54
+    fld_after_6151 = fld_tax_inc_tax + fld_6151;                             // line 56
+    fld_nonref_credit = fld_6150.value();                                    // line 57
+    fld_before_6152 = atLeastZero(fld_after_6151 - fld_6150);                // line 58
+    fld_before_6152_1 = fld_before_6152.value();                             // line 59
+    CalculateLine6152ByWorkSheet();                                          // line 60
+    fld_6154 = kMinTaxRate * fld_F427FromS1;                                 // line 61
+    fld_after_6154 = fld_6152 + fld_6154;                                    // line 62
+    fld_before_AMT = atLeastZero(fld_before_6152 - fld_after_6154);          // line 63
+    fld_prov_minimumtax = kMinTaxRate * fld_fromT691;                        // line 64
+    fld_after_AMT = fld_before_AMT + fld_prov_minimumtax;                    // line 65
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_6152 = inNewBrunswick() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateBeforeT1258()
+{
+    // The program makes no multiple-jurisdiction form: these lines stay empty.
+    setZero({&fld_t2203_nb_49, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
+             &fld_t2203_after_DivCredit, &fld_t2203_not_nb_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
+    fld_after_T2036 = atLeastZero(fld_after_AMT - fld_fromT2036);            // line 67
+
+    // A couple chooses which of the two claims the low-income tax reduction; a
+    // person without a spouse at the end of the year always claims it.
+    if (!m_facts.hasSpouse)
+        fld_bClaimLowIncCredit = true;
+
+    // Line 68: the spouse's unused reduction, none for a person who claims the
+    // reduction, is bankrupt or has had no spouse in the year.
+    const bool takesSpouseReduction = !fld_bClaimLowIncCredit.isChecked() && !m_facts.bankrupt
+                                      && (m_facts.hasSpouse || m_widowed);
+    if (takesSpouseReduction)
+        fld_6156.floorAtZero();
+    else
+        fld_6156 = 0.0;
+    fld_after_6156 = atLeastZero(fld_after_T2036 - fld_6156);                // line 69
+    fld_after_6156_forprint = fld_after_6156.value();                        // line 76
+
+    // Adjusted family income, lines 70 to 75
+    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                              // line 72
+    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);               // line 74
+    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
+    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
+    fld_adjusted_family_income = fld_after_UCCB + fld_spouse_after_UCCB;     // line 75
+    fld_adjusted_family_income_1 = fld_adjusted_family_income.value();       // line 81
+
+    // Low-income tax reduction, lines 77 to 86
+    fld_lowinc_baseamt = kLowIncomeBase;                                     // line 82
+    fld_lowinc_rate = kLowIncomeRate;                                        // line 84
+    fld_b4_lowinc_rate = atLeastZero(fld_adjusted_family_income - fld_lowinc_baseamt);  // line 83
+    fld_b4_lowinc_reduction = fld_b4_lowinc_rate * fld_lowinc_rate;          // line 85
+    if (fld_bClaimLowIncCredit.isChecked() && !m_facts.bankrupt) {
+        fld_6157 = kLowIncomeReduction;                                                          // line 77
+        fld_6158 = m_facts.hasSpouse || m_widowed ? kLowIncomeReduction : 0.0;                    // line 78
+        fld_6159 = m_eligibleDependantClaimed ? kLowIncomeReduction : 0.0;                       // line 79
+        fld_after_6159 = std::min(kLowIncomeReductionMax, fld_6157 + fld_6158 + fld_6159);       // line 80
+        fld_lowinc_reduction = atLeastZero(fld_after_6159 - fld_b4_lowinc_reduction);            // line 86
+    } else {
+        setZero({&fld_6157, &fld_6158, &fld_6159, &fld_after_6159, &fld_lowinc_reduction});
+    }
+    fld_before_6155 = atLeastZero(fld_after_6156 - fld_lowinc_reduction);    // line 87
+
+    fld_6155.floorAtZero();                                                  // line 91
+    fld_polcredit = ProvPoliticalCredit::credit(fld_6155, kPoliticalBands, kPoliticalMax);  // line 92
+    fld_before_6167 = atLeastZero(fld_before_6155 - fld_polcredit);          // line 93
+    fld_6167.floorAtZero();                                                  // line 94
+    fld_6167.capAt(kLabourSponsoredMax);
+    fld_after_6167 = atLeastZero(fld_before_6167 - fld_6167);                // line 95
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateTax()
+{
+    fld_nbtax = atLeastZero(fld_after_6167 - fld_fromT1258);                 // line 97
+    fld_b4_unused_lowinccredit_A = fld_lowinc_reduction.value();             // line 88
+    fld_b4_unused_lowinccredit_B = fld_after_6156.value();                   // line 89
+    fld_unused_lowinccredit = atLeastZero(fld_b4_unused_lowinccredit_A - fld_b4_unused_lowinccredit_B);  // line 90
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "TaxDataForm.h"
+
+// T1258, New Brunswick small business investor tax credit (form type 99): the
+// credit of this year's certificates and the unused credit carried in, claimed
+// against New Brunswick tax up to the year's maximum; what is left may be
+// carried back to the three previous years (2023, 2022, 2021), the rest is
+// carried forward. The manager hands in line 5 and puts line 6 on NB428 line 96.
+class TaxData_T1258New : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 99;
+    TaxData_T1258New();
+
+    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    void ChangeToNewYearData(bool keepAll) override;
+    long Calculate() override;
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+
+    ProvField::Plain<6169> fld_6169;           // line 1, credit of the certificates
+    ProvField::Plain<2> fld_2;                 // line 2, unused credit of earlier years
+    ProvField::Plain<3> fld_3;                 // line 3
+    ProvField::Plain<4> fld_4;                 // line 4
+    ProvField::Plain<5> fld_5;                 // line 5, New Brunswick tax before this credit
+    ProvField::Plain<6> fld_6;                 // line 6, claimed this year
+    ProvField::Plain<7> fld_7;                 // line 7
+    ProvField::Plain<8> fld_8;                 // line 8
+    ProvField::Plain<9> fld_9;                 // line 9, unused credit available
+    ProvField::Plain<61700> fld_6170;          // line 10, carried back to 2023
+    ProvField::Plain<61710> fld_6171;          // line 11, carried back to 2022
+    ProvField::Plain<61720> fld_6172;          // line 12, carried back to 2021
+    ProvField::Plain<> fld_temp_12;            // line 13, total carried back
+    ProvField::Plain<> fld_unused_invcredit;   // line 14, carried forward
+};

@@ -1,0 +1,111 @@
+#include "NSTaxManager.h"
+#include "CWizData_NS.h"
+#include "NovaScotiaFigures2024.h"
+#include "ProvChecks.h"
+#include "TaxData_NS_Credit.h"
+#include "TaxData_NS_Sch11.h"
+#include "TaxData_NS_Sch2.h"
+#include "TaxData_NS_Tax.h"
+#include "TaxData_T1285New.h"
+#include "schedules/TaxData_Sch5.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+ProvPluginTables novaScotiaTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_NS_Tax::kType, "NS428", "Nova Scotia Tax", true, false, true, 0, &make<TaxData_NS_Tax>},
+        {TaxData_NS_Credit::kType, "NS479", "Nova Scotia Credits", true, false, false, 0, &make<TaxData_NS_Credit>},
+        {TaxData_NS_Sch2::kType, "NS Schedule 2",
+         "Nova Scotia Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
+         &make<TaxData_NS_Sch2>},
+        {TaxData_NS_Sch11::kType, "NS Schedule 11", "Nova Scotia Tuition and Education Amounts", false, true, false,
+         11, &make<TaxData_NS_Sch11>},
+        {TaxData_T1285New::kType, "T1285", "Nova Scotia Equity Tax Credit", false, true, false, 0,
+         &make<TaxData_T1285New>},
+    };
+    t.brackets.assign(NovaScotia2024::kBrackets.begin(), NovaScotia2024::kBrackets.end());
+    constexpr int ns428 = TaxData_NS_Tax::kType;
+    t.amounts = {
+        {5804, ns428, "fld_base_amount"},
+        {5808, ns428, "fld_age_amount"},
+        {5824, ns428, "fld_cpp_emp"},
+        {5824269, ns428, "fld_cpp_emp_rc269"},
+        {5828, ns428, "fld_cpp_self"},
+        {5829, ns428, "fld_5829"},
+        {5832, ns428, "fld_ei"},
+        {5836, ns428, "fld_pension_inc"},
+        {5844, ns428, "fld_disability"},
+        {5856, ns428, "fld_tuition"},
+        {5920, TaxData_NS_Sch11::kType, "fld_20"},
+        {11001, TaxData_NS_Sch11::kType, "fld_1", true},
+    };
+    t.flags = {
+        {619501, ns428, "fld_bClaimLowIncCredit", false, true},
+    };
+    t.makeWizard = &make<CWizData_NS>;
+    t.disabilityClaim = {ns428, "fld_5844.fld_ws5844_claim"};
+    return t;
+}
+
+} // namespace
+
+NSTaxManager::NSTaxManager() : CProvPluginManager(PROV_NS, novaScotiaTables()) {}
+
+TaxData_NS_Tax* NSTaxManager::ns428() const { return kept<TaxData_NS_Tax>(TaxData_NS_Tax::kType); }
+TaxData_NS_Credit* NSTaxManager::ns479() const { return kept<TaxData_NS_Credit>(TaxData_NS_Credit::kType); }
+TaxData_NS_Sch2* NSTaxManager::nsSch2() const { return kept<TaxData_NS_Sch2>(TaxData_NS_Sch2::kType); }
+TaxData_NS_Sch11* NSTaxManager::nsSch11() const { return kept<TaxData_NS_Sch11>(TaxData_NS_Sch11::kType); }
+TaxData_T1285New* NSTaxManager::t1285() const { return kept<TaxData_T1285New>(TaxData_T1285New::kType); }
+CWizData_NS* NSTaxManager::nsWizard() const { return dynamic_cast<CWizData_NS*>(wizard()); }
+
+void NSTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
+{
+    if (TaxData_NS_Tax* f = ns428())
+        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+}
+
+void NSTaxManager::ReadDataFromWizards()
+{
+    TaxData_NS_Tax* f = ns428();
+    CWizData_NS* wiz = nsWizard();
+    if (!f || !wiz)
+        return;
+    f->fld_bClaimLowIncCredit = wiz->fld_claimLowIncomeReduction.value();
+    f->fld_6099 = wiz->fld_children.value();
+}
+
+void NSTaxManager::WriteDataToWizards()
+{
+    TaxData_NS_Tax* f = ns428();
+    CWizData_NS* wiz = nsWizard();
+    if (!f || !wiz)
+        return;
+    wiz->fld_claimLowIncomeReduction = f->fld_bClaimLowIncCredit.value();
+    wiz->fld_children = f->fld_6099.value();
+}
+
+bool NSTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    const TaxData_NS_Tax* f = ns428();
+    return f && f->fld_before_AMT >= ProvChecks::kMargin;
+}
+
+bool NSTaxManager::getProvAmountClaimed(int lineCode, double& value)
+{
+    // The spouse's checks ask for line 59200 whether or not this person has
+    // Nova Scotia Schedule 11: none transferred.
+    if (lineCode == 5920 && !nsSch11()) {
+        value = 0.0;
+        return true;
+    }
+    return CProvPluginManager::getProvAmountClaimed(lineCode, value);
+}

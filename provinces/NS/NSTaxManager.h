@@ -1,0 +1,63 @@
+#pragma once
+#include "ProvPluginManager.h"
+
+class CWizData_NS;
+class TaxData_NS_Credit;
+class TaxData_NS_Sch11;
+class TaxData_NS_Sch2;
+class TaxData_NS_Tax;
+class TaxData_T1285New;
+
+// The Nova Scotia plug-in's manager: Nova Scotia's tables (forms, brackets,
+// amounts by line code) for the shared base, and the calculation hooks, the
+// spouse exchange, the checks and the summary of a Nova Scotia return
+// (NSTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp).
+class NSTaxManager : public CProvPluginManager
+{
+public:
+    NSTaxManager();
+
+    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
+    void ReadDataFromWizards() override;
+    void WriteDataToWizards() override;
+    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
+                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
+                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
+                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
+    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
+                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
+                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
+                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
+    int beforeCalcFormData(int formType, CTaxData_Form* form) override;
+    int afterCalcFormData(int formType, CTaxData_Form* form) override;
+    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
+                        const std::list<TaxData_T2209_2036*>& t2209) override;
+    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
+    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
+                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
+    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
+    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
+    bool IsNonRefTaxCreditAllUsed() override;
+    bool getProvAmountClaimed(int lineCode, double& value) override;
+    using CProvPluginManager::getProvAmountClaimed;
+
+    // The summary's Nova Scotia block, written into the return summary form by name.
+    void writeSummaryBlock(CTaxData_Form& summary);
+
+    TaxData_NS_Tax* ns428() const;
+    TaxData_NS_Credit* ns479() const;
+    TaxData_NS_Sch2* nsSch2() const;
+    TaxData_NS_Sch11* nsSch11() const;
+    TaxData_T1285New* t1285() const;
+    CWizData_NS* nsWizard() const;
+
+private:
+    void fillNovaScotiaSchedule11(const TaxData_T1New& t1, TaxData_Sch11* sch11, TaxData_T1206New* t1206);
+    void fillNovaScotiaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
+    void forgetCreditsOfRemovedForms();
+
+    // Whether this pass's T225 and T224 gave NS428 their claims (lines 90 and 92).
+    bool m_t225ThisPass = false;
+    bool m_t224ThisPass = false;
+};

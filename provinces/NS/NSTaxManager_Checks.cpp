@@ -1,0 +1,95 @@
+// The Nova Scotia manager's checks across the federal and Nova Scotia forms,
+// of one person's return, of a couple's, and the confirmations before filing.
+#include "NSTaxManager.h"
+#include "ProvChecks.h"
+#include "ProvSpouseExchange.h"
+#include "TaxData_NS_Sch11.h"
+#include "TaxData_NS_Sch2.h"
+#include "TaxData_NS_Tax.h"
+#include "TaxData_T1New.h"
+#include "credits/TaxData_Sch11.h"
+#include "credits/TaxData_Sch9.h"
+
+using namespace ProvChecks;
+
+namespace {
+
+constexpr int ns428 = TaxData_NS_Tax::kType;
+
+// Credits claimed on the federal and the Nova Scotia form together.
+const PairedClaim kPairedClaims[] = {
+    {"fld_316", ns428, "fld_disability",
+     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
+     "at the same time."},
+    {"fld_33099", ns428, "fld_medexpense",
+     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
+     "Form at the same time."},
+};
+
+} // namespace
+
+void NSTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
+                            TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+{
+    if (!t1)
+        return;
+    TaxData_NS_Tax* f = ns428();
+    // The amount for young children goes to the spouse with the lower net income.
+    if (f && t1->HasSpouse() && nonZero(f->fld_YoungChild_Amount) && nonZero(t1->fld_236)
+        && exceeds(t1->fld_236, t1->m_wsSpouseInc.fld_SpouseIncomeLine236) && isZero(t1->fld_UUCB))
+        messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who has lower net income if the "
+                                   "tax payer has spouse."));
+    for (const PairedClaim& claim : kPairedClaims)
+        checkPairedClaim(messages, *t1, f, claim);
+    checkScheduleTwins(messages, PROV_NS, sch2, nsSch2(), sch11 != nullptr, nsSch11() != nullptr);
+
+    if (f && nonZero(f->fld_6098)) {
+        if (exceeds(f->fld_6098, sch9 ? sch9->fld_34000.value() : 0.0))
+            messages.push_back(format("%s cannot be greater than %s.", QStringLiteral("Field 62150"),
+                                      QStringLiteral("field 34000 of Schedule 9")));
+        if (t1->m_farmingCount <= 0 && !f->fld_bSpouseHasFarmingIncome.isChecked())
+            messages.push_back(CString(
+                "Field 6098 in NS tax form requires you or your spouse have a farming activity in the return."));
+    }
+}
+
+void NSTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+{
+    // Without the spouse's manager there is nothing to compare.
+    if (!partner)
+        return;
+    using ProvSpouseExchange::partnerAmount;
+    using ProvSpouseExchange::partnerFlag;
+    TaxData_NS_Tax* f = ns428();
+    if (f && f->fld_bClaimLowIncCredit.isChecked() && partnerFlag(*partner, 619501) != 0)
+        messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax reduction "
+                                   "on provincial tax form 428 at the same time."));
+    TaxData_NS_Sch2* s2 = nsSch2();
+    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, 5920)))
+        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an even "
+                                   "larger amount in field 59200 of spouse provincial Schedule 11."));
+}
+
+bool NSTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
+{
+    if (const TaxData_NS_Sch11* s11 = nsSch11(); sch11 && s11) {
+        if (nonZero(sch11->fld_transferamt) && isZero(s11->fld_20))
+            messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however "
+                                       "you didn't claim the relating field 59200 in provincial Schedule 11."));
+        else if (isZero(sch11->fld_transferamt) && nonZero(s11->fld_20))
+            messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
+                                       "you didn't claim the relating field 32700 in federal Schedule 11."));
+    }
+    const TaxData_NS_Tax* f = ns428();
+    if (!f)
+        return true;
+    if (f->fld_bClaimLowIncCredit.isChecked()) {
+        if (f->m_facts.hasSpouse)
+            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax Credit, and acknowledge "
+                                       "only one person in the family can claim it."));
+    } else if (f->getMainTaxProvince() == PROV_NS) {
+        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax Credit. e.g. Your "
+                                   "spouse may choose to claim it, and only one person can claim."));
+    }
+    return true;
+}

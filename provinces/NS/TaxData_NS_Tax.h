@@ -1,0 +1,243 @@
+#pragma once
+#include "CreditWorksheets.h"
+#include "NovaScotiaFigures2024.h"
+#include "ProvCreditWorksheets.h"
+#include "ProvFieldKinds.h"
+#include "ProvReturnFacts.h"
+#include "TaxDataForm.h"
+
+// Form NS428, Nova Scotia tax and credits (form type 70): Part A tax on taxable
+// income, Part B non-refundable credits with the province's income-tested
+// supplements, Part C Nova Scotia tax with the dividend credit, minimum tax,
+// foreign tax credit, low-income tax reduction, political, food bank, labour-
+// sponsored, equity, innovation equity and venture equity credits and the age
+// tax credit; and the chart of the children under 6.
+//
+// The manager fills the inputs (the T1's lines, m_facts and the members below)
+// and calls the steps in this order (TaxData_NS_Tax_Calc.cpp):
+// CalculateBeforeS11, CalculateBeforeForeignTaxCredit, CalculateBeforeEquityTaxCredit,
+// CalculateBeforeInnoTaxCredit, CalculateBeforeVentureTaxCredit, CalculateTax.
+class TaxData_NS_Tax : public CProvinceTaxData_Form
+{
+public:
+    static constexpr int kType = 70;
+    static constexpr int kChartRows = 6;
+    TaxData_NS_Tax();
+
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+
+    // ---- calculation steps ----
+    void CalculateBeforeS11();
+    void CalculateBeforeForeignTaxCredit();
+    double getAmountForfld_t2036_4c() const { return fld_before_T2036; }
+    void CalculateBeforeEquityTaxCredit();
+    void CalculateBeforeInnoTaxCredit();
+    void CalculateBeforeVentureTaxCredit();
+    void CalculateTax();
+
+    // The chart rows filled from the return's dependants under 6 in the year:
+    // name, relationship, birthday and the months of the year under 6. Rows
+    // beyond the children are cleared. Returns how many children it filled.
+    int fillChartFromDependants();
+
+    // Whether the person chooses to claim the low-income tax reduction: only
+    // an eligible Nova Scotia resident with a spouse (for anyone else the
+    // calculation decides).
+    bool lowIncomeChoiceIsOpen() const;
+
+    // ---- Part A, tax on taxable income ----
+    ProvField::Work<> fld_t1_260;      // line 1, T1 line 26000
+    ProvField::Work<> fld_t1_260_1;    // line 2
+    ProvField::Work<> fld_basic_inc;   // line 3, threshold of the bracket
+    ProvField::Work<> fld_margin_inc;  // line 4
+    ProvField::Rate<> fld_rate;        // line 5
+    ProvField::Work<> fld_margin_tax;  // line 6
+    ProvField::Work<> fld_base_tax;    // line 7
+    ProvField::Work<> fld_tax_inc_tax;  // line 8
+
+    // ---- Part B, non-refundable credits ----
+    ProvField::Check fld_bclaimspouseamount;
+    ProvField::Calc<58040> fld_base_amount;    // line 9
+    ProvField::Input<58080> fld_age_amount;    // line 10
+    CWSAgeAmtData fld_5808;
+    ProvField::Plain<> fld_Spouse236FromT1;
+    ProvField::Input<58120> fld_spouse_amount;  // line 11
+    ProvField::Input<58160> fld_dep_amount;     // line 12
+    CWSDepAmtData fld_5816_dep;
+    ProvField::Input<58200> fld_infirmdep_amount;  // line 13
+    CWSInfirmDepAmtData fld_5820_dep[3];
+    CNumberField fld_YoungChild_Months{true, 0.0, 58229, false, 0, 1, 65536};
+    ProvField::Check fld_YoungChild_Months_overwrite;
+    ProvField::Calc<58230> fld_YoungChild_Amount;  // line 14
+    ProvField::Work<> fld_after_58230;             // line 15
+    ProvField::Input<58240, 3> fld_cpp_emp;        // line 16
+    ProvField::Plain<> fld_cpp_emp_rc269;
+    ProvField::Input<58280, 3> fld_cpp_self;  // line 17
+    ProvField::Input<58300, 3> fld_ei;        // line 18
+    ProvField::Input<58305, 3> fld_5829;      // line 19
+    ProvField::Work<> fld_after_58305;        // line 20
+    ProvField::Work<> fld_b4_58360;           // line 21
+    ProvField::Input<58360> fld_pension_inc;  // line 22
+    ProvField::Input<58400> fld_caregiver;    // line 23
+    CWSInfirmDepAmtData fld_5840_dep[3];
+    ProvField::Work<> fld_after_58400;            // line 24
+    ProvField::Input<58440> fld_disability;       // line 25
+    CWSDisabilityAmtData fld_5844;
+    ProvField::Input<58480> fld_disability_transfer;  // line 26
+    CWSDisabilityTransferAmtData fld_5848_dep[3];
+    ProvField::Work<> fld_after_58480;    // line 27
+    ProvField::Work<> fld_after_58480_1;  // line 28
+    ProvField::Input<58520> fld_studentloan;  // line 29
+    ProvField::Input<58560> fld_tuition;      // line 30, Schedule NS(S11)
+    ProvField::Input<58600> fld_5860;         // line 31
+    DataWS58600 fld_ws_58600;
+    ProvField::Input<58640> fld_spouse_transfer;  // line 32, Schedule NS(S2)
+    ProvField::Work<> fld_after_58640;            // line 33
+    ProvField::Input<58689> fld_medexpense;       // line 34
+    ProvField::Plain<> fld_ws_5868;  // kept with the form, read by no line
+    ProvField::Plain<> fld_ws_5868_1;
+    ProvField::Plain<> fld_ws_5868_2;
+    ProvField::Plain<> fld_ws_5868_3;
+    ProvField::Plain<> fld_ws_5868_4;
+    ProvField::Plain<> fld_F23600;       // line 35
+    ProvField::Work<> fld_3PcntF23600;   // line 37
+    ProvField::Work<> fld_after_5868;    // line 38
+    ProvField::Work<> fld_before_5872;   // line 39
+    ProvField::Input<58729> fld_5872;    // line 40
+    CWSMedicalExpAdjustmentData fld_5872_dep1{NovaScotia2024::kCredits.medicalCap,
+                                              NovaScotia2024::kCredits.medicalRate, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2{NovaScotia2024::kCredits.medicalCap,
+                                              NovaScotia2024::kCredits.medicalRate, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3{NovaScotia2024::kCredits.medicalCap,
+                                              NovaScotia2024::kCredits.medicalRate, 0.0};
+    ProvField::Calc<58769> fld_5876;  // line 41
+    ProvField::Calc<58800> fld_5880;  // line 42
+    ProvField::Rate<> fld_nonref_rate;  // line 43
+    ProvField::Calc<58840> fld_5884;  // line 44
+    ProvField::Plain<> fld_345FromS9;
+    ProvField::Work<> fld_345S9_credit;  // line 45
+    ProvField::Plain<> fld_347FromS9;
+    ProvField::Work<> fld_347S9_credit;  // line 46
+    ProvField::Calc<58969> fld_5896;     // line 47
+    ProvField::Calc<61500> fld_6150;     // line 48
+
+    // ---- Part C, Nova Scotia tax ----
+    ProvField::Work<> fld_before_6151;       // line 49
+    ProvField::Input<61510, 3> fld_6151;     // line 50, split-income tax (T1206)
+    ProvField::Work<> fld_after_6151;        // line 51
+    ProvField::Work<> fld_nonref_credit_1;   // line 52
+    ProvField::Input<61520, 3> fld_6152;     // line 53, dividend tax credit
+    CWSDividendTaxCreditData fld_ws_6152;
+    ProvField::Plain<> fld_427FromS1;
+    ProvField::Calc<61540, 3> fld_6154;      // line 54
+    ProvField::Work<> fld_after_6154;        // line 55
+    ProvField::Work<> fld_before_AMT;        // line 56
+    ProvField::Plain<> fld_fromT691;
+    ProvField::Work<> fld_minimum_tax;       // line 57
+    ProvField::Work<> fld_before_T2036;      // line 58
+    CPercentField fld_t2203_ns_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_ns_49;
+    ProvField::Plain<> fld_t2203_line58335836;
+    ProvField::Plain<> fld_t2203_line58335836_credit;
+    ProvField::Plain<> fld_t2203_DivCredit;
+    ProvField::Plain<> fld_t2203_after_DivCredit;
+    CPercentField fld_t2203_not_ns_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_line_tmp28;
+    ProvField::Plain<> fld_t2203_line_tmp29;
+    ProvField::Plain<> fld_foreign_taxcredit;  // line 59
+    ProvField::Work<> fld_after_T2036;         // line 60
+    ProvField::Plain<> fld_t2203_5248;
+    ProvField::Plain<> fld_t2203_after_5248;
+
+    // Adjusted family income, lines 61 to 66 (column 1 the person, 2 the spouse)
+    ProvField::Work<> fld_t1_236;              // line 61
+    ProvField::Plain<> fld_spouse_t1_236;
+    ProvField::Work<> fld_t1_213;              // line 62
+    ProvField::Plain<> fld_spouse_t1_213;
+    ProvField::Work<> fld_after_t1_213;        // line 63
+    ProvField::Plain<> fld_spouse_after_t1_213;
+    ProvField::Work<> fld_UCCB;                // line 64
+    ProvField::Plain<> fld_spouse_UCCB;
+    ProvField::Work<> fld_after_UCCB;          // line 65
+    ProvField::Plain<> fld_spouse_after_UCCB;
+    ProvField::Work<> fld_adjusted_family_income;  // line 66
+
+    // Low-income tax reduction, lines 67 to 80
+    ProvField::Work<> fld_temp60;  // line 67
+    ProvField::Check fld_bClaimLowIncCredit;
+    ProvField::Calc<61950> fld_6195;  // line 68
+    ProvField::Calc<61970> fld_6197;  // line 69
+    ProvField::Check fld_spouseinprison;
+    ProvField::Calc<61990> fld_6199;  // line 70
+    ProvField::Work<> fld_after_6199;  // line 71
+    ProvField::Check fld_6099_overwrite;
+    CNumberField fld_6099{true, 0.0, 60999, false, 0, 1, 65536};  // children counted
+    ProvField::Work<> fld_6099_credit;  // line 72
+    ProvField::Work<> fld_after_6099;   // line 73
+    ProvField::Work<> fld_adjusted_family_income_1;  // line 74
+    ProvField::Work<> fld_lowinc_baseamt;            // line 75
+    ProvField::Calc<61, 0> fld_61;                   // line 76
+    ProvField::Rate<> fld_lowinc_rate;               // line 77
+    ProvField::Calc<63, 0> fld_63;                   // line 78
+    ProvField::Work<> fld_lowincome_tax_reduction;   // line 79
+    ProvField::Work<> fld_lowinc_reduction_after;    // line 80
+
+    // Political contribution, food bank and labour-sponsored credits, lines 81 to 87
+    ProvField::Input<62100> fld_Pol_Contribution;
+    ProvField::Work<> fld_Pol_Credit;        // line 81
+    ProvField::Work<> fld_Pol_Credit_After;  // line 82
+    ProvField::Check fld_bSpouseHasFarmingIncome;
+    ProvField::Input<62150> fld_6098;
+    ProvField::Work<> fld_6098Credit;     // line 83
+    ProvField::Work<> fld_b4_6238;        // line 84
+    ProvField::Work<> fld_b4_6238_1;      // line 85
+    ProvField::Plain<> fld_CostShares;
+    ProvField::Input<62180, 3> fld_LSVC_Credit;  // line 86
+    ProvField::Work<> fld_LSVC_Credit_After;     // line 87
+
+    // Equity credits and the age tax credit, lines 88 to 95
+    ProvField::Plain<> fld_Equity_Credit;  // line 88, T1285
+    ProvField::Work<> fld_b4_T225;         // line 89
+    ProvField::Plain<> fld_T225Credit;     // line 90, T225
+    ProvField::Work<> fld_b4_T224;         // line 91
+    ProvField::Plain<> fld_T224Credit;     // line 92, T224
+    ProvField::Work<> fld_b4_AgeCredit;    // line 93
+    ProvField::Work<> fld_AgeCredit;       // line 94
+    ProvField::Work<> fld_NS_tax;          // line 95
+
+    // Chart of the children under 6 (its total goes beside box 58229)
+    struct ChartRow
+    {
+        CStringField name{0, "", 120, 65536};
+        CStringField relation{0, "", 40, 65536};
+        CDateField birthday{0, 1};
+        ProvField::Plain<> months;
+    };
+    ChartRow fld_chart[kChartRows];
+    ProvField::Work<> fld_month_total;
+
+    // ---- set by the manager before each calculation, not stored ----
+    ProvReturnFacts m_facts;
+    bool m_widowed = false;
+    bool m_eligibleDependant = false;  // line 30400 or 58160 claimed
+    bool m_lowIncomeEligible = false;  // old enough, or with a spouse or a child
+    double m_supplementIncome = 0.0;   // taxable income (with the post-bankruptcy income)
+    double m_postBankruptNetIncome = 0.0;
+    int m_bankruptMonths = 12;
+    int m_childrenForReduction = 0;    // line 60999 unless overwritten
+    // Lines 90 and 92 hold the claim of the return's T225 or T224 (read-only on
+    // the page) rather than a typed amount.
+    bool m_t225Claimed = false;
+    bool m_t224Claimed = false;
+    // Worked by line 58120: the spouse's base amount over the days in Canada.
+    double m_spouseBaseAmount = 0.0;
+
+private:
+    void registerFields();
+    bool inNovaScotia() const;
+    double supplement(const NovaScotia2024::Supplement& s) const;
+    void calculateLowIncomeReduction();
+    void clearLowIncomeReduction();
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "DesignerPage.h"
+#include "ui_TaxForm_NS_Tax_tab1.h"
+
+// NS428 page 1: Part A and Part B lines 9 to 27. Lines 58080, 58200, 58400,
+// 58440 and 58480 open their worksheets; the check box is the disability
+// worksheet's claim.
+class TaxForm_NS_Tax_tab1 : public DesignerPage<Ui_TaxForm_NS_Tax_tab1>
+{
+    Q_OBJECT
+public:
+    using DesignerPage::DesignerPage;
+    void AssociateFormData() override;
+    PpgWizardPage* getWorksheetEditDlg(int id, long param, QString& title) override;
+    int getWorksheetEditDlg(int id, long param, QString& title, std::list<PpgWizardPage*>& pages) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "TaxDataForm.h"
+
+// The Prince Edward Island interview record (wizard type 6): four answers
+// mirrored to and from PE428. Nothing of it is stored; PE428 holds them.
+class CWizData_PE : public CTaxData_Form
+{
+public:
+    CWizData_PE();
+    // Negative answers count as none.
+    long Calculate02() override;
+
+    CFloatField unusedLowIncReductionFromSpouse{0.0, 0};  // PE428 line 63360
+    CBoolField bClaimLowIncReduction{0};                  // PE428 claims the low-income tax reduction
+    CFloatField numberOfChildren{0.0, 0};                 // PE428 line 60999
+    CFloatField politicalContributions{0.0, 0};           // PE428 line 63420
+};

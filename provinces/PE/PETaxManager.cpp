@@ -1,0 +1,123 @@
+#include "PETaxManager.h"
+#include "CWizData_PE.h"
+#include "PrinceEdwardIslandFigures2024.h"
+#include "ProvChecks.h"
+#include "TaxData_PE_Sch11.h"
+#include "TaxData_PE_Sch2.h"
+#include "TaxData_PE_Tax.h"
+#include "schedules/TaxData_Sch5.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+constexpr int pe428Type = TaxData_PE_Tax::kType;
+constexpr int peSch11Type = TaxData_PE_Sch11::kType;
+// Asked by a spouse's manager: the answering manager is Prince Edward Island's.
+constexpr int kCodeIsPrinceEdwardIsland = 580000;
+constexpr int kCodeSchedule11Transfer = 5920;
+
+ProvPluginTables princeEdwardIslandTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {pe428Type, "PE428", "Prince Edward Island Tax", true, false, true, 0, &make<TaxData_PE_Tax>},
+        {TaxData_PE_Sch2::kType, "PE(S2)",
+         "Prince Edward Island Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false,
+         FORM_SCH2, &make<TaxData_PE_Sch2>},
+        {peSch11Type, "PE(S11)", "Prince Edward Island Tuition and Education Amounts", false, true, false, 11,
+         &make<TaxData_PE_Sch11>},
+    };
+    t.brackets.assign(PrinceEdwardIsland2024::kBrackets.begin(), PrinceEdwardIsland2024::kBrackets.end());
+    t.amounts = {
+        {5804, pe428Type, "fld_base_amount"},
+        {5808, pe428Type, "fld_age_amount"},
+        {5824, pe428Type, "fld_cpp_emp"},
+        {5824269, pe428Type, "fld_cpp_emp_rc269"},
+        {5828, pe428Type, "fld_cpp_self"},
+        {5829, pe428Type, "fld_5829"},
+        {5832, pe428Type, "fld_ei"},
+        {5836, pe428Type, "fld_pension_inc"},
+        {5844, pe428Type, "fld_disability"},
+        {5856, pe428Type, "fld_tuition"},
+        {634209, pe428Type, "fld_unused_lowinccredit"},
+        {kCodeSchedule11Transfer, peSch11Type, "fld_20"},
+        {11001, peSch11Type, "fld_1", true},
+    };
+    t.flags = {
+        {634201, pe428Type, "fld_bClaimLowIncCredit", false, true},
+    };
+    t.makeWizard = &make<CWizData_PE>;
+    return t;
+}
+
+} // namespace
+
+PETaxManager::PETaxManager() : CProvPluginManager(PROV_PE, princeEdwardIslandTables()) {}
+
+TaxData_PE_Tax* PETaxManager::pe428() const { return kept<TaxData_PE_Tax>(pe428Type); }
+TaxData_PE_Sch2* PETaxManager::peSch2() const { return kept<TaxData_PE_Sch2>(TaxData_PE_Sch2::kType); }
+TaxData_PE_Sch11* PETaxManager::peSch11() const { return kept<TaxData_PE_Sch11>(peSch11Type); }
+CWizData_PE* PETaxManager::peWizard() const { return dynamic_cast<CWizData_PE*>(wizard()); }
+
+void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
+{
+    if (TaxData_PE_Tax* f = pe428())
+        f->fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked();
+}
+
+// The interview's four answers mirror PE428 lines 63360, the claim of the
+// low-income tax reduction, 60999 and 63420.
+void PETaxManager::ReadDataFromWizards()
+{
+    TaxData_PE_Tax* f = pe428();
+    CWizData_PE* wiz = peWizard();
+    if (!f || !wiz)
+        return;
+    f->fld_6342 = wiz->unusedLowIncReductionFromSpouse.value();
+    f->fld_bClaimLowIncCredit = wiz->bClaimLowIncReduction.isChecked();
+    f->fld_6099 = wiz->numberOfChildren.value();
+    f->fld_6338 = wiz->politicalContributions.value();
+}
+
+void PETaxManager::WriteDataToWizards()
+{
+    TaxData_PE_Tax* f = pe428();
+    CWizData_PE* wiz = peWizard();
+    if (!f || !wiz)
+        return;
+    wiz->unusedLowIncReductionFromSpouse = f->fld_6342.value();
+    wiz->bClaimLowIncReduction = f->fld_bClaimLowIncCredit.isChecked();
+    wiz->numberOfChildren = f->fld_6099.value();
+    wiz->politicalContributions = f->fld_6338.value();
+}
+
+// Schedule PE(S11)'s transfer answers even without the schedule (nothing
+// transferred), so that the spouse's check compares against 0.
+bool PETaxManager::getProvAmountClaimed(int lineCode, double& value)
+{
+    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
+        return true;
+    return lineCode == kCodeSchedule11Transfer;
+}
+
+bool PETaxManager::getProvAmountClaimed(int lineCode, int& value)
+{
+    if (lineCode == kCodeIsPrinceEdwardIsland) {
+        value = 1;
+        return true;
+    }
+    return CProvPluginManager::getProvAmountClaimed(lineCode, value);
+}
+
+// The tax left after the non-refundable and dividend credits, before minimum tax.
+bool PETaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_PE_Tax* f = pe428();
+    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
+}

@@ -1,0 +1,131 @@
+// The Prince Edward Island manager's checks across the federal and Prince
+// Edward Island forms, the warnings before filing and the spouse exchanges into
+// PE(S2) and line 63360.
+#include "PETaxManager.h"
+#include "ProvChecks.h"
+#include "ProvSpouseExchange.h"
+#include "TaxData_PE_Sch11.h"
+#include "TaxData_PE_Sch2.h"
+#include "TaxData_PE_Tax.h"
+#include "TaxData_T1New.h"
+#include "credits/TaxData_Sch11.h"
+
+using namespace ProvChecks;
+using ProvSpouseExchange::partnerAmount;
+
+namespace {
+
+constexpr int pe428Type = TaxData_PE_Tax::kType;
+
+// Credits claimed on the federal and the Prince Edward Island form together.
+const PairedClaim kPairedClaims[] = {
+    {"fld_316", pe428Type, "fld_disability",
+     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
+     "at the same time."},
+    {"fld_33099", pe428Type, "fld_medexpense",
+     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
+     "Form at the same time."},
+};
+
+} // namespace
+
+void PETaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
+                            TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+{
+    if (!t1)
+        return;
+    TaxData_PE_Tax* f = pe428();
+    if (f && t1->getMainTaxProvince() == PROV_PE) {
+        // The firefighter credit goes with the federal volunteer amount, and not
+        // with the emergency services volunteer exemption.
+        const bool firefighter = nonZero(f->fld_6351);
+        const bool volunteerAmount = nonZero(t1->fld_31220) || nonZero(t1->fld_31240);
+        if (firefighter != volunteerAmount)
+            messages.push_back(CString("Amount must be claimed at field 31220 or 31240 of T1 when Volunteer "
+                                       "FireFighter Amount at field 63510 in PE tax form is claimed."));
+        if (nonZero(t1->fld_10105) && firefighter)
+            messages.push_back(
+                CString("T1 Field 10105 and Field 63510 of PE Tax cannot be claimed at the same time."));
+    }
+    // Of a couple, the one with the lower net income claims the young children amount.
+    if (f && t1->HasSpouse() && nonZero(f->fld_YoungChild_Amount) && nonZero(t1->fld_236)
+        && exceeds(t1->fld_236, t1->m_wsSpouseInc.fld_SpouseIncomeLine236))
+        messages.push_back(CString("Line 5823 on page 1 of PE Tax must be claimed by the one who has lower net "
+                                   "income if the tax payer has a spouse."));
+    for (const PairedClaim& claim : kPairedClaims)
+        checkPairedClaim(messages, *t1, f, claim);
+    checkScheduleTwins(messages, PROV_PE, sch2, peSch2(), sch11 != nullptr, peSch11() != nullptr, "fld_5907");
+}
+
+void PETaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+{
+    // Without the spouse's manager there is nothing to compare.
+    if (!partner)
+        return;
+    TaxData_PE_Tax* f = pe428();
+    if (f && f->fld_bClaimLowIncCredit.isChecked() && ProvSpouseExchange::partnerFlag(*partner, 634201) != 0)
+        messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax "
+                                   "reduction on provincial tax form 428 at the same time."));
+    TaxData_PE_Sch2* s2 = peSch2();
+    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, 5920)))
+        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
+                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+}
+
+bool PETaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
+{
+    TaxData_PE_Sch11* s11 = peSch11();
+    if (!sch11 || !s11)
+        return true;
+    const bool federal = nonZero(sch11->fld_transferamt);
+    const bool provincial = nonZero(s11->fld_20);
+    if (federal && !provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
+                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
+    if (!federal && provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
+                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    return true;
+}
+
+// The spouse's amounts for PE(S2). A spouse in the province hands over their
+// own PE428 lines 58080, 58360 and 58440; for a spouse elsewhere the schedule
+// keeps the federal amounts. Without the spouse's manager nothing moves.
+void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+{
+    TaxData_PE_Sch2* s2 = peSch2();
+    if (!partner || !s2 || !m_t1)
+        return;
+    using ProvSpouseExchange::PartnerCreditAmounts;
+    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+    int isPrinceEdwardIsland = 0;
+    if (partner->getProvAmountClaimed(580000, isPrinceEdwardIsland)) {
+        s2->fld_bSpouseNotResidentInPEI = isPrinceEdwardIsland == 0;
+        if (isPrinceEdwardIsland != 0) {
+            s2->fld_1 = amounts.age;
+            s2->fld_2 = amounts.pension;
+            s2->fld_5907 = amounts.disability;
+        }
+    } else {
+        s2->fld_bSpouseNotResidentInPEI = true;
+    }
+    s2->fld_SpF58040 = amounts.basicPersonal;
+    // Line 24 of the spouse's PE428: the CPP, QPP and employment insurance amounts.
+    s2->fld_SpLine24 = partnerAmount(*partner, 5824) + partnerAmount(*partner, 5824269)
+                       + partnerAmount(*partner, 5828) + partnerAmount(*partner, 5832)
+                       + partnerAmount(*partner, 5829);
+    s2->fld_SpF58560 = amounts.tuition;
+}
+
+// Line 63360: the spouse's unused low-income tax reduction, for a person who
+// does not claim the reduction.
+void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
+{
+    TaxData_PE_Tax* f = pe428();
+    if (!f)
+        return;
+    if (f->fld_bClaimLowIncCredit.isChecked())
+        f->fld_6342 = 0.0;
+    else if (partner)
+        f->fld_6342 = partnerAmount(*partner, 634209);
+}

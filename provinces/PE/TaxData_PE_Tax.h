@@ -1,0 +1,221 @@
+#pragma once
+#include "CreditWorksheets.h"
+#include "PrinceEdwardIslandFigures2024.h"
+#include "ProvCreditWorksheets.h"
+#include "ProvFieldKinds.h"
+#include "ProvReturnFacts.h"
+#include "TaxDataForm.h"
+
+// Form PE428, Prince Edward Island tax (form type 78): Part A tax on taxable
+// income, Part B non-refundable credits, Part C Prince Edward Island tax after
+// the dividend credit, minimum tax, low-income tax reduction, foreign tax
+// credit, political contribution and equity tax credits, and the volunteer
+// firefighter tax credit.
+//
+// The manager fills the inputs (the T1's lines and the members below) and calls
+// the steps in this order: CalculateBeforeS11 (lines 1 to 34),
+// CalculateBeforeForeignTaxCredit (lines 35 to 88), CalculateTax (lines 89 to
+// 101) (TaxData_PE_Tax_Calc.cpp).
+class TaxData_PE_Tax : public CProvinceTaxData_Form
+{
+public:
+    static constexpr int kType = 78;
+    static constexpr int kChildRows = 5;
+    static constexpr int kDependantWorksheets = 3;
+    TaxData_PE_Tax();
+
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+
+    // ---- calculation steps ----
+    int CalculateBeforeS11();
+    int CalculateBeforeForeignTaxCredit();
+    int CalculateTax();
+    // The tax each T2036 works its provincial credit from (line 88).
+    double getAmountForfld_t2036_4c() const { return fld_before_T2036; }
+
+    // ---- Part A, tax on taxable income ----
+    ProvField::Work<> fld_t1_260;        // line 1, T1 line 26000
+    ProvField::Work<> fld_t1_260_1;      // line 2
+    ProvField::Work<> fld_basic_inc;     // line 3, threshold of the bracket
+    ProvField::Work<> fld_margin_inc;    // line 4
+    ProvField::Rate<> fld_rate;          // line 5
+    ProvField::Work<> fld_margin_tax;    // line 6
+    ProvField::Work<> fld_base_tax;      // line 7
+    ProvField::Work<> fld_tax_inc_tax;   // line 8
+
+    // ---- Part B, non-refundable credits ----
+    ProvField::Check fld_bclaimspouseamount;  // Schedule 5 claims the spouse amount
+    ProvField::Input<58040> fld_base_amount;  // line 9
+    ProvField::Input<58080> fld_age_amount;   // line 10
+    CWSAgeAmtData wsAgeAmt;
+    ProvField::Work<kNeverStoredVersion> fld_spouse_baseamt;  // line 11, worked afresh every pass
+    ProvField::Plain<> fld_Spouse236FromT1;   // line 12
+    ProvField::Input<58120> fld_spouse_amount;  // line 13
+    ProvField::Work<> fld_dep_base_amt;       // line 14
+    ProvField::Work<> fld_Dep236FromT1;       // line 15
+    ProvField::Input<58160> fld_dep_amount;   // line 16
+    CWSDepAmtData wsDepAmt;
+    ProvField::Input<58200> fld_infirmdep_amount;  // line 17
+    CWSInfirmDepAmtData wsInfirmDep[kDependantWorksheets];
+    ProvField::Input<58229> fld_YoungChild_Month;  // line 18, months
+    ProvField::Check fld_YoungChild_Month_overwrite;
+    ProvField::Calc<58230> fld_YoungChild_Amount;  // line 18
+    // Chart of young children under 6.
+    struct ChildRow
+    {
+        CStringField name{0, "", 80, 65536};
+        CStringField relation{0, "", 40, 65536};
+        CDateField birthDate{0, 1};
+        ProvField::Plain<> months;
+    };
+    ChildRow m_children[kChildRows];
+    ProvField::Work<> fld_child_months_total;
+    ProvField::Work<> fld_after_58230;        // line 19
+    ProvField::Input<58240, 3> fld_cpp_emp;   // line 20
+    ProvField::Plain<> fld_cpp_emp_rc269;     // added with line 20
+    ProvField::Input<58280, 3> fld_cpp_self;  // line 21
+    ProvField::Input<58300, 3> fld_ei;        // line 22
+    ProvField::Input<58305, 3> fld_5829;      // line 23
+    ProvField::Work<> fld_after_58305;        // line 24
+    ProvField::Work<> fld_b4_58360;           // line 25
+    ProvField::Work<> fld_b4_58360_1;         // line 26
+    ProvField::Input<58360> fld_pension_inc;  // line 27
+    ProvField::Input<58365> fld_58365;        // line 28, children's wellness tax credit
+    ProvField::Input<58400> fld_caregiver;    // line 29
+    CWSInfirmDepAmtData wsCaregiver[kDependantWorksheets];
+    ProvField::Work<> fld_after_58400;        // line 30
+    ProvField::Input<58440> fld_disability;   // line 31
+    CWSDisabilityAmtData wsDisability;
+    ProvField::Input<58480> fld_disability_transfer;  // line 32
+    CWSDisabilityTransferAmtData wsDisabilityTransfer[kDependantWorksheets];
+    ProvField::Input<58500> fld_5850;         // line 33, teacher school supply amount
+    ProvField::Work<> fld_after_58500;        // line 34
+    ProvField::Input<58520> fld_studentloan;  // line 35
+    ProvField::Input<58560> fld_tuition;      // line 36, from Schedule PE(S11)
+    ProvField::Input<58600> fld_5860;         // line 37
+    DataWS58600 ws58600;
+    ProvField::Input<58640> fld_spouse_transfer;  // line 38, from Schedule PE(S2)
+    ProvField::Work<> fld_b4_med;             // line 39
+    ProvField::Input<58689> fld_medexpense;   // line 40
+    ProvField::Plain<> fld_ws_5868;           // kept in the stream only
+    ProvField::Plain<> fld_ws_5868_1;
+    ProvField::Plain<> fld_ws_5868_2;
+    ProvField::Plain<> fld_ws_5868_3;
+    ProvField::Plain<> fld_ws_5868_4;
+    ProvField::Plain<> fld_F23600;            // line 41
+    ProvField::Work<> fld_3PcntF23600;        // line 43
+    ProvField::Plain<> fld_3PercentLine236_MedBase;  // line 44
+    ProvField::Plain<> fld_before_5872;       // line 45
+    ProvField::Input<58729> fld_5872;         // line 46
+    CWSMedicalExpAdjustmentData wsMedExpAdj1{PrinceEdwardIsland2024::kCredits.medicalCap,
+                                             PrinceEdwardIsland2024::kCredits.medicalRate, 0.0};
+    CWSMedicalExpAdjustmentData wsMedExpAdj2{PrinceEdwardIsland2024::kCredits.medicalCap,
+                                             PrinceEdwardIsland2024::kCredits.medicalRate, 0.0};
+    CWSMedicalExpAdjustmentData wsMedExpAdj3{PrinceEdwardIsland2024::kCredits.medicalCap,
+                                             PrinceEdwardIsland2024::kCredits.medicalRate, 0.0};
+    ProvField::Calc<58769> fld_5876;          // line 47
+    ProvField::Input<58800> fld_5880;         // line 48
+    ProvField::Rate<> fld_nonref_rate;        // line 49
+    ProvField::Calc<58840> fld_5884;          // line 50
+    ProvField::Plain<> fld_345FromS9;         // line 51, federal Schedule 9 line 13
+    ProvField::Work<> fld_345S9Credit;
+    ProvField::Plain<> fld_347FromS9;         // line 52, federal Schedule 9 line 14
+    ProvField::Work<> fld_347S9Credit;
+    ProvField::Calc<58969> fld_5896;          // line 53, donations and gifts
+    ProvField::Calc<61500> fld_6150;          // line 54
+
+    // ---- Part C, Prince Edward Island tax ----
+    ProvField::Work<> fld_before_6151;        // line 55
+    ProvField::Input<61510, 3> fld_6151;      // line 56, split-income tax (T1206)
+    ProvField::Work<> fld_after_6151;         // line 57
+    ProvField::Work<> fld_6150_1;             // line 58
+    ProvField::Work<> fld_b4_61520;           // line 59
+    ProvField::Input<61520, 3> fld_6152;      // line 60, dividend tax credit
+    CWSDividendTaxCreditData wsDividendCredit;
+    ProvField::Plain<> fld_427FromS1;         // T1 line 40427, minimum tax carryover
+    ProvField::Calc<61540, 3> fld_6154;       // line 61
+    ProvField::Work<> fld_after_6154;         // line 62
+    ProvField::Work<> fld_before_AMT;         // line 63
+    ProvField::Plain<> fld_fromT691;          // line 14 of Part 7 of T691
+    ProvField::Plain<> fld_minimum_tax;       // line 64
+    ProvField::Work<> fld_after_AMT;          // line 65
+    CPercentField fld_t2203_pe_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_pe_50;       // multiple-jurisdiction working lines, cleared
+    ProvField::Plain<> fld_t2203_line58335836;
+    ProvField::Plain<> fld_t2203_line58335836_credit;
+    ProvField::Plain<> fld_t2203_DivCredit;
+    ProvField::Plain<> fld_t2203_after_DivCredit;
+    CPercentField fld_t2203_not_pe_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_line_tmp28;
+    ProvField::Plain<> fld_t2203_line_tmp29;
+    ProvField::Input<63360, 3> fld_6342;      // line 66, unused reduction from the spouse
+    ProvField::Work<> fld_tax_b4_lowinccredit;  // line 67
+    // Adjusted family income, lines 68 to 73: the person's column, the spouse's.
+    ProvField::Work<> fld_t1_236;             // line 68
+    ProvField::Plain<> fld_spouse_t1_236;
+    ProvField::Work<> fld_t1_213;             // line 69
+    ProvField::Plain<> fld_spouse_t1_213;
+    ProvField::Work<> fld_after_t1_213;       // line 70
+    ProvField::Plain<> fld_spouse_after_t1_213;
+    ProvField::Work<> fld_UCCB;               // line 71
+    ProvField::Plain<> fld_spouse_UCCB;
+    ProvField::Work<> fld_after_UCCB;         // line 72
+    ProvField::Plain<> fld_spouse_after_UCCB;
+    ProvField::Work<> fld_adjusted_family_income;  // line 73
+    // Low-income tax reduction, lines 74 to 88.
+    ProvField::Work<> fld_Line62;             // line 74
+    ProvField::Check fld_bClaimLowIncCredit;
+    ProvField::Calc<63370> fld_63370;         // line 75
+    ProvField::Calc<63380> fld_63380;         // line 76
+    ProvField::Calc<63390> fld_63390;         // line 77
+    ProvField::Check fld_spouseinprison;
+    ProvField::Calc<63400> fld_63400;         // line 78
+    ProvField::Calc<63410> fld_63410;         // line 79
+    ProvField::Input<60999> fld_6099;         // line 80, number of children
+    ProvField::Check fld_6099_overwrite;
+    ProvField::Work<> fld_6099_credit;        // line 80
+    ProvField::Work<> fld_after_6099;         // line 81
+    ProvField::Work<> fld_adjusted_family_inc_1;  // line 82
+    ProvField::Work<> fld_after_lowinc_baseamt;   // line 84
+    ProvField::Calc<63, 0> fld_63;            // line 86
+    ProvField::Work<> fld_lowincome_tax_reduction;  // line 87
+    ProvField::Work<> fld_before_T2036;       // line 88
+    ProvField::Plain<> fld_foreign_taxcredit;  // line 89
+    ProvField::Work<> fld_after_T2036;        // line 90
+    ProvField::Input<63420> fld_6338;         // line 91, political contributions
+    ProvField::Work<> fld_polcredit;          // line 92
+    ProvField::Work<> fld_after_polcredit;    // line 93
+    ProvField::Input<63500> fld_6350;         // line 94, equity tax credit
+    ProvField::Plain<> fld_after_6350;        // line 95, unused equity tax credit of last year
+    ProvField::Work<> fld_equit_taxcredit;    // line 96
+    ProvField::Work<> fld_PE_tax;             // line 97
+    ProvField::Check fld_bFireFighterCredit;
+    ProvField::Calc<63510> fld_6351;          // line 98
+    ProvField::Work<> fld_lowincome_tax_reduction_1;  // line 99
+    ProvField::Work<> fld_tax_b4_lowinccredit_1;      // line 100
+    ProvField::Work<> fld_unused_lowinccredit;        // line 101
+
+    // ---- set by the manager before each calculation, not stored ----
+    ProvReturnFacts m_facts;
+    bool m_canClaimSpouse = false;
+    bool m_spouse65OrOver = false;
+    int m_bankruptMonths = 12;  // months of the year before a bankruptcy
+
+private:
+    void registerFields();
+    bool inPrinceEdwardIsland() const;
+    void CalculateLine5804ByWorkSheet();
+    void CalculateLine5808ByWorkSheet();
+    void CalculateSpouseAmount();
+    void CalculateLine5816ByWorkSheet();
+    void CalculateLine5820ByWorkSheet();
+    void CalculateYoungChildren();
+    void CalculateLine5840ByWorkSheet();
+    void CalculateLine5844ByWorkSheet();
+    void CalculateLine5848ByWorkSheet();
+    void CalculateLine6152ByWorkSheet();
+    void CalculateLowIncomeTaxReduction();
+    void CalculatePoliticalCredit();
+    int youngChildMonths() const;
+};

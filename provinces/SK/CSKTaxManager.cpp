@@ -1,0 +1,138 @@
+#include "CSKTaxManager.h"
+#include "CTaxData_T1284.h"
+#include "CWizData_SK.h"
+#include "ProvChecks.h"
+#include "SaskatchewanFigures2024.h"
+#include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch12.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
+#include "TaxData_T1237New.h"
+#include "TaxData_T1279.h"
+#include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch5.h"
+#include <array>
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+ProvPluginTables saskatchewanTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_SK_Tax::kType, "SK428", "Saskatchewan Tax", true, false, true, 0, &make<TaxData_SK_Tax>},
+        {TaxData_SK_Credit::kType, "SK479", "Saskatchewan Credits: Active Families Benefit", true, false, true, 0,
+         &make<TaxData_SK_Credit>},
+        {TaxData_SK_Sch2::kType, "SK Schedule 2",
+         "Saskatchewan Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
+         &make<TaxData_SK_Sch2>},
+        {TaxData_SK_Sch11::kType, "SK Schedule 11", "Unused Saskatchewan Tuition and Education Amounts", false, true,
+         false, 11, &make<TaxData_SK_Sch11>},
+        {TaxData_T1237New::kType, "T1237", "Saskatchewan Farm and Small Business Capital Gains Tax Credit", false,
+         true, false, 0, &make<TaxData_T1237New>},
+        {TaxData_SK_RC360::kType, "RC360", "Saskatchewan Graduate Retention Program", false, true, false, 0,
+         &make<TaxData_SK_RC360>},
+        {TaxData_T1279::kType, "T1279", "Saskatchewan Mineral Exploration Tax Credit", false, true, false, 0,
+         &make<TaxData_T1279>},
+        // Kept when a stored return holds them, never offered: the home renovation
+        // credit was for renovations of 2021 and 2022, and nothing in the return
+        // reads the trade occupation form.
+        {TaxData_SK_Sch12::kType, "SK Schedule 12", "Saskatchewan Home Renovation Expenses (2021 and 2022)", false,
+         false, false, 0, &make<TaxData_SK_Sch12>},
+        {CTaxData_T1284::kType, "T1284", "Saskatchewan Credit for an Eligible Trade Occupation", false, false, false,
+         0, &make<CTaxData_T1284>},
+    };
+    t.brackets.assign(Saskatchewan2024::kBrackets.begin(), Saskatchewan2024::kBrackets.end());
+    constexpr int sk428 = TaxData_SK_Tax::kType;
+    t.amounts = {
+        {5804, sk428, "fld_base_amount"},
+        {5808, sk428, "fld_age_amount"},
+        {5821, sk428, "fld_5821"},
+        {5822, sk428, "fld_5822"},
+        {5824, sk428, "fld_cpp_emp"},
+        {5824269, sk428, "fld_cpp_emp_rc269"},
+        {5828, sk428, "fld_cpp_self"},
+        {5829, sk428, "fld_5829"},
+        {5832, sk428, "fld_ei"},
+        {5836, sk428, "fld_pension_inc"},
+        {5844, sk428, "fld_disability"},
+        {5856, sk428, "fld_tuition"},
+        {58209, sk428, "fld_6370"},
+        {11001, TaxData_SK_Sch11::kType, "fld_1", true},
+    };
+    t.makeWizard = &make<CWizData_SK>;
+    t.disabilityClaim = {sk428, "fld_5844.fld_ws5844_claim"};
+    return t;
+}
+
+} // namespace
+
+CSKTaxManager::CSKTaxManager() : CProvPluginManager(PROV_SK, saskatchewanTables()) {}
+
+TaxData_SK_Tax* CSKTaxManager::sk428() const { return kept<TaxData_SK_Tax>(TaxData_SK_Tax::kType); }
+TaxData_SK_Credit* CSKTaxManager::activeFamilies() const { return kept<TaxData_SK_Credit>(TaxData_SK_Credit::kType); }
+TaxData_SK_Sch2* CSKTaxManager::skSch2() const { return kept<TaxData_SK_Sch2>(TaxData_SK_Sch2::kType); }
+TaxData_SK_Sch11* CSKTaxManager::skSch11() const { return kept<TaxData_SK_Sch11>(TaxData_SK_Sch11::kType); }
+TaxData_SK_Sch12* CSKTaxManager::skSch12() const { return kept<TaxData_SK_Sch12>(TaxData_SK_Sch12::kType); }
+TaxData_T1237New* CSKTaxManager::t1237() const { return kept<TaxData_T1237New>(TaxData_T1237New::kType); }
+TaxData_T1279* CSKTaxManager::t1279() const { return kept<TaxData_T1279>(TaxData_T1279::kType); }
+CTaxData_T1284* CSKTaxManager::t1284() const { return kept<CTaxData_T1284>(CTaxData_T1284::kType); }
+TaxData_SK_RC360* CSKTaxManager::rc360() const { return kept<TaxData_SK_RC360>(TaxData_SK_RC360::kType); }
+CWizData_SK* CSKTaxManager::skWizard() const { return dynamic_cast<CWizData_SK*>(wizard()); }
+
+void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
+{
+    if (TaxData_SK_Tax* f = sk428())
+        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+}
+
+void CSKTaxManager::SyncDepInfo(int formType, DependantInfoStruct* depInfo)
+{
+    if (TaxData_SK_Tax* f = sk428(); f && formType == TaxData_SK_Tax::kType)
+        f->syncDepToF5821(depInfo);
+}
+
+namespace {
+
+// The interview's amounts and the SK428 lines they mirror.
+std::array<std::pair<CFloatField*, CFloatField*>, 4> mirrored(CWizData_SK& wiz, TaxData_SK_Tax& f)
+{
+    return {{{&wiz.fld_wizPoliticalContributions, &f.fld_6368},
+             {&wiz.fld_wizVentureCapitalSK, &f.fld_vc_sk},
+             {&wiz.fld_wizVentureCapitalFederal, &f.fld_vc_fed},
+             {&wiz.fld_wizMineralExploration, &f.fld_mineralcredit}}};
+}
+
+} // namespace
+
+void CSKTaxManager::ReadDataFromWizards()
+{
+    CWizData_SK* wiz = skWizard();
+    TaxData_SK_Tax* f = sk428();
+    if (wiz && f)
+        for (const auto& [interview, line] : mirrored(*wiz, *f))
+            *line = interview->value();
+}
+
+void CSKTaxManager::WriteDataToWizards()
+{
+    CWizData_SK* wiz = skWizard();
+    TaxData_SK_Tax* f = sk428();
+    if (wiz && f)
+        for (const auto& [interview, line] : mirrored(*wiz, *f))
+            *interview = line->value();
+}
+
+bool CSKTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_SK_Tax* f = sk428();
+    return f && f->fld_before_AMT >= ProvChecks::kMargin;
+}

@@ -1,0 +1,4 @@
+// libProvSK's one exported symbol.
+#include "CSKTaxManager.h"
+
+QL_EXPORT_TAX_MANAGER(CSKTaxManager)

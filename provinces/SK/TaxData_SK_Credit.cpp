@@ -1,0 +1,90 @@
+#include "TaxData_SK_Credit.h"
+#include "DateUtil.h"
+#include "Dependants.h"
+#include "Netfile.h"
+#include "ProvChecks.h"
+#include "SaskatchewanFigures2024.h"
+#include <algorithm>
+
+using namespace Saskatchewan2024;
+using ProvField::atLeastZero;
+
+TaxData_SK_Credit::TaxData_SK_Credit() : CTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213), QL_FIELD(fld_spouse_t1_213),
+               QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213), QL_FIELD(fld_UCCB),
+               QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB), QL_FIELD(fld_spouse_after_UCCB),
+               QL_FIELD(fld_adjusted_family_income), QL_FIELD(fld_5980), QL_FIELD(fld_credit)});
+    for (int i = 0; i < kChildren; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        Child& c = fld_child[i];
+        addField(c.idx, ("fld_idx_child_" + n).constData());
+        addField(c.name, ("fld_name_child_" + n).constData());
+        addField(c.birthDate, ("fld_bod_child_" + n).constData());
+        addField(c.paid, ("fld_activeexp_child_" + n).constData());
+        addField(c.reimbursement, ("fld_reimbursement_" + n).constData());
+        addField(c.claim, ("fld_claim_child_" + n).constData());
+    }
+    addField(fld_total_active_benefit, "fld_total_active_benefit");
+}
+
+const _OneDependantInfoStru* TaxData_SK_Credit::dependantOf(const Child& child) const
+{
+    const DependantInfoStruct* deps = GetDepInfo();
+    const _OneDependantInfoStru* d = deps && child.idx > 0 ? deps->dependant(child.idx) : nullptr;
+    return d && d->isInUse() ? d : nullptr;
+}
+
+void TaxData_SK_Credit::SyncDependantInfo()
+{
+    for (Child& c : fld_child)
+        if (const _OneDependantInfoStru* d = dependantOf(c)) {
+            CString name;
+            d->getName(name);
+            c.name = name;
+            c.birthDate = d->birthDate;
+        }
+}
+
+int TaxData_SK_Credit::Calculate01()
+{
+    SyncDependantInfo();
+    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                   // line 3
+    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);                   // line 5
+    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
+    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
+    fld_adjusted_family_income = fld_spouse_after_UCCB + fld_after_UCCB;          // line 6
+    double total = 0.0;
+    for (Child& c : fld_child) {
+        const _OneDependantInfoStru* d = dependantOf(c);
+        const double cap = d && d->IsDisabled() ? kActiveFamiliesDisabledMax : kActiveFamiliesMax;
+        c.claim = std::min(cap, atLeastZero(c.paid - c.reimbursement));
+        total += c.claim;
+    }
+    fld_total_active_benefit = total;
+    if (ProvChecks::exceeds(fld_adjusted_family_income, kActiveFamiliesIncomeLimit))
+        fld_total_active_benefit = 0.0;
+    fld_5980 = fld_total_active_benefit.value();                                  // line 7
+    fld_credit = fld_5980.value();
+    return 0;
+}
+
+int TaxData_SK_Credit::Validate(unsigned char, std::list<CString>& messages)
+{
+    int added = 0;
+    for (const Child& c : fld_child) {
+        if (ProvChecks::isZero(c.claim))
+            continue;
+        const int age = GetAge(c.birthDate.date(), 2024);
+        if (age < 0 || age > kActiveFamiliesMaxAge) {
+            messages.push_back(CString("Child's age must be 18 or younger in the tax year to claim active family benefit."));
+            ++added;
+        }
+    }
+    return added;
+}
+
+void TaxData_SK_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
+{
+    NETFILE_DOLLARCENT_VALUE_Func(59800, fld_5980, block);
+}

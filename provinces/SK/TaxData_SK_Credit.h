@@ -1,0 +1,55 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "TaxDataForm.h"
+
+struct _OneDependantInfoStru;
+
+// The Saskatchewan active families benefit (form type 127): for each of up to
+// four children, the fees paid for eligible activities less reimbursements, at
+// most 150 (200 for a child with a disability), when the adjusted family
+// income is not above 60,000. The benefit (line 7, 59800) goes to T1 line
+// 47900. The incomes of both columns are typed on the form.
+class TaxData_SK_Credit : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 127;
+    static constexpr int kChildren = 4;
+    TaxData_SK_Credit();
+
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    // Names and birth dates of the chosen dependants into the child entries.
+    void SyncDependantInfo();
+    int Calculate01();
+
+    ProvField::Plain<> fld_t1_236;               // line 1, net income (line 23600)
+    ProvField::Plain<> fld_spouse_t1_236;
+    ProvField::Plain<> fld_t1_213;               // line 2, UCCB and RDSP repayments
+    ProvField::Plain<> fld_spouse_t1_213;
+    ProvField::Work<> fld_after_t1_213;          // line 3
+    ProvField::Work<> fld_spouse_after_t1_213;
+    ProvField::Plain<> fld_UCCB;                 // line 4, UCCB and RDSP income
+    ProvField::Plain<> fld_spouse_UCCB;
+    ProvField::Work<> fld_after_UCCB;            // line 5
+    ProvField::Work<> fld_spouse_after_UCCB;
+    ProvField::Work<> fld_adjusted_family_income;  // line 6
+    CFloatField fld_5980{true, 0.0, 59800, false, 0, 3, 65536};  // line 7, the benefit
+    ProvField::Plain<> fld_credit;               // the benefit carried to line 47900
+
+    struct Child
+    {
+        CIntField idx{0, 0, 1};                  // the dependant: 0 none, n the n-th
+        CStringField name{0, "", 80, 65536};
+        CDateField birthDate{0, 1};
+        ProvField::Plain<> paid;                 // fees paid for eligible activities
+        ProvField::Plain<> reimbursement;
+        ProvField::Plain<> claim;
+    };
+    Child fld_child[kChildren];
+    ProvField::Work<> fld_total_active_benefit;
+
+private:
+    // The entry's dependant; null when it names none, an empty record or one no
+    // longer in the list.
+    const _OneDependantInfoStru* dependantOf(const Child& child) const;
+};

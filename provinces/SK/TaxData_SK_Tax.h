@@ -1,0 +1,192 @@
+#pragma once
+#include "CreditWorksheets.h"
+#include "FileVersions.h"
+#include "ProvCreditWorksheets.h"
+#include "ProvFieldKinds.h"
+#include "ProvReturnFacts.h"
+#include "TaxDataForm.h"
+
+struct _OneDependantInfoStru;
+
+// Form SK428, Saskatchewan tax and credits (form type 81): Part A tax on
+// taxable income, Part B non-refundable credits, Part C Saskatchewan tax, and
+// the chart of dependent children.
+//
+// The manager fills the inputs (the T1's lines, m_facts and the spouse's
+// taxable income) and calls the steps in this order, working the other
+// Saskatchewan forms between them (TaxData_SK_Tax_Calc.cpp):
+//   CalculateBeforeS11                  lines 1 to 38
+//   (Schedules SK(S11) and SK(S2), T1237, T1206, T691: lines 39, 40, 42, 48, 58, 60)
+//   CalculateBeforeForeignTaxCredit     lines 41 to 68
+//   (T2036 of each T2209: line 69)
+//   CalculateBeforeF6356                lines 70 to 77
+//   (T1279: line 78)
+//   CalculateBeforeF6364                line 79
+//   (RC360: line 80)
+//   CalculateTax                        line 81
+class TaxData_SK_Tax : public CProvinceTaxData_Form
+{
+public:
+    static constexpr int kType = 81;
+    static constexpr int kChartRows = 4;
+    TaxData_SK_Tax();
+
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+
+    // ---- calculation steps ----
+    void CalculateBeforeS11();
+    void CalculateBeforeForeignTaxCredit();
+    // Line 68, the Saskatchewan tax that limits each provincial foreign tax credit.
+    double getAmountForfld_t2036_4c() const { return fld_after_t691; }
+    void CalculateBeforeF6356();
+    void CalculateBeforeF6364();
+    void CalculateTax();
+    // The dependants born in 2006 or later, less the eligible dependant when that is one of them.
+    int CalculateMaxF6370() const;
+    // Fills the children chart from the dependants aged 18 or younger.
+    void syncDepToF5821(const DependantInfoStruct* dependants);
+
+    // ---- Part A, tax on taxable income ----
+    ProvField::Work<> fld_t1_260;       // line 1, T1 line 26000
+    ProvField::Work<> fld_t1_260_1;     // line 2
+    ProvField::Work<> fld_basic_inc;    // line 3, threshold of the bracket
+    ProvField::Work<> fld_margin_inc;   // line 4
+    ProvField::Rate<> fld_rate;         // line 5
+    ProvField::Work<> fld_margin_tax;   // line 6
+    ProvField::Work<> fld_base_tax;     // line 7
+    ProvField::Work<> fld_tax_inc_tax;  // line 8
+
+    // ---- Part B, non-refundable credits ----
+    ProvField::Check fld_bclaimspouseamount;
+    ProvField::Input<58040> fld_base_amount;  // line 9
+    ProvField::Input<58080> fld_age_amount;   // line 10
+    CWSAgeAmtData fld_5808;
+    ProvField::Work<kNeverStoredVersion> fld_spouseamt_a;  // line 11, not stored
+    ProvField::Plain<> fld_Spouse236FromT1;   // line 12
+    ProvField::Input<58120> fld_spouse_amount;  // line 13
+    ProvField::Work<> fld_dep_base_amt;       // line 14
+    ProvField::Work<> fld_Dep236FromT1;       // line 15
+    ProvField::Input<58160> fld_dep_amount;   // line 16
+    CWSDepAmtData fld_5816_dep;
+    ProvField::Input<58200> fld_infirmdep_amount;  // line 17
+    CWSInfirmDepAmtData fld_5820_dep[3];
+    ProvField::Input<58209> fld_6370;         // line 18, number of dependent children
+    ProvField::Check fld_6370_overwrite;      //   entered, not counted
+    ProvField::Calc<58210> fld_5821;          // line 18, amount for dependent children
+    ProvField::Input<58220> fld_5822;         // line 19, senior supplementary amount
+    ProvField::Work<> fld_after_58220;        // line 20
+    ProvField::Work<> fld_b4_58240;           // line 21
+    ProvField::Input<58240, 3> fld_cpp_emp;   // line 22
+    CFloatField fld_cpp_emp_rc269{true, 0.0, 0, false, 0, 0, 65922};
+    ProvField::Input<58280, 3> fld_cpp_self;  // line 23
+    ProvField::Input<58300, 3> fld_ei;        // line 24
+    ProvField::Input<58305, 3> fld_5829;      // line 25
+    ProvField::Check fld_ws_b58315;
+    ProvField::Input<58315> fld_58315;        // line 26, volunteer firefighters
+    ProvField::Check fld_ws_b58316;
+    ProvField::Input<58316> fld_58316;        // line 27, search and rescue volunteers
+    ProvField::Check fld_ws_b58317;
+    ProvField::Input<58317> fld_58317;        // line 28, emergency medical first responders
+    ProvField::Input<58357> fld_58357;        // line 29, first-time home buyers
+    ProvField::Work<> fld_after_58357;        // line 30
+    ProvField::Work<> fld_b4_58360;           // line 31
+    ProvField::Input<58360> fld_pension_inc;  // line 32
+    ProvField::Input<58400> fld_caregiver;    // line 33
+    CWSInfirmDepAmtData fld_5840_dep[3];
+    ProvField::Plain<> fld_b4_58440;          // line 34
+    ProvField::Input<58440> fld_disability;   // line 35
+    CWSDisabilityAmtData fld_5844;
+    ProvField::Input<58480> fld_disability_transfer;  // line 36
+    CWSDisabilityTransferAmtData fld_5848_dep[3];
+    ProvField::Plain<> fld_after_58480;       // line 37
+    ProvField::Input<58520> fld_studentloan;  // line 38
+    ProvField::Input<58560> fld_tuition;      // line 39, Schedule SK(S11)
+    ProvField::Input<58640> fld_spouse_transfer;  // line 40, Schedule SK(S2)
+    ProvField::Work<> fld_b4_med;             // line 41
+    ProvField::Input<58689> fld_medexpense;   // line 42
+    ProvField::Plain<> fld_ws_5868;
+    ProvField::Plain<> fld_ws_5868_1;
+    ProvField::Plain<> fld_ws_5868_2;
+    ProvField::Plain<> fld_ws_5868_3;
+    ProvField::Plain<> fld_ws_5868_4;
+    ProvField::Work<> fld_F23600;             // line 43
+    ProvField::Work<> fld_3PcntF23600;        // line 45
+    ProvField::Work<> fld_after_5868;         // line 46
+    ProvField::Work<> fld_before_5872;        // line 47
+    ProvField::Input<58729> fld_5872;         // line 48
+    CWSMedicalExpAdjustmentData fld_5872_dep1{0.0, 0.0, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2{0.0, 0.0, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3{0.0, 0.0, 0.0};
+    ProvField::Calc<58769> fld_5876;          // line 49
+    ProvField::Input<58800> fld_5880;         // line 50
+    ProvField::Calc<58840> fld_5884;          // line 52
+    ProvField::Plain<> fld_345FromS9;         // line 53
+    ProvField::Work<> fld_345S9_credit;
+    ProvField::Plain<> fld_347FromS9;         // line 54
+    ProvField::Work<> fld_347S9_credit;
+    ProvField::Calc<58969> fld_5896;          // line 55
+    ProvField::Calc<61500> fld_6150;          // line 56
+
+    // ---- Part C, Saskatchewan tax ----
+    ProvField::Plain<> fld_before_6355;       // line 57
+    ProvField::Input<61499, 3> fld_6355;      // line 58, T1237
+    ProvField::Plain<> fld_before_6151;       // line 59
+    ProvField::Input<61510, 3> fld_6151;      // line 60, split-income tax (T1206)
+    ProvField::Work<> fld_after_6151;         // line 61
+    ProvField::Work<> fld_6150_1;             // line 62
+    ProvField::Input<61520, 3> fld_6152;      // line 63, dividend tax credit
+    CWSDividendTaxCreditData fld_ws_6152;
+    ProvField::Plain<> fld_427FromS1;
+    ProvField::Calc<61540, 3> fld_6154;       // line 64, minimum tax carryover
+    ProvField::Work<> fld_after_6154;         // line 65
+    ProvField::Work<> fld_before_AMT;         // line 66
+    ProvField::Work<> fld_fromT691;
+    ProvField::Plain<> fld_minimum_tax;       // line 67
+    ProvField::Work<> fld_after_t691;         // line 68
+    CPercentField fld_t2203_sk_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_sk_53;
+    ProvField::Plain<> fld_t2203_line58335836;
+    ProvField::Plain<> fld_t2203_line58335836_credit;
+    ProvField::Plain<> fld_t2203_DivCredit;
+    ProvField::Plain<> fld_t2203_after_DivCredit;
+    CPercentField fld_t2203_not_sk_percent{0.0, 0, false, 65536};
+    ProvField::Plain<> fld_t2203_line_tmp28;
+    ProvField::Plain<> fld_t2203_line_tmp29;
+    ProvField::Plain<> fld_foreign_tax_credit;  // line 69, T2036
+    ProvField::Work<> fld_after_T2036;        // line 70
+    ProvField::Input<63554> fld_6368;         // line 71, political contributions
+    ProvField::Plain<> fld_polcredit;         // line 72
+    ProvField::Work<> fld_after_polcredit;    // line 73
+    ProvField::Plain<> fld_vc_sk;             // line 74, venture capital (Saskatchewan corporations)
+    ProvField::Plain<> fld_vc_fed;            // line 75, venture capital (federal corporations)
+    ProvField::Calc<63557, 3> fld_6374;       // line 76
+    ProvField::Work<> fld_after_6374;         // line 77
+    ProvField::Plain<> fld_mineralcredit;     // line 78, T1279
+    ProvField::Work<> fld_after_mineralcredit;  // line 79
+    ProvField::Input<63640, 3> fld_gradtuition_credit;  // line 80, RC360
+    ProvField::Work<> fld_SK_tax;             // line 81
+
+    // ---- dependent children chart ----
+    struct ChartRow
+    {
+        CStringField name{0, "", 120, 65536};
+        CStringField relation{0, "", 40, 65536};
+        CDateField date{0, 1};
+        CStringField sin{0, "", 20, 65536};
+    };
+    ChartRow fld_chart[kChartRows];
+
+    // ---- set by the manager before each calculation, not stored ----
+    ProvReturnFacts m_facts;
+    double m_spouseTaxableIncome = 0.0;  // the spouse's line 26000
+    // The spouse has the lower taxable income and claims the children's amount:
+    // a counted number of children is 0 for this calculation.
+    bool m_spouseClaimsChildren = false;
+
+private:
+    void registerFields();
+    bool inSaskatchewan() const;
+    int checkDependantRows(std::list<CString>& messages, const int* ids, const char* text,
+                           bool (*qualifies)(const _OneDependantInfoStru&)) const;
+};

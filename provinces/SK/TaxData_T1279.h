@@ -1,0 +1,31 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "TaxDataForm.h"
+
+// Form T1279, the Saskatchewan mineral exploration tax credit (form type 206):
+// 30% of the eligible amounts of the slips, with the unused credit of earlier
+// years, claimed up to the Saskatchewan tax left (SK428 line 78); what is left
+// may be carried back to the three years before.
+class TaxData_T1279 : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 206;
+    TaxData_T1279();
+
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int Calculate01();
+
+    ProvField::Plain<> fld_unused_credit;          // from last year's notice of assessment
+    ProvField::Plain<> fld_ElgbleAmt;              // eligible amounts of the slips
+    ProvField::Calc<63600, 0> fld_63600;           // credit of the year
+    ProvField::Calc<0, 0> fld_CreditAvail;
+    ProvField::Calc<0, 0> fld_TaxFromSK428;        // SK428 line 77
+    ProvField::Calc<0, 0> fld_CurClaim;            // claimed this year (SK428 line 78)
+    ProvField::Calc<0, 0> fld_CreditAvail_1;
+    ProvField::Calc<0, 0> fld_CurClaim_1;
+    ProvField::Calc<0, 0> fld_total_unused_credit;
+    ProvField::Plain<63601> fld_63601;             // carried back to 2023
+    ProvField::Plain<63602> fld_63602;             // to 2022
+    ProvField::Plain<63603> fld_63603;             // to 2021
+    CDateField fld_CertDate{0, 0};
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include <QByteArray>
+#include <array>
+#include <utility>
+
+// One receipt of a provincial credit form that lists its expenses receipt by
+// receipt (home renovation, physical activity): date, supplier, GST/HST
+// number, description and the amount paid. The form registers each row's
+// fields under the names `named` gives, row after row.
+struct ProvReceiptRow
+{
+    CDateField date{0};
+    CStringField supplier{0, "", 40};
+    CStringField gstNumber{0, "", 20};
+    CStringField description{0, "", 80};
+    ProvField::Plain<> amount;
+
+    // The fields of row number n (from 1) with their persistent names, in
+    // stream order: fld_date_n, fld_SupplierName_n, fld_GSTNumber_n, fld_Desc_n, fld_Amount_n.
+    std::array<std::pair<CField*, QByteArray>, 5> named(int n);
+
+    // The total of the rows' amounts; a negative amount is set to 0 first.
+    template <std::size_t N>
+    static double flooredTotal(ProvReceiptRow (&rows)[N])
+    {
+        double sum = 0.0;
+        for (ProvReceiptRow& row : rows)
+            sum += row.amount.floorAtZero();
+        return sum;
+    }
+};
