@@ -157,6 +157,11 @@ int DependantInfoStruct::GetInfirmDependantsNumberNotUnderAge(int minAge) const
     return countIf(m_deps, [&](const auto& d) { return d.IsInfirmOrDisabled() && (minAge < 0 || d.age() >= minAge); });
 }
 
+int DependantInfoStruct::GetDisabledDependantsBetweenAges(int from, int to) const
+{
+    return countIf(m_deps, [&](const auto& d) { return d.IsDisabled() && d.age() >= from && d.age() <= to; });
+}
+
 int DependantInfoStruct::GetDepChildrenNumberForLine305() const
 {
     return countIf(m_deps, [](const auto& d) { return d.isChild() && d.age() < 18; });

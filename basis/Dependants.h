@@ -85,6 +85,8 @@ public:
     int GetDepChildrenNumberBetweenAges_Infirm(int from, int to) const;
     // Infirm dependants aged at least minAge (-1: any age).
     int GetInfirmDependantsNumberNotUnderAge(int minAge) const;
+    // Disabled dependants of any relationship aged from..to (both included).
+    int GetDisabledDependantsBetweenAges(int from, int to) const;
     // Children under 18, and other dependants under 18, for line 30500.
     int GetDepChildrenNumberForLine305() const;
     int GetDepOtherThanChildrenNumberForLine305() const;

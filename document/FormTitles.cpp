@@ -79,7 +79,6 @@ const QHash<int, const char*>& formSubjects()
         {45, "Alberta Tax"},
         {66, "Northwest Territories Tax"},
         {74, "Nunavut Tax"},
-        {84, "Yukon Tax"},
     };
     return subjects;
 }

@@ -37,6 +37,12 @@ private slots:
         QCOMPARE(deps.GetDepChildrenNumberForLine305(), 1);
         QCOMPARE(deps.GetInfirmDependantsNumberNotUnderAge(18), 2);
         QCOMPARE(deps.GetInfirmDependantsNumberNotUnderAge(-1), 2);
+        // Disabled dependants by age, whatever the relationship; a record not in use counts for nothing.
+        QCOMPARE(deps.GetDisabledDependantsBetweenAges(0, 18), 1);
+        QCOMPARE(deps.GetDisabledDependantsBetweenAges(17, 18), 1);
+        QCOMPARE(deps.GetDisabledDependantsBetweenAges(19, 100), 1);
+        deps.dependant(4)->infirm = 1;
+        QCOMPARE(deps.GetDisabledDependantsBetweenAges(0, 200), 2);
         int idx = 13;
         QVERIFY(!deps.ValidateAndCorrectDepIndex(idx));
         QCOMPARE(idx, 0);

@@ -136,6 +136,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     if (t1.getMainTaxProvince() != PROV_YT) {
         t1.fld_432 = 0.0;
         t1.fld_441 = 0.0;
+        t1.m_yukonFirstNationsAbatement = 0.0;
     }
     t1.fld_479 = 0.0;
     calcNovaScotiaCredits(t1);

@@ -53,6 +53,14 @@ struct HostedPages
         }
         return t;
     }
+    // A widget of the pages by object name; null when none has it.
+    template <class W> W* widget(const char* name)
+    {
+        for (auto& p : pages)
+            if (W* w = p->findChild<W*>(QString::fromLatin1(name)))
+                return w;
+        return nullptr;
+    }
     PageChecks::Pages pages;
     int recalculations = 0;
 };

@@ -2,6 +2,10 @@
 #include "Dependants.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
+#include "pages/TaxForm_NB_Tax_tab1.h"
+#include "pages/TaxForm_NB_Tax_tab2.h"
+#include "pages/TaxForm_NB_Tax_tab3.h"
+#include "pages/TaxForm_NB_Tax_tab4.h"
 
 TaxData_NB_Tax::TaxData_NB_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -72,6 +76,15 @@ void TaxData_NB_Tax::registerFields()
                QL_FIELD(fld_before_6167), QL_FIELD(fld_6167), QL_FIELD(fld_after_6167), QL_FIELD(fld_fromT1258),
                QL_FIELD(fld_nbtax)});
     addFields({QL_FIELD(fld_lowinc_baseamt), QL_FIELD(fld_lowinc_rate)});
+}
+
+int TaxData_NB_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_NB_Tax_tab1(1, this, parent));
+    pages.push_back(new TaxForm_NB_Tax_tab2(2, this, parent));
+    pages.push_back(new TaxForm_NB_Tax_tab3(3, this, parent));
+    pages.push_back(new TaxForm_NB_Tax_tab4(4, this, parent));
+    return 1;
 }
 
 namespace {

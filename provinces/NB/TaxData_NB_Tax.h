@@ -20,6 +20,7 @@ public:
     static constexpr int kType = 62;
     TaxData_NB_Tax();
 
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 
@@ -30,6 +31,15 @@ public:
     double getAmountForfld_t2036_4c() const { return fld_after_AMT; }
     int CalculateBeforeT1258();
     int CalculateTax();
+
+    // The low-income tax reduction is a couple's choice of who claims it; a
+    // person without a spouse at the end of the year always claims it.
+    bool claimIsChosen() const { return m_facts.hasSpouse; }
+    // Line 68 counts for a person with a spouse (or widowed in the year) who
+    // does not claim the reduction and is not bankrupt.
+    bool takesSpouseReduction() const;
+    // Line 68 is typed, not filled by the couple's exchange.
+    bool spouseReductionIsTyped() const { return takesSpouseReduction() && !isCoupledReturn(); }
 
     // ---- Part A, tax on taxable income ----
     ProvField::Work<> fld_t1_260;        // line 1, T1 line 26000

@@ -12,6 +12,11 @@ using ProvField::setZero;
 
 bool TaxData_NB_Tax::inNewBrunswick() const { return getMainTaxProvince() == PROV_NB; }
 
+bool TaxData_NB_Tax::takesSpouseReduction() const
+{
+    return !fld_bClaimLowIncCredit.isChecked() && !m_facts.bankrupt && (m_facts.hasSpouse || m_widowed);
+}
+
 int TaxData_NB_Tax::CalculateBeforeS11()
 {
     // Part A
@@ -149,9 +154,7 @@ int TaxData_NB_Tax::CalculateBeforeT1258()
 
     // Line 68: the spouse's unused reduction, none for a person who claims the
     // reduction, is bankrupt or has had no spouse in the year.
-    const bool takesSpouseReduction = !fld_bClaimLowIncCredit.isChecked() && !m_facts.bankrupt
-                                      && (m_facts.hasSpouse || m_widowed);
-    if (takesSpouseReduction)
+    if (takesSpouseReduction())
         fld_6156.floorAtZero();
     else
         fld_6156 = 0.0;

@@ -23,6 +23,7 @@
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t2017/TaxData_T2017New.h"
 #include "t691/TaxData_T691New.h"
 
 using namespace Saskatchewan2024;
@@ -162,7 +163,7 @@ void CSKTaxManager::workSchedule2(TaxData_T1New& t1)
     f->fld_spouse_transfer = f->m_facts.toPeriod(s2->fld_result);
 }
 
-void CSKTaxManager::workT1237(TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New*)
+void CSKTaxManager::workT1237(TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New* t2017)
 {
     TaxData_SK_Tax* f = sk428();
     TaxData_T1237New* form = t1237();
@@ -177,8 +178,7 @@ void CSKTaxManager::workT1237(TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T20
     form->fld_F10700Sch3 = sch3 ? sch3->fld_107.value() : 0.0;
     form->fld_F11000Sch3 = sch3 ? sch3->fld_110.value() : 0.0;
     form->fld_F12400Sch3 = sch3 ? sch3->fld_124.value() : 0.0;
-    // The T2017 reserves count as none until the program hands T2017 in.
-    form->fld_3 = 0.0;
+    form->fld_3 = t2017 ? t2017->fld_LineC + t2017->fld_LineE : 0.0;  // T2017 reserves
     form->fld_t1_127 = t1.fld_127.value();
     form->fld_t1_253 = t1.fld_253.value();
     form->fld_t1_254 = t1.fld_254.value();

@@ -100,13 +100,13 @@ void warnTransferOnOneSchedule11(std::list<CString>& warnings, double federalTra
 
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
-                        const char* provincialDisabilityField)
+                        const char* provincialDisabilityField, const char* provincialPensionField)
 {
     if ((sch2 != nullptr) != (provincialSch2 != nullptr)) {
         messages.push_back(format("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
                                   QString::fromUtf8(GetProvInfo(province).name)));
     } else if (sch2 && provincialSch2) {
-        if (nonZero(sch2->fld_355) != nonZero(amountOf(provincialSch2, "fld_2")))
+        if (nonZero(sch2->fld_355) != nonZero(amountOf(provincialSch2, provincialPensionField)))
             messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must "
                                        "be claimed at the same time."));
         if (nonZero(sch2->fld_357) != nonZero(amountOf(provincialSch2, provincialDisabilityField)))

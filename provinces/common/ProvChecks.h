@@ -53,10 +53,11 @@ double amountOf(const CTaxData_Form* form, const char* field);
 // The federal and provincial Schedules 2 and 11 come in pairs: a message when one
 // of a pair is missing, and, when both Schedules 2 are there, when the pension
 // (355) or disability (357) amount is claimed on one and not on the other
-// (the provincial schedule's fld_2 and, unless it names another, fld_3).
+// (the provincial schedule's fld_3 and fld_2 unless it names others).
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
-                        const char* provincialDisabilityField = "fld_3");
+                        const char* provincialDisabilityField = "fld_3",
+                        const char* provincialPensionField = "fld_2");
 
 // The warnings before filing when the tuition transferred to a supporting
 // person is claimed on one of the federal (32700) and provincial (59200)

@@ -16,15 +16,6 @@ namespace {
 constexpr int kT224Type = 173;
 constexpr int kT225Type = 174;
 
-// Appends one page per worksheet; returns the list's size.
-template <class Page, class Worksheet, size_t N>
-int appendPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
-{
-    for (Worksheet& ws : worksheets)
-        pages.push_back(new Page(&ws, page->getForm(), page));
-    return int(pages.size());
-}
-
 } // namespace
 
 // ---- page 1 ----
@@ -70,11 +61,11 @@ int TaxForm_NS_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<P
     if (!f)
         return int(pages.size());
     if (id == 58200)
-        return appendPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
+        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
     if (id == 58400)
-        return appendPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
+        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
     if (id == 58480)
-        return appendPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
+        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
     return int(pages.size());
 }
 

@@ -4,6 +4,7 @@
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
+#include "HostedPages.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "ScriptedPrompts.h"
@@ -60,39 +61,6 @@ double amountOf(CTaxData_Form& form, const char* name)
     auto* f = dynamic_cast<CFloatField*>(form.findField(QString::fromLatin1(name)));
     return f ? f->value() : -1.0;
 }
-
-// Pages hosted as the return view hosts them: each edit recalculates the
-// return and refills every page.
-struct HostedPages
-{
-    HostedPages(CFamilyTaxData& family, CTaxData_Form& form) : pages(pagesOf(form))
-    {
-        for (auto& p : pages)
-            QObject::connect(p.get(), &BaseTaxPage::signalCalc, [this, &family] {
-                ++recalculations;
-                calculateFamily(family);
-                for (auto& q : pages)
-                    q->GetDataFromDoc();
-            });
-    }
-    DoubleLineEdit* box(const char* name) { return amountBox(pages, QString::fromLatin1(name)); }
-    void type(const char* name, const QString& text)
-    {
-        DoubleLineEdit* b = box(name);
-        b->setText(text);
-        b->setModified(true);
-        emit b->editingFinished();
-    }
-    template <class W> W* widget(const char* name)
-    {
-        for (auto& p : pages)
-            if (W* w = p->findChild<W*>(QString::fromLatin1(name)))
-                return w;
-        return nullptr;
-    }
-    Pages pages;
-    int recalculations = 0;
-};
 
 } // namespace
 

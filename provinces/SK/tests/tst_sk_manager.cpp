@@ -18,6 +18,7 @@
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
+#include "t2017/TaxData_T2017New.h"
 #include "t691/TaxData_T691New.h"
 
 using namespace SKTest;
@@ -580,6 +581,17 @@ void TestSkManager::farmCreditMineralAndGraduateCredits()
     QCOMPARE_MONEY(m.manager.rc360()->fld_AmtFromSKTax, 3708.45);
     QCOMPARE_MONEY(f->fld_gradtuition_credit, 200.0);
     QCOMPARE_MONEY(m.t1.fld_428, 3508.45);
+    // T2017 reserves of 4,000 (lines C and E) leave no eligible gains.
+    TaxData_T2017New t2017;
+    t2017.fld_LineC = 3000.0;
+    t2017.fld_LineE = 1000.0;
+    m.manager.setTaxFormInfo(&m.t1, nullptr);
+    m.manager.CalcProvTax_BeforeExchData(&m.t1, nullptr, &sch3, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+                                         nullptr, nullptr);
+    m.manager.CalcProvTax_AfterExchData(&m.t1, nullptr, nullptr, &sch3, nullptr, nullptr, {}, nullptr, nullptr,
+                                        &t2017);
+    QCOMPARE_MONEY(m.manager.t1237()->fld_3, 4000.0);
+    QCOMPARE_MONEY(f->fld_6355, 0.0);
     // Without the three forms their lines are 0.
     for (int type : {88, 206, 144})
         m.manager.FreeFormData(m.manager.keptForm(type), true);

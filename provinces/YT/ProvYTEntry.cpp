@@ -1,0 +1,2 @@
+#include "YTTaxManager.h"
+QL_EXPORT_TAX_MANAGER(YTTaxManager)

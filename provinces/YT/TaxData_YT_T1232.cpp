@@ -1,0 +1,35 @@
+#include "TaxData_YT_T1232.h"
+#include "YukonFigures2024.h"
+#include <algorithm>
+
+using namespace Yukon2024;
+
+TaxData_YT_T1232::TaxData_YT_T1232() : CTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    addFields({QL_FIELD(fld_name), QL_FIELD(fld_SIN), QL_FIELD(fld_addr), QL_FIELD(fld_year), QL_FIELD(fld_totalexp),
+               QL_FIELD(fld_line2), QL_FIELD(fld_line2_a), QL_FIELD(fld_line3), QL_FIELD(fld_line3_a),
+               QL_FIELD(fld_line4), QL_FIELD(fld_line5), QL_FIELD(fld_line6), QL_FIELD(fld_line7),
+               QL_FIELD(fld_line8)});
+}
+
+int TaxData_YT_T1232::Calculate01()
+{
+    fld_year = "2024";
+    fld_line2 = kResearchRate * fld_totalexp;                                       // line 2
+    fld_line3_a.floorAtZero();
+    fld_line3_a.capAt(fld_totalexp);
+    fld_line3 = kYukonUniversityRate * fld_line3_a;                                 // line 3
+    fld_line4 = fld_line2 + fld_line3;                                              // line 4
+    fld_line7 = fld_line5 + fld_line6;                                              // line 7
+    fld_line8 = fld_line4 + fld_line7;                                              // line 8
+    return 0;
+}
+
+int TaxData_YT_T1232::Validate(unsigned char, std::list<CString>& messages)
+{
+    if (getMainTaxProvince() == PROV_YT)
+        return 0;
+    messages.push_back(CString(
+        "This tax form or schedule can not be used if the tax payer's year end residence is not Yukon."));
+    return 1;
+}

@@ -1,0 +1,111 @@
+#include "TaxData_YT_Tax.h"
+#include "Netfile.h"
+#include "pages/TaxForm_YT_Tax_tab1.h"
+#include "pages/TaxForm_YT_Tax_tab2.h"
+#include "pages/TaxForm_YT_Tax_tab3.h"
+
+TaxData_YT_Tax::TaxData_YT_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType)) { registerFields(); }
+
+// Registration order is the stream order of the stored form; each worksheet is
+// registered beside the line it feeds. The age worksheet only shows the T1's
+// and is not stored.
+void TaxData_YT_Tax::registerFields()
+{
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
+               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
+               QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount),
+               QL_FIELD(fld_spouse_amount), QL_FIELD(fld_dep_amount)});
+    addWorksheet(fld_5816_dep, "fld_5816_dep");
+    addFields({QL_FIELD(fld_5814), QL_FIELD(fld_5818), QL_FIELD(fld_5825), QL_FIELD(fld_after_58189),
+               QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei),
+               QL_FIELD(fld_5829), QL_FIELD(fld_CanEmp_Amt), QL_FIELD(fld_58326), QL_FIELD(fld_Adoption_Exp)});
+    addWorksheet(fld_ws58330, "fld_ws58330");
+    addFields({QL_FIELD(fld_after_58330), QL_FIELD(fld_pension_inc), QL_FIELD(fld_disability)});
+    addWorksheet(fld_5844, "fld_5844");
+    addFields({QL_FIELD(fld_5848_overwrite), QL_FIELD(fld_5848)});
+    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
+    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
+    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_b4_studentloan), QL_FIELD(fld_studentloan),
+               QL_FIELD(fld_tuition), QL_FIELD(fld_5860)});
+    addWorksheet(fld_ws_58600, "fld_ws_58600");
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868),
+               QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4),
+               QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872),
+               QL_FIELD(fld_5872)});
+    addWorksheet(fld_5872_dep[0], "fld_5872_dep1");
+    addWorksheet(fld_5872_dep[1], "fld_5872_dep2");
+    addWorksheet(fld_5872_dep[2], "fld_5872_dep3");
+    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_5884), QL_FIELD(fld_345FromS9),
+               QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9_credit), QL_FIELD(fld_5896),
+               QL_FIELD(fld_6150), QL_FIELD(fld_taxable_income_tax_1), QL_FIELD(fld_6151), QL_FIELD(fld_after_6151),
+               QL_FIELD(fld_6150_1), QL_FIELD(fld_6152)});
+    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    addFields({QL_FIELD(fld_fromline427), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
+               QL_FIELD(fld_fromline117T691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_after_AMT),
+               QL_FIELD(fld_t2203_yt_percent), QL_FIELD(fld_t2203_yt_53), QL_FIELD(fld_t2203_line58335836),
+               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_not_yt_percent),
+               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_after_AMT_1),
+               QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_after_T2036), QL_FIELD(fld_63810),
+               QL_FIELD(fld_after_63810), QL_FIELD(fld_TotalBITC), QL_FIELD(fld_Amt62), QL_FIELD(fld_AmtBITC),
+               QL_FIELD(fld_TotalBITC_1), QL_FIELD(fld_AmtBITC_1), QL_FIELD(fld_UnusedBITC), QL_FIELD(fld_63811),
+               QL_FIELD(fld_63812), QL_FIELD(fld_63813), QL_FIELD(fld_b4_63860), QL_FIELD(fld_63860),
+               QL_FIELD(fld_after_63860), QL_FIELD(fld_63850), QL_FIELD(fld_polcredit_cal), QL_FIELD(fld_YT_tax)});
+}
+
+int TaxData_YT_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_YT_Tax_tab1(1, this, parent));
+    pages.push_back(new TaxForm_YT_Tax_tab2(2, this, parent));
+    pages.push_back(new TaxForm_YT_Tax_tab3(3, this, parent));
+    return 1;
+}
+
+// The Yukon checks of a return are the manager's.
+int TaxData_YT_Tax::Validate(unsigned char, std::list<CString>&) { return 0; }
+
+// Every line with a code, in the form's order: whole dollars except the
+// contributions and premiums, the Part C credits and the carry-backs, which
+// keep their cents. Line 51's field carries the code 6151 but files as 61510;
+// line 75 (63860) files before line 77 (63850).
+void TaxData_YT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
+{
+    NetfileLines w(block);
+    w.D(58040, fld_base_amount);
+    w.D(58080, fld_age_amount);
+    w.D(58120, fld_spouse_amount);
+    w.D(58160, fld_dep_amount);
+    w.D(58170, fld_5814);
+    w.D(58180, fld_5818);
+    w.D(58189, fld_5825);
+    w.C(58240, fld_cpp_emp);
+    w.C(58280, fld_cpp_self);
+    w.C(58300, fld_ei);
+    w.C(58305, fld_5829);
+    w.D(58310, fld_CanEmp_Amt);
+    w.D(58326, fld_58326);
+    w.D(58330, fld_Adoption_Exp);
+    w.D(58360, fld_pension_inc);
+    w.D(58440, fld_disability);
+    w.D(58480, fld_5848);
+    w.D(58520, fld_studentloan);
+    w.D(58560, fld_tuition);
+    w.D(58600, fld_5860);
+    w.D(58640, fld_spouse_transfer);
+    w.D(58689, fld_medexpense);
+    w.D(58729, fld_5872);
+    w.D(58769, fld_5876);
+    w.D(58800, fld_5880);
+    w.D(58840, fld_5884);
+    w.D(58969, fld_5896);
+    w.D(61500, fld_6150);
+    w.C(61510, fld_6151);
+    w.C(61520, fld_6152);
+    w.C(61540, fld_6154);
+    w.C(63810, fld_63810);
+    w.C(63811, fld_63811);
+    w.C(63812, fld_63812);
+    w.C(63813, fld_63813);
+    w.C(63860, fld_63860);
+    w.D(63850, fld_63850);
+}

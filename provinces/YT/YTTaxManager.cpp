@@ -1,0 +1,113 @@
+#include "YTTaxManager.h"
+#include "ProvChecks.h"
+#include "TaxData_YT_Credit.h"
+#include "TaxData_YT_NewC1.h"
+#include "TaxData_YT_Sch11.h"
+#include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_Sch2.h"
+#include "TaxData_YT_T1232.h"
+#include "TaxData_YT_Tax.h"
+#include "YukonFigures2024.h"
+#include "schedules/TaxData_Sch5.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+// Line 59200 of the Yukon Schedule 11: a return without the schedule transfers nothing.
+constexpr int kTuitionTransferCode = 5920;
+
+ProvPluginTables yukonTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_YT_Tax::kType, "YT428", "Yukon Tax", true, false, true, 0, &make<TaxData_YT_Tax>},
+        {TaxData_YT_NewC1::kType, "YT432", "Yukon First Nations Tax", true, false, false, 0,
+         &make<TaxData_YT_NewC1>},
+        {TaxData_YT_Credit::kType, "YT479", "Yukon Credits", true, false, false, 0, &make<TaxData_YT_Credit>},
+        {TaxData_YT_Sch2::kType, "YT Schedule 2",
+         "Yukon Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
+         &make<TaxData_YT_Sch2>},
+        {TaxData_YT_Sch11::kType, "YT Schedule 11", "Yukon Tuition, Education, and Textbook Amounts", false, true,
+         false, FORM_SCH11, &make<TaxData_YT_Sch11>},
+        {TaxData_YT_T1232::kType, "T1232", "Yukon Research and Development Tax Credit (Individuals)", false, true,
+         false, 0, &make<TaxData_YT_T1232>},
+        {TaxData_YT_Sch14::kType, "YT Schedule 14", "Yukon Government Carbon Price Rebate", false, true, false, 0,
+         &make<TaxData_YT_Sch14>},
+    };
+    t.brackets.assign(Yukon2024::kBrackets.begin(), Yukon2024::kBrackets.end());
+    constexpr int yt428 = TaxData_YT_Tax::kType;
+    t.amounts = {
+        {5804, yt428, "fld_base_amount"},
+        {5808, yt428, "fld_age_amount"},
+        {5824, yt428, "fld_cpp_emp"},
+        {5824269, yt428, "fld_cpp_emp_rc269"},
+        {5825, yt428, "fld_5825"},
+        {5828, yt428, "fld_cpp_self"},
+        {5829, yt428, "fld_5829"},
+        {5832, yt428, "fld_ei"},
+        {5833, yt428, "fld_Adoption_Exp"},
+        {5834, yt428, "fld_CanEmp_Amt"},
+        {5836, yt428, "fld_pension_inc"},
+        {5844, yt428, "fld_disability"},
+        {5856, yt428, "fld_tuition"},
+        {58326, yt428, "fld_58326"},
+        {583301, yt428, "fld_ws58330.fld_child1"},
+        {583302, yt428, "fld_ws58330.fld_child2"},
+        {583303, yt428, "fld_ws58330.fld_child3"},
+        {583304, yt428, "fld_ws58330.fld_child4"},
+        {583305, yt428, "fld_ws58330.fld_child5"},
+        {583306, yt428, "fld_ws58330.fld_child6"},
+        {kTuitionTransferCode, TaxData_YT_Sch11::kType, "fld_transfer"},
+        {11001, TaxData_YT_Sch11::kType, "fld_1", true},
+        {63855, TaxData_YT_Credit::kType, "fld_63855"},
+        {63856, TaxData_YT_Credit::kType, "fld_63856"},
+    };
+    t.disabilityClaim = {yt428, "fld_5844.fld_ws5844_claim"};
+    return t;
+}
+
+} // namespace
+
+YTTaxManager::YTTaxManager() : CProvPluginManager(PROV_YT, yukonTables()) {}
+
+TaxData_YT_Tax* YTTaxManager::yt428() const { return kept<TaxData_YT_Tax>(TaxData_YT_Tax::kType); }
+TaxData_YT_NewC1* YTTaxManager::firstNations() const { return kept<TaxData_YT_NewC1>(TaxData_YT_NewC1::kType); }
+TaxData_YT_Credit* YTTaxManager::yt479() const { return kept<TaxData_YT_Credit>(TaxData_YT_Credit::kType); }
+TaxData_YT_Sch2* YTTaxManager::ytSch2() const { return kept<TaxData_YT_Sch2>(TaxData_YT_Sch2::kType); }
+TaxData_YT_Sch11* YTTaxManager::ytSch11() const { return kept<TaxData_YT_Sch11>(TaxData_YT_Sch11::kType); }
+TaxData_YT_T1232* YTTaxManager::t1232() const { return kept<TaxData_YT_T1232>(TaxData_YT_T1232::kType); }
+TaxData_YT_Sch14* YTTaxManager::ytSch14() const { return kept<TaxData_YT_Sch14>(TaxData_YT_Sch14::kType); }
+
+// A new return claims the spouse amount as its Schedule 5 does.
+void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
+{
+    if (TaxData_YT_Tax* f = yt428())
+        f->fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked() ? 1 : 0;
+}
+
+bool YTTaxManager::getProvAmountClaimed(int lineCode, double& value)
+{
+    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
+        return true;
+    // Without a Yukon Schedule 11 nothing is transferred: a known 0.
+    return lineCode == kTuitionTransferCode;
+}
+
+// The couple optimiser's steps: the top Yukon threshold is left out.
+void YTTaxManager::GetIncomeThresholds(std::list<double>& thresholds)
+{
+    thresholds.insert(thresholds.end(), Yukon2024::kIncomeThresholds.begin(), Yukon2024::kIncomeThresholds.end());
+}
+
+// Yukon tax remains after the non-refundable credits.
+bool YTTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    const TaxData_YT_Tax* f = yt428();
+    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
+}

@@ -1,0 +1,106 @@
+// The Yukon manager's checks across the federal and Yukon forms, with the
+// spouse's return, and the warnings before filing.
+#include "Dependants.h"
+#include "ProvChecks.h"
+#include "ProvSpouseExchange.h"
+#include "TaxData_T1New.h"
+#include "TaxData_YT_Sch11.h"
+#include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_Sch2.h"
+#include "TaxData_YT_Tax.h"
+#include "YTTaxManager.h"
+#include "YukonFigures2024.h"
+#include "credits/TaxData_Sch11.h"
+
+using namespace ProvChecks;
+
+namespace {
+
+constexpr int yt428 = TaxData_YT_Tax::kType;
+
+const PairedClaim kAdoptionClaim = {
+    "fld_313", yt428, "fld_Adoption_Exp",
+    "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of YT Tax at the "
+    "same time."};
+const PairedClaim kDisabilityClaim = {
+    "fld_316", yt428, "fld_disability",
+    "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form at "
+    "the same time."};
+const PairedClaim kMedicalClaim = {
+    "fld_33099", yt428, "fld_medexpense",
+    "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
+    "Form at the same time."};
+
+// The children's arts amount the family's dependants allow: 500 for each child
+// under 17 or disabled dependant aged 17 or 18, and 500 more for each disabled
+// dependant under 19.
+double childrensArtsLimit(const DependantInfoStruct* deps)
+{
+    if (!deps)
+        return 0.0;
+    const int children = deps->GetDepChildrenNumberBetweenAges(0, 16);
+    const int disabled17or18 = deps->GetDisabledDependantsBetweenAges(17, 18);
+    const int disabledUnder19 = deps->GetDisabledDependantsBetweenAges(0, 18);
+    return Yukon2024::kChildrenArtsPerChild * (children + disabled17or18 + disabledUnder19);
+}
+
+} // namespace
+
+void YTTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
+                            TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+{
+    TaxData_YT_Tax* f = yt428();
+    if (!t1)
+        return;
+    // With a spouse the adoption amounts are checked child by child across both returns.
+    if (!t1->HasSpouse() && f && f->inYukon())
+        checkPairedClaim(messages, *t1, f, kAdoptionClaim);
+    checkPairedClaim(messages, *t1, f, kDisabilityClaim);
+    if (f && exceeds(f->fld_58326, childrensArtsLimit(m_depInfo)))
+        messages.push_back(CString("According to dependant information, Field 5841 in YT tax form exceeds the limit."));
+    checkPairedClaim(messages, *t1, f, kMedicalClaim);
+    checkScheduleTwins(messages, PROV_YT, sch2, ytSch2(), sch11 != nullptr, ytSch11() != nullptr, "fld_5907",
+                       "fld_5905");
+
+    const TaxData_YT_Sch14* s14 = ytSch14();
+    if (s14 && nonZero(s14->fld_F63856 + s14->fld_F63855) && !t1->HasSelfEmploymentIncome()
+        && t1->m_rentalCount == 0)
+        messages.push_back(CString("To claim YT business carbon price rebate (YT Sch14), there should be a "
+                                   "self-employment activity, or rental/partnership income/loss."));
+
+    // Without a birth date the age is unknown: the credit stays claimed, and the
+    // person is asked for the date rather than losing it silently.
+    if (f && t1->GetAge() < 0 && nonZero(f->fld_63810 + f->fld_after_63810))
+        messages.push_back(CString("Please enter your date of birth on page 1 of the T1 return: the Yukon business "
+                                   "investment tax credit (line 63810) is only for persons 19 or older."));
+}
+
+void YTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+{
+    // A spouse without a manager answers no code: every amount of it counts as 0.
+    CProvincialTaxManager noManager(PROV_NONE);
+    CProvincialTaxManager& spouse = partner ? *partner : noManager;
+    checkCoupleAdoption(messages, *this, spouse, Yukon2024::kCredits.adoptionMax);
+
+    const TaxData_YT_Sch2* s2 = ytSch2();
+    const double spouseTransfer = ProvSpouseExchange::partnerAmount(spouse, 5920);
+    if (s2 && nonZero(s2->fld_5909) && exceeds(s2->fld_5909, spouseTransfer))
+        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
+                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+}
+
+bool YTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
+{
+    const TaxData_YT_Sch11* s11 = ytSch11();
+    if (!sch11 || !s11)
+        return true;
+    const bool federal = nonZero(sch11->fld_transferamt);
+    const bool yukon = nonZero(s11->fld_transfer);
+    if (federal && !yukon)
+        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
+                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
+    else if (!federal && yukon)
+        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
+                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    return true;
+}
