@@ -104,8 +104,5 @@ void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 
 int TaxData_AB_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
-    const int infirm[3] = {fld_5820_dep[0].fld_depIndex, fld_5820_dep[1].fld_depIndex, fld_5820_dep[2].fld_depIndex};
-    const int caregiver[3] = {fld_5840_dep[0].fld_depIndex, fld_5840_dep[1].fld_depIndex,
-                              fld_5840_dep[2].fld_depIndex};
-    return ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), infirm, caregiver);
+    return ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep, 3);
 }

@@ -80,7 +80,14 @@ bool CBCTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, st
     TaxData_BC_Sch11* s11 = bcSch11();
     if (!sch11 || !s11)
         return true;
-    warnTransferOnOneSchedule11(messages, sch11->fld_transferamt, s11->fld_59200);
+    const bool federal = nonZero(sch11->fld_transferamt);
+    const bool provincial = nonZero(s11->fld_59200);
+    if (federal && !provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
+                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
+    if (!federal && provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
+                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
     return true;
 }
 

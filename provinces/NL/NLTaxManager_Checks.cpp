@@ -76,9 +76,6 @@ void NLTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
 
 bool NLTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    TaxData_NL_Sch11* s11 = nlSch11();
-    if (!sch11 || !s11)
-        return true;
-    warnTransferOnOneSchedule11(messages, sch11->fld_transferamt, s11->fld_20);
+    warnTuitionTransfers(messages, sch11, nlSch11());
     return true;
 }

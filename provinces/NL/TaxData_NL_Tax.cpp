@@ -90,10 +90,7 @@ int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 int TaxData_NL_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
-    const int infirm[3] = {fld_5820_dep[0].fld_depIndex, fld_5820_dep[1].fld_depIndex, fld_5820_dep[2].fld_depIndex};
-    const int caregiver[3] = {fld_5840_dep[0].fld_depIndex, fld_5840_dep[1].fld_depIndex,
-                              fld_5840_dep[2].fld_depIndex};
-    int added = ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), infirm, caregiver);
+    int added = ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep, 3);
     if (ProvChecks::nonZero(fld_5830) && ProvChecks::nonZero(fld_58316)) {
         messages.push_back(CString("Field 58315 and 58316 cannot be claimed at the same time."));
         ++added;

@@ -4,7 +4,9 @@
 
 class CProvincialTaxManager;
 class CTaxData_Form;
+class CWSInfirmDepAmtData;
 class DependantInfoStruct;
+class TaxData_Sch11;
 class TaxData_Sch2;
 
 // The plumbing of a plug-in's return checks: what counts as zero, claims that
@@ -37,15 +39,15 @@ void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, con
 // when a dependant is named twice; returns the number of messages appended.
 int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message);
 
-// The dependant checks of a form 428 with three infirm-dependant (line 58200)
-// and three caregiver (line 58400) worksheets, given the dependant numbers they
-// name (from 1; 0 for none), in order: a dependant named twice on either line,
-// each one not qualified for its line (infirm: 18 or older and infirm;
-// caregiver: that, or a parent or grandparent 65 or older; a number beyond the
-// dependants held qualifies no one), and one named on both lines. Returns the
-// number of messages appended.
+// The dependants a form 428 names on its infirm dependant (58200) and caregiver
+// (58400) worksheets, `count` of each (0 none): each named twice in one list,
+// each that does not qualify (infirm: 18 or older in the year and infirm;
+// caregiver: 18 or older and infirm, or a parent or grandparent 65 or older;
+// a number beyond the dependants held qualifies for neither), and one named in
+// both lists. Returns the number of messages appended.
 int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
-                                      const int (&infirm)[3], const int (&caregiver)[3]);
+                                      const CWSInfirmDepAmtData* infirm, const CWSInfirmDepAmtData* caregiver,
+                                      int count);
 
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
@@ -59,10 +61,11 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
                         const char* provincialDisabilityField = "fld_3",
                         const char* provincialPensionField = "fld_2");
 
-// The warnings before filing when the tuition transferred to a supporting
-// person is claimed on one of the federal (32700) and provincial (59200)
-// Schedules 11 only.
-void warnTransferOnOneSchedule11(std::list<CString>& warnings, double federalTransfer, double provincialTransfer);
+// The warnings before filing when a transfer of tuition is claimed on one of
+// the federal (line 32700) and provincial (line 59200, fld_20) Schedules 11
+// and not on the other; nothing unless both schedules are there.
+void warnTuitionTransfers(std::list<CString>& warnings, const TaxData_Sch11* sch11,
+                          const CTaxData_Form* provincialSch11);
 
 // The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
 // (line 59120) is zero.

@@ -321,13 +321,13 @@ void TestNLManager::transferWarningsBeforeFiling()
 {
     NLReturn r({63, 188, 65});
     TaxData_Sch11 sch11;
-    sch11.fld_transferamt = 1000.0;
+    sch11.fld_transferamt_used = 1000.0;  // line 32700 as claimed
     std::list<CString> messages;
     QVERIFY(r.manager.AnyMsgBeforeNetfile(&r.t1, &sch11, messages));
     QCOMPARE(messages, std::list<CString>{"You claimed a transfer amount in field 32700 in federal Schedule 11, however "
                                           "you didn't claim the relating field 59200 in provincial Schedule 11."});
     messages.clear();
-    sch11.fld_transferamt = 0.0;
+    sch11.fld_transferamt_used = 0.0;
     r.manager.nlSch11()->fld_20 = 1000.0;
     QVERIFY(r.manager.AnyMsgBeforeNetfile(&r.t1, &sch11, messages));
     QCOMPARE(messages, std::list<CString>{"You claimed a transfer amount in field 59200 in provincial Schedule 11, "
