@@ -129,3 +129,17 @@ private:
 
     SlipLayout::Badge m_badges = SlipLayout::Badge::Black;
 };
+
+// The two constructors every slip page has (by tab index, by title), each
+// building the page from its layout table.
+#define QL_SLIP_PAGE_CONSTRUCTORS(PageClass, layout)                                    \
+    PageClass::PageClass(int tab, CTaxData_Form* form, QWidget* parent)                 \
+        : SlipPage(tab, form, parent)                                                   \
+    {                                                                                   \
+        build(layout);                                                                  \
+    }                                                                                   \
+    PageClass::PageClass(const char* title, CTaxData_Form* form, QWidget* parent)       \
+        : SlipPage(title, form, parent)                                                 \
+    {                                                                                   \
+        build(layout);                                                                  \
+    }

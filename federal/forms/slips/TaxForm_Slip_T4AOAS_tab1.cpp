@@ -16,14 +16,4 @@ const Page kPage{
     }};
 } // namespace
 
-TaxForm_Slip_T4AOAS_tab1::TaxForm_Slip_T4AOAS_tab1(int tab, CTaxData_Form* form, QWidget* parent)
-    : SlipPage(tab, form, parent)
-{
-    build(kPage);
-}
-
-TaxForm_Slip_T4AOAS_tab1::TaxForm_Slip_T4AOAS_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
-    : SlipPage(title, form, parent)
-{
-    build(kPage);
-}
+QL_SLIP_PAGE_CONSTRUCTORS(TaxForm_Slip_T4AOAS_tab1, kPage)

@@ -81,17 +81,7 @@ bool inQuebec(const TaxData_Slip_T4& s) { return s.box_prov.value() == kQuebec; 
 bool codeChosen(const TaxData_Slip_T4& s, int code) { return s.box_29.value() == code; }
 } // namespace
 
-TaxForm_Slip_T4_tab1::TaxForm_Slip_T4_tab1(int tab, CTaxData_Form* form, QWidget* parent)
-    : SlipPage(tab, form, parent)
-{
-    build(kPage);
-}
-
-TaxForm_Slip_T4_tab1::TaxForm_Slip_T4_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
-    : SlipPage(title, form, parent)
-{
-    build(kPage);
-}
+QL_SLIP_PAGE_CONSTRUCTORS(TaxForm_Slip_T4_tab1, kPage)
 
 // The rules read the stored values, so a change shows after the recalculation
 // that follows it. Box 16 and the second contributions are never disabled.
