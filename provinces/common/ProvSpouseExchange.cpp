@@ -35,13 +35,21 @@ PartnerCreditAmounts PartnerCreditAmounts::read(CProvincialTaxManager& partner)
     return a;
 }
 
+double partnerAmountForOwnDays(CProvincialTaxManager& partner, int lineCode, const TaxData_T1New& own,
+                               const ProvReturnFacts& ownFacts)
+{
+    const double amount = partnerAmount(partner, lineCode);
+    const TaxData_T1New* other = partner.taxT1();
+    if (own.shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
+        return ownFacts.toCanada(amount);
+    return amount;
+}
+
 PartnerCreditAmounts PartnerCreditAmounts::readFor(CProvincialTaxManager& partner, const TaxData_T1New& own,
                                                    const ProvReturnFacts& ownFacts)
 {
     PartnerCreditAmounts a = read(partner);
-    const TaxData_T1New* other = partner.taxT1();
-    if (own.shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
-        a.age = ownFacts.toCanada(a.age);
+    a.age = partnerAmountForOwnDays(partner, 5808, own, ownFacts);
     return a;
 }
 
