@@ -53,6 +53,10 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_Sch11_tab1/fld_45350", "kept only with \"overwrite\" ticked"},
     {"TaxForm_Sch11_tab1/fld_ColB_Month", "whole months, 0 to 12"},
     {"TaxForm_Sch11_tab1/fld_ColC_Month", "whole months, 0 to 12"},
+    {"TaxForm_Slip_T4_tab1/box_16", "box 16: at most box 26 unless CPP/QPP is exempted"},
+    {"TaxForm_Slip_T4_tab1/box_30", "box 30: at most box 14"},
+    {"TaxForm_Slip_T4_tab1/box_43", "box 43: at most box 14"},
+    {"TaxForm_Slip_T4_tab1/box_46_government", "the part of box 46 to government: at most box 46"},
 };
 
 constexpr double kTyped = 123.45;
