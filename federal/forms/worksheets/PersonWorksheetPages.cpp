@@ -1,5 +1,7 @@
 #include "PersonWorksheetPages.h"
 #include "Checks.h"
+#include "DoubleLineEdit.h"
+#include "TaxDataForm.h"
 #include "OtherWorksheets.h"
 #include "Prompt.h"
 
@@ -23,6 +25,13 @@ WST1SpouseInc_tab1::WST1SpouseInc_tab1(CWSBaseData* record, CTaxData_Form* form,
           {Row::Entry, "fld_SpouseIncomeLine260", "Spouse taxable income from field 26000 of his or her return", "26000"},
       })
 {
+    if (!form || !form->isCoupledReturn())
+        return;
+    for (const char* copied : {"fld_SpouseIncomeLine236", "fld_5230", "fld_5368", "fld_SpouseIncomeLine260"}) {
+        auto* box = findChild<DoubleLineEdit*>(QLatin1String(copied));
+        box->setEnabled(false);
+        box->setToolTip(tr("For coupled return, this field is copied from spouse's tax return."));
+    }
 }
 
 // The amount from slips is the T1's (the taxpayer's own row), refilled by the

@@ -249,6 +249,24 @@ private slots:
         }
     }
 
+    // In a couple's return the spouse's lines come from the spouse's return.
+    void spouseIncomeIsCopiedInACouple()
+    {
+        for (const bool coupled : {false, true}) {
+            TaxData_T1New t;
+            t.setCoupledReturn(coupled);
+            std::unique_ptr<PpgWizardPage> ws(WorksheetPages::create(236, &t.m_wsSpouseInc, t, nullptr));
+            ws->syncData();
+            for (const char* name : {"fld_SpouseIncomeLine236", "fld_5230", "fld_5368", "fld_SpouseIncomeLine260"}) {
+                DoubleLineEdit* b = amountBox(ws.get(), name);
+                QCOMPARE(b->isEnabled(), !coupled);
+                QCOMPARE(ws->m_mapFloatShowToField.contains(b), coupled);
+            }
+            // Entry and departure splits are the taxpayer's to give either way.
+            QVERIFY(amountBox(ws.get(), "fld_5263")->isEnabled());
+        }
+    }
+
     // Line 12200's question stores "Yes" as 0 and "No" as 1.
     void partnershipQuestionStoresItsAnswer()
     {
