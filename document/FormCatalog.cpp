@@ -117,7 +117,7 @@ const QHash<int, const char*>& formTitles()
         {205, "Schedule 15"}, {207, "T1248 Schedule D"}, {209, "Instalments"},
         {210, "Worksheet D1"}, {212, "T2048"}, {213, "T1198"},
         {45, "AB428"}, {63, "NL428"}, {66, "NT428"},
-        {74, "NU428"}, {81, "SK428"},
+        {81, "SK428"},
     };
     return titles;
 }

@@ -79,7 +79,6 @@ const QHash<int, const char*>& formSubjects()
         {45, "Alberta Tax"},
         {63, "Newfoundland and Labrador Tax"},
         {66, "Northwest Territories Tax"},
-        {74, "Nunavut Tax"},
     };
     return subjects;
 }

@@ -1,8 +1,6 @@
 #include "TaxData_AB_Tax.h"
-#include "Dependants.h"
 #include "Netfile.h"
-#include <algorithm>
-#include <array>
+#include "ProvChecks.h"
 #include "pages/TaxForm_AB_Tax_tab1.h"
 #include "pages/TaxForm_AB_Tax_tab2.h"
 #include "pages/TaxForm_AB_Tax_tab3.h"
@@ -104,73 +102,7 @@ void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     }
 }
 
-namespace {
-
-// The dependant a worksheet names (a number from 1; 0 for none).
-template <class Worksheet>
-std::array<int, 3> dependantNumbers(const Worksheet (&worksheets)[3])
-{
-    return {worksheets[0].fld_depIndex.value(), worksheets[1].fld_depIndex.value(), worksheets[2].fld_depIndex.value()};
-}
-
-// One message when a dependant is named twice.
-int checkDuplicates(std::list<CString>& messages, const std::array<int, 3>& ids, const char* message)
-{
-    for (size_t i = 0; i + 1 < ids.size(); ++i)
-        for (size_t j = i + 1; j < ids.size(); ++j)
-            if (ids[i] > 0 && ids[i] == ids[j]) {
-                messages.push_back(CString(message));
-                return 1;
-            }
-    return 0;
-}
-
-// One message per position whose dependant does not qualify; a number beyond
-// the dependants held names no one who could qualify.
-int checkQualified(std::list<CString>& messages, const std::array<int, 3>& ids, const DependantInfoStruct* deps,
-                   bool (*qualifies)(const _OneDependantInfoStru&), const char* message)
-{
-    int added = 0;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] <= 0)
-            continue;
-        const _OneDependantInfoStru* d = deps ? deps->dependant(ids[i]) : nullptr;
-        if (!d || !qualifies(*d)) {
-            messages.push_back(CString(QString::asprintf(message, int(i + 1))));
-            ++added;
-        }
-    }
-    return added;
-}
-
-int ageIn2024(const _OneDependantInfoStru& d) { return 2024 - d.birthDate.year(); }
-
-bool infirmQualifies(const _OneDependantInfoStru& d) { return ageIn2024(d) > 17 && d.IsInfirmOrDisabled(); }
-
-// 18 or older and infirm, or a parent or grandparent 65 or older.
-bool caregiverQualifies(const _OneDependantInfoStru& d)
-{
-    const int age = ageIn2024(d);
-    const bool parent = d.relationship >= 2 && d.relationship <= 5;
-    return age >= 18 && (d.IsInfirmOrDisabled() || (parent && age >= 65));
-}
-
-} // namespace
-
 int TaxData_AB_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
-    const std::array<int, 3> infirm = dependantNumbers(fld_5820_dep);
-    const std::array<int, 3> caregiver = dependantNumbers(fld_5840_dep);
-    int added = checkDuplicates(messages, infirm, "Same dependants were selected for field 58200 (Infirm dependant amount).");
-    added += checkDuplicates(messages, caregiver, "Same dependants were selected for field 58400 (caregiver amount).");
-    added += checkQualified(messages, infirm, GetDepInfo(), &infirmQualifies,
-                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
-    added += checkQualified(messages, caregiver, GetDepInfo(), &caregiverQualifies,
-                            "Dependant %d for field 58400 is not qualified for the caregiver amount.");
-    for (int i : infirm)
-        if (i > 0 && std::find(caregiver.begin(), caregiver.end(), i) != caregiver.end()) {
-            messages.push_back(CString("Field 58200 and 58400 cannot claim same dependant."));
-            return added + 1;
-        }
-    return added;
+    return ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep, 3);
 }

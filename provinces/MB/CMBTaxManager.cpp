@@ -86,7 +86,8 @@ ProvPluginTables manitobaTables()
         {583304, mb428, "fld_ws58330.fld_child4"},
         {583305, mb428, "fld_ws58330.fld_child5"},
         {583306, mb428, "fld_ws58330.fld_child6"},
-        {kTuitionTransferredCode, mbSch11, "fld_20"},
+        // The spouse's couple check counts a missing Schedule 11 as no transfer.
+        {kTuitionTransferredCode, mbSch11, "fld_20", false, false, true},
         {11001, mbSch11, "fld_1", true},
     };
     constexpr int mb479 = TaxData_MB_Credit::kType;
@@ -183,16 +184,6 @@ void CMBTaxManager::WriteDataToWizards()
 }
 
 // ---- amounts by line code ----
-
-bool CMBTaxManager::getProvAmountClaimed(int lineCode, double& value)
-{
-    // The spouse's couple check counts a missing Schedule 11 as no transfer.
-    if (lineCode == kTuitionTransferredCode && !mbSch11()) {
-        value = 0.0;
-        return true;
-    }
-    return CProvPluginManager::getProvAmountClaimed(lineCode, value);
-}
 
 bool CMBTaxManager::getProvAmountClaimed(int lineCode, int& value)
 {

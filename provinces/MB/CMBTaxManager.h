@@ -40,7 +40,7 @@ public:
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
-    bool getProvAmountClaimed(int lineCode, double& value) override;
+    using CProvPluginManager::getProvAmountClaimed;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     bool getProvAmountClaimed(int lineCode, CString& value) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,

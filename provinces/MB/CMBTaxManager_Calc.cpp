@@ -7,6 +7,7 @@
 #include "ManitobaFigures2024.h"
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
+#include "ProvSchedule11.h"
 #include "ProvSpouseExchange.h"
 #include "ProvSplitIncomeTax.h"
 #include "TaxData_MB_428A.h"
@@ -137,20 +138,9 @@ void CMBTaxManager::fillManitobaSchedule11(TaxData_Sch11* sch11, TaxData_T1206Ne
         f->fld_tuition = 0.0;
         return;
     }
-    if (sch11) {
-        s11->fld_2 = sch11->getF59140();
-        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month_used.value();
-        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month_used.value();
-        s11->m_bTicked32005 = sch11->fld_345.isChecked();
-    } else {
-        ProvField::setZero({&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month});
-        // Without the federal schedule no box 32005 is ticked.
-        s11->m_bTicked32005 = false;
-    }
-    // Above the first bracket, the taxable income the lowest rate would tax.
-    s11->fld_7 = exceeds(f->fld_t1_260, kFirstBracketTop) ? f->fld_tax_inc_tax / kLowestRate : f->fld_t1_260.value();
-    if (t1206)
-        s11->fld_7 += t1206->fld_ProvTOSITaxInc.value();
+    ProvSchedule11::takeFederal(*s11, sch11);
+    s11->fld_7 =
+        ProvSchedule11::incomeForLimit(f->fld_t1_260, f->fld_tax_inc_tax, kFirstBracketTop, kLowestRate, t1206);
     s11->fld_8 = f->fld_base_amount + f->fld_age_amount + f->fld_spouse_amount + f->fld_dep_amount
                  + f->fld_infirmdep_amount + f->fld_cpp_emp + f->fld_cpp_emp_rc269 + f->fld_cpp_self + f->fld_ei
                  + f->fld_5829 + f->fld_5830 + f->fld_5845 + f->fld_5839 + f->fld_5841 + f->fld_adoption

@@ -172,16 +172,7 @@ bool CMBTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, st
             break;
         }
     }
-    if (TaxData_MB_Sch11* s11 = mbSch11(); s11 && sch11) {
-        const bool federal = nonZero(sch11->fld_transferamt_used);
-        const bool manitoba = nonZero(s11->fld_20);
-        if (federal && !manitoba)
-            messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                       "didn't claim the relating field 59200 in provincial Schedule 11."));
-        else if (!federal && manitoba)
-            messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                                       "you didn't claim the relating field 32700 in federal Schedule 11."));
-    }
+    warnTuitionTransfers(messages, sch11, mbSch11());
     if (exceeds(credit->fld_61120, 0.0) && isZero(credit->fld_61140))
         messages.push_back(CString("Please confirm that tax payer didn't receive Manitoba education property tax credit "
                                    "advance at field 61140 of MB credit."));

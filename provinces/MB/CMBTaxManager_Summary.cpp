@@ -51,14 +51,6 @@ void CMBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         setText(summary, "fld_6327", CString());
         setZero(summary, {"fld_6328", "fld_6329"});
     }
-    if (TaxData_MB_Sch2* s2 = mbSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903"});
-        copy(summary, *s2,
-             {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
-              {"fld_5912", "fld_59120"}});
-    }
-    TaxData_MB_Sch11* s11 = mbSch11();
-    if (s11)
-        copy(summary, *s11, {{"fld_5914", "fld_2"}, {"fld_5916", "fld_3"}, {"fld_5918", "fld_4"}, {"fld_5920", "fld_20"}});
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_21.value() : 0.0);
+    schedule2(summary, mbSch2());
+    schedule11(summary, mbSch11(), "fld_3", "fld_4");
 }

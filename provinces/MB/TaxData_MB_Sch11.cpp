@@ -1,11 +1,10 @@
 #include "TaxData_MB_Sch11.h"
 #include "ManitobaFigures2024.h"
 #include "Netfile.h"
-#include "ProvChecks.h"
+#include "ProvSchedule11.h"
 #include <algorithm>
 
 using namespace Manitoba2024;
-using ProvField::atLeastZero;
 
 TaxData_MB_Sch11::TaxData_MB_Sch11() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -29,29 +28,13 @@ int TaxData_MB_Sch11::Calculate01()
     fld_3 = fld_ColB_Edu_Month * kTuitionPartTimeMonth;                    // line 3
     fld_4 = fld_ColC_Edu_Month * kTuitionFullTimeMonth;                    // line 4
     fld_5 = fld_2 + fld_3 + fld_4;                                         // line 5
-    fld_6 = fld_1 + fld_5;                                                 // line 6
-    fld_9 = atLeastZero(fld_7 - fld_8);                                    // line 9
-    fld_10 = std::min(fld_1.value(), fld_9.value());                       // line 10
-    fld_11 = fld_9 - fld_10;                                               // line 11
-    fld_12 = std::min(fld_5.value(), fld_11.value());                      // line 12
-    fld_13 = fld_12 + fld_10;                                              // line 13
-    fld_14 = fld_6.value();                                                // line 14
-    fld_15 = fld_13.value();                                               // line 15
-    fld_16 = fld_14 - fld_15;                                              // line 16
-    fld_17 = std::min(fld_5.value(), kTuitionTransferMax);                 // line 17
-    fld_18 = fld_12.value();                                               // line 18
-    fld_19 = atLeastZero(fld_17 - fld_18);                                 // line 19
-    fld_20 = std::clamp(fld_20.value(), 0.0, fld_19.value());              // line 20
-    fld_21 = fld_16 - fld_20;                                              // line 21
+    ProvSchedule11::claim(*this, kTuitionTransferMax);                     // lines 6 to 21
     return 0;
 }
 
 int TaxData_MB_Sch11::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (fld_ColB_Edu_Month + fld_ColC_Edu_Month <= kMonthsInYear)
-        return 0;
-    messages.push_back(CString("Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12."));
-    return 1;
+    return ProvSchedule11::checkMonths(*this, messages, kMonthsInYear);
 }
 
 void TaxData_MB_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
@@ -65,13 +48,10 @@ void TaxData_MB_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru& block
 
 bool TaxData_MB_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 {
-    return fld_21 >= ProvChecks::kMargin;
+    return ProvSchedule11::carriesForward(*this);
 }
 
 void TaxData_MB_Sch11::ChangeToNewYearData(bool keepAll)
 {
-    const double carriedForward = fld_21;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_1 = carriedForward;
+    ProvSchedule11::changeToNewYear(*this, keepAll);
 }

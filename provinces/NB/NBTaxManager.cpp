@@ -66,8 +66,6 @@ TaxData_NB_Sch12* NBTaxManager::nbSch12() const { return kept<TaxData_NB_Sch12>(
 TaxData_T1258New* NBTaxManager::t1258() const { return kept<TaxData_T1258New>(TaxData_T1258New::kType); }
 CWizData_NB* NBTaxManager::nbWizard() const { return dynamic_cast<CWizData_NB*>(wizard()); }
 
-void NBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5*) {}
-
 void NBTaxManager::ReadDataFromWizards()
 {
     CWizData_NB* wiz = nbWizard();

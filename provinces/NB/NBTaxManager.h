@@ -17,7 +17,6 @@ class NBTaxManager : public CProvPluginManager
 public:
     NBTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;

@@ -21,6 +21,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
 #include "t691/TaxData_T691New.h"
+#include <algorithm>
 
 using namespace NewBrunswick2024;
 
@@ -191,12 +192,9 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, 
     }
     f->CalculateTax();
 
-    ProvSplitIncomeTax::FromForm428 amounts;
-    amounts.disability = f->fld_disability.value();
-    amounts.disabilityTransfer = f->fld_disability_transfer.value();
-    amounts.foreignTaxCredit = f->fld_fromT2036.value();
-    amounts.taxLine = f->fld_nbtax.value();
-    f->fld_nbtax = ProvSplitIncomeTax::taxToUse(t1206, amounts);
+    // The tax on split income after its credits when it is more (T1206 line 52).
+    f->fld_nbtax = ProvSplitIncomeTax::taxToUse(
+        t1206, {f->fld_disability, f->fld_disability_transfer, f->fld_fromT2036, f->fld_nbtax});
     t1->fld_428 += f->fld_nbtax;
 }
 
@@ -217,7 +215,8 @@ void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager*
         return;
     using ProvSpouseExchange::PartnerCreditAmounts;
     const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-    s2->fld_1 = amounts.age;
+    // Line 1 is the spouse's age amount at New Brunswick's figures: at most its maximum.
+    s2->fld_1 = std::min(NewBrunswick2024::kCredits.ageMax, amounts.age);
     s2->fld_2 = amounts.pension;
     s2->fld_3 = amounts.disability;
     s2->fld_SpF58040 = amounts.basicPersonal;

@@ -1,8 +1,12 @@
 #include "ProvChecks.h"
 #include "CProvincialTaxManager.h"
+#include "Dependants.h"
+#include "ProvCreditWorksheets.h"
+#include <vector>
 #include "ProvSpouseExchange.h"
 #include "ProvinceTables.h"
 #include "TaxDataForm.h"
+#include "credits/TaxData_Sch11.h"
 #include "schedules/TaxData_Sch2.h"
 
 namespace ProvChecks {
@@ -35,6 +39,67 @@ int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, in
     return 0;
 }
 
+namespace {
+
+constexpr int kTaxYear = 2024;
+
+int ageInYear(const _OneDependantInfoStru& d) { return kTaxYear - d.birthDate.year(); }
+
+bool infirmQualifies(const _OneDependantInfoStru& d) { return ageInYear(d) > 17 && d.IsInfirmOrDisabled(); }
+
+// 18 or older and infirm, or a parent or grandparent 65 or older.
+bool caregiverQualifies(const _OneDependantInfoStru& d)
+{
+    const int age = ageInYear(d);
+    const bool parent = d.relationship >= 2 && d.relationship <= 5;
+    return age >= 18 && (d.IsInfirmOrDisabled() || (parent && age >= 65));
+}
+
+// One message per position (from 1) whose dependant does not qualify.
+int checkQualified(std::list<CString>& messages, const DependantInfoStruct* dependants, const int* indexes,
+                   int count, bool (*qualifies)(const _OneDependantInfoStru&), const char* message)
+{
+    int added = 0;
+    for (int i = 0; i < count; ++i) {
+        if (indexes[i] <= 0)
+            continue;
+        const _OneDependantInfoStru* d = dependants ? dependants->dependant(indexes[i]) : nullptr;
+        if (!d || !qualifies(*d)) {
+            messages.push_back(CString(QString::asprintf(message, i + 1)));
+            ++added;
+        }
+    }
+    return added;
+}
+
+} // namespace
+
+int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
+                                      const CWSInfirmDepAmtData* infirmWorksheets,
+                                      const CWSInfirmDepAmtData* caregiverWorksheets, int count)
+{
+    std::vector<int> infirm, caregiver;
+    for (int i = 0; i < count; ++i) {
+        infirm.push_back(infirmWorksheets[i].fld_depIndex);
+        caregiver.push_back(caregiverWorksheets[i].fld_depIndex);
+    }
+    int added = checkSameDependantTwice(messages, infirm.data(), count,
+                                        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    added += checkSameDependantTwice(messages, caregiver.data(), count,
+                                     "Same dependants were selected for field 58400 (caregiver amount).");
+    added += checkQualified(messages, dependants, infirm.data(), count, &infirmQualifies,
+                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    added += checkQualified(messages, dependants, caregiver.data(), count, &caregiverQualifies,
+                            "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j)
+            if (infirm[size_t(i)] > 0 && infirm[size_t(i)] == caregiver[size_t(j)]) {
+                messages.push_back(CString("Field 58200 and 58400 cannot claim same dependant."));
+                return added + 1;
+            }
+    return added;
+}
+
 void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
                         const char* provincialDisabilityField, const char* provincialPensionField)
@@ -53,6 +118,21 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
     if (hasSch11 != hasProvincialSch11)
         messages.push_back(CString(
             "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
+}
+
+void warnTuitionTransfers(std::list<CString>& warnings, const TaxData_Sch11* sch11,
+                          const CTaxData_Form* provincialSch11)
+{
+    if (!sch11 || !provincialSch11)
+        return;
+    const bool federal = nonZero(sch11->fld_transferamt_used);
+    const bool provincial = nonZero(amountOf(provincialSch11, "fld_20"));
+    if (federal && !provincial)
+        warnings.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
+                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
+    else if (!federal && provincial)
+        warnings.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
+                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
 }
 
 void warnZeroSpouseIncome(std::list<CString>& warnings, int province, double line59120)

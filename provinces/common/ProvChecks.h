@@ -4,6 +4,9 @@
 
 class CProvincialTaxManager;
 class CTaxData_Form;
+class CWSInfirmDepAmtData;
+class DependantInfoStruct;
+class TaxData_Sch11;
 class TaxData_Sch2;
 
 // The plumbing of a plug-in's return checks: what counts as zero, claims that
@@ -36,6 +39,16 @@ void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, con
 // when a dependant is named twice; returns the number of messages appended.
 int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, int count, const char* message);
 
+// The dependants a form 428 names on its infirm dependant (58200) and caregiver
+// (58400) worksheets, `count` of each (0 none): each named twice in one list,
+// each that does not qualify (infirm: 18 or older in the year and infirm;
+// caregiver: 18 or older and infirm, or a parent or grandparent 65 or older;
+// a number beyond the dependants held qualifies for neither), and one named in
+// both lists. Returns the number of messages appended.
+int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
+                                      const CWSInfirmDepAmtData* infirm, const CWSInfirmDepAmtData* caregiver,
+                                      int count);
+
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
 
@@ -47,6 +60,12 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
                         const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
                         const char* provincialDisabilityField = "fld_3",
                         const char* provincialPensionField = "fld_2");
+
+// The warnings before filing when a transfer of tuition is claimed on one of
+// the federal (line 32700) and provincial (line 59200, fld_20) Schedules 11
+// and not on the other; nothing unless both schedules are there.
+void warnTuitionTransfers(std::list<CString>& warnings, const TaxData_Sch11* sch11,
+                          const CTaxData_Form* provincialSch11);
 
 // The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
 // (line 59120) is zero.

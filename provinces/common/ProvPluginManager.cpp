@@ -159,10 +159,14 @@ bool CProvPluginManager::getProvAmountClaimed(int lineCode, double& value)
 {
     value = 0.0;
     auto* field = dynamic_cast<CFloatField*>(amountField(m_tables.amounts, lineCode));
-    if (!field)
-        return false;
-    value = field->value();
-    return true;
+    if (field) {
+        value = field->value();
+        return true;
+    }
+    for (const ProvAmountCode& c : m_tables.amounts)
+        if (c.code == lineCode)
+            return c.zeroWithoutForm && !keptForm(c.formType);
+    return false;
 }
 
 bool CProvPluginManager::getProvAmountClaimed(int lineCode, int& value)

@@ -38,6 +38,7 @@ struct ProvAmountCode
     const char* field;
     bool settable = false;  // setProvAmountClaimed may write it
     bool asFlag = false;    // int codes: 1 when the value is set, else 0 (otherwise as stored)
+    bool zeroWithoutForm = false;  // answered 0 when the return lacks the form (otherwise not answered)
 };
 
 // One tax bracket: threshold, rate, and the tax on all income below the threshold.

@@ -3,6 +3,7 @@
 #include "ProvReturnFacts.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch2.h"
+#include <algorithm>
 
 namespace ProvSpouseExchange {
 
@@ -20,26 +21,35 @@ int partnerFlag(CProvincialTaxManager& partner, int lineCode)
 
 PartnerCreditAmounts PartnerCreditAmounts::read(CProvincialTaxManager& partner)
 {
+    // The partner's plug-in may be another province's: a credit amount it
+    // answers below 0 counts as none.
+    const auto amount = [&partner](int lineCode) { return std::max(0.0, partnerAmount(partner, lineCode)); };
     PartnerCreditAmounts a;
-    a.basicPersonal = partnerAmount(partner, 5804);
-    a.age = partnerAmount(partner, 5808);
-    a.line24 = partnerAmount(partner, 5824) + partnerAmount(partner, 5824269) + partnerAmount(partner, 5828)
-               + partnerAmount(partner, 5832) + partnerAmount(partner, 5829) + partnerAmount(partner, 5833);
-    a.pension = partnerAmount(partner, 5836);
-    a.disability = partnerAmount(partner, 5844);
-    a.tuition = partnerAmount(partner, 5856);
-    a.line24Further = partnerAmount(partner, 5838) + partnerAmount(partner, 5841) + partnerAmount(partner, 5842)
-                      + partnerAmount(partner, 5843);
+    a.basicPersonal = amount(5804);
+    a.age = amount(5808);
+    a.line24 = amount(5824) + amount(5824269) + amount(5828) + amount(5832) + amount(5829) + amount(5833);
+    a.pension = amount(5836);
+    a.disability = amount(5844);
+    a.tuition = amount(5856);
+    a.line24Further = amount(5838) + amount(5841) + amount(5842) + amount(5843);
     return a;
+}
+
+double partnerAmountForOwnDays(CProvincialTaxManager& partner, int lineCode, const TaxData_T1New& own,
+                               const ProvReturnFacts& ownFacts)
+{
+    const double amount = partnerAmount(partner, lineCode);
+    const TaxData_T1New* other = partner.taxT1();
+    if (own.shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
+        return ownFacts.toCanada(amount);
+    return amount;
 }
 
 PartnerCreditAmounts PartnerCreditAmounts::readFor(CProvincialTaxManager& partner, const TaxData_T1New& own,
                                                    const ProvReturnFacts& ownFacts)
 {
     PartnerCreditAmounts a = read(partner);
-    const TaxData_T1New* other = partner.taxT1();
-    if (own.shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
-        a.age = ownFacts.toCanada(a.age);
+    a.age = partnerAmountForOwnDays(partner, 5808, own, ownFacts);
     return a;
 }
 

@@ -15,6 +15,11 @@ namespace ProvSpouseExchange {
 double partnerAmount(CProvincialTaxManager& partner, int lineCode);
 // A flag of the partner's manager by line code; 0 when it does not know it.
 int partnerFlag(CProvincialTaxManager& partner, int lineCode);
+// An amount of the partner's manager by line code for this person's return:
+// over this person's days in Canada when only this person is prorated as an
+// immigrant or emigrant.
+double partnerAmountForOwnDays(CProvincialTaxManager& partner, int lineCode, const TaxData_T1New& own,
+                               const ProvReturnFacts& ownFacts);
 
 // The partner's form-428 amounts a provincial Schedule 2 takes over.
 struct PartnerCreditAmounts

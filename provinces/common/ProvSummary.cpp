@@ -41,4 +41,22 @@ void copy(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_li
         set(summary, c.summaryField, ProvChecks::amountOf(&form, c.formField));
 }
 
+void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2)
+{
+    if (!sch2)
+        return;
+    setZero(summary, {"fld_5901", "fld_5903"});
+    copy(summary, *sch2,
+         {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
+          {"fld_5912", "fld_59120"}});
+}
+
+void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const char* line59160, const char* line59180)
+{
+    if (sch11)
+        copy(summary, *sch11,
+             {{"fld_5914", "fld_2"}, {"fld_5916", line59160}, {"fld_5918", line59180}, {"fld_5920", "fld_20"}});
+    set(summary, "fld_Tuition_Unused_Prov", ProvChecks::amountOf(sch11, "fld_21"));
+}
+
 } // namespace ProvSummary

@@ -25,4 +25,12 @@ struct Copy
 };
 void copy(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_list<Copy> pairs);
 
+// The provincial Schedule 2 lines (59020 to 59090 from fld_1 to fld_4, 59120;
+// 5901 and 5903 are 0); left as they are without the schedule.
+void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2);
+// The provincial Schedule 11 lines (59140 from fld_2, 59160 and 59180 from the
+// fields named, 59200 from fld_20) and the unused tuition carried forward
+// (fld_21); without the schedule only the unused tuition, as 0.
+void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const char* line59160, const char* line59180);
+
 } // namespace ProvSummary

@@ -1,8 +1,8 @@
 #pragma once
 #include "BaseTaxPage.h"
 #include "PpgWizardPage.h"
-#include <list>
 #include <initializer_list>
+#include <list>
 #include <vector>
 
 // The pages of the credit worksheets every province's form 428 embeds (age,

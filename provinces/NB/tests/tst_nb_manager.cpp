@@ -41,6 +41,7 @@ private slots:
     void claimsFollowTheLastEditedForm_data();
     void claimsFollowTheLastEditedForm();
     void scheduleTwoTakesThePartnersAmounts();
+    void scheduleTwoTakesNoPartnerAmountBelowZeroNorAboveTheAgeMaximum();
     void partnerOfAnotherProvinceContributesWhatItKnows();
     void bothSpousesClaimingTheReductionTakeNothingOver();
     void pairedClaimChecks();
@@ -267,6 +268,33 @@ void TestNBManager::scheduleTwoTakesThePartnersAmounts()
     QCOMPARE(s2->fld_SpF58040.value(), 13044.0);
     QCOMPARE(s2->fld_SpLine24.value(), 1575.0);
     QCOMPARE(s2->fld_SpF58560.value(), 600.0);
+}
+
+// What the spouse's plug-in answers is taken as untrusted: an amount below 0
+// counts as none, and the age amount (line 1) is at most New Brunswick's 5,878
+// whatever another province's figure.
+//   age 7,000 -> 5,878; pension -50 -> 0; disability -9,747 -> 0; basic -13,044 -> 0
+//   line 24: CPP -1,000 -> 0, EI 300: 300; tuition -600 -> 0
+void TestNBManager::scheduleTwoTakesNoPartnerAmountBelowZeroNorAboveTheAgeMaximum()
+{
+    NBReturn a({62, 94}), b({62});
+    TaxData_NB_Tax* spouse = b.manager.nb428();
+    spouse->fld_age_amount = 7000.0;
+    spouse->fld_pension_inc = -50.0;
+    spouse->fld_disability = -9747.0;
+    spouse->fld_base_amount = -13044.0;
+    spouse->fld_cpp_emp = -1000.0;
+    spouse->fld_ei = 300.0;
+    spouse->fld_tuition = -600.0;
+    a.manager.setTaxFormInfo(&a.t1, nullptr);
+    a.manager.ExchangeCoupledInfoForProvTax_MainlyS2(&b.manager);
+    TaxData_NB_Sch2* s2 = a.manager.nbSch2();
+    QCOMPARE(s2->fld_1.value(), 5878.0);
+    QCOMPARE(s2->fld_2.value(), 0.0);
+    QCOMPARE(s2->fld_3.value(), 0.0);
+    QCOMPARE(s2->fld_SpF58040.value(), 0.0);
+    QCOMPARE(s2->fld_SpLine24.value(), 300.0);
+    QCOMPARE(s2->fld_SpF58560.value(), 0.0);
 }
 
 // A spouse whose plug-in knows none of the codes contributes 0 to every line.

@@ -7,6 +7,8 @@
 #include "PpgWizardPage.h"
 #include "ScriptedPrompts.h"
 #include "d1/TaxData_WS_D1.h"
+#include "foreigntax/TaxData_T2209_2036.h"
+#include "slips/TaxData_Slip_T5.h"
 #include <QCheckBox>
 #include <QTemporaryDir>
 
@@ -55,6 +57,9 @@ private slots:
     void dividendCreditReadsWorksheetD1();
     void volunteerFirefighterClaimedOnBothForms();
     void coupleShareTheUnusedReduction();
+    void splitIncomeTaxThroughT1206_data();
+    void splitIncomeTaxThroughT1206();
+    void foreignTaxCreditOfT2036();
     void renovationCreditOnLine47900();
     void formsSurviveTheReturnFile();
     void nb428PagesEditAndRecalculate();
@@ -171,6 +176,77 @@ void TestNBReturn::coupleShareTheUnusedReduction()
     std::list<CString> messages;
     family->primary()->provMgr.ValidateWithCoupled(messages, &family->spouse()->provMgr);
     QVERIFY(messages.empty());
+}
+
+// New Brunswick tax with split income (T1206): line 55 takes T1206 line 33 at
+// 19.5%; T1206 line 52, the greater of the split-income tax after its credits
+// and NB428's own line 97, is the New Brunswick tax.
+//   employment 60,000, 40,000 of it split income; taxable income 20,000:
+//     line 55 7,800.00; 1,880.00 + 7,800.00 - 1,226.14 = 8,453.86 (line 58); no
+//     reduction (adjusted net income 60,000): line 97 8,453.86 above 7,800.00
+//   employment 15,000, 5,000 of it split income; taxable income 10,000:
+//     line 55 975.00; 940.00 + 975.00 - 1,226.14 = 688.86; the reduction
+//     (781, adjusted net income 15,000) leaves 0: the split-income tax stands, 975.00
+void TestNBReturn::splitIncomeTaxThroughT1206_data()
+{
+    QTest::addColumn<double>("employment");
+    QTest::addColumn<double>("split");
+    QTest::addColumn<double>("line55");
+    QTest::addColumn<double>("line58");
+    QTest::addColumn<double>("line97");
+    QTest::addColumn<double>("tax");
+    QTest::newRow("NB428 above") << 60000.0 << 40000.0 << 7800.0 << 8453.86 << 8453.86 << 8453.86;
+    QTest::newRow("split-income tax above") << 15000.0 << 5000.0 << 975.0 << 688.86 << 0.0 << 975.0;
+}
+
+void TestNBReturn::splitIncomeTaxThroughT1206()
+{
+    QFETCH(double, employment);
+    QFETCH(double, split);
+    QFETCH(double, line55);
+    QFETCH(double, line58);
+    QFETCH(double, line97);
+    QFETCH(double, tax);
+    auto family = newFamily(false, PROV_NB);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = employment;
+    CTaxData_Form* t1206 = p.GetFormData(FORM_T1206, 0, true);
+    QVERIFY(t1206);
+    set(t1206, "fld_other_split_income", split);
+    calculateTwice(*family);
+    const CTaxData_Form* nb428 = p.GetFormData(kNB428, 0, false);
+    QCOMPARE_MONEY(p.t1()->fld_260, employment - split);
+    QCOMPARE_MONEY(amount(nb428, "fld_6151"), line55);
+    QCOMPARE_MONEY(amount(nb428, "fld_before_6152"), line58);
+    QCOMPARE_MONEY(amount(t1206, "fld_linefrom_provtax"), line97);
+    QCOMPARE_MONEY(amount(nb428, "fld_nbtax"), tax);
+    QCOMPARE_MONEY(p.t1()->fld_428, tax);
+}
+
+// A T5 with foreign interest 2,000 taxed 300; interest of 52,000 in all on
+// line 12100, nothing else. Federal foreign tax credit (line 40500) 209.39.
+//   NB428: 4,696.05 + 2,042 x 14% = 4,981.93 less 13,044 x 9.4% = 1,226.14:
+//   3,755.79 (line 65, the T2036 line 4c)
+//   T2036: line 3 = 300 - 209.39 = 90.61; line 4 = 2,000 / 52,000 x 3,755.79 =
+//   144.45; line 5 = 90.61 (NB428 line 66)
+//   New Brunswick tax 3,755.79 - 90.61 = 3,665.18
+void TestNBReturn::foreignTaxCreditOfT2036()
+{
+    auto family = newFamily(false, PROV_NB);
+    IndividualTaxData& p = *family->primary();
+    auto* t5 = dynamic_cast<TaxData_Slip_T5*>(addSlip(p, SLIP_T5));
+    t5->box_15 = 2000.0;
+    t5->box_16 = 300.0;
+    addOtherInterest(p, 50000.0);
+    calculateTwice(*family);
+    auto* f = dynamic_cast<TaxData_T2209_2036*>(p.GetFormData(FORM_T2209, 0, false));
+    QVERIFY(f);
+    QCOMPARE_MONEY(p.t1()->fld_405, 209.39);
+    QCOMPARE_MONEY(f->fld_t2036_4c, 3755.79);
+    QCOMPARE_MONEY(f->fld_t2036_4, 144.45);
+    QCOMPARE_MONEY(f->fld_t2036_5, 90.61);
+    QCOMPARE_MONEY(amount(p.GetFormData(kNB428, 0, false), "fld_fromT2036"), 90.61);
+    QCOMPARE_MONEY(p.t1()->fld_428, 3665.18);
 }
 
 // NB(S12) with receipts of 12,000 and assistance of 500: a credit of 1,000 on line 47900.

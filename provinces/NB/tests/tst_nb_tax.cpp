@@ -40,6 +40,7 @@ private slots:
     void lowIncomeReduction();
     void singleLowIncomeFilerGetsTheReductionUnasked();
     void unusedReductionGoesToTheSpouse();
+    void coupleAt25000LeavesTheSpouse952_29();
     void familyIncomeCountsNoSpouseWithoutOne();
     void politicalContributions_data();
     void politicalContributions();
@@ -217,6 +218,31 @@ void TestNBTax::unusedReductionGoesToTheSpouse()
     a.nb428().fld_unused_lowinccredit = -500.0;
     b.manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&a.manager);
     QCOMPARE_MONEY(b.nb428().fld_6156, 0.0);
+}
+
+// A couple with adjusted family income 25,000: A (net 18,363.19) claims, B
+// (net 6,636.81) does not.
+//   A: tax 18,363.19 x 9.4% = 1,726.1399 -> 1,726.14 less credits 1,226.14: line 67 500.00
+//   reduction 1,562 - 3% x (25,000 - 21,343) = 1,562 - 109.71 = 1,452.29
+//   A's tax 0 (line 87); unused 1,452.29 - 500.00 = 952.29 (line 90), B's line 68
+void TestNBTax::coupleAt25000LeavesTheSpouse952_29()
+{
+    NBReturn a, b;
+    a.income(18363.19, 18363.19);
+    a.married(6636.81);
+    b.income(6636.81, 6636.81);
+    b.married(18363.19);
+    a.nb428().fld_bClaimLowIncCredit = true;
+    a.calculate();
+    b.calculate();
+    QCOMPARE_MONEY(a.nb428().fld_adjusted_family_income, 25000.0);
+    QCOMPARE_MONEY(a.nb428().fld_after_T2036, 500.0);
+    QCOMPARE_MONEY(a.nb428().fld_lowinc_reduction, 1452.29);
+    QCOMPARE_MONEY(a.nb428().fld_before_6155, 0.0);
+    QCOMPARE_MONEY(a.nb428().fld_unused_lowinccredit, 952.29);
+    QCOMPARE_MONEY(a.t1.fld_428, 0.0);
+    b.manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&a.manager);
+    QCOMPARE_MONEY(b.nb428().fld_6156, 952.29);
 }
 
 // The spouse's column of the family income counts only a spouse at the end of

@@ -1,0 +1,74 @@
+#include "NUTaxManager.h"
+#include "NunavutFigures2024.h"
+#include "ProvChecks.h"
+#include "TaxData_NU_Credit.h"
+#include "TaxData_NU_Sch11.h"
+#include "TaxData_NU_Sch2.h"
+#include "TaxData_NU_Tax.h"
+#include "schedules/TaxData_Sch5.h"
+
+namespace {
+
+template <class Form>
+CTaxData_Form* make()
+{
+    return new Form;
+}
+
+ProvPluginTables nunavutTables()
+{
+    ProvPluginTables t;
+    // type, title, subject, created by default, addable, receives dependants, federal twin
+    t.forms = {
+        {TaxData_NU_Tax::kType, "NU428", "Nunavut Tax", true, false, true, 0, &make<TaxData_NU_Tax>},
+        {TaxData_NU_Credit::kType, "NU479", "Nunavut Credits", true, false, false, 0, &make<TaxData_NU_Credit>},
+        {TaxData_NU_Sch2::kType, "NU Schedule 2",
+         "Territorial Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
+         &make<TaxData_NU_Sch2>},
+        {TaxData_NU_Sch11::kType, "NU Schedule 11", "Nunavut Tuition, Education, and Textbook Amounts", false, true,
+         false, 11, &make<TaxData_NU_Sch11>},
+    };
+    t.brackets.assign(Nunavut2024::kBrackets.begin(), Nunavut2024::kBrackets.end());
+    constexpr int nu428 = TaxData_NU_Tax::kType;
+    constexpr int nuSch11 = TaxData_NU_Sch11::kType;
+    t.amounts = {
+        {5804, nu428, "fld_base_amount"},
+        {5808, nu428, "fld_age_amount"},
+        {5824, nu428, "fld_cpp_emp"},
+        {5824269, nu428, "fld_cpp_emp_rc269"},
+        {5828, nu428, "fld_cpp_self"},
+        {5829, nu428, "fld_5829"},
+        {5832, nu428, "fld_ei"},
+        {5836, nu428, "fld_pension_inc"},
+        {5844, nu428, "fld_disability"},
+        {5856, nu428, "fld_tuition"},
+        {58230, nu428, "fld_YoungChild_Amt"},
+        // The spouse's couple check counts a missing Schedule 11 as no transfer.
+        {5920, nuSch11, "fld_20", false, false, true},
+        {11001, nuSch11, "fld_1", true},
+    };
+    t.disabilityClaim = {nu428, "fld_5844.fld_ws5844_claim"};
+    return t;
+}
+
+} // namespace
+
+NUTaxManager::NUTaxManager() : CProvPluginManager(PROV_NU, nunavutTables()) {}
+
+TaxData_NU_Tax* NUTaxManager::nu428() const { return kept<TaxData_NU_Tax>(TaxData_NU_Tax::kType); }
+TaxData_NU_Credit* NUTaxManager::nuCredit() const { return kept<TaxData_NU_Credit>(TaxData_NU_Credit::kType); }
+TaxData_NU_Sch2* NUTaxManager::nuSch2() const { return kept<TaxData_NU_Sch2>(TaxData_NU_Sch2::kType); }
+TaxData_NU_Sch11* NUTaxManager::nuSch11() const { return kept<TaxData_NU_Sch11>(TaxData_NU_Sch11::kType); }
+
+void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
+{
+    if (TaxData_NU_Tax* f = nu428())
+        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+}
+
+// Tax remains after the non-refundable credits.
+bool NUTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    TaxData_NU_Tax* f = nu428();
+    return f && f->fld_before_AMT >= ProvChecks::kMargin;
+}

@@ -1,0 +1,182 @@
+// The Nunavut manager's calculation hooks: what the Nunavut forms take from the
+// federal return, the order they are worked in, and what goes back to T1 lines
+// 42800 and 47900.
+#include "NUTaxManager.h"
+#include "NunavutFigures2024.h"
+#include "ProvForeignTaxCredit.h"
+#include "ProvSchedule11.h"
+#include "ProvSpouseExchange.h"
+#include "ProvSplitIncomeTax.h"
+#include "TaxData_NU_Credit.h"
+#include "TaxData_NU_Sch11.h"
+#include "TaxData_NU_Sch2.h"
+#include "TaxData_NU_Tax.h"
+#include "TaxData_T1New.h"
+#include "credits/TaxData_Sch9.h"
+#include "d1/TaxData_WS_D1.h"
+#include "schedules/TaxData_Sch5.h"
+#include "t691/TaxData_T691New.h"
+#include <algorithm>
+
+using namespace Nunavut2024;
+
+namespace {
+constexpr int kYoungChildCode = 58230;
+}
+
+void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
+                                              TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
+                                              TaxData_Sch11* sch11, TaxData_T1206New* t1206,
+                                              const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
+                                              CTaxData_T1219*)
+{
+    TaxData_NU_Tax* f = nu428();
+    if (!f || !t1)
+        return;
+    fillFromReturn(*f, *t1, wsD1, sch5, sch9);
+    f->CalculateBeforeS11();
+    fillNunavutSchedule11(*f, sch11, t1206);
+    fillNunavutSchedule2(*t1, sch2);
+}
+
+void NUTaxManager::fillFromReturn(TaxData_NU_Tax& f, TaxData_T1New& t1, TaxData_WS_D1* wsD1, TaxData_Sch5* sch5,
+                                  TaxData_Sch9* sch9)
+{
+    f.SetDepInfo(m_depInfo);
+    f.m_facts = ProvReturnFacts::fromReturn(t1, m_depInfo);
+    f.fld_t1_260 = t1.fld_260.value();
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_provTaxStairs.CalcAlgoForSetFieldsToCalcTax(f.fld_t1_260, threshold, rate, taxBelow);
+    f.fld_basic_inc = threshold;
+    f.fld_rate = rate;
+    f.fld_base_tax = taxBelow;
+    f.fld_cpp_emp = t1.fld_308.value();
+    f.fld_cpp_emp_rc269 = t1.fld_308_rc269.value();
+    f.fld_cpp_self = t1.fld_310.value();
+    f.fld_ei = t1.fld_312.value();
+    f.fld_5829 = t1.fld_317.value();
+    f.fld_pension_inc = std::min(kCredits.pensionMax, t1.fld_314.value());
+    f.fld_studentloan = t1.fld_319.value();
+    f.fld_line427_S1 = t1.fld_40427.value();
+    f.fld_ws_6152.fld_taxableDividends = t1.fld_12000.value();
+    f.fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
+    f.fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+    f.fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
+    for (int i = 0; i < TaxData_NU_Tax::kDependantWorksheets; ++i)
+        f.fld_5848_dep[i].fld_depIndex = t1.m_ws318Dep[i].fld_depIndex.value();
+    f.fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
+    f.fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
+    f.fld_F23600 = t1.fld_236.value();
+    f.fld_Spouse236FromT1 = t1.getSpouseNetIncForSpouseCredit(true);
+}
+
+// Line 58560 from Nunavut Schedule 11, limited by the taxable income that the
+// credits of NU428 lines 9 to 31 leave.
+void NUTaxManager::fillNunavutSchedule11(TaxData_NU_Tax& f, TaxData_Sch11* sch11, TaxData_T1206New* t1206)
+{
+    TaxData_NU_Sch11* s11 = nuSch11();
+    if (!s11) {
+        f.fld_tuition = 0.0;
+        return;
+    }
+    ProvSchedule11::takeFederal(*s11, sch11);
+    s11->fld_7 = ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, t1206);
+    s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
+                 + f.fld_infirmdep_amount + f.fld_YoungChild_Amt + f.fld_cpp_emp + f.fld_cpp_emp_rc269
+                 + f.fld_cpp_self + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability
+                 + f.fld_disability_transfer;
+    s11->Calculate01();
+    f.fld_tuition = s11->fld_13.value();
+}
+
+void NUTaxManager::fillNunavutSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
+{
+    TaxData_NU_Sch2* s2 = nuSch2();
+    if (!s2)
+        return;
+    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
+    s2->m_bSpouseAge65 = facts.spouse65OrOver;
+    s2->m_bSpouseAge18 = facts.spouse18OrOver;
+    s2->m_dSpouseNetInc = facts.spouseNetIncome;
+    s2->m_bCanClaim = facts.canClaim;
+    s2->m_bAgeAmountMayBeTyped = !t1.canNotOverwriteSpouseAgeAmount();
+    s2->fld_2 = facts.line2;
+    s2->fld_SpTaxInc = facts.line6;
+    s2->fld_SpF26000 = facts.spouseTax;
+}
+
+// The spouse's Nunavut amounts into this person's Schedule 2, read by line code
+// from the spouse's manager (an amount it does not answer is 0).
+void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+{
+    using namespace ProvSpouseExchange;
+    TaxData_NU_Sch2* s2 = nuSch2();
+    if (!s2 || !partner || !m_t1 || !nu428())
+        return;
+    const ProvReturnFacts own = returnFacts();
+    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, own);
+    s2->m_dSpouseYoungChildAmount = partnerAmountForOwnDays(*partner, kYoungChildCode, *m_t1, own);
+    s2->fld_5900 = s2->m_dSpouseYoungChildAmount;  // line 1
+    s2->fld_1 = amounts.age;                       // line 2
+    s2->fld_2 = amounts.pension;                   // line 3
+    s2->fld_3 = amounts.disability;                // line 4
+    s2->fld_SpF58040 = amounts.basicPersonal;      // line 8
+    s2->fld_SpLine24 = amounts.line24;             // line 9
+    s2->fld_SpF58560 = amounts.tuition;            // line 10
+}
+
+void NUTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
+                                             TaxData_Sch9*, TaxData_T1206New* t1206,
+                                             const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
+                                             CTaxData_T1219*, TaxData_T2017New*)
+{
+    TaxData_NU_Tax* f = nu428();
+    if (!f || !t1)
+        return;
+    const ProvReturnFacts& facts = f->m_facts;
+    if (TaxData_NU_Sch2* s2 = nuSch2()) {
+        s2->m_dSpouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            kCredits, s2->m_bSpouseAge65, s2->m_dSpouseNetInc, facts.daysInYear);
+        if (t1->canNotOverwriteSpouseAgeAmount())
+            s2->fld_overwrite_5902 = 0;
+        s2->Calculate01();
+        f->fld_spouse_transfer = facts.toPeriod(s2->fld_result);
+    } else {
+        f->fld_spouse_transfer = 0.0;
+    }
+    f->fld_medexpense = t1->fld_33099.value();
+    f->fld_5872 = t1->fld_33199.value();
+    f->fld_6151 = ProvSplitIncomeTax::beforeCredits(t1206);
+    f->fld_line117_691 = t691 ? std::max(0.0, t691->fld_CarryOverAdd.value()) : 0.0;
+    f->CalculateBeforeForeignCredit();
+    // One jurisdiction: all of the income is Nunavut's.
+    f->fld_t2203_nu_percent = 100.0;
+    // Line 63: the T2036 credit of each country, on the Nunavut tax of line 62,
+    // in the person's main tax province only.
+    f->fld_foreign_credit = f->inNunavut() ? ProvForeignTaxCredit::total(t2209, f->getAmountForfld_t2036_4c()) : 0.0;
+    f->CalculateTax();
+    ProvSplitIncomeTax::FromForm428 amounts;
+    amounts.disability = f->fld_disability.value();
+    amounts.disabilityTransfer = f->fld_disability_transfer.value();
+    amounts.foreignTaxCredit = f->fld_foreign_credit.value();
+    amounts.taxLine = f->fld_NU_tax.value();
+    f->fld_NU_tax = ProvSplitIncomeTax::taxToUse(t1206, amounts);
+    t1->fld_428 += f->fld_NU_tax;
+}
+
+void NUTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
+                                  const std::list<TaxData_T2209_2036*>&)
+{
+    TaxData_NU_Credit* credit = nuCredit();
+    TaxData_NU_Tax* f = nu428();
+    if (!credit || !f || !t1)
+        return;
+    credit->fld_Line236T1 = t1->fld_236.value();
+    credit->fld_Line250And244T1 = t1->fld_250 + t1->fld_244;
+    credit->fld_NU_Tax = f->fld_NU_tax.value();
+    const auto& ws256 = t1->m_ws25600;
+    credit->fld_6054 = ws256.fld_ws256_foreigninc_undertreaty + ws256.fld_ws256_15percentUSSecurity;
+    credit->m_bBankrupt = t1->IsBankrupt();
+    credit->Calculate01();
+    t1->fld_479 += credit->fld_NU_credit;
+}

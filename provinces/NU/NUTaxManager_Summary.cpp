@@ -1,0 +1,15 @@
+// The Nunavut lines of the return summary: the Schedule 2 and 11 lines, under
+// the names every province shares.
+#include "NUTaxManager.h"
+#include "ProvSummary.h"
+#include "TaxData_NU_Sch11.h"
+#include "TaxData_NU_Sch2.h"
+
+void NUTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+{
+    CTaxData_Form* summary = ProvSummary::form(t1ks);
+    if (!summary)
+        return;
+    ProvSummary::schedule2(*summary, nuSch2());
+    ProvSummary::schedule11(*summary, nuSch11(), "fld_5916", "fld_5918");
+}

@@ -1,0 +1,4 @@
+// libProvNU's one exported symbol.
+#include "NUTaxManager.h"
+
+QL_EXPORT_TAX_MANAGER(NUTaxManager)

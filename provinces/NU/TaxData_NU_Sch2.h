@@ -1,0 +1,49 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "TaxDataForm.h"
+
+// Nunavut Schedule 2, territorial amounts transferred from the spouse or
+// common-law partner (form type 76): the spouse's young children, age, pension,
+// disability and tuition amounts less the spouse's adjusted taxable income.
+// The result goes to NU428 line 58640.
+class TaxData_NU_Sch2 : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 76;
+    TaxData_NU_Sch2();
+
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void Warning(std::list<CString>& warnings) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int Calculate01();
+
+    ProvField::Input<59000> fld_5900;              // line 1, spouse's young child amount
+    ProvField::Check fld_bclaimageamount_notused;  // kept in the stream, never used
+    ProvField::Check fld_overwrite_5902;           // keep the age amount typed on line 2
+    ProvField::Input<59020> fld_1;                 // line 2, spouse's age amount
+    ProvField::Input<59050> fld_2;                 // line 3, spouse's pension income amount
+    ProvField::Input<59070> fld_3;                 // line 4, spouse's disability amount
+    ProvField::Input<59090> fld_4;                 // line 5, tuition designated by the spouse
+    ProvField::Calc<5> fld_5;                      // line 6
+    ProvField::Work<> fld_SpF26000;                // spouse's NU428 line 8 (tax on taxable income)
+    ProvField::Work<> fld_SpTaxInc;                // line 7, spouse's taxable income for this schedule
+    ProvField::Plain<> fld_SpF58040;               // line 8, spouse's NU428 line 58040
+    ProvField::Plain<> fld_SpLine24;               // line 9, spouse's NU428 line 24
+    ProvField::Plain<> fld_SpF58560;               // line 10, spouse's NU428 line 58560
+    ProvField::Work<> fld_b4F59120;                // line 11
+    ProvField::Calc<59120> fld_59120;              // line 12, spouse's adjusted taxable income
+    ProvField::Work<> fld_result;                  // line 13, to NU428 line 58640
+
+    // ---- set by the manager before each calculation, not stored ----
+    bool m_bCanClaim = false;
+    double m_dSpouseNetInc = 0.0;
+    bool m_bSpouseAge65 = false;
+    bool m_bSpouseAge18 = true;
+    double m_dSpouseAgeAmount = 0.0;
+    // The age amount of line 2 may be typed (the spouse immigrated or emigrated
+    // and the spouses' returns are not prepared together).
+    bool m_bAgeAmountMayBeTyped = false;
+    // In a couple's return, the young child amount the spouse's return claims:
+    // line 1 is at most that.
+    double m_dSpouseYoungChildAmount = 0.0;
+};

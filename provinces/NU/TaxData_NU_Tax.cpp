@@ -1,0 +1,134 @@
+#include "TaxData_NU_Tax.h"
+#include "Checks.h"
+#include "Netfile.h"
+#include "ProvChecks.h"
+#include "pages/TaxForm_NU_Tax_tab1.h"
+#include "pages/TaxForm_NU_Tax_tab2.h"
+#include "pages/TaxForm_NU_Tax_tab3.h"
+#include <QRegularExpression>
+
+TaxData_NU_Tax::TaxData_NU_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    registerFields();
+}
+
+// Registration order is the stream order of the stored form. The worksheets
+// follow the fields in the stream, in the order they are added; the age
+// worksheet is worked again at every calculation and is not stored.
+void TaxData_NU_Tax::registerFields()
+{
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
+               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
+               QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount),
+               QL_FIELD(fld_spouse_baseamt), QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount),
+               QL_FIELD(fld_dep_base_amt), QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount),
+               QL_FIELD(fld_infirmdep_amount), QL_FIELD(fld_YoungChild_Num), QL_FIELD(fld_YoungChild_Num_overwrite),
+               QL_FIELD(fld_YoungChild_Amt), QL_FIELD(fld_after_58230), QL_FIELD(fld_cpp_emp),
+               QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei), QL_FIELD(fld_5829),
+               QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc),
+               QL_FIELD(fld_caregiver), QL_FIELD(fld_after_58400), QL_FIELD(fld_disability),
+               QL_FIELD(fld_disability_transfer), QL_FIELD(fld_after_58480), QL_FIELD(fld_studentloan),
+               QL_FIELD(fld_tuition), QL_FIELD(fld_5860), QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med),
+               QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2),
+               QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600),
+               QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872), QL_FIELD(fld_5872), QL_FIELD(fld_5876),
+               QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884), QL_FIELD(fld_345FromS9),
+               QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9_credit), QL_FIELD(fld_5896),
+               QL_FIELD(fld_6150), QL_FIELD(fld_taxableinc_tax), QL_FIELD(fld_6151), QL_FIELD(fld_6151_after),
+               QL_FIELD(fld_6150_1), QL_FIELD(fld_6152), QL_FIELD(fld_line427_S1), QL_FIELD(fld_6154),
+               QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT), QL_FIELD(fld_line117_691),
+               QL_FIELD(fld_minimum_tax), QL_FIELD(fld_minimum_tax_after), QL_FIELD(fld_t2203_nu_percent),
+               QL_FIELD(fld_t2203_nu_49), QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
+               QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_nu_percent),
+               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_credit),
+               QL_FIELD(fld_b4_6229), QL_FIELD(fld_claim_6229), QL_FIELD(fld_6229), QL_FIELD(fld_NU_tax)});
+    // The chart, child by child: name, relationship, date of birth, social insurance number.
+    for (int row = 0; row < kChartRows; ++row) {
+        const QByteArray n = QByteArray::number(row + 1);
+        ChildRow& c = m_children[row];
+        addField(c.name, QByteArray("fld_child_name_" + n).constData());
+        addField(c.relation, QByteArray("fld_relation_" + n).constData());
+        addField(c.birthDate, QByteArray("fld_child_bdate_" + n).constData());
+        addField(c.sin, QByteArray("fld_child_SIN_" + n).constData());
+    }
+    addWorksheet(fld_5816_dep, "fld_5816_dep");
+    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
+    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
+    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
+    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
+    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
+    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
+    addWorksheet(fld_5844, "fld_5844");
+    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
+    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
+    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addWorksheet(fld_ws_58600, "fld_ws_58600");
+    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    addWorksheet(fld_ws_6152, "fld_ws_6152");
+}
+
+int TaxData_NU_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_NU_Tax_tab1(1, this, parent));
+    pages.push_back(new TaxForm_NU_Tax_tab2(2, this, parent));
+    pages.push_back(new TaxForm_NU_Tax_tab3(3, this, parent));
+    return 1;
+}
+
+void TaxData_NU_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
+{
+    // Whole dollars, but for the contributions, premiums and the three Part C
+    // lines filed with their cents, and the count of young children.
+    NetfileLines n(block);
+    n.D(58040, fld_base_amount);
+    n.D(58080, fld_age_amount);
+    n.D(58120, fld_spouse_amount);
+    n.D(58160, fld_dep_amount);
+    n.D(58200, fld_infirmdep_amount);
+    n.D(58230, fld_YoungChild_Amt);
+    n.N(63710, fld_YoungChild_Num);
+    n.C(58240, fld_cpp_emp);
+    n.C(58280, fld_cpp_self);
+    n.C(58300, fld_ei);
+    n.C(58305, fld_5829);
+    n.D(58360, fld_pension_inc);
+    n.D(58400, fld_caregiver);
+    n.D(58440, fld_disability);
+    n.D(58480, fld_disability_transfer);
+    n.D(58520, fld_studentloan);
+    n.D(58560, fld_tuition);
+    n.D(58600, fld_5860);
+    n.D(58640, fld_spouse_transfer);
+    n.D(58689, fld_medexpense);
+    n.D(58729, fld_5872);
+    n.D(58769, fld_5876);
+    n.D(58800, fld_5880);
+    n.D(58840, fld_5884);
+    n.D(58969, fld_5896);
+    n.D(61500, fld_6150);
+    n.C(61510, fld_6151);
+    n.C(61520, fld_6152);
+    n.C(61540, fld_6154);
+    n.D(62290, fld_6229);
+}
+
+int TaxData_NU_Tax::Validate(unsigned char, std::list<CString>& messages)
+{
+    int added = ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep,
+                                                              kDependantWorksheets);
+    // A social insurance number in the chart must be one; the number itself is
+    // never repeated in the message.
+    static const QRegularExpression separators(QStringLiteral("[\\s-]"));
+    for (int row = 0; row < kChartRows; ++row) {
+        QString sin = m_children[row].sin.str();
+        sin.remove(separators);
+        if (sin.isEmpty() || CheckSIN(sin))
+            continue;
+        messages.push_back(CString(QString::asprintf(
+            "The social insurance number of child %d in the chart on page 3 of NU428 is not valid.", row + 1)));
+        ++added;
+    }
+    return added;
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include "ProvChecks.h"
+#include "ProvFieldKinds.h"
+#include "credits/TaxData_Sch11.h"
+#include <algorithm>
+#include <list>
+
+class TaxData_T1206New;
+
+// What every provincial Schedule 11 (tuition and education amounts) repeats.
+// The province's form names its lines as the schedules do: fld_1 the unused
+// amounts of the last assessment, fld_2 this year's tuition, fld_5 this year's
+// amounts, fld_6 to fld_21 the claim, the transfer and the carry-forward; its
+// months of study fld_ColB_Edu_Month (part-time) and fld_ColC_Edu_Month
+// (full-time), and m_bTicked32005 for box 32005 of the federal schedule.
+namespace ProvSchedule11 {
+
+// This year's tuition, the months of study and box 32005 from the federal
+// Schedule 11; 0 and not ticked without it.
+template <class Form>
+void takeFederal(Form& s, const TaxData_Sch11* sch11)
+{
+    s.fld_2 = sch11 ? sch11->getF59140() : 0.0;
+    s.fld_ColB_Edu_Month = sch11 ? sch11->fld_ColB_Month_used.value() : 0.0;
+    s.fld_ColC_Edu_Month = sch11 ? sch11->fld_ColC_Month_used.value() : 0.0;
+    s.m_bTicked32005 = sch11 && sch11->fld_345.isChecked();
+}
+
+// The taxable income that limits the claim: the taxable income, or above the
+// province's first bracket its tax on that income at the lowest rate; with the
+// split income of T1206 added.
+double incomeForLimit(double taxableIncome, double provincialTax, double firstBracketTop, double lowestRate,
+                      const TaxData_T1206New* t1206);
+
+// From this year's amounts (fld_5) on: the total available, the unused amounts
+// claimed first, then this year's, up to what the other credits leave of the
+// limiting income (fld_7 less fld_8); what may be transferred (this year's
+// amounts, at most transferMax, less those claimed); the transfer entered,
+// kept within that; the rest carried forward.
+template <class Form>
+void claim(Form& s, double transferMax)
+{
+    using ProvField::atLeastZero;
+    s.fld_6 = s.fld_1 + s.fld_5;                                 // total available
+    s.fld_9 = atLeastZero(s.fld_7 - s.fld_8);                    // limit left
+    s.fld_10 = std::min(s.fld_1.value(), s.fld_9.value());       // unused amounts claimed
+    s.fld_11 = s.fld_9 - s.fld_10;
+    s.fld_12 = std::min(s.fld_5.value(), s.fld_11.value());      // this year's amounts claimed
+    s.fld_13 = s.fld_12 + s.fld_10;                              // claimed this year
+    s.fld_14 = s.fld_6.value();
+    s.fld_15 = s.fld_13.value();
+    s.fld_16 = s.fld_14 - s.fld_15;                              // total unused
+    s.fld_17 = std::min(s.fld_5.value(), transferMax);
+    s.fld_18 = s.fld_12.value();
+    s.fld_19 = atLeastZero(s.fld_17 - s.fld_18);                 // most that may be transferred
+    s.fld_20 = std::clamp(s.fld_20.value(), 0.0, s.fld_19.value());  // transferred
+    s.fld_21 = s.fld_16 - s.fld_20;                              // carried forward
+}
+
+// The message when the months of part-time and full-time study together pass
+// monthsInYear; returns the number of messages appended.
+template <class Form>
+int checkMonths(const Form& s, std::list<CString>& messages, double monthsInYear)
+{
+    if (s.fld_ColB_Edu_Month + s.fld_ColC_Edu_Month <= monthsInYear)
+        return 0;
+    messages.push_back(CString("Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12."));
+    return 1;
+}
+
+// Last year's form is kept for the new year when it carries an amount forward.
+template <class Form>
+bool carriesForward(const Form& s)
+{
+    return s.fld_21 >= ProvChecks::kMargin;
+}
+
+// For the new year: line 1 receives what was carried forward, unless all of
+// last year's data is kept as it was.
+template <class Form>
+void changeToNewYear(Form& s, bool keepAll)
+{
+    const double carriedForward = s.fld_21;
+    s.CTaxData_Form::ChangeToNewYearData(keepAll);
+    if (!keepAll)
+        s.fld_1 = carriedForward;
+}
+
+} // namespace ProvSchedule11
