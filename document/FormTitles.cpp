@@ -78,7 +78,6 @@ const QHash<int, const char*>& formSubjects()
         {209, "Instalment Payments"},
         {45, "Alberta Tax"},
         {63, "Newfoundland and Labrador Tax"},
-        {66, "Northwest Territories Tax"},
     };
     return subjects;
 }
