@@ -4,6 +4,7 @@
 #include "NTTaxManager.h"
 #include "NorthwestTerritoriesFigures2024.h"
 #include "ProvChecks.h"
+#include "ProvSchedule11.h"
 #include "ProvForeignTaxCredit.h"
 #include "ProvSpouseExchange.h"
 #include "ProvSplitIncomeTax.h"
@@ -78,19 +79,8 @@ void NTTaxManager::fillSchedule11(TaxData_NT_Tax& f, TaxData_Sch11* sch11, TaxDa
     }
     // The federal schedule's lines as it files them (32010 and 32020 count the
     // months of the T2202 slips too).
-    if (sch11) {
-        s11->fld_2 = sch11->getF59140();
-        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month_used.value();
-        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month_used.value();
-        s11->m_bBox32005 = sch11->fld_345.isChecked();
-    } else {
-        ProvField::setZero({&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month});
-    }
-    // Above the first bracket, the taxable income that the lowest rate would tax.
-    s11->fld_7 = ProvChecks::exceeds(f.fld_t1_260, kFirstBracketTop) ? f.fld_tax_inc_tax / kLowestRate
-                                                                     : f.fld_t1_260.value();
-    if (t1206)
-        s11->fld_7 += t1206->fld_ProvTOSITaxInc.value();
+    ProvSchedule11::takeFederal(*s11, sch11);
+    s11->fld_7 = ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, t1206);
     s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
                  + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei
                  + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability + f.fld_disability_transfer;

@@ -8,7 +8,6 @@
 #include "TaxData_NT_Sch2.h"
 #include "TaxData_NT_Tax.h"
 #include "TaxData_T1New.h"
-#include "credits/TaxData_Sch11.h"
 
 using namespace ProvChecks;
 
@@ -79,18 +78,7 @@ void NTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
 
 bool NTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    const TaxData_NT_Sch11* s11 = ntSch11();
-    if (sch11 && s11) {
-        // Line 32700 as the federal schedule claims it.
-        const bool federal = nonZero(sch11->fld_transferamt_used);
-        const bool territorial = nonZero(s11->fld_20);
-        if (federal && !territorial)
-            messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however "
-                                       "you didn't claim the relating field 59200 in provincial Schedule 11."));
-        if (territorial && !federal)
-            messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, "
-                                       "however you didn't claim the relating field 32700 in federal Schedule 11."));
-    }
+    warnTuitionTransfers(messages, sch11, ntSch11());
     const TaxData_NT_Credit* credit = nt479();
     if (!credit || !t1)
         return true;

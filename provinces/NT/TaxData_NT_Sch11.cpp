@@ -1,12 +1,11 @@
 #include "TaxData_NT_Sch11.h"
 #include "Netfile.h"
 #include "NorthwestTerritoriesFigures2024.h"
-#include "ProvChecks.h"
+#include "ProvSchedule11.h"
 #include "pages/TaxForm_NT_Sch11_tab1.h"
 #include <algorithm>
 
 using namespace NorthwestTerritories2024;
-using ProvField::atLeastZero;
 
 TaxData_NT_Sch11::TaxData_NT_Sch11() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -26,28 +25,14 @@ int TaxData_NT_Sch11::Calculate01()
     }
     m_dMonthsGiven = fld_ColB_Edu_Month + fld_ColC_Edu_Month;
     // Box 32005: the part-time months count as full-time ones, a year at most.
-    if (m_bBox32005) {
+    if (m_bTicked32005) {
         fld_ColC_Edu_Month = std::min(kMonthsInYear, m_dMonthsGiven);
         fld_ColB_Edu_Month = 0.0;
     }
     fld_3 = fld_ColB_Edu_Month * kPartTimeMonthAmount;                               // line 3
     fld_4 = fld_ColC_Edu_Month * kFullTimeMonthAmount;                               // line 4
     fld_5 = fld_2 + fld_3 + fld_4;                                                   // line 5
-    fld_6 = fld_1 + fld_5;                                                           // line 6
-    fld_9 = atLeastZero(fld_7 - fld_8);                                              // line 9
-    fld_10 = std::min(fld_1.value(), fld_9.value());                                 // line 10
-    fld_11 = fld_9 - fld_10;                                                         // line 11
-    fld_12 = std::min(fld_5.value(), fld_11.value());                                // line 12
-    fld_13 = fld_12 + fld_10;                                                        // line 13
-    fld_14 = fld_6.value();                                                          // line 14
-    fld_15 = fld_13.value();                                                         // line 15
-    fld_16 = fld_6 - fld_13;                                                         // line 16
-    fld_17 = std::min(kTuitionTransferMax, fld_5.value());                           // line 17
-    fld_18 = fld_12.value();                                                         // line 18
-    fld_19 = atLeastZero(fld_17 - fld_12);                                           // line 19
-    fld_20.floorAtZero();                                                            // line 20
-    fld_20.capAt(fld_19);
-    fld_21 = fld_16 - fld_20;                                                        // line 21
+    ProvSchedule11::claim(*this, kTuitionTransferMax);                              // lines 6 to 21
     return 0;
 }
 
@@ -57,14 +42,14 @@ int TaxData_NT_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
     return 1;
 }
 
-bool TaxData_NT_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return fld_21 >= ProvChecks::kMargin; }
+bool TaxData_NT_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
+{
+    return ProvSchedule11::carriesForward(*this);
+}
 
 void TaxData_NT_Sch11::ChangeToNewYearData(bool keepAll)
 {
-    const double carriedForward = fld_21;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_1 = carriedForward;
+    ProvSchedule11::changeToNewYear(*this, keepAll);
 }
 
 int TaxData_NT_Sch11::Validate(unsigned char, std::list<CString>& messages)

@@ -45,7 +45,7 @@ public:
     ProvField::Work<> fld_21;                  // line 21, carried forward
 
     // ---- set by the manager before each calculation, not stored ----
-    bool m_bBox32005 = false;  // the part-time months count as full-time months
+    bool m_bTicked32005 = false;  // the part-time months count as full-time months
 
 private:
     // The months the federal schedule gave, before box 32005 moved them.

@@ -512,7 +512,7 @@ void TestNTForms::schedule11Months()
     TaxData_NT_Sch11 s;
     s.fld_ColB_Edu_Month = partTime;
     s.fld_ColC_Edu_Month = fullTime;
-    s.m_bBox32005 = box32005;
+    s.m_bTicked32005 = box32005;
     s.Calculate01();
     QTEST(s.fld_ColB_Edu_Month.value(), "storedPartTime");
     QTEST(s.fld_ColC_Edu_Month.value(), "storedFullTime");
