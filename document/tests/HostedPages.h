@@ -20,37 +20,41 @@ struct HostedPages
     }
     DoubleLineEdit* box(const char* name) { return PageChecks::amountBox(pages, QString::fromLatin1(name)); }
     // Types into the amount box and leaves it, as the user does.
-    void type(const char* name, const QString& text) { type(box(name), text); }
-    static void type(DoubleLineEdit* b, const QString& text)
+    void type(const char* name, const QString& text)
     {
+        DoubleLineEdit* b = box(name);
         b->setText(text);
         b->setModified(true);
         emit b->editingFinished();
     }
-    // Types 123.45 into every amount box the user can type into (but those
-    // named in `skipped`, which the form only limits), each in turn, putting
-    // the field back after; returns the boxes whose field did not keep the
-    // amount (to the box's decimals). `typed` receives the boxes typed into.
-    QStringList lostTypedAmounts(const QStringList& skipped = {}, QStringList* typed = nullptr)
+    // Types an amount into every open amount box of the pages in turn, as the
+    // user does (each edit recalculates), and puts the field back after: the
+    // boxes typed into, and those whose amount (to the box's decimals) the
+    // calculation then changed.
+    struct Typing
     {
+        QStringList typed;
         QStringList lost;
+    };
+    Typing typeIntoEveryEntry()
+    {
+        Typing t;
         for (auto& page : pages) {
             const auto entries = page->m_mapFloatEditToField;
             for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
                 DoubleLineEdit* b = it.key();
-                if (!b->isEnabled() || b->isReadOnly() || skipped.contains(b->objectName()))
+                if (!b->isEnabled() || b->isReadOnly())
                     continue;
-                if (typed)
-                    *typed << b->objectName();
+                t.typed << b->objectName();
                 const double before = it.value()->value();
-                type(b, QStringLiteral("123.45"));
+                type(qPrintable(b->objectName()), QStringLiteral("123.45"));
                 const double scale = std::pow(10.0, b->decimals());
                 if (qAbs(it.value()->value() - std::round(123.45 * scale) / scale) > 0.001)
-                    lost << b->objectName();
+                    t.lost << b->objectName();
                 *it.value() = before;
             }
         }
-        return lost;
+        return t;
     }
     // A widget of the pages by object name; null when none has it.
     template <class W> W* widget(const char* name)

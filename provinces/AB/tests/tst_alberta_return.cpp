@@ -150,7 +150,7 @@ void TestAlbertaReturn::typedAmountsAreKept()
         CTaxData_Form* form = p.GetFormData(ENUMTYPE_FORM(type), 0, false);
         QVERIFY(form);
         HostedPages host(*family, *form);
-        lost << host.lostTypedAmounts();
+        lost << host.typeIntoEveryEntry().lost;
     }
     QCOMPARE(lost, QStringList());
 }

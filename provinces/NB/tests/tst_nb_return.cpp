@@ -412,8 +412,9 @@ void TestNBReturn::typedAmountsAreKept()
     calculateTwice(*family);
     CTaxData_Form* nb428 = p.GetFormData(kNB428, 0, false);
     HostedPages host(*family, *nb428);
-    QStringList open;
-    const QStringList lost = host.lostTypedAmounts({}, &open);
+    const HostedPages::Typing typing = host.typeIntoEveryEntry();
+    QStringList open = typing.typed;
+    const QStringList lost = typing.lost;
     open.sort();
     QCOMPARE(open, typed);
     QCOMPARE(lost, QStringList());

@@ -253,7 +253,9 @@ void TestNovaScotiaReturn::typedAmountsAreKept()
     // Limited by the form: months are whole, and a month of the chart is at most 12.
     const QStringList limited = {"fld_YoungChild_Months", "fld_month_1", "fld_month_2", "fld_month_3",
                                  "fld_month_4", "fld_month_5", "fld_month_6"};
-    const QStringList lost = host.lostTypedAmounts(limited);
+    QStringList lost = host.typeIntoEveryEntry().lost;
+    for (const QString& box : limited)
+        lost.removeAll(box);
     QCOMPARE(lost.join(QLatin1Char(' ')), QString());
 }
 

@@ -230,8 +230,9 @@ void TestPEPages::typedAmountsAreKept()
     QStringList lost;
     for (int type : {78, 79, 80}) {
         HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(type), 0, false));
-        for (const QString& box : host.lostTypedAmounts(kLimited.value(type)))
-            lost << QString::number(type) + QLatin1Char('/') + box;
+        for (const QString& box : host.typeIntoEveryEntry().lost)
+            if (!kLimited.value(type).contains(box))
+                lost << QString::number(type) + QLatin1Char('/') + box;
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
 }
