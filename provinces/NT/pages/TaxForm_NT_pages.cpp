@@ -12,12 +12,13 @@
 
 namespace {
 
-// Boxes the calculation fills on this return: shown, not typed.
-void calculated(std::initializer_list<DoubleLineEdit*> boxes, const QString& tip)
+// A box the user types, or one the calculation fills on this return, with the
+// tooltip that says why.
+void setTyped(std::initializer_list<DoubleLineEdit*> boxes, bool typed, const QString& calculatedTip)
 {
     for (DoubleLineEdit* box : boxes) {
-        box->setReadOnly(true);
-        box->setToolTip(tip);
+        box->setReadOnly(!typed);
+        box->setToolTip(typed ? QString() : calculatedTip);
     }
 }
 
@@ -66,27 +67,30 @@ int TaxForm_NT_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<P
     return int(pages.size());
 }
 
-void TaxForm_NT_Credit_tab1::AssociateFormData()
+// Refilled after each calculation: whether a spouse can transfer amounts, and
+// whether the spouse's return is prepared with this one, may have changed.
+void TaxForm_NT_Credit_tab1::GetDataFromDoc()
 {
     // Line 18 is typed only for a spouse whose return is prepared apart.
     if (const TaxData_NT_Credit* f = formAs<TaxData_NT_Credit>()) {
-        if (f->isCoupledReturn())
-            calculated({ui.fld_6248}, tr("Calculated from line 62460 of your spouse's Form NT479."));
-        else if (!f->m_bHasSpouse)
-            calculated({ui.fld_6248}, tr("0: you had no spouse or common-law partner at the end of the year."));
+        const bool coupled = f->isCoupledReturn();
+        setTyped({ui.fld_6248}, f->m_bHasSpouse && !coupled,
+                 coupled ? tr("Calculated from line 62460 of your spouse's Form NT479.")
+                         : tr("0: you had no spouse or common-law partner at the end of the year."));
     }
-    BaseTaxPage::AssociateFormData();
+    BaseTaxPage::GetDataFromDoc();
 }
 
-void TaxForm_NT_Sch2_tab1::AssociateFormData()
+void TaxForm_NT_Sch2_tab1::GetDataFromDoc()
 {
     if (const TaxData_NT_Sch2* f = formAs<TaxData_NT_Sch2>()) {
-        if (!f->m_facts.canClaim)
-            calculated({ui.fld_1, ui.fld_3, ui.fld_4, ui.fld_SpF58040, ui.fld_SpLine23, ui.fld_SpF58560},
-                       tr("0: you have no spouse or common-law partner to transfer amounts from."));
-        else if (f->isCoupledReturn())
-            calculated({ui.fld_1, ui.fld_3, ui.fld_SpF58040, ui.fld_SpLine23, ui.fld_SpF58560},
-                       tr("Calculated from your spouse's Form NT428."));
+        const bool canClaim = f->m_facts.canClaim;
+        const bool coupled = f->isCoupledReturn();
+        const QString noClaim = tr("0: you have no spouse or common-law partner to transfer amounts from.");
+        const QString fromSpouse = tr("Calculated from your spouse's Form NT428.");
+        setTyped({ui.fld_1, ui.fld_3, ui.fld_SpF58040, ui.fld_SpLine23, ui.fld_SpF58560}, canClaim && !coupled,
+                 canClaim ? fromSpouse : noClaim);
+        setTyped({ui.fld_4}, canClaim, noClaim);
     }
-    BaseTaxPage::AssociateFormData();
+    BaseTaxPage::GetDataFromDoc();
 }

@@ -101,6 +101,7 @@ private slots:
     void nt428PagesEditAndRecalculate();
     void nt479PageClaimsTheSupplement();
     void calculatedLinesAreReadOnly();
+    void spouseBoxesFollowTheMaritalStatus();
     void worksheetsOpenByLine();
     void coupleExchangesTheirCredits();
     void returnFileKeepsEveryTerritorialForm();
@@ -298,6 +299,36 @@ void TestNTReturn::calculatedLinesAreReadOnly()
         QVERIFY(!editableBoxes(host.pages).empty());
         QCOMPARE(typedAndLost(*married, *form, limited), QStringList());
     }
+}
+
+// The spouse's amounts of NT(S2) and line 18 of NT479 are typed for a spouse
+// whose return is prepared apart; once the return says single, the open pages
+// show them as the calculation's (0) after the next recalculation.
+void TestNTReturn::spouseBoxesFollowTheMaritalStatus()
+{
+    ScriptedPrompts prompts;
+    auto family = newResident(QDate(1980, 5, 17), MARITAL_MARRIED, false);
+    IndividualTaxData& p = *family->primary();
+    addEmployment(p, 30000.0);
+    p.GetS2FormData();
+    QVERIFY(calculateFamily(*family));
+    HostedPages sch2(*family, *p.GetFormData(ENUMTYPE_FORM(68), 0, false));
+    HostedPages credit(*family, *p.GetFormData(ENUMTYPE_FORM(67), 0, false));
+    const char* spouseBoxes[] = {"fld_1", "fld_3", "fld_4", "fld_SpF58040", "fld_SpLine23", "fld_SpF58560"};
+    for (const char* name : spouseBoxes)
+        QVERIFY2(!sch2.box(name)->isReadOnly(), name);
+    QVERIFY(!credit.box("fld_6248")->isReadOnly());
+
+    p.t1()->fld_nMaritalStatus = MARITAL_SINGLE;
+    QVERIFY(calculateFamily(*family));
+    for (HostedPages* host : {&sch2, &credit})
+        for (auto& page : host->pages)
+            page->GetDataFromDoc();
+    for (const char* name : spouseBoxes) {
+        QVERIFY2(sch2.box(name)->isReadOnly(), name);
+        QVERIFY2(!sch2.box(name)->toolTip().isEmpty(), name);
+    }
+    QVERIFY(credit.box("fld_6248")->isReadOnly());
 }
 
 void TestNTReturn::worksheetsOpenByLine()
