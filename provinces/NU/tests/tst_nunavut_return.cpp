@@ -8,6 +8,7 @@
 #include "HostedPages.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
+#include "ProvinceHookForms.h"
 #include "ScriptedPrompts.h"
 #include "StyledDateEdit.h"
 #include "StringLineEdit.h"
@@ -63,6 +64,7 @@ private slots:
     void worksheetsOpenByLine();
     void creditsPageSupplement();
     void schedulePagesAreBound();
+    void schedule11CheckedWithTheFederalOne();
     void returnFileKeepsEveryNunavutForm();
     void chartNumbersCheckedAndNeverLogged();
 };
@@ -296,6 +298,26 @@ void TestNunavutReturn::schedulePagesAreBound()
         QCOMPARE(int(pages.size()), 1);
         QCOMPARE(unbound(*pages[0], *form), QStringList());
     }
+}
+
+// Adding Nunavut Schedule 11 brings the federal one, and the checks are handed
+// it: nothing is said of the pair.
+void TestNunavutReturn::schedule11CheckedWithTheFederalOne()
+{
+    const QString twins =
+        "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time.";
+    auto family = newNunavummiuq();
+    IndividualTaxData& p = *family->primary();
+    addEmployment(p);
+    QVERIFY(p.GetFormData(ENUMTYPE_FORM(kSch11), 0, true));
+    QVERIFY(calculateFamily(*family));
+    QVERIFY(p.HasForm(ENUMTYPE_FORM(11)));
+    std::list<CString> messages;
+    p.provMgr.Validate(messages, p.t1(), ProvinceHookForms::of(p));
+    QStringList said;
+    for (const CString& m : messages)
+        said << m;
+    QVERIFY2(!said.contains(twins), qPrintable(said.join('\n')));
 }
 
 // Every Nunavut form in a return file: read back, each holds what was saved
