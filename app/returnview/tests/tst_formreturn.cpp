@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(view->personSelector()->count(), 2);
         QCOMPARE(view->family()->getCurIndv(), CFamilyTaxData::kPrimary);
         QCOMPARE(view->currentObject(), view->family()->primary()->t1());
-        QCOMPARE(view->tabForm()->count(), 3);
+        QCOMPARE(view->tabForm()->count(), 5);
         QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Total Income"));
         QCOMPARE(view->action()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(m_path));
         QVERIFY(view->resultLine(0)->text().startsWith(QStringLiteral("Jean")));

@@ -50,7 +50,7 @@ private slots:
         Form_Return* view = front();
         QVERIFY(view);
         QCOMPARE(view->currentObject(), view->family()->primary()->t1());
-        QCOMPARE(view->tabForm()->count(), 3);
+        QCOMPARE(view->tabForm()->count(), 5);
     }
 
     void addFormCommandAddsToTheFrontReturn()
