@@ -15,6 +15,8 @@ namespace {
 // Entries whose form only limits them: a typed amount may come back lower
 // under the form's own rule. "Page class/box" -> the rule.
 const QMap<QString, QString> kLimited = {
+    {"TaxForm_T1New_ON_tab1/fld_ws_52080", "kept only for a deceased person who elects to tax the beneficiary"},
+    {"TaxForm_T1New_ON_tab1/fld_PostBankruptNetIncome", "kept only with the pre-bankrupt return box ticked"},
     {"TaxForm_T1New_tab2/fld_128", "line 12800: at most line 15600"},
     {"TaxForm_T1New_tab3/fld_220", "line 22000: at most line 21999"},
     {"TaxForm_T1New_tab3/fld_250", "line 25000: at most line 14700"},

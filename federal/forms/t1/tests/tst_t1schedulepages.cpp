@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(CTaxData_Form*)
 using namespace PageChecks;
 
 namespace {
-enum Page { Credit = 2, Tax = 3 };  // their places among the T1's pages
+enum Page { Credit = 3, Tax = 4 };  // their places among the T1's pages
 
 // One of the T1's pages, bound and filled.
 std::unique_ptr<BaseTaxPage> bound(TaxData_T1New& t, Page which)
