@@ -16,9 +16,15 @@ void TaxForm_T1New_Sch1_FedTax::AssociateFormData()
     auto* t1 = formAs<TaxData_T1New>();
     if (!t1)
         return;
+    // The logging tax credit is a British Columbia and Quebec credit: elsewhere
+    // its box and worksheet stay closed (the calculation clears them).
+    const ENUMTYPE_PROVINCE province = t1->getMainTaxProvince();
+    const bool logging = province == PROV_BC || province == PROV_QC;
+    if (logging)
+        setWorksheetIds(*this, {{"fld_fed_loggingcredit", kLoggingWorksheet}});
     setWorksheetIds(*this, {
         {"fld_314", 31400}, {"fld_316", 31600}, {"fld_318", 31800},
-        {"fld_324", 32400}, {"fld_fed_loggingcredit", kLoggingWorksheet}, {"fld_413", 41300},
+        {"fld_324", 32400}, {"fld_413", 41300},
     });
     addForwardBoxes(*this, {
         {"fld_310", 31000, FORM_SCH8, 1},
@@ -62,13 +68,13 @@ void TaxForm_T1New_Sch1_FedTax::AssociateFormData()
         {"fld_405", "Calculated from Form T2209."},
         {"fld_412", "Calculated from Form T2038(IND)."},
         {"fld_413", "Calculated from the line 41300 worksheet."},
+        {"fld_fed_loggingcredit", "Calculated from the logging tax credit worksheet."},
         {"fld_418", "Calculated from Forms T1172 and RC359 and your T5006 slips."},
     });
     BaseTaxPage::AssociateFormData();
     // The disability claim is the line 31600 worksheet's.
     bindCheckBox(ui.fld_ws_31600_fld_ws316_claim, &t1->m_ws31600.fld_ws316_claim);
-    const ENUMTYPE_PROVINCE province = t1->getMainTaxProvince();
-    ui.fld_fed_loggingcredit->setEnabled(province == PROV_BC || province == PROV_QC);
+    ui.fld_fed_loggingcredit->setEnabled(logging);
 }
 
 PpgWizardPage* TaxForm_T1New_Sch1_FedTax::getWorksheetEditDlg(int id, long, QString& title)
