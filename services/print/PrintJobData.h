@@ -17,9 +17,14 @@ struct PrintForm
 
 // The data of one print job as the engine reads it: a private folder holding
 // one XML file
-//   <return file="..." spouse="0|1"><item id="N"><form ...>...</form></item>...</return>
-// (each <form> as CTaxData_Form::SerializeXml writes it). The folder and the file
-// are readable by the user only; both are removed when the object goes away.
+//   <return file="..." spouse="0|1" taxpayer="First Last" sin="...">
+//     <item id="N"><form kind="K" type="T" title="...">
+//       <section title="page title"><line no="10100" caption="..." [sin="1"]>50,000.00</line>...</section>...
+//     </form></item>...
+//   </return>
+// (each form as PrintedForm reads it: captions and values as its pages show
+// them, no field names). The folder and the file are readable by the user
+// only; both are removed when the object goes away.
 class PrintJobData
 {
 public:
