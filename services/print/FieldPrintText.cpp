@@ -42,11 +42,21 @@ QString of(const CField& field)
         const QDateTime& d = static_cast<const CDateTimeField&>(field).dateTime();
         return d.isValid() ? d.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : QString();
     }
-    case FIELD_KIND_STRING:
-        return static_cast<const CStringField&>(field).str().trimmed();
+    case FIELD_KIND_STRING: {
+        const QString text = static_cast<const CStringField&>(field).str().trimmed();
+        return isBlankText(text) ? QString() : text;
+    }
     default:
         return QString();
     }
+}
+
+bool isBlankText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isLetter() || (c.isDigit() && c != QLatin1Char('0')))
+            return false;
+    return true;
 }
 
 bool holdsSin(const QString& fieldName)

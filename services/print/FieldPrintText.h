@@ -10,6 +10,10 @@ namespace FieldPrintText {
 
 QString of(const CField& field);
 
+// Text with nothing in it but zeros and punctuation: an empty box's mask
+// ("(000)-0000000"), as blank as an empty text.
+bool isBlankText(const QString& text);
+
 // A field holding a social insurance number: one word of its name (split at
 // "_", digits and capitals) is "sin", as in fld_SIN, fld_SinNum, fld_spouse_sin.
 bool holdsSin(const QString& fieldName);

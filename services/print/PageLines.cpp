@@ -162,6 +162,8 @@ void walkWidget(QWidget* widget, std::vector<Row>& rows)
 
 // ---- texts ----
 
+constexpr std::size_t kNone = std::size_t(-1);
+
 QString plain(QString text)
 {
     if (Qt::mightBeRichText(text))
@@ -212,7 +214,7 @@ QString shownValue(QWidget* w, const Bound& b, const QHash<const QWidget*, QStri
         return text;
     }
     if (qobject_cast<StringLineEdit*>(w))
-        return static_cast<const CStringField*>(b.field)->str().trimmed().isEmpty()
+        return FieldPrintText::isBlankText(static_cast<const CStringField*>(b.field)->str())
             ? QString()
             : static_cast<QLineEdit*>(w)->text().trimmed();
     if (auto* check = qobject_cast<QCheckBox*>(w))
@@ -229,26 +231,32 @@ QString shownValue(QWidget* w, const Bound& b, const QHash<const QWidget*, QStri
 }
 
 // What a row says of the entry at index `at`: its caption and line number.
+// A row may hold several entries, each after its own caption ("Total 12799
+// [ ] Taxable 12800+ [ ]"): the entry's part of the row reaches back to the
+// entry before it and on to the one after it.
 struct RowText
 {
     QString caption;
     QString number;
 };
 
-RowText rowText(const Row& row, std::size_t at)
+RowText rowText(const Row& row, std::size_t at, std::size_t previous, std::size_t next)
 {
     RowText out;
-    QStringList before, all;
+    QStringList own, before, all;
     int numberDistance = INT_MAX;
     for (std::size_t i = 0; i < row.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(row[i]);
-        if (!label)
+        if (!label || label->isHidden())
             continue;
         const QString text = plain(label->text());
         const QString number = lineNumberOf(text);
+        const bool ownPart = (previous == kNone || i > previous) && (next == kNone || i < next);
         if (!number.isEmpty()) {
             // The number on the entry's left is its line number; one on its
             // right only the index of the line at the margin.
+            if (!ownPart)
+                continue;
             const int distance = i < at ? int(at - i) : 1000 + int(i - at);
             if (distance < numberDistance) {
                 numberDistance = distance;
@@ -258,9 +266,11 @@ RowText rowText(const Row& row, std::size_t at)
             all << text;
             if (i < at)
                 before << text;
+            if (i < at && ownPart)
+                own << text;
         }
     }
-    out.caption = (before.isEmpty() ? all : before).join(QLatin1Char(' '));
+    out.caption = (!own.isEmpty() ? own : !before.isEmpty() ? before : all).join(QLatin1Char(' '));
     return out;
 }
 
@@ -279,21 +289,21 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
             if (bound.value(row[i]).group)
-                rowCaptions.insert(row[i], rowText(row, i).caption);
+                rowCaptions.insert(row[i], rowText(row, i, kNone, kNone).caption);
 
     std::vector<PrintedLine> lines;
     QSet<const QButtonGroup*> groupsDone;
     QString heading;  // the last row of text only: the question of the rows below it
     for (const Row& row : rows) {
-        bool hasEntry = false;
+        std::vector<std::size_t> entries;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (bound.contains(row[i]) && row[i]->isVisibleTo(&page))
+                entries.push_back(i);
         QSet<const CField*> fieldsDone;
-        for (std::size_t i = 0; i < row.size(); ++i) {
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const std::size_t i = entries[e];
             QWidget* w = row[i];
-            const auto found = bound.constFind(w);
-            if (found == bound.cend() || !w->isVisibleTo(&page))
-                continue;
-            hasEntry = true;
-            const Bound& b = found.value();
+            const Bound b = bound.value(w);
             if (fieldsDone.contains(b.field) || (b.group && groupsDone.contains(b.group)))
                 continue;
             fieldsDone.insert(b.field);
@@ -303,7 +313,8 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
             line.value = shownValue(w, b, rowCaptions);
             if (line.value.isEmpty())
                 continue;
-            const RowText text = rowText(row, i);
+            const RowText text = rowText(row, i, e > 0 ? entries[e - 1] : kNone,
+                                         e + 1 < entries.size() ? entries[e + 1] : kNone);
             line.caption = text.caption;
             if (line.caption.isEmpty()) {
                 auto* button = qobject_cast<QAbstractButton*>(w);
@@ -315,8 +326,8 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
             line.sin = FieldPrintText::holdsSin(b.field->name());
             lines.push_back(line);
         }
-        if (!hasEntry) {
-            const QString caption = rowText(row, row.size()).caption;
+        if (entries.empty()) {
+            const QString caption = rowText(row, row.size(), kNone, kNone).caption;
             if (!caption.isEmpty())
                 heading = caption;
         }

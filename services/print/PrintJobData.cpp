@@ -88,7 +88,10 @@ QByteArray PrintJobData::toXml(const QString& returnFilePath, bool spouse,
         xml.writeStartElement(QStringLiteral("form"));
         xml.writeAttribute(QStringLiteral("kind"), QString::number(item.data->kind()));
         xml.writeAttribute(QStringLiteral("type"), QString::number(item.data->type()));
-        writeForm(xml, PrintedForm::of(*item.data));
+        PrintedForm printed = PrintedForm::of(*item.data);
+        if (!item.title.isEmpty())
+            printed.title = item.title;
+        writeForm(xml, printed);
         xml.writeEndElement();
         xml.writeEndElement();
     }

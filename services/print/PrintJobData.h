@@ -13,6 +13,9 @@ struct PrintForm
 {
     CTaxData_Form* data = nullptr;
     int id = 0;
+    // The title the form prints under (as the return's form tree names it);
+    // empty: the form's own display name.
+    QString title;
 };
 
 // The data of one print job as the engine reads it: a private folder holding

@@ -9,12 +9,13 @@
 
 namespace {
 
-// A form without pages prints its numbered lines; a social insurance number
-// prints too, masked by the engine.
+// A form without pages prints its numbered lines (a slip's are its numbered
+// boxes); a social insurance number prints too, masked by the engine.
 PrintedSection numberedLines(const CTaxData_Form& form)
 {
     PrintedSection section;
-    auto add = [&section](const CField& f) {
+    const bool slip = form.kind() == FROM_SLIP;
+    auto add = [&section, slip](const CField& f) {
         const bool sin = FieldPrintText::holdsSin(f.name());
         if ((f.lineCode() <= 0 && !sin) || !f.canFieldSavedInXML())
             return;
@@ -24,6 +25,8 @@ PrintedSection numberedLines(const CTaxData_Form& form)
             return;
         if (sin)
             line.caption = QStringLiteral("Social insurance number");
+        else if (slip)
+            line.caption = QStringLiteral("Box %1").arg(f.lineCode());
         else
             line.number = QString::number(f.lineCode());
         line.sin = sin;

@@ -111,7 +111,8 @@ private slots:
         QTest::newRow("23600") << R"(Line 56 minus line 57 \(if negative, enter '0'\)\s+23600\s+50,000\.00)";
         QTest::newRow("26000") << R"(Taxable income\s+26000\s+50,000\.00)";
         QTest::newRow("page titles") << R"(^\s*Total Income\s*$)";
-        QTest::newRow("title band") << R"(Jean Tremblay\s+SIN \*\*\* \*\*\* 286)";
+        QTest::newRow("title band") << R"(Jean Tremblay\s+SIN \*\*\* \*\*\* 286\s*\n\s*T1 General\s*$)";
+        QTest::newRow("slip") << R"(^\s*T4 - T4\s*\n(.*\n)*?\s*Box 14\s+50,000\.00)";
         QTest::newRow("running header") << R"(Jean Tremblay - taxpayer\s+Page 1 of \d+)";
     }
 

@@ -31,7 +31,7 @@ public:
     }
     void GetDisplayName(CString& name) override { name = QStringLiteral("Tiny employment slip"); }
 
-    // Numbered with the return lines they go to, so that they print without a page.
-    CFloatField box_14{true, 0.0, 10100, true, 0, 0, 65536};
-    CFloatField box_22{true, 0.0, 43700, true, 0, 0, 65536};
+    // Numbered with their boxes, so that they print without a page.
+    CFloatField box_14{true, 0.0, 14, true, 0, 0, 65536};
+    CFloatField box_22{true, 0.0, 22, true, 0, 0, 65536};
 };

@@ -135,8 +135,8 @@ void TestPrint::jobDataIsPrivateAndCarriesPrintedLines()
             {QStringLiteral("7//Social insurance number/1"), QStringLiteral("046 454 286")},
             {QStringLiteral("7/10100//"), QStringLiteral("52,000.00")},
             {QStringLiteral("7/12100//"), QStringLiteral("1,250.50")},
-            {QStringLiteral("9/10100//"), QStringLiteral("52,000.00")},
-            {QStringLiteral("9/43700//"), QStringLiteral("7,345.12")},
+            {QStringLiteral("9//Box 14/"), QStringLiteral("52,000.00")},
+            {QStringLiteral("9//Box 22/"), QStringLiteral("7,345.12")},
         };
         QCOMPARE(values, expected);
     }
@@ -219,7 +219,7 @@ void TestPrint::printsReturn_data()
     // Zero amounts and the full social insurance number stay off a default print.
     QTest::newRow("whole return")
         << false << 0 << 0 << 0 << 0 << true << "smith-2024.pdf"
-        << QStringList{income, slip, "10100", "52,000.00", "12100", "1,250.50", "43700", "7,345.12",
+        << QStringList{income, slip, "10100", "52,000.00", "12100", "1,250.50", "Box 22", "7,345.12",
                        "Social insurance number", "*** *** 286", "smith-2024.qtx - taxpayer", "Page 1 of 2",
                        "Page 2 of 2"}
         << QStringList{"fld_", "box_", "11500", "046", "Receipt", "Your 2024 income tax return"};

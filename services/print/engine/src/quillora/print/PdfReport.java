@@ -34,7 +34,8 @@ final class PdfReport implements Closeable {
     private static final float SMALL_SIZE = 8f;
     private static final float LEADING = 14f;
     private static final float ROW = 16f;
-    private static final float BAND_HEIGHT = 30f;
+    private static final float BAND_HEIGHT = 36f;
+    private static final float MIN_TITLE_SIZE = 9f;
     /** The amount column: boxes of this width at the right margin. */
     private static final float AMOUNT_WIDTH = 112f;
     private static final float NUMBER_WIDTH = 36f;
@@ -172,6 +173,7 @@ final class PdfReport implements Closeable {
 
     // ---- drawing ----
 
+    /** The grey band: whose return it is in small type at the top right, the title under it. */
     private void band(String title) throws IOException {
         float top = y + TITLE_SIZE;
         stream.setNonStrokingColor(0.88f);
@@ -181,11 +183,14 @@ final class PdfReport implements Closeable {
         stream.setLineWidth(1f);
         stream.addRect(MARGIN, top - BAND_HEIGHT, RIGHT - MARGIN, BAND_HEIGHT);
         stream.stroke();
-        float baseline = top - BAND_HEIGHT / 2f - TITLE_SIZE / 3f;
-        String owner = formOwner == null ? "" : formOwner;
-        float ownerWidth = width(regular, SMALL_SIZE, owner);
-        rightText(regular, SMALL_SIZE, RIGHT - 8f, baseline, owner);
-        text(bold, TITLE_SIZE, MARGIN + 8f, baseline, fit(bold, TITLE_SIZE, title, RIGHT - MARGIN - ownerWidth - 28f));
+        rightText(regular, SMALL_SIZE, RIGHT - 8f, top - 11f, formOwner == null ? "" : formOwner);
+        // A long title is set smaller before it is cut.
+        float room = RIGHT - MARGIN - 16f;
+        float size = TITLE_SIZE;
+        while (size > MIN_TITLE_SIZE && width(bold, size, title) > room) {
+            size -= 0.5f;
+        }
+        text(bold, size, MARGIN + 8f, top - BAND_HEIGHT + 8f, fit(bold, size, title, room));
         y = top - BAND_HEIGHT - ROW;
     }
 
