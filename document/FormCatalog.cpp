@@ -116,8 +116,7 @@ const QHash<int, const char*>& formTitles()
         {185, "RC59X"}, {186, "T1044"}, {193, "T2043"}, {198, "Unused"}, {199, "T2039"},
         {205, "Schedule 15"}, {207, "T1248 Schedule D"}, {209, "Instalments"},
         {210, "Worksheet D1"}, {212, "T2048"}, {213, "T1198"},
-        {45, "AB428"}, {63, "NL428"}, {66, "NT428"},
-        {81, "SK428"},
+        {45, "AB428"}, {81, "SK428"},
     };
     return titles;
 }

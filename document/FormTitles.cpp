@@ -77,8 +77,6 @@ const QHash<int, const char*>& formSubjects()
         {157, "Home Accessibility Expenses"},
         {209, "Instalment Payments"},
         {45, "Alberta Tax"},
-        {63, "Newfoundland and Labrador Tax"},
-        {66, "Northwest Territories Tax"},
     };
     return subjects;
 }

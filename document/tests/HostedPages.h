@@ -26,6 +26,33 @@ struct HostedPages
         b->setModified(true);
         emit b->editingFinished();
     }
+    // Types an amount into every open amount box of the pages in turn, as the
+    // user does (each edit recalculates), and puts the field back after: the
+    // boxes typed into, and those whose amount the calculation then changed.
+    struct Typing
+    {
+        QStringList typed;
+        QStringList lost;
+    };
+    Typing typeIntoEveryEntry()
+    {
+        Typing t;
+        for (auto& page : pages) {
+            const auto entries = page->m_mapFloatEditToField;
+            for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+                DoubleLineEdit* b = it.key();
+                if (!b->isEnabled() || b->isReadOnly())
+                    continue;
+                t.typed << b->objectName();
+                const double before = it.value()->value();
+                type(qPrintable(b->objectName()), QStringLiteral("123.45"));
+                if (qAbs(it.value()->value() - 123.45) > 0.001)
+                    t.lost << b->objectName();
+                *it.value() = before;
+            }
+        }
+        return t;
+    }
     // A widget of the pages by object name; null when none has it.
     template <class W> W* widget(const char* name)
     {

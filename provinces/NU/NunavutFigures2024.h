@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "ProvPoliticalCredit.h"
 #include <array>
 
 // Nunavut's figures for the 2024 tax year, each named by what it is. The forms
@@ -67,10 +68,15 @@ constexpr double kSupplementRate = 0.02;
 constexpr double kSupplementMax = 255.12;
 
 // Political contribution tax credit: all of the first 100, half of the next
-// 800, at most 500 (reached at 900).
+// 800, at most 500 (reached at 900). Lines 22 to 26 of the credits form work
+// the middle band.
 constexpr double kPolFullCreditTop = 100.0;
 constexpr double kPolHalfRate = 0.5;
 constexpr double kPolMaxFrom = 900.0;
 constexpr double kPolMaxCredit = 500.0;
+inline const std::array<ProvPoliticalCredit::Band, 2> kPoliticalBands = {{
+    {0.0, 1.0, 0.0},
+    {kPolFullCreditTop, kPolHalfRate, kPolFullCreditTop},
+}};
 
 } // namespace Nunavut2024

@@ -62,24 +62,20 @@ void TaxData_NU_Credit::calculateCostOfLivingCredit()
     fld_63990 = m_bBankrupt ? 0.0 : fld_basic_credit + fld_supple_credit;                 // line 14
 }
 
-// Line 16 by the worked lines 22 to 28: all of the first 100, half of the rest,
-// at most 500 (from contributions of 900 on).
+// Line 16: all of the first 100, half of the rest, at most 500 (from
+// contributions of 900 on); lines 22 to 26 show the working in between.
 void TaxData_NU_Credit::calculatePoliticalCredit()
 {
-    fld_63991.floorAtZero();                                            // line 15
+    fld_63991.floorAtZero();                                                          // line 15
     const double contributions = fld_63991;
     setZero({&fld_Pol1, &fld_Pol2, &fld_Pol3});
-    if (contributions > kPolMaxFrom) {
-        fld_Pol4 = kPolMaxCredit;                                       // line 28
-    } else if (contributions > kPolFullCreditTop) {
-        fld_Pol1 = contributions;                                       // line 22
-        fld_Pol2 = fld_Pol1 - kPolFullCreditTop;                        // line 24
-        fld_Pol3 = fld_Pol2 * kPolHalfRate;                             // line 26
-        fld_Pol4 = std::min(fld_Pol3 + kPolFullCreditTop, kPolMaxCredit);  // line 28
-    } else {
-        fld_Pol4 = contributions;
+    if (contributions > kPolFullCreditTop && contributions <= kPolMaxFrom) {
+        fld_Pol1 = contributions;                                                     // line 22
+        fld_Pol2 = fld_Pol1 - kPolFullCreditTop;                                      // line 24
+        fld_Pol3 = fld_Pol2 * kPolHalfRate;                                           // line 26
     }
-    fld_temp_8 = fld_Pol4.value();                                      // line 16
+    fld_Pol4 = ProvPoliticalCredit::credit(contributions, kPoliticalBands, kPolMaxCredit);  // line 28
+    fld_temp_8 = fld_Pol4.value();                                                    // line 16
 }
 
 void TaxData_NU_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

@@ -150,19 +150,7 @@ void TestAlbertaReturn::typedAmountsAreKept()
         CTaxData_Form* form = p.GetFormData(ENUMTYPE_FORM(type), 0, false);
         QVERIFY(form);
         HostedPages host(*family, *form);
-        for (auto& page : host.pages) {
-            const auto entries = page->m_mapFloatEditToField;
-            for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-                DoubleLineEdit* box = it.key();
-                if (!box->isEnabled() || box->isReadOnly())
-                    continue;
-                const double before = it.value()->value();
-                host.type(qPrintable(box->objectName()), "123.45");
-                if (qAbs(it.value()->value() - 123.45) > 0.001)
-                    lost << box->objectName();
-                *it.value() = before;
-            }
-        }
+        lost << host.typeIntoEveryEntry().lost;
     }
     QCOMPARE(lost, QStringList());
 }

@@ -41,7 +41,7 @@ private slots:
     void schedule11ImportAndFiling();
 };
 
-// Digest scenario J1: employment income 60,000; base CPP 2,796.75 on line
+// Employment income 60,000; base CPP 2,796.75 on line
 // 30800, EI 996.00 on line 31200; taxable and net income 59,435.00.
 //   Part A: (59,435 - 53,268) = 6,167.00 x 7% = 431.69 + 2,130.72 = 2,562.41
 //   Part B: 18,767 + 2,796.75 + 996.00 = 22,559.75 x 4% = 902.39 (902.39)
@@ -247,7 +247,7 @@ void TestNunavutForms::disabilityAmountFollowsTheClaim()
     QCOMPARE_MONEY(r.nu428().fld_pension_inc, 0.0);
 }
 
-// Part C, digest scenario J7: 500 of tax with the firefighters' box ticked:
+// Nunavut tax on page 3: 500 of tax with the firefighters' box ticked:
 // line 65 is 703 and the Nunavut tax 0; the box is cleared outside Nunavut.
 void TestNunavutForms::volunteerFirefighterCredit()
 {
@@ -429,7 +429,7 @@ void TestNunavutForms::creditsFilingLines()
     QCOMPARE(block.valueOf(63991), CString("250"));
 }
 
-// Digest scenario J6, not coupled: the spouse is 70 with net and taxable income
+// Not coupled: the spouse is 70 with net and taxable income
 // of 50,000; the spouse's 58040 of 18,767 and line 24 of 3,000 are typed.
 //   line 2: 11,980 - 15% x (50,000 - 44,325) = 11,128.75; line 6 = 11,128.75
 //   line 7: 50,000 (not above 53,268); line 11: 21,767; line 12: 28,233
@@ -532,7 +532,7 @@ void TestNunavutForms::schedule2Limits()
     QCOMPARE_MONEY(s.fld_result, kept);
 }
 
-// Digest fault D4: a person who cannot claim the schedule gets 0 on lines 1 to
+// A person who cannot claim the schedule gets 0 on lines 1 to
 // 7 and 11 to 13 (lines 8 to 10 keep their amounts), no warning and no filing.
 void TestNunavutForms::schedule2WithoutAClaimWarnsAndFilesNothing()
 {
@@ -616,7 +616,7 @@ void TestNunavutForms::schedule11Months()
     QCOMPARE(messages.front(), CString("Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12."));
 }
 
-// Digest fault D5: with box 32005, 4 part-time and 9 full-time months move to
+// With box 32005, 4 part-time and 9 full-time months move to
 // full time as 12 months at the most (not 13): line 6 = 12 x 400 = 4,800, line
 // 7 = 12 x 65 = 780, line 8 = 5,580; nothing above 12 is claimed or reported.
 void TestNunavutForms::schedule11MovedMonthsStayWithinTwelve()

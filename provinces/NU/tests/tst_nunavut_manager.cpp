@@ -155,7 +155,7 @@ void TestNunavutManager::amountsByLineCode()
     QVERIFY(r.manager.IsNonRefTaxCreditAllUsed());
 }
 
-// Digest fault D1: a return whose NU428 was removed is calculated, checked and
+// A return whose NU428 was removed is calculated, checked and
 // summed up without it: nothing is added to lines 42800 and 47900.
 void TestNunavutManager::hooksPassOverAReturnWithoutNU428()
 {

@@ -69,12 +69,22 @@ struct ProvTestReturn
     // One calculation pass of the province's hooks.
     void calculate()
     {
+        before();
+        after();
+    }
+    // The hooks before the couple exchange.
+    void before()
+    {
         t1.setMainTaxProvince(province);
         for (CTaxData_Form* f : forms())
             f->setMainTaxProvince(province);
         manager.setTaxFormInfo(&t1, sch5);
         manager.CalcLoggingCredit(&t1);
         manager.CalcProvTax_BeforeExchData(&t1, sch2, sch3, wsD1, sch5, sch9, sch11, t1206, t2209, t691, nullptr);
+    }
+    // The hooks after the couple exchange, each line of the T1 the driver clears first.
+    void after()
+    {
         t1.fld_428 = 0.0;
         manager.CalcProvTax_AfterExchData(&t1, nullptr, sch2, sch3, sch9, t1206, t2209, t691, nullptr, nullptr);
         t1.fld_479 = 0.0;

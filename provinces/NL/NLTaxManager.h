@@ -1,0 +1,64 @@
+#pragma once
+#include "ProvPluginManager.h"
+
+class TaxData_NL_Tax;
+class TaxData_NL_Credit;
+class TaxData_NL_Sch2;
+class TaxData_NL_Sch11;
+class CTaxData_T1129;
+class CTaxData_T1272;
+class TaxData_T1297;
+class CWizData_NL;
+
+// The Newfoundland and Labrador plug-in's manager: the province's tables
+// (forms, brackets, amounts by line code) for the shared base, and the
+// calculation hooks and spouse exchanges (NLTaxManager_Calc.cpp), checks
+// (NLTaxManager_Checks.cpp) and return summary (NLTaxManager_Summary.cpp) of a
+// Newfoundland and Labrador return.
+class NLTaxManager : public CProvPluginManager
+{
+public:
+    NLTaxManager();
+
+    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
+    void ReadDataFromWizards() override;
+    void WriteDataToWizards() override;
+    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
+                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
+                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
+                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
+    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
+                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
+                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
+                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
+    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
+                        const std::list<TaxData_T2209_2036*>& t2209) override;
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
+    bool getProvAmountClaimed(int lineCode, double& value) override;
+    using CProvPluginManager::getProvAmountClaimed;
+    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
+                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
+    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
+    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
+    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
+    bool IsNonRefTaxCreditAllUsed() override;
+
+    // The return summary's Newfoundland and Labrador block, written by persistent name.
+    void writeSummaryBlock(CTaxData_Form& summary);
+
+    TaxData_NL_Tax* nl428() const;
+    TaxData_NL_Credit* nlCredit() const;
+    TaxData_NL_Sch2* nlSch2() const;
+    TaxData_NL_Sch11* nlSch11() const;
+    CTaxData_T1129* t1129() const;
+    CTaxData_T1272* t1272() const;
+    TaxData_T1297* t1297() const;
+    CWizData_NL* nlWizard() const;
+
+private:
+    void fillNL428(TaxData_NL_Tax& f, TaxData_T1New& t1, TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9);
+    void fillNLSchedule11(TaxData_Sch11* sch11, TaxData_T1206New* t1206);
+    void fillNLSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
+    void claimEquityCredits(TaxData_NL_Tax& f);
+};

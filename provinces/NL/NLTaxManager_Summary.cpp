@@ -1,0 +1,42 @@
+// The Newfoundland and Labrador block of the return summary.
+#include "NLTaxManager.h"
+#include "ProvSummary.h"
+#include "TaxData_NL_Sch11.h"
+#include "TaxData_NL_Sch2.h"
+#include "TaxData_NL_Tax.h"
+
+using namespace ProvSummary;
+
+void NLTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+{
+    if (CTaxData_Form* summary = form(t1ks))
+        writeSummaryBlock(*summary);
+}
+
+void NLTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+{
+    if (TaxData_NL_Tax* f = nl428()) {
+        copy(summary, *f,
+             {{"fld_5804", "fld_base_amount"}, {"fld_5808", "fld_age_amount"}, {"fld_5812", "fld_spouse_amount"},
+              {"fld_5816", "fld_dep_amount"}, {"fld_5820", "fld_infirmdep_amount"}, {"fld_5824", "fld_cpp_emp"},
+              {"fld_5828", "fld_cpp_self"}, {"fld_5832", "fld_ei"}, {"fld_5829", "fld_5829"},
+              {"fld_5836", "fld_pension_inc"}, {"fld_5840", "fld_caregiver"}, {"fld_5844", "fld_disability"},
+              {"fld_5848", "fld_disability_transfer"}, {"fld_5852", "fld_studentloan"}, {"fld_5856", "fld_tuition"},
+              {"fld_5860", "fld_5860"}, {"fld_5864", "fld_spouse_transfer"}, {"fld_5868", "fld_medexpense"},
+              {"fld_5872", "fld_5872"}, {"fld_5876", "fld_5876"}, {"fld_5880", "fld_5880"},
+              {"fld_5884", "fld_5884"}, {"fld_5896", "fld_35"}, {"fld_6150", "fld_6150"}});
+        setZero(summary, {"fld_6177", "fld_6178", "fld_6179", "fld_6180"});
+        copy(summary, *f, {{"fld_6175", "fld_6175"}});
+    }
+    if (TaxData_NL_Sch2* s2 = nlSch2()) {
+        setZero(summary, {"fld_5901", "fld_5903"});
+        copy(summary, *s2,
+             {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
+              {"fld_5912", "fld_59120"}});
+    }
+    TaxData_NL_Sch11* s11 = nlSch11();
+    if (s11)
+        copy(summary, *s11,
+             {{"fld_5914", "fld_2"}, {"fld_5916", "fld_3"}, {"fld_5918", "fld_4"}, {"fld_5920", "fld_20"}});
+    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_21.value() : 0.0);
+}

@@ -1,0 +1,4 @@
+// libProvNL's one exported symbol.
+#include "NLTaxManager.h"
+
+QL_EXPORT_TAX_MANAGER(NLTaxManager)

@@ -1,0 +1,40 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "ProvSpouseExchange.h"
+#include "TaxDataForm.h"
+
+// NL Schedule 2, provincial amounts transferred from the spouse or common-law
+// partner (form type 64): the spouse's unused age, pension, disability and
+// tuition amounts less the spouse's adjusted taxable income. The manager puts
+// the result, over the days of the return, on NL428 line 58640.
+class TaxData_NL_Sch2 : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 64;
+    TaxData_NL_Sch2();
+
+    void Warning(std::list<CString>& warnings) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int Calculate01();
+
+    ProvField::Check fld_overwrite_5902;   // line 1 entered by the user
+    ProvField::Input<59020> fld_1;         // line 1, spouse's age amount
+    ProvField::Input<59050> fld_2;         // line 2, spouse's pension income amount
+    ProvField::Input<59070> fld_3;         // line 3, spouse's disability amount
+    ProvField::Input<59090> fld_4;         // line 4, tuition designated by the spouse
+    ProvField::Calc<5, 0> fld_5;           // line 5
+    ProvField::Work<> fld_SpF26000;        // spouse's tax on taxable income by the brackets
+    ProvField::Plain<> fld_SpTaxInc;       // line 6, spouse's taxable income for the schedule
+    ProvField::Plain<> fld_SpF58040;       // line 7, spouse's basic personal amount
+    ProvField::Plain<> fld_SpLine24;       // line 8, spouse's NL428 line 35
+    ProvField::Plain<> fld_SpF58560;       // line 9, spouse's tuition amount
+    ProvField::Work<> fld_b4F59120;        // line 10
+    ProvField::Calc<59120> fld_59120;      // line 11, spouse's adjusted taxable income
+    ProvField::Work<> fld_result;          // line 12
+
+    // Set by the manager before each calculation, not stored: what the
+    // schedule takes from the person's T1, and the spouse's age amount as
+    // worked out from it.
+    ProvSpouseExchange::Schedule2Facts m_facts;
+    double computedAgeAmount = 0.0;
+};

@@ -1,0 +1,143 @@
+#include "TaxData_NL_Tax.h"
+#include "Netfile.h"
+#include "ProvChecks.h"
+#include "pages/TaxForm_NL_Tax_tab1.h"
+#include "pages/TaxForm_NL_Tax_tab2.h"
+#include "pages/TaxForm_NL_Tax_tab3.h"
+#include "pages/TaxForm_NL_Tax_tab4.h"
+
+TaxData_NL_Tax::TaxData_NL_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    registerFields();
+}
+
+// Registration order is the stream order of the stored form: the fields, then
+// the worksheets in the order of the lines they feed. The age worksheet is not
+// stored.
+void TaxData_NL_Tax::registerFields()
+{
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_2), QL_FIELD(fld_basic_inc), QL_FIELD(fld_4), QL_FIELD(fld_rate),
+               QL_FIELD(fld_6), QL_FIELD(fld_base_tax), QL_FIELD(fld_8)});
+    addFields({QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount), QL_FIELD(fld_bclaimspouseamount),
+               QL_FIELD(fld_spouse_baseamt), QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount),
+               QL_FIELD(fld_dep_base_amt), QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount),
+               QL_FIELD(fld_infirmdep_amount), QL_FIELD(fld_after_58200), QL_FIELD(fld_after_58200_1),
+               QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei),
+               QL_FIELD(fld_5829), QL_FIELD(fld_5830), QL_FIELD(fld_58316), QL_FIELD(fld_58320),
+               QL_FIELD(fld_adoption_exp), QL_FIELD(fld_after_58330), QL_FIELD(fld_b4_58360),
+               QL_FIELD(fld_pension_inc), QL_FIELD(fld_caregiver), QL_FIELD(fld_after_58400),
+               QL_FIELD(fld_disability), QL_FIELD(fld_disability_transfer), QL_FIELD(fld_after_58480),
+               QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition), QL_FIELD(fld_5860), QL_FIELD(fld_spouse_transfer),
+               QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1),
+               QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600),
+               QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_26), QL_FIELD(fld_27), QL_FIELD(fld_5872),
+               QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_31), QL_FIELD(fld_5884),
+               QL_FIELD(fld_345FromS9), QL_FIELD(fld_33), QL_FIELD(fld_347FromS9), QL_FIELD(fld_34),
+               QL_FIELD(fld_35), QL_FIELD(fld_6150)});
+    addFields({QL_FIELD(fld_37), QL_FIELD(fld_6151), QL_FIELD(fld_39), QL_FIELD(fld_40), QL_FIELD(fld_6152),
+               QL_FIELD(fld_120T1), QL_FIELD(fld_180T1), QL_FIELD(fld_6152_temp3), QL_FIELD(fld_6152_temp5),
+               QL_FIELD(fld_6152_temp6), QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_48),
+               QL_FIELD(fld_before_AMT), QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax),
+               QL_FIELD(fld_AfterMinTax), QL_FIELD(fld_t2203_nl_percent), QL_FIELD(fld_t2203_nl_51),
+               QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
+               QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit),
+               QL_FIELD(fld_t2203_not_nl_percent), QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29),
+               QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_55), QL_FIELD(fld_6175), QL_FIELD(fld_polcredit),
+               QL_FIELD(fld_58), QL_FIELD(fld_fromT1272), QL_FIELD(fld_fromT1272_after), QL_FIELD(fld_fromT1297),
+               QL_FIELD(fld_after_fromT1297), QL_FIELD(fld_6190), QL_FIELD(fld_unused_vctc),
+               QL_FIELD(fld_total_vctc), QL_FIELD(fld_after_vctc), QL_FIELD(fld_6186), QL_FIELD(fld_6186_after)});
+    addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213),
+               QL_FIELD(fld_spouse_t1_213), QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213),
+               QL_FIELD(fld_UCCB), QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB),
+               QL_FIELD(fld_spouse_after_UCCB), QL_FIELD(fld_adjusted_family_income), QL_FIELD(fld_b4_61870),
+               QL_FIELD(fld_bClaimLowIncCredit), QL_FIELD(fld_6187), QL_FIELD(fld_6188), QL_FIELD(fld_6189),
+               QL_FIELD(fld_6189_after), QL_FIELD(fld_netfamilyincome), QL_FIELD(fld_temp_69),
+               QL_FIELD(fld_temp_70), QL_FIELD(fld_app_rate), QL_FIELD(fld_temp_72), QL_FIELD(fld_lowinc_reduction),
+               QL_FIELD(fld_NL_tax), QL_FIELD(fld_temp83), QL_FIELD(fld_temp84), QL_FIELD(fld_temp85)});
+
+    addWorksheet(fld_5816_dep, "fld_5816_dep");
+    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
+    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
+    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
+    addWorksheet(fld_ws58330, "fld_ws58330");
+    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
+    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
+    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
+    addWorksheet(fld_5844, "fld_5844");
+    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
+    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
+    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addWorksheet(fld_ws_58600, "fld_ws_58600");
+    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    addWorksheet(fld_ws_6152, "fld_ws_6152");
+
+    // The child care amount was filed under line 58310 before.
+    addFieldOldName("fld_58320", "fld_5831");
+}
+
+int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_NL_Tax_tab1(1, this, parent));
+    pages.push_back(new TaxForm_NL_Tax_tab2(2, this, parent));
+    pages.push_back(new TaxForm_NL_Tax_tab3(3, this, parent));
+    pages.push_back(new TaxForm_NL_Tax_tab4(4, this, parent));
+    return 1;
+}
+
+// ---- checks ----
+
+int TaxData_NL_Tax::Validate(unsigned char, std::list<CString>& messages)
+{
+    int added = ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep, 3);
+    if (ProvChecks::nonZero(fld_5830) && ProvChecks::nonZero(fld_58316)) {
+        messages.push_back(CString("Field 58315 and 58316 cannot be claimed at the same time."));
+        ++added;
+    }
+    return added;
+}
+
+// ---- filing ----
+
+void TaxData_NL_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
+{
+    NetfileLines out{block};
+    out.D(58040, fld_base_amount);
+    out.D(58080, fld_age_amount);
+    out.D(58120, fld_spouse_amount);
+    out.D(58160, fld_dep_amount);
+    out.D(58200, fld_infirmdep_amount);
+    out.C(58240, fld_cpp_emp);
+    out.C(58280, fld_cpp_self);
+    out.C(58300, fld_ei);
+    out.C(58305, fld_5829);
+    out.D(58315, fld_5830);
+    out.D(58316, fld_58316);
+    out.D(58320, fld_58320);
+    out.D(58330, fld_adoption_exp);
+    out.D(58360, fld_pension_inc);
+    out.D(58400, fld_caregiver);
+    out.D(58440, fld_disability);
+    out.D(58480, fld_disability_transfer);
+    out.D(58520, fld_studentloan);
+    out.D(58560, fld_tuition);
+    out.D(58600, fld_5860);
+    out.D(58640, fld_spouse_transfer);
+    out.D(58689, fld_medexpense);
+    out.D(58729, fld_5872);
+    out.D(58769, fld_5876);
+    out.D(58800, fld_5880);
+    out.D(58840, fld_5884);
+    out.D(58969, fld_35);
+    out.D(61500, fld_6150);
+    out.C(61510, fld_6151);
+    out.C(61520, fld_6152);
+    out.C(61540, fld_6154);
+    out.D(61750, fld_6175);
+    out.C(61820, fld_6190);
+    out.C(61860, fld_6186);
+    out.D(61870, fld_6187);
+    out.D(61880, fld_6188);
+    out.D(61890, fld_6189);
+}

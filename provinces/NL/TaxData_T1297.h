@@ -1,0 +1,13 @@
+#pragma once
+#include "NLEquityTaxCredit.h"
+
+// Form T1297, Newfoundland and Labrador resort property investment tax credit
+// (form type 129): claimed against NL428 line 79, after the direct equity
+// credit; the claim goes to line 80.
+class TaxData_T1297 : public NLEquityTaxCredit
+{
+public:
+    static constexpr int kType = 129;
+    TaxData_T1297();
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+};

@@ -1,0 +1,98 @@
+// The Northwest Territories manager's spouse exchanges and its checks across
+// the federal and territorial forms and the spouses' returns.
+#include "NTTaxManager.h"
+#include "ProvChecks.h"
+#include "ProvSpouseExchange.h"
+#include "TaxData_NT_Credit.h"
+#include "TaxData_NT_Sch11.h"
+#include "TaxData_NT_Sch2.h"
+#include "TaxData_NT_Tax.h"
+#include "TaxData_T1New.h"
+
+using namespace ProvChecks;
+
+namespace {
+
+constexpr int nt428 = TaxData_NT_Tax::kType;
+
+// Credits claimed on the federal and the territorial form together.
+const PairedClaim kPairedClaims[] = {
+    {"fld_316", nt428, "fld_disability",
+     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
+     "at the same time."},
+    {"fld_33099", nt428, "fld_medexpense",
+     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
+     "Form at the same time."},
+};
+
+} // namespace
+
+void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+{
+    TaxData_NT_Sch2* s2 = ntSch2();
+    if (!partner || !s2 || !m_t1)
+        return;
+    using ProvSpouseExchange::PartnerCreditAmounts;
+    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+    s2->fld_1 = amounts.age;
+    s2->fld_2 = amounts.pension;
+    s2->fld_3 = amounts.disability;
+    s2->fld_SpF58040 = amounts.basicPersonal;
+    s2->fld_SpLine23 = amounts.line24;
+    s2->fld_SpF58560 = amounts.tuition;
+}
+
+void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
+{
+    TaxData_NT_Credit* credit = nt479();
+    if (partner && credit)
+        credit->fld_6248 = ProvSpouseExchange::partnerAmount(*partner, 6250);
+}
+
+void NTTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
+                            TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+{
+    if (!t1)
+        return;
+    if (TaxData_NT_Tax* f = nt428())
+        for (const PairedClaim& claim : kPairedClaims)
+            checkPairedClaim(messages, *t1, f, claim);
+    checkScheduleTwins(messages, PROV_NT, sch2, ntSch2(), sch11 != nullptr, ntSch11() != nullptr);
+}
+
+void NTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+{
+    // Without the spouse's manager there is nothing to compare.
+    if (!partner)
+        return;
+    using ProvSpouseExchange::partnerAmount;
+    using ProvSpouseExchange::partnerFlag;
+    const TaxData_NT_Credit* credit = nt479();
+    if (credit && credit->claimsSupplement() && partnerFlag(*partner, 605401) != 0)
+        messages.push_back(CString("Only one spouse can claim NT Cost of Living Supplement in form NT479."));
+    const TaxData_NT_Sch2* s2 = ntSch2();
+    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, 5920)))
+        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
+                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+}
+
+bool NTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages)
+{
+    warnTuitionTransfers(messages, sch11, ntSch11());
+    const TaxData_NT_Credit* credit = nt479();
+    if (!credit || !t1)
+        return true;
+    const bool hasSpouse = t1->HasSpouse();
+    // A person under 18 has no supplement to claim.
+    if (!credit->claimsSupplement() && !credit->m_bUnder18)
+        messages.push_back(CString("Please confirm that you didn't want to claim cost of living supplement in form "
+                                   "NT Credit. \n\nOr maybe your spouse claims it for the family?"));
+    if (credit->claimsSupplement() && hasSpouse) {
+        messages.push_back(CString("Please confirm that only you claim the cost of living supplement in form NT "
+                                   "Credit. Only one spouse may claim it for the family."));
+        if (isZero(credit->fld_6248))
+            messages.push_back(CString("Please confirm that your spouse's basic credit for self at line 62480 in "
+                                       "form NT Credit is zero.\n\nDo you want to continue?"));
+    }
+    return true;
+}

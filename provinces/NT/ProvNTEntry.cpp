@@ -1,0 +1,3 @@
+#include "NTTaxManager.h"
+
+QL_EXPORT_TAX_MANAGER(NTTaxManager)

@@ -1,0 +1,39 @@
+#pragma once
+#include "ProvFieldKinds.h"
+#include "ProvSpouseExchange.h"
+#include "TaxDataForm.h"
+
+// Schedule NT(S2), territorial amounts transferred from the spouse or
+// common-law partner (form type 68): the spouse's unused age, pension,
+// disability and tuition amounts less the spouse's adjusted taxable income.
+// Its result, over the days this return covers, is NT428 line 58640.
+class TaxData_NT_Sch2 : public CTaxData_Form
+{
+public:
+    static constexpr int kType = 68;
+    TaxData_NT_Sch2();
+
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void Warning(std::list<CString>& warnings) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int Calculate01();
+
+    ProvField::Check fld_overwrite_5902;   // keep the age amount typed on line 1
+    ProvField::Input<59020> fld_1;         // line 1, spouse's age amount
+    ProvField::Input<59050> fld_2;         // line 2, spouse's pension income amount
+    ProvField::Input<59070> fld_3;         // line 3, spouse's disability amount
+    ProvField::Input<59090> fld_4;         // line 4, tuition designated by the spouse
+    ProvField::Work<> fld_5;               // line 5
+    ProvField::Work<> fld_SpF26000;        // spouse's NT428 line 8 (line 6, left)
+    ProvField::Plain<> fld_SpTaxInc;       // line 6, spouse's taxable income
+    ProvField::Plain<> fld_SpF58040;       // line 7
+    ProvField::Plain<> fld_SpLine23;       // line 8
+    ProvField::Plain<> fld_SpF58560;       // line 9
+    ProvField::Work<> fld_b4F59120;        // line 10
+    ProvField::Calc<59120> fld_59120;      // line 11, spouse's adjusted taxable income
+    ProvField::Work<> fld_result;          // line 12, to NT428 line 58640
+
+    // ---- set by the manager before each calculation, not stored ----
+    ProvSpouseExchange::Schedule2Facts m_facts;
+    double m_dSpouseAgeAmount = 0.0;  // the spouse's territorial age amount
+};

@@ -1,0 +1,112 @@
+#include "TaxData_NT_Tax.h"
+#include "Netfile.h"
+#include "ProvChecks.h"
+#include "pages/TaxForm_NT_Tax_tab1.h"
+#include "pages/TaxForm_NT_Tax_tab2.h"
+#include "pages/TaxForm_NT_Tax_tab3.h"
+
+TaxData_NT_Tax::TaxData_NT_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    registerFields();
+}
+
+// Registration order is the stream order of the stored form; each worksheet is
+// registered right after the line it feeds.
+void TaxData_NT_Tax::registerFields()
+{
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
+               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
+               QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount)});
+    addWorksheet(fld_5808, "fld_5808");
+    addFields({QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount),
+               QL_FIELD(fld_dep_base_amt), QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount)});
+    addWorksheet(fld_5816_dep, "fld_5816_dep");
+    addField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
+    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
+    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
+    addFields({QL_FIELD(fld_after_58160), QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self),
+               QL_FIELD(fld_ei), QL_FIELD(fld_5829), QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360),
+               QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc), QL_FIELD(fld_caregiver)});
+    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
+    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
+    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
+    addFields({QL_FIELD(fld_after_58400), QL_FIELD(fld_disability)});
+    addWorksheet(fld_5844, "fld_5844");
+    addField(fld_disability_transfer, "fld_disability_transfer");
+    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
+    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
+    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition), QL_FIELD(fld_5860)});
+    addWorksheet(fld_ws_58600, "fld_ws_58600");
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868),
+               QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4),
+               QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872),
+               QL_FIELD(fld_5872)});
+    addWorksheet(fld_5872_dep[0], "fld_5872_dep1");
+    addWorksheet(fld_5872_dep[1], "fld_5872_dep2");
+    addWorksheet(fld_5872_dep[2], "fld_5872_dep3");
+    addFields({QL_FIELD(fld_58769), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884),
+               QL_FIELD(fld_345FromS9), QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9_credit),
+               QL_FIELD(fld_5896), QL_FIELD(fld_6150), QL_FIELD(fld_tax_inc_tax_1), QL_FIELD(fld_61510),
+               QL_FIELD(fld_after_6151), QL_FIELD(fld_61500_1), QL_FIELD(fld_6152)});
+    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
+               QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_before_T2036),
+               QL_FIELD(fld_t2203_nt_percent), QL_FIELD(fld_t2203_nt_48), QL_FIELD(fld_t2203_line58335836),
+               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_DivCredit),
+               QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_nt_percent),
+               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_taxcredit),
+               QL_FIELD(fld_foreign_taxcredit_after), QL_FIELD(fld_6255), QL_FIELD(fld_polcredit),
+               QL_FIELD(fld_NT_tax)});
+    // Worked each calculation; the page finds it by name, the file never holds it.
+    addField(fld_spouse_baseamt, "fld_spouse_baseamt");
+}
+
+int TaxData_NT_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_NT_Tax_tab1(1, this, parent));
+    pages.push_back(new TaxForm_NT_Tax_tab2(2, this, parent));
+    pages.push_back(new TaxForm_NT_Tax_tab3(3, this, parent));
+    return 1;
+}
+
+int TaxData_NT_Tax::Validate(unsigned char, std::list<CString>& messages)
+{
+    return ProvChecks::checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep, 3);
+}
+
+void TaxData_NT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
+{
+    NetfileLines out{block};
+    out.D(58040, fld_base_amount);
+    out.D(58080, fld_age_amount);
+    out.D(58120, fld_spouse_amount);
+    out.D(58160, fld_dep_amount);
+    out.D(58200, fld_infirmdep_amount);
+    // Line 19 as line 23 counts it: the RC269 contributions go with the CPP ones,
+    // so that the filed lines add up to the filed 58800.
+    out.C(58240, fld_cpp_emp + fld_cpp_emp_rc269);
+    out.C(58280, fld_cpp_self);
+    out.C(58300, fld_ei);
+    out.C(58305, fld_5829);
+    out.D(58360, fld_pension_inc);
+    out.D(58400, fld_caregiver);
+    out.D(58440, fld_disability);
+    out.D(58480, fld_disability_transfer);
+    out.D(58520, fld_studentloan);
+    out.D(58560, fld_tuition);
+    out.D(58600, fld_5860);
+    out.D(58640, fld_spouse_transfer);
+    out.D(58689, fld_medexpense);
+    out.D(58729, fld_5872);
+    out.D(58769, fld_58769);
+    out.D(58800, fld_5880);
+    out.D(58840, fld_5884);
+    out.D(58969, fld_5896);
+    out.D(61500, fld_6150);
+    out.C(61510, fld_61510);
+    out.C(61520, fld_6152);
+    out.C(61540, fld_6154);
+    out.D(62550, fld_6255);
+}

@@ -1,0 +1,91 @@
+// NT428's calculation steps, line by line as on the paper form.
+#include "Prov428Credits.h"
+#include "TaxData_NT_Tax.h"
+#include <algorithm>
+
+using namespace NorthwestTerritories2024;
+using ProvField::atLeastZero;
+
+bool TaxData_NT_Tax::inTerritory() const { return getMainTaxProvince() == PROV_NT; }
+
+// Part A and the credit lines from 58040 to 58480.
+void TaxData_NT_Tax::CalculateBeforeS11()
+{
+    const ProvReturnFacts& f = m_facts;
+    fld_t1_260_1 = fld_t1_260.value();                                              // line 2
+    fld_margin_inc = fld_t1_260 - fld_basic_inc;                                     // line 4
+    fld_margin_tax = fld_margin_inc * fld_rate;                                      // line 6
+    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;                                 // line 8
+
+    fld_base_amount = Prov428Credits::basicPersonal(kCredits, f);                    // line 9
+    fld_age_amount = Prov428Credits::ageAmount(fld_5808, kCredits, f);              // line 10
+    if (!f.hasSpouse && !f.maritalChange)
+        fld_bclaimspouseamount = 0;
+    double spouseBase = 0.0;
+    fld_spouse_amount = Prov428Credits::spouseAmount(kCredits, f, fld_bclaimspouseamount.isChecked(),
+                                                     fld_Spouse236FromT1, spouseBase);  // line 13
+    fld_spouse_baseamt = spouseBase;                                                 // line 11
+    const double eligibleDependant =
+        Prov428Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, f, GetDepInfo());
+    fld_dep_amount = f.toPeriod(eligibleDependant);                                  // line 16
+    fld_dep_base_amt = fld_5816_dep.baseAmount();                                    // line 14
+    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();                            // line 15
+    fld_infirmdep_amount = Prov428Credits::dependantWorksheets(
+        fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax, fld_5816_dep.fld_depIndex, eligibleDependant, f,
+        GetDepInfo());                                                               // line 17
+    fld_after_58160 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount
+                      + fld_infirmdep_amount;                                        // line 18
+    fld_caregiver = Prov428Credits::dependantWorksheets(
+        fld_5840_dep, 3, kCredits.caregiverBase, kCredits.caregiverMax, fld_5816_dep.fld_depIndex, eligibleDependant,
+        f, GetDepInfo());                                                            // line 27
+    fld_disability = Prov428Credits::disabilitySelf(fld_5844, kCredits, f);         // line 29
+    fld_disability_transfer = Prov428Credits::disabilityTransfer(fld_5848_dep, 3, kCredits, f,
+                                                                 GetDepInfo());      // line 30
+}
+
+// The rest of Part B and Part C up to line 61.
+void TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
+{
+    const ProvReturnFacts& f = m_facts;
+    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);                // line 40
+    fld_after_5868 = Prov428Credits::medicalThreshold(kCredits, fld_F23600);         // line 41
+    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);                  // line 42
+    fld_58769 = atLeastZero(fld_before_5872 + fld_5872);                             // line 44
+    if (!inTerritory())
+        fld_pension_inc = 0.0;
+    fld_5860 = atLeastZero(fld_ws_58600.Calculate(f.toBasic(1.0)));                  // line 34
+    fld_after_58305 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829;  // line 23
+    fld_b4_58360 = fld_after_58160 + fld_after_58305;                                // line 24
+    fld_b4_58360_1 = fld_b4_58360.value();                                           // line 25
+    fld_after_58400 = fld_b4_58360 + fld_pension_inc + fld_caregiver;                // line 28
+    fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;    // line 31
+    fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 36
+    fld_5880 = fld_b4_med + fld_58769;                                               // line 45
+    fld_nonref_rate = kCredits.lowestRate;                                           // line 46
+    fld_5884 = fld_5880 * fld_nonref_rate;                                           // line 47
+    fld_345S9_credit = Prov428Credits::donationCreditLow(kCredits, fld_345FromS9);   // line 48
+    fld_347S9_credit = Prov428Credits::donationCreditHigh(kCredits, fld_347FromS9);  // line 49
+    fld_5896 = fld_345S9_credit + fld_347S9_credit;                                  // line 50
+    fld_6150 = fld_5884 + fld_5896;                                                  // line 51
+    fld_tax_inc_tax_1 = fld_tax_inc_tax.value();                                     // line 52
+    fld_after_6151 = fld_tax_inc_tax_1 + fld_61510;                                  // line 54
+    fld_61500_1 = fld_6150.value();                                                  // line 55
+    fld_6152 = inTerritory() ? Prov428Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 56
+    fld_6154 = kMinTaxCarryoverRate * fld_427FromS1;                                 // line 57
+    fld_after_6154 = fld_61500_1 + fld_6152 + fld_6154;                              // line 58
+    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);                   // line 59
+    fld_minimum_tax = kAdditionalTaxForAMTRate * fld_fromT691;                       // line 60
+    fld_before_T2036 = fld_before_AMT + fld_minimum_tax;                             // line 61
+}
+
+// Lines 63 to 66: after the foreign tax credit and the political contribution credit.
+void TaxData_NT_Tax::CalculateTax()
+{
+    // The program holds no T2203: no multiple-jurisdiction share is worked.
+    ProvField::setZero({&fld_t2203_nt_48, &fld_t2203_line58335836, &fld_t2203_line58335836_credit,
+                        &fld_t2203_DivCredit, &fld_t2203_after_DivCredit, &fld_t2203_not_nt_percent,
+                        &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
+    fld_foreign_taxcredit_after = atLeastZero(fld_before_T2036 - fld_foreign_taxcredit);  // line 63
+    fld_polcredit = ProvPoliticalCredit::credit(fld_6255, kPoliticalBands, kPoliticalCreditMax);  // line 65
+    fld_NT_tax = atLeastZero(fld_foreign_taxcredit_after - fld_polcredit);           // line 66
+}
