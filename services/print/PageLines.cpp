@@ -13,11 +13,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <functional>
 #include <map>
 
 namespace {
@@ -58,8 +60,20 @@ QHash<const QWidget*, Bound> boundWidgets(const BaseTaxPage& page)
 
 // ---- the rows of the page, in layout order ----
 
-void walkWidget(QWidget* widget, std::vector<Row>& rows);
-void walkLayout(QLayout* layout, std::vector<Row>& rows);
+// Where a widget sits in a grid: a caption row above a row of entries (as on
+// a slip) gives each entry the caption of its own column.
+struct Cell
+{
+    const QGridLayout* grid = nullptr;
+    int row = -1;
+    int column = -1;
+};
+using Cells = QHash<const QWidget*, Cell>;
+// Items of one row with the cell they take in a grid (none outside a grid).
+using RowItems = std::vector<std::pair<QLayoutItem*, Cell>>;
+
+void walkWidget(QWidget* widget, std::vector<Row>& rows, Cells& cells);
+void walkLayout(QLayout* layout, std::vector<Row>& rows, Cells& cells);
 
 bool isContainer(QWidget* w)
 {
@@ -75,22 +89,26 @@ bool isHorizontal(QLayout* layout)
 
 // The plain widgets of the items (and of horizontal layouts among them) go
 // into row; containers and other layouts are kept to become rows of their own.
-void collectRow(const std::vector<QLayoutItem*>& items, Row& row, std::vector<QLayoutItem*>& nested)
+void collectRow(const RowItems& items, Row& row, std::vector<QLayoutItem*>& nested, Cells& cells)
 {
-    for (QLayoutItem* item : items) {
+    for (const auto& entry : items) {
+        QLayoutItem* item = entry.first;
         if (!item)
             continue;
         if (QWidget* w = item->widget()) {
-            if (isContainer(w))
+            if (isContainer(w)) {
                 nested.push_back(item);
-            else
+            } else {
                 row.push_back(w);
+                if (entry.second.grid)
+                    cells.insert(w, entry.second);
+            }
         } else if (QLayout* inner = item->layout()) {
             if (isHorizontal(inner)) {
-                std::vector<QLayoutItem*> innerItems;
+                RowItems innerItems;
                 for (int i = 0; i < inner->count(); ++i)
-                    innerItems.push_back(inner->itemAt(i));
-                collectRow(innerItems, row, nested);
+                    innerItems.emplace_back(inner->itemAt(i), entry.second);
+                collectRow(innerItems, row, nested, cells);
             } else {
                 nested.push_back(item);
             }
@@ -98,65 +116,65 @@ void collectRow(const std::vector<QLayoutItem*>& items, Row& row, std::vector<QL
     }
 }
 
-void walkRow(const std::vector<QLayoutItem*>& items, std::vector<Row>& rows)
+void walkRow(const RowItems& items, std::vector<Row>& rows, Cells& cells)
 {
     Row row;
     std::vector<QLayoutItem*> nested;
-    collectRow(items, row, nested);
+    collectRow(items, row, nested, cells);
     if (!row.empty())
         rows.push_back(row);
     for (QLayoutItem* item : nested) {
         if (item->widget())
-            walkWidget(item->widget(), rows);
+            walkWidget(item->widget(), rows, cells);
         else
-            walkLayout(item->layout(), rows);
+            walkLayout(item->layout(), rows, cells);
     }
 }
 
-void walkLayout(QLayout* layout, std::vector<Row>& rows)
+void walkLayout(QLayout* layout, std::vector<Row>& rows, Cells& cells)
 {
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        std::map<int, std::map<int, QLayoutItem*>> cells;  // row -> column -> item
+        std::map<int, std::map<int, QLayoutItem*>> byRow;  // row -> column -> item
         for (int i = 0; i < grid->count(); ++i) {
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
             grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            cells[row][column] = grid->itemAt(i);
+            byRow[row][column] = grid->itemAt(i);
         }
-        for (const auto& row : cells) {
-            std::vector<QLayoutItem*> items;
+        for (const auto& row : byRow) {
+            RowItems items;
             for (const auto& cell : row.second)
-                items.push_back(cell.second);
-            walkRow(items, rows);
+                items.emplace_back(cell.second, Cell{grid, row.first, cell.first});
+            walkRow(items, rows, cells);
         }
         return;
     }
-    std::vector<QLayoutItem*> items;
+    RowItems items;
     for (int i = 0; i < layout->count(); ++i)
-        items.push_back(layout->itemAt(i));
+        items.emplace_back(layout->itemAt(i), Cell{});
     if (isHorizontal(layout)) {
-        walkRow(items, rows);
+        walkRow(items, rows, cells);
         return;
     }
-    for (QLayoutItem* item : items)
-        walkRow({item}, rows);
+    for (const auto& item : items)
+        walkRow({item}, rows, cells);
 }
 
-void walkWidget(QWidget* widget, std::vector<Row>& rows)
+void walkWidget(QWidget* widget, std::vector<Row>& rows, Cells& cells)
 {
     // A page is never shown while it prints: only what its layout hides counts.
     if (widget->isHidden() && !widget->isWindow())
         return;
     if (auto* area = qobject_cast<QScrollArea*>(widget)) {
         if (area->widget())
-            walkWidget(area->widget(), rows);
+            walkWidget(area->widget(), rows, cells);
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         for (int i = 0; i < tabs->count(); ++i)
-            walkWidget(tabs->widget(i), rows);
+            walkWidget(tabs->widget(i), rows, cells);
     } else if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
         for (int i = 0; i < stack->count(); ++i)
-            walkWidget(stack->widget(i), rows);
+            walkWidget(stack->widget(i), rows, cells);
     } else if (widget->layout()) {
-        walkLayout(widget->layout(), rows);
+        walkLayout(widget->layout(), rows, cells);
     }
 }
 
@@ -184,23 +202,27 @@ QString lineNumberOf(const QString& text)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// A caption has words: a lone letter ("A") only marks a line at the margin.
 bool isCaption(const QString& text)
 {
+    int letters = 0;
     for (const QChar c : text)
-        if (c.isLetter())
-            return true;
-    return false;
+        letters += c.isLetter() ? 1 : 0;
+    return letters >= 2;
 }
 
 // The entry's value as it shows; empty for a blank line.
-QString shownValue(QWidget* w, const Bound& b, const QHash<const QWidget*, QString>& rowCaptions)
+// A choice's buttons without text take their caption from the page.
+using ButtonCaption = std::function<QString(const QAbstractButton*)>;
+
+QString shownValue(QWidget* w, const Bound& b, const ButtonCaption& captionOf)
 {
     if (b.group) {
         const QAbstractButton* on = b.group->checkedButton();
         if (!on)
             return QString();
         const QString text = buttonText(on);
-        return text.isEmpty() ? rowCaptions.value(on) : text;
+        return text.isEmpty() ? captionOf(on) : text;
     }
     if (auto* amount = qobject_cast<DoubleLineEdit*>(w)) {
         const auto* f = static_cast<const CFloatField*>(b.field);
@@ -230,49 +252,122 @@ QString shownValue(QWidget* w, const Bound& b, const QHash<const QWidget*, QStri
     return FieldPrintText::of(*b.field);
 }
 
-// What a row says of the entry at index `at`: its caption and line number.
-// A row may hold several entries, each after its own caption ("Total 12799
-// [ ] Taxable 12800+ [ ]"): the entry's part of the row reaches back to the
-// entry before it and on to the one after it.
-struct RowText
+// Reads the captions and line numbers of a page's rows. An entry's part of
+// its row reaches back to the entry before it and on to the one after it (a
+// row may hold several entries, each after its own caption). Its caption is
+// the nearest text on its left in that part; else a check box's own text;
+// else, in a grid, the text above it in the row before (captions over the
+// boxes, as on a slip); else the text on its right in its part; else the last
+// row of text only (the question of the rows below it).
+// A text with an entry below it is that entry's caption, no one else's.
+class RowReader
 {
-    QString caption;
-    QString number;
-};
-
-RowText rowText(const Row& row, std::size_t at, std::size_t previous, std::size_t next)
-{
-    RowText out;
-    QStringList own, before, all;
-    int numberDistance = INT_MAX;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        auto* label = qobject_cast<QLabel*>(row[i]);
-        if (!label || label->isHidden())
-            continue;
-        const QString text = plain(label->text());
-        const QString number = lineNumberOf(text);
-        const bool ownPart = (previous == kNone || i > previous) && (next == kNone || i < next);
-        if (!number.isEmpty()) {
-            // The number on the entry's left is its line number; one on its
-            // right only the index of the line at the margin.
-            if (!ownPart)
-                continue;
-            const int distance = i < at ? int(at - i) : 1000 + int(i - at);
-            if (distance < numberDistance) {
-                numberDistance = distance;
-                out.number = number;
-            }
-        } else if (isCaption(text)) {
-            all << text;
-            if (i < at)
-                before << text;
-            if (i < at && ownPart)
-                own << text;
+public:
+    RowReader(const Cells& cells, const QHash<const QWidget*, Bound>& bound) : m_cells(cells)
+    {
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            if (bound.contains(it.key()))
+                m_entryCells.insert(key(it.value().grid, it.value().row, it.value().column));
+            else if (auto* label = qobject_cast<const QLabel*>(it.key()))
+                m_gridRowLabels[key(it.value().grid, it.value().row, -1)].push_back(label);
         }
     }
-    out.caption = (!own.isEmpty() ? own : !before.isEmpty() ? before : all).join(QLatin1Char(' '));
-    return out;
-}
+
+    void passRow(const Row& row, bool hasEntries)
+    {
+        if (!hasEntries && !texts(row, 0, row.size(), nullptr).isEmpty())
+            m_heading = row;
+    }
+
+    QString number(const Row& row, std::size_t at, std::size_t previous, std::size_t next) const
+    {
+        QString out;
+        int best = INT_MAX;
+        for (std::size_t i = begin(previous); i < end(next, row); ++i) {
+            auto* label = qobject_cast<QLabel*>(row[i]);
+            const QString number = label && !label->isHidden() ? lineNumberOf(plain(label->text())) : QString();
+            // The number on the entry's left is its line number; one on its
+            // right only the index of the line at the margin.
+            const int distance = i < at ? int(at - i) : 1000 + int(i - at);
+            if (!number.isEmpty() && distance < best) {
+                best = distance;
+                out = number;
+            }
+        }
+        return out;
+    }
+
+    QString caption(const Row& row, std::size_t at, std::size_t previous, std::size_t next) const
+    {
+        const QStringList left = texts(row, begin(previous), at, this);
+        if (!left.isEmpty())
+            return left.last();
+        auto* button = qobject_cast<QAbstractButton*>(row[at]);
+        if (button && !qobject_cast<QRadioButton*>(button) && !buttonText(button).isEmpty())
+            return buttonText(button);
+        const QString above = captionAbove(row[at], previous == kNone ? -1 : m_cells.value(row[previous]).column);
+        if (!above.isEmpty())
+            return above;
+        const QStringList right = texts(row, at + 1, end(next, row), this);
+        if (!right.isEmpty())
+            return right.first();
+        return texts(m_heading, 0, m_heading.size(), nullptr).join(QLatin1Char(' '));
+    }
+
+private:
+    static QString key(const QGridLayout* grid, int row, int column)
+    {
+        return QStringLiteral("%1:%2:%3").arg(quintptr(grid)).arg(row).arg(column);
+    }
+    static std::size_t begin(std::size_t previous) { return previous == kNone ? 0 : previous + 1; }
+    static std::size_t end(std::size_t next, const Row& row) { return next == kNone ? row.size() : next; }
+
+    bool isCaptionAbove(const QWidget* label) const
+    {
+        const Cell cell = m_cells.value(label);
+        return cell.grid && m_entryCells.contains(key(cell.grid, cell.row + 1, cell.column));
+    }
+
+    // The caption texts among row[from, to); with a reader, those that caption an entry below left out.
+    static QStringList texts(const Row& row, std::size_t from, std::size_t to, const RowReader* reader)
+    {
+        QStringList out;
+        for (std::size_t i = from; i < to && i < row.size(); ++i) {
+            auto* label = qobject_cast<QLabel*>(row[i]);
+            if (!label || label->isHidden() || (reader && reader->isCaptionAbove(label)))
+                continue;
+            const QString text = plain(label->text());
+            if (isCaption(text) && lineNumberOf(text).isEmpty())
+                out << text;
+        }
+        return out;
+    }
+
+    // In the grid row above the entry: the text of the entry's column or the
+    // nearest one to its left, right of the entry before it.
+    QString captionAbove(const QWidget* entry, int previousColumn) const
+    {
+        const Cell at = m_cells.value(entry);
+        if (!at.grid)
+            return QString();
+        QString nearest;
+        int nearestColumn = previousColumn;
+        for (const QLabel* label : m_gridRowLabels.value(key(at.grid, at.row - 1, -1))) {
+            const int column = m_cells.value(label).column;
+            const QString text = plain(label->text());
+            if (column > nearestColumn && column <= at.column && isCaption(text) && lineNumberOf(text).isEmpty()) {
+                nearest = text;
+                nearestColumn = column;
+            }
+        }
+        return nearest;
+    }
+
+    const Cells& m_cells;
+    QSet<QString> m_entryCells;
+    QHash<QString, std::vector<const QLabel*>> m_gridRowLabels;
+    Row m_heading;
+};
 
 } // namespace
 
@@ -281,19 +376,21 @@ namespace PageLines {
 std::vector<PrintedLine> of(BaseTaxPage& page)
 {
     std::vector<Row> rows;
-    walkWidget(&page, rows);
+    Cells cells;
+    walkWidget(&page, rows, cells);
     const QHash<const QWidget*, Bound> bound = boundWidgets(page);
-
-    // Each radio button's row caption, for a choice whose buttons carry no text.
-    QHash<const QWidget*, QString> rowCaptions;
+    RowReader reader(cells, bound);
+    QHash<const QWidget*, std::pair<const Row*, std::size_t>> places;
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
-            if (bound.value(row[i]).group)
-                rowCaptions.insert(row[i], rowText(row, i, kNone, kNone).caption);
+            places.insert(row[i], {&row, i});
+    const ButtonCaption captionOf = [&reader, &places](const QAbstractButton* button) {
+        const auto place = places.value(button, {nullptr, 0});
+        return place.first ? reader.caption(*place.first, place.second, kNone, kNone) : QString();
+    };
 
     std::vector<PrintedLine> lines;
     QSet<const QButtonGroup*> groupsDone;
-    QString heading;  // the last row of text only: the question of the rows below it
     for (const Row& row : rows) {
         std::vector<std::size_t> entries;
         for (std::size_t i = 0; i < row.size(); ++i)
@@ -302,6 +399,8 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
         QSet<const CField*> fieldsDone;
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const std::size_t i = entries[e];
+            const std::size_t previous = e > 0 ? entries[e - 1] : kNone;
+            const std::size_t next = e + 1 < entries.size() ? entries[e + 1] : kNone;
             QWidget* w = row[i];
             const Bound b = bound.value(w);
             if (fieldsDone.contains(b.field) || (b.group && groupsDone.contains(b.group)))
@@ -310,27 +409,17 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
             if (b.group)
                 groupsDone.insert(b.group);
             PrintedLine line;
-            line.value = shownValue(w, b, rowCaptions);
+            line.value = shownValue(w, b, captionOf);
             if (line.value.isEmpty())
                 continue;
-            const RowText text = rowText(row, i, e > 0 ? entries[e - 1] : kNone,
-                                         e + 1 < entries.size() ? entries[e + 1] : kNone);
-            line.caption = text.caption;
-            if (line.caption.isEmpty()) {
-                auto* button = qobject_cast<QAbstractButton*>(w);
-                line.caption = button && !b.group ? buttonText(button) : heading;
-            }
-            line.number = text.number;
+            line.caption = reader.caption(row, i, previous, next);
+            line.number = reader.number(row, i, previous, next);
             if (line.number.isEmpty() && b.field->lineCode() > 0)
                 line.number = QString::number(b.field->lineCode());
             line.sin = FieldPrintText::holdsSin(b.field->name());
             lines.push_back(line);
         }
-        if (entries.empty()) {
-            const QString caption = rowText(row, row.size(), kNone, kNone).caption;
-            if (!caption.isEmpty())
-                heading = caption;
-        }
+        reader.passRow(row, !entries.empty());
     }
     return lines;
 }

@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("26000") << R"(Taxable income\s+26000\s+50,000\.00)";
         QTest::newRow("page titles") << R"(^\s*Total Income\s*$)";
         QTest::newRow("title band") << R"(Jean Tremblay\s+SIN \*\*\* \*\*\* 286\s*\n\s*T1 General\s*$)";
-        QTest::newRow("slip") << R"(^\s*T4 - T4\s*\n(.*\n)*?\s*Box 14\s+50,000\.00)";
+        QTest::newRow("slip") << R"(^\s*T4 - T4\s*\n(.*\n)*?\s*Employment income\s+14\s+50,000\.00)";
         QTest::newRow("running header") << R"(Jean Tremblay - taxpayer\s+Page 1 of \d+)";
     }
 

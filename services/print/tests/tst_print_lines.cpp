@@ -27,7 +27,8 @@ public:
     {
         addFields({QL_FIELD(fld_SinNum), QL_FIELD(fld_Employment), QL_FIELD(fld_Volunteer), QL_FIELD(fld_Share),
                    QL_FIELD(fld_Rate), QL_FIELD(fld_Marital), QL_FIELD(fld_Resident), QL_FIELD(fld_Elect),
-                   QL_FIELD(fld_DOB), QL_FIELD(fld_Other), QL_FIELD(fld_Hidden), QL_FIELD(fld_Total)});
+                   QL_FIELD(fld_DOB), QL_FIELD(fld_Other), QL_FIELD(fld_Hidden), QL_FIELD(fld_Total),
+                   QL_FIELD(fld_Pension), QL_FIELD(fld_Dues)});
     }
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override { name = QStringLiteral("Lines test form"); }
@@ -44,6 +45,8 @@ public:
     CFloatField fld_Other{0.0, 13000};
     CFloatField fld_Hidden{0.0, 13500};
     CFloatField fld_Total{0.0, 15000};
+    CFloatField fld_Pension{0.0, 52};
+    CFloatField fld_Dues{0.0, 44};
 };
 
 template <class W> W* named(const char* name, QWidget* parent)
@@ -119,6 +122,16 @@ public:
         total->addWidget(new QLabel(QStringLiteral("15000="), this), 0, 1);
         total->addWidget(named<DoubleLineEdit>("fld_Total", this), 0, 2);
         total->addWidget(named<DoubleLineEdit>("fld_Total_1", this), 0, 3);
+
+        // Slip style: the boxes' captions in the row above them.
+        auto* slip = new QGridLayout;
+        top->addLayout(slip);
+        slip->addWidget(new QLabel(QStringLiteral("Pension adjustment"), this), 0, 0, 1, 2);
+        slip->addWidget(new QLabel(QStringLiteral("Union dues"), this), 0, 2, 1, 2);
+        slip->addWidget(new QLabel(QStringLiteral("52"), this), 1, 0);
+        slip->addWidget(named<DoubleLineEdit>("fld_Pension", this), 1, 1);
+        slip->addWidget(new QLabel(QStringLiteral("44"), this), 1, 2);
+        slip->addWidget(named<DoubleLineEdit>("fld_Dues", this), 1, 3);
     }
 };
 
@@ -159,6 +172,8 @@ private slots:
         form.fld_Other = 1234.5;
         form.fld_Hidden = 99.0;
         form.fld_Total = 53234.5;
+        form.fld_Pension = 1500.0;
+        form.fld_Dues = 250.0;
 
         const PrintedForm printed = PrintedForm::of(form);
         QCOMPARE(printed.title, QStringLiteral("Lines test form"));
@@ -177,6 +192,8 @@ private slots:
             "|Date of birth|1980/05/17|",
             "13000|Other income|1,234.50|",
             "15000|Total income|53,234.50|",
+            "52|Pension adjustment|1,500.00|",
+            "44|Union dues|250.00|",
         };
         QCOMPARE(texts(printed.sections.front().lines), expected);
     }
