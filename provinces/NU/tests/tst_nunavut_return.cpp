@@ -34,17 +34,6 @@ void addEmployment(IndividualTaxData& p)
     t4->box_22 = 9000.0;
 }
 
-CFloatField* amount(CTaxData_Form* form, const char* name)
-{
-    return form ? dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(name))) : nullptr;
-}
-
-double amountOf(CTaxData_Form* form, const char* name)
-{
-    CFloatField* f = amount(form, name);
-    return f ? f->value() : -1.0;
-}
-
 CStringField* text(CTaxData_Form* form, const char* name)
 {
     return form ? dynamic_cast<CStringField*>(form->findField(QString::fromLatin1(name))) : nullptr;
@@ -334,8 +323,8 @@ void TestNunavutReturn::returnFileKeepsEveryNunavutForm()
     *text(nu428, "fld_child_name_1") = CString("Aputi");
     *text(nu428, "fld_relation_1") = CString("Daughter");
     dynamic_cast<CDateField*>(nu428->findField(QStringLiteral("fld_child_bdate_1")))->operator=(QDate(2021, 3, 9));
-    *amount(p.GetFormData(ENUMTYPE_FORM(kCredits), 0, false), "fld_63991") = 300.0;
-    *amount(p.GetFormData(ENUMTYPE_FORM(kSch11), 0, false), "fld_1") = 800.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(kCredits), 0, false), "fld_63991") = 300.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(kSch11), 0, false), "fld_1") = 800.0;
     QVERIFY(calculateFamily(*family));
     const QByteArray saved = DocTest::writeBytes(*family);
     QVERIFY(!saved.isEmpty());
