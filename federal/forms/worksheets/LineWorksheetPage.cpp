@@ -66,10 +66,12 @@ QWidget* yesNo(QWidget* parent, const char* field)
 }
 } // namespace
 
-LineWorksheetPage::LineWorksheetPage(CWSBaseData* record, CTaxData_Form* form, QWidget* parent,
+LineWorksheetPage::LineWorksheetPage(CWSBaseData* record, CTaxData_Form* form, QWidget* parent, const char* name,
                                      const char* heading, std::initializer_list<Row> rows)
     : PpgWizardPage(record, form, parent)
 {
+    setObjectName(QLatin1String(name));
+    setWindowTitle(QLatin1String(name));
     auto* grid = new QGridLayout(this);
     auto* title = new QLabel(tr(heading), this);
     title->setObjectName(QStringLiteral("label"));

@@ -31,9 +31,10 @@ public:
         double figure = 0.0;         // the year's amount a caption names as "%1"
     };
 
-    // record may be null for a page that only shows text.
-    LineWorksheetPage(CWSBaseData* record, CTaxData_Form* form, QWidget* parent, const char* heading,
-                      std::initializer_list<Row> rows);
+    // record may be null for a page that only shows text; name is the page's
+    // class name, which it takes as object name and window title.
+    LineWorksheetPage(CWSBaseData* record, CTaxData_Form* form, QWidget* parent, const char* name,
+                      const char* heading, std::initializer_list<Row> rows);
 };
 
 // Declares a worksheet page class laid out by LineWorksheetPage.

@@ -8,7 +8,7 @@
 using Row = LineWorksheetPage::Row;
 
 WST1SpouseInc_tab1::WST1SpouseInc_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Spouse Income Details", {
+    : LineWorksheetPage(record, form, parent, "WST1SpouseInc_tab1", "Spouse Income Details", {
           {Row::Entry, "fld_SpouseIncomeLine236", "Spouse net income from field 23600 of his or her return", "23600"},
           {Row::Note, nullptr, "Spouse or common-law partner's capital gain from mortgage"},
           {Row::Note, nullptr, "forclosures and conditional sales repossess. This amount"},
@@ -37,7 +37,7 @@ WST1SpouseInc_tab1::WST1SpouseInc_tab1(CWSBaseData* record, CTaxData_Form* form,
 // The amount from slips is the T1's (the taxpayer's own row), refilled by the
 // calculation.
 WorksheetMedExp_tab1::WorksheetMedExp_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Medical Expense Details", {
+    : LineWorksheetPage(record, form, parent, "WorksheetMedExp_tab1", "Medical Expense Details", {
           {Row::Entry, "fld_attcare", "Cost of attendant care"},
           {Row::Note, nullptr, "20% cost of Van adapted for transportation"},
           {Row::Entry, "fld_van", "of patient requiring use of a wheelchair", "+"},
@@ -51,7 +51,7 @@ WorksheetMedExp_tab1::WorksheetMedExp_tab1(CWSBaseData* record, CTaxData_Form* f
 }
 
 WSTpEmail_tab1::WSTpEmail_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Email notifications from the CRA", {
+    : LineWorksheetPage(record, form, parent, "WSTpEmail_tab1", "Email notifications from the CRA", {
           {Row::Note, nullptr,
            "Sign up to get email notifications when you have new mail to view in My Account and when"},
           {Row::Note, nullptr,

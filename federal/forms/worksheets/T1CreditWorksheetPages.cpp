@@ -6,7 +6,7 @@ using namespace T1Amounts2024;
 using Row = LineWorksheetPage::Row;
 
 WST1F31400_tab1::WST1F31400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Pension Amount Calculation", {
+    : LineWorksheetPage(record, form, parent, "WST1F31400_tab1", "Pension Amount Calculation", {
           {Row::FromSlips, "fld_ws314_1", "Amount from line 11500 of your return", "1"},
           {Row::Note, nullptr, "Foreign pension income included on line"},
           {Row::FromSlips, "fld_ws314_2", "11500 and deducted on line 25600", "2"},
@@ -31,7 +31,7 @@ WST1F31400_tab1::WST1F31400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 // The maximum supplement and the base amount are the year's figures, which the
 // worksheet sets at every calculation: shown, not typed.
 WST1F31600_tab1::WST1F31600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 31600 - Disability for Self Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F31600_tab1", "Field 31600 - Disability for Self Worksheet", {
           {Row::Check, "fld_ws316_claim", "Check to claim disability amount (for self)"},
           {Row::Note, nullptr, "Supplement calculation if you were under age 18 in the tax year"},
           {Row::Total, "fld_ws316_1", "Maximum supplement", "1"},
@@ -46,7 +46,7 @@ WST1F31600_tab1::WST1F31600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F32400_tab1::WST1F32400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Federal Tuition Transfer Amounts", {
+    : LineWorksheetPage(record, form, parent, "WST1F32400_tab1", "Federal Tuition Transfer Amounts", {
           {Row::Entry, "fld_324", "Total amounts transferred"},
           {Row::Note, nullptr, "In case this amount should be pro-rated, the calculated"},
           {Row::Total, "fld_claim", "claim amount."},
@@ -56,7 +56,7 @@ WST1F32400_tab1::WST1F32400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 
 // The T5006 amount is refilled from the slips at every calculation.
 WST1F41300_tab1::WST1F41300_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Labour-Sponsored Fund Tax Credit", {
+    : LineWorksheetPage(record, form, parent, "WST1F41300_tab1", "Labour-Sponsored Fund Tax Credit", {
           {Row::FromSlips, "fld_413_fromT5006", "Amount from T5006 slip"},
           {Row::Entry, "fld_413_other", "Other amount", "+"},
           {Row::Total, "fld_total", "Total amount", "="},
@@ -65,7 +65,7 @@ WST1F41300_tab1::WST1F41300_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1Logging_tab1::WST1Logging_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Logging Tax Credit Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1Logging_tab1", "Logging Tax Credit Worksheet", {
           {Row::Note, nullptr, "For province BC or QC only"},
           {Row::Entry, "fld_loggingincome", "Logging income"},
           {Row::Entry, "fld_loggingtax", "logging tax"},
@@ -76,7 +76,7 @@ WST1Logging_tab1::WST1Logging_tab1(CWSBaseData* record, CTaxData_Form* form, QWi
 // The tax deducted in and outside Quebec, and the Quebec income, are gathered
 // from the slips at every calculation: only the other tax is typed.
 WST1F43700_tab1::WST1F43700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 43700 - Income Tax Deducted Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F43700_tab1", "Field 43700 - Income Tax Deducted Worksheet", {
           {Row::Note, nullptr,
            "Note: Field 43700 is total tax deducted from all tax slips, like T4, T4A etc. Please enter"},
           {Row::Note, nullptr, "tax slips by menu 'Slips | Add Tax Slip'. "},
@@ -92,7 +92,7 @@ WST1F43700_tab1::WST1F43700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 
 // Every line is the return's or the worksheet's: nothing is typed here.
 WST1F45200_tab1::WST1F45200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 45200 - Refundable medical expense supplement", {
+    : LineWorksheetPage(record, form, parent, "WST1F45200_tab1", "Field 45200 - Refundable medical expense supplement", {
           {Row::FromSlips, "fld_ws452_1", "Amount from line 23600 of your return", "1"},
           {Row::FromSlips, "fld_ws452_2",
            "Your spouse's or common-law partner's net income from page 1 of your return", "2"},

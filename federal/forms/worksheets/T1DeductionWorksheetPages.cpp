@@ -3,7 +3,7 @@
 using Row = LineWorksheetPage::Row;
 
 WST1F20700_tab1::WST1F20700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 20700 - Registered Pension Plan Deduction Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F20700_tab1", "Field 20700 - Registered Pension Plan Deduction Worksheet", {
           {Row::FromSlips, "fld_ws_207_fromslip", "From tax slips"},
           {Row::Entry, "fld_ws_207_other", "Other amounts", "+"},
           {Row::FromSlips, "fld_ws_207_RC267", "From form RC267", "+"},
@@ -15,7 +15,7 @@ WST1F20700_tab1::WST1F20700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F21200_tab1::WST1F21200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 21200 - Union Dues Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F21200_tab1", "Field 21200 - Union Dues Worksheet", {
           {Row::FromSlips, "fld_ws_212fromT4", "Union dues from T4 slips"},
           {Row::Entry, "fld_ws_212fromother", "Union dues from other places", "+"},
           {Row::Total, "fld_ws_212", "Total", "="},
@@ -24,7 +24,7 @@ WST1F21200_tab1::WST1F21200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F21300_tab1::WST1F21300_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 21300 - UCCB Repayment Amount Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F21300_tab1", "Field 21300 - UCCB Repayment Amount Worksheet", {
           {Row::FromSlips, "fld_ws_213_rc62", "Box 12 from RC62 slips"},
           {Row::Entry, "fld_ws_213_other", "Other UCCB repayment", "+"},
           {Row::Total, "fld_ws_213", "Total", "="},
@@ -34,7 +34,7 @@ WST1F21300_tab1::WST1F21300_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 
 // Lines A and B are the T1's own lines 21698 and 21699 (typed on the T1 page).
 WST1F21700_tab1::WST1F21700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 21700 - Allowable Business Investment Loss Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F21700_tab1", "Field 21700 - Allowable Business Investment Loss Worksheet", {
           {Row::FromSlips, "fld_21698", "A: Business investment loss in period 1"},
           {Row::FromSlips, "fld_21699", "B: Business investment loss in period 2", "+"},
           {Row::Total, "fld_ws217_TotalLoss", "C: Line A plus line B", "="},
@@ -49,7 +49,7 @@ WST1F21700_tab1::WST1F21700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F22900_tab1::WST1F22900_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 22900 - Other Employment Expenses", {
+    : LineWorksheetPage(record, form, parent, "WST1F22900_tab1", "Field 22900 - Other Employment Expenses", {
           {Row::Note, nullptr, "If you need to report work-related expense due to COVID-19,"},
           {Row::Note, nullptr, "Add form T777S - Statement of Employment Expenses for Working at Home Due to"},
           {Row::Note, nullptr, "COVID-19."},
@@ -60,7 +60,7 @@ WST1F22900_tab1::WST1F22900_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F23200_tab1::WST1F23200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 23200 - Other Deduction Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F23200_tab1", "Field 23200 - Other Deduction Worksheet", {
           {Row::FromSlips, "fld_ws_232_5351", "Old Age Security benefits repaid [box 20 of T4A(OAS)]"},
           {Row::Entry, "fld_ws_232_5351_other", "Other Old Age Security benefits repaid", "+"},
           {Row::Total, "fld_ws_232_5351_total", "Old Age Security benefits repaid", "53510"},
@@ -90,7 +90,7 @@ WST1F23200_tab1::WST1F23200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F23210_tab1::WST1F23210_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 23210 - Repayment of COVID-19 Benefit", {
+    : LineWorksheetPage(record, form, parent, "WST1F23210_tab1", "Field 23210 - Repayment of COVID-19 Benefit", {
           {Row::FromSlips, "fld_ws_23210_fromslip", "Amounts from tax slips, e.g. box 201 of T4A", "+"},
           {Row::Entry, "fld_ws_23210_other", "Other repayment amount", "+"},
           {Row::Total, "fld_ws_23210_total", "Total amount", "="},
@@ -101,7 +101,7 @@ WST1F23210_tab1::WST1F23210_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 // The total is the worksheet's sum, and the amount from slips comes from the
 // slips: neither is typed.
 WST1F24900_tab1::WST1F24900_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 24900 - Security Options Deduction Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F24900_tab1", "Field 24900 - Security Options Deduction Worksheet", {
           {Row::FromSlips, "fld_ws_249_from_slip", "Stock option and shares deduction from tax slip"},
           {Row::FromSlips, "fld_ws_249_from_T1212", "50% of line 4 of form T1212"},
           {Row::Note, nullptr, "Gifts of securities acquired under a security option plan"},
@@ -113,7 +113,7 @@ WST1F24900_tab1::WST1F24900_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F25100_tab1::WST1F25100_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 25100 - Limited Partnership Losses Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F25100_tab1", "Field 25100 - Limited Partnership Losses Worksheet", {
           {Row::Entry, "fld_ws_5353", "Loss carry forward from 1986/1987", "53530"},
           {Row::Entry, "fld_ws_6810_from251", "Cumulative investment income", "68100"},
           {Row::Note, nullptr, "Registered tax shelter's partnership losses of"},
@@ -126,7 +126,7 @@ WST1F25100_tab1::WST1F25100_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F25200_tab1::WST1F25200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 25200 - Non-Capital Loss Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F25200_tab1", "Field 25200 - Non-Capital Loss Worksheet", {
           {Row::Entry, "fld_ws_5492", "Farming/Fishing Loss"},
           {Row::Entry, "fld_ws_5496", "Prior year Restricted Farming Loss", "+"},
           {Row::Entry, "fld_ws_252_other", "Other", "+"},
@@ -136,7 +136,7 @@ WST1F25200_tab1::WST1F25200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F25600_tab1::WST1F25600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 25600 - Addtional Dedution Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F25600_tab1", "Field 25600 - Addtional Dedution Worksheet", {
           {Row::FromSlips, "fld_ws256_from_slipT4Ebox21", "Amount from box 21 of all T4E slips"},
           {Row::FromSlips, "fld_ws256_15percentUSSecurity", "15% (or 50%) of US social security", "+"},
           {Row::Entry, "fld_ws256_foreignpension", "Deductible part of foreign pension income", "+"},

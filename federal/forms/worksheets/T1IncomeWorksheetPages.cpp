@@ -3,7 +3,7 @@
 using Row = LineWorksheetPage::Row;
 
 WST1F10400_tab1::WST1F10400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 10400 - Other Employment Income Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F10400_tab1", "Field 10400 - Other Employment Income Worksheet", {
           {Row::FromSlips, "fld_ws_104_fromslip_wagelossrep", "Wage loss replacement"},
           {Row::FromSlips, "fld_ws_104_fromslip_other", "Amount from tax slips", "+"},
           {Row::FromSlips, "fld_ws_104_box30_t4", "Housing, board and lodging (box 30 of T4 slip)", "+"},
@@ -14,7 +14,7 @@ WST1F10400_tab1::WST1F10400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F11500_tab1::WST1F11500_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 11500 - Other Pension or Superannuation Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F11500_tab1", "Field 11500 - Other Pension or Superannuation Worksheet", {
           {Row::FromSlips, "fld_115_box16_t4a", "Pension or Superannuation (box 16 of T4A slip)"},
           {Row::FromSlips, "fld_ws_9907",
            "Annities (e.g. box 16 or 20 of T4RIF slip, box 24 of T4A slip, box 19 of T5 slip"},
@@ -32,7 +32,7 @@ WST1F11500_tab1::WST1F11500_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 // The RC62 amount is refilled from the slips at every calculation, so it is
 // shown, not typed.
 WST1F11700_tab1::WST1F11700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 11700 - UCCB Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F11700_tab1", "Field 11700 - UCCB Worksheet", {
           {Row::FromSlips, "fld_UCCB_FromRC62", "Amount from RC62 slip "},
           {Row::Entry, "fld_UCCB_Other", "Other amount", "+"},
           {Row::Total, "fld_ws_11700", "Total", "="},
@@ -41,7 +41,7 @@ WST1F11700_tab1::WST1F11700_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F12200_tab1::WST1F12200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 12200 - Partnership Income Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F12200_tab1", "Field 12200 - Partnership Income Worksheet", {
           {Row::Note, nullptr,
            "Enter the description and income/loss amount (limited or non-active partners only)"},
           {Row::ShownText, "fld_partnership_specify_1", "Partnership 1"},
@@ -64,7 +64,7 @@ WST1F12200_tab1::WST1F12200_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F12900_tab1::WST1F12900_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Line 12900 -  RRSP income worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F12900_tab1", "Line 12900 -  RRSP income worksheet", {
           {Row::FromSlips, "fld_ws_9908", "Annuity payments (box 16 on T4RSP slip)(9908)"},
           {Row::FromSlips, "fld_ws_129_otherslip", "Amounts from other tax slips (e.g. box 22, 26 of T4RSP slip)"},
           {Row::Entry, "fld_ws_5508", "Home buyer's participant (HBP) repayment amount (5508)"},
@@ -77,7 +77,7 @@ WST1F12900_tab1::WST1F12900_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F13000_tab1::WST1F13000_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 13000 - Other Income Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F13000_tab1", "Field 13000 - Other Income Worksheet", {
           {Row::FromSlips, "fld_ws_fromslip_130", "Other income from tax slips"},
           {Row::FromSlips, "fld_ws_130_T2205", "Other income from form T2205", "+"},
           {Row::Entry, "fld_ws_other_130", "Other income", "+"},
@@ -90,7 +90,7 @@ WST1F13000_tab1::WST1F13000_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F14400_tab1::WST1F14400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 14400 - Workers' Compensation Benefit Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F14400_tab1", "Field 14400 - Workers' Compensation Benefit Worksheet", {
           {Row::FromSlips, "fld_ws_144_slip", "Workers' compensation payments from T5007 slip"},
           {Row::Entry, "fld_ws_144_other", "Other workers' compensation payments", "+"},
           {Row::Total, "fld_ws_144_total", "", "="},
@@ -99,7 +99,7 @@ WST1F14400_tab1::WST1F14400_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F14500_tab1::WST1F14500_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 14500 - Social Assistance Payments Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F14500_tab1", "Field 14500 - Social Assistance Payments Worksheet", {
           {Row::FromSlips, "fld_ws_145_slip", "Social assistance payments from T5007 slip"},
           {Row::Entry, "fld_ws_145_other", "Other social assistance payments", "+"},
           {Row::Total, "fld_ws_145_total", "", "="},
@@ -108,7 +108,7 @@ WST1F14500_tab1::WST1F14500_tab1(CWSBaseData* record, CTaxData_Form* form, QWidg
 }
 
 WST1F15000_tab1::WST1F15000_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
-    : LineWorksheetPage(record, form, parent, "Field 52920/52930 Worksheet", {
+    : LineWorksheetPage(record, form, parent, "WST1F15000_tab1", "Field 52920/52930 Worksheet", {
           {Row::Note, nullptr, "Tax payer indicates entry/departure date on page 1 of T1, certain"},
           {Row::Note, nullptr, "pro-ration is determined by the following two supporting fields."},
           {Row::Note, nullptr, "Canadian sourced income before entry date (after departure date)"},

@@ -13,6 +13,7 @@
 #include "TaxForm_T1New_tab4.h"
 #include "WizardBase.h"
 #include "WorksheetPages.h"
+#include <QAction>
 #include <QRadioButton>
 #include <QtTest>
 #include <functional>
@@ -137,7 +138,8 @@ private slots:
         QString shownTitle;
         auto ws = openWorksheet(page, id, t, record(t), shownTitle);
         QVERIFY(ws);
-        QVERIFY(QString::fromLatin1(typeid(*ws).name()).contains(pageClass));
+        QCOMPARE(ws->objectName(), pageClass);
+        QVERIFY(QString::fromLatin1(typeid(*ws).name()).endsWith(pageClass));
         QCOMPARE(ws->getRecord(), record(t));
         QCOMPARE(ws->getForm(), static_cast<CTaxData_Form*>(&t));
         if (page)
@@ -243,7 +245,13 @@ private slots:
                 typeInto(b, typed);
                 return int(accept ? QDialog::Accepted : QDialog::Rejected);
             });
-            opener->ShowWorksheetEditDlg(id, 0);
+            // The line's worksheet button, as the user presses it.
+            auto* lineBox = opener->findChild<StringLineEdit*>(line);
+            QVERIFY(lineBox);
+            QCOMPARE(lineBox->worksheetId(), id);
+            auto* button = lineBox->findChild<QAction*>(QStringLiteral("openWorksheet"));
+            QVERIFY(button);
+            button->trigger();
             QCOMPARE(recalculations, accept ? 1 : 0);
             QCOMPARE(field->value(), accept ? expected : before);
         }
