@@ -223,23 +223,27 @@ void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager*
         return;
     using ProvSpouseExchange::PartnerCreditAmounts;
     const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-    s2->fld_1 = amounts.age;
+    // The spouse's return may hold anything: line 1 is an age amount at this
+    // province's figures, and no amount below 0 counts.
+    s2->fld_1 = std::clamp(amounts.age, 0.0, kCredits.ageMax);
     s2->fld_2 = amounts.pension;
     s2->fld_3 = amounts.disability;
     s2->fld_SpF58040 = amounts.basicPersonal;
     // Line 8 is the spouse's NL428 line 35: contributions, premiums, the
     // volunteer and child care amounts and adoption.
-    s2->fld_SpLine24 = amounts.line24 + partnerAmount(*partner, 5830) + partnerAmount(*partner, 58316)
-                       + partnerAmount(*partner, 58320);
+    const auto amount = [partner](int lineCode) { return atLeastZero(partnerAmount(*partner, lineCode)); };
+    s2->fld_SpLine24 = amounts.line24 + amount(5830) + amount(58316) + amount(58320);
     s2->fld_SpF58560 = amounts.tuition;
 }
 
 // The spouse's unused low-income reduction comes over unless this person
-// claims the reduction; an amount below 0 from the other return counts as none.
+// claims the reduction; an amount from the other return counts only between 0
+// and the most the reduction can be.
 void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
 {
     TaxData_NL_Tax* f = nl428();
     if (!f || !partner)
         return;
-    f->fld_6186 = f->fld_bClaimLowIncCredit.isChecked() ? 0.0 : atLeastZero(partnerAmount(*partner, 618609));
+    const double unused = std::clamp(partnerAmount(*partner, 618609), 0.0, kLowIncomeMax);
+    f->fld_6186 = f->fld_bClaimLowIncCredit.isChecked() ? 0.0 : unused;
 }

@@ -359,6 +359,15 @@ void TestNLManager::scheduleTwoTakesThePartnersAmounts()
     QCOMPARE_MONEY(s2->fld_SpLine24, 8292.75);
     QCOMPARE_MONEY(s2->fld_2, 800.0);
 
+    // What the spouse's return answers is not trusted: an age amount above
+    // 6,905 counts as 6,905, a line-8 amount below 0 as none (the search and
+    // rescue amount of -3,000 adds nothing: 8,292.75 - 3,000 = 5,292.75).
+    other.nl428().fld_age_amount = 50000.0;
+    other.nl428().fld_58316 = -3000.0;
+    own.manager.ExchangeCoupledInfoForProvTax_MainlyS2(&other.manager);
+    QCOMPARE_MONEY(s2->fld_1, 6905.0);
+    QCOMPARE_MONEY(s2->fld_SpLine24, 5292.75);
+
     CProvincialTaxManager elsewhere(PROV_AB);
     own.manager.ExchangeCoupledInfoForProvTax_MainlyS2(&elsewhere);
     QCOMPARE(s2->fld_SpF58040.value(), 0.0);
@@ -368,7 +377,7 @@ void TestNLManager::scheduleTwoTakesThePartnersAmounts()
 
 // The one who claims the reduction takes nothing over; the other takes the
 // claimant's line 108. Both claiming: neither takes anything. An amount below
-// 0 from the other return counts as none.
+// 0 from the other return counts as none, one above 1,518 as 1,518.
 void TestNLManager::unusedReductionGoesToTheSpouseWhoDoesNotClaim()
 {
     NLReturn a;
@@ -391,6 +400,10 @@ void TestNLManager::unusedReductionGoesToTheSpouseWhoDoesNotClaim()
     a.nl428().fld_temp85 = -50.0;
     b.manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&a.manager);
     QCOMPARE(b.nl428().fld_6186.value(), 0.0);
+    // Nor more than the whole reduction of a couple, 974 + 544 = 1,518.
+    a.nl428().fld_temp85 = 5000.0;
+    b.manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&a.manager);
+    QCOMPARE_MONEY(b.nl428().fld_6186, 1518.0);
     b.manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(nullptr);
 }
 
