@@ -1,7 +1,7 @@
 #include "CalcFixture.h"
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
-#include "t2125/TaxData_T2125_New.h"
+#include "T2125Scenario.h"
 #include <QTemporaryDir>
 
 using namespace CalcTest;
@@ -10,24 +10,6 @@ namespace {
 TaxData_T2125_New* addStatement(IndividualTaxData& person, int type)
 {
     return dynamic_cast<TaxData_T2125_New*>(person.GetFormData(ENUMTYPE_FORM(type), 0, true));
-}
-
-// The business statement of the acceptance scenario (worked in the form's own
-// suite): gross 48,000, expenses 5,500 with 2,000 of vehicle and 2,000 of CCA,
-// net 42,500.
-void fillScenario(TaxData_T2125_New& f)
-{
-    f.fld_IsBusiOrProf = 0;
-    f.m_wsBusiness.fld_ws_a = 50000.0;
-    f.fld_busi_gst = 2000.0;
-    f.fld_exp_8521 = 1000.0;
-    f.fld_exp_8810 = 500.0;
-    f.m_vehicles[0].businessKm = 10000.0;
-    f.m_vehicles[0].totalKm = 20000.0;
-    f.m_vehicles[0].fuel = 3000.0;
-    f.m_vehicles[0].insurance = 1000.0;
-    f.m_areaA[0].classNumber = 8.0;
-    f.m_areaA[0].uccStart = 10000.0;
 }
 } // namespace
 
@@ -54,7 +36,7 @@ private slots:
         IndividualTaxData& me = *family->primary();
         TaxData_T2125_New* business = addStatement(me, FORM_T2125);
         QVERIFY(business);
-        fillScenario(*business);
+        fillT2125Scenario(*business);
         business->m_wsBusiness.fld_ws_5345 = 700.0;
         business->m_wsBusiness.fld_ws_6765 = 300.0;
         family->Calculate(FROM_NONE, nullptr);
@@ -113,7 +95,7 @@ private slots:
         IndividualTaxData& me = *family->primary();
         IndividualTaxData& partner = *family->spouse();
         TaxData_T2125_New* mine = addStatement(me, FORM_T2125);
-        fillScenario(*mine);
+        fillT2125Scenario(*mine);
         mine->fld_percentowner = 50.0;
         family->ShareTaxFormWithSpouse(mine);
         QVERIFY(me.GetSharedFormID(mine) > 0);
