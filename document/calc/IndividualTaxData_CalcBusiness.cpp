@@ -22,7 +22,7 @@ void IndividualTaxData::calcBusinessStatements(TaxData_T1New& t1)
             s->fld_name = fullName;
             s->fld_SIN = calcWorking.sin;
             s->m_postcode = t1.fld_PostCode.str();
-            CalcTrace::note("T2125.Calculate01");
+            CalcTrace::note(s->isCommission() ? "T2125.Calculate01 commission" : "T2125.Calculate01");
             s->Calculate01();
             const double net = s->netIncomeForReturn();
             const DataWST2125Busi* worksheet = &s->m_wsBusiness;

@@ -1,26 +1,6 @@
 #include "MoneyCompare.h"
-#include "t2125/TaxData_T2125_New.h"
+#include "T2125Scenario.h"
 #include <QtTest>
-
-namespace {
-// The business statement of the acceptance scenario: worksheet total 50,000,
-// 3B 2,000, advertising 1,000, office 500, one vehicle (10,000 of 20,000 km,
-// fuel 3,000, insurance 1,000) and a class 8 row with UCC 10,000.
-void fillScenario(TaxData_T2125_New& f)
-{
-    f.fld_IsBusiOrProf = 0;
-    f.m_wsBusiness.fld_ws_a = 50000.0;
-    f.fld_busi_gst = 2000.0;
-    f.fld_exp_8521 = 1000.0;
-    f.fld_exp_8810 = 500.0;
-    f.m_vehicles[0].businessKm = 10000.0;
-    f.m_vehicles[0].totalKm = 20000.0;
-    f.m_vehicles[0].fuel = 3000.0;
-    f.m_vehicles[0].insurance = 1000.0;
-    f.m_areaA[0].classNumber = 8.0;
-    f.m_areaA[0].uccStart = 10000.0;
-}
-} // namespace
 
 // The T2125 calculation worked by hand from the 2024 form and limits.
 class TestT2125Calc : public QObject
@@ -50,7 +30,7 @@ private slots:
 void TestT2125Calc::acceptanceScenario()
 {
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
-    fillScenario(f);
+    fillT2125Scenario(f);
     f.Calculate01();
     // 3A 50,000 - 3B 2,000 = 3C 48,000 = 8000 = 8299 = 8519 = 4A.
     QCOMPARE_MONEY(f.fld_busi_sales, 50000.0);
@@ -151,7 +131,7 @@ void TestT2125Calc::interestChart()
 void TestT2125Calc::businessKilometresAboveTotal()
 {
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
-    fillScenario(f);
+    fillT2125Scenario(f);
     f.m_vehicles[0].businessKm = 25000.0;
     f.Calculate01();
     QCOMPARE_MONEY(f.m_vehicles[0].businessPart, 4000.0);
@@ -219,7 +199,7 @@ void TestT2125Calc::ccaRow()
 void TestT2125Calc::recaptureIsOtherIncome()
 {
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
-    fillScenario(f);
+    fillT2125Scenario(f);
     f.m_areaA[0].uccStart = 1000.0;
     f.m_areaA[0].dispositions = 3000.0;
     f.Calculate01();
@@ -268,7 +248,7 @@ void TestT2125Calc::personalPartOfCca()
 void TestT2125Calc::journalismCreditInTotal()
 {
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
-    fillScenario(f);
+    fillT2125Scenario(f);
     f.fld_JnlLabTC = 300.0;
     f.fld_9974 = 200.0;
     f.Calculate01();
@@ -306,7 +286,7 @@ void TestT2125Calc::shareEnteredByHand()
 void TestT2125Calc::businessUseOfHome()
 {
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
-    fillScenario(f);
+    fillT2125Scenario(f);
     f.fld_percentowner = 50.0;
     f.fld_usehome_1 = 1200.0;
     f.fld_usehome_2 = 800.0;
@@ -394,7 +374,7 @@ void TestT2125Calc::identificationLines()
 void TestT2125Calc::t1139()
 {
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
-    fillScenario(f);
+    fillT2125Scenario(f);
     f.fld_bT1139 = 1;
     f.fld_AddBusiIncome = 3000.0;
     f.fld_4_e = 1000.0;
