@@ -3,7 +3,11 @@
 #include "CalcFixture.h"
 #include "FormFieldAccess.h"
 #include "HostedPages.h"
+#include "MedExpInterview.h"
+#include "StyledDateEdit.h"
+#include "interview/CWizData_Dependant.h"
 #include "interview/TaxData_LastYearAmounts.h"
+#include "schedules/TaxData_Sch5.h"
 #include "interview/TaxData_RRSPContrib.h"
 #include "interview/TaxData_Wizard_General.h"
 #include "notes/TaxData_TaxNote.h"
@@ -45,6 +49,15 @@ std::unique_ptr<CFamilyTaxData> reopened(CFamilyTaxData& family)
     return again;
 }
 
+// Types a text into a text box and leaves it, as the user does.
+void typeText(HostedPages& host, const char* name, const QString& text)
+{
+    auto* box = host.widget<StringLineEdit>(name);
+    box->setText(text);
+    box->setModified(true);
+    emit box->editingFinished();
+}
+
 } // namespace
 
 class TestInterviewPages : public QObject
@@ -58,7 +71,7 @@ private slots:
         QList<int> types;
         for (STRUCT_WIZDATA_ITEM_2004* item : family->primary()->wizards)
             types << item->type;
-        for (int type : {TAXWIZARD_GENERAL, TAXWIZARD_LASTYEAR, TAXWIZARD_RRSP})
+        for (int type : {TAXWIZARD_GENERAL, TAXWIZARD_LASTYEAR, TAXWIZARD_DEPENDANT, TAXWIZARD_MEDEXP, TAXWIZARD_RRSP})
             QVERIFY2(types.count(type) == 1, qPrintable(QString::number(type)));
     }
 
@@ -161,6 +174,93 @@ private slots:
         QCOMPARE(FormFieldAccess::number(sch7, "fld_1"), 300.0);
         QCOMPARE(FormFieldAccess::number(sch7, "fld_10"), 20000.0);
         QCOMPARE(t1->fld_RRSP_Unused_LYA.value(), 300.0);
+    }
+
+    // Dependants typed in the interview reach the family's list in their
+    // places, Schedule 5 and the medical interview's rows.
+    void dependantsReachTheListSchedule5AndMedicalRows()
+    {
+        auto family = openedReturn();
+        auto* deps = interview<CWizData_Dependant>(*family, TAXWIZARD_DEPENDANT);
+        QVERIFY(deps);
+        {
+            HostedPages host(*family, *deps);
+            typeText(host, "fld_firstname2", "Lea");
+            typeText(host, "fld_lastname2", "Quill");
+            host.widget<StyledDateEdit>("fld_dob2")->setDate(QDate(2015, 3, 1));
+            host.type("fld_netinc2", "-300");
+            QCOMPARE(host.box("fld_netinc2")->text(), QStringLiteral("0.00"));
+        }
+        const _OneDependantInfoStru* lea = family->dependants.dependant(2);
+        QCOMPARE(QString(lea->firstName), QStringLiteral("Lea"));
+        QCOMPARE(lea->birthDate, QDate(2015, 3, 1));
+        QCOMPARE(lea->netIncome, 0.0);
+        QVERIFY(!family->dependants.dependant(1)->isInUse());
+
+        auto* sch5 = dynamic_cast<TaxData_Sch5*>(family->primary()->GetFormData(FORM_SCH5, 0, true));
+        QVERIFY(sch5);
+        sch5->fld_idxDep = 2;
+        family->Calculate(FROM_FORM, sch5);
+        QCOMPARE(QString(sch5->fld_eqspouse_first_name.str()), QStringLiteral("Lea"));
+
+        auto* medical = interview<CWizData_MedExp>(*family, TAXWIZARD_MEDEXP);
+        QVERIFY(medical);
+        QCOMPARE(QString(medical->identity(2)->firstName.str()), QStringLiteral("Lea"));
+        QCOMPARE(medical->identity(2)->birthDate.date(), QDate(2015, 3, 1));
+        QCOMPARE(QString(medical->identity(1)->firstName.str()), QString());
+        QCOMPARE(QString(medical->identity(CWizData_MedExp::kTaxpayerId)->firstName.str()), QStringLiteral("Mira"));
+    }
+
+    // One family list: dependants typed in the spouse's interview show in the
+    // taxpayer's after the next calculation.
+    void spouseDependantsShowInBothInterviews()
+    {
+        auto family = newFamily(true);
+        family->Calculate(FROM_FORM, nullptr);
+        family->setCurIndv(CFamilyTaxData::kSpouse);
+        auto* spouseDeps = dynamic_cast<CWizData_Dependant*>(family->spouse()->GetWizData(TAXWIZARD_DEPENDANT, false));
+        QVERIFY(spouseDeps);
+        {
+            HostedPages host(*family, *spouseDeps);
+            typeText(host, "fld_firstname1", "Noor");
+        }
+        auto* mine = interview<CWizData_Dependant>(*family, TAXWIZARD_DEPENDANT);
+        QCOMPARE(QString(mine->entry(1).firstName.str()), QStringLiteral("Noor"));
+    }
+
+    // Expenses typed in the medical worksheets reach the T1's line 33099:
+    // the taxpayer's 1,000 and the child's 450 = 1,450. The expenses of a
+    // spouse who cannot be claimed are shown as 0 and count for nothing, but
+    // stay stored: claimed again, 1,450 + 700 = 2,150.
+    void medicalExpensesReachTheT1AndSpouseExpensesAreKept()
+    {
+        auto family = openedReturn();
+        _OneDependantInfoStru* child = family->dependants.dependant(1);
+        child->setFirstName("Lea");
+        child->birthDate = QDate(2015, 3, 1);
+        TaxData_T1New* t1 = t1Of(*family);
+        t1->m_medExpInfo.fld_medexp_other_spouse = 700.0;
+        family->Calculate(FROM_FORM, nullptr);
+
+        auto* medical = interview<CWizData_MedExp>(*family, TAXWIZARD_MEDEXP);
+        QCOMPARE(medical->person(CWizData_MedExp::kSpouseId)->fld_total.value(), 0.0);
+        HostedPages host(*family, *medical);
+        QCOMPARE(host.widget<StringLineEdit>("fld_fn_me")->text(), QStringLiteral("Mira"));
+        QCOMPARE(host.widget<StringLineEdit>("fld_fn_1")->text(), QStringLiteral("Lea"));
+        medical->person(CWizData_MedExp::kTaxpayerId)->fld_other = 1000.0;
+        medical->person(1)->fld_other = 450.0;
+        family->Calculate(FROM_FORM, medical);
+        for (auto& p : host.pages)
+            p->GetDataFromDoc();
+        QCOMPARE(host.box("fld_medexp_me")->text(), QStringLiteral("1,000.00"));
+        QCOMPARE(t1->m_medExpInfo.fld_medexp_other, 1000.0);
+        QCOMPARE(t1->m_medExpInfo.fld_medexp_other_spouse, 700.0);
+        QCOMPARE_MONEY(t1->fld_33099.value(), 1450.0);
+
+        t1->fld_nMaritalStatus = int(MARITAL_MARRIED);
+        family->Calculate(FROM_FORM, t1);
+        QCOMPARE(medical->person(CWizData_MedExp::kSpouseId)->fld_total.value(), 700.0);
+        QCOMPARE_MONEY(t1->fld_33099.value(), 2150.0);
     }
 
     // 100 + 250.50 - 50 = 300.50, kept with the return.

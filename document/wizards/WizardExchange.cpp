@@ -4,6 +4,7 @@
 #include "Dependants.h"
 #include "FormFieldAccess.h"
 #include "IndividualTaxData.h"
+#include "MedExpInterview.h"
 #include "TaxData_T1New.h"
 #include <cmath>
 
@@ -126,6 +127,10 @@ void IndividualTaxData::ReadDataFromWizards(int type)
         }
         break;
     }
+    case TAXWIZARD_MEDEXP:
+        if (auto* medical = dynamic_cast<CWizData_MedExp*>(wizard); medical && t && dependants)
+            medical->writeTo(*t);
+        break;
     case TAXWIZARD_RRSP: {
         CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false);
         const bool nothingToCarry = !nonZero(number(wizard, "fld_245"))
@@ -162,6 +167,10 @@ void IndividualTaxData::WriteDataToWizards(bool)
             setNumber(wizard, entry("fld_iProv", k), int(d->province));
         }
     }
+
+    auto* medical = dynamic_cast<CWizData_MedExp*>(GetWizData(TAXWIZARD_MEDEXP, false));
+    if (medical && t && dependants)
+        medical->readFrom(*t);
 
     // Every loaded plug-in refreshes its own interview.
     provMgr.WriteDataToWizards();

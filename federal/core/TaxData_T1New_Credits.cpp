@@ -86,11 +86,12 @@ double TaxData_T1New::GetMedExpForLine330(double attendantCap, double attendantC
         return uncapped ? amount : std::min(amount, cap);
     };
 
-    double total = attendant(m.fld_medexp_attcare, ownAttendantCap)
-        + attendant(m.fld_medexp_attcare_spouse, attendantCap);
-    total += std::min(m.fld_medexp_van, vanCap) + std::min(m.fld_medexp_van_spouse, vanCap);
-    total += std::min(m.fld_medexp_move, movingCap) + std::min(m.fld_medexp_move_spouse, movingCap);
-    total += m.fld_medexp_other + fld_ws_medexp_fromslip + m.fld_medexp_other_spouse;
+    double total = attendant(m.fld_medexp_attcare, ownAttendantCap) + std::min(m.fld_medexp_van, vanCap)
+        + std::min(m.fld_medexp_move, movingCap) + m.fld_medexp_other + fld_ws_medexp_fromslip;
+    // A spouse who cannot be claimed keeps the stored expenses, which count for nothing.
+    if (CanClaimSpouse())
+        total += attendant(m.fld_medexp_attcare_spouse, attendantCap) + std::min(m.fld_medexp_van_spouse, vanCap)
+            + std::min(m.fld_medexp_move_spouse, movingCap) + m.fld_medexp_other_spouse;
 
     const DependantInfoStruct* deps = GetDepInfo();
     if (!deps)

@@ -1,4 +1,6 @@
 #include "Interviews.h"
+#include "CWizData_Dependant.h"
+#include "MedExpInterview.h"
 #include "TaxData_LastYearAmounts.h"
 #include "TaxData_RRSPContrib.h"
 #include "TaxData_Wizard_General.h"
@@ -12,6 +14,10 @@ CTaxData_Form* create(ENUMTYPE_TAXWIZARD type)
         return new TaxData_Wizard_General;
     case TAXWIZARD_LASTYEAR:
         return new TaxData_LastYearAmounts;
+    case TAXWIZARD_DEPENDANT:
+        return new CWizData_Dependant;
+    case TAXWIZARD_MEDEXP:
+        return new CWizData_MedExp;
     case TAXWIZARD_RRSP:
         return new TaxData_RRSPContrib;
     default:

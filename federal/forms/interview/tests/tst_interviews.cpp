@@ -1,8 +1,12 @@
+#include "MedExpInterview.h"
 #include "PageChecks.h"
+#include "interview/CWizData_Dependant.h"
 #include "interview/Interviews.h"
 #include "interview/TaxData_LastYearAmounts.h"
 #include "interview/TaxData_RRSPContrib.h"
 #include "interview/TaxData_Wizard_General.h"
+#include "PpgWizardPage.h"
+#include <QComboBox>
 #include <QtTest>
 #include <memory>
 
@@ -34,6 +38,9 @@ private slots:
                                  << "TaxForm_Wizard_General_tab1";
         QTest::newRow("last-year amounts") << int(TAXWIZARD_LASTYEAR) << "TaxData_LastYearAmounts"
                                            << "TaxForm_LastYearAmounts_tab1";
+        QTest::newRow("dependants") << int(TAXWIZARD_DEPENDANT) << "CWizData_Dependant"
+                                    << "TaxForm_Wizard_Dependant_tab1";
+        QTest::newRow("medical expenses") << int(TAXWIZARD_MEDEXP) << "CWizData_MedExp" << "TaxForm_MedExpense_tab1";
         QTest::newRow("RRSP") << int(TAXWIZARD_RRSP) << "TaxData_RRSPContrib" << "TaxForm_RRSPContrib_tab1";
     }
     void createdByType()
@@ -47,7 +54,11 @@ private slots:
         Pages pages = pagesOf(*data);
         QTEST(classNames(pages).join(','), "pageClass");
         QCOMPARE(pages.front()->size(), QSize(735, 630));
-        QCOMPARE(unbound(*pages.front(), *data), QStringList());
+        // The medical totals show worksheets, not fields of the interview
+        // (medicalWorksheetIds checks them).
+        QStringList loose = unbound(*pages.front(), *data);
+        loose = loose.filter(QRegularExpression("^(?!fld_medexp_)"));
+        QCOMPARE(loose, QStringList());
     }
 
     void otherTypesGiveNone()
@@ -170,6 +181,109 @@ private slots:
         QCOMPARE(typeInto(pages, "fld_NetCapitalLoss", "-250"), &a.fld_NetCapitalLoss);
         a.Calculate02();
         QCOMPARE(a.fld_NetCapitalLoss.value(), -250.0);
+    }
+    void dependantsFloorNegativeIncome()
+    {
+        CWizData_Dependant d;
+        QCOMPARE(d.fields().size(), size_t(12 * 9));
+        QVERIFY(d.findField("fld_firstname1") == &d.entry(1).firstName);
+        QVERIFY(d.findField("fld_iProv12") == &d.entry(12).province);
+        d.entry(3).netIncome = -250.0;
+        d.entry(4).netIncome = 1250.5;
+        QCOMPARE(d.Calculate02(), 0L);
+        QCOMPARE(d.entry(3).netIncome.value(), 0.0);
+        QCOMPARE(d.entry(4).netIncome.value(), 1250.5);
+    }
+
+    void dependantsPageBindsEveryBox()
+    {
+        CWizData_Dependant d;
+        Pages pages = pagesOf(d);
+        QCOMPARE(unbound(*pages.front(), d), QStringList());
+        QCOMPARE(unboundTexts(*pages.front(), d), QStringList());
+        for (int n = 1; n <= CWizData_Dependant::kEntries; ++n) {
+            const QString k = QString::number(n);
+            for (const QString& stem : {"fld_iProv", "fld_relation", "fld_Infirm"}) {
+                auto* combo = pages.front()->findChild<QComboBox*>(stem + k);
+                QVERIFY2(combo && pages.front()->m_mapComboBoxToField.value(combo) == d.findField(stem + k),
+                         qPrintable(stem + k));
+                QVERIFY(combo->count() > 1);
+            }
+        }
+        QCOMPARE(typeInto(pages, "fld_netinc5", "800"), &d.entry(5).netIncome);
+    }
+
+    // Each person's total is the sum of the worksheet's parts; the interview's
+    // line-330 total adds the taxpayer's and the spouse's only:
+    // (1,000 + 200 + 300) + (2,000 + 500) = 4,000.
+    void medicalTotals()
+    {
+        CWizData_MedExp m;
+        QCOMPARE(m.GetTotalMedExpForLine330(), 0.0);
+        DataWorksheetMedExp& me = *m.person(CWizData_MedExp::kTaxpayerId);
+        me.fld_attcare = 1000.0;
+        me.fld_van = 200.0;
+        me.fld_other = 300.0;
+        me.fld_total = 99.0;
+        DataWorksheetMedExp& spouse = *m.person(CWizData_MedExp::kSpouseId);
+        spouse.fld_move = 2000.0;
+        spouse.fld_other_fromslip = 500.0;
+        m.person(1)->fld_other = 700.0;
+        QCOMPARE(m.GetTotalMedExpForLine330(), 4000.0);
+        QCOMPARE(me.fld_total.value(), 1500.0);
+        QCOMPARE(m.person(1)->fld_total.value(), 700.0);
+        QCOMPARE(m.identity(1)->relation.value(), -1);
+    }
+
+    void medicalWorksheetIds_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("taxpayer") << 100 << "fld_medexp_me";
+        QTest::newRow("spouse") << 101 << "fld_medexp_spouse";
+        QTest::newRow("dependant 1") << 1 << "fld_medexp_1";
+        QTest::newRow("dependant 12") << 12 << "fld_medexp_12";
+        QTest::newRow("0") << 0 << QString();
+        QTest::newRow("13") << 13 << QString();
+        QTest::newRow("99") << 99 << QString();
+        QTest::newRow("102") << 102 << QString();
+    }
+    void medicalWorksheetIds()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, box);
+        CWizData_MedExp m;
+        Pages pages = pagesOf(m);
+        QString title;
+        std::unique_ptr<PpgWizardPage> sheet(pages.front()->getWorksheetEditDlg(id, 0, title));
+        QCOMPARE(title, QStringLiteral("Medical Expense Details"));
+        if (box.isEmpty()) {
+            QVERIFY(!sheet);
+            return;
+        }
+        QVERIFY(sheet);
+        QCOMPARE(sheet->getRecord(), static_cast<CWSBaseData*>(m.person(id)));
+        QCOMPARE(pages.front()->findChild<DoubleLineEdit*>(box)->worksheetId(), id);
+        QCOMPARE(pages.front()->m_mapFloatShowToField.value(pages.front()->findChild<DoubleLineEdit*>(box)),
+                 &m.person(id)->fld_total);
+    }
+
+    // A typed total would be replaced by the sum of its parts: the totals only
+    // show their worksheet, which is where the amounts are typed.
+    void medicalTotalsCannotBeTyped()
+    {
+        CWizData_MedExp m;
+        m.person(CWizData_MedExp::kTaxpayerId)->fld_other = 125.0;
+        m.Calculate02();
+        Pages pages = pagesOf(m);
+        QVERIFY(editableBoxes(pages).empty());
+        QCOMPARE(amountBox(pages, "fld_medexp_me")->text(), QStringLiteral("125.00"));
+        QCOMPARE(unboundTexts(*pages.front(), m), QStringList());
+        QCOMPARE(click(pages, "fld_disabled_nodisablityclaim_me"), &m.fld_disabled_nodisablityclaim_me);
+        for (const char* shown : {"fld_fn_me", "fld_ln_spouse", "fld_relation_3"})
+            QVERIFY2(!pages.front()->findChild<QWidget*>(shown)->isEnabled(), shown);
+        auto* relation = pages.front()->findChild<QComboBox*>("fld_relation_3");
+        QCOMPARE(pages.front()->m_mapComboBoxToField.value(relation), &m.identity(3)->relation);
     }
 };
 

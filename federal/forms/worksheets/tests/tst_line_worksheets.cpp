@@ -347,6 +347,7 @@ private slots:
         deps.dependant(2)->netIncome = 20000;
         t.SetDepInfo(&deps);
         t.fld_ws_medexp_fromslip = 300;
+        t.fld_nMaritalStatus = 0;  // married: the spouse's expenses count
 
         CWizData_MedExp interview;
         interview.readFrom(t);
