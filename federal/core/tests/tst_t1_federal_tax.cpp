@@ -236,6 +236,7 @@ private slots:
         deps.dependant(2)->relationship = 3;
         deps.dependant(2)->netIncome = 20000;
         t.SetDepInfo(&deps);
+        t.fld_nMaritalStatus = 0;  // married: the spouse's expenses count
         _MedExpInfoStruct& m = t.m_medExpInfo;
         m.fld_nDepNum = 2;
         m.fld_medexp_attcare = 25000;      // capped at 10000
