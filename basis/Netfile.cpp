@@ -4,9 +4,9 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
-void NetfileGenObjParamStru::add(int code, const CString& text)
+void NetfileGenObjParamStru::add(int code, const CString& text, int kind, double value)
 {
-    entries.push_back({code, text});
+    entries.push_back({code, text, kind, value});
     if (xmlMode) {
         QString line;
         QXmlStreamWriter w(&line);
@@ -43,10 +43,10 @@ void writeDollars(int code, double v, bool zeroThenOne, NetfileGenObjParamStru& 
         return;
     if (std::llround(RoundToCents(v)) == 0) {
         if (zeroThenOne && v > 0)
-            block.add(code, QStringLiteral("1"));
+            block.add(code, QStringLiteral("1"), NetfileGenObjParamStru::Dollars, 1.0);
         return;
     }
-    block.add(code, wholeDollars(v));
+    block.add(code, wholeDollars(v), NetfileGenObjParamStru::Dollars, double(std::llround(RoundToCents(v))));
 }
 }
 
@@ -74,7 +74,8 @@ void NETFILE_DOLLARCENT_VALUE_Func(int code, double value, NetfileGenObjParamStr
 {
     if (IsZeroAmount(value))
         return;
-    block.add(code, QString::number(RoundToCents(value), 'f', 2));
+    block.add(code, QString::number(RoundToCents(value), 'f', 2), NetfileGenObjParamStru::DollarsAndCents,
+              RoundToCents(value));
 }
 
 void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenObjParamStru& block)
@@ -82,8 +83,10 @@ void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenObjParamStru& 
     if (IsZeroAmount(value))
         return;
     const bool whole = std::fabs(value - std::round(value)) < 1e-9;
-    block.add(code, whole ? QString::number(static_cast<qint64>(std::llround(value)))
-                          : QString::number(RoundToCents(value), 'f', 2));
+    block.add(code,
+              whole ? QString::number(static_cast<qint64>(std::llround(value)))
+                    : QString::number(RoundToCents(value), 'f', 2),
+              NetfileGenObjParamStru::Numeric, value);
 }
 
 void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, NetfileGenObjParamStru& block)
@@ -92,4 +95,41 @@ void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, Netfile
     if (t.isEmpty())
         return;
     block.add(code, width > 0 ? t.left(width) : t);
+}
+
+QByteArray renderFreeData(const NetfileGenObjParamStru& block)
+{
+    std::map<int, const NetfileGenObjParamStru::Entry*> byCode;
+    for (const NetfileGenObjParamStru::Entry& e : block.entries)
+        byCode[e.code] = &e;
+    QByteArray out;
+    bool first = true;
+    for (const auto& [code, e] : byCode) {
+        if (!first)
+            out += '-';
+        first = false;
+        QByteArray text = QByteArray::number(code);
+        switch (e->kind) {
+        case NetfileGenObjParamStru::Dollars:
+        case NetfileGenObjParamStru::DollarsAndCents: {
+            const bool cents = e->kind == NetfileGenObjParamStru::DollarsAndCents;
+            const double a = std::fabs(e->value);
+            const qint64 n = cents ? std::llround(RoundToCents(a) * 100.0) : qint64(std::trunc(a));
+            if (e->value < 0)
+                text += '&';
+            text += QByteArray::number(n);
+            break;
+        }
+        case NetfileGenObjParamStru::Numeric:
+            text += QByteArray::number(qint64(std::trunc(e->value)));
+            break;
+        case NetfileGenObjParamStru::Text:
+            text += e->text.toUtf8();
+            break;
+        default:
+            text.clear();
+        }
+        out += text;
+    }
+    return out;
 }

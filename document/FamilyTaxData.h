@@ -143,6 +143,8 @@ public:
                            CString& personName, bool forSpouse, bool withCouple);
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, bool forSpouse);
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // The current person's T1 return document for the EFILE request.
+    void CreateElectronicFile(CString& xml, unsigned char flags);
     // Whether the family may qualify for the Canada workers benefit without Schedule 6.
     bool MaySchedule6Needed() const;
 

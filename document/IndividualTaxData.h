@@ -122,6 +122,11 @@ public:
     // The return's filing lines: the T1's, then each other form's in the
     // person's order (flags bit 0: an electronic filing).
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);
+    // ---- electronic filing output (filing/) ----
+    // Appends the person's T1 return document for the EFILE request (flags bit 0: EFILE).
+    void CreateElectronicFile(CString& xml, unsigned char flags);
+    // The forms' filing fields, then the return-level codes.
+    void WriteNetfileFreeFormatData(unsigned char flags, NetfileGenObjParamStru& block);
     // Whether the person's incomes may qualify for the Canada workers benefit.
     bool MaySchedule6Needed() const;
     // Whether the return must hold a form of the type (asked before removing one).

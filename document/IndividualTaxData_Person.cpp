@@ -1,5 +1,6 @@
 #include "IndividualTaxData.h"
 #include "DocTypes.h"
+#include "FormCatalog.h"
 #include "DateUtil.h"
 #include "Money.h"
 #include "Netfile.h"
@@ -7,6 +8,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "auxforms/AuxFilingForms.h"
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -355,11 +357,17 @@ CString returnStatusText(double total, double net, double taxable, bool due, dou
 
 void IndividualTaxData::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
+    // Statements are filed as records of their own; these types file nothing here.
+    static constexpr int kNotWrittenHere[] = {109, 19, 22, 33};
     if (TaxData_T1New* t = t1())
         t->WriteNetfile(flags, block);
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->data && item->type != FORM_T1)
-            item->data->WriteNetfile(flags, block);
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
+        if (!item->data || item->type == FORM_T1 || FormCatalog::isSFDForm(item->type)
+            || std::find(std::begin(kNotWrittenHere), std::end(kNotWrittenHere), item->type)
+                   != std::end(kNotWrittenHere))
+            continue;
+        item->data->WriteNetfile(flags, block);
+    }
 }
 
 bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n)
