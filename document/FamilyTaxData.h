@@ -130,6 +130,8 @@ public:
     CString GetFamilyReturnStatusString() const;
     void getReport(int ignored, QString& out) const;
     int fillComboBox(QComboBox* box, bool spouseCurrent);
+    // The person's name as the person selector shows it.
+    QString personLabel(bool spouse) const;
     void GetAvailableTaxForms(const std::list<unsigned>& provinces, std::list<unsigned>& out) const;
     void GetActiveProvinces(std::list<unsigned>& out) const;
 

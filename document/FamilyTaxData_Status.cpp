@@ -118,18 +118,21 @@ void CFamilyTaxData::getReport(int, QString& out) const
     }
 }
 
+QString CFamilyTaxData::personLabel(bool spouseSide) const
+{
+    CString name;
+    (spouseSide ? spouse() : primary())->getFedStringClaimed(17, name);
+    if (!name.trimmed().isEmpty())
+        return name;
+    return spouseSide ? QStringLiteral("(spouse/common-law)") : QStringLiteral("(self)");
+}
+
 int CFamilyTaxData::fillComboBox(QComboBox* box, bool spouseIsCurrent)
 {
     box->clear();
-    CString name;
-    primary()->getFedStringClaimed(17, name);
-    box->addItem(QIcon(), name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kPrimary);
-    if (IsCoupledReturn()) {
-        CString spouseName;
-        spouse()->getFedStringClaimed(17, spouseName);
-        box->addItem(QIcon(), spouseName.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)")
-                                                             : QString(spouseName), kSpouse);
-    }
+    box->addItem(QIcon(), personLabel(false), kPrimary);
+    if (IsCoupledReturn())
+        box->addItem(QIcon(), personLabel(true), kSpouse);
     if (spouseIsCurrent && box->count() > 1) {
         curIndv = kSpouse;
         box->setCurrentIndex(1);

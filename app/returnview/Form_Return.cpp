@@ -290,6 +290,9 @@ void Form_Return::onSignalCalc(CTaxData_Form* object, CField*)
     const int after = m_family->GetCountOfForm(FORM_NONE);
     refreshCurTabDataFromDoc();
     syncFolderView(result != 0 || before != after, false);
+    // A name typed on the identification page shows in the person selector.
+    for (int i = 0; i < m_combo->count(); ++i)
+        m_combo->setItemText(i, m_family->personLabel(m_combo->itemData(i).toInt() == CFamilyTaxData::kSpouse));
     QString status;
     refreshReturnStatus(status);
 }

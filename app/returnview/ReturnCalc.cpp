@@ -1,13 +1,25 @@
 #include "ReturnCalc.h"
+#include "AppServices.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "TaxData_T1New.h"
 #include "validation/ValidationRecord.h"
 #include <utility>
 
 namespace ReturnCalc {
 
+void maskAccessCodes(const CFamilyTaxData& family)
+{
+    for (IndividualTaxData* person : {family.primary(), family.spouse()})
+        if (const TaxData_T1New* t1 = person ? person->t1() : nullptr)
+            AppServices::addLogSecret(t1->fld_nac.str());
+}
+
 int calculate(CFamilyTaxData& family, int kind, CTaxData_Form* changed)
 {
+    // Opening a return and every edit (the code is stored before) come here,
+    // before anything is filed or logged.
+    maskAccessCodes(family);
     return family.Calculate(ENUMTYPE_FROM(kind), changed);
 }
 

@@ -8,7 +8,11 @@ class CTaxData_Form;
 // The return view's calls into the document's calculation and review.
 namespace ReturnCalc {
 
-// The family calculation for one changed object (kind -1 and null: all);
+// Registers each person's NETFILE access code with the log masking, so that no
+// log shows it in clear.
+void maskAccessCodes(const CFamilyTaxData& family);
+
+// The family calculation (the access codes masked first) for one changed object (kind -1 and null: all);
 // non-zero when forms were added or removed.
 int calculate(CFamilyTaxData& family, int kind, CTaxData_Form* changed);
 

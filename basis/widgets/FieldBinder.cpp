@@ -298,6 +298,13 @@ void FieldBinder::fillWidgets()
     }
 }
 
+// A list the page disabled only shows its field (the T1's tax province, which
+// only the change-of-province command sets): whatever moves it writes nothing.
+static bool onlyShows(const QComboBox* w)
+{
+    return w->testAttribute(Qt::WA_ForceDisabled);
+}
+
 // Stores what the user changed and nothing else: a box not typed in since the
 // last fill keeps its field's exact value (a calculated 1234.5678 is not cut to
 // the box's decimals), and a list or group that cannot show its field's value
@@ -326,7 +333,7 @@ void FieldBinder::storeWidgets()
         if (it.key()->checkedId() >= 0)
             *it.value() = it.key()->checkedId();
     for (auto it = m_mapComboBoxToField.constBegin(); it != m_mapComboBoxToField.constEnd(); ++it)
-        if (it.key()->currentIndex() >= 0)
+        if (it.key()->currentIndex() >= 0 && !onlyShows(it.key()))
             *it.value() = it.key()->currentIndex();
     for (auto it = m_mapDateEditToField.constBegin(); it != m_mapDateEditToField.constEnd(); ++it)
         *it.value() = it.key()->nullableDate();
@@ -432,8 +439,9 @@ CField* FieldBinder::storeRadioGroup(QObject* sender, int id)
 
 CField* FieldBinder::storeComboBox(QObject* sender, int index)
 {
-    CIntField* f = m_mapComboBoxToField.value(qobject_cast<QComboBox*>(sender));
-    if (!f || f->value() == index)
+    auto* w = qobject_cast<QComboBox*>(sender);
+    CIntField* f = m_mapComboBoxToField.value(w);
+    if (!f || onlyShows(w) || f->value() == index)
         return nullptr;
     *f = index;
     return f;

@@ -104,6 +104,19 @@ inline TaxData_Slip_T3* addT3(IndividualTaxData& person, double box35)
     return t3;
 }
 
+// A form's amount by persistent name; null when the form (or the field) is not there.
+inline CFloatField* amountField(CTaxData_Form* form, const char* name)
+{
+    return form ? dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(name))) : nullptr;
+}
+
+// Its value; -1 when the form or the field is not there.
+inline double amountOf(CTaxData_Form* form, const char* name)
+{
+    CFloatField* f = amountField(form, name);
+    return f ? f->value() : -1.0;
+}
+
 // Collects the driver's trace and the test plug-in's hook calls in one list.
 class CallLog
 {

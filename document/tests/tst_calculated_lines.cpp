@@ -15,6 +15,8 @@ namespace {
 // Entries whose form only limits them: a typed amount may come back lower
 // under the form's own rule. "Page class/box" -> the rule.
 const QMap<QString, QString> kLimited = {
+    {"TaxForm_T1New_ON_tab1/fld_ws_52080", "kept only for a deceased person who elects to tax the beneficiary"},
+    {"TaxForm_T1New_ON_tab1/fld_PostBankruptNetIncome", "kept only with the pre-bankrupt return box ticked"},
     {"TaxForm_T1New_tab2/fld_128", "line 12800: at most line 15600"},
     {"TaxForm_T1New_tab3/fld_220", "line 22000: at most line 21999"},
     {"TaxForm_T1New_tab3/fld_250", "line 25000: at most line 14700"},
@@ -53,6 +55,10 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_Sch11_tab1/fld_45350", "kept only with \"overwrite\" ticked"},
     {"TaxForm_Sch11_tab1/fld_ColB_Month", "whole months, 0 to 12"},
     {"TaxForm_Sch11_tab1/fld_ColC_Month", "whole months, 0 to 12"},
+    {"TaxForm_Slip_T4_tab1/box_16", "box 16: at most box 26 unless CPP/QPP is exempted"},
+    {"TaxForm_Slip_T4_tab1/box_30", "box 30: at most box 14"},
+    {"TaxForm_Slip_T4_tab1/box_43", "box 43: at most box 14"},
+    {"TaxForm_Slip_T4_tab1/box_46_government", "the part of box 46 to government: at most box 46"},
 };
 
 constexpr double kTyped = 123.45;

@@ -37,6 +37,9 @@
 #include <memory>
 
 namespace {
+// The T1's total income page, after its identification page.
+constexpr int kTotalIncomePage = 1;
+
 class RecordingHost : public ReturnViewHost
 {
 public:
@@ -156,8 +159,8 @@ private slots:
         QCOMPARE(view->personSelector()->count(), 2);
         QCOMPARE(view->family()->getCurIndv(), CFamilyTaxData::kPrimary);
         QCOMPARE(view->currentObject(), view->family()->primary()->t1());
-        QCOMPARE(view->tabForm()->count(), 3);
-        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Total Income"));
+        QCOMPARE(view->tabForm()->count(), 4);
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Identification"));
         QCOMPARE(view->action()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(m_path));
         QVERIFY(view->resultLine(0)->text().startsWith(QStringLiteral("Jean")));
         QVERIFY(view->resultLine(2)->text().startsWith(QStringLiteral("Family")));
@@ -214,7 +217,7 @@ private slots:
         view.owner->show();
         QApplication::setActiveWindow(view.owner.get());
         QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
-        openLineDetails(*view, 0, "fld_121");
+        openLineDetails(*view, kTotalIncomePage, "fld_121");
         QCOMPARE(m_prompts->shown.value(0), QStringLiteral("Do you want to go to form [Worksheet D1]"));
         CTaxData_Form* d1 = view->family()->primary()->GetFormData(FORM_WS_D1, 0, false);
         QVERIFY(d1);
@@ -229,8 +232,8 @@ private slots:
                  qPrintable(m_host.statuses.last()));
         QVERIFY(view->isChanged());
         view->forwardTaxFormThere(FORM_T1);
-        QCOMPARE(shown(*view, 0, "fld_121"), QStringLiteral("1,000.00"));
-        QCOMPARE(shown(*view, 0, "fld_150"), QStringLiteral("51,000.00"));
+        QCOMPARE(shown(*view, kTotalIncomePage, "fld_121"), QStringLiteral("1,000.00"));
+        QCOMPARE(shown(*view, kTotalIncomePage, "fld_150"), QStringLiteral("51,000.00"));
         // The spouse's return is untouched: 30,000.
         QCOMPARE(view->family()->spouse()->t1()->fld_150.value(), 30000.0);
     }
@@ -245,7 +248,7 @@ private slots:
         view.owner->show();
         QApplication::setActiveWindow(view.owner.get());
         QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
-        openLineDetails(*view, 0, "fld_12000");
+        openLineDetails(*view, kTotalIncomePage, "fld_12000");
         auto* d1 = dynamic_cast<TaxData_WS_D1*>(view->currentObject());
         QVERIFY(d1);
         d1->fld_review_221 = 1;
@@ -264,8 +267,8 @@ private slots:
         QCOMPARE(flipped.count(), 0);  // filled with its signals blocked
         QCOMPARE(shown(*view, 0, "fld_ws_F12000"), QStringLiteral("1,380.00"));
         view->forwardTaxFormThere(FORM_T1);
-        QCOMPARE(shown(*view, 0, "fld_12000"), QStringLiteral("1,380.00"));
-        QCOMPARE(shown(*view, 0, "fld_12010"), QStringLiteral("0.00"));
+        QCOMPARE(shown(*view, kTotalIncomePage, "fld_12000"), QStringLiteral("1,380.00"));
+        QCOMPARE(shown(*view, kTotalIncomePage, "fld_12010"), QStringLiteral("0.00"));
     }
 
     // Schedule 7 reached from line 20800: 5,000 contributed with 20,000 of room

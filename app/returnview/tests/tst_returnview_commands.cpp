@@ -50,7 +50,8 @@ private slots:
         Form_Return* view = front();
         QVERIFY(view);
         QCOMPARE(view->currentObject(), view->family()->primary()->t1());
-        QCOMPARE(view->tabForm()->count(), 3);
+        QCOMPARE(view->tabForm()->count(), 4);
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Identification"));
     }
 
     void addFormCommandAddsToTheFrontReturn()
@@ -83,8 +84,9 @@ private slots:
         QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("max.r24"))));
         Form_Return* view = front();
         QVERIFY(view);
-        view->tabForm()->setCurrentIndex(0);
-        auto* edit = view->tabForm()->widget(0)->findChild<QLineEdit*>(QStringLiteral("fld_10105"));
+        // The total income page, after the identification page.
+        view->tabForm()->setCurrentIndex(1);
+        auto* edit = view->tabForm()->widget(1)->findChild<QLineEdit*>(QStringLiteral("fld_10105"));
         QVERIFY(edit);
         edit->setFocus();
         edit->selectAll();

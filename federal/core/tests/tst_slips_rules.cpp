@@ -483,6 +483,10 @@ private slots:
 
     void pagesComeFromTheRegistry()
     {
+        // The library registers its own slip pages when it loads: set them
+        // aside so that only what this test adds is in the registry.
+        FormPages::clear(FROM_SLIP, SLIP_T4A);
+        FormPages::clear(FROM_SLIP, SLIP_T4);
         TaxData_Slip_T4A t4a;
         std::list<BaseTaxPage*> pages;
         QCOMPARE(t4a.getUIPages(pages, nullptr), 0);

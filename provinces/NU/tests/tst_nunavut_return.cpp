@@ -8,6 +8,7 @@
 #include "HostedPages.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
+#include "ProvinceHookForms.h"
 #include "ScriptedPrompts.h"
 #include "StyledDateEdit.h"
 #include "StringLineEdit.h"
@@ -33,17 +34,6 @@ void addEmployment(IndividualTaxData& p)
     t4->box_22 = 9000.0;
 }
 
-CFloatField* amount(CTaxData_Form* form, const char* name)
-{
-    return form ? dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(name))) : nullptr;
-}
-
-double amountOf(CTaxData_Form* form, const char* name)
-{
-    CFloatField* f = amount(form, name);
-    return f ? f->value() : -1.0;
-}
-
 CStringField* text(CTaxData_Form* form, const char* name)
 {
     return form ? dynamic_cast<CStringField*>(form->findField(QString::fromLatin1(name))) : nullptr;
@@ -63,6 +53,7 @@ private slots:
     void worksheetsOpenByLine();
     void creditsPageSupplement();
     void schedulePagesAreBound();
+    void schedule11CheckedWithTheFederalOne();
     void returnFileKeepsEveryNunavutForm();
     void chartNumbersCheckedAndNeverLogged();
 };
@@ -298,6 +289,26 @@ void TestNunavutReturn::schedulePagesAreBound()
     }
 }
 
+// Adding Nunavut Schedule 11 brings the federal one, and the checks are handed
+// it: nothing is said of the pair.
+void TestNunavutReturn::schedule11CheckedWithTheFederalOne()
+{
+    const QString twins =
+        "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time.";
+    auto family = newNunavummiuq();
+    IndividualTaxData& p = *family->primary();
+    addEmployment(p);
+    QVERIFY(p.GetFormData(ENUMTYPE_FORM(kSch11), 0, true));
+    QVERIFY(calculateFamily(*family));
+    QVERIFY(p.HasForm(ENUMTYPE_FORM(11)));
+    std::list<CString> messages;
+    p.provMgr.Validate(messages, p.t1(), ProvinceHookForms::of(p));
+    QStringList said;
+    for (const CString& m : messages)
+        said << m;
+    QVERIFY2(!said.contains(twins), qPrintable(said.join('\n')));
+}
+
 // Every Nunavut form in a return file: read back, each holds what was saved
 // (the chart's texts and dates too), and saving again gives the same bytes.
 void TestNunavutReturn::returnFileKeepsEveryNunavutForm()
@@ -312,8 +323,8 @@ void TestNunavutReturn::returnFileKeepsEveryNunavutForm()
     *text(nu428, "fld_child_name_1") = CString("Aputi");
     *text(nu428, "fld_relation_1") = CString("Daughter");
     dynamic_cast<CDateField*>(nu428->findField(QStringLiteral("fld_child_bdate_1")))->operator=(QDate(2021, 3, 9));
-    *amount(p.GetFormData(ENUMTYPE_FORM(kCredits), 0, false), "fld_63991") = 300.0;
-    *amount(p.GetFormData(ENUMTYPE_FORM(kSch11), 0, false), "fld_1") = 800.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(kCredits), 0, false), "fld_63991") = 300.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(kSch11), 0, false), "fld_1") = 800.0;
     QVERIFY(calculateFamily(*family));
     const QByteArray saved = DocTest::writeBytes(*family);
     QVERIFY(!saved.isEmpty());

@@ -31,17 +31,6 @@ void addEmployment(IndividualTaxData& p)
     t4->box_22 = 9000.0;
 }
 
-CFloatField* amount(CTaxData_Form* form, const char* name)
-{
-    return form ? dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(name))) : nullptr;
-}
-
-double amountOf(CTaxData_Form* form, const char* name)
-{
-    CFloatField* f = amount(form, name);
-    return f ? f->value() : -1.0;
-}
-
 } // namespace
 
 class TestYukonReturn : public QObject
@@ -289,13 +278,13 @@ void TestYukonReturn::returnFileKeepsEveryYukonForm()
     const int types[] = {kYT428, kFirstNations, kYT479, 110, 111, kT1232, kSch14};
     for (int type : types)
         QVERIFY2(p.GetFormData(ENUMTYPE_FORM(type), 0, true), qPrintable(QString::number(type)));
-    *amount(p.GetFormData(ENUMTYPE_FORM(kYT428), 0, false), "fld_63850") = 400.0;
-    *amount(p.GetFormData(ENUMTYPE_FORM(kYT479), 0, false), "fld_63800") = 1000.0;
-    *amount(p.GetFormData(ENUMTYPE_FORM(111), 0, false), "fld_1") = 800.0;
-    *amount(p.GetFormData(ENUMTYPE_FORM(kT1232), 0, false), "fld_totalexp") = 20000.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(kYT428), 0, false), "fld_63850") = 400.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(kYT479), 0, false), "fld_63800") = 1000.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(111), 0, false), "fld_1") = 800.0;
+    *amountField(p.GetFormData(ENUMTYPE_FORM(kT1232), 0, false), "fld_totalexp") = 20000.0;
     CTaxData_Form* s14 = p.GetFormData(ENUMTYPE_FORM(kSch14), 0, false);
     dynamic_cast<CIntField*>(s14->findField(QStringLiteral("fld_b63790")))->operator=(1);
-    *amount(s14, "fld_asset_ptnr") = 5000.0;
+    *amountField(s14, "fld_asset_ptnr") = 5000.0;
     QVERIFY(calculateFamily(*family));
     const QByteArray saved = DocTest::writeBytes(*family);
     QVERIFY(!saved.isEmpty());

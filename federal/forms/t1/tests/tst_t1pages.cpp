@@ -161,8 +161,9 @@ private slots:
             QCOMPARE(p->windowTitle(), classes.last());
         }
         qDeleteAll(pages);
-        QCOMPARE(titles, (QStringList{"Total Income", "Net/Taxable Income", "Refund/Due"}));
-        QCOMPARE(classes, (QStringList{"TaxForm_T1New_tab2", "TaxForm_T1New_tab3", "TaxForm_T1New_tab4"}));
+        QCOMPARE(titles, (QStringList{"Identification", "Total Income", "Net/Taxable Income", "Refund/Due"}));
+        QCOMPARE(classes, (QStringList{"TaxForm_T1New_tab1", "TaxForm_T1New_tab2", "TaxForm_T1New_tab3",
+                                       "TaxForm_T1New_tab4"}));
     }
 
     // Every entry of a page is bound to the T1 field of its name (a carried

@@ -1,0 +1,210 @@
+#include "CT1ComboBox.h"
+#include "PageChecks.h"
+#include "slips/CSlipData_T4AOAS.h"
+#include "slips/SlipFactory.h"
+#include "slips/TaxData_Slip_T4.h"
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(CTaxData_Form*)
+
+using namespace PageChecks;
+
+namespace {
+
+// The widgets the T4 page enables and disables by the slip's values.
+const char* const kGoverned[] = {
+    "box_tax_quebec", "box_17", "box_55", "box_24", "box_26", "box_bOverwrite_box_24",
+    "box_bOverwrite_box_26", "box_16", "box_29_code11_grossincome", "box_29_code12_grossincome",
+    "box_29_code13_grossincome"};
+
+QStringList enabledOf(const BaseTaxPage& page)
+{
+    QStringList out;
+    for (const char* name : kGoverned) {
+        QWidget* w = page.findChild<QWidget*>(QString::fromLatin1(name));
+        if (w && w->isEnabled())
+            out << QString::fromLatin1(name);
+    }
+    return out;
+}
+
+int bindings(const BaseTaxPage& p)
+{
+    return p.m_mapStringEditToField.size() + p.m_mapFloatEditToField.size() + p.m_mapCheckBoxToField.size()
+        + p.m_mapRadioGroupToField.size() + p.m_mapComboBoxToField.size();
+}
+
+} // namespace
+
+class TestSlipPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every widget of every slip page is bound to the field of its name, and
+    // each page binds what its slip shows: texts/amounts/checks/choices/lists.
+    void everyWidgetIsBound_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("classes");
+        QTest::addColumn<QString>("counts");  // per page: text/amount/check/radio/list
+        QTest::newRow("T4") << int(SLIP_T4) << QStringList{"TaxForm_Slip_T4_tab1"} << "2/36/7/2/1";
+        QTest::newRow("T4A(OAS)") << int(SLIP_T4AOAS) << QStringList{"TaxForm_Slip_T4AOAS_tab1"} << "1/6/0/0/0";
+    }
+    void everyWidgetIsBound()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, classes);
+        QFETCH(QString, counts);
+        std::unique_ptr<CTaxData_Form> slip(NewSlipData(ENUMTYPE_SLIP(type)));
+        QVERIFY(slip);
+        Pages pages = pagesOf(*slip);
+        QCOMPARE(classNames(pages), classes);
+        QStringList got;
+        for (const auto& p : pages) {
+            QCOMPARE(unbound(*p, *slip), QStringList());
+            QCOMPARE(unboundTexts(*p, *slip), QStringList());
+            got << QStringLiteral("%1/%2/%3/%4/%5")
+                       .arg(p->m_mapStringEditToField.size())
+                       .arg(p->m_mapFloatEditToField.size())
+                       .arg(p->m_mapCheckBoxToField.size())
+                       .arg(p->m_mapRadioGroupToField.size())
+                       .arg(p->m_mapComboBoxToField.size());
+        }
+        QCOMPARE(got.join(QLatin1Char(' ')), counts);
+    }
+
+    // The T4 page's rules, from the slip's stored values.
+    void t4EnablesBoxesByTheSlip_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<bool>("cppExempted");
+        QTest::addColumn<bool>("eiExempted");
+        QTest::addColumn<bool>("overwrite24");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("new slip") << 0 << false << false << false << -1
+                                  << QStringList{"box_bOverwrite_box_24", "box_bOverwrite_box_26", "box_16"};
+        QTest::newRow("Quebec, CPP exempted") << 11 << true << false << false << -1
+                                              << QStringList{"box_tax_quebec", "box_17", "box_55",
+                                                             "box_bOverwrite_box_24", "box_16"};
+        QTest::newRow("code 12") << 9 << false << false << false << 1
+                                 << QStringList{"box_bOverwrite_box_24", "box_bOverwrite_box_26", "box_16",
+                                                "box_29_code12_grossincome"};
+        QTest::newRow("not applicable") << 9 << false << false << false << 3
+                                        << QStringList{"box_bOverwrite_box_24", "box_bOverwrite_box_26", "box_16"};
+        // EI exempted with the overwrite still set: box 24 stays open, its
+        // overwrite does not.
+        QTest::newRow("EI exempted, overwrite set") << 9 << false << true << true << 0
+                                                    << QStringList{"box_24", "box_bOverwrite_box_26", "box_16",
+                                                                   "box_29_code11_grossincome"};
+        // Values no list offers show the default and open nothing.
+        QTest::newRow("out of range") << 42 << false << false << false << 9
+                                      << QStringList{"box_bOverwrite_box_24", "box_bOverwrite_box_26", "box_16"};
+    }
+    void t4EnablesBoxesByTheSlip()
+    {
+        QFETCH(int, province);
+        QFETCH(bool, cppExempted);
+        QFETCH(bool, eiExempted);
+        QFETCH(bool, overwrite24);
+        QFETCH(int, code);
+        QFETCH(QStringList, enabled);
+        TaxData_Slip_T4 t4;
+        t4.box_prov = province;
+        t4.box_cpp_exempted = cppExempted ? 1 : 0;
+        t4.box_ei_exempted = eiExempted ? 1 : 0;
+        t4.box_bOverwrite_box_24 = overwrite24 ? 1 : 0;
+        t4.box_29 = code;
+        Pages pages = pagesOf(t4);
+        QCOMPARE(enabledOf(*pages.front()), enabled);
+        auto* list = pages.front()->findChild<QComboBox*>(QStringLiteral("box_prov"));
+        QCOMPARE(list->currentText().isEmpty(), province < 1 || province > 13);
+        QCOMPARE(pages.front()->findChild<QRadioButton*>(QStringLiteral("box_29_3"))->isChecked(), code == 3);
+        QCOMPARE(pages.front()->findChild<QCheckBox*>(QStringLiteral("box_85_claimed"))->isChecked(), true);
+    }
+
+    // A refill stores nothing and asks for no recalculation: the 40 percent
+    // flag the slip's calculation clears comes back unticked without a signal.
+    void refillingEmitsNothing()
+    {
+        TaxData_Slip_T4 t4;
+        t4.box_40percent_control = 1;
+        std::list<BaseTaxPage*> list;
+        t4.getUIPages(list, nullptr);
+        std::unique_ptr<BaseTaxPage> page(list.front());
+        QSignalSpy calc(page.get(), &BaseTaxPage::signalCalc);
+        page->syncData();
+        auto* box = page->findChild<QCheckBox*>(QStringLiteral("box_40percent_control"));
+        QVERIFY(box->isChecked());
+        t4.Calculate02();  // EI not exempted: the flag is cleared
+        QCOMPARE(t4.box_40percent_control.value(), 0);
+        page->GetDataFromDoc();
+        QVERIFY(!box->isChecked());
+        QCOMPARE(calc.count(), 0);
+        box->click();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(t4.box_40percent_control.value(), 1);
+    }
+
+    // Province and code changes reach the slip and, after the recalculation,
+    // open the boxes that go with them.
+    void t4ChoicesReachTheSlip()
+    {
+        TaxData_Slip_T4 t4;
+        Pages pages = pagesOf(t4);
+        recalculateOnEdit(pages, [&t4] { t4.Calculate02(); });
+        QCOMPARE(click(pages, QStringLiteral("box_29_2")), &t4.box_29);
+        QCOMPARE(t4.box_29.value(), 2);
+        QVERIFY(pages.front()->findChild<QWidget*>(QStringLiteral("box_29_code13_grossincome"))->isEnabled());
+        auto* list = pages.front()->findChild<QComboBox*>(QStringLiteral("box_prov"));
+        list->setCurrentIndex(11);
+        QCOMPARE(t4.box_prov.value(), 11);
+        QVERIFY(pages.front()->findChild<QWidget*>(QStringLiteral("box_tax_quebec"))->isEnabled());
+    }
+
+    // Tab moves through the boxes in the slip's order; Enter commits a box.
+    void keyboardFollowsTheForm()
+    {
+        TaxData_Slip_T4 t4;
+        Pages pages = pagesOf(t4);
+        BaseTaxPage* page = pages.front().get();
+        QStringList order;
+        QWidget* w = page->findChild<QWidget*>(QStringLiteral("box_14"));
+        for (int i = 0; i < 200 && w; ++i, w = w->nextInFocusChain())
+            if (qobject_cast<DoubleLineEdit*>(w) && !order.contains(w->objectName()))
+                order << w->objectName();
+        const QStringList expected{"box_14", "box_16", "box_16A", "box_17", "box_17A", "box_18", "box_20",
+                                   "box_22", "box_tax_quebec", "box_24", "box_26"};
+        QCOMPARE(order.mid(0, expected.size()), expected);
+        QCOMPARE(order.last(), QStringLiteral("box_92"));
+
+        auto* box = page->findChild<DoubleLineEdit*>(QStringLiteral("box_14"));
+        QSignalSpy calc(page, &BaseTaxPage::signalCalc);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("52000"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(t4.box_14.value(), 52000.0);
+        QCOMPARE(calc.count(), 1);
+    }
+
+    // A negative amount comes back as 0 after the recalculation.
+    void oasNegativeAmountReadsBackAsZero()
+    {
+        CSlipData_T4AOAS oas;
+        Pages pages = pagesOf(oas);
+        recalculateOnEdit(pages, [&oas] { oas.Calculate02(); });
+        QCOMPARE(typeInto(pages, QStringLiteral("box_21"), QStringLiteral("-250")), &oas.box_21);
+        QCOMPARE(oas.box_21.value(), 0.0);
+        QCOMPARE(amountBox(pages, QStringLiteral("box_21"))->value(), 0.0);
+    }
+};
+
+QTEST_MAIN(TestSlipPages)
+#include "tst_slippages.moc"
