@@ -4,6 +4,7 @@
 // page. Needs PageChecks.h (federal/core/tests) on the include path.
 #include "FamilyTaxData.h"
 #include "PageChecks.h"
+#include <cmath>
 
 struct HostedPages
 {
@@ -28,7 +29,8 @@ struct HostedPages
     }
     // Types an amount into every open amount box of the pages in turn, as the
     // user does (each edit recalculates), and puts the field back after: the
-    // boxes typed into, and those whose amount the calculation then changed.
+    // boxes typed into, and those whose amount (to the box's decimals) the
+    // calculation then changed.
     struct Typing
     {
         QStringList typed;
@@ -46,7 +48,8 @@ struct HostedPages
                 t.typed << b->objectName();
                 const double before = it.value()->value();
                 type(qPrintable(b->objectName()), QStringLiteral("123.45"));
-                if (qAbs(it.value()->value() - 123.45) > 0.001)
+                const double scale = std::pow(10.0, b->decimals());
+                if (qAbs(it.value()->value() - std::round(123.45 * scale) / scale) > 0.001)
                     t.lost << b->objectName();
                 *it.value() = before;
             }

@@ -98,7 +98,7 @@ void DataWST1F23200::Calculate()
                            &fld_ws_232_5479_other, &fld_ws_232_other, &fld_ws_232_5359,
                            &fld_ws_232_6765, &fld_ws_232_5337, &fld_ws_232_6808,
                            &fld_ws_232_6836, &fld_ws_232_6782, &fld_ws_232_6784,
-                           &fld_ws_232_6786})
+                           &fld_ws_232_6786, &fld_ws232_RDSP_repayment})
         f->floorAtZero();
     fld_ws_232_5479_total = fld_ws_232_5479 + fld_ws_232_5479_other;
     fld_ws_232_5351_total = fld_ws_232_5351 + fld_ws_232_5351_other;
@@ -142,6 +142,7 @@ void DataWST1F25600::Calculate()
 {
     fld_ws256_other.floorAtZero();
     fld_ws256_foreignpension.floorAtZero();
+    fld_ws256_foreigninc_undertreaty.floorAtZero();
     fld_ws256_total = fld_ws256_from_slipT4Ebox21 + fld_ws256_15percentUSSecurity
         + fld_ws256_foreignpension + fld_ws256_foreigninc_undertreaty + fld_ws256_other;
 }
@@ -194,6 +195,9 @@ void DataWST1F43700::Calculate()
 {
     // Income on which Quebec tax was withheld (fld_ws_5350) is supporting only.
     fld_ws437 = fld_ws437_otherthan_quebec + fld_ws_5349 + fld_ws437_T1032 + fld_ws437_other;
+    // Shown as the T1 takes it: a negative total (a pension split transferring
+    // back more than was deducted) deducts nothing.
+    fld_ws437.floorAtZero();
 }
 
 void DataWST1F45200::Calculate()

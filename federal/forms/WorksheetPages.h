@@ -28,4 +28,13 @@ public:
                                  QWidget* parent);
     // Forgets the page of a worksheet id (tests).
     static void remove(ENUMTYPE_FROM kind, int type, int worksheetId);
+
+    // Registers Page, constructed from (data, form, parent), for a worksheet id
+    // of a form (or, with kind, of an interview).
+    template <class Page> static void offer(int formType, int worksheetId, ENUMTYPE_FROM kind = FROM_FORM)
+    {
+        add(kind, formType, worksheetId, [](CWSBaseData* data, CTaxData_Form* form, QWidget* parent) {
+            return static_cast<PpgWizardPage*>(new Page(data, form, parent));
+        });
+    }
 };

@@ -13,6 +13,8 @@ public:
     static constexpr int kType = 80;
     TaxData_PE_Sch11();
 
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;

@@ -12,6 +12,8 @@ public:
     static constexpr int kType = 79;
     TaxData_PE_Sch2();
 
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

@@ -1,4 +1,5 @@
 #include "TaxData_Slip_NR4.h"
+#include "Checks.h"
 
 TaxData_Slip_NR4::TaxData_Slip_NR4() : CSlipForm(SLIP_NR4, "NR4")
 {
@@ -17,4 +18,13 @@ long TaxData_Slip_NR4::Calculate02()
 {
     box_curcy_rate = SlipRules::settledExchangeRate(box_curcy_name.str(), box_curcy_rate.value());
     return 0;
+}
+
+int TaxData_Slip_NR4::Validate(unsigned char, std::list<CString>& messages)
+{
+    const CString code = box_14.str().trimmed();
+    if (code.isEmpty() || (code.length() == 2 && isNumericStr(code, false)))
+        return 0;
+    messages.push_back("The income code in box 14 of the NR4 slip must be two digits, such as 06.");
+    return 1;
 }

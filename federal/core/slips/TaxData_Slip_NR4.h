@@ -7,6 +7,8 @@ class NATIONFORMS_EXPORT TaxData_Slip_NR4 : public CSlipForm
 public:
     TaxData_Slip_NR4();
     long Calculate02() override;
+    // The income code (box 14) may be left empty; when given it is two digits.
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
 
     CStringField box_name{0, "", 80, 65536};
     CStringField box_curcy_name{0, "", 3, 65536};

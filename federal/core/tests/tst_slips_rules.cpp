@@ -294,6 +294,11 @@ private slots:
             << QStringList{"box 10 and 11 should both have an amount at the same time."};
         QTest::newRow("T5 box 25 alone") << int(SLIP_T5) << FieldValues{{"box_25", "138"}}
             << QStringList{"box 24 and 25 should both have an amount at the same time."};
+        const QStringList nr4Code{"The income code in box 14 of the NR4 slip must be two digits, such as 06."};
+        QTest::newRow("NR4 code empty") << int(SLIP_NR4) << FieldValues{{"box_14", ""}} << QStringList{};
+        QTest::newRow("NR4 code two digits") << int(SLIP_NR4) << FieldValues{{"box_14", "06"}} << QStringList{};
+        QTest::newRow("NR4 code one digit") << int(SLIP_NR4) << FieldValues{{"box_14", "7"}} << nr4Code;
+        QTest::newRow("NR4 code letters") << int(SLIP_NR4) << FieldValues{{"box_14", "A1"}} << nr4Code;
         QTest::newRow("T4A-RCA none") << int(SLIP_T4ARCA) << FieldValues{{"box_22", "-5"}} << QStringList{};
         QTest::newRow("T4FHSA none") << int(SLIP_T4FHSA) << FieldValues{{"box_30", "-5"}} << QStringList{};
     }

@@ -29,6 +29,51 @@ private slots:
         QCOMPARE(ws.fld_ws_144_total.value(), 400.0);
     }
 
+    // Entered deductions below 0 count as 0 on every row of lines 23200 and
+    // 25600, as the neighbouring rows always did.
+    void enteredDeductionsAreFloored()
+    {
+        DataWST1F23200 other;
+        other.fld_ws232_RDSP_repayment = -100;
+        other.fld_ws_232_other = 200;
+        other.Calculate();
+        QCOMPARE(other.fld_ws232_RDSP_repayment.value(), 0.0);
+        QCOMPARE(other.fld_ws_23200.value(), 200.0);  // 0 + 200
+
+        DataWST1F25600 additional;
+        additional.fld_ws256_from_slipT4Ebox21 = 300;
+        additional.fld_ws256_foreigninc_undertreaty = -100;
+        additional.fld_ws256_other = 50;
+        additional.Calculate();
+        QCOMPARE(additional.fld_ws256_foreigninc_undertreaty.value(), 0.0);
+        QCOMPARE(additional.fld_ws256_total.value(), 350.0);  // 300 + 0 + 50
+    }
+
+    // The worksheet's total is what line 43700 takes: never below 0.
+    void taxDeductedTotalAgreesWithTheLine_data()
+    {
+        QTest::addColumn<double>("transferred");
+        QTest::addColumn<double>("total");
+        // 1,000 + 200 (Quebec) + 50 (T1032) + 25 = 1,275; the Quebec income is not added.
+        QTest::newRow("scenario") << 50.0 << 1275.0;
+        // 1,000 + 200 - 1,500 + 25 = -275 -> 0
+        QTest::newRow("split transfers back more") << -1500.0 << 0.0;
+    }
+    void taxDeductedTotalAgreesWithTheLine()
+    {
+        QFETCH(double, transferred);
+        QFETCH(double, total);
+        TaxData_T1New t;
+        t.m_ws43700.fld_ws437_otherthan_quebec = 1000;
+        t.m_ws43700.fld_ws_5349 = 200;
+        t.m_ws43700.fld_ws_5350 = 5000;
+        t.m_ws43700.fld_ws437_T1032 = transferred;
+        t.m_ws43700.fld_ws437_other = 25;
+        t.CalculateLine437ByWorkSheet();
+        QCOMPARE_MONEY(t.m_ws43700.fld_ws437.value(), total);
+        QCOMPARE_MONEY(t.fld_437.value(), total);
+    }
+
     void pensionAdjustmentCannotGoBelowSlips()
     {
         DataWST1F20700 ws;

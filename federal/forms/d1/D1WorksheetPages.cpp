@@ -5,17 +5,10 @@
 #include "WorksheetPages.h"
 
 namespace {
-template <class Page> void offer(int id)
-{
-    WorksheetPages::add(FROM_FORM, FORM_WS_D1, id, [](CWSBaseData* data, CTaxData_Form* form, QWidget* parent) {
-        return static_cast<PpgWizardPage*>(new Page(data, form, parent));
-    });
-}
-
 const bool registered = [] {
-    offer<WSOtherInterest_tab1>(12100);
-    offer<WSForeignSource_tab1>(12105);
-    offer<WSF22100_tab1>(22100);
+    WorksheetPages::offer<WSOtherInterest_tab1>(FORM_WS_D1, 12100);
+    WorksheetPages::offer<WSForeignSource_tab1>(FORM_WS_D1, 12105);
+    WorksheetPages::offer<WSF22100_tab1>(FORM_WS_D1, 22100);
     return true;
 }();
 } // namespace

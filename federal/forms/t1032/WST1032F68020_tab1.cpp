@@ -3,9 +3,7 @@
 
 namespace {
 const bool registered = [] {
-    WorksheetPages::add(FROM_FORM, FORM_T1032, 68020, [](CWSBaseData* data, CTaxData_Form* form, QWidget* parent) {
-        return static_cast<PpgWizardPage*>(new WST1032F68020_tab1(data, form, parent));
-    });
+    WorksheetPages::offer<WST1032F68020_tab1>(FORM_T1032, 68020);
     return true;
 }();
 } // namespace

@@ -412,21 +412,9 @@ void TestNBReturn::typedAmountsAreKept()
     calculateTwice(*family);
     CTaxData_Form* nb428 = p.GetFormData(kNB428, 0, false);
     HostedPages host(*family, *nb428);
-    QStringList open, lost;
-    for (auto& page : host.pages) {
-        const auto entries = page->m_mapFloatEditToField;
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            DoubleLineEdit* box = it.key();
-            if (!box->isEnabled() || box->isReadOnly())
-                continue;
-            open << box->objectName();
-            const double before = it.value()->value();
-            host.type(qPrintable(box->objectName()), "123.45");
-            if (qAbs(it.value()->value() - 123.45) > 0.001)
-                lost << box->objectName();
-            *it.value() = before;
-        }
-    }
+    const HostedPages::Typing typing = host.typeIntoEveryEntry();
+    QStringList open = typing.typed;
+    const QStringList lost = typing.lost;
     open.sort();
     QCOMPARE(open, typed);
     QCOMPARE(lost, QStringList());

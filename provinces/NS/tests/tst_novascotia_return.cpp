@@ -253,20 +253,9 @@ void TestNovaScotiaReturn::typedAmountsAreKept()
     // Limited by the form: months are whole, and a month of the chart is at most 12.
     const QStringList limited = {"fld_YoungChild_Months", "fld_month_1", "fld_month_2", "fld_month_3",
                                  "fld_month_4", "fld_month_5", "fld_month_6"};
-    QStringList lost;
-    for (auto& page : host.pages) {
-        const auto entries = page->m_mapFloatEditToField;
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            DoubleLineEdit* box = it.key();
-            if (!box->isEnabled() || box->isReadOnly() || limited.contains(box->objectName()))
-                continue;
-            const double before = it.value()->value();
-            host.type(qPrintable(box->objectName()), "123.45");
-            if (qAbs(it.value()->value() - 123.45) > 0.001)
-                lost << box->objectName();
-            *it.value() = before;
-        }
-    }
+    QStringList lost = host.typeIntoEveryEntry().lost;
+    for (const QString& box : limited)
+        lost.removeAll(box);
     QCOMPARE(lost.join(QLatin1Char(' ')), QString());
 }
 
