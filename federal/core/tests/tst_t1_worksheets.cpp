@@ -326,6 +326,21 @@ private slots:
         QVERIFY(t1.fld_TPEmail.str().isEmpty());
     }
 
+    // An address read from a file that the consent page would now refuse is
+    // written as text, never as markup, where the return is written out.
+    void emailAddressIsEscapedWhenWritten()
+    {
+        TaxData_T1New t1;
+        t1.m_wsTpEmail.fld_bAgreeTPEmail = 1;
+        t1.m_wsTpEmail.fld_TPEmail1 = "a<b>\"&@x.ca";
+        t1.m_wsTpEmail.fld_TPEmail2 = "a<b>\"&@x.ca";
+        t1.CalculateTotalIncome(false);
+        QString xml;
+        t1.SerializeXml(xml);
+        QVERIFY(xml.contains(QStringLiteral("a&lt;b&gt;&quot;&amp;@x.ca")));
+        QVERIFY(!xml.contains(QStringLiteral("<b>")));
+    }
+
     void medicalDetail()
     {
         DataWorksheetMedExp ws;
