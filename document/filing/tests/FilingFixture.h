@@ -2,6 +2,10 @@
 #include "CalcFixture.h"
 #include "FamilyCalculation.h"
 #include "FilingSettings.h"
+#include "FilingStatement.h"
+#include "FixedBarcode.h"
+#include "Netfile.h"
+#include <map>
 #include <QFile>
 
 namespace FilingTest {
@@ -33,6 +37,41 @@ inline bool matchesGolden(const QByteArray& made, const QString& name)
     qWarning("%s differs from its golden file; the text made is in %s", qPrintable(name),
              qPrintable(QFileInfo(out).absoluteFilePath()));
     return false;
+}
+
+
+// A statement form standing in for the business, rental, partnership and
+// expense forms: each statement files one code with its amount, and its
+// barcode record carries the statement code of its type (a partnership's
+// statements alternate business and farming).
+class StatementFixture : public CTaxData_Form, public FilingStatement
+{
+public:
+    explicit StatementFixture(int type, double amount = 100.0, int statements = 1)
+        : CTaxData_Form(ENUMTYPE_FORM(type)), m_amount(amount), m_statements(statements) {}
+    int statementCount() const override { return m_statements; }
+    void writeStatement(int k, unsigned char, NetfileGenObjParamStru& block) override
+    {
+        NETFILE_DOLLARCENT_VALUE_Func(9000 + type(), m_amount + k, block);
+    }
+    void fillBarcodeRecord(int k, SFDBarcodeFixedData& record, const CString& sin) const override
+    {
+        static const std::map<int, const char*> codes = {{12, "01"}, {21, "05"}, {51, "04"}, {125, "02"},
+                                                         {131, "02"}, {59, "07"}, {92, "08"}, {147, "11"}};
+        record.setNonBusinessDefaults(sin);
+        record.item(3).SetValue(type() == 38 ? (k % 2 ? "05" : "02") : codes.at(type()));
+    }
+
+private:
+    double m_amount;
+    int m_statements;
+};
+
+// Adds a form object to the person's list as the document would hold it.
+inline CTaxData_Form* addForm(IndividualTaxData& person, CTaxData_Form* form)
+{
+    person.forms.push_back(new STRUCT_FORMDATA_ITEM_2004(form->type(), person.GetNextUniqueID(), 0, form));
+    return form;
 }
 
 } // namespace FilingTest
