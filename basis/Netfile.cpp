@@ -1,6 +1,7 @@
 #include "Netfile.h"
 #include "Fields.h"
 #include "Money.h"
+#include "XmlText.h"
 #include <QXmlStreamWriter>
 #include <cmath>
 
@@ -132,4 +133,20 @@ QByteArray renderFreeData(const NetfileGenObjParamStru& block)
         out += text;
     }
     return out;
+}
+
+// The filing document's elements go through the one XML writer (XmlText.h).
+void writeXMLOpenTagString(NetfileGenObjParamStru& block, const char* element)
+{
+    writeXMLOpenTagString(block.xml, QLatin1String(element));
+}
+
+void writeXMLString(NetfileGenObjParamStru& block, const char* element, const CString& text)
+{
+    writeXMLString(block.xml, QLatin1String(element), text);
+}
+
+void writeXMLCloseTagString(NetfileGenObjParamStru& block, const char* element)
+{
+    writeXMLCloseTagString(block.xml, QLatin1String(element));
 }

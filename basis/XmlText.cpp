@@ -7,7 +7,7 @@ namespace {
 bool allowedInXml(QChar c)
 {
     const ushort u = c.unicode();
-    return u >= 0x20 || u == 0x9 || u == 0xA || u == 0xD;
+    return (u >= 0x20 && u != 0xFFFE && u != 0xFFFF) || u == 0x9 || u == 0xA || u == 0xD;
 }
 
 QString clean(const QString& text)

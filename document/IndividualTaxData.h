@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include "CString.h"
 #include "XmlText.h"
 #include "FileVersions.h"
@@ -49,6 +50,7 @@ enum ReturnFileResult : int {
 
 struct _STRUCT_FORM_VALIDATE_INFO;
 struct NetfileGenObjParamStru;
+class TaxData_T2125_New;
 class QTextStream;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
 
@@ -123,6 +125,9 @@ public:
     // The return's filing lines: the T1's, then each other form's in the
     // person's order (flags bit 0: an electronic filing).
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);
+    // The forms' own filing lines: the T1's, then each other form's in the
+    // person's order; statements are left to their records.
+    void writeFormFields(unsigned char flags, NetfileGenObjParamStru& block);
     // ---- electronic filing output (filing/) ----
     // Appends the person's T1 return document for the EFILE request (flags bit 0: EFILE).
     void CreateElectronicFile(CString& xml, unsigned char flags);
@@ -149,6 +154,10 @@ public:
     int getT1135XMLPartEnd(CString& xml, TemplateValues& values);
     int ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     int ValidateT1135(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
+    // The selected financial data records of the T2125 statements.
+    void writeSelectedFinancialData(unsigned char flags, NetfileGenObjParamStru& block);
+    // A statement's line amounts for the 2D barcode, by ascending line code.
+    static std::map<int, CString> GenerateT2125Barcode(TaxData_T2125_New& statement);
     // Whether the person's incomes may qualify for the Canada workers benefit.
     bool MaySchedule6Needed() const;
     // Whether the return must hold a form of the type (asked before removing one).
@@ -332,6 +341,7 @@ private:
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
+    void calcBusinessStatements(TaxData_T1New& t1);
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);

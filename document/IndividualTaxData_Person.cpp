@@ -1,9 +1,12 @@
 #include "IndividualTaxData.h"
 #include "DocTypes.h"
 #include "FormCatalog.h"
+#include "filing/ReturnFiling.h"
 #include "DateUtil.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "CalcSupport.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch5.h"
 #include "auxforms/AuxFilingForms.h"
@@ -357,6 +360,12 @@ CString returnStatusText(double total, double net, double taxable, bool due, dou
 
 void IndividualTaxData::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
+    writeFormFields(flags, block);
+    writeSelectedFinancialData(flags, block);
+}
+
+void IndividualTaxData::writeFormFields(unsigned char flags, NetfileGenObjParamStru& block)
+{
     // Statements are filed as records of their own; these types file nothing here.
     static constexpr int kNotWrittenHere[] = {109, 19, 22, 33};
     if (TaxData_T1New* t = t1())
@@ -368,6 +377,23 @@ void IndividualTaxData::WriteNetfile(unsigned char flags, NetfileGenObjParamStru
             continue;
         item->data->WriteNetfile(flags, block);
     }
+}
+
+void IndividualTaxData::writeSelectedFinancialData(unsigned char flags, NetfileGenObjParamStru& block)
+{
+    // One record per statement, commission statements first.
+    ReturnFiling(*this).writeStatementRecords(flags, block);
+}
+
+std::map<int, CString> IndividualTaxData::GenerateT2125Barcode(TaxData_T2125_New& statement)
+{
+    NetfileGenObjParamStru block;
+    block.barcodeData = true;
+    statement.WriteFreeData(1, block);
+    std::map<int, CString> lines;  // ascending line codes
+    for (const NetfileGenObjParamStru::Entry& e : block.entries)
+        lines[e.code] = e.text;
+    return lines;
 }
 
 bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n)

@@ -33,7 +33,7 @@ const QString kRecordTag = QStringLiteral("sfd:SelectedFinancialData");
 
 void ReturnFiling::writeFreeFormatData(unsigned char flags, NetfileGenObjParamStru& block)
 {
-    m_person.WriteNetfile(flags, block);
+    m_person.writeFormFields(flags, block);
     writeReturnCodes(block);
 }
 

@@ -204,7 +204,9 @@ QWidget* SlipPage::makeBadge(const char* number)
     auto* badge = new QLabel(this);
     badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     badge->setMinimumWidth(kBadgeWidth - 6);
-    switch (m_badges) {
+    // A pointer such as "[<--]" stands where a box number would, as plain text.
+    const Badge look = text.startsWith(QLatin1Char('[')) ? Badge::Bracketed : m_badges;
+    switch (look) {
     case Badge::Black:
         badge->setText(text);
         badge->setStyleSheet(QStringLiteral("background: black; color: white"));
@@ -216,7 +218,7 @@ QWidget* SlipPage::makeBadge(const char* number)
         badge->setAlignment(Qt::AlignCenter);
         break;
     case Badge::Bracketed:
-        badge->setText(QLatin1Char('[') + text + QLatin1Char(']'));
+        badge->setText(text.startsWith(QLatin1Char('[')) ? text : QLatin1Char('[') + text + QLatin1Char(']'));
         badge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         break;
     }

@@ -28,7 +28,8 @@ public:
         addFields({QL_FIELD(fld_SinNum), QL_FIELD(fld_Employment), QL_FIELD(fld_Volunteer), QL_FIELD(fld_Share),
                    QL_FIELD(fld_Rate), QL_FIELD(fld_Marital), QL_FIELD(fld_Resident), QL_FIELD(fld_Elect),
                    QL_FIELD(fld_DOB), QL_FIELD(fld_Other), QL_FIELD(fld_Hidden), QL_FIELD(fld_Total),
-                   QL_FIELD(fld_Pension), QL_FIELD(fld_Dues)});
+                   QL_FIELD(fld_Pension), QL_FIELD(fld_Dues), QL_FIELD(fld_SpouseName), QL_FIELD(fld_Province),
+                   QL_FIELD(fld_SpouseDOB)});
     }
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override { name = QStringLiteral("Lines test form"); }
@@ -47,6 +48,9 @@ public:
     CFloatField fld_Total{0.0, 15000};
     CFloatField fld_Pension{0.0, 52};
     CFloatField fld_Dues{0.0, 44};
+    CStringField fld_SpouseName{0, "", 40};
+    CIntField fld_Province{-1};
+    CDateField fld_SpouseDOB;
 };
 
 template <class W> W* named(const char* name, QWidget* parent)
@@ -132,6 +136,19 @@ public:
         slip->addWidget(named<DoubleLineEdit>("fld_Pension", this), 1, 1);
         slip->addWidget(new QLabel(QStringLiteral("44"), this), 1, 2);
         slip->addWidget(named<DoubleLineEdit>("fld_Dues", this), 1, 3);
+
+        // Two columns in one grid: on the left a caption over its box, on the
+        // right a caption beside its box in the same row.
+        auto* sides = new QGridLayout;
+        top->addLayout(sides);
+        sides->addWidget(new QLabel(QStringLiteral("Province of residence"), this), 0, 0);
+        sides->addWidget(new QLabel(QStringLiteral("Spouse's first name:"), this), 0, 2);
+        sides->addWidget(named<StringLineEdit>("fld_SpouseName", this), 0, 3);
+        auto* province = named<QComboBox>("fld_Province", this);
+        province->addItems({QStringLiteral("Alberta"), QStringLiteral("Ontario")});
+        sides->addWidget(province, 1, 0);
+        sides->addWidget(new QLabel(QStringLiteral("Spouse's date of birth:"), this), 1, 2);
+        sides->addWidget(named<StyledDateEdit>("fld_SpouseDOB", this), 1, 3);
     }
 };
 
@@ -174,13 +191,18 @@ private slots:
         form.fld_Total = 53234.5;
         form.fld_Pension = 1500.0;
         form.fld_Dues = 250.0;
+        form.fld_SpouseName = "Odo";
+        form.fld_Province = 1;
+        form.fld_SpouseDOB = QDate(1979, 2, 2);
 
         const PrintedForm printed = PrintedForm::of(form);
         QCOMPARE(printed.title, QStringLiteral("Lines test form"));
         QCOMPARE(int(printed.sections.size()), 1);
         QCOMPARE(printed.sections.front().title, QStringLiteral("Income"));
         // The zero line 10105 and the hidden box stay out; the carried copy of
-        // line 15000 prints once; the number at the margin ("1") is no line number.
+        // line 15000 prints once; the number at the margin ("1") is no line
+        // number; the province takes the caption over its box, not the one of
+        // the spouse's date on its right.
         const QStringList expected{
             "|Social insurance number|046 454 286|sin",
             "10100|Employment income (box 14)|52,000.00|",
@@ -194,6 +216,9 @@ private slots:
             "15000|Total income|53,234.50|",
             "52|Pension adjustment|1,500.00|",
             "44|Union dues|250.00|",
+            "|Spouse's first name:|Odo|",
+            "|Province of residence|Ontario|",
+            "|Spouse's date of birth:|1979/02/02|",
         };
         QCOMPARE(texts(printed.sections.front().lines), expected);
     }
