@@ -8,6 +8,7 @@
 #include "slips/TaxData_Slip_T4.h"
 #include "widgets/DoubleLineEdit.h"
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +73,31 @@ private slots:
         // The page shows the slip's own figures after each recalculation.
         QCOMPARE(page->findChild<DoubleLineEdit*>(QStringLiteral("box_24"))->text(),
                  DoubleLineEdit::format(10000.0, 2));
+    }
+
+    // "Delete this slip" removes the shown slip as the remove command does, and
+    // the return is worked out again without it.
+    void deleteButtonRemovesTheSlip()
+    {
+        ScriptedPrompts prompts;
+        QString path;
+        FormReturnView owner(RvFixture::openCouple(m_dir.path(), &path), path, 1, 10, nullptr);
+        Form_Return& view = *owner.form();
+        IndividualTaxData& jean = *view.family()->primary();
+        const std::size_t slips = jean.slips.size();
+        view.addTaxSlip(SLIP_T4);
+        QCOMPARE(jean.slips.size(), slips + 1);
+        QWidget* page = view.tabForm()->widget(0);
+        auto* box = page->findChild<DoubleLineEdit*>(QStringLiteral("box_14"));
+        box->setText(QStringLiteral("10000"));
+        box->setModified(true);
+        emit box->editingFinished();
+        QCOMPARE(jean.t1()->fld_101.value(), 60000.0);
+
+        page->findChild<QPushButton*>(QStringLiteral("btnDELETE_THIS_SLIP"))->click();
+        QCOMPARE(jean.slips.size(), slips);
+        QCOMPARE(view.tabForm()->count(), 0);
+        QCOMPARE(jean.t1()->fld_101.value(), 50000.0);
     }
 };
 

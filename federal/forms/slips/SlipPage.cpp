@@ -1,6 +1,7 @@
 #include "SlipPage.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "LibraryEvents.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxDataForm.h"
@@ -105,6 +106,10 @@ void SlipPage::addTopBlock(QGridLayout* grid, int& row, const Page& page)
     grid->addWidget(line, row++, 0, 1, kColumns);
     auto* remove = new QPushButton(tr2("Delete this slip"), this);
     remove->setObjectName(QString::fromLatin1(page.deleteButton));
+    connect(remove, &QPushButton::clicked, this, [this] {
+        SlipDeleteEvent ev;
+        sendToOwner(ev);
+    });
     grid->addWidget(remove, row++, kCaptionRowInput - 1, 1, kColumns - kCaptionRowInput + 1, Qt::AlignRight);
     auto* heading = new QLabel(tr2(page.heading), this);
     heading->setObjectName(QStringLiteral("label"));

@@ -24,16 +24,6 @@ std::unique_ptr<CFamilyTaxData> newIslander(bool married = false)
     return newFamily(a);
 }
 
-// T4: employment income 60,000, CPP 3,361.75, EI 996, tax deducted 9,000.
-void addEmployment(IndividualTaxData& p)
-{
-    TaxData_Slip_T4* t4 = addT4(p);
-    t4->box_14 = 60000.0;
-    t4->box_16 = 3361.75;
-    t4->box_18 = 996.0;
-    t4->box_22 = 9000.0;
-}
-
 // Entries the form only limits, by form type: a typed amount may come back
 // under the form's own rule.
 const QMap<int, QStringList> kLimited = {
@@ -107,7 +97,7 @@ void TestPEPages::pe428PagesEditAndRecalculate()
     ScriptedPrompts prompts;
     auto family = newIslander();
     IndividualTaxData& p = *family->primary();
-    addEmployment(p);
+    addEmploymentT4(p);
     QVERIFY(calculateFamily(*family));
     CTaxData_Form* pe428 = p.GetFormData(ENUMTYPE_FORM(78), 0, false);
     HostedPages host(*family, *pe428);
@@ -148,7 +138,7 @@ void TestPEPages::claimBoxesRecalculateAtOnce()
     ScriptedPrompts prompts;
     auto family = newIslander();
     IndividualTaxData& p = *family->primary();
-    addEmployment(p);
+    addEmploymentT4(p);
     QVERIFY(calculateFamily(*family));
     HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(78), 0, false));
     host.widget<QCheckBox>("fld_bClaimLowIncCredit")->setChecked(true);
@@ -267,7 +257,7 @@ void TestPEPages::typedAmountsAreKept()
     ScriptedPrompts prompts;
     auto family = newIslander(true);
     IndividualTaxData& p = *family->primary();
-    addEmployment(p);
+    addEmploymentT4(p);
     for (int type : {78, 79, 80})
         QVERIFY(p.GetFormData(ENUMTYPE_FORM(type), 0, true));
     QVERIFY(calculateFamily(*family));

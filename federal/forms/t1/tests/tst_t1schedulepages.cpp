@@ -146,7 +146,9 @@ private slots:
         TaxData_T1New t;
         t.setMainTaxProvince(ENUMTYPE_PROVINCE(province));
         auto p = bound(t, Tax);
-        QCOMPARE(p->findChild<DoubleLineEdit*>(QStringLiteral("fld_fed_loggingcredit"))->isEnabled(), enabled);
+        auto* box = p->findChild<DoubleLineEdit*>(QStringLiteral("fld_fed_loggingcredit"));
+        QCOMPARE(box->isEnabled(), enabled);
+        QCOMPARE(box->worksheetId(), enabled ? 1000 : 0);  // its worksheet
     }
 
     // The medical lines send the preparer to the wizard, once, and open nothing.
