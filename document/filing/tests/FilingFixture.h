@@ -7,6 +7,7 @@
 #include "Netfile.h"
 #include <map>
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace FilingTest {
 
@@ -22,6 +23,22 @@ inline void installSettings(bool debug = false)
         s.debugMode = debug;
         return s;
     });
+}
+
+// The text of the first element of the qualified name, read with namespaces;
+// null when there is none. wellFormed tells whether the whole text parsed.
+inline QString firstElementText(const QByteArray& xml, const QString& name, bool* wellFormed = nullptr)
+{
+    QXmlStreamReader r(xml);
+    QString found;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.qualifiedName() == name && found.isNull())
+            found = r.readElementText();
+    }
+    if (wellFormed)
+        *wellFormed = !r.hasError();
+    return found;
 }
 
 // Compares with a golden file of the folder; on a difference the text made is

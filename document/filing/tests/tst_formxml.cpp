@@ -3,23 +3,13 @@
 #include "DocTypes.h"
 #include "auxforms/AuxFilingForms.h"
 #include "validation/ValidationRecord.h"
-#include <QXmlStreamReader>
 
 using namespace CalcTest;
 
 namespace {
 QString textOf(const CString& xml, const QString& name, bool* wellFormed = nullptr)
 {
-    QXmlStreamReader r(QString(xml).toUtf8());
-    QString found;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.qualifiedName() == name && found.isNull())
-            found = r.readElementText();
-    }
-    if (wellFormed)
-        *wellFormed = !r.hasError();
-    return found;
+    return FilingTest::firstElementText(QString(xml).toUtf8(), name, wellFormed);
 }
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "FilingValues.h"
 #include "ReturnXml.h"
 #include "XmlText.h"
-#include <QXmlStreamReader>
 
 using namespace CalcTest;
 
@@ -36,19 +35,9 @@ QByteArray documentOf(CFamilyTaxData& family)
     return QString(xml).toUtf8();
 }
 
-// Parses the document with namespaces; the text of the first element of the name.
 QString firstText(const QByteArray& xml, const QString& name, bool* wellFormed = nullptr)
 {
-    QXmlStreamReader r(xml);
-    QString found;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.qualifiedName() == name && found.isNull())
-            found = r.readElementText();
-    }
-    if (wellFormed)
-        *wellFormed = !r.hasError();
-    return found;
+    return FilingTest::firstElementText(xml, name, wellFormed);
 }
 
 } // namespace
