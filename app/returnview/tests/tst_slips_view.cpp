@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 // Types into an amount box of the shown page and leaves it, as a user does.
@@ -33,6 +34,14 @@ class TestSlipsView : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // The Tremblay couple's return open in the view, Jean shown.
+    std::unique_ptr<FormReturnView> openTremblay()
+    {
+        QString path;
+        CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &path);
+        return std::make_unique<FormReturnView>(family, path, 1, 10, nullptr);
+    }
+
 private slots:
     // Jean Tremblay gets a T5: 500 of bank interest and 1,000 of eligible
     // dividends, which the payer prints grossed up in box 25.
@@ -44,9 +53,8 @@ private slots:
     void t5InterestAndDividendsReachTheT1()
     {
         ScriptedPrompts prompts;
-        QString path;
-        FormReturnView owner(RvFixture::openCouple(m_dir.path(), &path), path, 1, 10, nullptr);
-        Form_Return& view = *owner.form();
+        std::unique_ptr<FormReturnView> owner = openTremblay();
+        Form_Return& view = *owner->form();
         TaxData_T1New& t1 = *view.family()->primary()->t1();
         const double interest = t1.fld_121.value();
         const double dividends = t1.fld_12000.value();
@@ -82,9 +90,8 @@ private slots:
     void t5ShareHalvesTheClaimedParts()
     {
         ScriptedPrompts prompts;
-        QString path;
-        FormReturnView owner(RvFixture::openCouple(m_dir.path(), &path), path, 1, 10, nullptr);
-        Form_Return& view = *owner.form();
+        std::unique_ptr<FormReturnView> owner = openTremblay();
+        Form_Return& view = *owner->form();
         TaxData_T1New& t1 = *view.family()->primary()->t1();
         const double interest = t1.fld_121.value();
         view.addTaxSlip(SLIP_T5);
@@ -105,9 +112,8 @@ private slots:
     void t3AndT5007AddedAndOneDeleted()
     {
         ScriptedPrompts prompts;
-        QString path;
-        FormReturnView owner(RvFixture::openCouple(m_dir.path(), &path), path, 1, 10, nullptr);
-        Form_Return& view = *owner.form();
+        std::unique_ptr<FormReturnView> owner = openTremblay();
+        Form_Return& view = *owner->form();
         IndividualTaxData& jean = *view.family()->primary();
         TaxData_T1New& t1 = *jean.t1();
         const std::size_t slips = jean.slips.size();
