@@ -3,11 +3,38 @@
 #include <QUrl>
 
 namespace {
-using Element = ReplyXml::Element;
+using Element = XmlElement;
+constexpr const char* kSoapEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
+
+// The children of parent from its first child named firstName to the last:
+// the agency's runs of messages and links are read whatever follows them.
+std::vector<const Element*> runFrom(const Element* parent, const char* firstName)
+{
+    std::vector<const Element*> run;
+    if (!parent)
+        return run;
+    bool started = false;
+    for (const auto& c : parent->children) {
+        started = started || c->localName == QLatin1String(firstName);
+        if (started)
+            run.push_back(c.get());
+    }
+    return run;
+}
+
+const Element* soapChild(const Element* parent, const char* localName)
+{
+    if (!parent)
+        return nullptr;
+    for (const auto& c : parent->children)
+        if (c->localName == QLatin1String(localName) && c->namespaceUri == QLatin1String(kSoapEnvelopeNs))
+            return c.get();
+    return nullptr;
+}
 
 QString displayText(const QString& raw)
 {
-    QString text = raw;
+    QString text = raw.trimmed();
     text.replace(QChar(0x2019), QLatin1Char('\''));
     return text.toHtmlEscaped();
 }
@@ -17,10 +44,8 @@ QString displayText(const QString& raw)
 void readProcessingError(const Element* error, SoapFilingResult* result)
 {
     const Element* english = error->child(QStringLiteral("EnglishMessage"));
-    if (english) {
-        EfileReply::appendMessageTexts(result->message, english->child(QStringLiteral("MessageText")));
-        EfileReply::appendLinks(result->message, english->child(QStringLiteral("Hyperlink")));
-    }
+    EfileReply::appendMessageTexts(result->message, english, "MessageText");
+    EfileReply::appendLinks(result->message, english, "Hyperlink");
     const Element* description = error->child(QStringLiteral("ErrorCodeDescription"));
     if (!description)
         return;
@@ -28,14 +53,14 @@ void readProcessingError(const Element* error, SoapFilingResult* result)
         result->statusText += code->text;
         result->message += QStringLiteral("<br/>Error code: (") + code->text.toHtmlEscaped() + QStringLiteral(")<br/>");
     }
-    const Element* text = ReplyXml::path(description, {"EnglishMessage", "MessageText"});
-    if (!text)
+    const auto texts = runFrom(description->child(QStringLiteral("EnglishMessage")), "MessageText");
+    if (texts.empty())
         return;
     result->message += QStringLiteral("<br/>Error Message:<br/>");
-    for (const Element* e = text; e; e = e->nextSibling()) {
-        if (e != text)
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
             result->message += QStringLiteral("<br/>");
-        result->message += displayText(e->text);
+        result->message += displayText(texts[i]->text);
     }
 }
 
@@ -51,13 +76,11 @@ void readRejection(const Element* response, SoapFilingResult* result)
     }
     if (rejection) {
         const Element* english = rejection->child(QStringLiteral("EnglishMessage"));
-        if (english) {
-            EfileReply::appendMessageTexts(result->message, english->child(QStringLiteral("MessageText")));
-            EfileReply::appendLinks(result->message, english->child(QStringLiteral("Hyperlink")));
-        }
+        EfileReply::appendMessageTexts(result->message, english, "MessageText");
+        EfileReply::appendLinks(result->message, english, "Hyperlink");
     } else if (systemError) {
-        if (const Element* english = systemError->child(QStringLiteral("EnglishMessage")))
-            EfileReply::appendMessageTexts(result->message, english->child(QStringLiteral("MessageText")));
+        EfileReply::appendMessageTexts(result->message, systemError->child(QStringLiteral("EnglishMessage")),
+                                       "MessageText");
     } else if (processing) {
         readProcessingError(processing, result);
     }
@@ -66,17 +89,17 @@ void readRejection(const Element* response, SoapFilingResult* result)
 void readFilingResponse(const Element* wrapper, SoapFilingResult* result)
 {
     result->message.clear();
-    result->resultCode = wrapper->childText(QStringLiteral("ResultCode"));
+    result->resultCode = wrapper->childText("ResultCode");
     const Element* response = wrapper->child(QStringLiteral("FileReturnResponse"));
     const Element* confirmation = response ? response->child(QStringLiteral("Confirmation")) : nullptr;
     if (confirmation) {
         result->accepted = true;
-        result->confirmationNumber = wrapper->childText(QStringLiteral("TransmissionNumber"));
-        result->cvIndicator = wrapper->childText(QStringLiteral("CvIndicator"));
+        result->confirmationNumber = wrapper->childText("TransmissionNumber");
+        result->cvIndicator = wrapper->childText("CvIndicator");
         if (const Element* english = confirmation->child(QStringLiteral("EnglishMessage"))) {
             if (const Element* text = english->child(QStringLiteral("MessageText")))
                 result->message += displayText(text->text);
-            EfileReply::appendLinks(result->message, english->child(QStringLiteral("Hyperlink")));
+            EfileReply::appendLinks(result->message, english, "Hyperlink");
         }
         return;
     }
@@ -92,20 +115,19 @@ int readBody(const Element* body, int kind, SoapFilingResult* result)
         readFilingResponse(wrapper, result);
         return FilingCode::kReplyRead;
     }
-    if (const Element* fault = body ? body->child(QStringLiteral("Fault"), ReplyXml::kSoapEnvelopeNs) : nullptr) {
+    if (const Element* fault = body ? soapChild(body, "Fault") : nullptr) {
         const Element* faultString = fault->child(QStringLiteral("faultstring"));
         result->message = faultString ? displayText(faultString->text) : QStringLiteral("XML fault error, no details.");
         return FilingCode::kSoapFault;
     }
     if (const Element* t1135 = body ? body->child(QStringLiteral("FrrmsEfileReturnResponse")) : nullptr) {
-        result->resultCode = t1135->childText(QStringLiteral("ResultCode"));
-        const Element* text =
-            ReplyXml::path(t1135, {"FileReturnResponse", "Rejection", "EnglishMessage", "MessageText"});
+        result->resultCode = t1135->childText("ResultCode");
+        const Element* text = t1135->path({"FileReturnResponse", "Rejection", "EnglishMessage", "MessageText"});
         result->message = text ? displayText(text->text) : QString();
         return FilingCode::kReplyRead;
     }
     if (const Element* closed = body ? body->child(QStringLiteral("EolResponse")) : nullptr) {
-        result->resultCode = closed->childText(QStringLiteral("resultCode"));
+        result->resultCode = closed->childText("resultCode");
         result->message = QStringLiteral("132 means EFile system is not operational at this time.");
         return FilingCode::kReplyRead;
     }
@@ -115,25 +137,27 @@ int readBody(const Element* body, int kind, SoapFilingResult* result)
 }
 }
 
-void EfileReply::appendMessageTexts(CString& text, const Element* first)
+void EfileReply::appendMessageTexts(CString& text, const Element* parent, const char* firstName)
 {
-    if (!first)
+    const auto run = runFrom(parent, firstName);
+    if (run.empty())
         return;
     text.clear();
-    for (const Element* e = first; e; e = e->nextSibling())
+    for (const Element* e : run)
         text += displayText(e->text) + QStringLiteral("<br/>");
 }
 
-void EfileReply::appendLinks(CString& text, const Element* first)
+void EfileReply::appendLinks(CString& text, const Element* parent, const char* firstName)
 {
-    if (!first)
+    const auto run = runFrom(parent, firstName);
+    if (run.empty())
         return;
     text += QStringLiteral("<br/>");
-    for (const Element* e = first; e; e = e->nextSibling()) {
-        if (e != first)
+    for (const Element* e : run) {
+        if (e != run.front())
             text += QStringLiteral("<br/>");
-        const QString label = e->childText(QStringLiteral("HyperlinkText"));
-        const QUrl target(e->childText(QStringLiteral("HyperlinkTarget")), QUrl::StrictMode);
+        const QString label = e->childText("HyperlinkText");
+        const QUrl target(e->childText("HyperlinkTarget").trimmed(), QUrl::StrictMode);
         if (target.isValid() && target.scheme() == QLatin1String("https") && !target.host().isEmpty())
             text += QStringLiteral("<a href='") +
                     target.toString(QUrl::FullyEncoded).replace(QLatin1Char('\''), QLatin1String("%27")).toHtmlEscaped() +
@@ -145,14 +169,14 @@ void EfileReply::appendLinks(CString& text, const Element* first)
 
 int EfileReply::parse(QIODevice* resultFile, const QByteArray& reply, int kind, SoapFilingResult* result)
 {
-    ReplyXml xml;
-    if (!xml.parse(reply)) {
+    QString error;
+    const std::unique_ptr<XmlElement> root = ReplyXml::parse(reply, &error);
+    if (!root) {
         result->resultCode = "-1";
         result->statusText = "response error";
         return FilingCode::kNotXml;
     }
-    const Element* root = xml.root();
-    const Element* body = root->child(QStringLiteral("Body"), ReplyXml::kSoapEnvelopeNs);
+    const Element* body = soapChild(root.get(), "Body");
     const int code = readBody(body, kind, result);
     if (resultFile)
         resultFile->write(result->message.toUtf8() + '\n');

@@ -15,11 +15,12 @@ constexpr int kT1135Kind = 101;
 // and the reply was XML, the message is written to it as the last line.
 int parse(QIODevice* resultFile, const QByteArray& reply, int kind, SoapFilingResult* result);
 
-// The texts of a run of message elements, from first to its last sibling,
-// each escaped and closed by "<br/>"; right single quotation marks become
-// apostrophes. Nothing changes when first is null.
-void appendMessageTexts(CString& text, const ReplyXml::Element* first);
-// A run of hyperlink elements as anchors (an https target only; any other
-// stays plain text). Nothing changes when first is null.
-void appendLinks(CString& text, const ReplyXml::Element* first);
+// The texts of a run of message elements, from parent's first child named
+// firstName to its last sibling, each escaped and closed by "<br/>"; right
+// single quotation marks become apostrophes. Nothing changes when there is
+// no such child.
+void appendMessageTexts(CString& text, const XmlElement* parent, const char* firstName);
+// A run of hyperlink elements, found the same way, as anchors (an https
+// target only; any other stays plain text).
+void appendLinks(CString& text, const XmlElement* parent, const char* firstName);
 }
