@@ -288,3 +288,16 @@ bool CPostCodeInfo::IsPostCodeFromProv(const char* postcode, ENUMTYPE_PROVINCE p
     default: return false;
     }
 }
+
+ENUMTYPE_PROVINCE CPostCodeInfo::ProvFromPostCode(const char* postcode)
+{
+    ENUMTYPE_PROVINCE found = PROV_NONE;
+    for (int p = PROV_AB; p <= PROV_YT; ++p) {
+        if (!IsPostCodeFromProv(postcode, ENUMTYPE_PROVINCE(p)))
+            continue;
+        if (found != PROV_NONE)
+            return PROV_NONE;
+        found = ENUMTYPE_PROVINCE(p);
+    }
+    return found;
+}

@@ -80,4 +80,7 @@ public:
     // province chosen there is nothing to contradict: true. A code too short or
     // starting with a letter no province uses: false.
     static bool IsPostCodeFromProv(const char* postcode, ENUMTYPE_PROVINCE province);
+    // The one province whose codes start like this one; none when no province
+    // uses the start or it does not tell two apart ("X" alone).
+    static ENUMTYPE_PROVINCE ProvFromPostCode(const char* postcode);
 };

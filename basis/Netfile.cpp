@@ -93,3 +93,36 @@ void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, Netfile
         return;
     block.add(code, width > 0 ? t.left(width) : t);
 }
+
+namespace {
+// Text XML 1.0 can carry: tab, line feed, carriage return and the printable range.
+QString xmlCharactersOnly(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF))
+            out.append(c);
+    }
+    return out;
+}
+} // namespace
+
+void writeXMLOpenTagString(NetfileGenObjParamStru& block, const char* element)
+{
+    block.xml += QStringLiteral("<%1>\n").arg(QLatin1String(element));
+}
+
+void writeXMLString(NetfileGenObjParamStru& block, const char* element, const CString& text)
+{
+    QString line;
+    QXmlStreamWriter writer(&line);
+    writer.writeTextElement(QLatin1String(element), xmlCharactersOnly(text));
+    block.xml += line + QLatin1Char('\n');
+}
+
+void writeXMLCloseTagString(NetfileGenObjParamStru& block, const char* element)
+{
+    block.xml += QStringLiteral("</%1>\n").arg(QLatin1String(element));
+}

@@ -48,6 +48,13 @@ BASIS_EXPORT void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenO
 // Text cut to width characters; empty text is not written.
 BASIS_EXPORT void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, NetfileGenObjParamStru& block);
 
+// Elements of a filing XML record around the coded lines. Element names are the
+// program's own; the text is user text and is escaped (characters XML cannot
+// carry are dropped). Each appends one line to block.xml.
+BASIS_EXPORT void writeXMLOpenTagString(NetfileGenObjParamStru& block, const char* element);
+BASIS_EXPORT void writeXMLString(NetfileGenObjParamStru& block, const char* element, const CString& text);
+BASIS_EXPORT void writeXMLCloseTagString(NetfileGenObjParamStru& block, const char* element);
+
 // Short names for the writers, so that each filing line of a form reads as one row.
 class NetfileLines
 {

@@ -21,6 +21,8 @@ BASIS_EXPORT const STRUCT_PROV_INFO& GetProvInfo(int province);
 BASIS_EXPORT ENUMTYPE_PROVINCE getProvince(const QString& code);
 // Whether the province has a plug-in (every province and territory but Quebec).
 BASIS_EXPORT bool IsProvinceSupported(int province);
+// A Canadian province or territory (Alberta to Yukon), not "none".
+inline bool isCanProvince(int province) { return province >= PROV_AB && province <= PROV_YT; }
 // Turns a library base name into the platform's file name ("ProvON" -> "libProvON.so"),
 // placed in folder when one is given.
 BASIS_EXPORT void getOSLibFilename(const QString& folder, QString& nameInOut);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include "CString.h"
 #include "FileVersions.h"
 #include "MultiProvsTaxMgr.h"
@@ -49,6 +50,7 @@ enum ReturnFileResult : int {
 
 struct _STRUCT_FORM_VALIDATE_INFO;
 struct NetfileGenObjParamStru;
+class TaxData_T2125_New;
 class QTextStream;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
 
@@ -123,6 +125,10 @@ public:
     // The return's filing lines: the T1's, then each other form's in the
     // person's order (flags bit 0: an electronic filing).
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);
+    // The selected financial data records of the T2125 statements.
+    void writeSelectedFinancialData(unsigned char flags, NetfileGenObjParamStru& block);
+    // A statement's line amounts for the 2D barcode, by ascending line code.
+    static std::map<int, CString> GenerateT2125Barcode(TaxData_T2125_New& statement);
     // Whether the person's incomes may qualify for the Canada workers benefit.
     bool MaySchedule6Needed() const;
     // Whether the return must hold a form of the type (asked before removing one).
@@ -306,6 +312,7 @@ private:
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
+    void calcBusinessStatements(TaxData_T1New& t1);
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);

@@ -42,6 +42,7 @@
 #include "d1/TaxData_WS_D1.h"
 #include "t1229/TaxData_T1229.h"
 #include "t2017/TaxData_T2017New.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -96,6 +97,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH6: return new TaxData_Sch6;
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
+    case FORM_T2125:
+    case FORM_T2125_COMMISSION:
+        return new TaxData_T2125_New(type);
     case 133: return new TaxData_Sch12_MultigHomeReno;
     case FORM_RC359: return new TaxData_RC359;
     case FORM_RC267: return new TaxData_RC267New;

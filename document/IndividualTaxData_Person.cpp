@@ -3,6 +3,8 @@
 #include "DateUtil.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "CalcSupport.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch5.h"
 #include "auxforms/AuxFilingForms.h"
@@ -357,9 +359,32 @@ void IndividualTaxData::WriteNetfile(unsigned char flags, NetfileGenObjParamStru
 {
     if (TaxData_T1New* t = t1())
         t->WriteNetfile(flags, block);
+    writeSelectedFinancialData(flags, block);
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->data && item->type != FORM_T1)
+        if (item->data && item->type != FORM_T1 && item->type != FORM_T2125 && item->type != FORM_T2125_COMMISSION)
             item->data->WriteNetfile(flags, block);
+}
+
+void IndividualTaxData::writeSelectedFinancialData(unsigned char flags, NetfileGenObjParamStru& block)
+{
+    // One record per statement, commission statements first.
+    for (ENUMTYPE_FORM type : {ENUMTYPE_FORM(FORM_T2125_COMMISSION), ENUMTYPE_FORM(FORM_T2125)})
+        for (TaxData_T2125_New* statement : findForms<TaxData_T2125_New>(type)) {
+            writeXMLOpenTagString(block, "sfd:SelectedFinancialData");
+            statement->WriteNetfile(flags, block);
+            writeXMLCloseTagString(block, "sfd:SelectedFinancialData");
+        }
+}
+
+std::map<int, CString> IndividualTaxData::GenerateT2125Barcode(TaxData_T2125_New& statement)
+{
+    NetfileGenObjParamStru block;
+    block.barcodeData = true;
+    statement.WriteFreeData(1, block);
+    std::map<int, CString> lines;  // ascending line codes
+    for (const NetfileGenObjParamStru::Entry& e : block.entries)
+        lines[e.code] = e.text;
+    return lines;
 }
 
 bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n)

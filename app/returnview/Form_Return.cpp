@@ -402,6 +402,14 @@ bool Form_Return::event(QEvent* e)
             m_family->CopyTaxPreparerInfo();
         refreshCurTabDataFromDoc();
         return true;
+    case SlipDeleteEvent::kType: {
+        // The shown slip is the one selected in the tree; anything else stays.
+        int kind = FROM_NONE, type = 0, id = 0;
+        void* record = m_tree->getSelectedData(kind, type, id);
+        if (record && kind == FROM_SLIP && static_cast<STRUCT_SLIPDATA_ITEM_2004*>(record)->data == m_current)
+            removeSelected();
+        return true;
+    }
     case T1SyncSpouseAddrEvent::kType:
         if (m_family && m_family->SyncMailingAddrToSpouseReturn() > 0)
             gMsgInformation(QStringLiteral("Mailing address is copied into spouse's return!"), this);

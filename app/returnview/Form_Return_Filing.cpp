@@ -2,6 +2,8 @@
 #include "DlgPrintOption_Info.h"
 #include "DlgValidationMsgs.h"
 #include "FamilyTaxData.h"
+#include "FolderView.h"
+#include "FormCatalog.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "JavaVMEnv.h"
@@ -182,14 +184,15 @@ bool Form_Return::printRequest(const DlgPrintOption_Info& options, PrintRequest&
 
 std::vector<PrintForm> Form_Return::printItems(const IndividualTaxData& person)
 {
-    // The engine picks a single form by the id the form tree shows it under.
+    // The engine picks a single form by the id the form tree shows it under;
+    // each prints under the title the preparer knows it by.
     std::vector<PrintForm> items;
     for (const STRUCT_FORMDATA_ITEM_2004* f : person.forms)
         if (f->data)
-            items.push_back(PrintForm{f->data, f->id});
-    for (const STRUCT_SLIPDATA_ITEM_2004* s : person.slips)
+            items.push_back(PrintForm{f->data, f->id, FormCatalog::formListTitle(f->type)});
+    for (STRUCT_SLIPDATA_ITEM_2004* s : person.slips)
         if (s->data)
-            items.push_back(PrintForm{s->data, s->id});
+            items.push_back(PrintForm{s->data, s->id, FolderView::slipDisplayName(false, s)});
     return items;
 }
 

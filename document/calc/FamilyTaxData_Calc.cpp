@@ -165,6 +165,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
                 const int days = pair[0]->calcWorking.daysInYear;
                 share = days ? double(pair[0]->calcWorking.residentDays) / days : 0.0;
             }
+            sch2->m_bFilledFromSpouse = true;
             sch2->fld_35200 = from.fld_301 * share;
             sch2->fld_35300 = from.fld_30500 * share;
             sch2->fld_355 = from.fld_314.value();

@@ -154,6 +154,7 @@ void IndividualTaxData::calcCredits(TaxData_T1New& t1)
         sch2->fld_tax_inc = TaxData_T1New::m_taxStairs.CalcAlgoForSpouseF260S2(spouseIncome, spouseTax);  // line 7
         sch2->fld_SpTaxInc = spouseTax;
         sch2->m_bCanClaimSch2 = t1.canClaimSch2();
+        sch2->m_bFilledFromSpouse = false;  // the couple exchange sets it again
         sch2->m_bSpouseAge65 = t1.IsSpouseAgeNotUnder65();
         sch2->m_bSpouseAge18 = t1.IsSpouseAgeNotUnder18();
     }

@@ -96,6 +96,19 @@ inline TaxData_Slip_T4* addT4(IndividualTaxData& person)
     return dynamic_cast<TaxData_Slip_T4*>(addSlip(person, SLIP_T4));
 }
 
+// The employment the province suites work by hand: a T4 of 60,000 with CPP
+// 3,361.75 (base 2,796.75 on line 30800, enhanced 565.00 on line 22215), EI
+// 996.00 and tax deducted 9,000.
+inline TaxData_Slip_T4* addEmploymentT4(IndividualTaxData& person)
+{
+    TaxData_Slip_T4* t4 = addT4(person);
+    t4->box_14 = 60000.0;
+    t4->box_16 = 3361.75;
+    t4->box_18 = 996.0;
+    t4->box_22 = 9000.0;
+    return t4;
+}
+
 inline TaxData_Slip_T3* addT3(IndividualTaxData& person, double box35)
 {
     auto* t3 = dynamic_cast<TaxData_Slip_T3*>(addSlip(person, SLIP_T3));

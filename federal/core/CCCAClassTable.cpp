@@ -2,7 +2,7 @@
 #include "Money.h"
 #include <cmath>
 
-const CCAClassRate gb_static_CCA_table[58] = {
+const CCAClassRate gb_static_CCA_table[61] = {
     {1, 4},     {2, 6},     {3, 5},     {4, 6},     {5, 10},    {6, 10},    {7, 15},
     {8, 20},    {8.1, 33.33}, {9, 25},  {10, 30},   {10.1, 30}, {11, 35},   {12, 100},
     {13, 0},    {14, 0},    {14.1, 5},  {15, 0},    {16, 40},   {17, 8},    {18, 60},
@@ -12,6 +12,10 @@ const CCAClassRate gb_static_CCA_table[58] = {
     {40, 30},   {41, 25},   {42, 12},   {43, 30},   {43.1, 30}, {43.2, 50}, {44, 25},
     {45, 45},   {46, 30},   {47, 8},    {48, 15},   {49, 8},    {50, 55},   {51, 6},
     {52, 100},  {53, 50},
+    // Zero-emission vehicles: passenger vehicles (54, cost limit per vehicle
+    // 61,000 before tax in 2024), other motor vehicles (55) and other
+    // zero-emission automotive equipment (56).
+    {54, 30},   {55, 40},   {56, 30},
 };
 
 namespace {

@@ -17,3 +17,12 @@ public:
     static constexpr int kType = 5001;
     T1SyncSpouseAddrEvent() : MyEvent(kType, 0) {}
 };
+
+// Asks the return view to remove the slip the sending page shows (its "Delete
+// this slip" button), as its own remove command does.
+class NATIONFORMS_EXPORT SlipDeleteEvent : public MyEvent
+{
+public:
+    static constexpr int kType = 5002;
+    SlipDeleteEvent() : MyEvent(kType, 0) {}
+};

@@ -699,6 +699,8 @@ public:
     double m_lpLossCarryForward = 0.0;
     double m_amount55070 = 0.0;
     double m_amount53650 = 0.0;
+    // Tax shelter losses or deductions of the business statements.
+    double m_amount67650 = 0.0;
     double m_farmIncome = 0.0;
     // Farm loss (negative) of the partnership, T1163 and T2042 forms, summed
     // by the calculation; the section 31 claim needs one.

@@ -13,13 +13,21 @@ struct PrintForm
 {
     CTaxData_Form* data = nullptr;
     int id = 0;
+    // The title the form prints under (as the return's form tree names it);
+    // empty: the form's own display name.
+    QString title;
 };
 
 // The data of one print job as the engine reads it: a private folder holding
 // one XML file
-//   <return file="..." spouse="0|1"><item id="N"><form ...>...</form></item>...</return>
-// (each <form> as CTaxData_Form::SerializeXml writes it). The folder and the file
-// are readable by the user only; both are removed when the object goes away.
+//   <return file="..." spouse="0|1" taxpayer="First Last" sin="...">
+//     <item id="N"><form kind="K" type="T" title="...">
+//       <section title="page title"><line no="10100" caption="..." [sin="1"]>50,000.00</line>...</section>...
+//     </form></item>...
+//   </return>
+// (each form as PrintedForm reads it: captions and values as its pages show
+// them, no field names). The folder and the file are readable by the user
+// only; both are removed when the object goes away.
 class PrintJobData
 {
 public:

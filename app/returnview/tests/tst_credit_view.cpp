@@ -31,9 +31,9 @@ QString shown(Form_Return& view, int tab, const char* name)
     return edit ? edit->text() : QStringLiteral("<none>");
 }
 
-// The T1's refund page (its fourth tab, after identification, total income and
-// net income) as the user reads it.
-constexpr int kRefundPage = 3;
+// The T1's refund page (its sixth tab, after identification, total income,
+// net income, federal credit and federal tax) as the user reads it.
+constexpr int kRefundPage = 5;
 
 } // namespace
 

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(view->personSelector()->count(), 2);
         QCOMPARE(view->family()->getCurIndv(), CFamilyTaxData::kPrimary);
         QCOMPARE(view->currentObject(), view->family()->primary()->t1());
-        QCOMPARE(view->tabForm()->count(), 4);
+        QCOMPARE(view->tabForm()->count(), 6);
         QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Identification"));
         QCOMPARE(view->action()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(m_path));
         QVERIFY(view->resultLine(0)->text().startsWith(QStringLiteral("Jean")));

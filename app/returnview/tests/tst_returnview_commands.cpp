@@ -50,7 +50,7 @@ private slots:
         Form_Return* view = front();
         QVERIFY(view);
         QCOMPARE(view->currentObject(), view->family()->primary()->t1());
-        QCOMPARE(view->tabForm()->count(), 4);
+        QCOMPARE(view->tabForm()->count(), 6);
         QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Identification"));
     }
 

@@ -6,7 +6,9 @@
 #include "ScriptedPrompts.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +20,7 @@ class TestReturnViewPdf : public QObject
 private:
     QTemporaryDir m_dir;
     int m_init = -1;
+    QString m_couplePdfText;  // the couple's whole print, made once
 
 private slots:
     void initTestCase()
@@ -100,6 +103,55 @@ private slots:
         QVERIFY(fileBytes() != before);
         QCOMPARE(opened.size(), 1);
         Form_Return::pdfOpener() = realOpener;
+    }
+
+    // The couple's T1 prints as the pages show it: each line's caption, its
+    // number and its amount on one printed line, the taxpayer's name and
+    // masked SIN, and no internal field name.
+    void printsTheT1AsItsPagesShowIt_data()
+    {
+        QTest::addColumn<QString>("printedLine");
+        // Jean's only income is the T4's 50,000.00 of box 14, and nothing is
+        // deducted from it: total (15000), net (23600) and taxable income
+        // (26000) are all 50,000.00.
+        QTest::newRow("10100") << R"(Employment income \(box 14 of all T4 slips\)\s+10100\s+50,000\.00)";
+        QTest::newRow("15000") << R"(Total income\s+15000\s+50,000\.00)";
+        QTest::newRow("23600") << R"(Line 56 minus line 57 \(if negative, enter '0'\)\s+23600\s+50,000\.00)";
+        QTest::newRow("26000") << R"(Taxable income\s+26000\s+50,000\.00)";
+        QTest::newRow("page titles") << R"(^\s*Total Income\s*$)";
+        QTest::newRow("title band") << R"(Jean Tremblay\s+SIN \*\*\* \*\*\* 286\s*\n\s*T1 General\s*$)";
+        QTest::newRow("slip") << R"(^\s*T4 - T4\s*\n(.*\n)*?\s*Employment income\s+14\s+50,000\.00)";
+        QTest::newRow("running header") << R"(Jean Tremblay - taxpayer\s+Page 1 of \d+)";
+    }
+
+    void printsTheT1AsItsPagesShowIt()
+    {
+        if (m_init != 0)
+            QSKIP("no print engine");
+        QFETCH(QString, printedLine);
+        if (m_couplePdfText.isEmpty()) {
+            QTemporaryDir dir;
+            QString path;
+            CFamilyTaxData* family = RvFixture::openCouple(dir.path(), &path);
+            QVERIFY(family);
+            FormReturnView owner(family, path, 1, 10, nullptr);
+            ScriptedPrompts prompts;
+            prompts.answers = {PromptService::No};
+            CString pdf;
+            QCOMPARE(owner.form()->CreatePDF(0, 0, 0, 0, 0, &pdf), 0);
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                      QStringLiteral("UTF-8"), QString(pdf), QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(60000));
+            QCOMPARE(text.exitCode(), 0);
+            m_couplePdfText = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY(!m_couplePdfText.isEmpty());
+        }
+        QVERIFY2(!m_couplePdfText.contains(QStringLiteral("fld_")), qPrintable(m_couplePdfText));
+        QVERIFY2(!m_couplePdfText.contains(QStringLiteral("046 454")) && !m_couplePdfText.contains(QStringLiteral("046454")),
+                 "the full SIN is printed");
+        const QRegularExpression line(printedLine, QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(m_couplePdfText).hasMatch(), qPrintable(m_couplePdfText));
     }
 
     void unsavedReturnIsNotPrinted()

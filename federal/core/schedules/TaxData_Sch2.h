@@ -49,6 +49,8 @@ public:
     double m_spouseAgeAmount = 0.0;
     int m_iDaysInYear = 0;
     int m_iDaysInCanada = 0;
+    // Lines 1 to 4 and 8 to 10 come from the spouse's return (a coupled return).
+    bool m_bFilledFromSpouse = false;
 
 private:
     void clearComputedLines();

@@ -32,8 +32,11 @@ void TestCCAClassTable::rateOfClass_data()
     QTest::newRow("43.2") << 43.2 << 50.0;
     QTest::newRow("within margin of 50") << 50.008 << 55.0;
     QTest::newRow("outside margin of 50") << 50.009 << 0.0;
-    QTest::newRow("last row") << 53.0 << 50.0;
-    QTest::newRow("absent 54") << 54.0 << 0.0;
+    QTest::newRow("53") << 53.0 << 50.0;
+    QTest::newRow("zero-emission passenger vehicle 54") << 54.0 << 30.0;
+    QTest::newRow("zero-emission motor vehicle 55") << 55.0 << 40.0;
+    QTest::newRow("last row, zero-emission equipment 56") << 56.0 << 30.0;
+    QTest::newRow("absent 57") << 57.0 << 0.0;
     QTest::newRow("absent 0") << 0.0 << 0.0;
     QTest::newRow("absent 99") << 99.0 << 0.0;
 }
@@ -96,13 +99,13 @@ void TestCCAClassTable::tableIsInClassOrder()
     // Rows ascend strictly and lie further apart than the lookup margin, so the
     // first match is the only match.
     const int rows = int(std::size(gb_static_CCA_table));
-    QCOMPARE(rows, 58);
+    QCOMPARE(rows, 61);
     for (int i = 1; i < rows; ++i)
         QVERIFY2(gb_static_CCA_table[i].classNumber - gb_static_CCA_table[i - 1].classNumber > 0.05,
                  qPrintable(QString::number(i)));
     QCOMPARE(gb_static_CCA_table[8].classNumber, 8.1);
     QCOMPARE(gb_static_CCA_table[8].ratePercent, 33.33);
-    QCOMPARE(gb_static_CCA_table[rows - 1].classNumber, 53.0);
+    QCOMPARE(gb_static_CCA_table[rows - 1].classNumber, 56.0);
 }
 
 void TestCCAClassTable::recordStreamsTenFields()

@@ -1,6 +1,7 @@
 #include "SlipPage.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "LibraryEvents.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxDataForm.h"
@@ -105,6 +106,10 @@ void SlipPage::addTopBlock(QGridLayout* grid, int& row, const Page& page)
     grid->addWidget(line, row++, 0, 1, kColumns);
     auto* remove = new QPushButton(tr2("Delete this slip"), this);
     remove->setObjectName(QString::fromLatin1(page.deleteButton));
+    connect(remove, &QPushButton::clicked, this, [this] {
+        SlipDeleteEvent ev;
+        sendToOwner(ev);
+    });
     grid->addWidget(remove, row++, kCaptionRowInput - 1, 1, kColumns - kCaptionRowInput + 1, Qt::AlignRight);
     auto* heading = new QLabel(tr2(page.heading), this);
     heading->setObjectName(QStringLiteral("label"));
@@ -204,7 +209,9 @@ QWidget* SlipPage::makeBadge(const char* number)
     auto* badge = new QLabel(this);
     badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     badge->setMinimumWidth(kBadgeWidth - 6);
-    switch (m_badges) {
+    // A pointer such as "[<--]" stands where a box number would, as plain text.
+    const Badge look = text.startsWith(QLatin1Char('[')) ? Badge::Bracketed : m_badges;
+    switch (look) {
     case Badge::Black:
         badge->setText(text);
         badge->setStyleSheet(QStringLiteral("background: black; color: white"));
@@ -216,7 +223,7 @@ QWidget* SlipPage::makeBadge(const char* number)
         badge->setAlignment(Qt::AlignCenter);
         break;
     case Badge::Bracketed:
-        badge->setText(QLatin1Char('[') + text + QLatin1Char(']'));
+        badge->setText(text.startsWith(QLatin1Char('[')) ? text : QLatin1Char('[') + text + QLatin1Char(']'));
         badge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         break;
     }

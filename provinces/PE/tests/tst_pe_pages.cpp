@@ -24,16 +24,6 @@ std::unique_ptr<CFamilyTaxData> newIslander(bool married = false)
     return newFamily(a);
 }
 
-// T4: employment income 60,000, CPP 3,361.75, EI 996, tax deducted 9,000.
-void addEmployment(IndividualTaxData& p)
-{
-    TaxData_Slip_T4* t4 = addT4(p);
-    t4->box_14 = 60000.0;
-    t4->box_16 = 3361.75;
-    t4->box_18 = 996.0;
-    t4->box_22 = 9000.0;
-}
-
 // Entries the form only limits, by form type: a typed amount may come back
 // under the form's own rule.
 const QMap<int, QStringList> kLimited = {
@@ -58,6 +48,7 @@ private slots:
     void claimBoxesRecalculateAtOnce();
     void youngChildrenChart();
     void scheduleElevenPage();
+    void scheduleTwoPage();
     void typedAmountsAreKept();
     void worksheetsOpenByLine();
 };
@@ -106,7 +97,7 @@ void TestPEPages::pe428PagesEditAndRecalculate()
     ScriptedPrompts prompts;
     auto family = newIslander();
     IndividualTaxData& p = *family->primary();
-    addEmployment(p);
+    addEmploymentT4(p);
     QVERIFY(calculateFamily(*family));
     CTaxData_Form* pe428 = p.GetFormData(ENUMTYPE_FORM(78), 0, false);
     HostedPages host(*family, *pe428);
@@ -147,7 +138,7 @@ void TestPEPages::claimBoxesRecalculateAtOnce()
     ScriptedPrompts prompts;
     auto family = newIslander();
     IndividualTaxData& p = *family->primary();
-    addEmployment(p);
+    addEmploymentT4(p);
     QVERIFY(calculateFamily(*family));
     HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(78), 0, false));
     host.widget<QCheckBox>("fld_bClaimLowIncCredit")->setChecked(true);
@@ -216,6 +207,49 @@ void TestPEPages::scheduleElevenPage()
     QCOMPARE(host.box("fld_20")->text(), QString("0.00"));  // nothing of this year to transfer
 }
 
+// Schedule PE(S2) of a married person whose spouse files a return of their
+// own, with a net and taxable income of 20,000 recorded on the return. Typed on the
+// page: pension 1,000 and disability 6,000, line 5 7,000; the spouse's basic
+// amount 13,500 and line 24 1,000, line 10 14,500 (shown twice). Line 6 is the
+// taxable income, 20,000 (not above 32,656); line 11 20,000 - 14,500 = 5,500;
+// line 12 7,000 - 5,500 = 1,500, which PE428 takes on line 58640.
+void TestPEPages::scheduleTwoPage()
+{
+    ScriptedPrompts prompts;
+    auto family = newIslander(true);
+    IndividualTaxData& p = *family->primary();
+    p.t1()->m_wsSpouseInc.fld_SpouseIncomeLine236 = 20000.0;
+    p.t1()->m_wsSpouseInc.fld_SpouseIncomeLine260 = 20000.0;
+    CTaxData_Form* s2 = p.GetFormData(ENUMTYPE_FORM(79), 0, true);
+    QVERIFY(s2);
+    QVERIFY(calculateFamily(*family));
+    HostedPages host(*family, *s2);
+    host.type("fld_2", "1000");
+    host.type("fld_5907", "6000");
+    host.type("fld_SpF58040", "13500");
+    host.type("fld_SpLine24", "1000");
+    QCOMPARE(host.recalculations, 4);
+    QCOMPARE(host.box("fld_5")->text(), QString("7,000.00"));
+    QCOMPARE(host.box("fld_6")->text(), QString("20,000.00"));
+    QCOMPARE(host.box("fld_b4F59120")->text(), QString("14,500.00"));
+    QCOMPARE(host.box("fld_b4F59120_1")->text(), QString("14,500.00"));
+    QCOMPARE(host.box("fld_59120_1")->text(), QString("5,500.00"));
+    QVERIFY(!host.box("fld_59120_1")->isEnabled());
+    QCOMPARE(host.box("fld_result")->text(), QString("1,500.00"));
+    auto* transfer = dynamic_cast<CFloatField*>(p.GetFormData(ENUMTYPE_FORM(78), 0, false)->findField("fld_spouse_transfer"));
+    QVERIFY(transfer);
+    QCOMPARE_MONEY(transfer->value(), 1500.0);
+    // Ticking the residence box recalculates at once: for a spouse outside the
+    // province lines 2 and 3 are the federal Schedule 2's (none here), so
+    // line 5 is 0 and nothing transfers.
+    auto* outside = host.widget<QCheckBox>("fld_bSpouseNotResidentInPEI");
+    QVERIFY(outside);
+    outside->setChecked(true);
+    QCOMPARE(host.recalculations, 5);
+    QCOMPARE(host.box("fld_5")->text(), QString("0.00"));
+    QCOMPARE(host.box("fld_result")->text(), QString("0.00"));
+}
+
 // Whatever an amount box of a Prince Edward Island page lets the user type
 // survives the calculation, but for the entries the form only limits.
 void TestPEPages::typedAmountsAreKept()
@@ -223,7 +257,7 @@ void TestPEPages::typedAmountsAreKept()
     ScriptedPrompts prompts;
     auto family = newIslander(true);
     IndividualTaxData& p = *family->primary();
-    addEmployment(p);
+    addEmploymentT4(p);
     for (int type : {78, 79, 80})
         QVERIFY(p.GetFormData(ENUMTYPE_FORM(type), 0, true));
     QVERIFY(calculateFamily(*family));

@@ -96,11 +96,7 @@ void TestPEReturn::employmentReturnShowsPrinceEdwardIslandTax()
 {
     auto family = newPEFamily(false);
     IndividualTaxData& p = *family->primary();
-    TaxData_Slip_T4* t4 = addT4(p);
-    t4->box_14 = 60000.0;
-    t4->box_16 = 3361.75;
-    t4->box_18 = 996.0;
-    t4->box_22 = 9000.0;
+    addEmploymentT4(p);
     calculate(*family);
     TaxData_T1New* t1 = p.t1();
     QCOMPARE_MONEY(t1->fld_308, 2796.75);

@@ -31,6 +31,7 @@ public:
     }
     void GetDisplayName(CString& name) override { name = QStringLiteral("Tiny employment slip"); }
 
-    CFloatField box_14{true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField box_22{true, 0.0, 0, true, 0, 0, 65536};
+    // Numbered with their boxes, so that they print without a page.
+    CFloatField box_14{true, 0.0, 14, true, 0, 0, 65536};
+    CFloatField box_22{true, 0.0, 22, true, 0, 0, 65536};
 };

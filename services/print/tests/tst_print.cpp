@@ -18,7 +18,7 @@ class TestPrint : public QObject
 
 private slots:
     void initTestCase();
-    void jobDataIsPrivateAndKeyedByName();
+    void jobDataIsPrivateAndCarriesPrintedLines();
     void missingJvmLibrary_data();
     void missingJvmLibrary();
     void notAJvmLibrary();
@@ -80,7 +80,9 @@ void TestPrint::initTestCase()
     m_returnPath = m_work.filePath(QStringLiteral("smith-2024.qtx"));
 }
 
-void TestPrint::jobDataIsPrivateAndKeyedByName()
+// The job file holds each form's title and its filled lines (number, caption,
+// value as printed), never a field's name.
+void TestPrint::jobDataIsPrivateAndCarriesPrintedLines()
 {
     QString dir;
     {
@@ -96,30 +98,47 @@ void TestPrint::jobDataIsPrivateAndKeyedByName()
 
         QFile f(data.filePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&f);
-        QMap<QString, QString> values;
-        QStringList items;
-        QString returnFile, spouse;
+        const QByteArray bytes = f.readAll();
+        QVERIFY2(!bytes.contains("fld_") && !bytes.contains("box_"), bytes.constData());
+        QXmlStreamReader xml(bytes);
+        QMap<QString, QString> values;  // "item/number/caption" -> value
+        QStringList items, titles;
+        QString returnFile, spouse, item;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
+            const QXmlStreamAttributes a = xml.attributes();
             if (xml.name() == QLatin1String("return")) {
-                returnFile = xml.attributes().value(QLatin1String("file")).toString();
-                spouse = xml.attributes().value(QLatin1String("spouse")).toString();
+                returnFile = a.value(QLatin1String("file")).toString();
+                spouse = a.value(QLatin1String("spouse")).toString();
             } else if (xml.name() == QLatin1String("item")) {
-                items << xml.attributes().value(QLatin1String("id")).toString();
-            } else if (xml.name() == QLatin1String("f")) {
-                const QString name = xml.attributes().value(QLatin1String("n")).toString();
-                values.insert(name, xml.readElementText());
+                item = a.value(QLatin1String("id")).toString();
+                items << item;
+            } else if (xml.name() == QLatin1String("form")) {
+                titles << a.value(QLatin1String("title")).toString();
+            } else if (xml.name() == QLatin1String("line")) {
+                const QString key = QStringList{item, a.value(QLatin1String("no")).toString(),
+                                                a.value(QLatin1String("caption")).toString(),
+                                                a.value(QLatin1String("sin")).toString()}
+                                        .join(QLatin1Char('/'));
+                values.insert(key, xml.readElementText());
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(returnFile, m_returnPath);
         QCOMPARE(spouse, QStringLiteral("1"));
         QCOMPARE(items, QStringList({QStringLiteral("7"), QStringLiteral("9")}));
-        QCOMPARE(values.value(QStringLiteral("fld_10100")), QStringLiteral("52000.00"));
-        QCOMPARE(values.value(QStringLiteral("box_22")), QStringLiteral("7345.12"));
-        QCOMPARE(values.value(QStringLiteral("fld_SIN")), QStringLiteral("046 454 286"));
+        QCOMPARE(titles, QStringList({QStringLiteral("Tiny income summary"), QStringLiteral("Tiny employment slip")}));
+        // The zero amount of line 11500 is a blank line and stays out; the
+        // engine masks the number marked as a SIN.
+        const QMap<QString, QString> expected{
+            {QStringLiteral("7//Social insurance number/1"), QStringLiteral("046 454 286")},
+            {QStringLiteral("7/10100//"), QStringLiteral("52,000.00")},
+            {QStringLiteral("7/12100//"), QStringLiteral("1,250.50")},
+            {QStringLiteral("9//Box 14/"), QStringLiteral("52,000.00")},
+            {QStringLiteral("9//Box 22/"), QStringLiteral("7,345.12")},
+        };
+        QCOMPARE(values, expected);
     }
     QVERIFY2(!QFileInfo::exists(dir), "the job folder outlives the job");
 }
@@ -200,16 +219,17 @@ void TestPrint::printsReturn_data()
     // Zero amounts and the full social insurance number stay off a default print.
     QTest::newRow("whole return")
         << false << 0 << 0 << 0 << 0 << true << "smith-2024.pdf"
-        << QStringList{income, slip, "fld_10100", "10100", "52000.00", "fld_12100", "1250.50",
-                       "box_22", "7345.12", "*** *** 286", "smith-2024.qtx - taxpayer", "Page 1", "Page 2"}
-        << QStringList{"fld_11500", "046", "Receipt", "Your 2024 income tax return"};
+        << QStringList{income, slip, "10100", "52,000.00", "12100", "1,250.50", "Box 22", "7,345.12",
+                       "Social insurance number", "*** *** 286", "smith-2024.qtx - taxpayer", "Page 1 of 2",
+                       "Page 2 of 2"}
+        << QStringList{"fld_", "box_", "11500", "046", "Receipt", "Your 2024 income tax return"};
     QTest::newRow("client letter, receipt, full SIN")
         << false << 0 << 0 << 0 << (0x24 | 0x08 | 0x10) << true << "smith-2024.pdf"
         << QStringList{"Your 2024 income tax return", "Receipt", "046 454 286", income, slip}
         << QStringList{"*** ***"};
     QTest::newRow("one form by its id")
         << false << 0 << 0 << 2 << 0 << true << "smith-2024-form2.pdf"
-        << QStringList{slip, "7345.12"} << QStringList{income, "1250.50"};
+        << QStringList{slip, "7,345.12"} << QStringList{income, "1,250.50"};
     QTest::newRow("slips only")
         << false << 0 << 1 << 0 << 0 << true << "smith-2024-kind1.pdf"
         << QStringList{slip} << QStringList{income};
@@ -221,7 +241,7 @@ void TestPrint::printsReturn_data()
         << QStringList{"smith-2024.qtx - spouse", "Page 1", "Page 2"} << QStringList{"taxpayer"};
     QTest::newRow("condensed on one page")
         << false << 1 << 0 << 0 << 0 << true << "smith-2024-condensed.pdf"
-        << QStringList{income, slip, "52000.00"} << QStringList{"Page 2"};
+        << QStringList{income, slip, "52,000.00"} << QStringList{"Page 2"};
     QTest::newRow("authorization form alone, none in the return")
         << false << 1013 << 0 << 0 << 0 << true << "smith-2024-T1013.pdf"
         << QStringList{"No form of this return matches"} << QStringList{income, slip};

@@ -3,6 +3,9 @@
 #include "slips/CSlipData_T4AOAS.h"
 #include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T4.h"
+#include "slips/TaxData_Slip_T4A.h"
+#include "slips/TaxData_Slip_T4AP.h"
+#include <QPushButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QRadioButton>
@@ -33,11 +36,6 @@ QStringList enabledOf(const BaseTaxPage& page)
     return out;
 }
 
-int bindings(const BaseTaxPage& p)
-{
-    return p.m_mapStringEditToField.size() + p.m_mapFloatEditToField.size() + p.m_mapCheckBoxToField.size()
-        + p.m_mapRadioGroupToField.size() + p.m_mapComboBoxToField.size();
-}
 
 } // namespace
 
@@ -55,6 +53,15 @@ private slots:
         QTest::addColumn<QString>("counts");  // per page: text/amount/check/radio/list
         QTest::newRow("T4") << int(SLIP_T4) << QStringList{"TaxForm_Slip_T4_tab1"} << "2/36/7/2/1";
         QTest::newRow("T4A(OAS)") << int(SLIP_T4AOAS) << QStringList{"TaxForm_Slip_T4AOAS_tab1"} << "1/6/0/0/0";
+        QTest::newRow("T4A") << int(SLIP_T4A) << QStringList{"TaxForm_Slip_T4A_tab1", "TaxForm_Slip_T4A_tab2"}
+                             << "2/36/9/2/0 0/16/0/0/0";
+        QTest::newRow("T4E") << int(SLIP_T4E) << QStringList{"TaxForm_Slip_T4E_tab1"} << "1/15/1/0/0";
+        QTest::newRow("T4A(P)") << int(SLIP_T4AP) << QStringList{"TaxForm_Slip_T4AP_tab1"} << "1/11/2/1/0";
+        QTest::newRow("T4RSP") << int(SLIP_T4RSP) << QStringList{"TaxForm_Slip_T4RSP_tab1"} << "1/11/2/0/0";
+        QTest::newRow("T4RIF") << int(SLIP_T4RIF) << QStringList{"TaxForm_Slip_T4RIF_tab1"} << "1/8/2/0/0";
+        QTest::newRow("T4PS") << int(SLIP_T4PS) << QStringList{"TaxForm_Slip_T4PS_tab1"} << "1/13/1/0/0";
+        QTest::newRow("T4A-RCA") << int(SLIP_T4ARCA) << QStringList{"TaxForm_Slip_T4ARCA_tab1"} << "1/7/0/0/0";
+        QTest::newRow("T4FHSA") << int(SLIP_T4FHSA) << QStringList{"TaxForm_Slip_T4FHSA_tab1"} << "1/11/1/0/0";
     }
     void everyWidgetIsBound()
     {
@@ -192,6 +199,34 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(t4.box_14.value(), 52000.0);
         QCOMPARE(calc.count(), 1);
+    }
+
+    // The T4A's second page is captioned by its title; both edit the one slip.
+    void t4aSecondPage()
+    {
+        TaxData_Slip_T4A t4a;
+        Pages pages = pagesOf(t4a);
+        QCOMPARE(pages.size(), std::size_t(2));
+        QCOMPARE(pages.back()->getTitle(), QStringLiteral("Box 152 and Up"));
+        QVERIFY(!pages.back()->findChild<QPushButton*>());  // no top block
+        QCOMPARE(typeInto(pages, QStringLiteral("box_202"), QStringLiteral("900")), &t4a.box_202);
+        QCOMPARE(click(pages, QStringLiteral("box_105_edueligible_2")), &t4a.box_105_edueligible);
+        QCOMPARE(t4a.box_105_edueligible.value(), 2);
+        QCOMPARE(click(pages, QStringLiteral("box_124_iForZoneAorB_1")), &t4a.box_124_iForZoneAorB);
+        QCOMPARE(t4a.box_124_iForZoneAorB.value(), 1);
+    }
+
+    // Box 20 of the T4A(P) is the slip's sum of boxes 14 to 19: shown, not typed.
+    // By hand: 9,000 + 1,250.50 = 10,250.50.
+    void t4apBox20IsTheSum()
+    {
+        TaxData_Slip_T4AP t4ap;
+        Pages pages = pagesOf(t4ap);
+        recalculateOnEdit(pages, [&t4ap] { t4ap.Calculate02(); });
+        QVERIFY(amountBox(pages, QStringLiteral("box_20"))->isReadOnly());
+        typeInto(pages, QStringLiteral("box_14"), QStringLiteral("9000"));
+        typeInto(pages, QStringLiteral("box_16"), QStringLiteral("1250.50"));
+        QCOMPARE(amountBox(pages, QStringLiteral("box_20"))->text(), DoubleLineEdit::format(10250.50, 2));
     }
 
     // A negative amount comes back as 0 after the recalculation.

@@ -161,8 +161,10 @@ private slots:
             QCOMPARE(p->windowTitle(), classes.last());
         }
         qDeleteAll(pages);
-        QCOMPARE(titles, (QStringList{"Identification", "Total Income", "Net/Taxable Income", "Refund/Due"}));
+        QCOMPARE(titles, (QStringList{"Identification", "Total Income", "Net/Taxable Income", "Federal Credit",
+                                      "Federal Tax", "Refund/Due"}));
         QCOMPARE(classes, (QStringList{"TaxForm_T1New_tab1", "TaxForm_T1New_tab2", "TaxForm_T1New_tab3",
+                                       "TaxForm_T1New_Sch1_NonRefCredit", "TaxForm_T1New_Sch1_FedTax",
                                        "TaxForm_T1New_tab4"}));
     }
 

@@ -3,7 +3,9 @@ package quillora.print;
 import java.io.Closeable;
 import java.io.IOException;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.HashMap;
+import java.util.List;
 import java.util.Map;
 
 import org.apache.pdfbox.pdmodel.PDDocument;
@@ -12,17 +14,33 @@ import org.apache.pdfbox.pdmodel.PDPageContentStream;
 import org.apache.pdfbox.pdmodel.common.PDRectangle;
 import org.apache.pdfbox.pdmodel.font.PDFont;
 
-/** A plain, paginated text report on Letter pages: headings, text and amount lines. */
+/**
+ * Letter pages laid out like a paper form: a title band per form, its lines in
+ * order with dotted captions, line numbers and amounts right-aligned in boxes,
+ * and a running header with the page number. Letters and receipts use plain
+ * headings and paragraphs.
+ */
 final class PdfReport implements Closeable {
     private static final PDRectangle PAGE = PDRectangle.LETTER;
     private static final float MARGIN = 54f;
+    private static final float RIGHT = PAGE.getWidth() - MARGIN;
     private static final float HEADER_Y = PAGE.getHeight() - 36f;
+    private static final float TOP_Y = PAGE.getHeight() - 66f;
     private static final float TEXT_SIZE = 10f;
+    private static final float LINE_SIZE = 9f;
+    private static final float NUMBER_SIZE = 8.5f;
     private static final float HEADING_SIZE = 14f;
+    private static final float TITLE_SIZE = 12.5f;
     private static final float SMALL_SIZE = 8f;
     private static final float LEADING = 14f;
-    private static final float CODE_X = MARGIN;
-    private static final float LABEL_X = MARGIN + 50f;
+    private static final float ROW = 16f;
+    private static final float BAND_HEIGHT = 36f;
+    private static final float MIN_TITLE_SIZE = 9f;
+    /** The amount column: boxes of this width at the right margin. */
+    private static final float AMOUNT_WIDTH = 112f;
+    private static final float NUMBER_WIDTH = 36f;
+    private static final float GUTTER = 6f;
+    private static final int MAX_CAPTION_LINES = 3;
 
     private final PDDocument doc = new PDDocument();
     private final PDFont regular;
@@ -30,9 +48,12 @@ final class PdfReport implements Closeable {
     private final String headerText;
     private final boolean headers;
     private final Map<PDFont, Map<Integer, Boolean>> printable = new HashMap<>();
+    private final List<PDPage> pages = new ArrayList<>();
     private PDPageContentStream stream;
-    private int pageCount;
     private float y;
+    /** The band of the form being laid out, repeated on the pages it runs onto. */
+    private String formTitle;
+    private String formOwner;
 
     PdfReport(ReportFonts fonts, String headerText, boolean headers) throws IOException {
         this.regular = fonts.loadRegular(doc);
@@ -45,14 +66,62 @@ final class PdfReport implements Closeable {
         closeStream();
         PDPage page = new PDPage(PAGE);
         doc.addPage(page);
-        pageCount++;
+        pages.add(page);
         stream = new PDPageContentStream(doc, page);
-        if (headers) {
-            text(bold, SMALL_SIZE, MARGIN, HEADER_Y, headerText);
-            rightAligned(regular, SMALL_SIZE, HEADER_Y, "Page " + pageCount);
-        }
-        y = PAGE.getHeight() - 72f;
+        y = TOP_Y;
     }
+
+    // ---- forms ----
+
+    /** Starts a form: its title band, with whose return it is at the right. */
+    void formBand(String title, String owner) throws IOException {
+        formTitle = title;
+        formOwner = owner;
+        room(BAND_HEIGHT + ROW * 3);
+        band(title);
+    }
+
+    /** A page of the form: its title over a rule, when it has lines to show. */
+    void section(String title) throws IOException {
+        room(ROW * 3);
+        y -= 4f;
+        text(bold, TEXT_SIZE, MARGIN, y, title);
+        y -= 4f;
+        rule(MARGIN, RIGHT, y, 0.5f);
+        y -= ROW;
+    }
+
+    /** One line of a form: caption and dots, line number, value in its box. */
+    void formLine(String number, String caption, String value) throws IOException {
+        float valueWidth = Math.max(AMOUNT_WIDTH, width(regular, LINE_SIZE, value) + 2 * GUTTER);
+        valueWidth = Math.min(valueWidth, (RIGHT - MARGIN) / 2f);
+        float boxLeft = RIGHT - valueWidth;
+        float numberRight = boxLeft - GUTTER;
+        float captionRight = numberRight - (number.isEmpty() ? 0f : NUMBER_WIDTH);
+        List<String> captionLines = wrap(regular, LINE_SIZE, caption, captionRight - MARGIN - GUTTER);
+        room(ROW * captionLines.size());
+        for (int i = 0; i + 1 < captionLines.size(); i++) {
+            text(regular, LINE_SIZE, MARGIN, y, captionLines.get(i));
+            y -= LEADING - 2f;
+        }
+        String last = captionLines.isEmpty() ? "" : captionLines.get(captionLines.size() - 1);
+        text(regular, LINE_SIZE, MARGIN, y, last);
+        dots(MARGIN + width(regular, LINE_SIZE, last) + 3f, captionRight - 3f);
+        if (!number.isEmpty()) {
+            rightText(bold, NUMBER_SIZE, numberRight, y, number);
+        }
+        box(boxLeft, RIGHT, y);
+        rightText(regular, LINE_SIZE, RIGHT - GUTTER, y, fit(regular, LINE_SIZE, value, valueWidth - 2 * GUTTER));
+        y -= ROW;
+    }
+
+    /** Ends a form, so that a page break does not repeat its band. */
+    void endForm() {
+        formTitle = null;
+        formOwner = null;
+    }
+
+    // ---- letters and receipts ----
 
     void heading(String title) throws IOException {
         room(LEADING * 3);
@@ -63,30 +132,33 @@ final class PdfReport implements Closeable {
 
     void paragraph(String line) throws IOException {
         room(LEADING);
-        text(regular, TEXT_SIZE, MARGIN, y, fit(regular, TEXT_SIZE, line, PAGE.getWidth() - 2 * MARGIN));
-        y -= LEADING;
-    }
-
-    /** One form line: its line code, its name and its amount, right-aligned. */
-    void amountLine(String lineCode, String label, String amount) throws IOException {
-        room(LEADING);
-        float amountWidth = width(regular, TEXT_SIZE, amount);
-        float labelRoom = PAGE.getWidth() - MARGIN - amountWidth - 12f - LABEL_X;
-        text(regular, TEXT_SIZE, CODE_X, y, lineCode);
-        text(regular, TEXT_SIZE, LABEL_X, y, fit(regular, TEXT_SIZE, label, labelRoom));
-        rightAligned(regular, TEXT_SIZE, y, amount);
+        text(regular, TEXT_SIZE, MARGIN, y, fit(regular, TEXT_SIZE, line, RIGHT - MARGIN));
         y -= LEADING;
     }
 
     void gap() {
-        y -= LEADING / 2;
+        y -= LEADING;
     }
 
+    /** Writes the running headers (they need the page count), then the file. */
     void save(Path target) throws IOException {
-        if (pageCount == 0) {
+        if (pages.isEmpty()) {
             newPage();
         }
         closeStream();
+        if (headers) {
+            for (int i = 0; i < pages.size(); i++) {
+                try (PDPageContentStream s = new PDPageContentStream(doc, pages.get(i),
+                        PDPageContentStream.AppendMode.APPEND, true, true)) {
+                    stream = s;
+                    text(bold, SMALL_SIZE, MARGIN, HEADER_Y, headerText);
+                    rightText(regular, SMALL_SIZE, RIGHT, HEADER_Y, "Page " + (i + 1) + " of " + pages.size());
+                    rule(MARGIN, RIGHT, HEADER_Y - 5f, 0.4f);
+                } finally {
+                    stream = null;
+                }
+            }
+        }
         doc.save(target.toFile());
     }
 
@@ -99,9 +171,35 @@ final class PdfReport implements Closeable {
         }
     }
 
+    // ---- drawing ----
+
+    /** The grey band: whose return it is in small type at the top right, the title under it. */
+    private void band(String title) throws IOException {
+        float top = y + TITLE_SIZE;
+        stream.setNonStrokingColor(0.88f);
+        stream.addRect(MARGIN, top - BAND_HEIGHT, RIGHT - MARGIN, BAND_HEIGHT);
+        stream.fill();
+        stream.setNonStrokingColor(0f);
+        stream.setLineWidth(1f);
+        stream.addRect(MARGIN, top - BAND_HEIGHT, RIGHT - MARGIN, BAND_HEIGHT);
+        stream.stroke();
+        rightText(regular, SMALL_SIZE, RIGHT - 8f, top - 11f, formOwner == null ? "" : formOwner);
+        // A long title is set smaller before it is cut.
+        float room = RIGHT - MARGIN - 16f;
+        float size = TITLE_SIZE;
+        while (size > MIN_TITLE_SIZE && width(bold, size, title) > room) {
+            size -= 0.5f;
+        }
+        text(bold, size, MARGIN + 8f, top - BAND_HEIGHT + 8f, fit(bold, size, title, room));
+        y = top - BAND_HEIGHT - ROW;
+    }
+
     private void room(float needed) throws IOException {
         if (stream == null || y - needed < MARGIN) {
             newPage();
+            if (formTitle != null) {
+                band(formTitle + " (continued)");
+            }
         }
     }
 
@@ -113,9 +211,37 @@ final class PdfReport implements Closeable {
         }
     }
 
+    private void rule(float from, float to, float atY, float lineWidth) throws IOException {
+        stream.setLineWidth(lineWidth);
+        stream.moveTo(from, atY);
+        stream.lineTo(to, atY);
+        stream.stroke();
+    }
+
+    /** The dotted leader from a caption to its line number. */
+    private void dots(float from, float to) throws IOException {
+        if (to - from < 6f) {
+            return;
+        }
+        stream.setLineWidth(0.6f);
+        stream.setLineDashPattern(new float[] {0.6f, 2.4f}, 0f);
+        stream.moveTo(from, y);
+        stream.lineTo(to, y);
+        stream.stroke();
+        stream.setLineDashPattern(new float[] {}, 0f);
+    }
+
+    private void box(float left, float right, float baseline) throws IOException {
+        stream.setStrokingColor(0.55f);
+        stream.setLineWidth(0.5f);
+        stream.addRect(left, baseline - 4f, right - left, ROW - 3f);
+        stream.stroke();
+        stream.setStrokingColor(0f);
+    }
+
     private void text(PDFont font, float size, float x, float atY, String s) throws IOException {
         String shown = printableText(font, s);
-        if (shown.isEmpty()) {
+        if (shown.trim().isEmpty()) {
             return;
         }
         stream.beginText();
@@ -125,12 +251,38 @@ final class PdfReport implements Closeable {
         stream.endText();
     }
 
-    private void rightAligned(PDFont font, float size, float atY, String s) throws IOException {
-        text(font, size, PAGE.getWidth() - MARGIN - width(font, size, s), atY, s);
+    private void rightText(PDFont font, float size, float right, float atY, String s) throws IOException {
+        text(font, size, right - width(font, size, s), atY, s);
     }
 
     private float width(PDFont font, float size, String s) throws IOException {
         return font.getStringWidth(printableText(font, s)) / 1000f * size;
+    }
+
+    /** The caption in lines that fit the room; the last one cut with "..." when too many. */
+    private List<String> wrap(PDFont font, float size, String s, float room) throws IOException {
+        List<String> lines = new ArrayList<>();
+        StringBuilder current = new StringBuilder();
+        for (String word : printableText(font, s).trim().split(" +")) {
+            String tried = current.length() == 0 ? word : current + " " + word;
+            if (current.length() > 0 && width(font, size, tried) > room) {
+                lines.add(current.toString());
+                current = new StringBuilder(word);
+            } else {
+                current = new StringBuilder(tried);
+            }
+        }
+        lines.add(current.toString());
+        if (lines.size() > MAX_CAPTION_LINES) {
+            List<String> kept = new ArrayList<>(lines.subList(0, MAX_CAPTION_LINES));
+            String rest = String.join(" ", lines.subList(MAX_CAPTION_LINES - 1, lines.size()));
+            kept.set(MAX_CAPTION_LINES - 1, fit(font, size, rest, room));
+            lines = kept;
+        }
+        for (int i = 0; i < lines.size(); i++) {
+            lines.set(i, fit(font, size, lines.get(i), room));
+        }
+        return lines;
     }
 
     /** Cuts the text to the room with a trailing "..." when it is too wide. */

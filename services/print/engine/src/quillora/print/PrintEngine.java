@@ -9,7 +9,6 @@ import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.Locale;
 
 /**
  * The print engine: reads one job's return data and writes its PDF. The program
@@ -200,18 +199,33 @@ public final class PrintEngine {
             report.newPage();
             report.paragraph("No form of this return matches the print request.");
         }
+        boolean first = true;
         for (ReturnData.Form f : forms) {
-            if (condensed) {
-                report.gap();
-            } else {
+            if (!condensed) {
                 report.newPage();
+            } else if (!first) {
+                report.gap();
             }
-            report.heading(f.title);
-            for (ReturnData.Line line : f.lines) {
-                if (isShown(line.text)) {
-                    report.amountLine(line.lineCode, line.name, shownValue(line));
+            first = false;
+            report.formBand(f.title, owner());
+            for (ReturnData.Section section : f.sections) {
+                List<ReturnData.Line> shown = new ArrayList<>();
+                for (ReturnData.Line line : section.lines) {
+                    if (isShown(line.value)) {
+                        shown.add(line);
+                    }
+                }
+                if (shown.isEmpty()) {
+                    continue;
+                }
+                if (!section.title.isEmpty()) {
+                    report.section(section.title);
+                }
+                for (ReturnData.Line line : shown) {
+                    report.formLine(line.number, line.caption, line.sin ? sin(line.value) : line.value);
                 }
             }
+            report.endForm();
         }
         if (!condensed && (flags & FLAG_RECEIPT) != 0) {
             receipt(report, forms);
@@ -238,15 +252,15 @@ public final class PrintEngine {
     /** Unanswered and zero values are left off the print. */
     private static boolean isShown(String text) {
         String t = text == null ? "" : text.trim();
-        return !(t.isEmpty() || t.equals("0.00") || t.equals("-0.00") || t.equals("-1"));
+        return !(t.isEmpty() || t.equals("0.00") || t.equals("-0.00"));
     }
 
-    /** Social insurance numbers show their last three digits unless the full number is asked for. */
-    private String shownValue(ReturnData.Line line) {
-        if ((flags & FLAG_FULL_SIN) != 0 || !isSinField(line.name)) {
-            return line.text.trim();
+    /** A social insurance number shows its last three digits unless the full number is asked for. */
+    private String sin(String number) {
+        String t = number.trim();
+        if ((flags & FLAG_FULL_SIN) != 0) {
+            return t;
         }
-        String t = line.text.trim();
         int digits = (int) t.chars().filter(Character::isDigit).count();
         StringBuilder out = new StringBuilder(t.length());
         int seen = 0;
@@ -261,13 +275,21 @@ public final class PrintEngine {
         return out.toString();
     }
 
-    private static boolean isSinField(String name) {
-        for (String token : name.toLowerCase(Locale.ROOT).split("[^a-z0-9]+")) {
-            if (token.equals("sin")) {
-                return true;
-            }
+    /** Whose return it is, for each form's title band: the name and the social insurance number. */
+    private String owner() {
+        String who = data.taxpayer;
+        if (!data.sin.isEmpty()) {
+            who = (who.isEmpty() ? "" : who + "    ") + "SIN " + sin(spacedSin(data.sin));
         }
-        return false;
+        return who;
+    }
+
+    /** "046454286" as the form prints it, "046 454 286"; other texts as they are. */
+    private static String spacedSin(String number) {
+        if (number.length() == 9 && number.chars().allMatch(Character::isDigit)) {
+            return number.substring(0, 3) + " " + number.substring(3, 6) + " " + number.substring(6);
+        }
+        return number;
     }
 
     private String pdfName(boolean spouse, int selection, int formId) {
@@ -302,7 +324,8 @@ public final class PrintEngine {
     }
 
     private String headerText(boolean spouse) {
-        return returnFileName() + (spouse ? " - spouse" : " - taxpayer");
+        String who = data.taxpayer.isEmpty() ? returnFileName() : data.taxpayer;
+        return who + (spouse ? " - spouse" : " - taxpayer");
     }
 
     private static Path toPath(byte[] utf8) {

@@ -21,18 +21,33 @@ import org.xml.sax.helpers.DefaultHandler;
 
 /**
  * The data of one print job as the program writes it:
- * {@code <return file spouse><item id><form kind type name><f n line>text</f>...</form></item>...</return>}.
+ * {@code <return file spouse taxpayer sin><item id><form kind type title><section title>
+ * <line no caption sin>value</line>...</section>...</form></item>...</return>}.
+ * Captions and values come as the form's pages show them.
  */
 final class ReturnData {
     static final class Line {
-        final String name;
-        final String lineCode;
-        final String text;
+        final String number;
+        final String caption;
+        final String value;
+        /** A social insurance number, masked unless the full number is asked for. */
+        final boolean sin;
 
-        Line(String name, String lineCode, String text) {
-            this.name = name;
-            this.lineCode = lineCode;
-            this.text = text;
+        Line(String number, String caption, String value, boolean sin) {
+            this.number = number;
+            this.caption = caption;
+            this.value = value;
+            this.sin = sin;
+        }
+    }
+
+    static final class Section {
+        final String title;
+        final List<Line> lines;
+
+        Section(String title, List<Line> lines) {
+            this.title = title;
+            this.lines = Collections.unmodifiableList(lines);
         }
     }
 
@@ -41,14 +56,14 @@ final class ReturnData {
         final int kind;
         final int type;
         final String title;
-        final List<Line> lines;
+        final List<Section> sections;
 
-        Form(int id, int kind, int type, String title, List<Line> lines) {
+        Form(int id, int kind, int type, String title, List<Section> sections) {
             this.id = id;
             this.kind = kind;
             this.type = type;
             this.title = title;
-            this.lines = Collections.unmodifiableList(lines);
+            this.sections = Collections.unmodifiableList(sections);
         }
     }
 
@@ -63,13 +78,18 @@ final class ReturnData {
 
     final String returnFile;
     final boolean spouse;
+    /** The taxpayer's name and social insurance number; empty when the job names none. */
+    final String taxpayer;
+    final String sin;
     final List<Form> forms;
     /** Items left out because they could not be read (no form, bad numbers). */
     final int skipped;
 
-    private ReturnData(String returnFile, boolean spouse, List<Form> forms, int skipped) {
-        this.returnFile = returnFile;
-        this.spouse = spouse;
+    private ReturnData(Element root, List<Form> forms, int skipped) {
+        this.returnFile = root.getAttribute("file");
+        this.spouse = "1".equals(root.getAttribute("spouse"));
+        this.taxpayer = root.getAttribute("taxpayer").trim();
+        this.sin = root.getAttribute("sin").trim();
         this.forms = Collections.unmodifiableList(forms);
         this.skipped = skipped;
     }
@@ -95,7 +115,7 @@ final class ReturnData {
                 forms.add(form);
             }
         }
-        return new ReturnData(root.getAttribute("file"), "1".equals(root.getAttribute("spouse")), forms, skipped);
+        return new ReturnData(root, forms, skipped);
     }
 
     private static Form readItem(Element item) {
@@ -108,11 +128,16 @@ final class ReturnData {
             int id = Integer.parseInt(item.getAttribute("id").trim());
             int kind = Integer.parseInt(form.getAttribute("kind").trim());
             int type = Integer.parseInt(form.getAttribute("type").trim());
-            List<Line> lines = new ArrayList<>();
-            for (Element f : children(form, "f")) {
-                lines.add(new Line(f.getAttribute("n"), f.getAttribute("line"), f.getTextContent()));
+            List<Section> sections = new ArrayList<>();
+            for (Element section : children(form, "section")) {
+                List<Line> lines = new ArrayList<>();
+                for (Element line : children(section, "line")) {
+                    lines.add(new Line(line.getAttribute("no").trim(), line.getAttribute("caption").trim(),
+                            line.getTextContent().trim(), "1".equals(line.getAttribute("sin"))));
+                }
+                sections.add(new Section(section.getAttribute("title").trim(), lines));
             }
-            return new Form(id, kind, type, form.getAttribute("name"), lines);
+            return new Form(id, kind, type, form.getAttribute("title"), sections);
         } catch (NumberFormatException e) {
             return null;
         }

@@ -1,0 +1,53 @@
+#include "Form_Return.h"
+#include "JavaVMEnv.h"
+#include "ReturnViewFixtures.h"
+#include "ScriptedPrompts.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// Printing a return of 100 forms and slips to PDF: the pages of every form
+// read for their lines, the job written, the engine laying it out. The goal
+// is well under 3 seconds a print.
+namespace {
+
+constexpr std::size_t kForms = 100;
+
+void BM_PrintHundredForms(benchmark::State& state)
+{
+    JavaVMEnv* env = JavaVMEnv::getInstance();
+    if (const int code = env->Init()) {
+        state.SkipWithError(qPrintable(QStringLiteral("the print engine cannot start (code %1)").arg(code)));
+        return;
+    }
+    QTemporaryDir out;
+    auto family = RvFixture::makeCouple();
+    IndividualTaxData* person = family->primary();
+    for (int i = 0; Form_Return::printItems(*person).size() < kForms; ++i)
+        static_cast<TaxData_Slip_T4*>(RvFixture::addSlip(person, SLIP_T4)->data)->box_14 = 1000.0 + i;
+    ReturnCalc::calculate(*family, FROM_NONE, nullptr);
+    const std::vector<PrintForm> items = Form_Return::printItems(*person);
+    const CString returnPath = out.filePath(QStringLiteral("hundred.r24"));
+    for (auto _ : state) {
+        CString pdf;
+        if (env->doJob(returnPath, items, false, 0, 0, 0, 0, out.path().toUtf8().constData(), pdf) != 0) {
+            state.SkipWithError("the print failed");
+            break;
+        }
+    }
+    state.counters["forms"] = double(items.size());
+    family->FreeData();
+}
+BENCHMARK(BM_PrintHundredForms)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedPrompts prompts;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

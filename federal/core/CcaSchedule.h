@@ -1,0 +1,62 @@
+#pragma once
+#include "Fields.h"
+#include "Nationforms.h"
+
+// The capital cost allowance schedule that every self-employment statement
+// carries: Area A (one row per CCA class), the detail areas of additions and
+// dispositions, and the total claim. The statements own the fields (each
+// registers them under its own persistent names, in its own stream order);
+// the rules live here once.
+
+// One class row of Area A, columns 1 to 19 and the three "entered by hand" switches.
+struct NATIONFORMS_EXPORT CcaClassRow
+{
+    CNumberField classNumber{true, 0.0, 0, false, 1, 0, kFirstFileVersion};  // column 1
+    CFloatField uccStart{0.0, 0};                  // column 2
+    CFloatField additions{0.0, 0};                 // column 3
+    CFloatField additionsDiep{0.0, 0};             // column 4
+    CFloatField dispositions{0.0, 0};              // column 5
+    CFloatField dispositionsDiep{0.0, 0};          // column 6
+    CFloatField uccAfterChanges{0.0, 0};           // column 7
+    CFloatField uccDiep{0.0, 0};                   // column 8
+    CFloatField immediateExpensing{0.0, 0};        // column 9
+    CFloatField additionsAfterExpensing{0.0, 0};   // column 10
+    CFloatField additionsAiip{0.0, 0};             // column 11
+    CFloatField uccAfterExpensing{0.0, 0};         // column 12
+    CFloatField proceedsReducingAiip{0.0, 0};      // column 13
+    CFloatField aiipAdjustment{0.0, 0};            // column 14
+    CBoolField halfYearOverride{0, 0};             // inverts the class's half-year rule
+    CFloatField halfYearAdjustment{0.0, 0};        // column 15
+    CFloatField baseAmount{0.0, 0};                // column 16
+    CBoolField rateOverride{0, 0};                 // the entered rate stays
+    CPercentField rate{0.0, 0, false, kFirstFileVersion};  // column 17
+    CBoolField claimOverride{0, 0};                // the entered claim stays, up to the maximum
+    CFloatField claim{0.0, 0};                     // column 18
+    CFloatField uccEnd{0.0, 0};                    // column 19
+    // Not stored: a class whose UCC after additions and dispositions is negative
+    // has that amount recaptured into income (the statement's other income).
+    CFloatField recapture{0.0, 0};
+};
+
+// One row of a detail area (B to E): class, property details, total cost or
+// proceeds, personal part, business part.
+struct NATIONFORMS_EXPORT CcaDetailRow
+{
+    CNumberField classNumber{0.0, 0};  // column 1
+    CStringField details{0, "", 80, kFirstFileVersion};  // column 2
+    CFloatField amount{0.0, 0};        // column 3
+    CFloatField personalPart{0.0, 0};  // column 4
+    CFloatField businessPart{0.0, 0};  // column 5
+};
+
+namespace CcaSchedule {
+// Columns 4 to 19 of one class row, from its entries and the class table.
+NATIONFORMS_EXPORT void calculateRow(CcaClassRow& row);
+// Column 5 of each detail row, then the area's total and its print copy.
+NATIONFORMS_EXPORT void calculateDetailArea(CcaDetailRow* rows, int count, CFloatField& total, CFloatField& printCopy);
+// The total claim of column 18, less the personal part and home-use CCA (not
+// below 0, not above the total claim); the caller's line takes it.
+NATIONFORMS_EXPORT double claimLessPersonalPart(const CcaClassRow* rows, int count, CFloatField& personalPart);
+// The recapture of every class of the schedule.
+NATIONFORMS_EXPORT double totalRecapture(const CcaClassRow* rows, int count);
+} // namespace CcaSchedule

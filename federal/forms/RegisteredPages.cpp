@@ -1,0 +1,60 @@
+#include "FormPages.h"
+#include "sch2/TaxForm_Sch2_tab1.h"
+#include "sch5/TaxForm_Sch5_tab1.h"
+#include "slips/TaxForm_Slip_T4AOAS_tab1.h"
+#include "slips/TaxForm_Slip_T4AP_tab1.h"
+#include "slips/TaxForm_Slip_T4ARCA_tab1.h"
+#include "slips/TaxForm_Slip_T4A_tab1.h"
+#include "slips/TaxForm_Slip_T4A_tab2.h"
+#include "slips/TaxForm_Slip_T4E_tab1.h"
+#include "slips/TaxForm_Slip_T4FHSA_tab1.h"
+#include "slips/TaxForm_Slip_T4PS_tab1.h"
+#include "slips/TaxForm_Slip_T4RIF_tab1.h"
+#include "slips/TaxForm_Slip_T4RSP_tab1.h"
+#include "slips/TaxForm_Slip_T4_tab1.h"
+
+// The pages of the slips and forms whose data classes ask the page registry
+// (FormPages) for them, registered when the library loads; a new page of such a
+// slip or form is one row here, in its tab order.
+namespace {
+
+template <class Page>
+BaseTaxPage* firstTab(CTaxData_Form& form, QWidget* parent)
+{
+    return new Page(1, &form, parent);
+}
+
+BaseTaxPage* t4aSecondTab(CTaxData_Form& form, QWidget* parent)
+{
+    return new TaxForm_Slip_T4A_tab2("Box 152 and Up", &form, parent);
+}
+
+struct PageRow
+{
+    ENUMTYPE_FROM kind;
+    int type;
+    FormPages::Factory make;
+};
+
+const bool kRegistered = [] {
+    const PageRow rows[] = {
+        {FROM_FORM, FORM_SCH2, &firstTab<TaxForm_Sch2_tab1>},
+        {FROM_FORM, FORM_SCH5, &firstTab<TaxForm_Sch5_tab1>},
+        {FROM_SLIP, SLIP_T4, &firstTab<TaxForm_Slip_T4_tab1>},
+        {FROM_SLIP, SLIP_T4A, &firstTab<TaxForm_Slip_T4A_tab1>},
+        {FROM_SLIP, SLIP_T4A, &t4aSecondTab},
+        {FROM_SLIP, SLIP_T4AP, &firstTab<TaxForm_Slip_T4AP_tab1>},
+        {FROM_SLIP, SLIP_T4RSP, &firstTab<TaxForm_Slip_T4RSP_tab1>},
+        {FROM_SLIP, SLIP_T4E, &firstTab<TaxForm_Slip_T4E_tab1>},
+        {FROM_SLIP, SLIP_T4AOAS, &firstTab<TaxForm_Slip_T4AOAS_tab1>},
+        {FROM_SLIP, SLIP_T4RIF, &firstTab<TaxForm_Slip_T4RIF_tab1>},
+        {FROM_SLIP, SLIP_T4PS, &firstTab<TaxForm_Slip_T4PS_tab1>},
+        {FROM_SLIP, SLIP_T4ARCA, &firstTab<TaxForm_Slip_T4ARCA_tab1>},
+        {FROM_SLIP, SLIP_T4FHSA, &firstTab<TaxForm_Slip_T4FHSA_tab1>},
+    };
+    for (const PageRow& r : rows)
+        FormPages::add(r.kind, r.type, r.make);
+    return true;
+}();
+
+} // namespace

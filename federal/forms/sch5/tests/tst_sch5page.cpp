@@ -1,0 +1,71 @@
+// The Schedule 5 page: the dependant selectors and the choices the return
+// allows.
+#include "PageChecks.h"
+#include "schedules/TaxData_Sch5.h"
+#include <QComboBox>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(CTaxData_Form*)
+
+using namespace PageChecks;
+
+namespace {
+int bindings(const BaseTaxPage& p)
+{
+    return p.m_mapFloatEditToField.size() + p.m_mapStringEditToField.size() + p.m_mapCheckBoxToField.size()
+        + p.m_mapRadioGroupToField.size() + p.m_mapComboBoxToField.size() + p.m_mapDateEditToField.size();
+}
+} // namespace
+
+class TestSch5Page : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<CTaxData_Form*>("CTaxData_Form*"); }
+
+    // Every entry is bound; a return without dependants offers only "none".
+    void everyEntryIsBound()
+    {
+        TaxData_Sch5 sch5;
+        Pages pages = pagesOf(sch5);
+        QCOMPARE(classNames(pages), QStringList{"TaxForm_Sch5_tab1"});
+        const BaseTaxPage& p = *pages.front();
+        QCOMPARE(unbound(p, sch5), QStringList());
+        QCOMPARE(unboundTexts(p, sch5), QStringList());
+        QCOMPARE(bindings(p), 59);
+        for (QComboBox* box : p.findChildren<QComboBox*>())
+            QCOMPARE(box->count(), 1);
+        for (QRadioButton* b : p.findChildren<QRadioButton*>())
+            QVERIFY(!b->isChecked());  // no answer (-1)
+    }
+
+    // The spouse choices only while a spouse can be claimed; an infirm
+    // dependant's claim only with its overwrite ticked.
+    void choicesTheReturnAllows_data()
+    {
+        QTest::addColumn<bool>("canClaimSpouse");
+        QTest::addColumn<int>("overwritten");  // the infirm slot overwritten, 0 none
+        QTest::newRow("single") << false << 0;
+        QTest::newRow("spouse, second claim overwritten") << true << 2;
+    }
+    void choicesTheReturnAllows()
+    {
+        QFETCH(bool, canClaimSpouse);
+        QFETCH(int, overwritten);
+        TaxData_Sch5 sch5;
+        sch5.m_bCanClaimSpouse = canClaimSpouse;
+        if (overwritten)
+            sch5.infirmDep[overwritten - 1].overwrite = 1;
+        Pages pages = pagesOf(sch5);
+        const BaseTaxPage& p = *pages.front();
+        QCOMPARE(p.findChild<QCheckBox*>(QStringLiteral("fld_ws_303_apply"))->isEnabled(), canClaimSpouse);
+        QCOMPARE(p.findChild<QCheckBox*>(QStringLiteral("fld_ws_5109_apply"))->isEnabled(), canClaimSpouse);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(amountBox(pages, QStringLiteral("fld_InfirmDep_claim_%1").arg(k))->isEnabled(), k == overwritten);
+    }
+};
+
+QTEST_MAIN(TestSch5Page)
+#include "tst_sch5page.moc"

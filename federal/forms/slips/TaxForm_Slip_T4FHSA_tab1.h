@@ -1,0 +1,11 @@
+#pragma once
+#include "SlipPage.h"
+
+// The T4FHSA slip, "First Home Saving Account Statement".
+class NATIONFORMS_EXPORT TaxForm_Slip_T4FHSA_tab1 : public SlipPage
+{
+    Q_OBJECT
+public:
+    TaxForm_Slip_T4FHSA_tab1(int tab, CTaxData_Form* form, QWidget* parent = nullptr);
+    TaxForm_Slip_T4FHSA_tab1(const char* title, CTaxData_Form* form, QWidget* parent = nullptr);
+};

@@ -1,0 +1,38 @@
+#include "TaxForm_T1New_Sch1_NonRefCredit.h"
+#include "PageTables.h"
+#include "TaxData_T1New.h"
+
+using namespace PageTables;
+
+void TaxForm_T1New_Sch1_NonRefCredit::AssociateFormData()
+{
+    if (!formAs<TaxData_T1New>())
+        return;
+    setWorksheetIds(*this, {{"fld_301", 30100}});
+    addForwardBoxes(*this, {
+        {"fld_303", 30300, FORM_SCH5, 1},
+        {"fld_30400", 30400, FORM_SCH5, 1},
+        {"fld_30425", 30425, FORM_SCH5, 1},
+        {"fld_30450", 30450, FORM_SCH5, 1},
+    });
+    setCalculated(*this, {
+        {"fld_300", "Calculated from line 23600: the basic personal amount."},
+        {"fld_301", "Calculated from the age amount worksheet."},
+        {"fld_303", "Calculated from Schedule 5."},
+        {"fld_30400", "Calculated from Schedule 5."},
+        {"fld_30425", "Calculated from Schedule 5."},
+        {"fld_30450", "Calculated from Schedule 5."},
+        {"fld_30500", "Calculated: line 30499 times $2,616."},
+        {"fld_After_F30500", "Calculated: lines 82 to 88."},
+    });
+    BaseTaxPage::AssociateFormData();
+}
+
+PpgWizardPage* TaxForm_T1New_Sch1_NonRefCredit::getWorksheetEditDlg(int id, long, QString& title)
+{
+    if (!formAs<TaxData_T1New>())
+        return nullptr;
+    return openWorksheet(*this, {
+        {30100, QT_TR_NOOP("Field 30100 - Age Amount Worksheet"), "fld_ws30100", SizePair::Keep, 0, 0},
+    }, id, title);
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include "Fields.h"
+#include "Nationforms.h"
+
+// The 2024 limits of the motor vehicle charts.
+namespace MotorVehicle2024 {
+// Capital cost limit of a passenger vehicle (before sales tax).
+constexpr double kCapitalCostLimit = 37000.0;
+// The lease formula compares the list price with the limit grossed up by 85 %:
+// 37,000 / 0.85, rounded to the dollar.
+constexpr double kLeaseCostBase = 43529.0;
+constexpr double kLeaseListPriceShare = 0.85;
+// Monthly lease limit (before sales tax); the chart counts months of 30 days.
+constexpr double kMonthlyLeaseLimit = 1050.0;
+constexpr double kDaysPerMonth = 30.0;
+// Monthly interest limit on a loan for a passenger vehicle, and the daily
+// amount of Chart B (350 / 30, as the form prints it).
+constexpr double kMonthlyInterestLimit = 350.0;
+constexpr double kDailyInterestLimit = 11.67;
+} // namespace MotorVehicle2024
+
+// Charts A, B and C of one vehicle of a statement. The owner registers the
+// fields under its persistent names.
+struct NATIONFORMS_EXPORT MotorVehicleCharts
+{
+    // Chart A
+    CNumberField businessKm{0.0, 0};       // line 1
+    CNumberField totalKm{0.0, 0};          // line 2
+    CFloatField fuel{0.0, 0};              // line 3
+    CFloatField interest{0.0, 0};          // line 4, from Chart B
+    CFloatField insurance{0.0, 0};         // line 5
+    CFloatField licence{0.0, 0};           // line 6
+    CFloatField maintenance{0.0, 0};       // line 7
+    CFloatField leasing{0.0, 0};           // line 8, from Chart C
+    CFloatField electricity{0.0, 0};       // line 9
+    CFloatField other1{0.0, 0};            // line 10
+    CStringField other1Text{0, "", 80, kFirstFileVersion};
+    CFloatField other2{0.0, 0};            // line 11
+    CStringField other2Text{0, "", 80, kFirstFileVersion};
+    CFloatField totalExpenses{false, 0.0, 0, true, 0, 0, kFirstFileVersion};   // line 12
+    CFloatField businessPart{false, 0.0, 0, true, 0, 0, kFirstFileVersion};    // line 13
+    CFloatField parking{0.0, 0};           // line 14
+    CFloatField extraInsurance{0.0, 0};    // line 15
+    CFloatField allowable{false, 0.0, 0, true, 0, 0, kFirstFileVersion};       // line 16
+    // Chart B
+    CFloatField interestPaid{0.0, 0};      // A
+    CFloatField interestLimit{false, 0.0, 0, true, 0, 0, kFirstFileVersion};   // B
+    CFloatField dailyInterestLimit{0.0, 0};
+    CNumberField interestDays{0.0, 0};
+    CFloatField availableInterest{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+    // Chart C: the year's limits as the chart shows them
+    CFloatField leaseCostBase{MotorVehicle2024::kLeaseCostBase, 0};
+    CFloatField monthlyLeaseLimit{MotorVehicle2024::kMonthlyLeaseLimit, 0};
+    CFloatField capitalCostLimit{MotorVehicle2024::kCapitalCostLimit, 0};
+    CFloatField leaseCharges{0.0, 0};      // line 20
+    CFloatField leasePaidBefore{0.0, 0};   // line 21
+    CNumberField leaseDays{0.0, 0};        // line 22
+    CFloatField listPrice{0.0, 0};         // line 23
+    CPercentField salesTaxRate{13.0, 0, false, kFirstFileVersion};
+    CFloatField listPriceCompared{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+    CFloatField line24{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+    CFloatField line25{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+    CFloatField line21Copy{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+    CFloatField line26{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+    CFloatField line27{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+    CFloatField line28{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
+
+    // Charts B and C, then Chart A; returns line 16 (allowable expenses).
+    double calculate();
+};

@@ -1,0 +1,239 @@
+#include "TaxData_T2125_New.h"
+#include <QByteArray>
+
+namespace {
+// The persistent name of a field of row (or vehicle, or area) n.
+QByteArray rowName(const char* prefix, int n, const char* suffix = "")
+{
+    return QByteArray(prefix) + QByteArray::number(n) + suffix;
+}
+} // namespace
+
+TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM type) : CSharableTaxData_Form(type)
+{
+    setStandardName(type == FORM_T2125_COMMISSION ? QStringLiteral("T2125 (commission)") : QStringLiteral("T2125"));
+    registerFields();
+    registerCcaSchedule();
+    registerVehicles();
+    QL_T2125_T1139(QL_REGISTER_FIELD)
+    addField(fld_cca_recapture, "fld_cca_recapture");
+    addField(fld_8230_total, "fld_8230_total");
+
+    // Names under which older files and pages know some fields.
+    addFieldOldName("fld_keep_own_share", "fld_bOverwritePercentIfShared");
+    for (int n = 1; n <= kAreaARows; ++n) {
+        addOldName(rowName("fld_a_UCC1_", n), rowName("fld_a_2_", n));
+        addOldName(rowName("fld_a_Add_", n), rowName("fld_a_3_", n));
+        addOldName(rowName("fld_a_End_", n), rowName("fld_a_10_", n));
+        addOldName(rowName("fld_a_Rate_", n), rowName("fld_a_8_", n));
+    }
+    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13", "14"})
+        addOldName(QByteArray("fld_chartA_") + line + "_1", QByteArray("fld_chartA_") + line);
+}
+
+void TaxData_T2125_New::registerFields()
+{
+    addFields({QL_FIELD(fld_bPlacementAgencyIncome), QL_FIELD(fld_name), QL_FIELD(fld_SIN),
+               QL_FIELD(fld_beginperiod), QL_FIELD(fld_endperiod)});
+    QL_T2125_IDENTITY(QL_REGISTER_FIELD)
+    addField(fld_percentowner, "fld_percentowner");
+    QL_T2125_WEB(QL_REGISTER_FIELD)
+
+    addField(fld_busi_sales, "fld_busi_sales");
+    addWorksheet(m_wsBusiness, "fld_ws_busi_sales");
+    QL_T2125_PART3A(QL_REGISTER_FIELD)
+    addField(fld_prof_fee, "fld_prof_fee");
+    addWorksheet(m_wsProfessional, "fld_ws_prof_fee");
+    QL_T2125_PART3B_TO_4(QL_REGISTER_FIELD)
+    addField(fld_exp_9270_spec, "fld_exp_9270_spec");
+    QL_T2125_PART5(QL_REGISTER_FIELD)
+
+    for (int n = 1; n <= kPartnershipDeductions; ++n) {
+        PartnershipDeduction& d = m_partnershipDeductions[n - 1];
+        addNamed(d.text, rowName("fld_deduct_partnership_spec_", n));
+        addNamed(d.amount, rowName("fld_deduct_partnership_", n));
+    }
+    addField(fld_deduct_partnership_6, "fld_deduct_partnership_6");
+    QL_T2125_HOME(QL_REGISTER_FIELD)
+    for (int n = 1; n <= kCoOwners; ++n) {
+        CoOwner& c = m_coOwners[n - 1];
+        addNamed(c.firstName, rowName("fld_coowner_name_", n));
+        addNamed(c.lastName, rowName("fld_coowner_lastname_", n));
+        addNamed(c.province, rowName("fld_coowner_iprov_", n));
+        addNamed(c.postcode, rowName("fld_coowner_postcode_", n));
+        addNamed(c.address, rowName("fld_coowner_addr_", n));
+        addNamed(c.netIncome, rowName("fld_coowner_netincome_", n));
+        addNamed(c.percent, rowName("fld_coowner_percent_", n));
+    }
+    addFields({QL_FIELD(fld_9931), QL_FIELD(fld_9932), QL_FIELD(fld_9933)});
+}
+
+void TaxData_T2125_New::registerCcaSchedule()
+{
+    // Area A in two blocks: columns 1 to 10 of every row, then 11 to 19.
+    for (int n = 1; n <= kAreaARows; ++n) {
+        CcaClassRow& r = m_areaA[n - 1];
+        addNamed(r.classNumber, rowName("fld_a_1_", n));
+        addNamed(r.uccStart, rowName("fld_a_UCC1_", n));
+        addNamed(r.additions, rowName("fld_a_Add_", n));
+        addNamed(r.additionsDiep, rowName("fld_a_AddDiep_", n));
+        addNamed(r.dispositions, rowName("fld_a_Disp_", n));
+        addNamed(r.dispositionsDiep, rowName("fld_a_DispDiep_", n));
+        addNamed(r.uccAfterChanges, rowName("fld_a_UCC2_", n));
+        addNamed(r.uccDiep, rowName("fld_a_UCCDiep_", n));
+        addNamed(r.immediateExpensing, rowName("fld_a_ImmExpDiep_", n));
+        addNamed(r.additionsAfterExpensing, rowName("fld_a_AddAfterImmExpDiep_", n));
+    }
+    addField(fld_total_immExp, "fld_total_immExp");
+    for (int n = 1; n <= kAreaARows; ++n) {
+        CcaClassRow& r = m_areaA[n - 1];
+        addNamed(r.additionsAiip, rowName("fld_a_AdditionAIIP_", n));
+        addNamed(r.uccAfterExpensing, rowName("fld_a_UCCAfterDiep_", n));
+        addNamed(r.proceedsReducingAiip, rowName("fld_a_DispReduceAIIP_", n));
+        addNamed(r.aiipAdjustment, rowName("fld_a_AdjAIIP_", n));
+        addNamed(r.halfYearOverride, rowName("fld_ws_bHalfY_overwrite_", n));
+        addNamed(r.halfYearAdjustment, rowName("fld_a_AdjHalfY_", n));
+        addNamed(r.baseAmount, rowName("fld_a_BaseAmt_", n));
+        addNamed(r.rateOverride, rowName("fld_ws_rate_overwrite_", n));
+        addNamed(r.rate, rowName("fld_a_Rate_", n));
+        addNamed(r.claimOverride, rowName("fld_ws_claim_overwrite_", n));
+        addNamed(r.claim, rowName("fld_a_Claim_", n));
+        addNamed(r.uccEnd, rowName("fld_a_End_", n));
+    }
+    addFields({QL_FIELD(fld_extra_cca), QL_FIELD(fld_extra_cca_count), QL_FIELD(fld_cca_usehome),
+               QL_FIELD(fld_a_cca), QL_FIELD(fld_a_cca_forprint)});
+
+    const struct { DetailArea& area; const char* letter; const char* line; } areas[] = {
+        {m_areaB, "b", "9925"}, {m_areaC, "c", "9927"}, {m_areaD, "d", "9926"}, {m_areaE, "e", "9928"}};
+    for (const auto& a : areas) {
+        const QByteArray prefix = QByteArray("fld_") + a.letter + "_";
+        for (int n = 1; n <= kDetailRows; ++n) {
+            CcaDetailRow& r = a.area.rows[n - 1];
+            addNamed(r.classNumber, rowName(prefix + "1_", n));
+            addNamed(r.details, rowName(prefix + "2_", n));
+            addNamed(r.amount, rowName(prefix + "3_", n));
+            addNamed(r.personalPart, rowName(prefix + "4_", n));
+            addNamed(r.businessPart, rowName(prefix + "5_", n));
+        }
+        addNamed(a.area.total, QByteArray("fld_") + a.line);
+        addNamed(a.area.printCopy, QByteArray("fld_") + a.line + "_forprint");
+    }
+    addFields({QL_FIELD(fld_9923), QL_FIELD(fld_9924), QL_FIELD(fld_ws_printMoreCCA), QL_FIELD(fld_elect_105)});
+    for (int n = 1; n <= kEpopRows; ++n) {
+        EpopRow& e = m_epops[n - 1];
+        addNamed(e.name, rowName("fld_epop_name_", n));
+        addNamed(e.id, rowName("fld_epop_id_", n));
+        addNamed(e.percent, rowName("fld_epop_pcnt_", n));
+    }
+    addFields({QL_FIELD(fld_epop_pcnt_total), QL_FIELD(fld_epop_limit)});
+}
+
+void TaxData_T2125_New::registerVehicles()
+{
+    for (int n = 1; n <= kVehicles; ++n) {
+        MotorVehicleCharts& v = m_vehicles[n - 1];
+        const std::pair<CField*, const char*> fields[] = {
+            {&v.businessKm, "fld_chartA_1_"}, {&v.totalKm, "fld_chartA_2_"}, {&v.fuel, "fld_chartA_3_"},
+            {&v.interest, "fld_chartA_4_"}, {&v.insurance, "fld_chartA_5_"}, {&v.licence, "fld_chartA_6_"},
+            {&v.maintenance, "fld_chartA_7_"}, {&v.leasing, "fld_chartA_8_"}, {&v.electricity, "fld_chartA_eCar_"},
+            {&v.other1, "fld_chartA_9_"}, {&v.other1Text, "fld_chartA_9_desc_"}, {&v.other2, "fld_chartA_10_"},
+            {&v.other2Text, "fld_chartA_10_desc_"}, {&v.totalExpenses, "fld_chartA_TotalExp_"},
+            {&v.businessPart, "fld_chartA_BusiPart_"}, {&v.parking, "fld_chartA_13_"},
+            {&v.extraInsurance, "fld_chartA_14_"}, {&v.allowable, "fld_chartA_AllowExp_"},
+            {&v.interestPaid, "fld_chartB_a_"}, {&v.interestLimit, "fld_chartB_b_"},
+            {&v.dailyInterestLimit, "fld_chartB_b_a_"}, {&v.interestDays, "fld_chartB_b_b_"},
+            {&v.availableInterest, "fld_chartB_c_"}, {&v.leaseCostBase, "fld_ws_chartC_baseamt5_"},
+            {&v.monthlyLeaseLimit, "fld_ws_chartC_baseamt6_"}, {&v.capitalCostLimit, "fld_ws_chartC_baseamt7_"},
+            {&v.leaseCharges, "fld_chartC_1_"}, {&v.leasePaidBefore, "fld_chartC_2_"},
+            {&v.leaseDays, "fld_chartC_3_"}, {&v.listPrice, "fld_chartC_4_"},
+            {&v.salesTaxRate, "fld_GSTPSTHSTpercent_"}, {&v.listPriceCompared, "fld_chartC_5_a_"},
+            {&v.line24, "fld_chartC_5_"}, {&v.line25, "fld_chartC_6_a_"}, {&v.line21Copy, "fld_chartC_6_b_"},
+            {&v.line26, "fld_chartC_6_"}, {&v.line27, "fld_chartC_7_"}, {&v.line28, "fld_chartC_8_"}};
+        for (const auto& f : fields)
+            addNamed(*f.first, rowName(f.second, n));
+    }
+}
+
+void TaxData_T2125_New::addNamed(CField& field, const QByteArray& name) { addField(field, name.constData()); }
+
+void TaxData_T2125_New::addOldName(const QByteArray& current, const QByteArray& old)
+{
+    addFieldOldName(current.constData(), old.constData());
+}
+
+// ---- form operations ----
+
+TaxData_T2125_New& TaxData_T2125_New::operator=(TaxData_T2125_New& other)
+{
+    CTaxData_Form::operator=(other);
+    m_postcode = other.m_postcode;
+    return *this;
+}
+
+CTaxData_Form& TaxData_T2125_New::operator=(CTaxData_Form& other)
+{
+    if (auto* statement = dynamic_cast<TaxData_T2125_New*>(&other))
+        return *this = *statement;
+    return CTaxData_Form::operator=(other);
+}
+
+bool TaxData_T2125_New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }
+
+void TaxData_T2125_New::ChangeToNewYearData(bool keepAll)
+{
+    double closing[kAreaARows];
+    for (int i = 0; i < kAreaARows; ++i)
+        closing[i] = m_areaA[i].uccEnd;
+    const double homeCarryForward = fld_usehome_16;
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    if (keepAll)
+        return;
+    // Last year's closing UCC opens each class; the home expenses not
+    // deducted are carried forward.
+    for (int i = 0; i < kAreaARows; ++i)
+        m_areaA[i].uccStart = closing[i];
+    fld_usehome_13 = homeCarryForward;
+}
+
+void TaxData_T2125_New::SyncSharedData(CTaxData_Form* twin)
+{
+    auto* changed = dynamic_cast<TaxData_T2125_New*>(twin);
+    if (!changed || changed == this)
+        return;
+    const double ownPercent = fld_percentowner;
+    CoOwner& row1 = m_coOwners[0];
+    const CString firstName = row1.firstName, lastName = row1.lastName, address = row1.address;
+    const double row1Percent = row1.percent;
+    const double ownHomeClaim = fld_usehome_17;
+
+    *this = *changed;
+    fld_percentowner = m_keepOwnShare.isChecked() ? ownPercent : 100.0 - changed->fld_percentowner;
+    // Each spouse names the other in the first partner row.
+    row1.firstName = firstName;
+    row1.lastName = lastName;
+    row1.address = address;
+    row1.percent = row1Percent;
+    if (fld_ws_overwrite_homeuse.isChecked())
+        fld_usehome_17 = ownHomeClaim;
+}
+
+void TaxData_T2125_New::Serialize(unsigned version, const CString& key, MyDataStream& ar)
+{
+    CTaxData_Form::Serialize(version, key, ar);
+    fld_extra_cca = fld_extra_cca_count > 0 ? 1 : 0;
+}
+
+void TaxData_T2125_New::GetDisplayName(CString& name)
+{
+    if (fld_businessname.str().isEmpty())
+        CTaxData_Form::GetDisplayName(name);
+    else
+        name = fld_businessname.str();
+}
+
+double TaxData_T2125_New::netIncomeForReturn() const
+{
+    if (fld_bT1139.isChecked())
+        return fld_ws_iPart1 != 0 ? fld_5_k.value() : fld_4_f.value();
+    return fld_9946;
+}

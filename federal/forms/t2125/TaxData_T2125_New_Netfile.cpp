@@ -1,0 +1,115 @@
+// The statement's selected financial data record of the electronic return,
+// and the line amounts the 2D barcode takes.
+#include "Checks.h"
+#include "DateUtil.h"
+#include "Money.h"
+#include "Netfile.h"
+#include "TaxData_T2125_New.h"
+
+namespace {
+const char* activityElement(int businessOrProfessional)
+{
+    return businessOrProfessional != 0 ? "sfd:ProfessionalActivityData" : "sfd:BusinessActivityData";
+}
+
+QString wholeNumber(double value, int width)
+{
+    return QStringLiteral("%1").arg(qint64(value), width, 10, QLatin1Char('0'));
+}
+} // namespace
+
+void TaxData_T2125_New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
+{
+    WriteXmlFileHeader(flags, block);
+    WriteFreeData(flags, block);
+    WriteXmlFileTrailer(flags, block);
+}
+
+void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru& block)
+{
+    writeXMLOpenTagString(block, activityElement(fld_IsBusiOrProf));
+    const bool cash = isCommission() && fld_accountmethod != 0;
+    writeXMLString(block, "sfd:AccountingMethodCode", cash ? QStringLiteral("2") : QStringLiteral("1"));
+    writeXMLString(block, "sfd:BusinessNumber", fld_GSTNumber.str());
+    writeXMLString(block, "sfd:NAICSCode", fld_industrycode.str());
+    writeXMLString(block, "sfd:BusinessName", fld_businessname.str());
+    writeXMLString(block, "sfd:PartnershipNumber", fld_partnerID.str());
+    writeXMLString(block, "sfd:TaxShelterNumber", fld_taxshelter_num.str());
+    writeXMLOpenTagString(block, "sfd:BusinessAddress");
+    QString street = fld_businessaddr.GetTrimedString();
+    if (!fld_town.IsEmptyIfRemoveBlank())
+        street += QLatin1Char(' ') + fld_town.str();
+    writeXMLString(block, "comm:BusinessAddressStreetText", street);
+    writeXMLString(block, "comm:AddressPostalCode", GetRawPostcode(fld_postcode.str()));
+    writeXMLCloseTagString(block, "sfd:BusinessAddress");
+    // The schema's dates are yyyy-MM-dd.
+    writeXMLString(block, "sfd:FiscalPeriodStartDate", GetDateStr(fld_beginperiod.date()));
+    writeXMLString(block, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.date()));
+    const bool partnership = ExceedsAmount(100.0, fld_percentowner);
+    if (partnership)
+        writeXMLString(block, "sfd:BusinessOwnershipPercent", wholeNumber(fld_percentowner * 100.0, 4));
+    if (fld_bLastYear.isChecked())
+        writeXMLString(block, "sfd:FinalBusinessYearIndicator", QStringLiteral("1"));
+    if (partnership) {
+        for (const CoOwner& c : m_coOwners) {
+            if (IsZeroAmount(c.percent))
+                continue;
+            writeXMLOpenTagString(block, "sfd:PartnerCoOwnerData");
+            writeXMLOpenTagString(block, "sfd:PartnerName");
+            writeXMLString(block, "comm:GivenName", c.firstName.str());
+            writeXMLString(block, "comm:FamilyName", c.lastName.str());
+            writeXMLCloseTagString(block, "sfd:PartnerName");
+            writeXMLString(block, "sfd:PartnerBusinessOwnershipPercent", wholeNumber(c.percent * 10000.0, 6));
+            writeXMLCloseTagString(block, "sfd:PartnerCoOwnerData");
+        }
+    }
+    if (IsPositiveAmount(fld_websites)) {
+        writeXMLString(block, "sfd:IncomeEarnedWebPageCount", QString::number(int(fld_websites.value())));
+        for (const CStringField* f : {&fld_http_1, &fld_http_2, &fld_http_3, &fld_http_4, &fld_http_5})
+            if (!f->IsEmptyIfRemoveBlank())
+                writeXMLString(block, "sfd:WebPageAddressText", f->GetTrimedString());
+        writeXMLString(block, "sfd:InternetGrossIncomePercentage", wholeNumber(fld_webincome_percent, 3));
+    }
+}
+
+void TaxData_T2125_New::WriteFreeData(unsigned char, NetfileGenObjParamStru& block)
+{
+    NetfileLines w(block);
+    w.D(8000, fld_8000);
+    w.D(8290, fld_8290);
+    w.D(8230, fld_8230_total);  // with the recaptured CCA
+    w.DZ(8299, fld_8299);
+    if (fld_IsBusiOrProf == 0) {
+        w.D(8300, fld_8300);
+        w.D(8320, fld_8320);
+        w.D(8360, fld_8360);
+        w.D(8340, fld_8340);
+        w.D(8450, fld_8450);
+        w.D(8500, fld_8500);
+        w.D(8518, fld_8518);
+        w.D(8519, fld_8519);
+    }
+    for (const auto& line : {std::make_pair(8521, &fld_exp_8521), {8590, &fld_exp_8590}, {8760, &fld_exp_8760},
+                             {9275, &fld_exp_9275}, {9224, &fld_exp_9224}, {8690, &fld_exp_8690},
+                             {8710, &fld_exp_8710}, {8960, &fld_exp_8960}, {8871, &fld_exp_8871},
+                             {8523, &fld_exp_8523}, {9281, &fld_exp_9281}, {8810, &fld_exp_8810},
+                             {8811, &fld_exp_8811}, {8860, &fld_exp_8860}, {9180, &fld_exp_9180},
+                             {8910, &fld_exp_8910}, {9060, &fld_exp_9060}, {9200, &fld_exp_9200},
+                             {9220, &fld_exp_9220}, {9270, &fld_exp_9270}, {9936, &fld_cca},
+                             {9368, &fld_exp_total}})
+        w.D(line.first, *line.second);
+    w.DZ(9369, fld_9369);
+    w.D(9974, fld_9974);
+    w.D(9943, fld_9943);
+    w.D(9945, fld_9945);
+    w.DZ(9946, fld_9946);
+    for (const auto& line : {std::make_pair(9931, &fld_9931), {9932, &fld_9932}, {9933, &fld_9933},
+                             {9925, &m_areaB.total}, {9927, &m_areaC.total}, {9926, &m_areaD.total},
+                             {9928, &m_areaE.total}, {9923, &fld_9923}, {9924, &fld_9924}})
+        w.D(line.first, *line.second);
+}
+
+void TaxData_T2125_New::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru& block)
+{
+    writeXMLCloseTagString(block, activityElement(fld_IsBusiOrProf));
+}

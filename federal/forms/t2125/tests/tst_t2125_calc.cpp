@@ -1,0 +1,410 @@
+#include "MoneyCompare.h"
+#include "T2125Scenario.h"
+#include <QtTest>
+
+// The T2125 calculation worked by hand from the 2024 form and limits.
+class TestT2125Calc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void acceptanceScenario();
+    void leaseChart_data();
+    void leaseChart();
+    void interestChart();
+    void businessKilometresAboveTotal();
+    void ccaRow_data();
+    void ccaRow();
+    void recaptureIsOtherIncome();
+    void personalPartOfCca();
+    void journalismCreditInTotal();
+    void shareEnteredByHand_data();
+    void shareEnteredByHand();
+    void businessUseOfHome();
+    void professionalClearsCostOfGoods();
+    void identificationLines();
+    void t1139();
+    void printFlag();
+};
+
+void TestT2125Calc::acceptanceScenario()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    fillT2125Scenario(f);
+    f.Calculate01();
+    // 3A 50,000 - 3B 2,000 = 3C 48,000 = 8000 = 8299 = 8519 = 4A.
+    QCOMPARE_MONEY(f.fld_busi_sales, 50000.0);
+    QCOMPARE_MONEY(f.fld_8000, 48000.0);
+    QCOMPARE_MONEY(f.fld_8299, 48000.0);
+    QCOMPARE_MONEY(f.fld_grossprofit_b4_expense, 48000.0);
+    // Chart A: (3,000 + 1,000) x 10,000 / 20,000 = 2,000.
+    QCOMPARE_MONEY(f.m_vehicles[0].totalExpenses, 4000.0);
+    QCOMPARE_MONEY(f.fld_exp_9281, 2000.0);
+    // Class 8: no additions, so no half-year adjustment; 10,000 x 20 % = 2,000.
+    QCOMPARE_MONEY(f.m_areaA[0].rate, 20.0);
+    QCOMPARE_MONEY(f.m_areaA[0].claim, 2000.0);
+    QCOMPARE_MONEY(f.m_areaA[0].uccEnd, 8000.0);
+    // 9368 = 1,000 + 500 + 2,000 + 2,000 = 5,500; 9369 = 48,000 - 5,500.
+    QCOMPARE_MONEY(f.fld_cca, 2000.0);
+    QCOMPARE_MONEY(f.fld_exp_total, 5500.0);
+    QCOMPARE_MONEY(f.fld_9369, 42500.0);
+    QCOMPARE_MONEY(f.fld_9946, 42500.0);
+
+    // A class 10 row with additions of 20,000: half-year adjustment
+    // 20,000 x 0.5 = 10,000, claim 10,000 x 30 % = 3,000, UCC 17,000;
+    // 9936 = 5,000, 9368 = 8,500, 9369 = 48,000 - 8,500 = 39,500.
+    f.m_areaA[1].classNumber = 10.0;
+    f.m_areaA[1].additions = 20000.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.m_areaA[1].halfYearAdjustment, 10000.0);
+    QCOMPARE_MONEY(f.m_areaA[1].claim, 3000.0);
+    QCOMPARE_MONEY(f.m_areaA[1].uccEnd, 17000.0);
+    QCOMPARE_MONEY(f.fld_cca, 5000.0);
+    QCOMPARE_MONEY(f.fld_exp_total, 8500.0);
+    QCOMPARE_MONEY(f.fld_9369, 39500.0);
+    QCOMPARE_MONEY(f.fld_9946, 39500.0);
+}
+
+void TestT2125Calc::leaseChart_data()
+{
+    QTest::addColumn<double>("listPrice");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<double>("paidBefore");
+    QTest::addColumn<double>("line24");
+    QTest::addColumn<double>("line25");
+    QTest::addColumn<double>("line26");
+    QTest::addColumn<double>("line27");
+    QTest::addColumn<double>("line28");
+    // 13 %, charges 12,000. Line 25 = 1.13 x 1,050 x 365 / 30 = 14,435.75.
+    // List price 50,000 above 1.13 x 43,529 = 49,187.77: line 24 = 50,000 x 0.85 = 42,500;
+    // line 27 = 1.13 x 37,000 x 12,000 / 42,500 = 11,805.18 (the lesser).
+    QTest::newRow("list price above the limit") << 50000.0 << 365.0 << 0.0 << 42500.0 << 14435.75
+                                                << 14435.75 << 11805.18 << 11805.18;
+    // List price 40,000: line 24 = 49,187.77 x 0.85 = 41,809.60;
+    // line 27 = 41,810 x 12,000 / 41,809.60 = 12,000.11; line 26 = 14,435.75 - 3,000.
+    QTest::newRow("list price below the limit") << 40000.0 << 365.0 << 3000.0 << 41809.60 << 14435.75
+                                                << 11435.75 << 12000.11 << 11435.75;
+    // No days leased: lines 24, 25, 27 and 28 are 0, line 26 is minus line 21.
+    QTest::newRow("no days") << 50000.0 << 0.0 << 500.0 << 0.0 << 0.0 << -500.0 << 0.0 << 0.0;
+}
+
+void TestT2125Calc::leaseChart()
+{
+    QFETCH(double, listPrice);
+    QFETCH(double, days);
+    QFETCH(double, paidBefore);
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    MotorVehicleCharts& v = f.m_vehicles[1];
+    v.leaseCharges = 12000.0;
+    v.leaseDays = days;
+    v.listPrice = listPrice;
+    v.leasePaidBefore = paidBefore;
+    f.Calculate01();
+    QTEST(v.line24.value(), "line24");
+    QTEST(v.line25.value(), "line25");
+    QTEST(v.line26.value(), "line26");
+    QTEST(v.line27.value(), "line27");
+    QTEST(v.line28.value(), "line28");
+    QTEST(v.leasing.value(), "line28");
+    QCOMPARE(v.leaseCostBase.value(), 43529.0);
+}
+
+// Chart B: 11.67 a day (350 a month) for 366 days = 4,271.22, below the 5,000 paid.
+void TestT2125Calc::interestChart()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    MotorVehicleCharts& v = f.m_vehicles[2];
+    v.interestPaid = 5000.0;
+    v.interestDays = 366.0;
+    v.businessKm = 1.0;
+    v.totalKm = 1.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(v.interestLimit, 4271.22);
+    QCOMPARE_MONEY(v.interest, 4271.22);
+    QCOMPARE_MONEY(f.fld_exp_9281, 4271.22);
+    v.interestPaid = 1000.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(v.interest, 1000.0);
+}
+
+// 25,000 business km of 20,000 in all: the whole 4,000 of expenses, not 5,000.
+void TestT2125Calc::businessKilometresAboveTotal()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    fillT2125Scenario(f);
+    f.m_vehicles[0].businessKm = 25000.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.m_vehicles[0].businessPart, 4000.0);
+    f.m_vehicles[0].totalKm = 0.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.m_vehicles[0].businessPart, 0.0);
+}
+
+void TestT2125Calc::ccaRow_data()
+{
+    QTest::addColumn<double>("classNumber");
+    QTest::addColumn<double>("ucc");
+    QTest::addColumn<double>("additions");
+    QTest::addColumn<double>("dispositions");
+    QTest::addColumn<bool>("halfYearSwitch");
+    QTest::addColumn<double>("enteredRate");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("halfYear");
+    QTest::addColumn<double>("claim");
+    QTest::addColumn<double>("uccEnd");
+    // Class 12 at 100 %: no half-year rule; 1,000 + 600 = 1,600 claimed.
+    QTest::newRow("class 12") << 12.0 << 1000.0 << 600.0 << 0.0 << false << 0.0 << 100.0 << 0.0 << 1600.0 << 0.0;
+    // The switch turns the rule on: (600 x 0.5 = 300); (1,600 - 300) x 100 % = 1,300.
+    QTest::newRow("class 12, switch on") << 12.0 << 1000.0 << 600.0 << 0.0 << true << 0.0 << 100.0 << 300.0 << 1300.0 << 300.0;
+    // Class 8 with the switch: no adjustment; (1,000 + 600) x 20 % = 320.
+    QTest::newRow("class 8, switch off") << 8.0 << 1000.0 << 600.0 << 0.0 << true << 0.0 << 20.0 << 0.0 << 320.0 << 1280.0;
+    // Class 54, zero-emission car, 30 %: 30,000 added, adjustment 15,000,
+    // claim 15,000 x 30 % = 4,500, UCC 25,500.
+    QTest::newRow("class 54") << 54.0 << 0.0 << 30000.0 << 0.0 << false << 0.0 << 30.0 << 15000.0 << 4500.0 << 25500.0;
+    // Class 55 at 40 %: 10,000 x 40 % = 4,000.
+    QTest::newRow("class 55") << 55.0 << 10000.0 << 0.0 << 0.0 << false << 0.0 << 40.0 << 0.0 << 4000.0 << 6000.0;
+    // A class without a table rate keeps the rate entered: 2,000 x 7 % = 140.
+    QTest::newRow("class 13 keeps rate") << 13.0 << 2000.0 << 0.0 << 0.0 << false << 7.0 << 7.0 << 0.0 << 140.0 << 1860.0;
+    // Dispositions above UCC and additions: nothing claimed, UCC ends at 0.
+    QTest::newRow("negative UCC") << 8.0 << 1000.0 << 0.0 << 3000.0 << false << 0.0 << 20.0 << 0.0 << 0.0 << 0.0;
+    // Empty row: half-year rule, no rate.
+    QTest::newRow("empty row") << 0.0 << 0.0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+}
+
+void TestT2125Calc::ccaRow()
+{
+    QFETCH(double, classNumber);
+    QFETCH(double, ucc);
+    QFETCH(double, additions);
+    QFETCH(double, dispositions);
+    QFETCH(bool, halfYearSwitch);
+    QFETCH(double, enteredRate);
+    CcaClassRow r;
+    r.classNumber = classNumber;
+    r.uccStart = ucc;
+    r.additions = additions;
+    r.dispositions = dispositions;
+    r.halfYearOverride = halfYearSwitch;
+    r.rate = enteredRate;
+    CcaSchedule::calculateRow(r);
+    QTEST(r.rate.value(), "rate");
+    QTEST(r.halfYearAdjustment.value(), "halfYear");
+    QTEST(r.claim.value(), "claim");
+    QTEST(r.uccEnd.value(), "uccEnd");
+}
+
+// Dispositions of 3,000 from a class with UCC 1,000: 2,000 recaptured into
+// other income (8230), so 8299 = 48,000 + 2,000 = 50,000; the class claims
+// nothing, so 9369 = 50,000 - (1,000 + 500 + 2,000) = 46,500.
+void TestT2125Calc::recaptureIsOtherIncome()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    fillT2125Scenario(f);
+    f.m_areaA[0].uccStart = 1000.0;
+    f.m_areaA[0].dispositions = 3000.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.m_areaA[0].uccAfterChanges, -2000.0);
+    QCOMPARE_MONEY(f.fld_cca_recapture, 2000.0);
+    QCOMPARE_MONEY(f.fld_8230_total, 2000.0);
+    QCOMPARE_MONEY(f.fld_8230, 0.0);
+    QCOMPARE_MONEY(f.fld_8299, 50000.0);
+    QCOMPARE_MONEY(f.fld_cca, 0.0);
+    QCOMPARE_MONEY(f.fld_9369, 46500.0);
+    // A second pass finds the same: the entry is not raised.
+    f.Calculate01();
+    QCOMPARE_MONEY(f.fld_8299, 50000.0);
+}
+
+// Caps of the entered columns, the claim entered by hand and the personal part.
+void TestT2125Calc::personalPartOfCca()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    CcaClassRow& r = f.m_areaA[0];
+    r.classNumber = 8.0;
+    r.uccStart = 10000.0;
+    r.additions = 1000.0;
+    r.additionsDiep = 1500.0;
+    r.immediateExpensing = 5000.0;
+    r.claimOverride = 1;
+    r.claim = 99999.0;
+    f.fld_cca_usehome = -300.0;
+    f.Calculate01();
+    // Column 4 lowered to 1,000; column 9 to column 8 = 1,000; column 10 = 0;
+    // column 12 = 11,000 - 1,000 = 10,000; maximum 10,000 x 20 % + 1,000 = 3,000.
+    QCOMPARE_MONEY(r.additionsDiep, 1000.0);
+    QCOMPARE_MONEY(r.immediateExpensing, 1000.0);
+    QCOMPARE_MONEY(r.claim, 3000.0);
+    // A negative personal part is floored: it never raises the claim.
+    QCOMPARE_MONEY(f.fld_cca_usehome, 0.0);
+    QCOMPARE_MONEY(f.fld_a_cca, 3000.0);
+    f.fld_cca_usehome = 5000.0;
+    r.claim = -50.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(r.claim, 0.0);
+    QCOMPARE_MONEY(f.fld_cca_usehome, 0.0);
+}
+
+// 5C = 5A 42,500 + 5B 300 + line 9974 200 = 43,000.
+void TestT2125Calc::journalismCreditInTotal()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    fillT2125Scenario(f);
+    f.fld_JnlLabTC = 300.0;
+    f.fld_9974 = 200.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.fld_after_9974, 43000.0);
+    QCOMPARE_MONEY(f.fld_9946, 43000.0);
+}
+
+void TestT2125Calc::shareEnteredByHand_data()
+{
+    QTest::addColumn<double>("loss");
+    QTest::addColumn<double>("entered");
+    QTest::addColumn<double>("share");
+    QTest::newRow("loss, share below it") << -500.0 << -800.0 << -500.0;
+    QTest::newRow("loss, positive share stays") << -500.0 << 100.0 << 100.0;
+    QTest::newRow("income, share above it") << 500.0 << 800.0 << 500.0;
+    QTest::newRow("income, negative share") << 500.0 << -50.0 << 0.0;
+}
+
+void TestT2125Calc::shareEnteredByHand()
+{
+    QFETCH(double, loss);
+    QFETCH(double, entered);
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    f.fld_IsBusiOrProf = 0;
+    if (loss < 0)
+        f.fld_exp_8810 = -loss;
+    else
+        f.m_wsBusiness.fld_ws_a = loss;
+    f.fld_ws_9369_yourshare = 1;
+    f.fld_9369_yourshare = entered;
+    f.Calculate01();
+    QTEST(f.fld_9369_yourshare.value(), "share");
+}
+
+void TestT2125Calc::businessUseOfHome()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    fillT2125Scenario(f);
+    f.fld_percentowner = 50.0;
+    f.fld_usehome_1 = 1200.0;
+    f.fld_usehome_2 = 800.0;
+    f.fld_usehome_3 = -400.0;  // floored
+    f.fld_usehome_usepersonalrate = 1;
+    f.fld_usehome_personal_rate = 75.0;
+    f.fld_usehome_11 = -1000.0;  // floored: never raises the claim
+    f.fld_usehome_13 = 100.0;
+    f.fld_ws_pcnt_homeuse = 1;
+    f.Calculate01();
+    // 5D = 42,500 x 50 % = 21,250. Subtotal 2,000, personal 1,500, 500 left;
+    // amount 1 = 500 + 0 + 100 = 600; the claim is half of it, 300.
+    QCOMPARE_MONEY(f.fld_b4_9945, 21250.0);
+    QCOMPARE_MONEY(f.fld_usehome_8, 2000.0);
+    QCOMPARE_MONEY(f.fld_usehome_9, 1500.0);
+    QCOMPARE_MONEY(f.fld_usehome_14, 600.0);
+    QCOMPARE_MONEY(f.fld_usehome_16, 0.0);
+    QCOMPARE_MONEY(f.fld_9945, 300.0);
+    QCOMPARE_MONEY(f.fld_9946, 20950.0);
+
+    // A loss before the home expenses: nothing claimed, all 600 carried forward.
+    f.fld_exp_9270 = 50000.0;
+    f.Calculate01();
+    QVERIFY(f.fld_b4_9945 < 0.0);
+    QCOMPARE_MONEY(f.fld_9945, 0.0);
+    QCOMPARE_MONEY(f.fld_usehome_16, 600.0);
+}
+
+void TestT2125Calc::professionalClearsCostOfGoods()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    f.fld_IsBusiOrProf = 1;
+    f.m_wsBusiness.fld_ws_a = 5000.0;
+    f.m_wsProfessional.fld_ws_a = 30000.0;
+    f.fld_prof_gst = 1000.0;
+    f.fld_prof_wip2 = 500.0;
+    f.fld_8300 = 2000.0;
+    f.fld_8500 = 9000.0;
+    f.Calculate01();
+    // 3J = 29,000; 3N = 29,500 = 8000 = 8299 = 4A; the cost of goods is cleared.
+    QCOMPARE_MONEY(f.fld_busi_sales, 0.0);
+    QCOMPARE_MONEY(f.fld_8000, 29500.0);
+    QCOMPARE_MONEY(f.fld_grossprofit_b4_expense, 29500.0);
+    QCOMPARE_MONEY(f.fld_8300, 0.0);
+    QCOMPARE_MONEY(f.fld_9369, 29500.0);
+
+    TaxData_T2125_New none{ENUMTYPE_FORM(FORM_T2125)};
+    none.m_wsBusiness.fld_ws_a = 5000.0;
+    none.fld_8320 = 100.0;
+    none.fld_8500 = 400.0;
+    none.Calculate01();
+    QCOMPARE_MONEY(none.fld_8000, 0.0);
+    QCOMPARE_MONEY(none.fld_8320, 0.0);
+
+    TaxData_T2125_New goods{ENUMTYPE_FORM(FORM_T2125)};
+    goods.fld_IsBusiOrProf = 0;
+    goods.fld_8300 = 100.0;
+    goods.fld_8500 = 400.0;  // lowered to the 100 available
+    goods.fld_8230 = -900.0;
+    goods.Calculate01();
+    QCOMPARE_MONEY(goods.fld_8500, 100.0);
+    QCOMPARE_MONEY(goods.fld_8518, 0.0);
+    QCOMPARE_MONEY(goods.fld_8299, 0.0);
+}
+
+void TestT2125Calc::identificationLines()
+{
+    TaxData_T2125_New business{ENUMTYPE_FORM(FORM_T2125)}, commission{ENUMTYPE_FORM(FORM_T2125_COMMISSION)};
+    for (TaxData_T2125_New* f : {&business, &commission}) {
+        f->fld_accountmethod = 1;
+        f->fld_postcode = "T2P 1J9";
+        f->fld_iProv = int(PROV_ON);
+        f->fld_websites = 6.0;
+        f->Calculate01();
+        QCOMPARE(f->fld_iProv.value(), int(PROV_AB));
+        QCOMPARE(f->fld_websites.value(), 5.0);
+    }
+    QCOMPARE(business.fld_accountmethod.value(), 0);
+    QCOMPARE(commission.fld_accountmethod.value(), 1);
+    business.fld_postcode = "D1A 1A1";  // no province: kept
+    business.Calculate01();
+    QCOMPARE(business.fld_iProv.value(), int(PROV_AB));
+}
+
+void TestT2125Calc::t1139()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    fillT2125Scenario(f);
+    f.fld_bT1139 = 1;
+    f.fld_AddBusiIncome = 3000.0;
+    f.fld_4_e = 1000.0;
+    f.Calculate01();
+    // G = 42,500 + 3,000 - 1,000.
+    QCOMPARE_MONEY(f.fld_4_f, 44500.0);
+    QCOMPARE_MONEY(f.netIncomeForReturn(), 44500.0);
+    f.fld_ws_iPart1 = 1;
+    f.fld_5_h = 700.0;
+    f.fld_5_j = 200.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.fld_4_f, 0.0);
+    QCOMPARE_MONEY(f.fld_5_k, 43000.0);
+    QCOMPARE_MONEY(f.netIncomeForReturn(), 43000.0);
+}
+
+void TestT2125Calc::printFlag()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    f.m_areaB.rows[1].classNumber = 8.0;
+    f.m_areaB.rows[1].amount = 900.0;
+    f.m_areaB.rows[1].personalPart = 100.0;
+    f.Calculate01();
+    QCOMPARE(f.fld_ws_printMoreCCA.value(), 0);
+    QCOMPARE_MONEY(f.m_areaB.total, 800.0);
+    f.m_areaA[4].classNumber = 10.0;
+    f.m_areaE.rows[7].classNumber = 1.0;
+    f.Calculate01();
+    QCOMPARE(f.fld_ws_printMoreCCA.value(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestT2125Calc)
+#include "tst_t2125_calc.moc"

@@ -1,0 +1,427 @@
+#include "PageLines.h"
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "FieldPrintText.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <functional>
+#include <map>
+
+namespace {
+
+// One row of a page's layout: its widgets from left to right.
+using Row = std::vector<QWidget*>;
+
+// A widget the page binds to a field; radio buttons also name their group.
+struct Bound
+{
+    CField* field = nullptr;
+    QButtonGroup* group = nullptr;
+};
+
+template <class Map> void addBound(const Map& map, QHash<const QWidget*, Bound>& out)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        out.insert(it.key(), Bound{it.value(), nullptr});
+}
+
+QHash<const QWidget*, Bound> boundWidgets(const BaseTaxPage& page)
+{
+    QHash<const QWidget*, Bound> out;
+    addBound(page.m_mapFloatEditToField, out);
+    addBound(page.m_mapFloatShowToField, out);
+    addBound(page.m_mapStringEditToField, out);
+    addBound(page.m_mapStringShowToField, out);
+    addBound(page.m_mapCheckBoxToField, out);
+    addBound(page.m_mapComboBoxToField, out);
+    addBound(page.m_mapDateEditToField, out);
+    addBound(page.m_mapDateTimeEditToField, out);
+    addBound(page.m_mapMultiLineEditToField, out);
+    for (auto it = page.m_mapRadioGroupToField.cbegin(); it != page.m_mapRadioGroupToField.cend(); ++it)
+        for (QAbstractButton* button : it.key()->buttons())
+            out.insert(button, Bound{it.value(), it.key()});
+    return out;
+}
+
+// ---- the rows of the page, in layout order ----
+
+// Where a widget sits in a grid: a caption row above a row of entries (as on
+// a slip) gives each entry the caption of its own column.
+struct Cell
+{
+    const QGridLayout* grid = nullptr;
+    int row = -1;
+    int column = -1;
+};
+using Cells = QHash<const QWidget*, Cell>;
+// Items of one row with the cell they take in a grid (none outside a grid).
+using RowItems = std::vector<std::pair<QLayoutItem*, Cell>>;
+
+void walkWidget(QWidget* widget, std::vector<Row>& rows, Cells& cells);
+void walkLayout(QLayout* layout, std::vector<Row>& rows, Cells& cells);
+
+bool isContainer(QWidget* w)
+{
+    return w->layout() || qobject_cast<QScrollArea*>(w) || qobject_cast<QTabWidget*>(w)
+        || qobject_cast<QStackedWidget*>(w);
+}
+
+bool isHorizontal(QLayout* layout)
+{
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    return box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+}
+
+// The plain widgets of the items (and of horizontal layouts among them) go
+// into row; containers and other layouts are kept to become rows of their own.
+void collectRow(const RowItems& items, Row& row, std::vector<QLayoutItem*>& nested, Cells& cells)
+{
+    for (const auto& entry : items) {
+        QLayoutItem* item = entry.first;
+        if (!item)
+            continue;
+        if (QWidget* w = item->widget()) {
+            if (isContainer(w)) {
+                nested.push_back(item);
+            } else {
+                row.push_back(w);
+                if (entry.second.grid)
+                    cells.insert(w, entry.second);
+            }
+        } else if (QLayout* inner = item->layout()) {
+            if (isHorizontal(inner)) {
+                RowItems innerItems;
+                for (int i = 0; i < inner->count(); ++i)
+                    innerItems.emplace_back(inner->itemAt(i), entry.second);
+                collectRow(innerItems, row, nested, cells);
+            } else {
+                nested.push_back(item);
+            }
+        }
+    }
+}
+
+void walkRow(const RowItems& items, std::vector<Row>& rows, Cells& cells)
+{
+    Row row;
+    std::vector<QLayoutItem*> nested;
+    collectRow(items, row, nested, cells);
+    if (!row.empty())
+        rows.push_back(row);
+    for (QLayoutItem* item : nested) {
+        if (item->widget())
+            walkWidget(item->widget(), rows, cells);
+        else
+            walkLayout(item->layout(), rows, cells);
+    }
+}
+
+void walkLayout(QLayout* layout, std::vector<Row>& rows, Cells& cells)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        std::map<int, std::map<int, QLayoutItem*>> byRow;  // row -> column -> item
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            byRow[row][column] = grid->itemAt(i);
+        }
+        for (const auto& row : byRow) {
+            RowItems items;
+            for (const auto& cell : row.second)
+                items.emplace_back(cell.second, Cell{grid, row.first, cell.first});
+            walkRow(items, rows, cells);
+        }
+        return;
+    }
+    RowItems items;
+    for (int i = 0; i < layout->count(); ++i)
+        items.emplace_back(layout->itemAt(i), Cell{});
+    if (isHorizontal(layout)) {
+        walkRow(items, rows, cells);
+        return;
+    }
+    for (const auto& item : items)
+        walkRow({item}, rows, cells);
+}
+
+void walkWidget(QWidget* widget, std::vector<Row>& rows, Cells& cells)
+{
+    // A page is never shown while it prints: only what its layout hides counts.
+    if (widget->isHidden() && !widget->isWindow())
+        return;
+    if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+        if (area->widget())
+            walkWidget(area->widget(), rows, cells);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            walkWidget(tabs->widget(i), rows, cells);
+    } else if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
+        for (int i = 0; i < stack->count(); ++i)
+            walkWidget(stack->widget(i), rows, cells);
+    } else if (widget->layout()) {
+        walkLayout(widget->layout(), rows, cells);
+    }
+}
+
+// ---- texts ----
+
+constexpr std::size_t kNone = std::size_t(-1);
+
+QString plain(QString text)
+{
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text.simplified();
+}
+
+QString buttonText(const QAbstractButton* button)
+{
+    return plain(button->text()).remove(QLatin1Char('&'));
+}
+
+// "10100", "10400+", "23" or "(5)": a line number or the index of a line at the margin.
+QString lineNumberOf(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\(?(\\d{1,5})\\)?\\s*[+=\\-]?$"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A caption has words: a lone letter ("A") only marks a line at the margin.
+bool isCaption(const QString& text)
+{
+    int letters = 0;
+    for (const QChar c : text)
+        letters += c.isLetter() ? 1 : 0;
+    return letters >= 2;
+}
+
+// The entry's value as it shows; empty for a blank line.
+// A choice's buttons without text take their caption from the page.
+using ButtonCaption = std::function<QString(const QAbstractButton*)>;
+
+QString shownValue(QWidget* w, const Bound& b, const ButtonCaption& captionOf)
+{
+    if (b.group) {
+        const QAbstractButton* on = b.group->checkedButton();
+        if (!on)
+            return QString();
+        const QString text = buttonText(on);
+        return text.isEmpty() ? captionOf(on) : text;
+    }
+    if (auto* amount = qobject_cast<DoubleLineEdit*>(w)) {
+        const auto* f = static_cast<const CFloatField*>(b.field);
+        if (f->value() == 0.0)
+            return QString();
+        QString text = amount->text().trimmed();
+        if (text.isEmpty())
+            text = FieldPrintText::amount(f->value(), f->GetType(), f->holdsCents(), amount->decimals());
+        if (f->GetType() == FIELD_KIND_PERCENT && !text.contains(QLatin1Char('%')))
+            text += QStringLiteral(" %");
+        return text;
+    }
+    if (qobject_cast<StringLineEdit*>(w))
+        return FieldPrintText::isBlankText(static_cast<const CStringField*>(b.field)->str())
+            ? QString()
+            : static_cast<QLineEdit*>(w)->text().trimmed();
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return check->isChecked() ? QStringLiteral("Yes") : QString();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentIndex() < 0 ? QString() : combo->currentText().trimmed();
+    if (auto* date = qobject_cast<StyledDateEdit*>(w))
+        return date->nullableDate().isNull() ? QString() : date->text().trimmed();
+    if (auto* dateTime = qobject_cast<StyledDateTimeEdit*>(w))
+        return dateTime->nullableDateTime().isNull() ? QString() : dateTime->text().trimmed();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        return text->toPlainText().trimmed();
+    return FieldPrintText::of(*b.field);
+}
+
+// Reads the captions and line numbers of a page's rows. An entry's part of
+// its row reaches back to the entry before it and on to the one after it (a
+// row may hold several entries, each after its own caption). Its caption is
+// the nearest text on its left in that part; else a check box's own text;
+// else, in a grid, the text above it in the row before (captions over the
+// boxes, as on a slip); else the text on its right in its part; else the last
+// row of text only (the question of the rows below it).
+// A text with an entry below it is that entry's caption, no one else's.
+class RowReader
+{
+public:
+    RowReader(const Cells& cells, const QHash<const QWidget*, Bound>& bound) : m_cells(cells)
+    {
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            if (bound.contains(it.key()))
+                m_entryCells.insert(key(it.value().grid, it.value().row, it.value().column));
+            else if (auto* label = qobject_cast<const QLabel*>(it.key()))
+                m_gridRowLabels[key(it.value().grid, it.value().row, -1)].push_back(label);
+        }
+    }
+
+    void passRow(const Row& row, bool hasEntries)
+    {
+        if (!hasEntries && !texts(row, 0, row.size(), nullptr).isEmpty())
+            m_heading = row;
+    }
+
+    QString number(const Row& row, std::size_t at, std::size_t previous, std::size_t next) const
+    {
+        QString out;
+        int best = INT_MAX;
+        for (std::size_t i = begin(previous); i < end(next, row); ++i) {
+            auto* label = qobject_cast<QLabel*>(row[i]);
+            const QString number = label && !label->isHidden() ? lineNumberOf(plain(label->text())) : QString();
+            // The number on the entry's left is its line number; one on its
+            // right only the index of the line at the margin.
+            const int distance = i < at ? int(at - i) : 1000 + int(i - at);
+            if (!number.isEmpty() && distance < best) {
+                best = distance;
+                out = number;
+            }
+        }
+        return out;
+    }
+
+    QString caption(const Row& row, std::size_t at, std::size_t previous, std::size_t next) const
+    {
+        const QStringList left = texts(row, begin(previous), at, this);
+        if (!left.isEmpty())
+            return left.last();
+        auto* button = qobject_cast<QAbstractButton*>(row[at]);
+        if (button && !qobject_cast<QRadioButton*>(button) && !buttonText(button).isEmpty())
+            return buttonText(button);
+        const QString above = captionAbove(row[at], previous == kNone ? -1 : m_cells.value(row[previous]).column);
+        if (!above.isEmpty())
+            return above;
+        const QStringList right = texts(row, at + 1, end(next, row), this);
+        if (!right.isEmpty())
+            return right.first();
+        return texts(m_heading, 0, m_heading.size(), nullptr).join(QLatin1Char(' '));
+    }
+
+private:
+    static QString key(const QGridLayout* grid, int row, int column)
+    {
+        return QStringLiteral("%1:%2:%3").arg(quintptr(grid)).arg(row).arg(column);
+    }
+    static std::size_t begin(std::size_t previous) { return previous == kNone ? 0 : previous + 1; }
+    static std::size_t end(std::size_t next, const Row& row) { return next == kNone ? row.size() : next; }
+
+    bool isCaptionAbove(const QWidget* label) const
+    {
+        const Cell cell = m_cells.value(label);
+        return cell.grid && m_entryCells.contains(key(cell.grid, cell.row + 1, cell.column));
+    }
+
+    // The caption texts among row[from, to); with a reader, those that caption an entry below left out.
+    static QStringList texts(const Row& row, std::size_t from, std::size_t to, const RowReader* reader)
+    {
+        QStringList out;
+        for (std::size_t i = from; i < to && i < row.size(); ++i) {
+            auto* label = qobject_cast<QLabel*>(row[i]);
+            if (!label || label->isHidden() || (reader && reader->isCaptionAbove(label)))
+                continue;
+            const QString text = plain(label->text());
+            if (isCaption(text) && lineNumberOf(text).isEmpty())
+                out << text;
+        }
+        return out;
+    }
+
+    // In the grid row above the entry: the text of the entry's column or the
+    // nearest one to its left, right of the entry before it.
+    QString captionAbove(const QWidget* entry, int previousColumn) const
+    {
+        const Cell at = m_cells.value(entry);
+        if (!at.grid)
+            return QString();
+        QString nearest;
+        int nearestColumn = previousColumn;
+        for (const QLabel* label : m_gridRowLabels.value(key(at.grid, at.row - 1, -1))) {
+            const int column = m_cells.value(label).column;
+            const QString text = plain(label->text());
+            if (column > nearestColumn && column <= at.column && isCaption(text) && lineNumberOf(text).isEmpty()) {
+                nearest = text;
+                nearestColumn = column;
+            }
+        }
+        return nearest;
+    }
+
+    const Cells& m_cells;
+    QSet<QString> m_entryCells;
+    QHash<QString, std::vector<const QLabel*>> m_gridRowLabels;
+    Row m_heading;
+};
+
+} // namespace
+
+namespace PageLines {
+
+std::vector<PrintedLine> of(BaseTaxPage& page)
+{
+    std::vector<Row> rows;
+    Cells cells;
+    walkWidget(&page, rows, cells);
+    const QHash<const QWidget*, Bound> bound = boundWidgets(page);
+    RowReader reader(cells, bound);
+    QHash<const QWidget*, std::pair<const Row*, std::size_t>> places;
+    for (const Row& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i)
+            places.insert(row[i], {&row, i});
+    const ButtonCaption captionOf = [&reader, &places](const QAbstractButton* button) {
+        const auto place = places.value(button, {nullptr, 0});
+        return place.first ? reader.caption(*place.first, place.second, kNone, kNone) : QString();
+    };
+
+    std::vector<PrintedLine> lines;
+    QSet<const QButtonGroup*> groupsDone;
+    for (const Row& row : rows) {
+        std::vector<std::size_t> entries;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (bound.contains(row[i]) && row[i]->isVisibleTo(&page))
+                entries.push_back(i);
+        QSet<const CField*> fieldsDone;
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const std::size_t i = entries[e];
+            const std::size_t previous = e > 0 ? entries[e - 1] : kNone;
+            const std::size_t next = e + 1 < entries.size() ? entries[e + 1] : kNone;
+            QWidget* w = row[i];
+            const Bound b = bound.value(w);
+            if (fieldsDone.contains(b.field) || (b.group && groupsDone.contains(b.group)))
+                continue;
+            fieldsDone.insert(b.field);
+            if (b.group)
+                groupsDone.insert(b.group);
+            PrintedLine line;
+            line.value = shownValue(w, b, captionOf);
+            if (line.value.isEmpty())
+                continue;
+            line.caption = reader.caption(row, i, previous, next);
+            line.number = reader.number(row, i, previous, next);
+            if (line.number.isEmpty() && b.field->lineCode() > 0)
+                line.number = QString::number(b.field->lineCode());
+            line.sin = FieldPrintText::holdsSin(b.field->name());
+            lines.push_back(line);
+        }
+        reader.passRow(row, !entries.empty());
+    }
+    return lines;
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+class CTaxData_Form;
+
+// One printed line of a form: its number as the form prints it ("10100",
+// "23"), its caption and its value, formatted as the form's page shows them.
+struct PrintedLine
+{
+    QString number;
+    QString caption;
+    QString value;
+    bool sin = false;  // a social insurance number: the engine masks it unless asked not to
+};
+
+// The lines of one page of a form (a form without pages has one, untitled).
+struct PrintedSection
+{
+    QString title;
+    std::vector<PrintedLine> lines;
+};
+
+// A form as the client sees it on paper: its title and its filled lines in
+// page order. Blank lines (no amount, no answer) are left out.
+struct PrintedForm
+{
+    QString title;
+    std::vector<PrintedSection> sections;
+
+    // Read from the form's pages, which give captions, line numbers and the
+    // shown values; a form without pages, or a program without widgets, gives
+    // its numbered lines with their values formatted by kind.
+    static PrintedForm of(CTaxData_Form& form);
+};

@@ -1,0 +1,295 @@
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "FieldPrintText.h"
+#include "PageLines.h"
+#include "PrintedForm.h"
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include "StyledDateEdit.h"
+#include "TaxDataForm.h"
+#include "UnderlineLabel.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A small form with one field of each kind a page shows.
+class LinesForm : public CTaxData_Form
+{
+public:
+    LinesForm() : CTaxData_Form(FORM_T1)
+    {
+        addFields({QL_FIELD(fld_SinNum), QL_FIELD(fld_Employment), QL_FIELD(fld_Volunteer), QL_FIELD(fld_Share),
+                   QL_FIELD(fld_Rate), QL_FIELD(fld_Marital), QL_FIELD(fld_Resident), QL_FIELD(fld_Elect),
+                   QL_FIELD(fld_DOB), QL_FIELD(fld_Other), QL_FIELD(fld_Hidden), QL_FIELD(fld_Total),
+                   QL_FIELD(fld_Pension), QL_FIELD(fld_Dues), QL_FIELD(fld_SpouseName), QL_FIELD(fld_Province),
+                   QL_FIELD(fld_SpouseDOB)});
+    }
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void GetDisplayName(CString& name) override { name = QStringLiteral("Lines test form"); }
+
+    CStringField fld_SinNum{0, "", 12};
+    CFloatField fld_Employment{0.0, 10100};
+    CFloatField fld_Volunteer{0.0, 10105};
+    CPercentField fld_Share;
+    CNumberField fld_Rate;
+    CIntField fld_Marital{-1};
+    CIntField fld_Resident{-1};
+    CBoolField fld_Elect;
+    CDateField fld_DOB;
+    CFloatField fld_Other{0.0, 13000};
+    CFloatField fld_Hidden{0.0, 13500};
+    CFloatField fld_Total{0.0, 15000};
+    CFloatField fld_Pension{0.0, 52};
+    CFloatField fld_Dues{0.0, 44};
+    CStringField fld_SpouseName{0, "", 40};
+    CIntField fld_Province{-1};
+    CDateField fld_SpouseDOB;
+};
+
+template <class W> W* named(const char* name, QWidget* parent)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// Laid out as the Designer forms are: caption, line number, entry and the
+// index at the margin in one grid row; a question above its buttons; a group
+// box with a grid of its own; a carried copy of a line beside it.
+class LinesPage : public BaseTaxPage
+{
+public:
+    LinesPage(CTaxData_Form* form, QWidget* parent) : BaseTaxPage("Income", form, parent)
+    {
+        auto* top = new QVBoxLayout(this);
+        auto* grid = new QGridLayout;
+        top->addLayout(grid);
+        int row = 0;
+        grid->addWidget(new QLabel(QStringLiteral("<b>Identification</b>"), this), row++, 0);
+        grid->addWidget(new UnderlineLabel(QStringLiteral("Social insurance number"), this), row, 0);
+        grid->addWidget(named<StringLineEdit>("fld_SinNum", this), row++, 2);
+        grid->addWidget(new UnderlineLabel(QStringLiteral("Employment income (box 14)"), this), row, 0);
+        grid->addWidget(new QLabel(QStringLiteral("10100"), this), row, 1);
+        grid->addWidget(named<DoubleLineEdit>("fld_Employment", this), row, 2);
+        grid->addWidget(new QLabel(QStringLiteral("1"), this), row++, 3);
+        grid->addWidget(new UnderlineLabel(QStringLiteral("Emergency volunteers"), this), row, 0);
+        grid->addWidget(new QLabel(QStringLiteral("10105"), this), row, 1);
+        grid->addWidget(named<DoubleLineEdit>("fld_Volunteer", this), row++, 2);
+        grid->addWidget(new UnderlineLabel(QStringLiteral("Your share"), this), row, 0);
+        grid->addWidget(named<DoubleLineEdit>("fld_Share", this), row, 2);
+        grid->addWidget(new QLabel(QStringLiteral("%"), this), row++, 3);
+        grid->addWidget(new UnderlineLabel(QStringLiteral("Exchange rate"), this), row, 0);
+        auto* rate = named<DoubleLineEdit>("fld_Rate", this);
+        rate->setDecimals(4);
+        grid->addWidget(rate, row++, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Marital status"), this), row, 0);
+        auto* marital = named<QComboBox>("fld_Marital", this);
+        marital->addItems({QStringLiteral("Married"), QStringLiteral("Living common-law"), QStringLiteral("Single")});
+        grid->addWidget(marital, row++, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Were you a resident of Canada all year?"), this), row++, 0);
+        auto* answers = new QHBoxLayout;
+        auto* yes = named<QRadioButton>("fld_Resident_1", this);
+        yes->setText(QStringLiteral("&Yes"));
+        auto* no = named<QRadioButton>("fld_Resident_0", this);
+        no->setText(QStringLiteral("No"));
+        answers->addWidget(yes);
+        answers->addWidget(no);
+        grid->addLayout(answers, row++, 2);
+        auto* elect = named<StyledCheckBox>("fld_Elect", this);
+        elect->setText(QStringLiteral("I elect to split my pension"));
+        grid->addWidget(elect, row++, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Date of birth"), this), row, 0);
+        grid->addWidget(named<StyledDateEdit>("fld_DOB", this), row++, 2);
+
+        auto* box = new QGroupBox(QStringLiteral("Other"), this);
+        auto* inner = new QGridLayout(box);
+        inner->addWidget(new UnderlineLabel(QStringLiteral("Other income"), box), 0, 0);
+        inner->addWidget(new QLabel(QStringLiteral("13000+"), box), 0, 1);
+        inner->addWidget(named<DoubleLineEdit>("fld_Other", box), 0, 2);
+        auto* hiddenCaption = new UnderlineLabel(QStringLiteral("Hidden line"), box);
+        auto* hidden = named<DoubleLineEdit>("fld_Hidden", box);
+        inner->addWidget(hiddenCaption, 1, 0);
+        inner->addWidget(hidden, 1, 2);
+        hidden->hide();
+        top->addWidget(box);
+
+        auto* total = new QGridLayout;
+        top->addLayout(total);
+        total->addWidget(new UnderlineLabel(QStringLiteral("Total income"), this), 0, 0);
+        total->addWidget(new QLabel(QStringLiteral("15000="), this), 0, 1);
+        total->addWidget(named<DoubleLineEdit>("fld_Total", this), 0, 2);
+        total->addWidget(named<DoubleLineEdit>("fld_Total_1", this), 0, 3);
+
+        // Slip style: the boxes' captions in the row above them.
+        auto* slip = new QGridLayout;
+        top->addLayout(slip);
+        slip->addWidget(new QLabel(QStringLiteral("Pension adjustment"), this), 0, 0, 1, 2);
+        slip->addWidget(new QLabel(QStringLiteral("Union dues"), this), 0, 2, 1, 2);
+        slip->addWidget(new QLabel(QStringLiteral("52"), this), 1, 0);
+        slip->addWidget(named<DoubleLineEdit>("fld_Pension", this), 1, 1);
+        slip->addWidget(new QLabel(QStringLiteral("44"), this), 1, 2);
+        slip->addWidget(named<DoubleLineEdit>("fld_Dues", this), 1, 3);
+
+        // Two columns in one grid: on the left a caption over its box, on the
+        // right a caption beside its box in the same row.
+        auto* sides = new QGridLayout;
+        top->addLayout(sides);
+        sides->addWidget(new QLabel(QStringLiteral("Province of residence"), this), 0, 0);
+        sides->addWidget(new QLabel(QStringLiteral("Spouse's first name:"), this), 0, 2);
+        sides->addWidget(named<StringLineEdit>("fld_SpouseName", this), 0, 3);
+        auto* province = named<QComboBox>("fld_Province", this);
+        province->addItems({QStringLiteral("Alberta"), QStringLiteral("Ontario")});
+        sides->addWidget(province, 1, 0);
+        sides->addWidget(new QLabel(QStringLiteral("Spouse's date of birth:"), this), 1, 2);
+        sides->addWidget(named<StyledDateEdit>("fld_SpouseDOB", this), 1, 3);
+    }
+};
+
+int LinesForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new LinesPage(this, parent));
+    return 1;
+}
+
+QStringList texts(const std::vector<PrintedLine>& lines)
+{
+    QStringList out;
+    for (const PrintedLine& l : lines)
+        out << QStringList{l.number, l.caption, l.value, l.sin ? QStringLiteral("sin") : QString()}.join(
+            QLatin1Char('|'));
+    return out;
+}
+
+} // namespace
+
+// What a form prints: each filled line of its pages, as the page shows it.
+class TestPrintLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageLinesReadLikeThePage()
+    {
+        LinesForm form;
+        form.fld_SinNum = "046 454 286";
+        form.fld_Employment = 52000.0;
+        form.fld_Share = 50.0;
+        form.fld_Rate = 0.205;
+        form.fld_Marital = 1;
+        form.fld_Resident = 1;
+        form.fld_Elect = true;
+        form.fld_DOB = QDate(1980, 5, 17);
+        form.fld_Other = 1234.5;
+        form.fld_Hidden = 99.0;
+        form.fld_Total = 53234.5;
+        form.fld_Pension = 1500.0;
+        form.fld_Dues = 250.0;
+        form.fld_SpouseName = "Odo";
+        form.fld_Province = 1;
+        form.fld_SpouseDOB = QDate(1979, 2, 2);
+
+        const PrintedForm printed = PrintedForm::of(form);
+        QCOMPARE(printed.title, QStringLiteral("Lines test form"));
+        QCOMPARE(int(printed.sections.size()), 1);
+        QCOMPARE(printed.sections.front().title, QStringLiteral("Income"));
+        // The zero line 10105 and the hidden box stay out; the carried copy of
+        // line 15000 prints once; the number at the margin ("1") is no line
+        // number; the province takes the caption over its box, not the one of
+        // the spouse's date on its right.
+        const QStringList expected{
+            "|Social insurance number|046 454 286|sin",
+            "10100|Employment income (box 14)|52,000.00|",
+            "|Your share|50.00 %|",
+            "|Exchange rate|0.2050|",
+            "|Marital status|Living common-law|",
+            "|Were you a resident of Canada all year?|Yes|",
+            "|I elect to split my pension|Yes|",
+            "|Date of birth|1980/05/17|",
+            "13000|Other income|1,234.50|",
+            "15000|Total income|53,234.50|",
+            "52|Pension adjustment|1,500.00|",
+            "44|Union dues|250.00|",
+            "|Spouse's first name:|Odo|",
+            "|Province of residence|Ontario|",
+            "|Spouse's date of birth:|1979/02/02|",
+        };
+        QCOMPARE(texts(printed.sections.front().lines), expected);
+    }
+
+    void unansweredLinesStayOut()
+    {
+        LinesForm form;
+        const PrintedForm printed = PrintedForm::of(form);
+        QCOMPARE(texts(printed.sections.front().lines), QStringList());
+    }
+
+    void fieldTextsWithoutAPage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("money") << "money" << 1234567.5 << "1,234,567.50";
+        QTest::newRow("negative money") << "money" << -12.5 << "-12.50";
+        QTest::newRow("zero is blank") << "money" << 0.0 << "";
+        QTest::newRow("per cent") << "percent" << 20.5 << "20.50 %";
+        QTest::newRow("rate") << "number" << 0.205 << "0.205";
+        QTest::newRow("count") << "number" << 365.0 << "365";
+    }
+
+    void fieldTextsWithoutAPage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        CFloatField money;
+        CPercentField percent;
+        CNumberField number;
+        CFloatField& field = kind == QLatin1String("percent") ? percent : kind == QLatin1String("money") ? money : number;
+        field = value;
+        QCOMPARE(FieldPrintText::of(field), text);
+    }
+
+    void otherKindsWithoutAPage()
+    {
+        CBoolField ticked;
+        ticked = true;
+        CIntField unanswered{-1};
+        CDateField date;
+        date = QDate(2024, 12, 31);
+        CStringField name;
+        name = "  Jean  ";
+        QCOMPARE(FieldPrintText::of(ticked), QStringLiteral("Yes"));
+        QCOMPARE(FieldPrintText::of(CBoolField()), QString());
+        QCOMPARE(FieldPrintText::of(unanswered), QString());
+        QCOMPARE(FieldPrintText::of(date), QStringLiteral("2024/12/31"));
+        QCOMPARE(FieldPrintText::of(CDateField()), QString());
+        QCOMPARE(FieldPrintText::of(name), QStringLiteral("Jean"));
+    }
+
+    void sinFields_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sin");
+        for (const char* n : {"fld_SIN", "fld_SinNum", "fld_SinNumOfSpouse", "fld_eqspouse_sin", "fld_SIN2"})
+            QTest::newRow(n) << QString::fromLatin1(n) << true;
+        for (const char* n : {"fld_Single", "fld_SINGLE", "fld_Since", "fld_business", "box_14"})
+            QTest::newRow(n) << QString::fromLatin1(n) << false;
+    }
+
+    void sinFields()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, sin);
+        QCOMPARE(FieldPrintText::holdsSin(name), sin);
+    }
+};
+
+QTEST_MAIN(TestPrintLines)
+#include "tst_print_lines.moc"
