@@ -36,9 +36,11 @@ void calculateRow(CcaClassRow& r)
     CCCAClassTable::SetCCARate(r.classNumber, r.rateOverride.isChecked(), rate);
     r.rate = std::min(rate, kFullRate);
 
-    // A negative UCC is recaptured into income; the class claims nothing.
+    // A negative UCC is recaptured into income; the UCC of a class with no
+    // property left is a terminal loss. Either way the class claims nothing.
     r.recapture = r.uccAfterChanges < 0.0 ? -r.uccAfterChanges.value() : 0.0;
-    if (r.uccAfterChanges < 0.0) {
+    r.terminalLoss = r.noPropertyLeft.isChecked() && r.uccAfterChanges > 0.0 ? r.uccAfterChanges.value() : 0.0;
+    if (r.uccAfterChanges < 0.0 || r.terminalLoss > 0.0) {
         r.halfYearAdjustment = 0.0;
         r.baseAmount = 0.0;
         r.claim = 0.0;
@@ -85,6 +87,14 @@ double totalRecapture(const CcaClassRow* rows, int count)
     double sum = 0.0;
     for (int i = 0; i < count; ++i)
         sum += rows[i].recapture;
+    return sum;
+}
+
+double totalTerminalLoss(const CcaClassRow* rows, int count)
+{
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i)
+        sum += rows[i].terminalLoss;
     return sum;
 }
 

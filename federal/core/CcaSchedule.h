@@ -8,6 +8,9 @@
 // registers them under its own persistent names, in its own stream order);
 // the rules live here once.
 
+// The file version from which the class rows carry their "no property left" switch.
+constexpr unsigned kCcaNoPropertyLeftVersion = 66098;
+
 // One class row of Area A, columns 1 to 19 and the three "entered by hand" switches.
 struct NATIONFORMS_EXPORT CcaClassRow
 {
@@ -33,9 +36,14 @@ struct NATIONFORMS_EXPORT CcaClassRow
     CBoolField claimOverride{0, 0};                // the entered claim stays, up to the maximum
     CFloatField claim{0.0, 0};                     // column 18
     CFloatField uccEnd{0.0, 0};                    // column 19
+    // No property is left in the class at the end of the year.
+    CBoolField noPropertyLeft{0, 0, 0, 0, kCcaNoPropertyLeftVersion};
     // Not stored: a class whose UCC after additions and dispositions is negative
-    // has that amount recaptured into income (the statement's other income).
+    // has that amount recaptured into income (the statement's other income); a
+    // class with a positive UCC and no property left deducts it as a terminal
+    // loss (the statement's other expenses).
     CFloatField recapture{0.0, 0};
+    CFloatField terminalLoss{0.0, 0};
 };
 
 // One row of a detail area (B to E): class, property details, total cost or
@@ -57,6 +65,7 @@ NATIONFORMS_EXPORT void calculateDetailArea(CcaDetailRow* rows, int count, CFloa
 // The total claim of column 18, less the personal part and home-use CCA (not
 // below 0, not above the total claim); the caller's line takes it.
 NATIONFORMS_EXPORT double claimLessPersonalPart(const CcaClassRow* rows, int count, CFloatField& personalPart);
-// The recapture of every class of the schedule.
+// The recapture, and the terminal loss, of every class of the schedule.
 NATIONFORMS_EXPORT double totalRecapture(const CcaClassRow* rows, int count);
+NATIONFORMS_EXPORT double totalTerminalLoss(const CcaClassRow* rows, int count);
 } // namespace CcaSchedule

@@ -16,8 +16,10 @@ TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM type) : CSharableTaxData_Form
     registerCcaSchedule();
     registerVehicles();
     QL_T2125_T1139(QL_REGISTER_FIELD)
-    addField(fld_cca_recapture, "fld_cca_recapture");
-    addField(fld_8230_total, "fld_8230_total");
+    for (int n = 1; n <= kAreaARows; ++n)
+        addNamed(m_areaA[n - 1].noPropertyLeft, rowName("fld_ws_noPropertyLeft_", n));
+    addFields({QL_FIELD(fld_cca_recapture), QL_FIELD(fld_8230_total), QL_FIELD(fld_cca_terminalloss),
+               QL_FIELD(fld_9270_total)});
 
     // Names under which older files and pages know some fields.
     addFieldOldName("fld_keep_own_share", "fld_bOverwritePercentIfShared");

@@ -205,6 +205,9 @@ public:
     // with it, as the statement files it.
     CFloatField fld_cca_recapture{false, 0.0, 0, true, 0, 0, kNeverStoredVersion};
     CFloatField fld_8230_total{false, 0.0, 8230, true, 0, 0, kNeverStoredVersion};
+    // Terminal loss of the CCA classes with no property left, and line 9270 with it.
+    CFloatField fld_cca_terminalloss{false, 0.0, 0, true, 0, 0, kNeverStoredVersion};
+    CFloatField fld_9270_total{false, 0.0, 9270, true, 0, 0, kNeverStoredVersion};
 
     // The taxpayer's postal code, copied from the T1 by the return; not stored.
     CString m_postcode;

@@ -40,6 +40,7 @@ long TaxData_T2125_New::Calculate01()
     fld_a_cca = CcaSchedule::claimLessPersonalPart(m_areaA, kAreaARows, fld_cca_usehome);
     fld_a_cca_forprint = fld_a_cca.value();
     fld_cca_recapture = CcaSchedule::totalRecapture(m_areaA, kAreaARows);
+    fld_cca_terminalloss = CcaSchedule::totalTerminalLoss(m_areaA, kAreaARows);
     double deductions = 0.0;
     for (const PartnershipDeduction& d : m_partnershipDeductions)
         deductions += d.amount;
@@ -95,10 +96,12 @@ void TaxData_T2125_New::calcIncome()
 void TaxData_T2125_New::calcExpensesAndShare()
 {
     fld_cca = std::max(0.0, fld_a_cca.value());                                 // 9936
+    // A terminal loss is an other expense.
+    fld_9270_total = fld_exp_9270 + fld_cca_terminalloss;                        // 9270
     fld_exp_total = fld_exp_8521 + fld_exp_8590 + fld_exp_8760 + fld_exp_9275 + fld_exp_9224 + fld_exp_8690
                     + fld_exp_8710 + fld_exp_8960 + fld_exp_8871 + fld_exp_8523 + fld_exp_9281 + fld_exp_8810
                     + fld_exp_8811 + fld_exp_8860 + fld_exp_9180 + fld_exp_8910 + fld_exp_9060 + fld_exp_9200
-                    + fld_exp_9220 + fld_exp_9270 + fld_cca;                     // 9368
+                    + fld_exp_9220 + fld_9270_total + fld_cca;                   // 9368
     if (fld_IsBusiOrProf == kBusinessIncome) {
         fld_grossprofit_b4_expense = fld_8519.value();                           // 4A
     } else {

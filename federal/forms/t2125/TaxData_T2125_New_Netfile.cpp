@@ -95,7 +95,7 @@ void TaxData_T2125_New::WriteFreeData(unsigned char, NetfileGenObjParamStru& blo
                              {8523, &fld_exp_8523}, {9281, &fld_exp_9281}, {8810, &fld_exp_8810},
                              {8811, &fld_exp_8811}, {8860, &fld_exp_8860}, {9180, &fld_exp_9180},
                              {8910, &fld_exp_8910}, {9060, &fld_exp_9060}, {9200, &fld_exp_9200},
-                             {9220, &fld_exp_9220}, {9270, &fld_exp_9270}, {9936, &fld_cca},
+                             {9220, &fld_exp_9220}, {9270, &fld_9270_total}, {9936, &fld_cca},
                              {9368, &fld_exp_total}})
         w.D(line.first, *line.second);
     w.DZ(9369, fld_9369);

@@ -53,11 +53,13 @@ void TestT2125::record()
 {
     QFETCH(int, type);
     TaxData_T2125_New f{ENUMTYPE_FORM(type)};
-    // The sharable base's two fields, the statement's 894, the two calculated ones.
-    QCOMPARE(int(f.fields().size()), 2 + 894 + 2);
+    // The sharable base's two fields, the statement's 894, the 18 "no property
+    // left" switches of the CCA classes, the four calculated lines.
+    QCOMPARE(int(f.fields().size()), 2 + 894 + 18 + 4);
     QCOMPARE(QString(f.fields()[2]->name()), QStringLiteral("fld_bPlacementAgencyIncome"));
     QCOMPARE(QString(f.fields()[2 + 893]->name()), QStringLiteral("fld_5_k"));
-    QCOMPARE(QString(f.fields().back()->name()), QStringLiteral("fld_8230_total"));
+    QCOMPARE(QString(f.fields()[2 + 894 + 17]->name()), QStringLiteral("fld_ws_noPropertyLeft_18"));
+    QCOMPARE(QString(f.fields().back()->name()), QStringLiteral("fld_9270_total"));
     QCOMPARE(f.fld_beginperiod.date(), QDate(2024, 1, 1));
     QCOMPARE(f.fld_endperiod.date(), QDate(2024, 12, 31));
     QCOMPARE(f.fld_percentowner.value(), 100.0);
@@ -130,8 +132,9 @@ void TestT2125::olderFileLacksLaterFields()
     f.fld_9946 = 50.0;
     const QByteArray full = streamed(f, kCurrentFileVersion);
     const QByteArray old = streamed(f, 65986);
-    // Six amounts, one int and one text (length and five bytes) fewer.
-    QCOMPARE(full.size() - old.size(), 6 * 8 + 4 + 4 + 5);
+    // Six amounts, one int, one text (length and five bytes) and the 18
+    // "no property left" switches fewer.
+    QCOMPARE(full.size() - old.size(), 6 * 8 + 4 + 4 + 5 + 18 * 4);
     TaxData_T2125_New back{ENUMTYPE_FORM(FORM_T2125)};
     MyDataStream in(old);
     back.Serialize(65986, gSerializeKey, in);

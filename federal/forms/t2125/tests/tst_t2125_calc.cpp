@@ -16,6 +16,7 @@ private slots:
     void ccaRow_data();
     void ccaRow();
     void recaptureIsOtherIncome();
+    void terminalLossIsOtherExpense();
     void personalPartOfCca();
     void journalismCreditInTotal();
     void shareEnteredByHand_data();
@@ -213,6 +214,27 @@ void TestT2125Calc::recaptureIsOtherIncome()
     // A second pass finds the same: the entry is not raised.
     f.Calculate01();
     QCOMPARE_MONEY(f.fld_8299, 50000.0);
+}
+
+// The class 8 row sold for 4,000 with no property left: UCC 10,000 - 4,000 =
+// 6,000 is a terminal loss in other expenses (9270) instead of CCA, so
+// 9368 = 1,000 + 500 + 2,000 + 6,000 = 9,500 and 9369 = 48,000 - 9,500 = 38,500.
+void TestT2125Calc::terminalLossIsOtherExpense()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    fillT2125Scenario(f);
+    f.m_areaA[0].dispositions = 4000.0;
+    f.m_areaA[0].noPropertyLeft = 1;
+    f.fld_exp_9270 = 0.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.fld_cca_terminalloss, 6000.0);
+    QCOMPARE_MONEY(f.fld_9270_total, 6000.0);
+    QCOMPARE_MONEY(f.m_areaA[0].claim, 0.0);
+    QCOMPARE_MONEY(f.m_areaA[0].uccEnd, 0.0);
+    QCOMPARE_MONEY(f.fld_cca, 0.0);
+    QCOMPARE_MONEY(f.fld_exp_total, 9500.0);
+    QCOMPARE_MONEY(f.fld_9369, 38500.0);
+    QCOMPARE_MONEY(f.fld_exp_9270, 0.0);
 }
 
 // Caps of the entered columns, the claim entered by hand and the personal part.
