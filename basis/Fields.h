@@ -314,3 +314,13 @@ private:
     CString m_default;
     int m_maxLength;
 };
+
+// A text that is a secret (the NETFILE access code): stored in the return
+// file like any text, but never handed to printing.
+class BASIS_EXPORT CSecretStringField : public CStringField
+{
+public:
+    using CStringField::CStringField;
+    using CStringField::operator=;
+    bool canFieldSavedInXML() const override { return false; }
+};

@@ -216,7 +216,7 @@ public:
     CBoolField fld_m_bMarritalChange{0, 0};
     CDateField fld_ws_maritalchg_date{0, 0};
     CBoolField fld_m_bSepLess90Days{0, 0};
-    CStringField fld_nac{0, "", 10, 65536};
+    CSecretStringField fld_nac{0, "", 10, 65536};
     CStringField fld_Province{0, "", 40, 65536};
     CIntField fld_iTaxProv{0, 0, 0};
     CIntField fld_iCountry{0, 0, 0};

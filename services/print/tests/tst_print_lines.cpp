@@ -2,6 +2,7 @@
 #include "DoubleLineEdit.h"
 #include "FieldPrintText.h"
 #include "PageLines.h"
+#include "PrintJobData.h"
 #include "PrintedForm.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -228,6 +230,30 @@ private slots:
         LinesForm form;
         const PrintedForm printed = PrintedForm::of(form);
         QCOMPARE(texts(printed.sections.front().lines), QStringList());
+    }
+
+    // A control character typed into a name would make the job unreadable to
+    // the engine: it prints as a space.
+    void controlCharactersDoNotBreakTheJob()
+    {
+        LinesForm form;
+        form.fld_SpouseName = QStringLiteral("Odo\x01Quill");
+        const QByteArray xml = PrintJobData::toXml(QStringLiteral("/r/a\x02" "b.r24"), false,
+                                                   {{&form, 1, QStringLiteral("Lines\x1f form")}});
+        QXmlStreamReader reader(xml);
+        QStringList seen;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == QLatin1String("return"))
+                seen << reader.attributes().value(QLatin1String("file")).toString();
+            else if (reader.name() == QLatin1String("form"))
+                seen << reader.attributes().value(QLatin1String("title")).toString();
+            else if (reader.name() == QLatin1String("line"))
+                seen << reader.readElementText();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(seen, QStringList({"/r/a b.r24", "Lines  form", "Odo Quill"}));
     }
 
     void fieldTextsWithoutAPage_data()

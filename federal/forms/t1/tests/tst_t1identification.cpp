@@ -263,6 +263,18 @@ private slots:
         QCOMPARE(code->maxLength(), 10);
     }
 
+    // Printing gets the T1's fields but never the access code.
+    void accessCodeIsNotPrinted()
+    {
+        TaxData_T1New t;
+        t.fld_FirstName = "Alice";
+        t.fld_nac = "QX7K2M9P";
+        QString xml;
+        t.SerializeXml(xml);
+        QVERIFY(xml.contains(QLatin1String("Alice")));
+        QVERIFY(!xml.contains(QLatin1String("QX7K2M9P")));
+    }
+
     // The tax province shows only: a move of its list, which only the
     // change-of-province command may make, writes nothing.
     void taxProvinceListWritesNothing()
