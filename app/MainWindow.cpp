@@ -432,6 +432,16 @@ bool MainWindow::importReturnFile(const QString& path)
         gMsgInformation(QStringLiteral("Import prior year's return file failed, error = %1.").arg(code), this);
         return false;
     }
+    // Only last year's return carries forward: a return of another year (found
+    // by the search under any name but .r24) would be carried as if it were.
+    int year = 0;
+    family->getCurIndvTaxData()->getFedAmountClaimed(995, year);
+    if (year != 2023) {
+        releaseFamily(family);
+        gMsgInformation(QStringLiteral("Only a 2023 tax return can be imported; this file is for tax year %1.").arg(year),
+                        this);
+        return false;
+    }
     m_app->lastImportPath = CString(QFileInfo(path).canonicalPath());
     STRUCT_IMPORT_LASTYEAR_PARAM options;
     DlgImportOption_Info dlg(&options, this);
