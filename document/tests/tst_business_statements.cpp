@@ -106,6 +106,12 @@ private slots:
         // Net 42,500 x 50 % = 21,250 each.
         QCOMPARE_MONEY(me.t1()->fld_135, 21250.0);
         QCOMPARE_MONEY(partner.t1()->fld_135, 21250.0);
+        // Schedule 8 takes each spouse's half as self-employment earnings.
+        for (IndividualTaxData* person : {&me, &partner}) {
+            double selfEmployed = 0.0, other = 0.0;
+            person->t1()->getSelfEmploymentIncomeForCPP(selfEmployed, other);
+            QCOMPARE_MONEY(selfEmployed, 21250.0);
+        }
         QCOMPARE_MONEY(mine->fld_9369, 42500.0);
         QCOMPARE_MONEY(twin->fld_9369, 42500.0);
 

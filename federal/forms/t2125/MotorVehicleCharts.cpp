@@ -7,7 +7,8 @@ using namespace MotorVehicle2024;
 double MotorVehicleCharts::calculate()
 {
     // Chart B: interest within the daily limit.
-    dailyInterestLimit = kDailyInterestLimit;
+    if (IsZeroAmount(dailyInterestLimit))
+        dailyInterestLimit = kDailyInterestLimit;
     interestLimit = dailyInterestLimit * interestDays;
     availableInterest = std::max(0.0, std::min(interestPaid.value(), interestLimit.value()));
     interest = availableInterest.value();                                         // line 4

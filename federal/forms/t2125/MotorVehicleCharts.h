@@ -45,7 +45,9 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
     // Chart B
     CFloatField interestPaid{0.0, 0};      // A
     CFloatField interestLimit{false, 0.0, 0, true, 0, 0, kFirstFileVersion};   // B
-    CFloatField dailyInterestLimit{0.0, 0};
+    // The daily limit of the loan's year: 11.67 for a loan of 2024, an older
+    // loan keeps the limit of its year as entered.
+    CFloatField dailyInterestLimit{MotorVehicle2024::kDailyInterestLimit, 0};
     CNumberField interestDays{0.0, 0};
     CFloatField availableInterest{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
     // Chart C: the year's limits as the chart shows them

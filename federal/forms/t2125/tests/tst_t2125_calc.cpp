@@ -126,6 +126,14 @@ void TestT2125Calc::interestChart()
     v.interestPaid = 1000.0;
     f.Calculate01();
     QCOMPARE_MONEY(v.interest, 1000.0);
+    // A loan of 2022 keeps its limit of 10 a day: 10 x 366 = 3,660.
+    v.interestPaid = 5000.0;
+    v.dailyInterestLimit = 10.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(v.interest, 3660.0);
+    v.dailyInterestLimit = 0.0;
+    f.Calculate01();
+    QCOMPARE_MONEY(v.dailyInterestLimit, 11.67);
 }
 
 // 25,000 business km of 20,000 in all: the whole 4,000 of expenses, not 5,000.
