@@ -1,6 +1,7 @@
 #include "IndividualTaxData.h"
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
+#include "interview/Interviews.h"
 #include "notes/TaxData_TaxNote.h"
 #include <algorithm>
 
@@ -294,10 +295,7 @@ void IndividualTaxData::RemoveNoteData(CTaxData_Form* data)
 
 STRUCT_WIZDATA_ITEM_2004* IndividualTaxData::NewWizData(ENUMTYPE_TAXWIZARD type)
 {
-    // The federal interviews (1 to 5) join the switch as their classes arrive.
-    CTaxData_Form* data = nullptr;
-    if (type == TAXWIZARD_PROVINCIAL)
-        data = provMgr.NewWizardData();
+    CTaxData_Form* data = type == TAXWIZARD_PROVINCIAL ? provMgr.NewWizardData() : Interviews::create(type);
     if (!data)
         return nullptr;
     data->setCoupledReturn(coupled);

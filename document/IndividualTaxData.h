@@ -307,7 +307,7 @@ public:
 private:
     void calcCommonEntry(TaxData_T1New& t1);
     int calcPreparation(TaxData_T1New& t1, bool wizardChanged, int changedType);
-    int calcIncome(TaxData_T1New& t1, bool wizardChanged);
+    int calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType);
     void calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);

@@ -81,7 +81,7 @@ int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalcul
     case STEP_PREPARE:
         return calcPreparation(t1, wizardChanged, changedType);
     case STEP_INCOME:
-        return calcIncome(t1, wizardChanged);
+        return calcIncome(t1, wizardChanged, changedType);
     case STEP_NET_TAXABLE:
         calcNetAndTaxableIncome(t1);
         return 0;

@@ -9,6 +9,7 @@
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
+#include "notes/TaxData_TaxNote.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
@@ -17,7 +18,7 @@
 
 using CalcSupport::setIdentity;
 
-int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
+int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType)
 {
     CalcTrace::note("step1");
     const ENUMTYPE_PROVINCE prov = ENUMTYPE_PROVINCE(province);
@@ -27,6 +28,8 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     }
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips)
         item->data->ValidateAndCorrect();
+    for (STRUCT_NOTEDATA_ITEM_2004* item : notes)
+        item->data->Calculate02();
     for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
         item->data->Calculate02();
     const char* provinceName = GetProvInfo(province).name;
@@ -71,9 +74,12 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged)
     created += calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
                + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
 
-    if (wizardChanged)
+    if (wizardChanged) {
         for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
             item->data->Calculate02();
+        // The edited interview's answers into the forms.
+        ReadDataFromWizards(changedType);
+    }
 
     calcIncomeStatements(t1);
     return created + calcCppFormsFromSlips(totals);

@@ -210,7 +210,8 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t1135->Calculate();
     }
     calcDiscounterForm(t1);
-    provMgr.WriteDataToWizards();
+    // Every interview shows what the forms now hold.
+    WriteDataToWizards(false);
     for (STRUCT_WIZDATA_ITEM_2004* item : wizards)
         item->data->Calculate02();
 }

@@ -128,12 +128,12 @@ void IndividualTaxData::ReadDataFromWizards(int type)
     }
     case TAXWIZARD_RRSP: {
         CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false);
-        if (!sch7 && !nonZero(number(wizard, "fld_245")) && !nonZero(number(wizard, "fld_RRSP_Unused"))
-            && !nonZero(number(wizard, "fld_RRSP_limit"))) {
-            copy(t, "fld_RRSP_limit_LYA", wizard, "fld_RRSP_limit");
-            break;
-        }
-        toForm(sch7 ? sch7 : GetFormData(ENUMTYPE_FORM(kSch7), 0, true), wizard, kRrspToSch7);
+        const bool nothingToCarry = !nonZero(number(wizard, "fld_245"))
+            && !nonZero(number(wizard, "fld_RRSP_Unused")) && !nonZero(number(wizard, "fld_RRSP_limit"));
+        if (sch7 || !nothingToCarry)
+            toForm(sch7 ? sch7 : GetFormData(ENUMTYPE_FORM(kSch7), 0, true), wizard, kRrspToSch7);
+        // The limit and the unused contributions go together: writing the
+        // limit alone would bring back an old unused amount the user cleared.
         copy(t, "fld_RRSP_Unused_LYA", wizard, "fld_RRSP_Unused");
         copy(t, "fld_RRSP_limit_LYA", wizard, "fld_RRSP_limit");
         break;
@@ -164,11 +164,7 @@ void IndividualTaxData::WriteDataToWizards(bool)
     }
 
     // Every loaded plug-in refreshes its own interview.
-    std::list<unsigned> provinces;
-    provMgr.GetActiveProvinces(provinces);
-    for (unsigned p : provinces)
-        if (CProvincialTaxManager* m = provMgr.getProvMgr(int(p), false))
-            m->WriteDataToWizards();
+    provMgr.WriteDataToWizards();
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_GENERAL, false)) {
         toWizard(wizard, t, kGeneralToT1);

@@ -250,7 +250,9 @@ private slots:
                         .amount("fld_ws_spouse_3", 5.0).amount("fld_1", 5.0).amount("fld_10", 5.0);
         p.me.ReadDataFromWizards(TAXWIZARD_RRSP);
         QCOMPARE(p.t1->fld_RRSP_limit_LYA.value(), 0.0);
-        QCOMPARE(p.t1->fld_RRSP_Unused_LYA.value(), withSchedule7 ? 0.0 : 77.0);
+        // Both twins take the interview's amounts, Schedule 7 or not: a 0
+        // typed as the unused amount stays 0.
+        QCOMPARE(p.t1->fld_RRSP_Unused_LYA.value(), 0.0);
         if (sch7) {
             for (const char* name : {"fld_ws_2", "fld_ws_spouse_2", "fld_ws_spouse_3", "fld_1", "fld_10"})
                 QCOMPARE(sch7->value(name), 0.0);

@@ -1,4 +1,5 @@
 #include "TaxData_TaxNote.h"
+#include "TaxForm_TaxNote_tab1.h"
 #include <QByteArray>
 
 TaxData_TaxNote::TaxData_TaxNote() : CTaxData_Form(FORM_NONE)
@@ -11,6 +12,12 @@ TaxData_TaxNote::TaxData_TaxNote() : CTaxData_Form(FORM_NONE)
         addField(box_amount[size_t(i)], ("box_" + n).constData());
     }
     addField(box_16, "box_16");
+}
+
+int TaxData_TaxNote::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_TaxNote_tab1(1, this, parent));
+    return 1;
 }
 
 void TaxData_TaxNote::GetDisplayName(CString& name)

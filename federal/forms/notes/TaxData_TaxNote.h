@@ -12,6 +12,7 @@ public:
     static constexpr int kRows = 15;
 
     TaxData_TaxNote();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override;
     long Calculate02() override;
 
