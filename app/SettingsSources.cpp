@@ -1,6 +1,7 @@
 #include "SettingsSources.h"
 #include "AppServices.h"
 #include "PreparerInfo.h"
+#include "filing/FilingSettings.h"
 #include "validation/ReviewValues.h"
 
 void installDocumentSettingsSources(AppServices& services)
@@ -25,10 +26,21 @@ void installDocumentSettingsSources(AppServices& services)
         const CT1AppConfig& c = app->config();
         return Review::EFilerSettings{QString(c.BusinessEFileNum), QString(c.BusinessEFilePassword)};
     });
+    FilingSettings::setSource([app] {
+        const CT1AppConfig& c = app->config();
+        FilingSettings f;
+        f.softwareCode = c.EfileSoftwareCode;
+        f.softwareRevisionDate = c.EfileSoftwareDate;
+        f.efilerNumber = c.BusinessEFileNum;
+        f.representativeId = c.T1013RepID;
+        f.debugMode = c.MODEDEBUG;
+        return f;
+    });
 }
 
 void removeDocumentSettingsSources()
 {
     TaxPreparerInfo::setSource({});
     Review::setEFilerSettingsSource({});
+    FilingSettings::setSource({});
 }

@@ -299,3 +299,11 @@ void MyDataStream::ioCount(quint32& n, quint32 maxCount, quint32 minBytesEach)
     else
         n = readCount(maxCount, minBytesEach);
 }
+
+void MyDataStream::skipRaw(quint32 n)
+{
+    if (n == 0 || !canRead(n))
+        return;
+    if (m_ds.skipRawData(int(n)) != int(n))
+        m_status = ReadPastEnd;
+}

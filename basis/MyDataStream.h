@@ -99,6 +99,9 @@ public:
         return *this;
     }
 
+    // Passes over n bytes without reading them into memory; past the end of
+    // the data the stream reports it.
+    void skipRaw(quint32 n);
     // A count of items that follow, each at least minBytesEach long.
     void writeCount(quint32 n) { *this << n; }
     // Reads a count; a count above maxCount, or one that cannot fit in the bytes

@@ -1,12 +1,13 @@
 #include "Netfile.h"
 #include "Fields.h"
 #include "Money.h"
+#include "XmlText.h"
 #include <QXmlStreamWriter>
 #include <cmath>
 
-void NetfileGenObjParamStru::add(int code, const CString& text)
+void NetfileGenObjParamStru::add(int code, const CString& text, int kind, double value)
 {
-    entries.push_back({code, text});
+    entries.push_back({code, text, kind, value});
     if (xmlMode) {
         QString line;
         QXmlStreamWriter w(&line);
@@ -43,10 +44,10 @@ void writeDollars(int code, double v, bool zeroThenOne, NetfileGenObjParamStru& 
         return;
     if (std::llround(RoundToCents(v)) == 0) {
         if (zeroThenOne && v > 0)
-            block.add(code, QStringLiteral("1"));
+            block.add(code, QStringLiteral("1"), NetfileGenObjParamStru::Dollars, 1.0);
         return;
     }
-    block.add(code, wholeDollars(v));
+    block.add(code, wholeDollars(v), NetfileGenObjParamStru::Dollars, double(std::llround(RoundToCents(v))));
 }
 }
 
@@ -74,7 +75,8 @@ void NETFILE_DOLLARCENT_VALUE_Func(int code, double value, NetfileGenObjParamStr
 {
     if (IsZeroAmount(value))
         return;
-    block.add(code, QString::number(RoundToCents(value), 'f', 2));
+    block.add(code, QString::number(RoundToCents(value), 'f', 2), NetfileGenObjParamStru::DollarsAndCents,
+              RoundToCents(value));
 }
 
 void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenObjParamStru& block)
@@ -82,8 +84,10 @@ void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenObjParamStru& 
     if (IsZeroAmount(value))
         return;
     const bool whole = std::fabs(value - std::round(value)) < 1e-9;
-    block.add(code, whole ? QString::number(static_cast<qint64>(std::llround(value)))
-                          : QString::number(RoundToCents(value), 'f', 2));
+    block.add(code,
+              whole ? QString::number(static_cast<qint64>(std::llround(value)))
+                    : QString::number(RoundToCents(value), 'f', 2),
+              NetfileGenObjParamStru::Numeric, value);
 }
 
 void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, NetfileGenObjParamStru& block)
@@ -94,35 +98,55 @@ void NETFILE_STRING_VALUE_Func(int code, int width, const CString& text, Netfile
     block.add(code, width > 0 ? t.left(width) : t);
 }
 
-namespace {
-// Text XML 1.0 can carry: tab, line feed, carriage return and the printable range.
-QString xmlCharactersOnly(const QString& text)
+QByteArray renderFreeData(const NetfileGenObjParamStru& block)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF))
-            out.append(c);
+    std::map<int, const NetfileGenObjParamStru::Entry*> byCode;
+    for (const NetfileGenObjParamStru::Entry& e : block.entries)
+        byCode[e.code] = &e;
+    QByteArray out;
+    bool first = true;
+    for (const auto& [code, e] : byCode) {
+        if (!first)
+            out += '-';
+        first = false;
+        QByteArray text = QByteArray::number(code);
+        switch (e->kind) {
+        case NetfileGenObjParamStru::Dollars:
+        case NetfileGenObjParamStru::DollarsAndCents: {
+            const bool cents = e->kind == NetfileGenObjParamStru::DollarsAndCents;
+            const double a = std::fabs(e->value);
+            const qint64 n = cents ? std::llround(RoundToCents(a) * 100.0) : qint64(std::trunc(a));
+            if (e->value < 0)
+                text += '&';
+            text += QByteArray::number(n);
+            break;
+        }
+        case NetfileGenObjParamStru::Numeric:
+            text += QByteArray::number(qint64(std::trunc(e->value)));
+            break;
+        case NetfileGenObjParamStru::Text:
+            text += e->text.toUtf8();
+            break;
+        default:
+            text.clear();
+        }
+        out += text;
     }
     return out;
 }
-} // namespace
 
+// The filing document's elements go through the one XML writer (XmlText.h).
 void writeXMLOpenTagString(NetfileGenObjParamStru& block, const char* element)
 {
-    block.xml += QStringLiteral("<%1>\n").arg(QLatin1String(element));
+    writeXMLOpenTagString(block.xml, QLatin1String(element));
 }
 
 void writeXMLString(NetfileGenObjParamStru& block, const char* element, const CString& text)
 {
-    QString line;
-    QXmlStreamWriter writer(&line);
-    writer.writeTextElement(QLatin1String(element), xmlCharactersOnly(text));
-    block.xml += line + QLatin1Char('\n');
+    writeXMLString(block.xml, QLatin1String(element), text);
 }
 
 void writeXMLCloseTagString(NetfileGenObjParamStru& block, const char* element)
 {
-    block.xml += QStringLiteral("</%1>\n").arg(QLatin1String(element));
+    writeXMLCloseTagString(block.xml, QLatin1String(element));
 }

@@ -7,14 +7,18 @@
 class CFloatField;
 
 // The writer context into which every form writes its filing fields.
-// Each entry is a numbered filing code and its text; in XML mode each entry also
-// appends one line "<code>text</code>" to xml.
+// Each entry is a numbered filing code, its text and, for the barcode's free
+// data, its kind and value; in XML mode each entry also appends one line
+// "<code>text</code>" to xml.
 struct BASIS_EXPORT NetfileGenObjParamStru
 {
+    enum Kind { Dollars = 1, DollarsAndCents = 2, Numeric = 3, Text = 4 };
     struct Entry
     {
         int code;
         CString text;
+        int kind = Text;
+        double value = 0.0;  // the filed amount for the amount kinds
     };
     bool xmlMode = false;
     // Set while the 2D barcode's free data is built rather than a filing.
@@ -22,7 +26,7 @@ struct BASIS_EXPORT NetfileGenObjParamStru
     std::vector<Entry> entries;
     CString xml;
 
-    void add(int code, const CString& text);
+    void add(int code, const CString& text, int kind = Text, double value = 0.0);
     // The text written for a code, empty when it was not written.
     CString valueOf(int code) const;
     bool has(int code) const;
@@ -71,3 +75,10 @@ public:
 private:
     NetfileGenObjParamStru& b;
 };
+
+// The barcode's free data: every code written, in ascending code order (the
+// last value written for a code), as code and value joined by "-". Dollars
+// are cut to whole dollars, dollars and cents are written as cents rounded
+// half away from zero (19.99 gives 1999); a negative amount has "&" between
+// code and amount. The callers append "-EOD".
+BASIS_EXPORT QByteArray renderFreeData(const NetfileGenObjParamStru& block);

@@ -151,6 +151,18 @@ public:
                            CString& personName, bool forSpouse, bool withCouple);
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, bool forSpouse);
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // The current person's T1 return document for the EFILE request.
+    void CreateElectronicFile(CString& xml, unsigned char flags);
+    int IsEligibleForElectronicFile(unsigned char kind, std::list<CString>& reasons);
+    int IsEligibleForReFile(unsigned char kind, std::list<CString>& reasons);
+    int DoSurveyBeforeReFile(std::list<CString>& reasons);
+    int prepareForReFile();
+    void UnsetReFile();
+    void getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM form);
+    int getT1013XMLContent(CString& xml);
+    int getT1135XMLContent(CString& xml);
+    int ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
+    int ValidateT1135(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     // Whether the family may qualify for the Canada workers benefit without Schedule 6.
     bool MaySchedule6Needed() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include "CString.h"
+#include "XmlText.h"
 #include "FileVersions.h"
 #include "MultiProvsTaxMgr.h"
 #include "ReservedArea.h"
@@ -125,6 +126,35 @@ public:
     // The return's filing lines: the T1's, then each other form's in the
     // person's order (flags bit 0: an electronic filing).
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);
+    // The forms' own filing lines: the T1's, then each other form's in the
+    // person's order; statements are left to their records.
+    void writeFormFields(unsigned char flags, NetfileGenObjParamStru& block);
+    // ---- electronic filing output (filing/) ----
+    // Appends the person's T1 return document for the EFILE request (flags bit 0: EFILE).
+    void CreateElectronicFile(CString& xml, unsigned char flags);
+    // The forms' filing fields, then the return-level codes.
+    void WriteNetfileFreeFormatData(unsigned char flags, NetfileGenObjParamStru& block);
+    // The reasons the return cannot be filed electronically (kind 1: EFILE),
+    // appended to the list; each returns the list's size.
+    int IsEligibleForElectronicFile(unsigned char kind, std::list<CString>& reasons);
+    int IsEligibleForReFile(unsigned char kind, std::list<CString>& reasons);
+    int DoSurveyBeforeReFile(std::list<CString>& reasons);
+    // Keeps the return summary as filed and marks the return re-filed; -1
+    // (the mark unchanged) without a summary.
+    int prepareForReFile();
+    void UnsetReFile();
+    // The filing request's values for the document filed (form 1, the T1
+    // return; 101, the T1135). The EFILE password is not among them.
+    void getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM form);
+    // The T1013 and T1135 filed on their own: their XML (-100 without the
+    // form, else the form's or the template's result) and their checks (the
+    // number of messages; a record is added only when there are some).
+    int getT1013XMLContent(CString& xml);
+    int getT1135XMLContent(CString& xml);
+    int getT1135XMLPart1(CString& xml, TemplateValues& values);
+    int getT1135XMLPartEnd(CString& xml, TemplateValues& values);
+    int ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
+    int ValidateT1135(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     // The selected financial data records of the T2125 statements.
     void writeSelectedFinancialData(unsigned char flags, NetfileGenObjParamStru& block);
     // A statement's line amounts for the 2D barcode, by ascending line code.

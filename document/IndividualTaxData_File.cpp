@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include "filing/BarcodeSection.h"
 #include "DocTypes.h"
 #include "FormCatalog.h"
 #include "MyDataStream.h"
@@ -107,8 +108,8 @@ void IndividualTaxData::writeRecord(MyDataStream& ar, unsigned version)
     }
     if (version > kVersionWithBarcode) {
         writeMarker(ar);
-        // The barcode block: its data is rebuilt when the return is printed.
-        ar << QByteArray();
+        // The paper return's barcode data, rebuilt from the forms on every save.
+        BarcodeSection(*this).write(ar);
         writeMarker(ar);
     }
 }
@@ -244,15 +245,25 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
 bool IndividualTaxData::skipBarcodeBlock(MyDataStream& ar, unsigned version)
 {
     if (version >= kFirstVersionWithFramedBarcode) {
-        QByteArray t1Barcode;
-        ar >> t1Barcode;  // length-prefixed; a bad length marks the stream corrupt
-        if (t1Barcode.isEmpty())
+        // The texts are never read back: each is passed over by its length,
+        // which is bounded, so a damaged length cannot exhaust memory.
+        auto skipText = [&ar]() {
+            qint32 length = 0;
+            ar >> length;
+            if (length <= 0)
+                return false;
+            if (quint32(length) > kMaxBarcodeTextBytes) {
+                ar.setCorrupt();
+                return false;
+            }
+            ar.skipRaw(quint32(length));
+            return true;
+        };
+        if (!skipText())
             return false;
-        const quint32 blocks = ar.readCount(kMaxItemsPerList, 4);
-        for (quint32 i = 0; i < blocks && ar.ok(); ++i) {
-            QByteArray statement;
-            ar >> statement;
-        }
+        const quint32 texts = ar.readCount(kMaxItemsPerList, 4);
+        for (quint32 i = 0; i < texts && ar.ok(); ++i)
+            skipText();
         return false;
     }
     // Older files: the block ends where the closing marker begins.

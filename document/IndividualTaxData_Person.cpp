@@ -1,5 +1,7 @@
 #include "IndividualTaxData.h"
 #include "DocTypes.h"
+#include "FormCatalog.h"
+#include "filing/ReturnFiling.h"
 #include "DateUtil.h"
 #include "Money.h"
 #include "Netfile.h"
@@ -9,6 +11,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "auxforms/AuxFilingForms.h"
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -357,23 +360,29 @@ CString returnStatusText(double total, double net, double taxable, bool due, dou
 
 void IndividualTaxData::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
+    writeFormFields(flags, block);
+    writeSelectedFinancialData(flags, block);
+}
+
+void IndividualTaxData::writeFormFields(unsigned char flags, NetfileGenObjParamStru& block)
+{
+    // Statements are filed as records of their own; these types file nothing here.
+    static constexpr int kNotWrittenHere[] = {109, 19, 22, 33};
     if (TaxData_T1New* t = t1())
         t->WriteNetfile(flags, block);
-    writeSelectedFinancialData(flags, block);
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->data && item->type != FORM_T1 && item->type != FORM_T2125 && item->type != FORM_T2125_COMMISSION)
-            item->data->WriteNetfile(flags, block);
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
+        if (!item->data || item->type == FORM_T1 || FormCatalog::isSFDForm(item->type)
+            || std::find(std::begin(kNotWrittenHere), std::end(kNotWrittenHere), item->type)
+                   != std::end(kNotWrittenHere))
+            continue;
+        item->data->WriteNetfile(flags, block);
+    }
 }
 
 void IndividualTaxData::writeSelectedFinancialData(unsigned char flags, NetfileGenObjParamStru& block)
 {
     // One record per statement, commission statements first.
-    for (ENUMTYPE_FORM type : {ENUMTYPE_FORM(FORM_T2125_COMMISSION), ENUMTYPE_FORM(FORM_T2125)})
-        for (TaxData_T2125_New* statement : findForms<TaxData_T2125_New>(type)) {
-            writeXMLOpenTagString(block, "sfd:SelectedFinancialData");
-            statement->WriteNetfile(flags, block);
-            writeXMLCloseTagString(block, "sfd:SelectedFinancialData");
-        }
+    ReturnFiling(*this).writeStatementRecords(flags, block);
 }
 
 std::map<int, CString> IndividualTaxData::GenerateT2125Barcode(TaxData_T2125_New& statement)

@@ -29,6 +29,8 @@ constexpr unsigned kLastVersionWithoutPassword = 66033;
 constexpr unsigned kFirstVersionWithFramedBarcode = 66064;
 // Older barcode blocks are found by scanning at most this far for their end marker.
 constexpr int kBarcodeScanLimit = 3100;
+// A barcode text is a few kilobytes; a stored length above this marks the file damaged.
+constexpr quint32 kMaxBarcodeTextBytes = 256u * 1024u;
 constexpr int kMarkerLength = 8;
 constexpr char kMarkerByte = 98;  // 'b'
 // Sanity limits on counts read from a file.

@@ -1,5 +1,6 @@
 #pragma once
 #include "CString.h"
+#include "DebugFilingCopy.h"
 #include "FolderView.h"
 #include "PrintJobData.h"
 #include "TaxTypes.h"
@@ -119,6 +120,10 @@ public:
     // After the transmission: records the outcome and saves an accepted
     // return; false (after telling the user) when that save failed.
     bool recordFilingOutcome(bool accepted, const CString& resultText);
+    // Where a debug installation keeps a copy of the filing document while the
+    // view is open (empty: no copy); tests replace it.
+    static std::function<QString()>& filingCopyFolder();
+    const DebugFilingCopy& filingCopy() const { return m_filingCopy; }
 
     // ---- PDF ----
     // Asks the print options, then prints.
@@ -163,6 +168,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    DebugFilingCopy m_filingCopy;
     void buildUi();
     void enableSharing(const QList<QAction*>& actions, int kind);
     void updateActionText();

@@ -11,6 +11,7 @@
 #include "ReturnCalc.h"
 #include "ViewSettings.h"
 #include "Utilities.h"
+#include "TaxData_T1New.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -107,10 +108,38 @@ void Form_Return::fileElectronically(const QDate& today)
     refreshCurTabDataFromDoc();
     if (ValidateTaxReturn(1, false, false) > 0)
         return;
+    IndividualTaxData* person = m_family->getCurIndvTaxData();
+    std::list<CString> reasons;
+    person->IsEligibleForElectronicFile(1, reasons);
+    if (person->t1() && person->t1()->fld_ReFile.isChecked())
+        person->IsEligibleForReFile(1, reasons);
+    if (!reasons.empty()) {
+        QStringList lines;
+        for (const CString& r : reasons)
+            lines << r;
+        gMsgInformation(lines.join(QLatin1Char('\n')), this);
+        return;
+    }
+    CString xml;
+    m_family->CreateElectronicFile(xml, 1);
+    const QString folder = filingCopyFolder()();
+    if (!folder.isEmpty()
+        && !m_filingCopy.write(QDir(folder).filePath(QStringLiteral("efiledata.xml")), QString(xml).toUtf8()))
+        gMsgInformation(QStringLiteral("The debug copy of the filing data could not be written to %1.")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        this);
     // The transmission itself is not part of this build.
     gMsgInformation(QStringLiteral("This return passes validation. Electronic filing is not available in this "
                                    "version; the return was not sent."),
                     this);
+}
+
+std::function<QString()>& Form_Return::filingCopyFolder()
+{
+    static std::function<QString()> folder = [] {
+        return ViewSettings::debugMode() ? ViewSettings::runFolder() : QString();
+    };
+    return folder;
 }
 
 bool Form_Return::recordFilingOutcome(bool accepted, const CString& resultText)

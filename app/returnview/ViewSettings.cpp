@@ -35,6 +35,12 @@ bool debugMode()
     return c && c->MODEDEBUG;
 }
 
+QString runFolder()
+{
+    AppServices* app = AppServices::instance();
+    return app ? app->runFolder() : QString();
+}
+
 bool noWarningMsg()
 {
     CT1AppConfig* c = config();

@@ -11,6 +11,8 @@ QString bkColor();
 int leftPaneSize();
 void setLeftPaneSize(int width);
 bool debugMode();
+// The program's run folder (filing logs); empty without the program's services.
+QString runFolder();
 bool noWarningMsg();
 QString pdfFolder(const QString& returnFolder);
 } // namespace ViewSettings

@@ -1,5 +1,6 @@
 #pragma once
 #include "AuxIdentityForm.h"
+#include "XmlText.h"
 
 // Further federal forms about authorising, consenting and filing: the preparer
 // and e-signature data the document fills when they are added, and the outcome
@@ -57,6 +58,10 @@ class TaxData_T1013New : public CAuxIdentityForm
 public:
     TaxData_T1013New();
     bool hasSignDate() const { return fld_sign_date.IsValid(); }
+    // Fills the batch templates the caller put in values (t1013part1, t1013part2,
+    // t1013partend) with the form's values and appends them; 0 when done.
+    int getT1013XMLContent(CString& xml, TemplateValues& values);
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
 
     CDateField fld_date{0, 0};
     CStringField fld_phone{0, "", 20, 65536};
@@ -95,6 +100,10 @@ public:
     static constexpr const char* kCountryCanada = "CAN";
     TaxData_T1135New();
     bool isIndividual() const { return fld_filer_kind.value() == 0; }
+    // Fills parts 2 and 3 of the statement (templates t1135part2, t1135part3 in
+    // values) with the form's values and appends them; 0 when done.
+    int getT1135XMLContent(CString& text, TemplateValues& values);
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
 
     CIntField fld_filer_kind{0, 0, 0};  // 0 individual
     CStringField fld_first_name{0, "", 30, 65536};

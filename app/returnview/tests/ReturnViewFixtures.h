@@ -91,4 +91,46 @@ inline CFamilyTaxData* openCouple(const QString& dir, QString* pathOut = nullptr
     return result == 0 ? read : nullptr;
 }
 
+
+// A single Ontario taxpayer with a T4 and a full identification, calculated,
+// saved and opened again: a return that passes validation and may be filed.
+inline CFamilyTaxData* openSingleForFiling(const QString& dir, QString* pathOut = nullptr)
+{
+    usePluginFolder();
+    auto family = std::make_unique<CFamilyTaxData>();
+    NewReturnAnswers a;
+    a.firstName = "Jean";
+    a.lastName = "Tremblay";
+    a.sin = "130692544";
+    a.birthDate = QDate(1980, 5, 17);
+    a.province = PROV_ON;
+    a.maritalStatus = MARITAL_SINGLE;
+    family->NewData(a);
+    TaxData_T1New* t1 = family->primary()->t1();
+    t1->fld_Addr = "12 Elm Street";
+    t1->fld_LargerCity = "Kingston";
+    t1->fld_iProvResidence = PROV_ON;
+    t1->fld_PostCode = "K7L 3N6";
+    t1->fld_Phone = "(613) 555-0142";
+    t1->fld_nLanguage = 0;
+    t1->fld_nCitizen = 0;
+    t1->fld_nElectoral = 1;
+    t1->fld_nOrganDonor = 1;
+    t1->fld_iFirstTimeFiler = 1;
+    t1->fld_iLastnameChanged = 1;
+    t1->fld_iHomeAddrSameAsMailAddr = 0;
+    t1->fld_nForeignProperty = 1;
+    t1->fld_m_iSameNameAddrAsLastYear = 0;
+    static_cast<TaxData_Slip_T4*>(addSlip(family->primary(), SLIP_T4)->data)->box_14 = 52000.0;
+    ReturnCalc::calculate(*family, FROM_NONE, nullptr);
+    const QString path = QDir(dir).filePath(QStringLiteral("tremblay-single.r24"));
+    if (!family->saveToFile(path))
+        return nullptr;
+    int result = -1;
+    CFamilyTaxData* read = CFamilyTaxData::serializeFromFile(path, result);
+    if (pathOut)
+        *pathOut = path;
+    return result == 0 ? read : nullptr;
+}
+
 } // namespace RvFixture

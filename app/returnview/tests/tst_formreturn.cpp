@@ -9,6 +9,9 @@
 #include "ReturnViewFixtures.h"
 #include "ReturnViewHost.h"
 #include "ScriptedPrompts.h"
+#include "Netfile.h"
+#include "validation/ReviewValues.h"
+#include "TaxData_T1New.h"
 #include "widgets/BaseTaxPage.h"
 #include "widgets/DoubleLineEdit.h"
 #include "CalcTrace.h"
@@ -802,6 +805,50 @@ private slots:
         QCOMPARE(id, where.value(2).toInt());
         QVERIFY(view->currentObject());
         QCOMPARE(view->currentObject()->type(), type);
+    }
+
+    // A return that passes validation and may be filed: EFile builds the filing
+    // document; a debug installation keeps a copy, readable by the user only,
+    // until the view closes. Nothing is sent.
+    void efileKeepsADebugCopyOfTheFilingDocument()
+    {
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        QString seen;
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* dlg = dynamic_cast<DlgValidationMsgs*>(&d))
+                for (int t = 0; t < 2; ++t)
+                    if (QListWidget* list = dlg->listOfTab(t))
+                        for (int i = 0; i < list->count(); ++i)
+                            seen += list->item(i)->text() + QLatin1Char('\n');
+            return int(QDialog::Rejected);
+        });
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
+        QTemporaryDir run;
+        Form_Return::filingCopyFolder() = [&run] { return run.path(); };
+        QString copyPath;
+        {
+            OpenedView view{std::make_unique<RecordingView>(family, m_path, 1, &m_host)};
+            view->fileElectronically(QDate(2025, 3, 1));
+            QVERIFY2(seen.isEmpty(), qPrintable(seen));
+            QVERIFY2(m_prompts->shown.size() == 1 && m_prompts->shown.first().contains("was not sent"),
+                     qPrintable(m_prompts->shown.join("|")));
+            copyPath = view->filingCopy().path();
+            QFile copy(copyPath);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+            const QByteArray xml = copy.readAll();
+            // Every filing line of the T1 is in the document.
+            NetfileGenObjParamStru t1Lines;
+            view->family()->getCurIndvTaxData()->t1()->WriteNetfile(1, t1Lines);
+            QVERIFY(!t1Lines.entries.empty());
+            for (const auto& e : t1Lines.entries)
+                QVERIFY2(xml.contains(QStringLiteral("<_%1>%2<").arg(e.code, 5, 10, QLatin1Char('0')).arg(e.text).toUtf8()),
+                         qPrintable(QString::number(e.code)));
+        }
+        Form_Return::filingCopyFolder() = [] { return QString(); };
+        Review::setEFilerSettingsSource({});
+        QVERIFY(!QFile::exists(copyPath));
     }
 
     void filingSeasonGate_data()

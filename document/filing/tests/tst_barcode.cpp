@@ -1,0 +1,245 @@
+// The barcode section of the return file: the T1 text, the free data, the
+// statements' texts and their count, byte for byte against golden files, and
+// reading it back (bounded, skipped).
+#include "FilingFixture.h"
+#include "FixedBarcode.h"
+#include "BarcodeSection.h"
+#include "Netfile.h"
+#include "ScriptedPrompts.h"
+
+using FreeDataEntries = std::vector<NetfileGenObjParamStru::Entry>;
+Q_DECLARE_METATYPE(FreeDataEntries)
+
+using namespace CalcTest;
+using FilingTest::StatementFixture;
+
+namespace {
+constexpr int kT776 = 12, kT2125 = 125, kT5013 = 38, kT777 = 59, kT777Covid = 179;
+
+// An eligible Ontario taxpayer with a T4, calculated.
+std::unique_ptr<CFamilyTaxData> eligibleReturn()
+{
+    auto family = newFamily(false);
+    TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+    t1->fld_SinNum = "130692544";
+    t1->fld_Addr = "12 Elm Street";
+    t1->fld_LargerCity = "Kingston";
+    t1->fld_iProvResidence = PROV_ON;
+    t1->fld_PostCode = "K7L 3N6";
+    t1->fld_Phone = "(613) 555-0142";
+    t1->fld_nLanguage = 0;
+    t1->fld_nCitizen = 0;
+    t1->fld_nElectoral = 1;
+    t1->fld_iHomeAddrSameAsMailAddr = 0;
+    t1->fld_EfilerID = "A1B2C";
+    addT4(*family->getCurIndvTaxData())->box_14 = 52000.0;
+    if (!calculateFamily(*family))
+        return nullptr;
+    return family;
+}
+
+QByteArray sectionOf(IndividualTaxData& person)
+{
+    QByteArray bytes;
+    {
+        MyDataStream ar(&bytes);
+        BarcodeSection(person).write(ar);
+    }
+    return bytes;
+}
+
+qint32 intAt(const QByteArray& bytes, int offset)
+{
+    qint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | quint8(bytes[offset + i]);
+    return v;
+}
+
+// The statement texts' count stored after the T1 text.
+qint32 storedCount(const QByteArray& section) { return intAt(section, 4 + intAt(section, 0)); }
+
+NetfileGenObjParamStru::Entry entry(int code, int kind, double value, const char* text = "")
+{
+    return {code, text, kind, value};
+}
+} // namespace
+
+class TestBarcode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { FilingTest::installSettings(); }
+
+    void freeDataText_data()
+    {
+        QTest::addColumn<FreeDataEntries>("entries");
+        QTest::addColumn<QByteArray>("text");
+        using K = NetfileGenObjParamStru;
+        QTest::newRow("every kind, in code order")
+            << FreeDataEntries{entry(61020, K::Numeric, 1), entry(10100, K::Dollars, 50000.75),
+                                     entry(58240, K::DollarsAndCents, 1234.56), entry(22100, K::Dollars, -12.3),
+                                     entry(48900, K::Text, 0, "A1B2C")}
+            << QByteArray("1010050000-22100&12-48900A1B2C-58240123456-610201");
+        // Cents are rounded, not cut: 19.99 x 100 is 1998.9999... in binary.
+        QTest::newRow("19.99") << FreeDataEntries{entry(58240, K::DollarsAndCents, 19.99)}
+                               << QByteArray("582401999");
+        QTest::newRow("4.35") << FreeDataEntries{entry(58240, K::DollarsAndCents, 4.35)}
+                              << QByteArray("58240435");
+        QTest::newRow("0.29") << FreeDataEntries{entry(58240, K::DollarsAndCents, 0.29)}
+                              << QByteArray("5824029");
+        QTest::newRow("12.50") << FreeDataEntries{entry(58240, K::DollarsAndCents, 12.5)}
+                               << QByteArray("582401250");
+        QTest::newRow("empty") << FreeDataEntries{} << QByteArray();
+    }
+    void freeDataText()
+    {
+        QFETCH(FreeDataEntries, entries);
+        NetfileGenObjParamStru block;
+        block.entries = entries;
+        QTEST(renderFreeData(block), "text");
+    }
+
+    void writersKeepKindAndAmount()
+    {
+        NetfileGenObjParamStru block;
+        NETFILE_DOLLARCENT_VALUE_Func(58240, 19.99, block);
+        NETFILE_DOLLAR_VALUE_Func(10100, 50000.75, block);  // filed as 50001
+        NETFILE_DOLLAR_VALUE_Func(22100, -12.3, block);
+        QCOMPARE(renderFreeData(block), QByteArray("1010050001-22100&12-582401999"));
+    }
+
+    void ownershipPercent_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QByteArray>("owner");
+        QTest::addColumn<QByteArray>("coOwner");
+        QTest::newRow("100") << 100.0 << QByteArray("0000") << QByteArray("000000");
+        QTest::newRow("50") << 50.0 << QByteArray("5000") << QByteArray("500000");
+        QTest::newRow("12.345") << 12.345 << QByteArray("1234") << QByteArray("123450");
+        QTest::newRow("33.3333") << 33.3333 << QByteArray("3333") << QByteArray("333333");
+    }
+    void ownershipPercent()
+    {
+        QFETCH(double, percent);
+        SFDBarcodeFixedData r;
+        r.setOwnership(percent);
+        r.setCoOwnerPercent(2, percent);
+        QTEST(r.item(14).text(), "owner");
+        QTEST(r.item(29).text(), "coOwner");
+        QCOMPARE(r.OutputToMemoryBlock().size(), 564);
+    }
+
+    void notEligibleStoresOnlyZero_data()
+    {
+        QTest::addColumn<QString>("sin");
+        QTest::addColumn<QDate>("departed");
+        QTest::newRow("starting with 0") << "046454286" << QDate();
+        QTest::newRow("nine zeros") << "000000000" << QDate();
+        QTest::newRow("invalid") << "123456789" << QDate();
+        QTest::newRow("empty") << "  " << QDate();
+        QTest::newRow("emigrant") << "130692544" << QDate(2024, 8, 1);
+    }
+    void notEligibleStoresOnlyZero()
+    {
+        QFETCH(QString, sin);
+        QFETCH(QDate, departed);
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+        t1->fld_SinNum = sin;
+        t1->fld_DODepart = departed;
+        QCOMPARE(sectionOf(*family->getCurIndvTaxData()), QByteArray(4, '\0'));
+        // In the file: the markers around the single 0, twenty bytes.
+        const QByteArray marker(8, 'b');
+        QVERIFY(DocTest::writeBytes(*family).contains(marker + QByteArray(4, '\0') + marker));
+    }
+
+    void sectionMatchesGolden_data()
+    {
+        QTest::addColumn<QList<int>>("types");  // statement forms in list order
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no statement") << QList<int>{} << "barcode_0.bin" << 0;
+        QTest::newRow("one T776") << QList<int>{kT776} << "barcode_1.bin" << 1;
+        // Stored in pass order: the rental statement first, whatever the list says.
+        QTest::newRow("T2125 and T776") << QList<int>{kT2125, kT776} << "barcode_2.bin" << 2;
+        QTest::newRow("three statements") << QList<int>{kT2125, kT2125, kT776} << "barcode_3.bin" << 0;
+        QTest::newRow("T5013, two partnerships") << QList<int>{kT5013} << "barcode_t5013.bin" << 2;
+        QTest::newRow("T777 and a COVID-19 T777") << QList<int>{kT777, kT777Covid} << "" << 1;
+    }
+    void sectionMatchesGolden()
+    {
+        QFETCH(QList<int>, types);
+        QFETCH(QString, golden);
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        for (int type : types) {
+            if (type == kT777Covid)
+                QVERIFY(me.NewFormDataItem(ENUMTYPE_FORM(type), me.GetNextUniqueID(), true, 0, true));
+            else
+                FilingTest::addForm(me, new StatementFixture(type, 1000.25, type == kT5013 ? 2 : 1));
+        }
+        const QByteArray section = sectionOf(me);
+        QTEST(int(storedCount(section)), "count");
+        if (!golden.isEmpty())
+            QVERIFY(FilingTest::matchesGolden(section, golden));
+    }
+
+    void t1RecordItems()
+    {
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        TaxData_T1New* t1 = me.t1();
+        t1->fld_Addr = "12 Elm Street   ";
+        t1->fld_LargerPOBox = "PO Box 7";
+        t1->fld_Addr_RR = "3";
+        t1->fld_bBankrupt = 1;
+        t1->fld_BankruptDate = QDate(2024, 4, 1);
+        t1->fld_PostBankruptNetIncome = 0.0;
+        const QByteArray section = sectionOf(me);
+        const QByteArray text = section.mid(4, intAt(section, 0));
+        // Item 14 from position 136 (60 wide), item 28 at 385, item 29 from 386.
+        QCOMPARE(text.mid(135, 60).trimmed(), QByteArray("12 Elm Street PO Box 7 RR 3"));
+        QCOMPARE(text.mid(384, 1), QByteArray("1"));
+        QCOMPARE(text.mid(385, 9), QByteArray("000000001"));
+        // Single: no spouse SIN or name, no spouse amounts.
+        QCOMPARE(text.mid(36, 9), QByteArray("000000000"));
+        QCOMPARE(text.mid(45, 4), QByteArray("    "));
+        QVERIFY(text.endsWith("-EOD"));
+        QVERIFY(text.contains("-48900A1B2C-"));
+    }
+
+    void savingTwiceGivesTheSameBytesAndLoads()
+    {
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        const QByteArray first = DocTest::writeBytes(*family);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(DocTest::writeBytes(*family), first);
+        int result = 0;
+        auto loaded = DocTest::readBytes(first, result);
+        QCOMPARE(result, 0);
+        QCOMPARE(QString(loaded->getCurIndvTaxData()->t1()->fld_SinNum.str()), QString("130692544"));
+    }
+
+    void damagedLengthIsRefusedWithoutAllocating()
+    {
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        QByteArray bytes = DocTest::writeBytes(*family);
+        const int at = bytes.indexOf(QByteArray(8, 'b') + QByteArray(1, '\0'));
+        QVERIFY(at > 0);
+        DocTest::putInt(bytes, at + 8, 0x7ffffff0);
+        ScriptedPrompts prompts;
+        int result = 0;
+        DocTest::readBytes(bytes, result);
+        QVERIFY(result != 0);
+        QCOMPARE(prompts.shown.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestBarcode)
+#include "tst_barcode.moc"

@@ -1,0 +1,221 @@
+// Whether a return may be filed or re-filed, the re-file mark, and the values
+// of the filing request.
+#include "FilingFixture.h"
+#include "DocTypes.h"
+#include "auxforms/AuxFilingForms.h"
+#include "companion/CTaxData_T1DD.h"
+
+using namespace CalcTest;
+using FilingTest::StatementFixture;
+
+namespace {
+constexpr int kT776 = 12, kT2209 = 35;
+
+QStringList reasonsOf(IndividualTaxData& person)
+{
+    std::list<CString> reasons;
+    const int n = person.IsEligibleForElectronicFile(1, reasons);
+    QStringList out;
+    for (const CString& r : reasons)
+        out << r;
+    return n == out.size() ? out : QStringList{"count differs"};
+}
+
+const QString kTooManyStatements = "The tax return is not eligible for NETFILE/EFILE, because tax return has more "
+                                   "than 12 self-business and/or work expenses forms.";
+const QString kTooManyT2209 = "This return is not eligible for Netfile or Efile, because it contains more than 3 "
+                              "T2209 forms.";
+const QString kLongAccount = "Netfile can not be created because the direct deposit account number is more than "
+                             "12 digits.";
+} // namespace
+
+class TestFilingChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { FilingTest::installSettings(); }
+
+    void statementLimitIsTwelve_data()
+    {
+        QTest::addColumn<int>("statements");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("12") << 12 << false;
+        QTest::newRow("13") << 13 << true;
+    }
+    void statementLimitIsTwelve()
+    {
+        QFETCH(int, statements);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        for (int i = 0; i < statements; ++i)
+            FilingTest::addForm(me, new StatementFixture(kT776));
+        QTEST(reasonsOf(me).contains(kTooManyStatements), "refused");
+    }
+
+    void reasonsCollectInTableOrder()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        me.t1()->fld_SinNum = "130692544";
+        for (int i = 0; i < 13; ++i)
+            FilingTest::addForm(me, new StatementFixture(kT776));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(me.NewFormDataItem(ENUMTYPE_FORM(kT2209), me.GetNextUniqueID(), true, 0, true));
+        auto* dd = dynamic_cast<CTaxData_T1DD*>(me.GetFormData(DocForm::T1DD, 0, true));
+        QVERIFY(dd);
+        dd->fld_462 = "1234567890123";
+        QCOMPARE(reasonsOf(me), (QStringList{kLongAccount, kTooManyT2209, kTooManyStatements}));
+        dd->fld_462 = "123456789012";
+        QVERIFY(!reasonsOf(me).contains(kLongAccount));
+    }
+
+    void sinStartingWithZeroIsRefusedOnce()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        me.t1()->fld_SinNum = "046454286";
+        QCOMPARE(reasonsOf(me),
+                 QStringList{"Tax return which has SIN number starting with '0' is not eligible for EFILE."});
+        me.t1()->fld_SinNum = "130692544";
+        QVERIFY(reasonsOf(me).isEmpty());
+    }
+
+    void bankruptMayFileButNotRefile()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        me.t1()->fld_SinNum = "130692544";
+        me.t1()->fld_bBankrupt = 1;
+        me.t1()->fld_BankruptDate = QDate(2024, 6, 1);
+        QVERIFY(reasonsOf(me).isEmpty());
+        std::list<CString> reasons;
+        QCOMPARE(me.IsEligibleForReFile(1, reasons), 1);
+        QCOMPARE(QString(reasons.front()), QString("Re-File cannot change a return with regard to bankruptcy."));
+    }
+
+    void multipleJurisdictionOutsideQuebecIsRefused()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        me.t1()->fld_SinNum = "130692544";
+        me.t1()->fld_440 = 12.0;
+        QCOMPARE(reasonsOf(me).size(), 1);
+        QVERIFY(reasonsOf(me).first().contains("line 440"));
+    }
+
+    void prepareForRefileKeepsTheSummary()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        std::list<CString> survey;
+        QVERIFY(calculateFamily(*family));
+        if (CTaxData_Form* summary = me.GetFormData(FORM_T1KS, 0, false)) {
+            QCOMPARE(me.prepareForReFile(), 0);
+            QVERIFY(me.t1()->fld_ReFile.isChecked());
+            QVERIFY(me.GetFormData(FORM_T1KS_REFILED, 0, false));
+            QVERIFY(!(*me.GetFormData(FORM_T1KS_REFILED, 0, false) != *summary));
+            QCOMPARE(me.DoSurveyBeforeReFile(survey), 0);
+            me.UnsetReFile();
+            QVERIFY(!me.t1()->fld_ReFile.isChecked());
+            QVERIFY(me.GetFormData(FORM_T1KS_REFILED, 0, false));
+        } else {
+            QFAIL("a calculated return holds its summary");
+        }
+    }
+
+    void prepareForRefileWithoutSummaryChangesNothing()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        if (CTaxData_Form* summary = me.GetFormData(FORM_T1KS, 0, false))
+            me.RemoveFormData(summary, true, false);
+        QCOMPARE(me.prepareForReFile(), -1);
+        QVERIFY(!me.t1()->fld_ReFile.isChecked());
+        std::list<CString> survey;
+        QCOMPARE(me.DoSurveyBeforeReFile(survey), 1);
+    }
+
+    void representativeId_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("sent");  // empty: not sent
+        QTest::newRow("temp in any case") << "tEmP1234" << "";
+        QTest::newRow("T and digits") << "T1234567" << "T1234567";
+        QTest::newRow("empty") << "" << "";
+    }
+    void representativeId()
+    {
+        QFETCH(QString, setting);
+        FilingSettings::setSource([setting] {
+            FilingSettings s;
+            s.representativeId = setting;
+            return s;
+        });
+        auto family = newFamily(false);
+        TemplateValues values;
+        family->getEfileDataInfo(values, FORM_T1);
+        QTEST(values.value("repID"), "sent");
+        QCOMPARE(values.contains("repID"), !values.value("repID").isEmpty());
+        QVERIFY(!values.contains("efpasd"));
+        FilingTest::installSettings();
+    }
+
+    void firstTimeFilerSendsNames()
+    {
+        auto family = newFamily(false);
+        family->getCurIndvTaxData()->t1()->fld_iFirstTimeFiler = 0;
+        TemplateValues values;
+        family->getEfileDataInfo(values, FORM_T1);
+        QCOMPARE(values.value("firsttime"), QString("1"));
+        QCOMPARE(values.value("givenname"), QString("Mira"));
+        QCOMPARE(values.value("secondname"), QString("X"));
+        QCOMPARE(values.value("familyname"), QString("Quill"));
+    }
+
+    void testCaseOnlyInDebugMode_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QString>("testid");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("letters") << true << "abc" << "";
+        QTest::newRow("zero") << true << "0" << "";
+        QTest::newRow("nothing") << true << "" << "";
+        QTest::newRow("number") << true << "0042" << "42";
+        QTest::newRow("not in debug mode") << false << "42" << "";
+    }
+    void testCaseOnlyInDebugMode()
+    {
+        QFETCH(bool, debug);
+        QFETCH(QString, testid);
+        FilingTest::installSettings(debug);
+        auto family = newFamily(false);
+        TemplateValues values{{"testid", testid}};
+        family->getEfileDataInfo(values, FORM_T1);
+        QTEST(values.value("testcaseID"), "sent");
+        FilingTest::installSettings();
+    }
+
+    void signatureBlocksOnlyForTheReturn()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        for (ENUMTYPE_FORM type : {DocForm::T183, DocForm::RC71})
+            if (CTaxData_Form* f = me.GetFormData(type, 0, false))
+                me.RemoveFormData(f, true, false);
+        TemplateValues none;
+        family->getEfileDataInfo(none, FORM_T1);
+        QVERIFY(!none.contains("ENOAFlag") && !none.contains("esigned_needed") && !none.contains("dcn"));
+        QVERIFY(me.GetFormData(DocForm::T183, 0, true));
+        QVERIFY(me.GetFormData(DocForm::RC71, 0, true));
+        TemplateValues ret, t1135;
+        family->getEfileDataInfo(ret, FORM_T1);
+        family->getEfileDataInfo(t1135, ENUMTYPE_FORM(101));
+        QCOMPARE(ret.value("esigned_needed"), QString(" "));
+        QCOMPARE(ret.value("rc71_needed"), QString(" "));
+        QVERIFY(!t1135.contains("esigned_needed") && !t1135.contains("rc71_needed"));
+        QCOMPARE(t1135.value("precntctcode"), QString("2"));
+    }
+};
+
+QTEST_MAIN(TestFilingChecks)
+#include "tst_filingchecks.moc"

@@ -1,0 +1,229 @@
+// The T1 return document of the EFILE request: its parts on four fixture
+// returns against golden files, escaping, and the rules of its values.
+#include "FilingFixture.h"
+#include "FilingValues.h"
+#include "ReturnXml.h"
+#include "XmlText.h"
+
+using namespace CalcTest;
+
+namespace {
+
+// A full-year Ontario resident with a T4 and an address, calculated.
+void fillSingle(TaxData_T1New& t1)
+{
+    t1.fld_Addr = "12 Elm Street";
+    t1.fld_LargerCity = "Kingston";
+    t1.fld_iProvResidence = PROV_ON;
+    t1.fld_PostCode = "K7L 3N6";
+    t1.fld_Phone = "(613) 555-0142";
+    t1.m_wsTpEmail.fld_bAgreeTPEmail = 1;
+    t1.m_wsTpEmail.fld_TPEmail1 = "mira@example.org";
+    t1.fld_nLanguage = 0;
+    t1.fld_nCitizen = 0;
+    t1.fld_nElectoral = 0;
+    t1.fld_nOrganDonor = 1;
+    t1.fld_iFirstTimeFiler = 1;
+    t1.fld_iLastnameChanged = 0;
+    t1.fld_iHomeAddrSameAsMailAddr = 0;
+}
+
+QByteArray documentOf(CFamilyTaxData& family)
+{
+    CString xml;
+    family.CreateElectronicFile(xml, 1);
+    return QString(xml).toUtf8();
+}
+
+QString firstText(const QByteArray& xml, const QString& name, bool* wellFormed = nullptr)
+{
+    return FilingTest::firstElementText(xml, name, wellFormed);
+}
+
+} // namespace
+
+class TestReturnXml : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { FilingTest::installSettings(); }
+
+    void singleReturnMatchesGolden()
+    {
+        auto family = newFamily(false);
+        TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+        fillSingle(*t1);
+        addT4(*family->getCurIndvTaxData())->box_14 = 52000.0;
+        QVERIFY(calculateFamily(*family));
+        QVERIFY(FilingTest::matchesGolden(documentOf(*family), "single.xml"));
+    }
+
+    void coupleReturnMatchesGolden()
+    {
+        auto family = newFamily(true);
+        IndividualTaxData* me = family->getCurIndvTaxData();
+        fillSingle(*me->t1());
+        addT4(*me)->box_14 = 41000.0;
+        addT4(*family->spouse())->box_14 = 30000.0;
+        QVERIFY(calculateFamily(*family));
+        me->t1()->fld_bSpouseSelfEmp = 1;
+        QVERIFY(FilingTest::matchesGolden(documentOf(*family), "couple.xml"));
+    }
+
+    void deceasedAndBankruptMatchesGolden()
+    {
+        auto family = newFamily(false);
+        TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+        fillSingle(*t1);
+        QVERIFY(calculateFamily(*family));
+        t1->fld_DOD = QDate(2024, 9, 30);
+        t1->fld_ws_bTaxBnfry = 1;
+        t1->fld_bBankrupt = 1;
+        t1->fld_BankruptDate = QDate(2024, 3, 1);
+        t1->fld_PostBankruptNetIncome = 0.0;         // sent as 1
+        t1->fld_PostBankruptAdjNetIncome = 1234.5;   // 1235, half away from zero
+        const QByteArray xml = documentOf(*family);
+        QVERIFY(xml.indexOf("<t1:DeceasedData>") < xml.indexOf("<t1:BankruptcyData>"));
+        QVERIFY(FilingTest::matchesGolden(xml, "deceased_bankrupt.xml"));
+    }
+
+    void firstTimeFilerWithUsAddressMatchesGolden()
+    {
+        auto family = newFamily(false);
+        TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+        fillSingle(*t1);
+        t1->fld_iFirstTimeFiler = 0;
+        t1->fld_bUseForeignAddr = 1;
+        t1->fld_Addr = "400 Lake Shore Drive";
+        t1->fld_LargerCity = "Buffalo";
+        t1->fld_CountryCode3 = "usa ";
+        t1->fld_USAStateCode2 = "NY";
+        t1->fld_PostCode = "14202";
+        t1->fld_AddrCareOf = "Care of a friend with a long name";
+        QVERIFY(calculateFamily(*family));
+        const QByteArray xml = documentOf(*family);
+        QCOMPARE(firstText(xml, "comm:GivenName"), QString(""));
+        QCOMPARE(firstText(xml, "comm:FamilyName"), QString(""));
+        QVERIFY(FilingTest::matchesGolden(xml, "firsttime_us.xml"));
+    }
+
+    void markupInNamesGivesWellFormedXml()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData* me = family->getCurIndvTaxData();
+        fillSingle(*me->t1());
+        me->t1()->fld_FirstName = "A<&>\"";
+        me->t1()->fld_LastName = "B'</t1:T1Return>";
+        me->t1()->fld_Addr = "1 <b>Street</b> & Co";
+        bool ok = false;
+        const QByteArray xml = documentOf(*family);
+        QCOMPARE(firstText(xml, "comm:GivenName", &ok), QString("A<&>\""));
+        QVERIFY(ok);
+        QCOMPARE(firstText(xml, "comm:FamilyName"), QString("B'</t1:T1Return>"));
+        QCOMPARE(firstText(xml, "comm:AddressStreetText"), QString("1 <b>Street</b> & Co"));
+    }
+
+    void refileMarksTheDocumentAmended()
+    {
+        auto family = newFamily(false);
+        fillSingle(*family->getCurIndvTaxData()->t1());
+        QByteArray xml = documentOf(*family);
+        QCOMPARE(firstText(xml, "comm:SoftwareID"), QString("Q24F"));
+        QVERIFY(!xml.contains("AmendedTaxReturnIndicator"));
+        family->getCurIndvTaxData()->t1()->fld_ReFile = 1;
+        xml = documentOf(*family);
+        QCOMPARE(firstText(xml, "comm:SoftwareID"), QString("Q24R"));
+        QCOMPARE(firstText(xml, "t1:AmendedTaxReturnIndicator"), QString("1"));
+    }
+
+    void spouseBlock_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<double>("netIncome");
+        QTest::addColumn<QString>("givenSent");
+        QTest::addColumn<QString>("netSent");  // empty: no element
+        QTest::newRow("nine letters, 0.4") << "Alexandra" << 0.4 << "Alex" << "";
+        QTest::newRow("short name, 1234.50") << "Bo" << 1234.50 << "Bo" << "1235";
+        QTest::newRow("negative") << "Odo" << -50.0 << "Odo" << "";
+    }
+    void spouseBlock()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(double, netIncome);
+        auto family = newFamily(false);
+        TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+        t1->fld_nMaritalStatus = 0;
+        t1->fld_SinNumOfSpouse = "130692544";
+        t1->fld_FirstNameOfSpouse = firstName;
+        t1->m_wsSpouseInc.fld_SpouseIncomeLine236 = netIncome;
+        const QByteArray xml = documentOf(*family);
+        QTEST(firstText(xml, "tp:SpouseGivenName"), "givenSent");
+        QTEST(firstText(xml, "tp:SpouseNetIncomeAmount").isNull() ? QString("") : firstText(xml, "tp:SpouseNetIncomeAmount"),
+              "netSent");
+    }
+
+    void bankruptcyDollars_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("zero") << 0.0 << 1;
+        QTest::newRow("0.995") << 0.995 << 1;
+        QTest::newRow("-0.3") << -0.3 << 1;
+        QTest::newRow("-0.6") << -0.6 << -1;
+        QTest::newRow("-2.5") << -2.5 << -3;
+        QTest::newRow("12.5") << 12.5 << 13;
+        QTest::newRow("1234.50") << 1234.50 << 1235;
+    }
+    void bankruptcyDollars()
+    {
+        QFETCH(double, amount);
+        QTEST(FilingValues::bankruptcyDollars(amount), "sent");
+    }
+
+    void homeAddressAnswerOtherThanYesOrNoSendsNothing()
+    {
+        auto family = newFamily(false);
+        TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+        fillSingle(*t1);
+        t1->fld_iHomeAddrSameAsMailAddr = -1;
+        QVERIFY(!documentOf(*family).contains("HomeAddressSameAsMailingAddressIndicator"));
+    }
+
+    void datesUseTheAgencyForm()
+    {
+        auto family = newFamily(false);
+        const QByteArray xml = documentOf(*family);
+        QCOMPARE(firstText(xml, "tp:TaxpayerBirthDate"), QString("1980-05-17"));
+    }
+
+    void buildingChangesNothingInTheReturn()
+    {
+        auto family = newFamily(false);
+        fillSingle(*family->getCurIndvTaxData()->t1());
+        addT4(*family->getCurIndvTaxData())->box_14 = 52000.0;
+        QVERIFY(calculateFamily(*family));
+        const QByteArray before = DocTest::writeBytes(*family);
+        documentOf(*family);
+        QCOMPARE(DocTest::writeBytes(*family), before);
+    }
+
+    void templateValues_data()
+    {
+        QTest::addColumn<QString>("templ");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("escaped") << "<a>$$(name)</a>" << "<a>A&lt;&amp;&gt;&quot;</a>";
+        QTest::newRow("optional absent drops the line") << "<x>\n<b>$$(missing0)</b>\n</x>" << "<x>\n</x>";
+        QTest::newRow("optional present") << "<b>$$(name0)</b>" << "<b>A&lt;&amp;&gt;&quot;</b>";
+        QTest::newRow("mandatory absent is empty") << "<c>$$(missing)</c>" << "<c></c>";
+        QTest::newRow("raw block unchanged") << "<d>$$[block]</d>" << "<d><e>1</e></d>";
+    }
+    void templateValues()
+    {
+        QFETCH(QString, templ);
+        const TemplateValues values{{"name", "A<&>\""}, {"block", "<e>1</e>"}};
+        QTEST(QString(fillXmlTemplate(templ, values)), "filled");
+    }
+};
+
+QTEST_MAIN(TestReturnXml)
+#include "tst_returnxml.moc"
