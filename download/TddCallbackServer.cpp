@@ -1,0 +1,131 @@
+#include "TddCallbackServer.h"
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const QByteArray kSignedInPage =
+    "<html><head><title>Quillora</title></head><body>"
+    "<p>Now back to Quillora Auto-Fill Return or Express Notice of Assessment!</p><br><br></body></html>";
+const QByteArray kPlainReply = "Hello from Quillora 2024";
+
+QString newState()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+}
+
+} // namespace
+
+TddCallbackServer::TddCallbackServer(QObject* parent) : QObject(parent) {}
+
+TddCallbackServer::~TddCallbackServer()
+{
+    stop();
+}
+
+bool TddCallbackServer::begin(const QString& path, quint16 port, QString* error)
+{
+    stop();
+    m_server = new QTcpServer(this);
+    connect(m_server, &QTcpServer::newConnection, this, &TddCallbackServer::onNewConnection);
+    if (!m_server->listen(QHostAddress::LocalHost, port)) {
+        if (error)
+            *error = tr("The sign-in cannot be received on port %1: %2").arg(port).arg(m_server->errorString());
+        stop();
+        return false;
+    }
+    m_path = path;
+    m_state = newState();
+    return true;
+}
+
+void TddCallbackServer::stop()
+{
+    if (m_server) {
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    m_state.clear();
+}
+
+bool TddCallbackServer::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+quint16 TddCallbackServer::port() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+void TddCallbackServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server ? m_server->nextPendingConnection() : nullptr) {
+        socket->setParent(this); // outlives the listener, which stops after the token
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_pending.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+// A request may arrive in pieces: it is answered once its headers are complete.
+void TddCallbackServer::onReadyRead(QTcpSocket* socket)
+{
+    QByteArray& buffer = m_pending[socket];
+    buffer += socket->read(kMaxRequestBytes + 1 - buffer.size());
+    const int end = buffer.indexOf("\r\n\r\n") >= 0 ? buffer.indexOf("\r\n\r\n") : buffer.indexOf("\n\n");
+    if (end < 0 && buffer.size() <= kMaxRequestBytes)
+        return;
+    const QByteArray request = buffer;
+    m_pending.remove(socket);
+    if (end < 0) {
+        reply(socket, "431 Request Header Fields Too Large", "text/plain", "Request too large");
+        return;
+    }
+    answer(socket, request.left(request.indexOf('\n')).trimmed());
+}
+
+void TddCallbackServer::answer(QTcpSocket* socket, const QByteArray& requestLine)
+{
+    const QList<QByteArray> parts = requestLine.split(' ');
+    if (parts.size() != 3 || parts[0] != "GET" || !parts[2].startsWith("HTTP/")) {
+        reply(socket, "400 Bad Request", "text/plain", kPlainReply);
+        return;
+    }
+    const QUrl url(QString::fromLatin1(parts[1]), QUrl::StrictMode);
+    if (!url.isValid() || url.path() != m_path || m_state.isEmpty()) {
+        reply(socket, "404 Not Found", "text/plain", kPlainReply);
+        return;
+    }
+    const QUrlQuery query(url);
+    const QString state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+    const QString token = query.queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded);
+    if (state != m_state) {
+        reply(socket, "403 Forbidden", "text/plain", "This sign-in is not the one under way.");
+        return;
+    }
+    if (token.size() < kMinTokenLength || token.size() > kMaxTokenLength) {
+        reply(socket, "400 Bad Request", "text/plain", kPlainReply);
+        return;
+    }
+    reply(socket, "200 OK", "text/html", kSignedInPage);
+    stop(); // one token per sign-in
+    emit tokenReceived(token);
+}
+
+void TddCallbackServer::reply(QTcpSocket* socket, const char* status, const QByteArray& type, const QByteArray& body)
+{
+    socket->write(QByteArray("HTTP/1.0 ") + status + "\nContent-Type: " + type + "\nContent-Length: "
+                  + QByteArray::number(body.size()) + "\n\n" + body);
+    socket->flush();
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,133 @@
+#include "TddCallbackServer.h"
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// Sends the request in the given pieces and returns the whole answer.
+QByteArray exchange(quint16 port, const QList<QByteArray>& pieces)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(3000))
+        return QByteArray("no connection");
+    for (const QByteArray& piece : pieces) {
+        socket.write(piece);
+        socket.flush();
+        QTest::qWait(30);
+    }
+    QByteArray answer;
+    QElapsedTimer timer;
+    timer.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 3000) {
+        QTest::qWait(10);
+        answer += socket.readAll();
+    }
+    return answer + socket.readAll();
+}
+
+QByteArray request(const QString& target)
+{
+    return "GET " + target.toLatin1() + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+}
+
+} // namespace
+
+class TestDownloadCallback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listensOnLoopbackOnly()
+    {
+        TddCallbackServer server;
+        QString error;
+        QVERIFY2(server.begin("/taxdata", 0, &error), qPrintable(error));
+        QVERIFY(server.isListening());
+        QVERIFY(server.port() != 0);
+        QCOMPARE(server.state().size(), 32);
+        const QString first = server.state();
+        QVERIFY(server.begin("/taxdata", 0, &error));
+        QVERIFY(server.state() != first); // every sign-in has its own state
+    }
+
+    // The token arrives split over reads, percent-encoded; the server takes it
+    // once and stops listening.
+    void takesOneTokenThenStops()
+    {
+        TddCallbackServer server;
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        const quint16 port = server.port();
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        const QByteArray whole = request("/taxdata?t=abc%2Bdef%3D&state=" + server.state());
+        const QByteArray answer = exchange(port, {whole.left(12), whole.mid(12, 20), whole.mid(32)});
+        QVERIFY2(answer.startsWith("HTTP/1.0 200 OK\nContent-Type: text/html\n"), answer.constData());
+        const int bodyAt = answer.indexOf("\n\n") + 2;
+        QVERIFY(answer.contains("Content-Length: " + QByteArray::number(answer.size() - bodyAt) + "\n"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("abc+def="));
+        QVERIFY(!server.isListening());
+        QCOMPARE(exchange(port, {whole}), QByteArray("no connection"));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void refusedCallbacks_data()
+    {
+        QTest::addColumn<QString>("target"); // $STATE stands for this sign-in's state
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("wrong state") << "/taxdata?t=abcdefgh&state=0123" << QByteArray("403");
+        QTest::newRow("no state") << "/taxdata?t=abcdefgh" << QByteArray("403");
+        QTest::newRow("other service's path") << "/expnoa?t=abcdefgh&state=$STATE" << QByteArray("404");
+        QTest::newRow("short token") << "/taxdata?t=abc&state=$STATE" << QByteArray("400");
+        QTest::newRow("short after decoding") << "/taxdata?t=%61%62%63&state=$STATE" << QByteArray("400");
+        QTest::newRow("huge token") << "/taxdata?t=" + QString(3000, 'a') + "&state=$STATE" << QByteArray("400");
+        QTest::newRow("favicon") << "/favicon.ico" << QByteArray("404");
+    }
+    void refusedCallbacks()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, status);
+        TddCallbackServer server;
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        target.replace("$STATE", server.state());
+        const QByteArray answer = exchange(server.port(), {request(target)});
+        QVERIFY2(answer.startsWith("HTTP/1.0 " + status), answer.left(80).constData());
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(server.isListening()); // a refused request does not end the sign-in
+    }
+
+    // A callback carrying the state of an earlier sign-in is refused.
+    void stateOfAnEarlierSignInIsRefused()
+    {
+        TddCallbackServer server;
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        const QString earlier = server.state();
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        const QByteArray answer = exchange(server.port(), {request("/taxdata?t=abcdefgh&state=" + earlier)});
+        QVERIFY(answer.startsWith("HTTP/1.0 403"));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void oversizedRequestIsRefused()
+    {
+        TddCallbackServer server;
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        const QByteArray answer = exchange(server.port(), {"GET /taxdata?t=" + QByteArray(10000, 'a')});
+        QVERIFY2(answer.startsWith("HTTP/1.0 431"), answer.left(60).constData());
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void notListeningWithoutSignIn()
+    {
+        TddCallbackServer server;
+        QVERIFY(!server.isListening());
+        QCOMPARE(server.state(), QString());
+    }
+};
+
+QTEST_MAIN(TestDownloadCallback)
+#include "tst_download_callback.moc"
