@@ -64,6 +64,11 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_Slip_T4_tab1/box_30", "box 30: at most box 14"},
     {"TaxForm_Slip_T4_tab1/box_43", "box 43: at most box 14"},
     {"TaxForm_Slip_T4_tab1/box_46_government", "the part of box 46 to government: at most box 46"},
+    {"TaxForm_Slip_T3_tab1/box_52", "box 52: at most box 21"},
+    {"TaxForm_Slip_T3_tab1/box_curcy_rate", "the rate: 1 for Canadian dollars"},
+    {"TaxForm_Slip_T3_tab1/box_percent", "the share claimed: at most 100"},
+    {"TaxForm_Slip_T5_tab1/box_curcy_rate", "the rate: 1 for Canadian dollars"},
+    {"TaxForm_Slip_T5_tab1/box_percent", "the share claimed: at most 100"},
 };
 
 constexpr double kTyped = 123.45;

@@ -12,6 +12,9 @@
 #include "slips/TaxForm_Slip_T4RIF_tab1.h"
 #include "slips/TaxForm_Slip_T4RSP_tab1.h"
 #include "slips/TaxForm_Slip_T4_tab1.h"
+#include "slips/TaxForm_Slip_T3_tab1.h"
+#include "slips/TaxForm_Slip_T5007_tab1.h"
+#include "slips/TaxForm_Slip_T5_tab1.h"
 
 // The pages of the slips and forms whose data classes ask the page registry
 // (FormPages) for them, registered when the library loads; a new page of such a
@@ -51,6 +54,9 @@ const bool kRegistered = [] {
         {FROM_SLIP, SLIP_T4PS, &firstTab<TaxForm_Slip_T4PS_tab1>},
         {FROM_SLIP, SLIP_T4ARCA, &firstTab<TaxForm_Slip_T4ARCA_tab1>},
         {FROM_SLIP, SLIP_T4FHSA, &firstTab<TaxForm_Slip_T4FHSA_tab1>},
+        {FROM_SLIP, SLIP_T5, &firstTab<TaxForm_Slip_T5_tab1>},
+        {FROM_SLIP, SLIP_T3, &firstTab<TaxForm_Slip_T3_tab1>},
+        {FROM_SLIP, SLIP_T5007, &firstTab<TaxForm_Slip_T5007_tab1>},
     };
     for (const PageRow& r : rows)
         FormPages::add(r.kind, r.type, r.make);

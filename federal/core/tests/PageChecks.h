@@ -4,6 +4,7 @@
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
 #include "TaxDataForm.h"
+#include "slips/TaxData_Slip_T5.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,11 +43,15 @@ inline QStringList classNames(const Pages& pages)
 }
 
 // The field a box of this name shows: its own, or for a copy "<name>_1" the
-// field of the box it repeats (old names included).
+// field of the box it repeats (old names included), or a T5 box's unnamed
+// claimed part "<box>_percent".
 inline CField* shownField(const CTaxData_Form& form, const QString& name)
 {
     if (CField* f = form.findField(name))
         return f;
+    if (auto* t5 = dynamic_cast<const TaxData_Slip_T5*>(&form))
+        if (CField* part = const_cast<TaxData_Slip_T5*>(t5)->claimedPartByName(name))
+            return part;
     return name.endsWith(QLatin1String("_1")) ? form.findField(name.left(name.size() - 2)) : nullptr;
 }
 

@@ -44,6 +44,22 @@ QFrame* ruleLine(QWidget* parent)
 }
 } // namespace
 
+std::vector<Line> SlipLayout::sharableSlip(std::initializer_list<Line> boxes)
+{
+    std::vector<Line> lines{
+        cells({{nullptr, "Currency Name: (CAD,USD,EUR etc)", "box_curcy_name", Input::Text, nullptr, 20},
+               {nullptr, "Currency exchange rate to CAD:", "box_curcy_rate", Input::Rate}}),
+        note("If you have joint account and want to split this slip with your spouse, please share this slip and"),
+        note("enter the percentage you want to claim."),
+        cells({{nullptr, nullptr, "box_bOverwritePercentIfShared", Input::Check, "overwrite"},
+               {nullptr, nullptr, "box_percent", Input::Rate},
+               {nullptr, nullptr, nullptr, Input::None, "%"}}),
+        gap(),
+    };
+    lines.insert(lines.end(), boxes);
+    return lines;
+}
+
 SlipPage::SlipPage(int tab, CTaxData_Form* form, QWidget* parent) : BaseTaxPage(tab, form, parent) {}
 
 SlipPage::SlipPage(const char* title, CTaxData_Form* form, QWidget* parent) : BaseTaxPage(title, form, parent) {}
@@ -111,14 +127,16 @@ void SlipPage::addTopBlock(QGridLayout* grid, int& row, const Page& page)
         sendToOwner(ev);
     });
     grid->addWidget(remove, row++, kCaptionRowInput - 1, 1, kColumns - kCaptionRowInput + 1, Qt::AlignRight);
-    auto* heading = new QLabel(tr2(page.heading), this);
-    heading->setObjectName(QStringLiteral("label"));
-    heading->setWordWrap(true);
-    QFont font = heading->font();
-    font.setPointSize(12);
-    font.setBold(true);
-    heading->setFont(font);
-    grid->addWidget(heading, row++, 0, 1, kColumns);
+    if (*page.heading) {
+        auto* heading = new QLabel(tr2(page.heading), this);
+        heading->setObjectName(QStringLiteral("label"));
+        heading->setWordWrap(true);
+        QFont font = heading->font();
+        font.setPointSize(12);
+        font.setBold(true);
+        heading->setFont(font);
+        grid->addWidget(heading, row++, 0, 1, kColumns);
+    }
     grid->setRowMinimumHeight(row++, 8);
     if (page.titleKey) {
         grid->addWidget(new QLabel(tr2(page.titleCaption), this), row, 0, 1, 3);
@@ -241,10 +259,17 @@ QWidget* SlipPage::makeInput(const Cell& cell)
             return nullptr;
         return new QLabel(tr2(cell.text), this);  // a note where the input would be
     case Input::Amount:
-    case Input::Calculated: {
+    case Input::Calculated:
+    case Input::Shown:
+    case Input::Rate: {
         auto* edit = new DoubleLineEdit(this);
         edit->setObjectName(key);
         edit->setMinimumSize(kAmountWidth, kAmountHeight);
+        if (cell.input == Input::Rate)
+            edit->setDecimals(4);
+        // Disabled before binding, so the base binds it as a shown figure.
+        if (cell.input == Input::Shown)
+            edit->setEnabled(false);
         if (cell.input == Input::Calculated) {
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::NoFocus);

@@ -17,6 +17,8 @@ enum class Input
     None,        // a caption or note only
     Amount,      // DoubleLineEdit
     Calculated,  // DoubleLineEdit, read-only: the slip's calculation fills it
+    Shown,       // DoubleLineEdit, disabled: shows a figure the slip works out, never stores
+    Rate,        // DoubleLineEdit with 4 decimals: an exchange rate or a percentage
     Text,        // StringLineEdit
     Check,       // StyledCheckBox, its text in `text`
     Radio,       // radio buttons <key>_0, <key>_1, ... of the choices in `text` ("A|B")
@@ -61,9 +63,19 @@ inline Line radio(const char* key, const char* prompt, const char* choices)
 }
 inline Line note(const char* text) { return {Line::Across, {Cell{nullptr, text, nullptr, Input::None}}}; }
 inline Line gap() { return {Line::Gap, {}}; }
+// A box of a sharable slip and, beside it, the part of it this return claims
+// (the slip works the part out: the user never types it).
+inline Line claimed(const char* badge, const char* caption, const char* key, const char* part,
+                    Input in = Input::Amount, Input partIn = Input::Shown)
+{
+    return cells({{badge, caption, key, in}, {nullptr, nullptr, part, partIn}});
+}
+// The lines of a sharable slip (T5, T3): its currency, rate and the share of
+// it claimed in this return, then its boxes.
+NATIONFORMS_EXPORT std::vector<Line> sharableSlip(std::initializer_list<Line> boxes);
 
 // The whole page. A page without heading has no top block (no delete button,
-// no slip title).
+// no slip title); an empty heading keeps the block without a heading label.
 struct Page
 {
     const char* heading = nullptr;

@@ -5,12 +5,17 @@
 #include "slips/TaxData_Slip_T4.h"
 #include "slips/TaxData_Slip_T4A.h"
 #include "slips/TaxData_Slip_T4AP.h"
+#include "slips/TaxData_Slip_T3.h"
+#include "slips/TaxData_Slip_T5.h"
+#include "slips/CSlipData_T5007.h"
+#include "StringLineEdit.h"
 #include <QPushButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(CTaxData_Form*)
@@ -62,6 +67,10 @@ private slots:
         QTest::newRow("T4PS") << int(SLIP_T4PS) << QStringList{"TaxForm_Slip_T4PS_tab1"} << "1/13/1/0/0";
         QTest::newRow("T4A-RCA") << int(SLIP_T4ARCA) << QStringList{"TaxForm_Slip_T4ARCA_tab1"} << "1/7/0/0/0";
         QTest::newRow("T4FHSA") << int(SLIP_T4FHSA) << QStringList{"TaxForm_Slip_T4FHSA_tab1"} << "1/11/1/0/0";
+        // Box 13 and the claimed parts are shown, not typed: not among the amounts.
+        QTest::newRow("T5") << int(SLIP_T5) << QStringList{"TaxForm_Slip_T5_tab1"} << "2/19/3/0/0";
+        QTest::newRow("T3") << int(SLIP_T3) << QStringList{"TaxForm_Slip_T3_tab1"} << "2/54/6/0/0";
+        QTest::newRow("T5007") << int(SLIP_T5007) << QStringList{"TaxForm_Slip_T5007_tab1"} << "1/2/1/0/1";
     }
     void everyWidgetIsBound()
     {
@@ -72,6 +81,10 @@ private slots:
         QVERIFY(slip);
         Pages pages = pagesOf(*slip);
         QCOMPARE(classNames(pages), classes);
+        // Every slip's page offers "Delete this slip".
+        const auto buttons = pages.front()->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.front()->text(), QStringLiteral("Delete this slip"));
         QStringList got;
         for (const auto& p : pages) {
             QCOMPARE(unbound(*p, *slip), QStringList());
@@ -238,6 +251,83 @@ private slots:
         QCOMPARE(typeInto(pages, QStringLiteral("box_21"), QStringLiteral("-250")), &oas.box_21);
         QCOMPARE(oas.box_21.value(), 0.0);
         QCOMPARE(amountBox(pages, QStringLiteral("box_21"))->value(), 0.0);
+    }
+
+    // A T5 in US dollars, half claimed: box 13 and the claimed parts are the
+    // slip's figures, shown and never typed. By hand, rate corrected to 1.3698:
+    //  box 10: 1,000 x 1.3698 x 50 % = 684.90;
+    //  box 13: 200 + 300 = 500.00; claimed 136.98 + 205.47 = 342.45.
+    void t5ShowsTheClaimedParts()
+    {
+        TaxData_Slip_T5 t5;
+        Pages pages = pagesOf(t5);
+        recalculateOnEdit(pages, [&t5] { t5.Calculate02(); });
+        QCOMPARE(int(pages.front()->m_mapFloatShowToField.size()), 19);
+        for (DoubleLineEdit* box : pages.front()->m_mapFloatShowToField.keys())
+            QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+        QVERIFY(!editableBoxes(pages).count(QStringLiteral("box_13")));
+        auto* currency = pages.front()->findChild<StringLineEdit*>(QStringLiteral("box_curcy_name"));
+        QCOMPARE(currency->maxLength(), 20);
+        currency->setText(QStringLiteral("usd"));
+        currency->setModified(true);
+        emit currency->editingFinished();
+        QCOMPARE(amountBox(pages, QStringLiteral("box_curcy_rate"))->text(), DoubleLineEdit::format(1.3698, 4));
+        QCOMPARE(typeInto(pages, QStringLiteral("box_percent"), QStringLiteral("50")), &t5.box_percent);
+        QCOMPARE(typeInto(pages, QStringLiteral("box_10"), QStringLiteral("1000")), &t5.box_10);
+        QCOMPARE(typeInto(pages, QStringLiteral("box_9909"), QStringLiteral("200")), &t5.box_9909);
+        QCOMPARE(typeInto(pages, QStringLiteral("box_9910"), QStringLiteral("300")), &t5.box_9910);
+        QCOMPARE(amountBox(pages, QStringLiteral("box_10_percent"))->text(), DoubleLineEdit::format(684.90, 2));
+        QCOMPARE(amountBox(pages, QStringLiteral("box_13"))->text(), DoubleLineEdit::format(500.0, 2));
+        QCOMPARE(amountBox(pages, QStringLiteral("box_13_percent"))->text(), DoubleLineEdit::format(342.45, 2));
+    }
+
+    // A T3 a quarter claimed. Box 53 is what box 21 leaves after box 52, and
+    // box 52 is held to box 21. By hand:
+    //  box 21 1,000, box 52 1,500 -> box 52 1,000, box 53 0; claimed 21: 250.00,
+    //  52: 250.00, 53: 0; box 52 400 -> box 53 600, claimed 53: 600 x 25 % = 150.00.
+    void t3Box53IsWorkedOut()
+    {
+        TaxData_Slip_T3 t3;
+        Pages pages = pagesOf(t3);
+        recalculateOnEdit(pages, [&t3] { t3.Calculate02(); });
+        const std::set<QString> typed = editableBoxes(pages);
+        QVERIFY(!typed.count(QStringLiteral("box_53")));
+        QVERIFY(!typed.count(QStringLiteral("box_21_percent")));
+        QVERIFY(typed.count(QStringLiteral("box_52")));
+        QCOMPARE(typeInto(pages, QStringLiteral("box_percent"), QStringLiteral("25")), &t3.box_percent);
+        typeInto(pages, QStringLiteral("box_21"), QStringLiteral("1000"));
+        typeInto(pages, QStringLiteral("box_52"), QStringLiteral("1500"));
+        auto shows = [&pages](const char* box) { return amountBox(pages, QLatin1String(box))->text(); };
+        QCOMPARE(shows("box_52"), DoubleLineEdit::format(1000.0, 2));
+        QCOMPARE(shows("box_53"), DoubleLineEdit::format(0.0, 2));
+        QCOMPARE(shows("box_21_percent"), DoubleLineEdit::format(250.0, 2));
+        QCOMPARE(shows("box_52_percent"), DoubleLineEdit::format(250.0, 2));
+        typeInto(pages, QStringLiteral("box_52"), QStringLiteral("400"));
+        QCOMPARE(shows("box_53"), DoubleLineEdit::format(600.0, 2));
+        QCOMPARE(shows("box_53_percent"), DoubleLineEdit::format(150.0, 2));
+        QCOMPARE(click(pages, QStringLiteral("box_26_53650")), &t3.box_26_53650);
+        QVERIFY(t3.box_26_53650.isChecked());
+    }
+
+    // The T5007's province is stored at once and answers the slip's check.
+    void t5007ProvinceIsChosen()
+    {
+        CSlipData_T5007 t5007;
+        Pages pages = pagesOf(t5007);
+        const CString missing("please select the province where this T5007 slip was issued from.");
+        auto complains = [&t5007, &missing] {
+            std::list<CString> messages;
+            t5007.Validate(0, messages);
+            return std::find(messages.begin(), messages.end(), missing) != messages.end();
+        };
+        QVERIFY(complains());
+        QSignalSpy calc(pages.front().get(), &BaseTaxPage::signalCalc);
+        pages.front()->findChild<QComboBox*>(QStringLiteral("prov"))->setCurrentIndex(9);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(t5007.prov.value(), 9);
+        QVERIFY(!complains());
+        QCOMPARE(typeInto(pages, QStringLiteral("box_11"), QStringLiteral("7200")), &t5007.box_11);
+        QCOMPARE(click(pages, QStringLiteral("fld_bIsIndian")), &t5007.fld_bIsIndian);
     }
 };
 
