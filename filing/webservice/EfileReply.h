@@ -1,0 +1,26 @@
+#pragma once
+#include "ReplyXml.h"
+#include "SoapFilingResult.h"
+
+class QIODevice;
+
+// Reading of the agency's answer to an EFILE (kind 1) or T1135 (kind 101)
+// filing into the result record.
+namespace EfileReply {
+constexpr int kReturnKind = 1;
+constexpr int kT1135Kind = 101;
+
+// Returns a FilingCode: kReplyRead for a filing answer or the closed-system
+// notice, kNotXml, kSoapFault, kNoKnownElement. When resultFile is given
+// and the reply was XML, the message is written to it as the last line.
+int parse(QIODevice* resultFile, const QByteArray& reply, int kind, SoapFilingResult* result);
+
+// The texts of a run of message elements, from parent's first child named
+// firstName to its last sibling, each escaped and closed by "<br/>"; right
+// single quotation marks become apostrophes. Nothing changes when there is
+// no such child.
+void appendMessageTexts(CString& text, const XmlElement* parent, const char* firstName);
+// A run of hyperlink elements, found the same way, as anchors (an https
+// target only; any other stays plain text).
+void appendLinks(CString& text, const XmlElement* parent, const char* firstName);
+}

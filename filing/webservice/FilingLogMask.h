@@ -1,0 +1,10 @@
+#pragma once
+#include <QByteArray>
+
+// The copy of a request or reply that goes to a log: the content of every
+// password, social insurance number and birth date element is replaced by
+// asterisks, whatever the element's prefix.
+namespace FilingLogMask {
+constexpr const char* kMask = "********";
+QByteArray masked(const QByteArray& xml);
+}

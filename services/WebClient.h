@@ -1,0 +1,66 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+class QNetworkRequest;
+
+// One HTTPS exchange with a service. The certificate is always verified
+// (TLS 1.2 or later), redirects are not followed, every exchange has a
+// time-out, and only hosts of WebHostPolicy are contacted. The call waits in
+// a local event loop, so the window keeps painting and a progress dialog's
+// Cancel (cancel()) still works; callers guard against a second send.
+class WebClient
+{
+public:
+    // What became of the last exchange.
+    enum class Outcome {
+        Replied,   // the service answered (any HTTP status); reply() holds its body
+        NotSent,   // refused before the request was delivered: safe to try again
+        NoAnswer,  // the request went out but no answer came back: the outcome is unknown
+        Cancelled  // the user cancelled; like NoAnswer when the request had gone out
+    };
+
+    static constexpr int kDefaultTimeoutMs = 60000;
+
+    explicit WebClient(const QUrl& url);
+
+    QUrl url() const { return m_url; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+
+    // Posts a SOAP document. True when a reply arrived (a SOAP fault with
+    // HTTP 500 included); the reply body goes to reply.
+    bool postSoapXML(const QByteArray& body, const QByteArray& contentType, QByteArray& reply);
+
+    // Form fields for post(), sent in the order added.
+    void addQueryItem(const QString& name, const QString& value);
+    // Posts the form fields. With a scheme ("Basic" or "Bearer") the
+    // credentials go in the Authorization header. True for a 2xx reply.
+    bool post(QByteArray& reply, const QString& credentials = QString(), const QString& scheme = QString());
+
+    // Aborts the running exchange (from a progress dialog's Cancel).
+    void cancel();
+
+    Outcome outcome() const { return m_outcome; }
+    // True when the request had been delivered when the exchange ended
+    // without an answer: the service may have acted on it.
+    bool requestDelivered() const { return m_delivered; }
+    int httpStatus() const { return m_httpStatus; }
+    QString errorString() const { return m_error; }
+
+private:
+    bool exchange(QNetworkRequest& request, const QByteArray& body, QByteArray& reply);
+
+    QUrl m_url;
+    int m_timeoutMs = kDefaultTimeoutMs;
+    QList<QPair<QString, QString>> m_formFields;
+    Outcome m_outcome = Outcome::NotSent;
+    bool m_delivered = false;
+    bool m_cancelRequested = false;
+    int m_httpStatus = 0;
+    QString m_error;
+    class QNetworkReply* m_running = nullptr;
+};

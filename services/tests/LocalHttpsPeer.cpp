@@ -1,0 +1,71 @@
+#include "LocalHttpsPeer.h"
+#include "WebHostPolicy.h"
+#include <QSslCertificate>
+#include <QSslSocket>
+
+namespace {
+QSslConfiguration& originalTrust()
+{
+    static QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    return original;
+}
+
+// Length of the whole request once its head and body are in, else -1.
+int completeLength(const QByteArray& data)
+{
+    const int headEnd = data.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return -1;
+    const QByteArray head = data.left(headEnd).toLower();
+    const int at = head.indexOf("content-length:");
+    const int length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toInt();
+    return data.size() >= headEnd + 4 + length ? headEnd + 4 + length : -1;
+}
+}
+
+LocalHttpsPeer::LocalHttpsPeer()
+{
+    originalTrust();
+    WebHostPolicy::allowHostForTesting(QStringLiteral("127.0.0.1"));
+    listen(QHostAddress::LocalHost);
+}
+
+QUrl LocalHttpsPeer::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+}
+
+void LocalHttpsPeer::trustTestCertificate(bool trusted)
+{
+    QSslConfiguration conf = originalTrust();
+    conf.setCaCertificates(trusted ? QSslCertificate::fromPath(QStringLiteral(QL_TEST_PEER_DIR "/test-peer.crt"))
+                                   : QList<QSslCertificate>());
+    QSslConfiguration::setDefaultConfiguration(conf);
+}
+
+void LocalHttpsPeer::restoreTrust() { QSslConfiguration::setDefaultConfiguration(originalTrust()); }
+
+void LocalHttpsPeer::incomingConnection(qintptr handle)
+{
+    ++connections;
+    auto* socket = new QSslSocket(this);
+    socket->setSocketDescriptor(handle);
+    socket->setLocalCertificate(QStringLiteral(QL_TEST_PEER_DIR "/test-peer.crt"));
+    socket->setPrivateKey(QStringLiteral(QL_TEST_PEER_DIR "/test-peer.key"));
+    auto* received = new QByteArray;
+    connect(socket, &QObject::destroyed, [received] { delete received; });
+    connect(socket, &QSslSocket::readyRead, socket, [this, socket, received] {
+        *received += socket->readAll();
+        const int length = completeLength(*received);
+        if (length < 0)
+            return;
+        requests.append(received->left(length));
+        received->remove(0, length);
+        if (silent)
+            return;
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    });
+    socket->startServerEncryption();
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QUrl>
+
+// A service stand-in on 127.0.0.1 speaking HTTPS with a test certificate
+// that only the suites trust (trustTestCertificate). It records each request
+// and answers every one with the scripted status and body, or never answers
+// when silent (a slow service).
+class LocalHttpsPeer : public QTcpServer
+{
+public:
+    LocalHttpsPeer();
+
+    QByteArray status = "200 OK";
+    QByteArray contentType = "text/xml; charset=utf-8";
+    QByteArray body;
+    QByteArray extraHeaders;  // e.g. "Location: https://...\r\n"
+    bool silent = false;
+
+    // Whole requests received (head and body), in order.
+    QList<QByteArray> requests;
+    int connections = 0;
+
+    // https://127.0.0.1:<port><path>; also allows 127.0.0.1 for the web client.
+    QUrl url(const QString& path) const;
+
+    // Makes the process trust the test certificate (true) or nothing at all
+    // (false, an untrusted peer). restoreTrust() puts the original back.
+    static void trustTestCertificate(bool trusted);
+    static void restoreTrust();
+
+protected:
+    void incomingConnection(qintptr handle) override;
+};

@@ -1,0 +1,150 @@
+#include "LocalHttpsPeer.h"
+#include "WebClient.h"
+#include "WebHostPolicy.h"
+#include <QUrlQuery>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(WebClient::Outcome)
+
+class TestWebClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { LocalHttpsPeer::restoreTrust(); }
+
+    // Every way a SOAP post can end, against the local peer.
+    void soapPostOutcomes_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("extraHeaders");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("replied");
+        QTest::addColumn<WebClient::Outcome>("outcome");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<int>("requestsSeen");
+        using O = WebClient::Outcome;
+        QTest::newRow("answer") << true << QByteArray("200 OK") << QByteArray() << false << true << O::Replied << true << 1;
+        QTest::newRow("soap fault as 500") << true << QByteArray("500 Internal Server Error") << QByteArray() << false
+                                           << true << O::Replied << true << 1;
+        QTest::newRow("redirect not followed")
+            << true << QByteArray("302 Found") << QByteArray("Location: https://127.0.0.1:1/elsewhere\r\n") << false
+            << true << O::Replied << true << 1;
+        QTest::newRow("untrusted certificate refused") << false << QByteArray("200 OK") << QByteArray() << false
+                                                       << false << O::NotSent << false << 0;
+        QTest::newRow("slow service times out") << true << QByteArray("200 OK") << QByteArray() << true << false
+                                                << O::NoAnswer << true << 1;
+    }
+
+    void soapPostOutcomes()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, extraHeaders);
+        QFETCH(bool, silent);
+        QFETCH(bool, replied);
+        QFETCH(WebClient::Outcome, outcome);
+        QFETCH(bool, delivered);
+        QFETCH(int, requestsSeen);
+        LocalHttpsPeer peer;
+        QVERIFY(peer.isListening());
+        peer.status = status;
+        peer.extraHeaders = extraHeaders;
+        peer.silent = silent;
+        peer.body = "<answer/>";
+        LocalHttpsPeer::trustTestCertificate(trusted);
+
+        WebClient client(peer.url(QStringLiteral("/service")));
+        client.setTimeoutMs(silent ? 300 : 20000);
+        QByteArray reply;
+        QCOMPARE(client.postSoapXML("<request>\xc3\xa9</request>", "text/xml; charset=UTF-8", reply), replied);
+        QCOMPARE(client.outcome(), outcome);
+        QCOMPARE(client.requestDelivered(), delivered);
+        QCOMPARE(peer.requests.size(), requestsSeen);
+        if (replied) {
+            QCOMPARE(reply, QByteArray("<answer/>"));
+            QCOMPARE(client.httpStatus(), status.left(3).toInt());
+        } else {
+            QVERIFY(reply.isEmpty());
+            QVERIFY(!client.errorString().isEmpty());
+        }
+        if (requestsSeen) {
+            const QByteArray request = peer.requests.first();
+            QVERIFY(request.startsWith("POST /service HTTP/1.1\r\n"));
+            QVERIFY(request.toLower().contains("content-type: text/xml; charset=utf-8\r\n"));
+            QVERIFY(request.endsWith("<request>\xc3\xa9</request>"));
+        }
+    }
+
+    // Nothing leaves for a host off the list or over plain http.
+    void refusesAddressesOffTheList_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain http to the local peer") << "http://127.0.0.1:%1/service";
+        QTest::newRow("host not on the list") << "https://localhost:%1/service";
+        QTest::newRow("credentials in the address") << "https://user:pw@127.0.0.1:%1/service";
+    }
+
+    void refusesAddressesOffTheList()
+    {
+        QFETCH(QString, address);
+        LocalHttpsPeer peer;
+        LocalHttpsPeer::trustTestCertificate(true);
+        WebClient client(QUrl(address.arg(peer.serverPort())));
+        QByteArray reply;
+        QVERIFY(!client.postSoapXML("<x/>", "text/xml", reply));
+        QCOMPARE(client.outcome(), WebClient::Outcome::NotSent);
+        QVERIFY(client.errorString().contains(QLatin1String("not an allowed")));
+        QTest::qWait(50);
+        QCOMPARE(peer.connections, 0);
+    }
+
+    void builtInHostsAreAllowedOnlyOverHttps()
+    {
+        for (const QString& host : WebHostPolicy::builtInHosts()) {
+            QVERIFY(WebHostPolicy::isAllowed(QUrl(QStringLiteral("https://%1/x").arg(host))));
+            QVERIFY(!WebHostPolicy::isAllowed(QUrl(QStringLiteral("http://%1/x").arg(host))));
+        }
+        QVERIFY(!WebHostPolicy::isAllowed(QUrl(QStringLiteral("https://evil.example.org/x"))));
+    }
+
+    // Form fields go in order, encoded; the credentials in the header; only a
+    // 2xx answer counts as success.
+    void formPostSendsFieldsAndCredentials_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("accepted") << QByteArray("200 OK") << true;
+        QTest::newRow("refused") << QByteArray("401 Unauthorized") << false;
+        QTest::newRow("redirect") << QByteArray("301 Moved Permanently") << false;
+    }
+
+    void formPostSendsFieldsAndCredentials()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(bool, ok);
+        LocalHttpsPeer peer;
+        peer.status = status;
+        peer.contentType = "application/json";
+        peer.body = "{\"ok\":true}";
+        LocalHttpsPeer::trustTestCertificate(true);
+        WebClient client(peer.url(QStringLiteral("/api/filing")));
+        client.addQueryItem(QStringLiteral("name"), QStringLiteral("O'Neil & Sons=1"));
+        client.addQueryItem(QStringLiteral("code"), QStringLiteral("a+b"));
+        QByteArray reply;
+        QCOMPARE(client.post(reply, QStringLiteral("tok123"), QStringLiteral("Bearer")), ok);
+        QCOMPARE(peer.requests.size(), 1);
+        const QByteArray request = peer.requests.first();
+        QVERIFY(request.contains("\r\nAuthorization: Bearer tok123\r\n"));
+        const QByteArray body = request.mid(request.indexOf("\r\n\r\n") + 4);
+        QVERIFY2(!body.contains('+') && !body.contains(' '), body.constData());
+        const QUrlQuery fields(QString::fromUtf8(body));
+        const QList<QPair<QString, QString>> expected{{"name", "O'Neil & Sons=1"}, {"code", "a+b"}};
+        QCOMPARE(fields.queryItems(QUrl::FullyDecoded), expected);
+        QCOMPARE(reply, QByteArray("{\"ok\":true}"));
+    }
+};
+
+QTEST_MAIN(TestWebClient)
+#include "tst_webclient.moc"
