@@ -12,6 +12,14 @@
 #include "slips/TaxForm_Slip_T4RIF_tab1.h"
 #include "slips/TaxForm_Slip_T4RSP_tab1.h"
 #include "slips/TaxForm_Slip_T4_tab1.h"
+#include "slips/TaxForm_Slip_RC210_tab1.h"
+#include "slips/TaxForm_Slip_RC62_tab1.h"
+#include "slips/TaxForm_Slip_T1204_tab1.h"
+#include "slips/TaxForm_Slip_MBShelterAssist_tab1.h"
+#include "slips/TaxForm_Slip_T2202_tab1.h"
+#include "slips/TaxForm_Slip_NR4_tab1.h"
+#include "slips/TaxForm_Slip_PRPP_tab1.h"
+#include "slips/TaxForm_Slip_T5006_tab1.h"
 #include "slips/TaxForm_Slip_T3_tab1.h"
 #include "slips/TaxForm_Slip_T5007_tab1.h"
 #include "slips/TaxForm_Slip_T5_tab1.h"
@@ -57,6 +65,14 @@ const bool kRegistered = [] {
         {FROM_SLIP, SLIP_T5, &firstTab<TaxForm_Slip_T5_tab1>},
         {FROM_SLIP, SLIP_T3, &firstTab<TaxForm_Slip_T3_tab1>},
         {FROM_SLIP, SLIP_T5007, &firstTab<TaxForm_Slip_T5007_tab1>},
+        {FROM_SLIP, SLIP_RC210, &firstTab<TaxForm_Slip_RC210_tab1>},
+        {FROM_SLIP, SLIP_RC62, &firstTab<TaxForm_Slip_RC62_tab1>},
+        {FROM_SLIP, SLIP_T1204, &firstTab<TaxForm_Slip_T1204_tab1>},
+        {FROM_SLIP, SLIP_MBSHELTERASSIST, &firstTab<TaxForm_Slip_MBShelterAssist_tab1>},
+        {FROM_SLIP, SLIP_T2202, &firstTab<TaxForm_Slip_T2202_tab1>},
+        {FROM_SLIP, SLIP_NR4, &firstTab<TaxForm_Slip_NR4_tab1>},
+        {FROM_SLIP, SLIP_PRPP, &firstTab<TaxForm_Slip_PRPP_tab1>},
+        {FROM_SLIP, SLIP_T5006, &firstTab<TaxForm_Slip_T5006_tab1>},
     };
     for (const PageRow& r : rows)
         FormPages::add(r.kind, r.type, r.make);

@@ -8,6 +8,9 @@
 #include "slips/TaxData_Slip_T3.h"
 #include "slips/TaxData_Slip_T5.h"
 #include "slips/CSlipData_T5007.h"
+#include "slips/TaxData_Slip_NR4.h"
+#include "slips/TaxData_Slip_T2202.h"
+#include "slips/TaxData_Slip_T5006.h"
 #include "StringLineEdit.h"
 #include <QPushButton>
 #include <QButtonGroup>
@@ -71,6 +74,14 @@ private slots:
         QTest::newRow("T5") << int(SLIP_T5) << QStringList{"TaxForm_Slip_T5_tab1"} << "2/19/3/0/0";
         QTest::newRow("T3") << int(SLIP_T3) << QStringList{"TaxForm_Slip_T3_tab1"} << "2/54/6/0/0";
         QTest::newRow("T5007") << int(SLIP_T5007) << QStringList{"TaxForm_Slip_T5007_tab1"} << "1/2/1/0/1";
+        QTest::newRow("RC210") << int(SLIP_RC210) << QStringList{"TaxForm_Slip_RC210_tab1"} << "0/2/0/0/0";
+        QTest::newRow("RC62") << int(SLIP_RC62) << QStringList{"TaxForm_Slip_RC62_tab1"} << "0/2/0/0/0";
+        QTest::newRow("T1204") << int(SLIP_T1204) << QStringList{"TaxForm_Slip_T1204_tab1"} << "0/2/0/0/0";
+        QTest::newRow("MBShelterAssist") << int(SLIP_MBSHELTERASSIST) << QStringList{"TaxForm_Slip_MBShelterAssist_tab1"} << "1/1/0/0/0";
+        QTest::newRow("T2202") << int(SLIP_T2202) << QStringList{"TaxForm_Slip_T2202_tab1"} << "14/12/0/0/0";
+        QTest::newRow("NR4") << int(SLIP_NR4) << QStringList{"TaxForm_Slip_NR4_tab1"} << "4/5/0/0/0";
+        QTest::newRow("PRPP") << int(SLIP_PRPP) << QStringList{"TaxForm_Slip_PRPP_tab1"} << "3/5/0/0/0";
+        QTest::newRow("T5006") << int(SLIP_T5006) << QStringList{"TaxForm_Slip_T5006_tab1"} << "4/7/0/0/0";
     }
     void everyWidgetIsBound()
     {
@@ -328,6 +339,80 @@ private slots:
         QVERIFY(!complains());
         QCOMPARE(typeInto(pages, QStringLiteral("box_11"), QStringLiteral("7200")), &t5007.box_11);
         QCOMPARE(click(pages, QStringLiteral("fld_bIsIndian")), &t5007.fld_bIsIndian);
+    }
+
+    // Every slip type Add slip offers opens its page, but the T5003.
+    void everySlipTypeHasAPage()
+    {
+        QStringList without;
+        for (ENUMTYPE_SLIP type : FederalSlipTypes()) {
+            std::unique_ptr<CTaxData_Form> slip(NewSlipData(type));
+            QVERIFY(slip);
+            if (pagesOf(*slip).empty())
+                without << QString::number(int(type));
+        }
+        QCOMPARE(without, QStringList{QString::number(int(SLIP_T5003))});
+    }
+
+    // The T2202's totals are the slip's sums of its study periods, shown only.
+    // By hand: part-time 4 + 0 = 4; full-time 0 + 8 = 8;
+    // fees 3,000.50 + 6,000.00 = 9,000.50.
+    void t2202TotalsFollowThePeriods()
+    {
+        TaxData_Slip_T2202 t2202;
+        Pages pages = pagesOf(t2202);
+        recalculateOnEdit(pages, [&t2202] { t2202.Calculate02(); });
+        QVERIFY(!editableBoxes(pages).count(QStringLiteral("box_TotalFee")));
+        typeInto(pages, QStringLiteral("box_MonthPT_1"), QStringLiteral("4"));
+        typeInto(pages, QStringLiteral("box_Fee_1"), QStringLiteral("3000.50"));
+        typeInto(pages, QStringLiteral("box_MonthFT_2"), QStringLiteral("8"));
+        typeInto(pages, QStringLiteral("box_Fee_2"), QStringLiteral("6000"));
+        QCOMPARE(amountBox(pages, QStringLiteral("box_TotalMonthPT"))->value(), 4.0);
+        QCOMPARE(amountBox(pages, QStringLiteral("box_TotalMonthFT"))->value(), 8.0);
+        QCOMPARE(amountBox(pages, QStringLiteral("box_TotalFee"))->text(), DoubleLineEdit::format(9000.50, 2));
+        auto* from = pages.front()->findChild<StringLineEdit*>(QStringLiteral("box_From_1"));
+        QCOMPARE(from->maxLength(), 7);
+    }
+
+    // The NR4's income code takes digits only and can be cleared again; a
+    // single digit is kept and the slip's check asks for two.
+    void nr4IncomeCodeCanBeCleared()
+    {
+        TaxData_Slip_NR4 nr4;
+        Pages pages = pagesOf(nr4);
+        const CString twoDigits("The income code in box 14 of the NR4 slip must be two digits, such as 06.");
+        auto complains = [&nr4, &twoDigits] {
+            std::list<CString> messages;
+            nr4.Validate(0, messages);
+            return std::find(messages.begin(), messages.end(), twoDigits) != messages.end();
+        };
+        auto* code = pages.front()->findChild<StringLineEdit*>(QStringLiteral("box_14"));
+        code->setFocus();
+        code->setCursorPosition(0);
+        QTest::keyClicks(code, QStringLiteral("a7"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(code->text(), QStringLiteral("7"));
+        QCOMPARE(QString(nr4.box_14.str()).trimmed(), QStringLiteral("7"));
+        QVERIFY(complains());
+        code->selectAll();
+        QTest::keyClick(code, Qt::Key_Backspace);
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(nr4.box_14.str().trimmed(), QString());
+        QVERIFY(!complains());
+    }
+
+    // The T5006's assistance is held to the consideration of its row.
+    // By hand: box 8 5,000, box 8a 6,000 -> 8a 5,000; 8a 1,000 stays.
+    void t5006AssistanceHeldToConsideration()
+    {
+        TaxData_Slip_T5006 t5006;
+        Pages pages = pagesOf(t5006);
+        recalculateOnEdit(pages, [&t5006] { t5006.Calculate02(); });
+        typeInto(pages, QStringLiteral("box_8"), QStringLiteral("5000"));
+        QCOMPARE(typeInto(pages, QStringLiteral("box_8_assis"), QStringLiteral("6000")), &t5006.box_8_assis);
+        QCOMPARE(amountBox(pages, QStringLiteral("box_8_assis"))->text(), DoubleLineEdit::format(5000.0, 2));
+        typeInto(pages, QStringLiteral("box_8_assis"), QStringLiteral("1000"));
+        QCOMPARE(amountBox(pages, QStringLiteral("box_8_assis"))->text(), DoubleLineEdit::format(1000.0, 2));
     }
 };
 
