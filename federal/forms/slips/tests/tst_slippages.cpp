@@ -45,6 +45,14 @@ QStringList enabledOf(const BaseTaxPage& page)
 }
 
 
+// Whether the slip's check reports this message.
+bool reports(CTaxData_Form& slip, const char* message)
+{
+    std::list<CString> messages;
+    slip.Validate(0, messages);
+    return std::find(messages.begin(), messages.end(), CString(message)) != messages.end();
+}
+
 } // namespace
 
 class TestSlipPages : public QObject
@@ -325,11 +333,8 @@ private slots:
     {
         CSlipData_T5007 t5007;
         Pages pages = pagesOf(t5007);
-        const CString missing("please select the province where this T5007 slip was issued from.");
-        auto complains = [&t5007, &missing] {
-            std::list<CString> messages;
-            t5007.Validate(0, messages);
-            return std::find(messages.begin(), messages.end(), missing) != messages.end();
+        auto complains = [&t5007] {
+            return reports(t5007, "please select the province where this T5007 slip was issued from.");
         };
         QVERIFY(complains());
         QSignalSpy calc(pages.front().get(), &BaseTaxPage::signalCalc);
@@ -380,11 +385,8 @@ private slots:
     {
         TaxData_Slip_NR4 nr4;
         Pages pages = pagesOf(nr4);
-        const CString twoDigits("The income code in box 14 of the NR4 slip must be two digits, such as 06.");
-        auto complains = [&nr4, &twoDigits] {
-            std::list<CString> messages;
-            nr4.Validate(0, messages);
-            return std::find(messages.begin(), messages.end(), twoDigits) != messages.end();
+        auto complains = [&nr4] {
+            return reports(nr4, "The income code in box 14 of the NR4 slip must be two digits, such as 06.");
         };
         auto* code = pages.front()->findChild<StringLineEdit*>(QStringLiteral("box_14"));
         code->setFocus();
