@@ -1,6 +1,5 @@
 #include "DlgNewReturn.h"
-#include "AppServices.h"
-#include "Checks.h"
+#include "NewTaxpayerCheck.h"
 #include "Prompt.h"
 #include "FamilyTaxData.h"
 #include "ProvinceTables.h"
@@ -60,40 +59,16 @@ QString DlgNewReturn::sinDigits() const
 bool DlgNewReturn::answersAcceptable()
 {
     const QString first = edtFirstName->text().trimmed();
-    const QString last = edtLastName->text().trimmed();
-    // The same rules the return's own review applies to the T1.
-    if (last.isEmpty()) {
-        gMsgInformation(QStringLiteral("Please enter the firstname and lastname."), this);
+    switch (NewTaxpayerCheck::check(first, edtLastName->text(), sinDigits(), edtSin->text(), this)) {
+    case NewTaxpayerCheck::Accepted:
+        return true;
+    case NewTaxpayerCheck::BadName:
         (first.isEmpty() ? edtFirstName : edtLastName)->setFocus();
         return false;
-    }
-    if (!CheckName(first.toUtf8().constData()) || !CheckName(last.toUtf8().constData())) {
-        gMsgInformation(QStringLiteral("Please correct the tax payer's name. Name should start and end with an alpha "
-                                       "character; no '.', '/', '&' etc."),
-                        this);
-        edtFirstName->setFocus();
-        return false;
-    }
-    const QString sin = sinDigits();
-    if (!CheckSIN(sin)) {
-        gMsgInformation(QStringLiteral("The SIN (Social Insurance Number) is not valid, it should be 9 digits only, "
-                                       "no spaces or dashes."),
-                        this);
+    default:
         edtSin->setFocus();
         return false;
     }
-    AppServices* app = AppServices::instance();
-    const QString existing = app ? app->recentReturnWithSin(sin) : QString();
-    if (!existing.isEmpty()
-        && gMsgQuestion(QStringLiteral("A return for S.I.N. %1 is already in the recent list:\n%2\n\nDo you still "
-                                       "want to create a new return for this S.I.N.?")
-                            .arg(edtSin->text(), QDir::toNativeSeparators(existing)),
-                        this)
-               != PromptService::Yes) {
-        edtSin->setFocus();
-        return false;
-    }
-    return true;
 }
 
 void DlgNewReturn::accept()

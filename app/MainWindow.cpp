@@ -1,10 +1,11 @@
 #include "MainWindow.h"
 #include "DialogRunner.h"
+#include "DlgCoupleReturn_tab1.h"
 #include "DlgImportOption_Info.h"
-#include "DlgNewReturn.h"
 #include "DlgSendFileForHelp.h"
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
+#include "NewReturnWizard.h"
 #include "PreferenceDlg.h"
 #include "PriorYearImport.h"
 #include "Prompt.h"
@@ -15,6 +16,7 @@
 #include "TabWndApp.h"
 #include "Utilities.h"
 #include "ViewIntroduction.h"
+#include "WizardBase.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -99,13 +101,7 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent) : QMainWindow(parent), m
     const int size = QString(app->config().FontSize).toInt(&ok);
     m_fontSize = ok && size >= 6 && size <= 20 ? size : 12;
 
-    m_askNewReturn = [this](NewReturnAnswers& answers) {
-        DlgNewReturn dlg(this);
-        if (dlg.exec() != QDialog::Accepted)
-            return false;
-        dlg.getAnswers(answers);
-        return true;
-    };
+    m_askNewReturn = [this](NewReturnAnswers& answers) { return runNewReturnWizard(this, answers); };
     m_askOpenName = [this](const QString& start) {
         return QFileDialog::getOpenFileName(this, tr("Open Return File"), start, QLatin1String(kOpenFilter));
     };
@@ -165,6 +161,10 @@ void MainWindow::buildMenus()
     connect(addAction(start, QStringLiteral("actionClose_Return"), QStringLiteral("&Close Return"), true),
             &QAction::triggered, this, &MainWindow::actionCloseReturn);
     start->addSeparator();
+    connect(addAction(start, QStringLiteral("actionCouple_Returns_2to1"), QStringLiteral("&Couple Returns (2to1)"), false),
+            &QAction::triggered, this, &MainWindow::on_actionCouple_Returns_2to1_triggered);
+    addReturnShapeCommands(this, start);
+    start->addSeparator();
     connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("&Preference"), false),
             &QAction::triggered, this, &MainWindow::on_actionPreference_triggered);
     start->addSeparator();
@@ -191,6 +191,7 @@ void MainWindow::buildMenus()
                       QStringLiteral("Find Returns &Not-Filed-Online"), false),
             &QAction::triggered, this, &MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered);
     addReturnViewCommands(this, bar, filing);
+    addPlanningCommands(this, bar, filing);
 
     // The desktop's usual keys for the usual commands.
     const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
@@ -323,7 +324,9 @@ void MainWindow::actionNewReturn()
     answers.spouseBirthDate = QDate(1980, 1, 1);
     if (!m_askNewReturn || !m_askNewReturn(answers))
         return;
-    if (!IsProvinceSupported(answers.province)) {
+    const bool coupled = answers.coupleReturn
+                         && (answers.maritalStatus == MARITAL_MARRIED || answers.maritalStatus == MARITAL_COMMONLAW);
+    if (!IsProvinceSupported(answers.province) || (coupled && !IsProvinceSupported(answers.spouseProvince))) {
         gMsgInformation(QStringLiteral("Tax Province is not supported!"), this);
         return;
     }
@@ -429,6 +432,16 @@ bool MainWindow::importReturnFile(const QString& path)
         gMsgInformation(QStringLiteral("Import prior year's return file failed, error = %1.").arg(code), this);
         return false;
     }
+    // Only last year's return carries forward: a return of another year (found
+    // by the search under any name but .r24) would be carried as if it were.
+    int year = 0;
+    family->getCurIndvTaxData()->getFedAmountClaimed(995, year);
+    if (year != 2023) {
+        releaseFamily(family);
+        gMsgInformation(QStringLiteral("Only a 2023 tax return can be imported; this file is for tax year %1.").arg(year),
+                        this);
+        return false;
+    }
     m_app->lastImportPath = CString(QFileInfo(path).canonicalPath());
     STRUCT_IMPORT_LASTYEAR_PARAM options;
     DlgImportOption_Info dlg(&options, this);
@@ -446,6 +459,63 @@ bool MainWindow::importReturnFile(const QString& path)
     }
     // No file: the carried-forward return must be saved under a new name.
     presentReturn(family, QString());
+    return true;
+}
+
+void MainWindow::on_actionCouple_Returns_2to1_triggered()
+{
+    if (!canOpenMoreReturn())
+        return;
+    WizardBase wizard(this, QStringLiteral("Couple Two Returns Together"));
+    wizard.setWizardStyle(QWizard::ModernStyle);
+    wizard.setOption(QWizard::NoBackButtonOnStartPage);
+    auto* page = new DlgCoupleReturn_tab1(m_app, &wizard);
+    wizard.addPage(page);
+    wizard.initUI(700, 370);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    coupleReturnFiles(page->firstPath(), page->secondPath());
+}
+
+bool MainWindow::coupleReturnFiles(const QString& firstPath, const QString& secondPath)
+{
+    // One person cannot be both spouses.
+    if (canonical(firstPath) == canonical(secondPath)) {
+        gMsgInformation(QStringLiteral("The two return files are the same file, Couple return failed."), this);
+        return false;
+    }
+    MyWaitCursor wait;
+    const struct { const QString& path; const char* unreadable; const char* coupled; } files[] = {
+        {firstPath, "First return file cannot be read properly, Couple return failed.",
+         "First return file already holds a coupled return, Couple return failed."},
+        {secondPath, "Second return file cannot be read properly, Couple return failed.",
+         "Second return file already holds a coupled return, Couple return failed."}};
+    CFamilyTaxData* read[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        int code = 0;
+        read[i] = CFamilyTaxData::serializeFromFile(CString(files[i].path), code, TabWndApp::s_appPurpose);
+        const char* problem = nullptr;
+        if (code != 0 || !read[i])
+            problem = files[i].unreadable;
+        else if (read[i]->IsCoupledReturn())
+            problem = files[i].coupled;
+        if (problem) {
+            releaseFamily(read[0]);
+            releaseFamily(read[1]);
+            gMsgInformation(QLatin1String(problem), this);
+            return false;
+        }
+    }
+    read[0]->CoupleTaxReturn(read[1]);
+    releaseFamily(read[1]);
+    QString error;
+    if (!calculateFamily(*read[0], &error)) {
+        releaseFamily(read[0]);
+        gMsgWarning(QStringLiteral("The coupled return could not be calculated: %1").arg(error), this);
+        return false;
+    }
+    // No file: the couple is saved as a new file; the two files stay as they were.
+    presentReturn(read[0], QString());
     return true;
 }
 

@@ -59,6 +59,9 @@ public:
     // Reads last year's return file, carries it into this year with the options
     // the user picks and shows it as a new, never saved return.
     bool importReturnFile(const QString& path);
+    // Joins two single return files into a new, unsaved couple's return: the
+    // first file's person is the primary, the second's the spouse.
+    bool coupleReturnFiles(const QString& firstPath, const QString& secondPath);
     bool chooseFileSaveName(CFamilyTaxData* family, QString& out);
     // True when the return was written (or the user cancelled the name: then nothing changed).
     bool doSaveReturn(ReturnView* view, bool saveAs);
@@ -70,6 +73,7 @@ public slots:
     void actionNewReturn();
     void actionOpenReturn();
     void on_actionImport_Prior_Year_s_Return_triggered();
+    void on_actionCouple_Returns_2to1_triggered();
     void actionSaveReturn();
     void on_actionSave_Return_As_triggered();
     void actionCloseReturn();

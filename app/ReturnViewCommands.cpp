@@ -111,3 +111,34 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          DialogRunner::run(dlg);
                      });
 }
+
+void addReturnShapeCommands(MainWindow* window, QMenu* start)
+{
+    QObject::connect(add(window, start, "actionChange_Tax_Province", QStringLiteral("Change Tax &Province")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->taxReturnChangeProvince();
+                     });
+    QObject::connect(add(window, start, "actionDe_Couple_Return_1to2", QStringLiteral("&De-Couple Return")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->deCoupleReturn();
+                     });
+}
+
+void addPlanningCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
+{
+    QMenu* planning = new QMenu(QStringLiteral("&Planning/Optimize"), bar);
+    planning->setObjectName(QStringLiteral("menuPlanning_Optimize"));
+    bar->insertMenu(filing->menuAction(), planning);
+    QObject::connect(add(window, planning, "actionTax_Planning", QStringLiteral("&Tax Planning")), &QAction::triggered,
+                     window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->taxPlanning();
+                     });
+    QObject::connect(add(window, planning, "actionOptimize", QStringLiteral("&Optimize")), &QAction::triggered, window,
+                     [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->optimizeReturn();
+                     });
+}

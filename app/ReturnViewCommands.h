@@ -8,3 +8,10 @@ class QMenuBar;
 // menu (add, arrange) and, in the filing menu, validation, the printable
 // return and the search for return files.
 void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing);
+
+// The Start menu's commands that change the shape of the return in front:
+// another province, a couple's return made single.
+void addReturnShapeCommands(MainWindow* window, QMenu* start);
+
+// The Planning/Optimize menu, before the filing menu.
+void addPlanningCommands(MainWindow* window, QMenuBar* bar, QMenu* filing);

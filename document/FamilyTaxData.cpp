@@ -307,13 +307,44 @@ void CFamilyTaxData::GetActiveProvinces(std::list<unsigned>& out) const
     p->provMgr.GetActiveProvinces(out);
 }
 
+// Each person moves from the province of their own return: spouses of a couple
+// may live in different provinces. `from` is the province of the person on view.
 void CFamilyTaxData::ChangeProvince(ENUMTYPE_PROVINCE from, ENUMTYPE_PROVINCE to, int bothSpouses)
 {
     if (bothSpouses && IsCoupledReturn()) {
-        primary()->ChangeProvince(from, to);
-        spouse()->ChangeProvince(from, to);
+        for (IndividualTaxData* p : {primary(), spouse()})
+            p->ChangeProvince(ENUMTYPE_PROVINCE(p->province), to);
         return;
     }
     if (IndividualTaxData* p = getCurIndvTaxData())
-        p->ChangeProvince(from, to);
+        p->ChangeProvince(p->province != PROV_NONE ? ENUMTYPE_PROVINCE(p->province) : from, to);
+}
+
+bool CFamilyTaxData::provinceChangeMovesAnyone(ENUMTYPE_PROVINCE to, bool bothSpouses) const
+{
+    if (bothSpouses && IsCoupledReturn())
+        return primary()->province != to || spouse()->province != to;
+    const IndividualTaxData* p = getCurIndvTaxData();
+    return p && p->province != to;
+}
+
+void CFamilyTaxData::DeCoupleReturn(bool keepSpouse)
+{
+    if (keepSpouse) {
+        delete persons[0];
+        persons[0] = persons[1];
+        persons[0]->primarySide = true;
+        // The empty spouse works in the family's own mode, as a new return's does.
+        persons[1] = new IndividualTaxData(mode, &dependants);
+        persons[1]->primarySide = false;
+    } else {
+        spouse()->FreeData();
+    }
+    // Links to the other person's twins point at nothing now.
+    for (STRUCT_FORMDATA_ITEM_2004* item : primary()->forms)
+        item->sharedId = 0;
+    for (STRUCT_SLIPDATA_ITEM_2004* item : primary()->slips)
+        item->sharedId = 0;
+    primary()->SetCoupledReturn(false);
+    setCurIndv(kPrimary);
 }

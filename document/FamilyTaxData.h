@@ -34,6 +34,7 @@ struct NewReturnAnswers
     CString spouseFirstName, spouseLastName, spouseSin;
     QDate spouseBirthDate;
     ENUMTYPE_PROVINCE spouseProvince = PROV_NONE;
+    bool spouseNonResident = false;
     // Forms the user ticked.
     bool sch3 = false, worksheetD1 = false, sch6 = false, sch7 = false, sch9 = false,
          sch11 = false, sch15 = false, t776 = false, t2125 = false, t1dd = false;
@@ -115,6 +116,11 @@ public:
     // ---- new return and province ----
     void NewData(const NewReturnAnswers& answers);
     void ChangeProvince(ENUMTYPE_PROVINCE from, ENUMTYPE_PROVINCE to, int bothSpouses);
+    // Whether moving to `to` (both spouses, or the person on view) changes any province.
+    bool provinceChangeMovesAnyone(ENUMTYPE_PROVINCE to, bool bothSpouses) const;
+    // Turns a couple's return into the single return of the primary, or of
+    // the spouse (who then takes the primary's place); the other's data go.
+    void DeCoupleReturn(bool keepSpouse);
 
     // ---- person data ----
     bool getFedStringClaimed(int code, CString& out) const;

@@ -249,6 +249,8 @@ void CFamilyTaxData::NewData(const NewReturnAnswers& a)
     IndividualTaxData* me = primary();
     me->NewData(a.province, a.firstName, a.lastName, a.sin, a.birthDate, a.maritalStatus,
                 a.spouseFirstName, a.spouseLastName, a.spouseSin, a.spouseBirthDate, couple);
+    if (together)
+        me->t1()->fld_bSpouseNonResident = a.spouseNonResident ? 1 : 0;
     const std::pair<bool, ENUMTYPE_FORM> ticked[] = {
         {a.sch3, DocForm::Sch3}, {a.worksheetD1, DocForm::WorksheetD1}, {a.sch6, DocForm::Sch6},
         {a.sch7, DocForm::Sch7}, {a.sch9, DocForm::Sch9}};

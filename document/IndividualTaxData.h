@@ -27,6 +27,7 @@ class TaxData_TaxNote;
 struct STRUCT_SLIPDATA_CALCULATION;
 
 enum ENUMTYPE_MARITAL_STATUS : int {
+    MARITAL_NONE = -1, // none chosen
     MARITAL_MARRIED = 0,
     MARITAL_COMMONLAW = 1,
     MARITAL_WIDOWED = 2,

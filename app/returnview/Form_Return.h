@@ -40,6 +40,8 @@ public:
 // recalculates the family and refreshes the pages, the tree and the status.
 // The owner keeps the family document, its file and snapshot: this view shows
 // and edits the document and asks the owner to save, compare and close.
+class DlgPrintOption_Info;
+
 class Form_Return : public QWidget, public FolderViewMenuHost
 {
     Q_OBJECT
@@ -77,6 +79,17 @@ public:
     void removeSelected();
     void forwardTaxFormThere(ENUMTYPE_FORM type);
     int changeFormsOrder();
+    // Moves the person on view (or both spouses) to another province; tells the user to save.
+    void taxReturnChangeProvince();
+    // Keeps one person of a couple's return; the view forgets its file so the
+    // single return is saved as a new file.
+    void deCoupleReturn();
+    // Names the couple's shareable amounts, shows the optimiser's pension
+    // split on a working copy and, when the user sets it, writes it into
+    // both T1032 of the return.
+    void optimizeReturn();
+    // The what-if dialog over a working copy; the return is left as it was.
+    void taxPlanning();
 
     // ---- saving and closing ----
     bool hasFileToSave() const;
@@ -113,7 +126,16 @@ public:
     const DebugFilingCopy& filingCopy() const { return m_filingCopy; }
 
     // ---- PDF ----
+    // Asks the print options, then prints.
     void OnFileCreatePdfFile();
+    // What CreatePDF is given for the options of an accepted print dialog.
+    struct PrintRequest
+    {
+        int mode = 0, kind = 0, type = 0, id = 0, flags = 0;
+    };
+    // False (after telling the user) when "the selected form" is asked but
+    // the tree selects none.
+    bool printRequest(const DlgPrintOption_Info& options, PrintRequest& request);
     // 0 when the PDF was written; the engine's or our own code otherwise.
     int CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath);
     // Shows a PDF the user asked to open (the desktop's viewer); tests replace it.
@@ -156,6 +178,9 @@ private:
     bool holdsCurrent() const;
     QString settingBKColor() const;
     void showPages();
+    // After a change of the persons or provinces: calculates, rebuilds the
+    // person list and the tree, and shows the T1 of the person on view.
+    void reloadWholeReturn();
 
     QSplitter* m_splitter = nullptr;
     QComboBox* m_combo = nullptr;

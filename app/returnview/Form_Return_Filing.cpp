@@ -1,4 +1,5 @@
 #include "DialogRunner.h"
+#include "DlgPrintOption_Info.h"
 #include "DlgValidationMsgs.h"
 #include "FamilyTaxData.h"
 #include "FolderView.h"
@@ -176,8 +177,38 @@ void Form_Return::OnFileCreatePdfFile()
                                        "continue print."))
                != PromptService::Yes)
         return;
+    DlgPrintOption_Info options(this);
+    if (DialogRunner::run(options) != QDialog::Accepted)
+        return;
+    PrintRequest request;
+    if (!printRequest(options, request))
+        return;
     CString pdf;
-    CreatePDF(0, 0, 0, 0, 0, &pdf);
+    CreatePDF(request.mode, request.kind, request.type, request.id, request.flags, &pdf);
+}
+
+bool Form_Return::printRequest(const DlgPrintOption_Info& options, PrintRequest& request)
+{
+    request = PrintRequest();
+    if (DlgPrintOption_Info::m_iPrintOption == 1) {
+        // The condensed barcode print takes nothing else of the dialog.
+        request.mode = 1;
+        return true;
+    }
+    request.flags = DlgPrintOption_Info::optionsWord(DlgPrintOption_Info::m_iPrintClientLetter != 0,
+                                                     DlgPrintOption_Info::m_iPrintReceipt != 0, options.fullSin());
+    if (DlgPrintOption_Info::m_iPrintCurForm) {
+        int kind = -1, type = 0, id = 0;
+        const void* selected = m_tree->getSelectedData(kind, type, id);
+        if (!selected || (kind != FROM_FORM && kind != FROM_SLIP)) {
+            gMsgInformation(QStringLiteral("Please select a form or slip in the tree first to print it alone."), this);
+            return false;
+        }
+        request.kind = kind;
+        request.type = type;
+        request.id = kind == FROM_FORM ? id : 0;
+    }
+    return true;
 }
 
 std::vector<PrintForm> Form_Return::printItems(const IndividualTaxData& person)

@@ -217,6 +217,19 @@ private slots:
             QCOMPARE(prompts->shown.size(), 2);
     }
 
+    // A return of another year is not carried forward as last year's, whatever its name.
+    void onlyLastYearsReturnIsImported()
+    {
+        answerOptions({}, true);
+        chosen = dir.filePath(QStringLiteral("thisyear.r22"));
+        QVERIFY(writeReturn(chosen, QStringLiteral("Ned"), QStringLiteral("Now")));
+        QVERIFY(!window->importReturnFile(chosen));
+        QCOMPARE(optionDialogs, 0);
+        QCOMPARE(window->openReturnCount(), 0);
+        QCOMPARE(prompts->shown,
+                 QStringList{QStringLiteral("Only a 2023 tax return can be imported; this file is for tax year 2024.")});
+    }
+
     void cancelledOptionsImportNothing()
     {
         answerOptions({QStringLiteral("fld_KeepForms")}, false);

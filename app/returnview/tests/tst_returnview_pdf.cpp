@@ -1,3 +1,4 @@
+#include "DialogRunner.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "JavaVMEnv.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,7 +42,13 @@ private slots:
         // Validation finds messages: do not list them, then print anyway, and
         // do not open the PDF.
         prompts.answers = {PromptService::No, PromptService::Yes, PromptService::No};
+        // The print options as they open: the client copy of the whole return.
+        DialogRunner::install([](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("btnPrint"))->click();
+            return d.result();
+        });
         view.OnFileCreatePdfFile();
+        DialogRunner::install({});
         QCOMPARE(prompts.shown.size(), 3);
         const QFileInfoList pdfs = QDir(m_dir.path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
         QCOMPARE(pdfs.size(), 1);

@@ -1,0 +1,72 @@
+#pragma once
+#include <QDialog>
+
+class CFamilyTaxData;
+class CTaxData_Form;
+class DataShareAmtDlg;
+class TaxData_Sch9;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+// Shows the couple optimiser's best pension split on a working copy of the
+// return and lets the preparer try other pension and donation splits with two
+// sliders. "Set T1032 and Close" accepts: the command then writes the best
+// pension split, the one shown, into the return.
+class DlgOptimizeReturn : public QDialog
+{
+    Q_OBJECT
+public:
+    DlgOptimizeReturn(CFamilyTaxData* workingCopy, DataShareAmtDlg* record, QWidget* parent);
+    double bestPensionSplit() const { return m_bestPension; }
+    double currentPensionSplit() const { return m_pension; }
+    double currentDonationSplit() const { return m_donation; }
+    // Recalculates the copy with the current splits; the calculation's result.
+    int ReCalculate();
+    void updateResult();
+    // "Re-Calculate": back to the optimiser's splits.
+    void on_btnReCalc();
+
+public slots:
+    void onSliderPensionChanged(int position);
+    void onSliderDonationChanged(int position);
+
+private slots:
+    void on_btnOptimize_clicked();
+    void on_btnClose_clicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildUi();
+    void prepare();
+
+    CFamilyTaxData* m_copy;
+    DataShareAmtDlg* m_record;
+    double m_maxPension = 0.0;
+    double m_totalDonations = 0.0;
+    double m_pension = 0.0;
+    double m_donation = 0.0;
+    double m_bestPension = 0.0;
+    double m_bestDonation = 0.0;
+    bool m_prepared = false;
+    CTaxData_Form* m_election[2] = {};
+    TaxData_Sch9* m_sch9[2] = {};
+
+    QSlider* sldPensionSplit = nullptr;
+    QSlider* sldDonation = nullptr;
+    QLineEdit* edtPension = nullptr;
+    QLineEdit* edtDonation1 = nullptr;
+    QLineEdit* edtDonation2 = nullptr;
+    QLabel* lblMaxPension = nullptr;
+    QLabel* lblMaxDonation = nullptr;
+    QLabel* lblName[2] = {};
+    QLabel* lblFullName[2] = {};
+    QLabel* lblBestFullName[2] = {};
+    QLabel* lblResult[2] = {};
+    QLabel* lblFamilyResult = nullptr;
+    QLabel* lblBestResult[2] = {};
+    QLabel* lblFamilyBest = nullptr;
+    QLabel* lblBestResultTitle = nullptr;
+};

@@ -1,0 +1,123 @@
+// The Planning/Optimize commands. The couple optimiser: the shareable amounts,
+// then the optimiser dialog over a working copy; only the pension split it
+// shows is written into the return. Tax planning: a what-if on a copy.
+#include "DataShareAmtDlg.h"
+#include "DialogRunner.h"
+#include "DlgOptimizeReturn.h"
+#include "DlgTaxPlanning.h"
+#include "FamilyTaxData.h"
+#include "FormFieldAccess.h"
+#include "Form_Return.h"
+#include "Prompt.h"
+#include "ShareAmtDlg_tab1.h"
+#include "Utilities.h"
+#include "WizardBase.h"
+#include "credits/TaxData_Sch9.h"
+
+using namespace FormFieldAccess;
+
+namespace {
+
+constexpr int kT1032 = 118;
+const QString kElected = QStringLiteral("fld_ElectedSplitAmt");
+
+// Line 1 of the person's Schedule 9; none is created for reading it.
+double claimedDonations(IndividualTaxData* person)
+{
+    auto* sch9 = dynamic_cast<TaxData_Sch9*>(person->GetFormData(FORM_SCH9, 0, false));
+    return sch9 ? sch9->fld_1.value() : 0.0;
+}
+
+} // namespace
+
+void Form_Return::optimizeReturn()
+{
+    if (!m_family)
+        return;
+    if (!m_family->IsCoupledReturn()) {
+        gMsgInformation(QStringLiteral("Right now, optimize function is only targeted coupled tax return for "
+                                       "married/common-law tax returns."),
+                        this);
+        return;
+    }
+    IndividualTaxData* me = m_family->primary();
+    IndividualTaxData* partner = m_family->spouse();
+    DataShareAmtDlg record;
+    record.fld_Donation_1_Claimed = claimedDonations(me);
+    record.fld_Donation_2_Claimed = claimedDonations(partner);
+    CTaxData_Form* own = me->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    CTaxData_Form* other = partner->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    auto pensioner = [](CTaxData_Form* f) { return f && number(f, QStringLiteral("fld_IsPensioner")) == 0; };
+    CTaxData_Form* pensionerForm = pensioner(own) ? own : pensioner(other) ? other : nullptr;
+    if (own && other && !pensionerForm) {
+        gMsgInformation(QStringLiteral("Please answer who is the pension transferer in form T1032 first."), this);
+        return;
+    }
+    if (pensionerForm) {
+        record.fld_Pension_1_Claimed = number(pensionerForm, kElected);
+        record.fld_Pension_2_Claimed = number(pensionerForm, kElected);
+        record.fld_Pension_1 = number(pensionerForm, QStringLiteral("fld_MaxSplitPension"));
+        record.fld_Pension_2 = record.fld_Pension_1.value();
+    }
+    {
+        WizardBase wizard(this, QStringLiteral("Identify Shareable Amounts"));
+        auto* page = new ShareAmtDlg_tab1(&record, m_family, &wizard);
+        wizard.addPage(page);
+        wizard.initUI(930, 540);
+        wizard.setButtonText(QWizard::FinishButton, tr("Optimize"));
+        page->syncData();
+        if (wizard.exec() != QDialog::Accepted)
+            return;
+    }
+    record.Calculate();
+    const bool elections = own && other;
+
+    // The split is searched on the return as it will be applied: nothing else
+    // of the working copy reaches the return.
+    CFamilyTaxData copy(m_family->mode);
+    copy = *m_family;
+    double best = elections ? number(own, kElected) : 0.0;
+    {
+        MyWaitCursor wait;
+        if (elections) {
+            for (IndividualTaxData* p : {copy.primary(), copy.spouse()})
+                setNumber(p->GetFormData(ENUMTYPE_FORM(kT1032), 0, false), QStringLiteral("fld_E_overwrite"), 1);
+            copy.Calculate(FROM_FORM, nullptr);
+            copy.DoPensionSplitOpt(record.fld_Pension_1.value(), best);
+            for (IndividualTaxData* p : {copy.primary(), copy.spouse()})
+                setNumber(p->GetFormData(ENUMTYPE_FORM(kT1032), 0, false), kElected, best);
+        }
+        copy.Calculate(FROM_FORM, nullptr);
+    }
+    DlgOptimizeReturn dlg(&copy, &record, this);
+    const bool accepted = DialogRunner::run(dlg) == QDialog::Accepted;
+    const double split = dlg.bestPensionSplit();
+    copy.FreeData();
+    if (!accepted)
+        return;
+    MyWaitCursor wait;
+    if (elections) {
+        for (CTaxData_Form* election : {own, other}) {
+            setNumber(election, QStringLiteral("fld_E_overwrite"), 1);
+            setNumber(election, kElected, split);
+        }
+    }
+    calculate(FROM_NONE, nullptr);
+    refreshCurTabDataFromDoc();
+    QString status;
+    refreshReturnStatus(status);
+}
+
+void Form_Return::taxPlanning()
+{
+    if (!m_family)
+        return;
+    // The what-if runs on a copy; nothing reaches the return.
+    CFamilyTaxData copy(m_family->mode);
+    copy = *m_family;
+    {
+        DlgTaxPlanning dlg(&copy, this);
+        DialogRunner::run(dlg);
+    }
+    copy.FreeData();
+}

@@ -1,0 +1,324 @@
+#include "AppTestSupport.h"
+#include "DataShareAmtDlg.h"
+#include "DialogRunner.h"
+#include "DlgOptimizeReturn.h"
+#include "DlgTaxPlanning.h"
+#include "DocTypes.h"
+#include "FormReturnView.h"
+#include "Form_Return.h"
+#include "MainWindow.h"
+#include "ShareAmtDlg_tab1.h"
+#include "WizardBase.h"
+#include "credits/TaxData_Sch9.h"
+#include "sch7/TaxData_Sch7.h"
+#include "t1032/TaxData_T1032_New.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+
+// The Planning/Optimize menu, with the real Ontario plug-in: tax planning on a
+// working copy, and the Optimize command of a couple's return (the shareable
+// amounts page, then the optimiser dialog over a working copy).
+class TestPlanningOptimize : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<MainWindow> m_window;
+
+    // An Ontario couple, both 66. The pensioner has 40,000 of other pension
+    // (line 11500, so 20,000 may be split) and 80,000 of other employment
+    // income; the spouse 30,000 of other employment income. Each has a T1032.
+    QString pensionCouple(const QString& name, bool withElections = true, int pensionerSide = 0)
+    {
+        CFamilyTaxData couple;
+        NewReturnAnswers a = AppTest::answersFor(QStringLiteral("Pat"), QStringLiteral("Penn"));
+        a.birthDate = QDate(1958, 3, 1);
+        a.maritalStatus = MARITAL_MARRIED;
+        a.coupleReturn = true;
+        a.spouseFirstName = CString(QStringLiteral("Sam"));
+        a.spouseLastName = CString(QStringLiteral("Penn"));
+        a.spouseBirthDate = QDate(1958, 5, 1);
+        a.spouseProvince = PROV_ON;
+        couple.NewData(a);
+        couple.primary()->t1()->m_ws11500.fld_ws_otherpension = 40000.0;
+        couple.primary()->t1()->m_ws10400.fld_ws_104_other = 80000.0;
+        couple.spouse()->t1()->m_ws10400.fld_ws_104_other = 30000.0;
+        if (withElections) {
+            IndividualTaxData* sides[] = {couple.primary(), couple.spouse()};
+            for (int i = 0; i < 2; ++i) {
+                auto* f = dynamic_cast<TaxData_T1032_New*>(sides[i]->GetFormData(FORM_T1032, 0, true));
+                // Side 2: neither has answered who transfers the pension.
+                f->fld_IsPensioner = pensionerSide > 1   ? TaxData_T1032_New::kNoSide
+                                     : i == pensionerSide ? TaxData_T1032_New::kPensioner
+                                                          : TaxData_T1032_New::kTransferee;
+                f->fld_E_overwrite = 1;
+                f->fld_ElectedSplitAmt = 0.0;
+            }
+        }
+        const QString path = m_dir.filePath(name);
+        const bool ok = couple.saveToFile(path);
+        couple.FreeData();
+        return ok ? path : QString();
+    }
+    Form_Return* front() const
+    {
+        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
+        return view ? view->form() : nullptr;
+    }
+    static TaxData_T1032_New* election(IndividualTaxData* p)
+    {
+        return dynamic_cast<TaxData_T1032_New*>(p->GetFormData(FORM_T1032, 0, false));
+    }
+    // The shareable amounts page accepted as the user leaves it.
+    void acceptShareablePage(DataShareAmtDlg** seen = nullptr)
+    {
+        WizardBase::setTestRunner([seen](WizardBase& wizard) {
+            auto* page = wizard.findChild<ShareAmtDlg_tab1*>();
+            if (seen)
+                *seen = page->recordAs<DataShareAmtDlg>();
+            return wizard.validateCurrentPage() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+    }
+    // A single Ontario filer with 50,000 of other employment income, an RRSP
+    // deduction limit of 5,000 and 2,000 already contributed; 500 of other income.
+    QString planner(const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        const bool ok = AppTest::writeReturn(path, QStringLiteral("Lou"), QStringLiteral("Plan"), [](CFamilyTaxData& f) {
+            TaxData_T1New* t1 = f.primary()->t1();
+            t1->m_ws10400.fld_ws_104_other = 50000.0;
+            t1->m_ws13000.fld_ws_other_130 = 500.0;
+            auto* sch7 = dynamic_cast<TaxData_Sch7*>(f.primary()->GetFormData(DocForm::Sch7, 0, true));
+            sch7->fld_10 = 5000.0;
+            sch7->fld_ws_2 = 2000.0;
+        });
+        return ok ? path : QString();
+    }
+
+    static QString text(QDialog& d, const char* name)
+    {
+        if (auto* l = d.findChild<QLabel*>(QLatin1String(name)))
+            return l->text();
+        return d.findChild<QLineEdit*>(QLatin1String(name))->text();
+    }
+
+private slots:
+    void init()
+    {
+        m_prompts = std::make_unique<ScriptedPrompts>();
+        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
+        m_window->show();
+    }
+    void cleanup()
+    {
+        WizardBase::setTestRunner({});
+        DialogRunner::install({});
+        m_window.reset();
+        m_prompts.reset();
+    }
+
+    // Every dollar split leaves the pensioner's 20.5% federal and 9.15% Ontario
+    // bands (taxable income 100,000 to 120,000) for the spouse's 15% and 5.05%
+    // ones (30,000 to 50,000); the spouse's age-amount reduction (15% of
+    // income above 44,325, 0.15 x 15% = 2.25%) and Ontario's do not close the
+    // gap, so the whole 20,000 that may be split is best, and that is what
+    // the dialog shows and what the return then holds.
+    void optimiserShowsAndAppliesTheSameSplit()
+    {
+        QVERIFY(m_window->openReturnFile(pensionCouple(QStringLiteral("penn.r24"))));
+        CFamilyTaxData* family = front()->family();
+        QCOMPARE(election(family->primary())->fld_MaxSplitPension.value(), 20000.0);
+        const int formsBefore = int(family->primary()->forms.size() + family->spouse()->forms.size());
+        acceptShareablePage();
+        QString title, edit, bestFamily;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgOptimizeReturn&>(d);
+            dlg.updateResult();
+            title = text(d, "lblBestResultTitle");
+            edit = text(d, "edtPension");
+            bestFamily = text(d, "lblFamilyBest");
+            // Trying another split does not change what is set.
+            d.findChild<QSlider*>(QStringLiteral("sldPensionSplit"))->setValue(5000);
+            d.findChild<QPushButton*>(QStringLiteral("btnOptimize"))->click();
+            return d.result();
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionOptimize"))->trigger();
+        QCOMPARE(title, QStringLiteral("Best Result: pension split = [20000.00]"));
+        QCOMPARE(edit, QStringLiteral("20000.00"));
+        QCOMPARE(election(family->primary())->fld_ElectedSplitAmt.value(), 20000.0);
+        QCOMPARE(election(family->spouse())->fld_ElectedSplitAmt.value(), 20000.0);
+        // The best result shown is the return as it now is.
+        QCOMPARE(bestFamily, QString(family->GetFamilyReturnStatusString()));
+        // Nothing was added to the return (no Schedule 9 for reading line 1).
+        QCOMPARE(int(family->primary()->forms.size() + family->spouse()->forms.size()), formsBefore);
+    }
+
+    // Moving the RRSP slider by 1,000 (2,000 to 3,000) lowers taxable income by
+    // exactly 1,000: 50,000 + 500 - 2,000 = 48,500 becomes 47,500. The other
+    // income entry is kept (income item 1,000: line 13000 = 1,500). The return
+    // itself does not change.
+    void planningMovesOnlyTheWorkingCopy()
+    {
+        QVERIFY(m_window->openReturnFile(planner(QStringLiteral("plan.r24"))));
+        CFamilyTaxData* family = front()->family();
+        const double before = family->primary()->t1()->fld_260.value();
+        QCOMPARE(before, 48500.0);
+        double opened = 0.0, moved = 0.0, line245 = 0.0, line130 = 0.0, lowered = 0.0;
+        QString beforeLine, afterLine;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgTaxPlanning&>(d);
+            TaxData_T1New* t1 = dlg.workingCopy()->primary()->t1();
+            opened = t1->fld_260.value();
+            auto* rrsp = d.findChild<QSlider*>(QStringLiteral("sldRRSP"));
+            rrsp->setValue(rrsp->value() + 1000);
+            moved = t1->fld_260.value();
+            line245 = dynamic_cast<TaxData_Sch7*>(dlg.workingCopy()->primary()->GetFormData(DocForm::Sch7, 0, false))
+                          ->fld_245.value();
+            auto* income = d.findChild<QLineEdit*>(QStringLiteral("edtIncomeMax"));
+            income->setText(QStringLiteral("1000"));
+            emit income->editingFinished();
+            d.findChild<QSlider*>(QStringLiteral("sldIncome"))->setValue(1000);
+            line130 = t1->fld_130.value();
+            // Lowering the limit below the amount brings the amount down with it.
+            income->setText(QStringLiteral("-5"));
+            emit income->editingFinished();
+            lowered = dlg.amount(DlgTaxPlanning::Income);
+            beforeLine = d.findChild<QLabel*>(QStringLiteral("lblResult1_2"))->text();
+            afterLine = d.findChild<QLabel*>(QStringLiteral("lblResult1_1"))->text();
+            return int(QDialog::Rejected);
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionTax_Planning"))->trigger();
+        QCOMPARE(opened, 48500.0);
+        QCOMPARE(moved, 47500.0);
+        QCOMPARE(line245, 3000.0);
+        QCOMPARE(line130, 1500.0);
+        QCOMPARE(lowered, 0.0);
+        QVERIFY(beforeLine.startsWith(QStringLiteral("Lou Plan - [Total Income]=50500.00")));
+        QVERIFY(afterLine != beforeLine);
+        QCOMPARE(family->primary()->t1()->fld_260.value(), before);
+        QVERIFY(!front()->isChanged());
+    }
+
+    // A donation moved up and back to 0 leaves the copy with no donation.
+    void donationBackToZeroIsWritten()
+    {
+        QVERIFY(m_window->openReturnFile(planner(QStringLiteral("gift.r24"))));
+        double line1 = -1.0;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgTaxPlanning&>(d);
+            auto* max = d.findChild<QLineEdit*>(QStringLiteral("edtDonationMax"));
+            max->setText(QStringLiteral("800"));
+            emit max->editingFinished();
+            auto* slider = d.findChild<QSlider*>(QStringLiteral("sldDonation"));
+            slider->setValue(800);
+            slider->setValue(0);
+            auto* sch9 = dynamic_cast<TaxData_Sch9*>(dlg.workingCopy()->primary()->GetFormData(FORM_SCH9, 0, false));
+            line1 = sch9 ? sch9->fld_1.value() : -1.0;
+            return int(QDialog::Rejected);
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionTax_Planning"))->trigger();
+        QCOMPARE(line1, 0.0);
+        QVERIFY(!front()->family()->primary()->GetFormData(FORM_SCH9, 0, false));
+    }
+
+    void noChangeLeavesTheReturnAlone()
+    {
+        QVERIFY(m_window->openReturnFile(pensionCouple(QStringLiteral("nochange.r24"))));
+        CFamilyTaxData* family = front()->family();
+        const int forms = int(family->primary()->forms.size() + family->spouse()->forms.size());
+        acceptShareablePage();
+        DialogRunner::install([](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+            return d.result();
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionOptimize"))->trigger();
+        QCOMPARE(election(family->primary())->fld_ElectedSplitAmt.value(), 0.0);
+        QCOMPARE(election(family->spouse())->fld_ElectedSplitAmt.value(), 0.0);
+        QCOMPARE(int(family->primary()->forms.size() + family->spouse()->forms.size()), forms);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("couple");
+        QTest::addColumn<int>("pensionerSide");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("single return")
+            << false << 0
+            << QStringLiteral("Right now, optimize function is only targeted coupled tax return for "
+                              "married/common-law tax returns.");
+        QTest::newRow("no pensioner") << true << 2
+                                      << QStringLiteral("Please answer who is the pension transferer in form T1032 first.");
+    }
+    void refusals()
+    {
+        QFETCH(bool, couple);
+        QFETCH(int, pensionerSide);
+        QFETCH(QString, message);
+        const QString path = couple ? pensionCouple(QStringLiteral("r.r24"), true, pensionerSide)
+                                    : m_dir.filePath(QStringLiteral("single.r24"));
+        if (!couple)
+            QVERIFY(AppTest::writeReturn(path, QStringLiteral("Al"), QStringLiteral("One")));
+        QVERIFY(m_window->openReturnFile(path));
+        bool asked = false;
+        WizardBase::setTestRunner([&](WizardBase&) {
+            asked = true;
+            return int(QDialog::Rejected);
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionOptimize"))->trigger();
+        QVERIFY(!asked);
+        QCOMPARE(m_prompts->shown, QStringList{message});
+    }
+
+    // Donation shares are capped at what each spouse claims; no entered amount is negative.
+    void shareableAmountsAreLimited_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("kept");
+        QTest::newRow("donation above its claim") << "fld_Donation_1" << 500.0 << 300.0;
+        QTest::newRow("bank interest as typed") << "fld_BankInterest_1" << 500.0 << 500.0;
+        QTest::newRow("negative interest") << "fld_BankInterest_3" << -250.0 << 0.0;
+        QTest::newRow("negative capital gain") << "fld_CapGain_2" << -1.0 << 0.0;
+    }
+    void shareableAmountsAreLimited()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, typed);
+        QFETCH(double, kept);
+        DataShareAmtDlg record;
+        record.fld_Donation_1_Claimed = 300.0;
+        static_cast<CFloatField*>(record.findField(field))->operator=(typed);
+        record.Calculate();
+        QCOMPARE(static_cast<CFloatField*>(record.findField(field))->value(), kept);
+    }
+
+    // 668.75 of donations: the slider reaches whole dollars, the spouse's box the cents.
+    void donationSliderStopsAtWholeDollars()
+    {
+        QVERIFY(m_window->openReturnFile(pensionCouple(QStringLiteral("don.r24"))));
+        CFamilyTaxData copy(front()->family()->mode);
+        copy = *front()->family();
+        DataShareAmtDlg record;
+        record.fld_Donation_3 = 668.75;
+        DlgOptimizeReturn dlg(&copy, &record, nullptr);
+        dlg.updateResult();
+        auto* slider = dlg.findChild<QSlider*>(QStringLiteral("sldDonation"));
+        QCOMPARE(slider->maximum(), 668);
+        // Half of the unclaimed donations start with the taxpayer: 334.375, held 334.38.
+        QCOMPARE(text(dlg, "edtDonation1"), QStringLiteral("334.38"));
+        slider->setValue(668);
+        QCOMPARE(text(dlg, "edtDonation1"), QStringLiteral("668.00"));
+        QCOMPARE(text(dlg, "edtDonation2"), QStringLiteral("0.75"));
+        dlg.on_btnReCalc();
+        QCOMPARE(text(dlg, "edtDonation1"), QStringLiteral("334.38"));
+        copy.FreeData();
+    }
+};
+
+APP_TEST_MAIN(TestPlanningOptimize)
+#include "tst_planning_optimize.moc"
