@@ -24,6 +24,7 @@ struct SoapFilingResult
 namespace FilingCode {
 constexpr int kReplyRead = 0;          // accepted tells accepted or rejected
 constexpr int kRequestNotComposed = 104;
+constexpr int kNoPassword = 105;         // no EFILE password in the secret store: nothing sent
 constexpr int kPostFailed = 106;       // nothing reached the agency: safe to send again
 constexpr int kNoAnswer = 107;         // sent, but no answer came back
 constexpr int kNoKnownElement = 111;   // an answer that holds none of the known elements

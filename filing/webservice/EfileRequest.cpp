@@ -1,0 +1,109 @@
+#include "EfileRequest.h"
+#include "AppServices.h"
+#include "EfileService.h"
+#include "UserOnlyFile.h"
+
+static void initRequestTemplates()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(efilerequest);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+namespace {
+const char* const kOpeningTemplate = ":/net/net/ewspart1.xmt";
+const char* const kClosingTemplate = ":/net/net/ewspartend.xmt";
+
+const char* passwordSecretName(bool modeDebug)
+{
+    return modeDebug ? "BusinessEFilePasswordDbg" : "BusinessEFilePassword";
+}
+
+// A result file holding one line, written whole and user-only.
+void writeResultLine(const QString& path, const QByteArray& line)
+{
+    if (path.isEmpty())
+        return;
+    UserOnlyFile::save(
+        path,
+        [&line](QByteArray& out) {
+            out = line + '\n';
+            return QString();
+        },
+        nullptr);
+}
+}
+
+int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form)
+{
+    initRequestTemplates();
+    CString opening;
+    if (!fillXmlTemplateResource(QLatin1String(kOpeningTemplate), values, opening))
+        return -1;
+    CString closing;
+    if (!fillXmlTemplateResource(QLatin1String(kClosingTemplate), values, closing))
+        return -10;
+    out += QString(opening).toUtf8();
+    out += form;
+    if (!out.endsWith('\n'))
+        out += '\n';
+    out += QString(closing).toUtf8();
+    return 0;
+}
+
+int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+{
+    const QByteArray open = t1Return ? QByteArray("<t1:T1Return") : QByteArray("<t1135:ForeignIncomeVerificationStatement");
+    const QByteArray close =
+        t1Return ? QByteArray("</t1:T1Return>") : QByteArray("</t1135:ForeignIncomeVerificationStatement>");
+    const int start = returnXml.indexOf(open);
+    const int end = returnXml.indexOf(close);
+    if (start < 0 || end < 0 || start >= end)
+        return -1;
+    QByteArray request;
+    const int code = ComposeEfileRequest(request, values, returnXml.mid(start, end + close.size() - start));
+    if (code == 0)
+        out += request;
+    return code;
+}
+
+int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFilingResult* result,
+                    const std::function<void(EfileService&)>& started)
+{
+    AppServices* app = AppServices::instance();
+    if (!app)
+        return FilingCode::kRequestNotComposed;
+    const CT1AppConfig& config = app->config();
+    CString resultPath;
+    app->getFilingLogFilePath(resultPath, 1);
+
+    values[QStringLiteral("origip")] = QStringLiteral("0.0.0.0");
+    QString password;
+    if (app->secretStore().read(QLatin1String(passwordSecretName(config.MODEDEBUG)), &password) !=
+            SecretStore::Result::Found ||
+        password.isEmpty()) {
+        writeResultLine(resultPath, "The EFILE password is not set: enter it in the preferences before filing.");
+        return FilingCode::kNoPassword;
+    }
+    AppServices::addLogSecret(password);
+    // The password goes into a copy of the values only, so the caller's map never holds it.
+    TemplateValues sent = values;
+    sent[QStringLiteral("efpasd")] = password;
+    QByteArray request;
+    if (GetEfileRequest(true, sent, returnXml, request) != 0) {
+        writeResultLine(resultPath, "Efile request creation failed.");
+        return FilingCode::kRequestNotComposed;
+    }
+
+    EfileService::Options options;
+    options.address = EfileService::addressForHost(config.EOLSERVER);
+    options.resultFilePath = resultPath;
+    options.modeDebug = config.MODEDEBUG;
+    options.fullLog = config.FullLog;
+    EfileService service(options);
+    if (started)
+        started(service);
+    return service.post(request, result);
+}

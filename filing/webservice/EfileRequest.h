@@ -1,0 +1,30 @@
+#pragma once
+#include "SoapFilingResult.h"
+#include "XmlText.h"
+#include <QByteArray>
+#include <functional>
+
+class EfileService;
+
+// The EFILE request around a return document: the templates
+// ":/net/net/ewspart1.xmt" and ":/net/net/ewspartend.xmt" filled with the
+// filing values (escaped as XML text) around the form element, byte for byte.
+
+// Appends the whole request around the form element to out: 0, -1 when the
+// opening template cannot be filled, -10 when the closing one cannot.
+int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form);
+
+// Cuts the form element (the T1 return when t1Return, else the T1135
+// statement) out of the return document and composes the request: 0, -1
+// (no form element, or the opening template failed; out unchanged) or -10.
+int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out);
+
+// Files one T1 return with the live settings: the EFILE host (EOLSERVER),
+// debug mode and the full log; the result file is the run folder's
+// "efileresult.txt". The EFILE password is read from the secret store here
+// and only placed in the request that is posted: never in values, a file or
+// a log. Adds "origip" to values. Returns a FilingCode; with kReplyRead the
+// record tells accepted or rejected. started, when given, receives the
+// service before it posts (a progress dialog's Cancel calls its cancel()).
+int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFilingResult* result,
+                    const std::function<void(EfileService&)>& started = {});
