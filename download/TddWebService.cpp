@@ -5,6 +5,8 @@
 #include "XmlText.h"
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QMessageAuthenticationCode>
 #include <QFile>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -153,6 +155,8 @@ TddWebService::Settings TddWebService::settingsOfApp()
     s.deliveryPath = cfg.tdd.deliveryPathPrefix;
     s.autoFillPath = cfg.tdd.taxDataPath;
     s.noticePath = cfg.tdd.noaPath;
+    s.signInHost = cfg.tdd.authHost;
+    s.signInPath = cfg.tdd.authStartPath;
     CString log;
     app->getTDDLogFilePath(log, 0);
     s.logPath = log;
@@ -408,4 +412,74 @@ int TddWebService::wsGetTaxData(const QStringList& sins, TddReply* out)
         return kRefused;
     }
     return kOk;
+}
+
+QString TddWebService::authPath(short service)
+{
+    return service == kAutoFill ? QStringLiteral("/gol-ged/awsc/tdd/ws") : QStringLiteral("/gol-ged/awsc/tdd/ws/noa");
+}
+
+QByteArray TddWebService::urlEncode(const QString& text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+QByteArray TddWebService::constructTDDWebAuthSignedkey(const Settings& settings, short service,
+                                                       const QByteArray& timestamp, const QByteArray& encodedAuthPath,
+                                                       const QByteArray& language,
+                                                       const QByteArray& encodedTokenAndYear)
+{
+    QString username;
+    QString key;
+    getSoftwareCode(settings, service, username, key);
+    if (!key.isEmpty())
+        AppServices::addLogSecret(key);
+    const QByteArray message = username.toUtf8() + urlEncode(settings.signInHost.trimmed() + settings.signInPath)
+                               + timestamp + encodedAuthPath + language + encodedTokenAndYear;
+    const QByteArray mac = QMessageAuthenticationCode::hash(message, key.toUtf8(), QCryptographicHash::Sha256);
+    return urlEncode(QString::fromLatin1(mac.toBase64()));
+}
+
+QString TddWebService::authUrl(qint64 seconds, const QString& state, const QString& callbackUrl) const
+{
+    QString username;
+    QString key;
+    getSoftwareCode(m_settings, m_service, username, key);
+    const QByteArray timestamp = QByteArray::number(seconds);
+    const QByteArray auth = urlEncode(authPath(m_service));
+    const QByteArray language = "en";
+    const QByteArray tokenC = urlEncode(QString::fromUtf8(m_tokenC));
+    const QByteArray signedKey = constructTDDWebAuthSignedkey(m_settings, m_service, timestamp, auth, language,
+                                                              tokenC + m_taxYearText.toUtf8());
+    QByteArray url = "https://" + m_settings.signInHost.trimmed().toUtf8() + m_settings.signInPath.toUtf8() + '?';
+    url += "spID=" + urlEncode(username) + '&';
+    url += "timestamp=" + timestamp + '&';
+    url += "auth=" + auth + '&';
+    url += "key=" + signedKey + '&';
+    url += "t=" + tokenC + '&';
+    url += "lang=" + language + '&';
+    url += "swtaxyear=" + urlEncode(m_taxYearText);
+    // Where the browser comes back to, and the value it must bring back.
+    url += "&state=" + urlEncode(state);
+    url += "&callback=" + urlEncode(callbackUrl);
+    return QString::fromLatin1(url);
+}
+
+int TddWebService::visitTDDWebAuthUrl(const QString& state, const QString& callbackUrl)
+{
+    m_authUrl = authUrl(QDateTime::currentSecsSinceEpoch(), state, callbackUrl);
+    postProgressMessage(20, 0);
+    const QUrl url(m_authUrl, QUrl::TolerantMode);
+    const bool opened = m_settings.openUrl ? m_settings.openUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        m_message = QObject::tr("The web browser could not be opened at the agency's sign-in page.");
+        return 99;
+    }
+    return 0;
+}
+
+int TddWebService::webReturnSetTokenA(const QString& token)
+{
+    m_tokenA = token.toUtf8(); // the callback server hands it over decoded
+    return m_tokenA.size() < 6 ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <atomic>
 #include <functional>
 
@@ -47,6 +48,10 @@ public:
         QString noticePath = QStringLiteral("/NoticeOfAssessmentService");
         QString logPath; // the download log; empty for none
         int timeoutMs = WebClient::kDefaultTimeoutMs;
+        QString signInHost; // the agency's sign-in page
+        QString signInPath = QStringLiteral("/gol-ged/awsc/tdd/auth/start");
+        // Opens the sign-in address; null: the desktop's browser.
+        std::function<bool(const QUrl& url)> openUrl;
         // A service key by its secret-store name; empty when unknown.
         std::function<QString(const QString& name)> keySource;
     };
@@ -84,6 +89,26 @@ public:
     // Aborts a running post.
     void cancel();
 
+    // Browser sign-in: builds the signed sign-in address carrying token C,
+    // this sign-in's state and the local callback address, keeps it, posts 20
+    // and opens it. 0 when opened, 99 when the desktop refused it.
+    int visitTDDWebAuthUrl(const QString& state, const QString& callbackUrl);
+    // The address for a given time (seconds since 1970, UTC).
+    QString authUrl(qint64 seconds, const QString& state, const QString& callbackUrl) const;
+    QString lastAuthUrl() const { return m_authUrl; }
+    // Token A from the callback, decoded; 1 when shorter than 6 characters, else 0.
+    int webReturnSetTokenA(const QString& token);
+    // The sign-in's authorization path of a service, before encoding.
+    static QString authPath(short service);
+    // Percent-encoding of RFC 3986 (unreserved characters kept).
+    static QByteArray urlEncode(const QString& text);
+    // The URL-encoded Base64 HMAC-SHA256, keyed with the service key, over
+    // username, encoded sign-in host and path, timestamp, encoded
+    // authorization path, language and encoded token C with the year.
+    static QByteArray constructTDDWebAuthSignedkey(const Settings& settings, short service, const QByteArray& timestamp,
+                                                   const QByteArray& encodedAuthPath, const QByteArray& language,
+                                                   const QByteArray& encodedTokenAndYear);
+
     QByteArray tokenC() const { return m_tokenC; }
     QByteArray tokenA() const { return m_tokenA; }
     void setTokenA(const QByteArray& token) { m_tokenA = token; }
@@ -118,6 +143,7 @@ private:
     int m_taxYear = 0;
     short m_service = kAutoFill;
     QString m_message;
+    QString m_authUrl;
     QMutex m_progressLock;
     Progress m_progress;
 };
