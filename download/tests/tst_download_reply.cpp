@@ -1,3 +1,4 @@
+#include "DownloadFixtures.h"
 #include "ReplyXml.h"
 #include "SinText.h"
 #include "SqliteDBManager.h"
@@ -13,17 +14,6 @@ namespace {
 const QString kSinA = QStringLiteral("123456789");
 const QString kSinB = QStringLiteral("046454286");
 
-QByteArray fixture(const char* name)
-{
-    QFile f(qEnvironmentVariable("QL_TEST_DATA") + QLatin1Char('/') + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray envelope(const QByteArray& body)
-{
-    return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + body
-           + "</s:Body></s:Envelope>";
-}
 
 // One slip element read on its own.
 std::unique_ptr<TaxSlip> slipOf(const QByteArray& xml)

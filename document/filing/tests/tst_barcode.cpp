@@ -6,6 +6,7 @@
 #include "BarcodeSection.h"
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
+#include "t2125/TaxData_T2125_New.h"
 
 using FreeDataEntries = std::vector<NetfileGenObjParamStru::Entry>;
 Q_DECLARE_METATYPE(FreeDataEntries)
@@ -185,6 +186,78 @@ private slots:
         QTEST(int(storedCount(section)), "count");
         if (!golden.isEmpty())
             QVERIFY(FilingTest::matchesGolden(section, golden));
+    }
+
+    // A business statement's text as the section stores it: the fixed record
+    // item by item, its free data and the end mark.
+    void t2125StatementText()
+    {
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* f = static_cast<TaxData_T2125_New*>(
+            FilingTest::addForm(me, new TaxData_T2125_New(ENUMTYPE_FORM(FORM_T2125))));
+        f->fld_IsBusiOrProf = 0;
+        f->fld_SIN = "130692544";
+        f->fld_industrycode = "5415";
+        f->fld_businessname = "Pine & Oak";
+        f->fld_businessaddr = "12 Main St";
+        f->fld_postcode = "k1a 0b1";
+        f->fld_percentowner = 50.0;
+        f->fld_GSTNumber = "123456789RT0001";
+        f->fld_websites = 2.0;
+        f->fld_http_1 = "https://a.test";
+        f->fld_webincome_percent = 45.0;
+        f->m_coOwners[0].firstName = "Ann";
+        f->m_coOwners[0].lastName = "Lee";
+        f->m_coOwners[0].percent = 50.0;
+        f->fld_8000 = 50000.0;
+        f->fld_8299 = 48000.0;
+        f->fld_9369 = -1200.0;
+        const QByteArray blanks30(30, ' ');
+        const QByteArray expected = QByteArray("03" "01" "02" "  " "1" "541500" "130692544")
+                                    + "Pine & Oak" + QByteArray(20, ' ') + "12 Main St" + QByteArray(20, ' ')
+                                    + "K1A0B1" "20240101" "20241231" "000000000" "5000" + QByteArray(8, ' ')
+                                    + "2" "123456789RT0001" "2   " + "https://a.test" + QByteArray(82, ' ')
+                                    + QByteArray(96, ' ') + " 45"
+                                    + "Ann" + QByteArray(27, ' ') + "Lee" + QByteArray(27, ' ') + "00000000" "500000"
+                                    + blanks30 + blanks30 + "00000000" "000000"
+                                    + blanks30 + blanks30 + "00000000" "000000"
+                                    + "800050000-829948000-9369&1200-EOD";
+        QCOMPARE(expected.size(), 564 + 33);
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        QCOMPARE(int(texts.size()), 1);
+        QCOMPARE(texts[0], expected);
+        const QByteArray section = sectionOf(me);
+        QCOMPARE(int(storedCount(section)), 1);
+        QVERIFY(section.endsWith(expected));
+        QVERIFY(section == sectionOf(me));
+    }
+
+    // The statement code: a business "02", a profession "03", a commission
+    // statement "02" whatever it holds.
+    void t2125StatementCode_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("profession");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("business") << int(FORM_T2125) << 0 << QByteArray("02");
+        QTest::newRow("profession") << int(FORM_T2125) << 1 << QByteArray("03");
+        QTest::newRow("commission") << int(FORM_T2125_COMMISSION) << 1 << QByteArray("02");
+    }
+    void t2125StatementCode()
+    {
+        QFETCH(int, type);
+        QFETCH(int, profession);
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* f = static_cast<TaxData_T2125_New*>(FilingTest::addForm(me, new TaxData_T2125_New(ENUMTYPE_FORM(type))));
+        f->fld_IsBusiOrProf = profession;
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        QCOMPARE(int(texts.size()), 1);
+        QTEST(texts[0].mid(4, 2), "code");
+        QVERIFY(texts[0].endsWith("-EOD"));
     }
 
     void t1RecordItems()

@@ -1,6 +1,7 @@
 #pragma once
 #include "CcaSchedule.h"
 #include "DataWST2125Busi.h"
+#include "FilingStatement.h"
 #include "MotorVehicleCharts.h"
 #include "Nationforms.h"
 #include "TaxDataForm.h"
@@ -75,7 +76,7 @@
 // expenses, net income and your share, business use of home, partners, equity,
 // the capital cost allowance schedule, three motor vehicles and the T1139
 // reconciliation. A couple may share one statement.
-class NATIONFORMS_EXPORT TaxData_T2125_New : public CSharableTaxData_Form
+class NATIONFORMS_EXPORT TaxData_T2125_New : public CSharableTaxData_Form, public FilingStatement
 {
     Q_OBJECT
 public:
@@ -97,6 +98,10 @@ public:
     void GetDisplayName(CString& name) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    // The statement in the filing pass: the whole record, or in barcode mode
+    // only its free data; and its fixed barcode record.
+    void writeStatement(int k, unsigned char flags, NetfileGenObjParamStru& block) override;
+    void fillBarcodeRecord(int k, SFDBarcodeFixedData& record, const CString& taxpayerSin) const override;
 
     long Calculate01();
     long CalculateBusinessFee();

@@ -2,6 +2,7 @@
 // and the line amounts the 2D barcode takes.
 #include "Checks.h"
 #include "DateUtil.h"
+#include "FixedBarcode.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxData_T2125_New.h"
@@ -23,6 +24,47 @@ void TaxData_T2125_New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru
     WriteXmlFileHeader(flags, block);
     WriteFreeData(flags, block);
     WriteXmlFileTrailer(flags, block);
+}
+
+void TaxData_T2125_New::writeStatement(int, unsigned char flags, NetfileGenObjParamStru& block)
+{
+    if (block.barcodeData)
+        WriteFreeData(1, block);
+    else
+        WriteNetfile(flags, block);
+}
+
+void TaxData_T2125_New::fillBarcodeRecord(int, SFDBarcodeFixedData& record, const CString&) const
+{
+    // A commission statement is filed as a business one.
+    record.item(3).SetValue(isCommission() || fld_IsBusiOrProf == 0 ? QStringLiteral("02") : QStringLiteral("03"));
+    record.item(4).SetAllCharsTo(' ');
+    record.item(5).SetValue(QStringLiteral("1"));
+    record.item(6).SetValueRightPadding(fld_industrycode.str(), '0');
+    zeroFilled(record.item(7), fld_SIN.str());
+    blankFilled(record.item(8), fld_businessname.str());
+    blankFilled(record.item(9), fld_businessaddr.str());
+    blankFilled(record.item(10), GetRawPostcode(fld_postcode.str()));
+    record.setDate(11, fld_beginperiod.date());
+    record.setDate(12, fld_endperiod.date());
+    record.item(13).SetValueRightPadding(fld_partnerID.str(), '0');
+    record.setOwnership(fld_percentowner.value());
+    blankFilled(record.item(15), fld_taxshelter_num.str());
+    record.setOneTwo(16, fld_bLastYear.isChecked() ? 1 : 0);
+    blankFilled(record.item(17), fld_GSTNumber.str());
+    if (fld_websites.value() > 0.5)
+        blankFilled(record.item(18), QString::number(int(fld_websites.value())));
+    blankFilled(record.item(19), fld_http_1.str());
+    blankFilled(record.item(20), fld_http_2.str());
+    if (fld_webincome_percent.value() > 0.5)
+        record.item(21).SetValueLeftPadding(QString::number(int(fld_webincome_percent.value())), ' ');
+    for (int c = 0; c < 3; ++c) {
+        const int first = 22 + 4 * c;
+        blankFilled(record.item(first), m_coOwners[c].firstName.str());
+        blankFilled(record.item(first + 1), m_coOwners[c].lastName.str());
+        record.item(first + 2).SetAllCharsTo('0');
+        record.setCoOwnerPercent(c + 1, m_coOwners[c].percent.value());
+    }
 }
 
 void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru& block)
