@@ -163,6 +163,8 @@ public:
     int getT1135XMLContent(CString& xml);
     int ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     int ValidateT1135(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
+    int getT185PADXMLContent(CString& xml, CString& text);
+    int ValidateT185PAD(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     // Whether the family may qualify for the Canada workers benefit without Schedule 6.
     bool MaySchedule6Needed() const;
 

@@ -146,7 +146,7 @@ public:
     // The filing request's values for the document filed (form 1, the T1
     // return; 101, the T1135). The EFILE password is not among them.
     void getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM form);
-    // The T1013 and T1135 filed on their own: their XML (-100 without the
+    // The T1013, T185 and T1135 filed on their own: their XML (-100 without the
     // form, else the form's or the template's result) and their checks (the
     // number of messages; a record is added only when there are some).
     int getT1013XMLContent(CString& xml);
@@ -155,6 +155,10 @@ public:
     int getT1135XMLPartEnd(CString& xml, TemplateValues& values);
     int ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     int ValidateT1135(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
+    // The T185 pre-authorized debit agreement: its XML and the text the filing
+    // dialog shows (-100 without the form, else the form's result), its checks.
+    int getT185PADXMLContent(CString& xml, CString& text);
+    int ValidateT185PAD(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     // The selected financial data records of the T2125 statements.
     void writeSelectedFinancialData(unsigned char flags, NetfileGenObjParamStru& block);
     // A statement's line amounts for the 2D barcode, by ascending line code.

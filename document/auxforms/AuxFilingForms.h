@@ -82,6 +82,12 @@ class TaxData_T185 : public CAuxIdentityForm
 public:
     TaxData_T185();
     long Calculate01();
+    // The agreement's XML from the template ":/net/net/t183padpart1.xmt",
+    // appended to xml, and in text the debit in words for the filing dialog;
+    // 0 when done, -1 when the template cannot be read.
+    int getT185PadXMLContent(CString& xml, CString& text);
+    // The checks before the agreement is filed; the number of messages added.
+    int ValidatePAD(unsigned char flags, std::list<CString>& messages);
 
     CStringField fld_confirmation{0, "", 80, 65536};
     CDateField fld_date{0, 0};

@@ -1,6 +1,7 @@
-// The T1013's and T1135's own part of their filing XML, and their checks.
+// The T1013's, T185's and T1135's own part of their filing XML, and their checks.
 #include "AuxFilingForms.h"
 #include "Checks.h"
+#include "Money.h"
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
 
@@ -38,6 +39,34 @@ int TaxData_T1013New::Validate(unsigned char, std::list<CString>& messages)
     addIf(messages, fld_efilenum.IsEmptyIfRemoveBlank(),
           "T1013: the preparer's EFILE number is missing; enter it in the preferences.");
     addIf(messages, !hasSignDate(), "T1013: the date the taxpayer signed the form is missing.");
+    return int(messages.size() - before);
+}
+
+int TaxData_T185::getT185PadXMLContent(CString& xml, CString& text)
+{
+    const QString amount = QString::number(fld_debit_amount.value(), 'f', 2);
+    const QString date = fld_debit_date.IsValid() ? fld_debit_date.date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    const TemplateValues values{{"sin", QString(fld_sin.str()).remove(QLatin1Char(' '))},
+                                {"firstname", fld_first_name.str()},
+                                {"lastname", fld_last_name.str()},
+                                {"amount", amount},
+                                {"debitdate", date}};
+    CString filled;
+    if (!fillXmlTemplateResource(QStringLiteral(":/net/net/t183padpart1.xmt"), values, filled))
+        return -1;
+    xml += filled;
+    text = QStringLiteral("A debit of $%1 on %2.").arg(amount, date);
+    return 0;
+}
+
+int TaxData_T185::ValidatePAD(unsigned char, std::list<CString>& messages)
+{
+    const size_t before = messages.size();
+    addIf(messages, fld_sin.IsEmptyIfRemoveBlank(), "T185: the taxpayer's social insurance number is missing.");
+    addIf(messages, fld_first_name.IsEmptyIfRemoveBlank() || fld_last_name.IsEmptyIfRemoveBlank(),
+          "T185: the taxpayer's name is missing.");
+    addIf(messages, !IsPositiveAmount(fld_debit_amount.value()), "T185: the amount to debit must be more than zero.");
+    addIf(messages, !fld_debit_date.IsValid(), "T185: the date of the debit is missing.");
     return int(messages.size() - before);
 }
 

@@ -1,5 +1,5 @@
-// The XML of the forms filed on their own, outside the return: T1013 and
-// T1135, built from the templates under ":/net/net/" and the form's values,
+// The XML of the forms filed on their own, outside the return: T1013, T185
+// and T1135, built from the templates under ":/net/net/" and the form's values,
 // and the checks run before each is filed.
 #include "DocTypes.h"
 #include "FamilyTaxData.h"
@@ -82,6 +82,12 @@ int IndividualTaxData::getT1135XMLContent(CString& xml)
     return getT1135XMLPartEnd(xml, values);
 }
 
+int IndividualTaxData::getT185PADXMLContent(CString& xml, CString& text)
+{
+    auto* form = dynamic_cast<TaxData_T185*>(GetFormData(DocForm::T185, 0, false));
+    return form ? form->getT185PadXMLContent(xml, text) : kMissingForm;
+}
+
 int IndividualTaxData::getT1135XMLPart1(CString& xml, TemplateValues& values)
 {
     values[QStringLiteral("swcode")] = FilingSettings::current().softwareCode + QStringLiteral("K");
@@ -110,6 +116,13 @@ int IndividualTaxData::ValidateT1135(unsigned char flags, std::list<_STRUCT_FORM
                         [&](std::list<CString>& m) { return form->Validate(flags, m); });
 }
 
+int IndividualTaxData::ValidateT185PAD(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records)
+{
+    auto* form = dynamic_cast<TaxData_T185*>(GetFormData(DocForm::T185, 0, false));
+    return validateForm(form, DocForm::T185, flags, records,
+                        [&](std::list<CString>& m) { return form->ValidatePAD(flags, m); });
+}
+
 int CFamilyTaxData::getT1013XMLContent(CString& xml)
 {
     IndividualTaxData* p = getCurIndvTaxData();
@@ -120,6 +133,18 @@ int CFamilyTaxData::getT1135XMLContent(CString& xml)
 {
     IndividualTaxData* p = getCurIndvTaxData();
     return p ? p->getT1135XMLContent(xml) : kMissingForm;
+}
+
+int CFamilyTaxData::getT185PADXMLContent(CString& xml, CString& text)
+{
+    IndividualTaxData* p = getCurIndvTaxData();
+    return p ? p->getT185PADXMLContent(xml, text) : kMissingForm;
+}
+
+int CFamilyTaxData::ValidateT185PAD(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records)
+{
+    IndividualTaxData* p = getCurIndvTaxData();
+    return p ? p->ValidateT185PAD(flags, records) : 0;
 }
 
 int CFamilyTaxData::ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records)

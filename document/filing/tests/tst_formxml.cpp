@@ -1,4 +1,4 @@
-// The XML of the T1013 and T1135 filed on their own, and their checks.
+// The XML of the T1013, T185 and T1135 filed on their own, and their checks.
 #include "FilingFixture.h"
 #include "DocTypes.h"
 #include "auxforms/AuxFilingForms.h"
@@ -28,7 +28,69 @@ private slots:
         QCOMPARE(QString(xml), QString("kept"));
         std::list<_STRUCT_FORM_VALIDATE_INFO*> records;
         QCOMPARE(family->ValidateT1013(1, records), 0);
+        CString text;
+        QCOMPARE(family->getT185PADXMLContent(xml, text), -100);
+        QCOMPARE(QString(xml), QString("kept"));
+        QCOMPARE(family->ValidateT185PAD(1, records), 0);
         QVERIFY(records.empty());
+    }
+
+    // The agreement byte for byte against its golden file, with a name that
+    // must be escaped; the dialog's text beside it.
+    void t185PadAgreement()
+    {
+        auto family = newFamily(false);
+        auto* form = dynamic_cast<TaxData_T185*>(family->getCurIndvTaxData()->GetFormData(DocForm::T185, 0, true));
+        QVERIFY(form);
+        form->fld_sin = "130 692 544";
+        form->fld_first_name = "A<&>\"";
+        form->fld_last_name = "Quill";
+        form->fld_debit_amount = 1234.5;
+        form->fld_debit_date = QDate(2025, 5, 1);
+        CString xml;
+        CString text;
+        QCOMPARE(family->getT185PADXMLContent(xml, text), 0);
+        QVERIFY(FilingTest::matchesGolden(QString(xml).toUtf8(), QStringLiteral("t185pad.xml")));
+        bool ok = false;
+        QCOMPARE(textOf(xml, "GivenName", &ok), QString("A<&>\""));
+        QVERIFY(ok);
+        QCOMPARE(QString(text), QString("A debit of $1234.50 on 2025-05-01."));
+    }
+
+    void t185PadChecks_data()
+    {
+        QTest::addColumn<QString>("sin");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("complete") << "130692544" << 10.0 << QDate(2025, 5, 1) << 0;
+        QTest::newRow("no amount") << "130692544" << 0.0 << QDate(2025, 5, 1) << 1;
+        QTest::newRow("nothing") << "" << -5.0 << QDate() << 3;
+    }
+    void t185PadChecks()
+    {
+        QFETCH(QString, sin);
+        QFETCH(double, amount);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        auto family = newFamily(false);
+        auto* form = dynamic_cast<TaxData_T185*>(family->getCurIndvTaxData()->GetFormData(DocForm::T185, 0, true));
+        QVERIFY(form);
+        form->fld_sin = sin;
+        form->fld_first_name = "Mira";
+        form->fld_last_name = "Quill";
+        form->fld_debit_amount = amount;
+        if (date.isValid())
+            form->fld_debit_date = date;
+        std::list<_STRUCT_FORM_VALIDATE_INFO*> records;
+        QCOMPARE(family->ValidateT185PAD(1, records), messages);
+        QCOMPARE(int(records.size()), messages ? 1 : 0);
+        if (messages) {
+            QCOMPARE(records.front()->type, 181);
+            QCOMPARE(int(records.front()->messages.size()), messages);
+        }
+        for (auto* r : records)
+            delete r;
     }
 
     void t1013Batch()
