@@ -120,6 +120,10 @@ public:
     // After the transmission: records the outcome and saves an accepted
     // return; false (after telling the user) when that save failed.
     bool recordFilingOutcome(bool accepted, const CString& resultText);
+    // Sends the filing document once, with a cancellable progress, and shows
+    // the outcome: accepted (confirmation stored, return filed), rejected
+    // (the agency's codes and texts) or unknown (nothing changed).
+    void sendElectronicFile(const QByteArray& returnXml);
     // Where a debug installation keeps a copy of the filing document while the
     // view is open (empty: no copy); tests replace it.
     static std::function<QString()>& filingCopyFolder();
@@ -169,6 +173,7 @@ protected:
 
 private:
     DebugFilingCopy m_filingCopy;
+    bool m_sending = false;  // a filing is on its way: EFile does nothing until it ends
     void buildUi();
     void enableSharing(const QList<QAction*>& actions, int kind);
     void updateActionText();

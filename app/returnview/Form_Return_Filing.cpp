@@ -1,4 +1,6 @@
 #include "DialogRunner.h"
+#include "EfileRequest.h"
+#include "EfileService.h"
 #include "DlgPrintOption_Info.h"
 #include "DlgValidationMsgs.h"
 #include "FamilyTaxData.h"
@@ -16,6 +18,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QProgressDialog>
+#include <QScopedValueRollback>
+#include <QTextDocumentFragment>
 #include <QDir>
 #include <QFileInfo>
 
@@ -96,7 +101,7 @@ void Form_Return::OnFileCreateElectronFile()
 
 void Form_Return::fileElectronically(const QDate& today)
 {
-    if (!m_family)
+    if (!m_family || m_sending)
         return;
     if (!ViewSettings::debugMode() && today < kFilingSeasonStart) {
         gMsgInformation(QStringLiteral("CRA NetFile/EFile for new tax season starts on (%1). Please try again when "
@@ -128,10 +133,59 @@ void Form_Return::fileElectronically(const QDate& today)
         gMsgInformation(QStringLiteral("The debug copy of the filing data could not be written to %1.")
                             .arg(QDir::toNativeSeparators(folder)),
                         this);
-    // The transmission itself is not part of this build.
-    gMsgInformation(QStringLiteral("This return passes validation. Electronic filing is not available in this "
-                                   "version; the return was not sent."),
-                    this);
+    sendElectronicFile(QString(xml).toUtf8());
+}
+
+void Form_Return::sendElectronicFile(const QByteArray& returnXml)
+{
+    if (m_sending || !m_family)
+        return;
+    QScopedValueRollback<bool> sending(m_sending, true);
+    TemplateValues values;
+    m_family->getEfileDataInfo(values, FORM_T1);
+    QProgressDialog progress(QStringLiteral("Sending the return to the agency..."), QStringLiteral("Cancel"), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    SoapFilingResult result(1);
+    QMetaObject::Connection cancelLink;
+    const int code = EOLSOAP_request(values, returnXml, &result, [&](EfileService& service) {
+        cancelLink = QObject::connect(&progress, &QProgressDialog::canceled, [&service] { service.cancel(); });
+        progress.show();
+    });
+    // The service is gone: the dialog's Cancel must not reach it.
+    QObject::disconnect(cancelLink);
+    progress.reset();
+    const QString agencyText = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
+    if (code == FilingCode::kReplyRead && result.accepted) {
+        recordFilingOutcome(true, result.confirmationNumber);
+        gMsgInformation(QStringLiteral("The return was accepted. Confirmation number: %1\n\n%2")
+                            .arg(QString(result.confirmationNumber), agencyText)
+                            .trimmed(),
+                        this);
+    } else if (code == FilingCode::kReplyRead) {
+        recordFilingOutcome(false, result.resultCode);
+        gMsgInformation(QStringLiteral("The return was rejected (%1%2).\n\n%3")
+                            .arg(QString(result.resultCode),
+                                 result.statusText.isEmpty() ? QString() : QStringLiteral(", ") + QString(result.statusText),
+                                 agencyText)
+                            .trimmed(),
+                        this);
+    } else if (FilingCode::isOutcomeUnknown(code)) {
+        gMsgInformation(QStringLiteral("The agency's answer did not arrive or could not be read, so it is not known "
+                                       "whether the return was filed. Nothing was changed. Check the return's status "
+                                       "with the agency before sending it again."),
+                        this);
+    } else if (code == FilingCode::kNoPassword) {
+        gMsgInformation(QStringLiteral("The EFILE password is not set: enter it in the preferences before filing. "
+                                       "The return was not sent."),
+                        this);
+    } else {
+        gMsgInformation(QStringLiteral("The return could not be sent (code %1). Nothing was changed; the return was "
+                                       "not sent.%2")
+                            .arg(code)
+                            .arg(agencyText.isEmpty() ? QString() : QStringLiteral("\n\n") + agencyText),
+                        this);
+    }
 }
 
 std::function<QString()>& Form_Return::filingCopyFolder()

@@ -1,5 +1,8 @@
 #include "AddTaxFormDlg.h"
 #include "DialogRunner.h"
+#include "EfileReplies.h"
+#include "LocalHttpsPeer.h"
+#include "TestSupport.h"
 #include "DlgChangeFormOrder.h"
 #include "DlgValidationMsgs.h"
 #include "FormReturnView.h"
@@ -25,6 +28,7 @@
 #include "widgets/WizardBase.h"
 #include "PpgWizardPage.h"
 #include <QAction>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
@@ -849,6 +853,64 @@ private slots:
         Form_Return::filingCopyFolder() = [] { return QString(); };
         Review::setEFilerSettingsSource({});
         QVERIFY(!QFile::exists(copyPath));
+    }
+
+    // EFile on a valid return against the local peer, with a second EFile
+    // arriving while the first is on its way: sent once; the outcome shown,
+    // and recorded only when the agency's answer was read.
+    void efileSendsOnceAndShowsTheOutcome_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shownText");
+        QTest::addColumn<int>("fileStatus");
+        QTest::addColumn<QString>("confirmation");
+        QTest::newRow("accepted") << EfileReplies::accepted() << "Confirmation number: TN123456" << 1 << "TN123456";
+        QTest::newRow("rejected") << EfileReplies::rejected() << "Line 15000 is missing." << -1 << "18";
+        QTest::newRow("processing error") << EfileReplies::processingError184() << "Check it." << -1 << "1840";
+        QTest::newRow("malformed answer") << EfileReplies::accepted().left(120) << "it is not known" << -1 << "";
+    }
+
+    void efileSendsOnceAndShowsTheOutcome()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shownText);
+        QFETCH(int, fileStatus);
+        QFETCH(QString, confirmation);
+        const QString password = QStringLiteral("Ef<Pw&4420zz");
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer peer;
+        peer.body = reply;
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().EOLSERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        QVERIFY(app.app->secretStore().write(QStringLiteral("BusinessEFilePassword"), password));
+
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        DialogRunner::install([](QDialog&) { return int(QDialog::Rejected); });
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
+        {
+            OpenedView view{std::make_unique<RecordingView>(family, m_path, 1, &m_host)};
+            Form_Return* v = &*view;
+            QTimer::singleShot(0, v, [v] { v->fileElectronically(QDate(2025, 3, 1)); });
+            view->fileElectronically(QDate(2025, 3, 1));
+            QCoreApplication::processEvents();
+            QCOMPARE(peer.requests.size(), 1);
+            QVERIFY(peer.requests.first().contains("<ef:PasswordID>Ef&lt;Pw&amp;4420zz</ef:PasswordID>"));
+            QVERIFY2(m_prompts->shown.size() == 1 && m_prompts->shown.first().contains(shownText),
+                     qPrintable(m_prompts->shown.join("|")));
+            TaxData_T1New* t1 = view->family()->primary()->t1();
+            QCOMPARE(t1->fld_FileStatus.value(), fileStatus);
+            QCOMPARE(QString(t1->fld_ConfirmCode.str()), confirmation);
+            // Accepted: saved; unknown: nothing changed.
+            if (fileStatus == 1 || confirmation.isEmpty())
+                QVERIFY(!view->isChanged());
+        }
+        Review::setEFilerSettingsSource({});
+        for (const QString& folder : {app.root(), m_dir.path()})
+            for (const QString& secret : {password, QStringLiteral("4420zz")})
+                QVERIFY2(TestSupport::filesContaining(folder, secret).isEmpty(), qPrintable(secret));
+        LocalHttpsPeer::restoreTrust();
     }
 
     void filingSeasonGate_data()
