@@ -1,3 +1,4 @@
+#include "AppServices.h"
 #include "DialogRunner.h"
 #include "EfileRequest.h"
 #include "EfileService.h"
@@ -158,6 +159,11 @@ void Form_Return::sendElectronicFile(const QByteArray& returnXml)
     const QString agencyText = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
     if (code == FilingCode::kReplyRead && result.accepted) {
         recordFilingOutcome(true, result.confirmationNumber);
+        if (AppServices* app = AppServices::instance()) {
+            CString first, second;
+            m_family->getFamilyFullName(first, second);
+            app->writeSuccFilingLog(first, QStringLiteral("Accepted"), result.confirmationNumber, agencyText);
+        }
         gMsgInformation(QStringLiteral("The return was accepted. Confirmation number: %1\n\n%2")
                             .arg(QString(result.confirmationNumber), agencyText)
                             .trimmed(),

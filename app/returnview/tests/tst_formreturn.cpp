@@ -905,6 +905,9 @@ private slots:
             // Accepted: saved; unknown: nothing changed.
             if (fileStatus == 1 || confirmation.isEmpty())
                 QVERIFY(!view->isChanged());
+            // The filing history of the run folder holds accepted filings only.
+            QCOMPARE(TestSupport::readAll(app.app->runFolder() + "/efilelog.txt").contains("Confirmation: TN123456\n"),
+                     fileStatus == 1);
         }
         Review::setEFilerSettingsSource({});
         for (const QString& folder : {app.root(), m_dir.path()})
