@@ -185,6 +185,7 @@ void TddWebService::setForWhich(const QString& taxYearText, short service)
 void TddWebService::reset()
 {
     leaveOutQuery();
+    clearCancel();
     m_tokenC.clear();
     m_tokenA.clear();
     setProgress(nullptr);
@@ -207,8 +208,11 @@ int TddWebService::postProgressMessage(int code, int detail)
 
 void TddWebService::cancel()
 {
+    QMutexLocker lock(&m_runningLock);
+    m_cancelled.store(true);
     if (m_running)
         m_running->cancel();
+    m_wake.wakeAll();
 }
 
 QString TddWebService::keyName(short service, bool otherCode, bool testMode)
@@ -346,15 +350,30 @@ int TddWebService::callTDDWebService(const QByteArray& request, QByteArray& repl
         qInfo("url: %s", qUtf8Printable(url.toString()));
         WebClient client(url);
         client.setTimeoutMs(m_settings.timeoutMs);
-        m_running = &client;
+        {
+            QMutexLocker lock(&m_runningLock);
+            if (m_cancelled.load()) {
+                m_message = QObject::tr("The download was cancelled.");
+                return kCancelled;
+            }
+            m_running = &client;
+        }
         const bool replied = client.postSoapXML(request, "text/xml; charset=UTF-8", reply);
-        m_running = nullptr;
+        {
+            QMutexLocker lock(&m_runningLock);
+            m_running = nullptr;
+        }
+        if (m_cancelled.load()) {
+            m_message = QObject::tr("The download was cancelled.");
+            return kCancelled;
+        }
         if (!replied) {
             log.write("TDD web service step failed.\n");
             m_message = QObject::tr("The tax-data service could not be reached: %1").arg(client.errorString());
             return kPostFailed;
         }
     } catch (...) {
+        QMutexLocker lock(&m_runningLock);
         m_running = nullptr;
         log.write("Please try again, make sure Quillora is permitted by firewall to use Internet.\n");
         m_message = QObject::tr("Please try again, make sure Quillora is permitted by firewall to use Internet.");
@@ -482,4 +501,71 @@ int TddWebService::webReturnSetTokenA(const QString& token)
 {
     m_tokenA = token.toUtf8(); // the callback server hands it over decoded
     return m_tokenA.size() < 6 ? 1 : 0;
+}
+
+int TddWebService::wsGetDataAtLast(const QStringList& sins, TddReply* out)
+{
+    m_message.clear();
+    const auto fail = [this](int code) {
+        postProgressMessage(1000, code);
+        return code;
+    };
+    QByteArray token = m_tokenA; // a later callback does not disturb this loop
+    const int attempts = qMax(1, m_settings.pollAttempts);
+    for (int k = 0; k < attempts; ++k) {
+        QByteArray request;
+        if (!constructDataReadyReq(m_settings, m_taxYearText, m_service, token, request, &m_message))
+            return fail(kBadRequest);
+        postProgressMessage(50 + 10 * k, 0);
+        QByteArray reply;
+        const int posted = callTDDWebService(request, reply);
+        if (posted != kOk)
+            return fail(posted);
+        postProgressMessage(55 + 10 * k, 0);
+        TddSoapResult result;
+        if (parseTokenSoapResponseResult(reply, textsOf(m_service).dataReply, "TokenIdentifier", &result) != 0) {
+            m_message = QObject::tr("The tax-data service did not deliver the data: %1").arg(result.message);
+            return fail(kRefused);
+        }
+        bool isNumber = false;
+        const int code = result.returnCode.isEmpty() ? 0 : int(result.returnCode.toDouble(&isNumber));
+        if (!result.returnCode.isEmpty() && !isNumber) {
+            m_message = QObject::tr("The tax-data service gave an unknown return code.");
+            return fail(kRefused);
+        }
+        if (code == kDelivered) {
+            if (m_service != kAutoFill) {
+                m_message = QObject::tr("Notices of assessment cannot be read yet.");
+                return fail(kRefused);
+            }
+            QString error;
+            TddReply parsed;
+            if (!TddReplyParser::parseTaxData(reply, sins, m_taxYear, &parsed, &error)) {
+                m_message = error;
+                return fail(kRefused);
+            }
+            const int count = int(parsed.matched.size());
+            if (out)
+                *out = std::move(parsed);
+            postProgressMessage(99, count + 1000);
+            return kDelivered;
+        }
+        if (code != 0) {
+            m_message = QObject::tr("The tax-data service ended the download (return code %1).").arg(code);
+            return fail(code);
+        }
+        token = result.value;
+        {
+            QMutexLocker lock(&m_runningLock);
+            if (!m_cancelled.load())
+                m_wake.wait(&m_runningLock, ulong(qMax(0, m_settings.pollIntervalMs)));
+        }
+        if (m_cancelled.load()) {
+            m_message = QObject::tr("The download was cancelled.");
+            return fail(kCancelled);
+        }
+        postProgressMessage(56 + 10 * k, 0);
+    }
+    m_message = QObject::tr("The tax data is not ready yet; please try again later.");
+    return fail(0);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QWaitCondition>
 #include <atomic>
 #include <functional>
 
@@ -35,6 +36,8 @@ public:
         kPostFailed = -20,   // no reply came from the service
         kException = -99,    // the post broke off
         kRefused = 100,      // the reply is not a normal answer (message says why)
+        kDelivered = 20,     // the data arrived and was read
+        kCancelled = -30,    // the user cancelled
     };
 
     struct Settings
@@ -48,6 +51,8 @@ public:
         QString noticePath = QStringLiteral("/NoticeOfAssessmentService");
         QString logPath; // the download log; empty for none
         int timeoutMs = WebClient::kDefaultTimeoutMs;
+        int pollIntervalMs = 4000; // pause after a "not ready" data reply
+        int pollAttempts = 3;      // data requests at most
         QString signInHost; // the agency's sign-in page
         QString signInPath = QStringLiteral("/gol-ged/awsc/tdd/auth/start");
         // Opens the sign-in address; null: the desktop's browser.
@@ -84,10 +89,16 @@ public:
     // Data step with token A: the reply handed to the reply parser. kOk with
     // the matched persons in out; kRefused with the parser's message.
     int wsGetTaxData(const QStringList& sins, TddReply* out);
+    // Polls the data step with token A until the data is delivered, a
+    // failure, the attempts are used up (0) or a cancel; every end other than
+    // kDelivered posts 1000 with the code and leaves a message.
+    int wsGetDataAtLast(const QStringList& sins, TddReply* out);
     // One post of a request; the whole reply body in reply.
     int callTDDWebService(const QByteArray& request, QByteArray& reply);
-    // Aborts a running post.
+    // Aborts a running post and a polling pause; may be called from any thread.
     void cancel();
+    void clearCancel() { m_cancelled.store(false); }
+    bool isCancelled() const { return m_cancelled.load(); }
 
     // Browser sign-in: builds the signed sign-in address carrying token C,
     // this sign-in's state and the local callback address, keeps it, posts 20
@@ -136,6 +147,9 @@ public:
 private:
     Settings m_settings;
     WebClient* m_running = nullptr; // the post under way, for cancel()
+    QMutex m_runningLock;           // guards m_running and the pause
+    QWaitCondition m_wake;
+    std::atomic_bool m_cancelled{false};
     std::atomic_bool m_inQuery{false};
     QByteArray m_tokenC;
     QByteArray m_tokenA;
