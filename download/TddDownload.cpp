@@ -14,6 +14,7 @@ TddDownload::~TddDownload()
     if (m_thread) {
         m_service->cancel();
         m_thread->wait();
+        delete m_thread;
     }
 }
 
