@@ -5,6 +5,8 @@
 #include "XmlText.h"
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QMessageAuthenticationCode>
 #include <QFile>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -153,6 +155,8 @@ TddWebService::Settings TddWebService::settingsOfApp()
     s.deliveryPath = cfg.tdd.deliveryPathPrefix;
     s.autoFillPath = cfg.tdd.taxDataPath;
     s.noticePath = cfg.tdd.noaPath;
+    s.signInHost = cfg.tdd.authHost;
+    s.signInPath = cfg.tdd.authStartPath;
     CString log;
     app->getTDDLogFilePath(log, 0);
     s.logPath = log;
@@ -181,6 +185,7 @@ void TddWebService::setForWhich(const QString& taxYearText, short service)
 void TddWebService::reset()
 {
     leaveOutQuery();
+    clearCancel();
     m_tokenC.clear();
     m_tokenA.clear();
     setProgress(nullptr);
@@ -203,8 +208,11 @@ int TddWebService::postProgressMessage(int code, int detail)
 
 void TddWebService::cancel()
 {
+    QMutexLocker lock(&m_runningLock);
+    m_cancelled.store(true);
     if (m_running)
         m_running->cancel();
+    m_wake.wakeAll();
 }
 
 QString TddWebService::keyName(short service, bool otherCode, bool testMode)
@@ -342,15 +350,30 @@ int TddWebService::callTDDWebService(const QByteArray& request, QByteArray& repl
         qInfo("url: %s", qUtf8Printable(url.toString()));
         WebClient client(url);
         client.setTimeoutMs(m_settings.timeoutMs);
-        m_running = &client;
+        {
+            QMutexLocker lock(&m_runningLock);
+            if (m_cancelled.load()) {
+                m_message = QObject::tr("The download was cancelled.");
+                return kCancelled;
+            }
+            m_running = &client;
+        }
         const bool replied = client.postSoapXML(request, "text/xml; charset=UTF-8", reply);
-        m_running = nullptr;
+        {
+            QMutexLocker lock(&m_runningLock);
+            m_running = nullptr;
+        }
+        if (m_cancelled.load()) {
+            m_message = QObject::tr("The download was cancelled.");
+            return kCancelled;
+        }
         if (!replied) {
             log.write("TDD web service step failed.\n");
             m_message = QObject::tr("The tax-data service could not be reached: %1").arg(client.errorString());
             return kPostFailed;
         }
     } catch (...) {
+        QMutexLocker lock(&m_runningLock);
         m_running = nullptr;
         log.write("Please try again, make sure Quillora is permitted by firewall to use Internet.\n");
         m_message = QObject::tr("Please try again, make sure Quillora is permitted by firewall to use Internet.");
@@ -408,4 +431,141 @@ int TddWebService::wsGetTaxData(const QStringList& sins, TddReply* out)
         return kRefused;
     }
     return kOk;
+}
+
+QString TddWebService::authPath(short service)
+{
+    return service == kAutoFill ? QStringLiteral("/gol-ged/awsc/tdd/ws") : QStringLiteral("/gol-ged/awsc/tdd/ws/noa");
+}
+
+QByteArray TddWebService::urlEncode(const QString& text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+QByteArray TddWebService::constructTDDWebAuthSignedkey(const Settings& settings, short service,
+                                                       const QByteArray& timestamp, const QByteArray& encodedAuthPath,
+                                                       const QByteArray& language,
+                                                       const QByteArray& encodedTokenAndYear)
+{
+    QString username;
+    QString key;
+    getSoftwareCode(settings, service, username, key);
+    if (!key.isEmpty())
+        AppServices::addLogSecret(key);
+    const QByteArray message = username.toUtf8() + urlEncode(settings.signInHost.trimmed() + settings.signInPath)
+                               + timestamp + encodedAuthPath + language + encodedTokenAndYear;
+    const QByteArray mac = QMessageAuthenticationCode::hash(message, key.toUtf8(), QCryptographicHash::Sha256);
+    return urlEncode(QString::fromLatin1(mac.toBase64()));
+}
+
+QString TddWebService::authUrl(qint64 seconds, const QString& state, const QString& callbackUrl) const
+{
+    QString username;
+    QString key;
+    getSoftwareCode(m_settings, m_service, username, key);
+    const QByteArray timestamp = QByteArray::number(seconds);
+    const QByteArray auth = urlEncode(authPath(m_service));
+    const QByteArray language = "en";
+    const QByteArray tokenC = urlEncode(QString::fromUtf8(m_tokenC));
+    const QByteArray signedKey = constructTDDWebAuthSignedkey(m_settings, m_service, timestamp, auth, language,
+                                                              tokenC + m_taxYearText.toUtf8());
+    QByteArray url = "https://" + m_settings.signInHost.trimmed().toUtf8() + m_settings.signInPath.toUtf8() + '?';
+    url += "spID=" + urlEncode(username) + '&';
+    url += "timestamp=" + timestamp + '&';
+    url += "auth=" + auth + '&';
+    url += "key=" + signedKey + '&';
+    url += "t=" + tokenC + '&';
+    url += "lang=" + language + '&';
+    url += "swtaxyear=" + urlEncode(m_taxYearText);
+    // Where the browser comes back to, and the value it must bring back.
+    url += "&state=" + urlEncode(state);
+    url += "&callback=" + urlEncode(callbackUrl);
+    return QString::fromLatin1(url);
+}
+
+int TddWebService::visitTDDWebAuthUrl(const QString& state, const QString& callbackUrl)
+{
+    m_authUrl = authUrl(QDateTime::currentSecsSinceEpoch(), state, callbackUrl);
+    postProgressMessage(20, 0);
+    const QUrl url(m_authUrl, QUrl::TolerantMode);
+    const bool opened = m_settings.openUrl ? m_settings.openUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        m_message = QObject::tr("The web browser could not be opened at the agency's sign-in page.");
+        return 99;
+    }
+    return 0;
+}
+
+int TddWebService::webReturnSetTokenA(const QString& token)
+{
+    m_tokenA = token.toUtf8(); // the callback server hands it over decoded
+    return m_tokenA.size() < 6 ? 1 : 0;
+}
+
+int TddWebService::wsGetDataAtLast(const QStringList& sins, TddReply* out)
+{
+    m_message.clear();
+    const auto fail = [this](int code) {
+        postProgressMessage(1000, code);
+        return code;
+    };
+    QByteArray token = m_tokenA; // a later callback does not disturb this loop
+    const int attempts = qMax(1, m_settings.pollAttempts);
+    for (int k = 0; k < attempts; ++k) {
+        QByteArray request;
+        if (!constructDataReadyReq(m_settings, m_taxYearText, m_service, token, request, &m_message))
+            return fail(kBadRequest);
+        postProgressMessage(50 + 10 * k, 0);
+        QByteArray reply;
+        const int posted = callTDDWebService(request, reply);
+        if (posted != kOk)
+            return fail(posted);
+        postProgressMessage(55 + 10 * k, 0);
+        TddSoapResult result;
+        if (parseTokenSoapResponseResult(reply, textsOf(m_service).dataReply, "TokenIdentifier", &result) != 0) {
+            m_message = QObject::tr("The tax-data service did not deliver the data: %1").arg(result.message);
+            return fail(kRefused);
+        }
+        bool isNumber = false;
+        const int code = result.returnCode.isEmpty() ? 0 : int(result.returnCode.toDouble(&isNumber));
+        if (!result.returnCode.isEmpty() && !isNumber) {
+            m_message = QObject::tr("The tax-data service gave an unknown return code.");
+            return fail(kRefused);
+        }
+        if (code == kDelivered) {
+            if (m_service != kAutoFill) {
+                m_message = QObject::tr("Notices of assessment cannot be read yet.");
+                return fail(kRefused);
+            }
+            QString error;
+            TddReply parsed;
+            if (!TddReplyParser::parseTaxData(reply, sins, m_taxYear, &parsed, &error)) {
+                m_message = error;
+                return fail(kRefused);
+            }
+            const int count = int(parsed.matched.size());
+            if (out)
+                *out = std::move(parsed);
+            postProgressMessage(99, count + 1000);
+            return kDelivered;
+        }
+        if (code != 0) {
+            m_message = QObject::tr("The tax-data service ended the download (return code %1).").arg(code);
+            return fail(code);
+        }
+        token = result.value;
+        {
+            QMutexLocker lock(&m_runningLock);
+            if (!m_cancelled.load())
+                m_wake.wait(&m_runningLock, ulong(qMax(0, m_settings.pollIntervalMs)));
+        }
+        if (m_cancelled.load()) {
+            m_message = QObject::tr("The download was cancelled.");
+            return fail(kCancelled);
+        }
+        postProgressMessage(56 + 10 * k, 0);
+    }
+    m_message = QObject::tr("The tax data is not ready yet; please try again later.");
+    return fail(0);
 }

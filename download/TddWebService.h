@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <QWaitCondition>
 #include <atomic>
 #include <functional>
 
@@ -34,6 +36,8 @@ public:
         kPostFailed = -20,   // no reply came from the service
         kException = -99,    // the post broke off
         kRefused = 100,      // the reply is not a normal answer (message says why)
+        kDelivered = 20,     // the data arrived and was read
+        kCancelled = -30,    // the user cancelled
     };
 
     struct Settings
@@ -47,6 +51,12 @@ public:
         QString noticePath = QStringLiteral("/NoticeOfAssessmentService");
         QString logPath; // the download log; empty for none
         int timeoutMs = WebClient::kDefaultTimeoutMs;
+        int pollIntervalMs = 4000; // pause after a "not ready" data reply
+        int pollAttempts = 3;      // data requests at most
+        QString signInHost; // the agency's sign-in page
+        QString signInPath = QStringLiteral("/gol-ged/awsc/tdd/auth/start");
+        // Opens the sign-in address; null: the desktop's browser.
+        std::function<bool(const QUrl& url)> openUrl;
         // A service key by its secret-store name; empty when unknown.
         std::function<QString(const QString& name)> keySource;
     };
@@ -79,10 +89,36 @@ public:
     // Data step with token A: the reply handed to the reply parser. kOk with
     // the matched persons in out; kRefused with the parser's message.
     int wsGetTaxData(const QStringList& sins, TddReply* out);
+    // Polls the data step with token A until the data is delivered, a
+    // failure, the attempts are used up (0) or a cancel; every end other than
+    // kDelivered posts 1000 with the code and leaves a message.
+    int wsGetDataAtLast(const QStringList& sins, TddReply* out);
     // One post of a request; the whole reply body in reply.
     int callTDDWebService(const QByteArray& request, QByteArray& reply);
-    // Aborts a running post.
+    // Aborts a running post and a polling pause; may be called from any thread.
     void cancel();
+    void clearCancel() { m_cancelled.store(false); }
+    bool isCancelled() const { return m_cancelled.load(); }
+
+    // Browser sign-in: builds the signed sign-in address carrying token C,
+    // this sign-in's state and the local callback address, keeps it, posts 20
+    // and opens it. 0 when opened, 99 when the desktop refused it.
+    int visitTDDWebAuthUrl(const QString& state, const QString& callbackUrl);
+    // The address for a given time (seconds since 1970, UTC).
+    QString authUrl(qint64 seconds, const QString& state, const QString& callbackUrl) const;
+    QString lastAuthUrl() const { return m_authUrl; }
+    // Token A from the callback, decoded; 1 when shorter than 6 characters, else 0.
+    int webReturnSetTokenA(const QString& token);
+    // The sign-in's authorization path of a service, before encoding.
+    static QString authPath(short service);
+    // Percent-encoding of RFC 3986 (unreserved characters kept).
+    static QByteArray urlEncode(const QString& text);
+    // The URL-encoded Base64 HMAC-SHA256, keyed with the service key, over
+    // username, encoded sign-in host and path, timestamp, encoded
+    // authorization path, language and encoded token C with the year.
+    static QByteArray constructTDDWebAuthSignedkey(const Settings& settings, short service, const QByteArray& timestamp,
+                                                   const QByteArray& encodedAuthPath, const QByteArray& language,
+                                                   const QByteArray& encodedTokenAndYear);
 
     QByteArray tokenC() const { return m_tokenC; }
     QByteArray tokenA() const { return m_tokenA; }
@@ -111,6 +147,9 @@ public:
 private:
     Settings m_settings;
     WebClient* m_running = nullptr; // the post under way, for cancel()
+    QMutex m_runningLock;           // guards m_running and the pause
+    QWaitCondition m_wake;
+    std::atomic_bool m_cancelled{false};
     std::atomic_bool m_inQuery{false};
     QByteArray m_tokenC;
     QByteArray m_tokenA;
@@ -118,6 +157,7 @@ private:
     int m_taxYear = 0;
     short m_service = kAutoFill;
     QString m_message;
+    QString m_authUrl;
     QMutex m_progressLock;
     Progress m_progress;
 };

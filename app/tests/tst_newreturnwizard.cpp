@@ -33,6 +33,7 @@ private:
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<MainWindow> m_window;
     QList<int> m_visited;
+    QStringList m_offered; // the form check boxes the last page showed
 
     // As typed by the user and left (the wizard is never shown, so no key reaches it).
     static void type(QWidget* page, const char* name, const QString& text)
@@ -72,6 +73,9 @@ private:
                         static_cast<NewReturnBasic_Spouse*>(page)->provinceList()->SetCurSelData(s.spouseProvince);
                     break;
                 case 2:
+                    m_offered.clear();
+                    for (const QCheckBox* box : page->findChildren<QCheckBox*>())
+                        m_offered << box->objectName();
                     for (const QString& box : s.boxes) {
                         page->findChild<QCheckBox*>(box)->click();
                     }
@@ -114,8 +118,7 @@ private slots:
         s.spouseLast = QStringLiteral("Smith");
         s.coupled = true;
         s.boxes = QStringList{QStringLiteral("fld_bSch3"),  QStringLiteral("fld_bSch6"),  QStringLiteral("fld_bSch7"),
-                              QStringLiteral("fld_bSch11"), QStringLiteral("fld_bT776"),  QStringLiteral("fld_bT2125"),
-                              QStringLiteral("fld_bT1DD")};
+                              QStringLiteral("fld_bSch11"), QStringLiteral("fld_bT2125"), QStringLiteral("fld_bT1DD")};
         answer(s);
         m_window->findChild<QAction*>(QStringLiteral("actionNew"))->trigger();
         QCOMPARE(m_visited, (QList<int>{0, 1, 2}));
@@ -128,9 +131,9 @@ private slots:
         QCOMPARE(QString(sp->t1()->fld_FirstName.str()), QStringLiteral("Bo"));
         QCOMPARE(QString(sp->t1()->fld_SinNumOfSpouse.str()), QStringLiteral("046454286"));
         QCOMPARE(sp->t1()->fld_DOB.date(), QDate(1980, 1, 1));
-        // Ticked forms: Schedule 3 and T1DD for the taxpayer only; Schedules 7,
+        // Ticked forms: Schedule 3, T2125 and T1DD for the taxpayer only; Schedules 7,
         // 11 and 6 for both, and Schedule 2 for both as a couple.
-        for (int type : {4, 52}) {
+        for (int type : {4, 125, 52}) {
             QCOMPARE(count(me, type), 1);
             QCOMPARE(count(sp, type), 0);
         }
@@ -138,6 +141,21 @@ private slots:
             QCOMPARE(count(me, type), 1);
             QCOMPARE(count(sp, type), 1);
         }
+    }
+
+    void businessStatementThroughTheWizard()
+    {
+        Script s;
+        s.boxes = QStringList{QStringLiteral("fld_bT2125")};
+        answer(s);
+        m_window->findChild<QAction*>(QStringLiteral("actionNew"))->trigger();
+        CFamilyTaxData* family = created();
+        QVERIFY(family);
+        QCOMPARE(count(family->primary(), FORM_T2125), 1);
+        QCOMPARE(count(family->primary(), FORM_T2125_COMMISSION), 0);
+        // No rental statement can be created yet, so none is offered.
+        QVERIFY(m_offered.contains(QStringLiteral("fld_bT2125")));
+        QVERIFY(!m_offered.contains(QStringLiteral("fld_bT776")));
     }
 
     void statusDecidesTheSpousePage_data()

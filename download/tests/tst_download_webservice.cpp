@@ -1,4 +1,5 @@
 #include "DownloadFixtures.h"
+#include "TddTestKeys.h"
 #include "LocalHttpsPeer.h"
 #include "ReplyXml.h"
 #include "SecretStore.h"
@@ -26,42 +27,6 @@ QByteArray bodyOf(const QByteArray& request)
     const int at = request.indexOf("\r\n\r\n");
     return at < 0 ? QByteArray() : request.mid(at + 4);
 }
-
-// Service keys in a secret store of their own, as the installation leaves them.
-struct Keys
-{
-    QTemporaryDir dir;
-    SecretStore store{dir.path(), SecretStore::Backend::EncryptedFile};
-    Keys()
-    {
-        for (short service : {TddWebService::kAutoFill, TddWebService::kNotice})
-            for (bool other : {false, true})
-                for (bool test : {false, true})
-                    store.write(TddWebService::keyName(service, other, test),
-                                QStringLiteral("Key%1%2%3abcdefghijklmnopqrstuvwxyz0")
-                                    .arg(service)
-                                    .arg(other ? "O" : "N")
-                                    .arg(test ? "T" : "P")
-                                    .left(32));
-    }
-    QString key(short service, bool other, bool test)
-    {
-        QString value;
-        store.read(TddWebService::keyName(service, other, test), &value);
-        return value;
-    }
-    TddWebService::Settings settings(const QString& host = QString())
-    {
-        TddWebService::Settings s;
-        s.host = host;
-        s.timeoutMs = 20000;
-        s.keySource = [this](const QString& name) {
-            QString value;
-            return store.read(name, &value) == SecretStore::Result::Found ? value : QString();
-        };
-        return s;
-    }
-};
 
 // The service talking to a local peer that answers with reply; full log on.
 struct Exchange

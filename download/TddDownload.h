@@ -1,0 +1,49 @@
+#pragma once
+#include "TddReplyParser.h"
+#include "TddSignIn.h"
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QThread;
+class TddWebService;
+
+// One download on the GUI thread: the stage step runs on a worker thread,
+// then the browser sign-in opens; the callback's token starts the data step,
+// which polls on a worker thread until the data is delivered, a failure or
+// a cancel. Progress codes go to the web service's progress receiver.
+class TddDownload : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TddDownload(TddWebService* service, QObject* parent = nullptr);
+    ~TddDownload() override;
+
+    // False with a message when another download runs or the callback
+    // cannot listen (port 0: any free port).
+    bool start(const QStringList& sins, quint16 port, QString* error);
+    // Stops the sign-in and any request or pause; finished follows.
+    void cancel();
+    bool isRunning() const { return m_running; }
+    TddSignIn& signIn() { return m_signIn; }
+    // The persons delivered, once finished with TddWebService::kDelivered.
+    TddReply& reply() { return m_reply; }
+
+signals:
+    // The download ended: kDelivered, or the failing code with the web
+    // service's message.
+    void finished(int result, const QString& message);
+
+private:
+    void runInThread(std::function<int()> step, std::function<void(int)> then);
+    void onTokenAccepted();
+    void end(int result);
+
+    TddWebService* m_service;
+    TddSignIn m_signIn;
+    QStringList m_sins;
+    TddReply m_reply;
+    QThread* m_thread = nullptr;
+    bool m_running = false;
+};
