@@ -120,9 +120,10 @@ public:
     // After the transmission: records the outcome and saves an accepted
     // return; false (after telling the user) when that save failed.
     bool recordFilingOutcome(bool accepted, const CString& resultText);
-    // Sends the filing document once, with a cancellable progress, and shows
-    // the outcome: accepted (confirmation stored, return filed), rejected
-    // (the agency's codes and texts) or unknown (nothing changed).
+    // Opens the transmission dialog for the filing document: its send button
+    // files once and shows the outcome in the result dialog. Afterwards an
+    // accepted return is marked filed with its confirmation and saved, a
+    // rejected one records its code; an unknown outcome changes nothing.
     void sendElectronicFile(const QByteArray& returnXml);
     // Where a debug installation keeps a copy of the filing document while the
     // view is open (empty: no copy); tests replace it.

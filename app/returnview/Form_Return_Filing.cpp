@@ -1,7 +1,7 @@
 #include "AppServices.h"
+#include "CNetfileResultDlg.h"
 #include "DialogRunner.h"
 #include "EfileRequest.h"
-#include "EfileService.h"
 #include "DlgPrintOption_Info.h"
 #include "DlgValidationMsgs.h"
 #include "FamilyTaxData.h"
@@ -19,9 +19,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QUrl>
-#include <QProgressDialog>
 #include <QScopedValueRollback>
-#include <QTextDocumentFragment>
 #include <QDir>
 #include <QFileInfo>
 
@@ -142,56 +140,18 @@ void Form_Return::sendElectronicFile(const QByteArray& returnXml)
     if (m_sending || !m_family)
         return;
     QScopedValueRollback<bool> sending(m_sending, true);
-    TemplateValues values;
-    m_family->getEfileDataInfo(values, FORM_T1);
-    QProgressDialog progress(QStringLiteral("Sending the return to the agency..."), QStringLiteral("Cancel"), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    SoapFilingResult result(1);
-    QMetaObject::Connection cancelLink;
-    const int code = EOLSOAP_request(values, returnXml, &result, [&](EfileService& service) {
-        cancelLink = QObject::connect(&progress, &QProgressDialog::canceled, [&service] { service.cancel(); });
-        progress.show();
-    });
-    // The service is gone: the dialog's Cancel must not reach it.
-    QObject::disconnect(cancelLink);
-    progress.reset();
-    const QString agencyText = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
-    if (code == FilingCode::kReplyRead && result.accepted) {
-        recordFilingOutcome(true, result.confirmationNumber);
-        if (AppServices* app = AppServices::instance()) {
-            CString first, second;
-            m_family->getFamilyFullName(first, second);
-            app->writeSuccFilingLog(first, QStringLiteral("Accepted"), result.confirmationNumber, agencyText);
-        }
-        gMsgInformation(QStringLiteral("The return was accepted. Confirmation number: %1\n\n%2")
-                            .arg(QString(result.confirmationNumber), agencyText)
-                            .trimmed(),
-                        this);
-    } else if (code == FilingCode::kReplyRead) {
-        recordFilingOutcome(false, result.resultCode);
-        gMsgInformation(QStringLiteral("The return was rejected (%1%2).\n\n%3")
-                            .arg(QString(result.resultCode),
-                                 result.statusText.isEmpty() ? QString() : QStringLiteral(", ") + QString(result.statusText),
-                                 agencyText)
-                            .trimmed(),
-                        this);
-    } else if (FilingCode::isOutcomeUnknown(code)) {
-        gMsgInformation(QStringLiteral("The agency's answer did not arrive or could not be read, so it is not known "
-                                       "whether the return was filed. Nothing was changed. Check the return's status "
-                                       "with the agency before sending it again."),
-                        this);
-    } else if (code == FilingCode::kNoPassword) {
-        gMsgInformation(QStringLiteral("The EFILE password is not set: enter it in the preferences before filing. "
-                                       "The return was not sent."),
-                        this);
-    } else {
-        gMsgInformation(QStringLiteral("The return could not be sent (code %1). Nothing was changed; the return was "
-                                       "not sent.%2")
-                            .arg(code)
-                            .arg(agencyText.isEmpty() ? QString() : QStringLiteral("\n\n") + agencyText),
-                        this);
-    }
+    CString first, second;
+    m_family->getFamilyFullName(first, second);
+    const bool spouse = m_family->getCurIndv() == CFamilyTaxData::kSpouse && !second.isEmpty();
+    int refile = 0;
+    m_family->getCurIndvTaxData()->getFedAmountClaimed(2, refile);
+    CNetfileResultDlg dlg(1, m_family, refile, returnXml, this);
+    dlg.SetStringInfo(m_family->GetReturnStatusString(0), spouse ? second : first);
+    DialogRunner::run(dlg);
+    // Only a read answer changes the return; an unknown outcome changes nothing.
+    if (dlg.sendCode != FilingCode::kReplyRead)
+        return;
+    recordFilingOutcome(dlg.fileSucceeded, dlg.confirmationText);
 }
 
 std::function<QString()>& Form_Return::filingCopyFolder()

@@ -1,4 +1,6 @@
 #include "AddTaxFormDlg.h"
+#include "CNetfileResultDlg.h"
+#include "DlgFilingResult.h"
 #include "DialogRunner.h"
 #include "EfileReplies.h"
 #include "LocalHttpsPeer.h"
@@ -818,8 +820,14 @@ private slots:
     {
         CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
         QVERIFY(family);
-        QString seen;
+        QString seen, outcome;
         DialogRunner::install([&](QDialog& d) {
+            if (auto* send = qobject_cast<CNetfileResultDlg*>(&d)) {
+                send->sendButton()->click();
+                return 0;
+            }
+            if (auto* shown = qobject_cast<DlgFilingResult*>(&d))
+                outcome += shown->detailsText();
             if (auto* dlg = dynamic_cast<DlgValidationMsgs*>(&d))
                 for (int t = 0; t < 2; ++t)
                     if (QListWidget* list = dlg->listOfTab(t))
@@ -835,8 +843,8 @@ private slots:
             OpenedView view{std::make_unique<RecordingView>(family, m_path, 1, &m_host)};
             view->fileElectronically(QDate(2025, 3, 1));
             QVERIFY2(seen.isEmpty(), qPrintable(seen));
-            QVERIFY2(m_prompts->shown.size() == 1 && m_prompts->shown.first().contains("was not sent"),
-                     qPrintable(m_prompts->shown.join("|")));
+            QVERIFY2(outcome.contains("was not sent"), qPrintable(outcome));
+            QVERIFY2(m_prompts->shown.isEmpty(), qPrintable(m_prompts->shown.join("|")));
             copyPath = view->filingCopy().path();
             QFile copy(copyPath);
             QVERIFY(copy.open(QIODevice::ReadOnly));
@@ -864,9 +872,9 @@ private slots:
         QTest::addColumn<QString>("shownText");
         QTest::addColumn<int>("fileStatus");
         QTest::addColumn<QString>("confirmation");
-        QTest::newRow("accepted") << EfileReplies::accepted() << "Confirmation number: TN123456" << 1 << "TN123456";
-        QTest::newRow("rejected") << EfileReplies::rejected() << "Line 15000 is missing." << -1 << "18";
-        QTest::newRow("processing error") << EfileReplies::processingError184() << "Check it." << -1 << "1840";
+        QTest::newRow("accepted") << EfileReplies::accepted() << "The confirmation number is [TN123456]" << 1 << "TN123456";
+        QTest::newRow("rejected") << EfileReplies::rejected() << "Line 15000 is missing." << -1 << "code=18";
+        QTest::newRow("processing error") << EfileReplies::processingError184() << "Error clue codes are [20250]" << -1 << "code=1840, clue=20250";
         QTest::newRow("malformed answer") << EfileReplies::accepted().left(120) << "it is not known" << -1 << "";
     }
 
@@ -887,7 +895,19 @@ private slots:
 
         CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
         QVERIFY(family);
-        DialogRunner::install([](QDialog&) { return int(QDialog::Rejected); });
+        // The transmission dialog is sent with its send button; the result
+        // dialog's heading and details are what the user reads.
+        QStringList results;
+        DialogRunner::install([&results](QDialog& d) {
+            if (auto* send = qobject_cast<CNetfileResultDlg*>(&d)) {
+                send->show();
+                send->sendButton()->click();
+                return 0;
+            }
+            if (auto* shown = qobject_cast<DlgFilingResult*>(&d))
+                results << shown->heading() + QLatin1Char('\n') + shown->detailsText();
+            return int(QDialog::Rejected);
+        });
         Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
         {
             OpenedView view{std::make_unique<RecordingView>(family, m_path, 1, &m_host)};
@@ -897,8 +917,8 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(peer.requests.size(), 1);
             QVERIFY(peer.requests.first().contains("<ef:PasswordID>Ef&lt;Pw&amp;4420zz</ef:PasswordID>"));
-            QVERIFY2(m_prompts->shown.size() == 1 && m_prompts->shown.first().contains(shownText),
-                     qPrintable(m_prompts->shown.join("|")));
+            QVERIFY2(results.size() == 1 && results.first().contains(shownText), qPrintable(results.join("|")));
+            QVERIFY2(m_prompts->shown.isEmpty(), qPrintable(m_prompts->shown.join("|")));
             TaxData_T1New* t1 = view->family()->primary()->t1();
             QCOMPARE(t1->fld_FileStatus.value(), fileStatus);
             QCOMPARE(QString(t1->fld_ConfirmCode.str()), confirmation);

@@ -1,0 +1,254 @@
+#include "CNetfileResultDlg.h"
+#include "AppServices.h"
+#include "DateUtil.h"
+#include "DialogRunner.h"
+#include "DlgFilingResult.h"
+#include "EfileRequest.h"
+#include "EfileService.h"
+#include "FamilyTaxData.h"
+#include "SoapFilingResult.h"
+#include "ViewSettings.h"
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QFrame* line(QWidget* parent, const char* name)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QString runFile(int which)
+{
+    CString path;
+    if (AppServices* app = AppServices::instance())
+        app->getFilingLogFilePath(path, which);
+    return path;
+}
+
+QString agencyHost()
+{
+    AppServices* app = AppServices::instance();
+    return app ? QUrl(QStringLiteral("https://") + QString(app->config().EOLSERVER)).host() : QString();
+}
+} // namespace
+
+CNetfileResultDlg::CNetfileResultDlg(int mode, CFamilyTaxData* family, int refile, const QByteArray& xml,
+                                     QWidget* parent)
+    : QDialog(parent), m_mode(mode), m_family(family), m_refile(refile), m_xml(xml)
+{
+    setObjectName(QStringLiteral("CNetfileResultDlg"));
+    setWindowTitle(mode == 1 ? QStringLiteral("EFile Tax Return to CRA") : QStringLiteral("NetFile Tax Return to CRA"));
+    resize(704, 367);
+    QFont f = font();
+    f.setPointSize(12);
+    setFont(f);
+    auto* outer = new QVBoxLayout(this);
+    auto* frame = new QFrame(this);
+    auto* box = new QVBoxLayout(frame);
+    box->setSpacing(3);
+    box->setContentsMargins(5, 5, 5, 5);
+    auto* grid = new QGridLayout;
+    m_caption = label(frame, "lblResult", QString());
+    m_caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_testCase = new QLineEdit(frame);
+    m_testCase->setObjectName(QStringLiteral("edtTestcase"));
+    m_testCase->setVisible(false);
+    grid->addWidget(m_caption, 0, 0);
+    grid->addWidget(m_testCase, 0, 1);
+    box->addLayout(grid);
+    box->addWidget(label(frame, "label_5",
+                         QStringLiteral("Please confirm the return result below before you submit the return to CRA.")));
+    m_summary = label(frame, "lblResult_2", QString());
+    m_summary->setStyleSheet(QStringLiteral("color:blue"));
+    box->addWidget(m_summary);
+    box->addWidget(line(frame, "line"));
+    box->addStretch();
+    m_msg1 = label(frame, "lblMsg1",
+                   QStringLiteral("NetFile/EFile is for one person only at a time, please don't forget to submit "
+                                  "spouse's return."));
+    box->addWidget(m_msg1);
+    box->addStretch();
+    QLabel* separate = label(frame, "label_2",
+                             QStringLiteral("T1134/T1135 and E-Auth (former T1013) is NOT filed along with T1 return, "
+                                            "you need to file them separately."));
+    separate->setWordWrap(true);
+    box->addWidget(separate);
+    box->addStretch();
+    box->addWidget(label(frame, "lblMsgBottom", QString()));
+    box->addWidget(line(frame, "line_2"));
+    outer->addWidget(frame);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("buttonBox"));
+    m_buttons->setCenterButtons(true);
+    outer->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::clicked, this, &CNetfileResultDlg::on_buttonBox_clicked);
+}
+
+void CNetfileResultDlg::SetStringInfo(const CString& summary, const CString& name)
+{
+    m_statusSummary = summary;
+    m_taxpayerName = name;
+}
+
+bool CNetfileResultDlg::allowTestId() { return ViewSettings::debugMode(); }
+
+QAbstractButton* CNetfileResultDlg::sendButton() const { return m_buttons->button(QDialogButtonBox::Ok); }
+QAbstractButton* CNetfileResultDlg::cancelButton() const { return m_buttons->button(QDialogButtonBox::Cancel); }
+
+void CNetfileResultDlg::showEvent(QShowEvent* event)
+{
+    m_testCase->setVisible(allowTestId());
+    const bool efile = m_mode == 1;
+    m_caption->setText(efile ? QStringLiteral("EFile (by Tax Professional)")
+                             : QStringLiteral("NetFile (for youself, family member or friend's tax return)"));
+    sendButton()->setText(efile ? QStringLiteral("EFile Return") : QStringLiteral("NetFile Return"));
+    m_summary->setText(m_statusSummary);
+    m_msg1->setText((efile ? QStringLiteral("This T1 EFile filing is only for %1")
+                           : QStringLiteral("This T1 NetFile filing is only for %1"))
+                        .arg(QString(m_taxpayerName)));
+    QDialog::showEvent(event);
+}
+
+void CNetfileResultDlg::on_buttonBox_clicked(QAbstractButton* button)
+{
+    if (button == cancelButton()) {
+        done(0);
+    } else if (button == sendButton()) {
+        onSendInternetFile();
+        done(0);
+    }
+}
+
+void CNetfileResultDlg::onSendInternetFile()
+{
+    // Only the EFILE mode sends from here.
+    if (m_mode != 1 || !m_family)
+        return;
+    if (!m_sendLock.tryLock(0))
+        return;
+    sendEFile();
+    m_sendLock.unlock();
+}
+
+void CNetfileResultDlg::showResult(const QString& heading, const QString& details, const QString& bottom,
+                                   const QString& file)
+{
+    DlgFilingResult dlg(QStringLiteral("Efile Filing Result"), this);
+    dlg.setAgencyHost(agencyHost());
+    dlg.setMsg(heading, details, bottom, file);
+    DialogRunner::run(dlg);
+}
+
+void CNetfileResultDlg::sendEFile()
+{
+    TemplateValues values;
+    if (allowTestId()) {
+        testCaseText = m_testCase->text().trimmed();
+        if (!testCaseText.isEmpty())
+            values[QStringLiteral("testid")] = testCaseText;
+    }
+    m_family->getEfileDataInfo(values, FORM_T1);
+    const QString dcn = values.value(QStringLiteral("efilerID")) + values.value(QStringLiteral("dcn"));
+    SoapFilingResult result(1);
+    int code = 0;
+    {
+        QProgressDialog progress(QStringLiteral("Sending the return to the agency..."), QStringLiteral("Cancel"), 0, 0,
+                                 this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        QMetaObject::Connection cancelLink;
+        code = EOLSOAP_request(values, m_xml, &result, [&](EfileService& service) {
+            cancelLink = QObject::connect(&progress, &QProgressDialog::canceled, [&service] { service.cancel(); });
+            progress.show();
+        });
+        // The service is gone: the progress's Cancel must not reach it.
+        QObject::disconnect(cancelLink);
+        progress.reset();
+    }
+    sendCode = code;
+    const QString now = GetCurTime();
+    const QString resultFile = runFile(1);
+    if (code != FilingCode::kReplyRead) {
+        QString details;
+        if (FilingCode::isOutcomeUnknown(code))
+            details = QStringLiteral("The agency's answer did not arrive or could not be read, so it is not known "
+                                     "whether the return was filed. Nothing was changed. Check the return's status "
+                                     "with the agency before sending it again.");
+        else if (code == FilingCode::kNoPassword)
+            details = QStringLiteral("The EFILE password is not set: enter it in the preferences before filing. The "
+                                     "return was not sent.");
+        else
+            details = QStringLiteral("Msg: %1; Code: %2.")
+                          .arg(QStringLiteral("efile failed, check firewall and write file access"))
+                          .arg(code)
+                      + QStringLiteral(" The return was not sent; nothing was changed.");
+        details = details.toHtmlEscaped();
+        // The agency's message is escaped already, its links made anchors.
+        if (!QString(result.message).isEmpty())
+            details += QStringLiteral("<br/><br/>") + QString(result.message);
+        showResult(QStringLiteral("EFile Filing Failed"), details, QStringLiteral("Check filing result file"),
+                   resultFile);
+        return;
+    }
+    if (result.accepted) {
+        const QString plain = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
+        if (AppServices* app = AppServices::instance())
+            app->writeSuccFilingLog(m_taxpayerName, m_statusSummary, result.confirmationNumber, plain);
+        QString message = result.message;
+        bool ok = false;
+        const int cv = QString(result.cvIndicator).trimmed().toInt(&ok);
+        if (ok && cv == 2139)
+            message += QStringLiteral("<br/><br/>(E) 2139 - The CRA is performing pre-assessment verification on this "
+                                      "return. Supporting documentation may or may not be requested. Please do not "
+                                      "submit any documentation unless you are asked to do so.");
+        else if (ok && cv == 24)
+            message += QStringLiteral("<br/><br/>(E) 24 - The CRA may perform a verification of this taxpayer's "
+                                      "return. If so, the processing may be delayed and supporting documentation may "
+                                      "be requested. Please do not submit any documentation unless you are asked to "
+                                      "do so.");
+        const QString heading = QStringLiteral("Efile is submitted successfully. Result code is [%1]. The confirmation "
+                                               "number is [%2].\n%3")
+                                    .arg(QString(result.resultCode), QString(result.confirmationNumber), now);
+        // No filing report service is configured: its record number is 0.
+        showResult(heading, message, QStringLiteral("Check filing log file (%1)").arg(0), runFile(0));
+        confirmationText = result.confirmationNumber;
+        resultMessage = message;
+        fileSucceeded = true;
+        return;
+    }
+    fileSucceeded = false;
+    QString heading;
+    if (result.isError184()) {
+        heading = QStringLiteral("Efile submission for [%1] failed. Document Control Number is [%2].\nEFile result "
+                                 "code is [%3], Error clue codes are [%4]. ")
+                      .arg(QString(m_taxpayerName), dcn, QString(result.resultCode), QString(result.statusText));
+        confirmationText = QStringLiteral("code=%1, clue=%2").arg(QString(result.resultCode), QString(result.statusText));
+    } else {
+        heading = QStringLiteral("Efile submission for [%1] failed. Document Control Number is [%2].\nEFile result "
+                                 "code is [%3]. ")
+                      .arg(QString(m_taxpayerName), dcn, QString(result.resultCode));
+        confirmationText = QStringLiteral("code=%1").arg(QString(result.resultCode));
+    }
+    heading += now;
+    showResult(heading, result.message, QStringLiteral("Check filing log file (%1)").arg(0), resultFile);
+}
