@@ -1,4 +1,5 @@
 #pragma once
+#include "NoticeData.h"
 #include "TddPersonData.h"
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -30,6 +31,13 @@ namespace TddReplyParser {
 // error; then nothing in out is to be used.
 bool parseTaxData(const QByteArray& reply, const QStringList& requestedSins, int taxYear, TddReply* out,
                   QString* error);
+
+// Splits a notice-of-assessment reply into one person per item and matches
+// each to the requested S.I.N.s as above; each matched item's account number
+// is masked. Failures as above; an item that names no taxpayer also fails
+// the whole reply, so that nothing of it is used.
+bool parseNoticeData(const QByteArray& reply, const QStringList& requestedSins, int taxYear, NoticeReply* out,
+                     QString* error);
 
 // Stores each matched person, replacing the taxpayer's earlier download.
 // The number stored; every failure is added to errors.

@@ -423,6 +423,62 @@ private slots:
         QCOMPARE(rowCount(d.db(), "select count(*) from tb_taxdata"), 1);
         QVERIFY(!TddStore::replaceDownload(d.db(), {"12345", "<x/>", "", 2024, ""}, &error));
     }
+
+    // Notices of assessment: one person per item, matched by the hashed
+    // S.I.N. in any case, the English summary, whether a notice is present,
+    // the account number masked; an item naming no taxpayer fails the reply.
+    void readsNoticesOfAssessment()
+    {
+        auto item = [](const QString& id, const QByteArray& inner) {
+            return "<ns2:NoticeOfAssessmentItem><ns2:IndividualTaxpayerIdentifier>" + id.toUtf8()
+                   + "</ns2:IndividualTaxpayerIdentifier>" + inner + "</ns2:NoticeOfAssessmentItem>";
+        };
+        auto reply = [](const QByteArray& items) {
+            return envelope("<ns2:GetNOAResponse xmlns:ns2=\"urn:test\" xmlns:xml2=\"urn:x\"><ns2:NoticeOfAssessment>"
+                            "<ns2:NoticeOfAssessmentData>" + items
+                            + "</ns2:NoticeOfAssessmentData></ns2:NoticeOfAssessment></ns2:GetNOAResponse>");
+        };
+        const QString a = "123456789", b = "046454286";
+        const QByteArray noticeA = item(SinText::identifier(a),
+                                        "<ns2:AssessmentSummaryText xml:lang=\"fr\">Cotisation</ns2:AssessmentSummaryText>"
+                                        "<ns2:AssessmentSummaryText xml:lang=\"EN\">Assessed as filed</ns2:AssessmentSummaryText>"
+                                        "<ns2:T1Notice><ns2:MaskedAccountNumber>123456789</ns2:MaskedAccountNumber>"
+                                        "</ns2:T1Notice>");
+        const QByteArray noticeB = item(SinText::identifier(b).toUpper(), "");
+        const QByteArray other = item(SinText::identifier("130692544"), "<ns2:T1Notice/>");
+        NoticeReply out;
+        QString error;
+        QVERIFY2(TddReplyParser::parseNoticeData(reply(noticeA + other + noticeB), {a, "046-454-286"}, 2024, &out,
+                                                 &error),
+                 qPrintable(error));
+        QCOMPARE(out.itemCount, 3);
+        QCOMPARE(out.skipped, 1);
+        QCOMPARE(int(out.matched.size()), 2);
+        const NoticeItem& first = out.matched[0];
+        QCOMPARE(first.sin, a);
+        QCOMPARE(first.person->summary(), QString("Assessed as filed"));
+        QVERIFY(first.person->hasNotice());
+        QCOMPARE(first.person->taxYear(), 2024);
+        QVERIFY(first.xml.contains("MaskedAccountNumber>xxxxx6789<"));
+        QVERIFY(!first.xml.contains(a.toUtf8()));
+        const NoticeItem& second = out.matched[1];
+        QCOMPARE(second.sin, b);
+        QVERIFY(!second.person->hasNotice());
+        QCOMPARE(second.person->message(b), QString("For tax payer (S.I.N. xxxxx4286), no message presents."));
+        QCOMPARE(first.person->message(a), QString("For tax payer (S.I.N. xxxxx6789), Assessed as filed."));
+
+        const QByteArray nameless = "<ns2:NoticeOfAssessmentItem><ns2:T1Notice/></ns2:NoticeOfAssessmentItem>";
+        for (const QByteArray& bad : {reply(noticeA + nameless), QByteArray("<html>busy"),
+                                      envelope("<s:Fault><faultstring>down</faultstring></s:Fault>"),
+                                      envelope("<ns2:GetNOAResponse xmlns:ns2=\"urn:test\"/>")}) {
+            error.clear();
+            QVERIFY(!TddReplyParser::parseNoticeData(bad, {a}, 2024, &out, &error));
+            QVERIFY(!error.isEmpty());
+            QVERIFY(out.matched.empty());
+        }
+        QVERIFY(TddReplyParser::parseNoticeData(reply(""), {a}, 2024, &out, &error));
+        QCOMPARE(out.itemCount, 0);
+    }
 };
 
 QTEST_MAIN(TestDownloadReply)
