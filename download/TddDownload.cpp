@@ -1,6 +1,8 @@
 #include "TddDownload.h"
 #include "TddWebService.h"
+#include "ExtraDbConnection.h"
 #include <QPointer>
+#include <QSqlError>
 #include <QThread>
 
 TddDownload::TddDownload(TddWebService* service, QObject* parent)
@@ -32,6 +34,8 @@ bool TddDownload::start(const QStringList& sins, quint16 port, QString* error)
     m_running = true;
     m_sins = sins;
     m_reply = TddReply();
+    m_stored = 0;
+    m_storeErrors.clear();
     m_service->clearCancel();
     runInThread([this] { return m_service->wsGetTokenC(m_sins); },
                 [this](int result) {
@@ -60,7 +64,10 @@ void TddDownload::onTokenAccepted()
 {
     if (!m_running || m_thread || !m_service->enterInQuery())
         return; // a data step runs already
-    runInThread([this] { return m_service->wsGetDataAtLast(m_sins, &m_reply); },
+    runInThread([this] {
+                    const int result = m_service->wsGetDataAtLast(m_sins, &m_reply);
+                    return result == TddWebService::kDelivered && m_app ? storeDelivered() : result;
+                },
                 [this](int result) {
                     m_service->leaveOutQuery();
                     end(result);
@@ -85,6 +92,18 @@ void TddDownload::runInThread(std::function<int()> step, std::function<void(int)
     m_thread->start();
 }
 
+int TddDownload::storeDelivered()
+{
+    ExtraDbConnection connection(*m_app, QStringLiteral("TDD_DB_Connection"));
+    if (!connection.isOpen()) {
+        m_storeErrors << tr("The database cannot be opened to store the downloaded data: %1")
+                             .arg(connection.database().lastError().text());
+        return kNotStored;
+    }
+    m_stored = TddReplyParser::storeTaxData(connection.database(), m_reply, &m_storeErrors);
+    return m_storeErrors.isEmpty() ? int(TddWebService::kDelivered) : int(kNotStored);
+}
+
 void TddDownload::end(int result)
 {
     m_signIn.stop();
@@ -92,6 +111,8 @@ void TddDownload::end(int result)
     QString message;
     if (result == TddWebService::kCancelled)
         message = tr("The download was cancelled.");
+    else if (result == kNotStored)
+        message = tr("The data was downloaded but not all of it could be stored:\n%1").arg(m_storeErrors.join('\n'));
     else if (result != TddWebService::kDelivered)
         message = m_service->message();
     emit finished(result, message);

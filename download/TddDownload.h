@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class AppServices;
 class QThread;
 class TddWebService;
 
@@ -17,8 +18,18 @@ class TddDownload : public QObject
 {
     Q_OBJECT
 public:
+    // A delivery whose persons could not all be stored.
+    enum { kNotStored = -40 };
+
     explicit TddDownload(TddWebService* service, QObject* parent = nullptr);
     ~TddDownload() override;
+
+    // Delivered persons are stored in the program's database, on the data
+    // step's thread through a connection of its own, each replacing the
+    // taxpayer's earlier download; without it nothing is stored.
+    void setStore(AppServices* app) { m_app = app; }
+    // The persons stored by the last download.
+    int stored() const { return m_stored; }
 
     // False with a message when another download runs or the callback
     // cannot listen (port 0: any free port).
@@ -39,8 +50,12 @@ private:
     void runInThread(std::function<int()> step, std::function<void(int)> then);
     void onTokenAccepted();
     void end(int result);
+    int storeDelivered();
 
     TddWebService* m_service;
+    AppServices* m_app = nullptr;
+    int m_stored = 0;
+    QStringList m_storeErrors;
     TddSignIn m_signIn;
     QStringList m_sins;
     TddReply m_reply;

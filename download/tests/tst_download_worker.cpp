@@ -3,6 +3,8 @@
 #include "LocalHttpsPeer.h"
 #include "TddDownload.h"
 #include "TddTestKeys.h"
+#include "TestSupport.h"
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -160,6 +162,71 @@ private slots:
         const QByteArray log = run.log() + g_messages.join('\n').toUtf8();
         for (const QByteArray& secret : {kTokenC, kTokenA, kSin.toUtf8(), QByteArray("tokA-second")})
             QVERIFY2(!log.contains(secret), secret.constData());
+    }
+
+    // A delivery is stored on the data thread, replacing the taxpayer's
+    // earlier download; a failed reply or a failed store changes nothing.
+    void storesTheDelivery_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("blockInserts");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("delivered") << fixture("tdd_reply.xml") << false << 20 << 1;
+        QTest::newRow("not XML") << QByteArray("<html>busy") << false << 100 << 0;
+        QTest::newRow("fault") << envelope("<s:Fault><faultstring>no</faultstring></s:Fault>") << false << 100 << 0;
+        QTest::newRow("store fails") << fixture("tdd_reply.xml") << true << int(TddDownload::kNotStored) << 0;
+    }
+    void storesTheDelivery()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, blockInserts);
+        QFETCH(int, result);
+        QFETCH(int, stored);
+        TestSupport::AppFixture f;
+        QCOMPARE(f.app->initServices(), 0);
+        QSqlQuery q(f.app->dbManager().database());
+        QVERIFY(q.exec("insert into tb_taxpayers (name, sin) values ('', '" + kSin + "')"));
+        const int uid = q.lastInsertId().toInt();
+        QVERIFY(q.exec(QStringLiteral("insert into tb_taxdata (uid, data1, taxyear) values (%1, 'earlier', 2019)").arg(uid)));
+        if (blockInserts)
+            QVERIFY(q.exec("create trigger no_insert before insert on tb_taxdata "
+                           "begin select raise(abort, 'disk full'); end"));
+        qInstallMessageHandler(keepMessage);
+        Run run({reply});
+        run.download->setStore(f.app.get());
+        QSignalSpy finished(run.download.get(), &TddDownload::finished);
+        QVERIFY(run.download->start({kSin}, 0, nullptr));
+        QTRY_COMPARE(run.opened.size(), 1);
+        QVERIFY(run.callBack(kTokenA).startsWith("HTTP/1.0 200"));
+        QTRY_COMPARE(finished.count(), 1);
+        qInstallMessageHandler(nullptr);
+        QCOMPARE(finished.first().at(0).toInt(), result);
+        QCOMPARE(run.download->stored(), stored);
+        const QString message = finished.first().at(1).toString();
+        QVERIFY(!QSqlDatabase::contains("TDD_DB_Connection"));
+        QVERIFY(q.exec("select count(*) from tb_taxpayers") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1); // the existing row is used
+        QVERIFY(q.exec("select uid, data1, taxyear from tb_taxdata") && q.next());
+        QCOMPARE(q.value(0).toInt(), uid);
+        QCOMPARE(q.value(1).toString().contains("EFileIndividualIncomeTaxDataItem"), stored == 1);
+        QCOMPARE(q.value(2).toInt(), stored == 1 ? 2024 : 2019);
+        QVERIFY(!q.next()); // replaced, not added
+        if (blockInserts)
+            QVERIFY(message.contains("xxxxx6789") && message.contains("disk full"));
+        // No full S.I.N. in anything the download wrote or said.
+        QByteArray written = run.log() + message.toUtf8() + g_messages.join('\n').toUtf8();
+        QDirIterator files(f.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(".txt") || path.endsWith(".log")) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly))
+                    written += file.readAll();
+            }
+        }
+        QVERIFY(!written.contains(kSin.toUtf8()));
+        QVERIFY(!written.contains(kTokenA));
     }
 
     // Cancel during the pause after "not ready": polling stops at once even
