@@ -14,6 +14,7 @@
 #include "ReturnViewFixtures.h"
 #include "ReturnViewHost.h"
 #include "ScriptedPrompts.h"
+#include "SettingsSources.h"
 #include "Netfile.h"
 #include "validation/ReviewValues.h"
 #include "TaxData_T1New.h"
@@ -875,6 +876,11 @@ private slots:
         QTest::newRow("accepted") << EfileReplies::accepted() << "The confirmation number is [TN123456]" << 1 << "TN123456";
         QTest::newRow("rejected") << EfileReplies::rejected() << "Line 15000 is missing." << -1 << "code=18";
         QTest::newRow("processing error") << EfileReplies::processingError184() << "Error clue codes are [20250]" << -1 << "code=1840, clue=20250";
+        QTest::newRow("peer markup shown as text")
+            << EfileReplies::filingResponse("18", "<t1rsp:Rejection><t1rsp:EnglishMessage><t1rsp:MessageText>&lt;b&gt;"
+                                                  "Line&lt;/b&gt; 15000 &lt;img src=x&gt;</t1rsp:MessageText>"
+                                                  "</t1rsp:EnglishMessage></t1rsp:Rejection>")
+            << "<b>Line</b> 15000 <img src=x>" << -1 << "code=18";
         QTest::newRow("malformed answer") << EfileReplies::accepted().left(120) << "it is not known" << -1 << "";
     }
 
@@ -934,6 +940,144 @@ private slots:
             for (const QString& secret : {password, QStringLiteral("4420zz")})
                 QVERIFY2(TestSupport::filesContaining(folder, secret).isEmpty(), qPrintable(secret));
         LocalHttpsPeer::restoreTrust();
+    }
+
+    // The transmission dialog shows whose return goes and takes a test case
+    // number in debug mode only; Cancel sends nothing. Sent against the local
+    // peer, an accepted return with CV indicator 2139 shows the verification
+    // sentence, which the filing history does not keep.
+    void efileTransmissionDialog_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QString>("testCase");
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<bool>("testCaseSent");
+        QTest::newRow("cancel") << false << "" << false << false;
+        QTest::newRow("debug off, test case typed") << false << "7" << true << false;
+        QTest::newRow("debug on, no test case") << true << "" << true << false;
+        QTest::newRow("debug on, test case 7") << true << "7" << true << true;
+    }
+
+    void efileTransmissionDialog()
+    {
+        QFETCH(bool, debug);
+        QFETCH(QString, testCase);
+        QFETCH(bool, send);
+        QFETCH(bool, testCaseSent);
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer peer;
+        peer.body = EfileReplies::accepted();
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().EOLSERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        app.app->config().MODEDEBUG = debug;
+        QVERIFY(app.app->secretStore().write(debug ? QStringLiteral("BusinessEFilePasswordDbg")
+                                                   : QStringLiteral("BusinessEFilePassword"),
+                                             QStringLiteral("Pw-31x")));
+        // The filing values follow the live settings, debug mode included.
+        installDocumentSettingsSources(*app.app);
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        CString name, spouse;
+        family->getFamilyFullName(name, spouse);
+        QStringList seen, results;
+        bool sendFieldVisible = !debug;
+        CNetfileResultDlg* transmission = nullptr;
+        bool closed = false, succeeded = !send;
+        QString confirmation, message;
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* dlg = qobject_cast<CNetfileResultDlg*>(&d)) {
+                transmission = dlg;
+                dlg->show();
+                seen << dlg->windowTitle() << dlg->findChild<QLabel*>("lblResult")->text()
+                     << dlg->sendButton()->text() << dlg->findChild<QLabel*>("lblMsg1")->text()
+                     << dlg->findChild<QLabel*>("lblResult_2")->text();
+                sendFieldVisible = dlg->testCaseField()->isVisible();
+                dlg->testCaseField()->setText(testCase);
+                (send ? dlg->sendButton() : dlg->cancelButton())->click();
+                // What the view reads after the dialog closed.
+                closed = !dlg->isVisible();
+                succeeded = dlg->fileSucceeded;
+                confirmation = dlg->confirmationText;
+                message = dlg->resultMessage;
+                return 0;
+            }
+            if (auto* shown = qobject_cast<DlgFilingResult*>(&d))
+                results << shown->heading() + QLatin1Char('\n') + shown->detailsText() + QLatin1Char('\n')
+                               + shown->bottomLine();
+            return int(QDialog::Rejected);
+        });
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
+        {
+            OpenedView view{std::make_unique<RecordingView>(family, m_path, 1, &m_host)};
+            view->fileElectronically(QDate(2025, 3, 1));
+            QVERIFY(transmission);
+            QVERIFY(closed);
+            QCOMPARE(succeeded, send);
+            QCOMPARE(confirmation, send ? QStringLiteral("TN123456") : QString());
+            QCOMPARE(message.contains("(E) 2139 - The CRA is performing"), send);
+            QCOMPARE(seen.mid(0, 4), (QStringList{"EFile Tax Return to CRA", "EFile (by Tax Professional)",
+                                                  "EFile Return", "This T1 EFile filing is only for " + QString(name)}));
+            QVERIFY(!seen.value(4).isEmpty());
+            QCOMPARE(sendFieldVisible, debug);
+            QCOMPARE(peer.requests.size(), send ? 1 : 0);
+            if (send)
+                QCOMPARE(peer.requests.first().contains("<comm:TestCaseIdentifier>7</comm:TestCaseIdentifier>"),
+                         testCaseSent);
+            QCOMPARE(results.size(), send ? 1 : 0);
+            TaxData_T1New* t1 = view->family()->primary()->t1();
+            QCOMPARE(QString(t1->fld_ConfirmCode.str()), send ? QStringLiteral("TN123456") : QString());
+            if (send) {
+                QVERIFY2(results.first().startsWith("Efile is submitted successfully. Result code is [0]. The "
+                                                    "confirmation number is [TN123456].\n"),
+                         qPrintable(results.first()));
+                QVERIFY2(results.first().contains("accepted.\n\n(E) 2139 - The CRA is performing pre-assessment"),
+                         qPrintable(results.first()));
+                QVERIFY(results.first().endsWith("Check filing log file (0)"));
+                const QString log = TestSupport::readAll(app.app->runFolder() + "/efilelog.txt");
+                QVERIFY(log.contains("Confirmation: TN123456\n"));
+                QVERIFY(!log.contains("2139"));
+            }
+        }
+        removeDocumentSettingsSources();
+        for (const QString& folder : {app.root(), m_dir.path()})
+            QVERIFY(TestSupport::filesContaining(folder, QStringLiteral("Pw-31x")).isEmpty());
+        LocalHttpsPeer::restoreTrust();
+    }
+
+    // The result dialog opens only https links of the agency's host; the
+    // file link names the local file.
+    void filingResultLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("agency host") << "https://agency.example/help" << true;
+        QTest::newRow("agency sub-host") << "https://www.agency.example/help" << true;
+        QTest::newRow("plain http") << "http://agency.example/help" << false;
+        QTest::newRow("other host") << "https://agency.example.evil.test/help" << false;
+        QTest::newRow("user in address") << "https://me@agency.example/help" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+    }
+
+    void filingResultLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        QList<QUrl> opened;
+        auto keep = DlgFilingResult::linkOpener();
+        DlgFilingResult::linkOpener() = [&opened](const QUrl& url) { opened << url; };
+        DlgFilingResult dlg(QStringLiteral("Efile Filing Result"));
+        dlg.setAgencyHost(QStringLiteral("agency.example"));
+        dlg.setMsg(QStringLiteral("Heading\nsecond line"), QStringLiteral("<a href=\"%1\">x</a>").arg(link.toHtmlEscaped()),
+                   QStringLiteral("Check filing result file"), QStringLiteral("/tmp/run <1>/efileresult.txt"));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Efile Filing Result"));
+        QCOMPARE(dlg.heading(), QStringLiteral("Heading\nsecond line"));
+        QCOMPARE(dlg.followLink(QUrl(link)), opens);
+        QCOMPARE(opened, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
+        QCOMPARE(dlg.fileLink(), QStringLiteral("<a href=\"file:///tmp/run%20%3C1%3E/efileresult.txt\">"
+                                                "/tmp/run &lt;1&gt;/efileresult.txt</a>"));
+        DlgFilingResult::linkOpener() = keep;
     }
 
     void filingSeasonGate_data()
