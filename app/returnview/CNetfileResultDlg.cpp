@@ -120,7 +120,7 @@ void CNetfileResultDlg::showEvent(QShowEvent* event)
     m_testCase->setVisible(allowTestId());
     const bool efile = m_mode == 1;
     m_caption->setText(efile ? QStringLiteral("EFile (by Tax Professional)")
-                             : QStringLiteral("NetFile (for youself, family member or friend's tax return)"));
+                             : QStringLiteral("NetFile (for yourself, family member or friend's tax return)"));
     sendButton()->setText(efile ? QStringLiteral("EFile Return") : QStringLiteral("NetFile Return"));
     m_summary->setText(m_statusSummary);
     m_msg1->setText((efile ? QStringLiteral("This T1 EFile filing is only for %1")

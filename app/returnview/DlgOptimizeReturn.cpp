@@ -102,6 +102,14 @@ void DlgOptimizeReturn::buildUi()
     edtPension = new QLineEdit(this);
     edtPension->setObjectName(QStringLiteral("edtPension"));
     grid->addWidget(edtPension, 3, 3);
+    // The boxes show where the sliders stand; they take no typing.
+    for (QLineEdit* shown : {edtDonation1, edtDonation2, edtPension}) {
+        shown->setReadOnly(true);
+        shown->setFocusPolicy(Qt::NoFocus);
+        QPalette pal = shown->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+        shown->setPalette(pal);
+    }
     layout->addLayout(grid);
     layout->addWidget(line(this));
     layout->addStretch(1);
