@@ -70,16 +70,22 @@ QByteArray FilingFormElement(bool t1Return, const QByteArray& returnXml)
     return returnXml.mid(start, end + close.size() - start);
 }
 
-int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+int GetRequestAround(const char* openingTemplate, const char* closingTemplate, bool t1Return,
+                     const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
 {
     const QByteArray form = FilingFormElement(t1Return, returnXml);
     if (form.isEmpty())
         return -1;
     QByteArray request;
-    const int code = ComposeEfileRequest(request, values, form);
+    const int code = ComposeRequestAround(openingTemplate, closingTemplate, request, values, form);
     if (code == 0)
         out += request;
     return code;
+}
+
+int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+{
+    return GetRequestAround(kOpeningTemplate, kClosingTemplate, t1Return, values, returnXml, out);
 }
 
 int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFilingResult* result,

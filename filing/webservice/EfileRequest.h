@@ -25,6 +25,12 @@ QByteArray FilingFormElement(bool t1Return, const QByteArray& returnXml);
 int ComposeRequestAround(const char* openingTemplate, const char* closingTemplate, QByteArray& out,
                          const TemplateValues& values, const QByteArray& form);
 
+// Cuts the form element out of the return document and appends the request
+// filled from the two templates around it: 0, -1 (no form element, or the
+// opening template failed), -10; out unchanged on failure.
+int GetRequestAround(const char* openingTemplate, const char* closingTemplate, bool t1Return,
+                     const TemplateValues& values, const QByteArray& returnXml, QByteArray& out);
+
 // Appends the whole request around the form element to out: 0, -1 when the
 // opening template cannot be filled, -10 when the closing one cannot.
 int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form);

@@ -36,14 +36,7 @@ int ComposeNetfileRequest(QByteArray& out, const TemplateValues& values, const Q
 
 int GetNetfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
 {
-    const QByteArray form = FilingFormElement(t1Return, returnXml);
-    if (form.isEmpty())
-        return -1;
-    QByteArray request;
-    const int code = ComposeNetfileRequest(request, values, form);
-    if (code == 0)
-        out += request;
-    return code;
+    return GetRequestAround(kOpeningTemplate, kClosingTemplate, t1Return, values, returnXml, out);
 }
 
 int NetfileSOAP_request1_internal(SoapFilingResult* result, bool refile,

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 namespace {
+using EfileReplies::texts;
 const QString kAccessCode = QStringLiteral("QX7K2M9P");
 const QByteArray kSin = "046454286";
 
@@ -78,16 +79,6 @@ TemplateValues baseValues()
     return v;
 }
 
-QStringList texts(const QByteArray& xml, const QString& name, bool* wellFormed)
-{
-    QStringList out;
-    QXmlStreamReader r(xml);
-    while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == name)
-            out << r.readElementText(QXmlStreamReader::IncludeChildElements);
-    *wellFormed = !r.hasError();
-    return out;
-}
 }
 
 class TestNetfile : public QObject
