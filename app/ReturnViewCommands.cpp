@@ -97,6 +97,11 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          if (Form_Return* view = frontReturn(window))
                              view->OnFileCreateElectronFile();
                      });
+    QObject::connect(add(window, filing, "actionNetFile", QStringLiteral("&NetFile Return (taxpayer's own filing)")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnFileCreateNetFile();
+                     });
     QObject::connect(add(window, filing, "actionFind_Return_Files", QStringLiteral("&Find Return Files"), false),
                      &QAction::triggered, window, [window] {
                          if (window->openReturnCount() >= MainWindow::kMaxOpenReturns) {

@@ -115,8 +115,11 @@ public:
     // on the person shown or the other one.
     void goToValidationTarget(bool otherPerson, int kind, int type, int id);
     void OnFileCreateElectronFile();
-    // The filing command on a given day (the season gate reads it).
-    void fileElectronically(const QDate& today);
+    // The taxpayer's own filing through NETFILE (terms first, then the return).
+    void OnFileCreateNetFile();
+    // The filing command on a given day (the season gate reads it); mode 1
+    // EFILE, any other NETFILE.
+    void fileElectronically(const QDate& today, int mode = 1);
     // After the transmission: records the outcome and saves an accepted
     // return; false (after telling the user) when that save failed.
     bool recordFilingOutcome(bool accepted, const CString& resultText);
@@ -124,7 +127,7 @@ public:
     // files once and shows the outcome in the result dialog. Afterwards an
     // accepted return is marked filed with its confirmation and saved, a
     // rejected one records its code; an unknown outcome changes nothing.
-    void sendElectronicFile(const QByteArray& returnXml);
+    void sendElectronicFile(const QByteArray& returnXml, int mode = 1);
     // Where a debug installation keeps a copy of the filing document while the
     // view is open (empty: no copy); tests replace it.
     static std::function<QString()>& filingCopyFolder();
