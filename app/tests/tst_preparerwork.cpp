@@ -228,7 +228,7 @@ private slots:
     void commandsWithNothingToActOnAreDisabled()
     {
         const char* const needReturn[] = {"actionSave_Return_As", "actionValidate_Return", "actionAdd_Form",
-                                          "actionArrange_Forms", "actionCreate_PDF", "actionEFile"};
+                                          "actionArrange_Forms", "actionCreate_PDF", "actionEFile", "actionNetFile"};
         for (const char* name : needReturn)
             QVERIFY2(!window->action(QLatin1String(name))->isEnabled(), name);
         QVERIFY(window->action(QStringLiteral("actionFind_Return_Files"))->isEnabled());
