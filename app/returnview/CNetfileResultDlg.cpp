@@ -50,10 +50,14 @@ QString runFile(int which)
     return path;
 }
 
-QString agencyHost()
+// The host of the service the dialog files with: its links may open.
+QString agencyHost(bool efile)
 {
     AppServices* app = AppServices::instance();
-    return app ? QUrl(QStringLiteral("https://") + QString(app->config().EOLSERVER)).host() : QString();
+    if (!app)
+        return QString();
+    const CString& host = efile ? app->config().EOLSERVER : app->config().NETFILESERVER;
+    return QUrl(QStringLiteral("https://") + QString(host)).host();
 }
 } // namespace
 
@@ -239,7 +243,7 @@ void CNetfileResultDlg::showResult(const QString& heading, const QString& detail
 {
     DlgFilingResult dlg(m_mode == 1 ? QStringLiteral("Efile Filing Result") : QStringLiteral("Netfile Filing Result"),
                         this);
-    dlg.setAgencyHost(agencyHost());
+    dlg.setAgencyHost(agencyHost(m_mode == 1));
     dlg.setMsg(heading, details, bottom, file);
     DialogRunner::run(dlg);
 }
