@@ -10,6 +10,8 @@
 #include "SinText.h"
 #include "TDDDataEntriesModel.h"
 #include "TddDataFiles.h"
+#include "TddDataView.h"
+#include "TddNoticeStore.h"
 #include "TddPersonData.h"
 #include "TddWebService.h"
 #include "ui_DlgTDDMain.h"
@@ -18,7 +20,6 @@
 #include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 static void initResources()
@@ -204,8 +205,7 @@ void DlgTDDMain::on_btnNew_clicked()
         return;
     }
     RefillItems();
-    const QMap<QString, QString> messages = progress.messages();
-    for (const QString& text : messages)
+    for (const QString& text : progress.messages())
         AppServices::gAppInformation(text);
 }
 
@@ -236,36 +236,31 @@ void DlgTDDMain::viewNotice(const TDDDataEntry& entry)
     int taxYear = 0;
     CString stored;
     LoadHtmlByIDFromDB(entry.getId(), sin, taxYear, stored);
-    const QString text = stored;
-    if (text.startsWith(QLatin1String("For "))) {
-        AppServices::gAppInformation(text, this);
+    if (!QString(stored).isEmpty() && !TddNoticeStore::isPagePath(stored)) {
+        AppServices::gAppInformation(stored, this); // an item that held no notice
         return;
     }
-    // Only a file inside the notice folder is read, whatever the row says.
-    QByteArray bytes;
+    // Read only from inside the notice folder, whatever the row says.
+    QByteArray page;
     QString error;
-    if (TddDataFiles::confined(noticeFolder(), text).isEmpty()
-        || !TddDataFiles::read(noticeFolder(), text, &bytes, &error)) {
+    if (!TddDataFiles::read(noticeFolder(), stored, &page, &error)) {
         AppServices::gAppInformation(tr("cannot find the file for viewing"), this);
         return;
     }
-    showPage(tr("Notice of assessment of S.I.N. %1").arg(SinText::masked(sin)), QString::fromUtf8(bytes));
+    showPage(tr("Notice of assessment of S.I.N. %1").arg(SinText::masked(sin)), QString::fromUtf8(page));
 }
 
 void DlgTDDMain::showPage(const QString& title, const QString& html)
 {
-    // Shown here, never handed to a browser: nothing is fetched and no link
-    // is followed.
+    // Shown here, never handed to the desktop's browser.
     QDialog page(this);
     page.setObjectName(QStringLiteral("dlgTddPage"));
     page.setWindowTitle(title);
     page.resize(740, 600);
     auto* layout = new QVBoxLayout(&page);
-    auto* browser = new QTextBrowser(&page);
+    auto* browser = new TddDataView(&page);
     browser->setObjectName(QStringLiteral("pageBrowser"));
-    browser->setOpenLinks(false);
-    browser->setOpenExternalLinks(false);
-    browser->setHtml(html);
+    browser->showStoredPage(html);
     layout->addWidget(browser);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &page);
     connect(buttons, &QDialogButtonBox::rejected, &page, &QDialog::reject);
@@ -278,23 +273,17 @@ void DlgTDDMain::on_btnRemove_clicked()
     const TDDDataEntry* entry = getSelEntry();
     if (!entry)
         return;
-    const int id = entry->getId();
-    if (m_mode != TddWebService::kAutoFill) {
-        CString sin;
-        int taxYear = 0;
-        CString stored;
-        LoadHtmlByIDFromDB(id, sin, taxYear, stored);
-        const QString text = stored;
-        // A stored message names no file; a path outside the notice folder
-        // is never deleted.
-        if (!text.isEmpty() && !text.startsWith(QLatin1String("For "))
-            && !TddDataFiles::confined(noticeFolder(), text).isEmpty()) {
-            QString error;
-            TddDataFiles::remove(noticeFolder(), text, &error);
-        }
+    QString error;
+    bool removed;
+    if (m_mode == TddWebService::kAutoFill) {
+        removed = removeByIDFromDB(entry->getId());
+        error = tr("The record could not be removed: %1").arg(m_db.lastError().text());
+    } else {
+        // The row and its page, the page only when it lies in the notice folder.
+        removed = TddNoticeStore::remove(m_db, noticeFolder(), entry->getId(), &error);
     }
-    if (!removeByIDFromDB(id)) {
-        AppServices::gAppInformation(tr("The record could not be removed: %1").arg(m_db.lastError().text()), this);
+    if (!removed) {
+        gMsgWarning(error, this);
         RefillItems();
         return;
     }

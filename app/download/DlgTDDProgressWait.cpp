@@ -1,6 +1,7 @@
 #include "DlgTDDProgressWait.h"
 #include "AppServices.h"
 #include "TddDownload.h"
+#include "TddNoticeStore.h"
 #include "TddReplyParser.h"
 #include "ui_DlgTDDProgressWait.h"
 #include <QCloseEvent>
@@ -64,19 +65,13 @@ int DlgTDDProgressWait::PostMessage(int code, int value)
     return 0;
 }
 
-void DlgTDDProgressWait::setMessage(const QString& sin, const QString& text)
-{
-    QMutexLocker lock(&m_lock);
-    m_messages.insert(sin, text);
-}
-
 int DlgTDDProgressWait::resultCount() const
 {
     QMutexLocker lock(&m_lock);
     return m_resultCount;
 }
 
-QMap<QString, QString> DlgTDDProgressWait::messages() const
+QStringList DlgTDDProgressWait::messages() const
 {
     QMutexLocker lock(&m_lock);
     return m_messages;
@@ -143,20 +138,32 @@ void DlgTDDProgressWait::readLocalDataFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return fail(tr("The local data file %1 cannot be read: %2").arg(path, file.errorString()),
                     TddWebService::kBadRequest);
-    if (m_mode != TddWebService::kAutoFill)
-        return fail(tr("Notices of assessment cannot be read from a local data file."), TddWebService::kRefused);
-    TddReply reply;
+    AppServices* app = AppServices::instance();
+    const QByteArray bytes = file.readAll();
     QString error;
-    if (!TddReplyParser::parseTaxData(file.readAll(), m_sins, m_service->taxYear(), &reply, &error))
-        return fail(error, TddWebService::kRefused);
-    PostMessage(81, 0);
     QStringList errors;
-    const int stored = TddReplyParser::storeTaxData(AppServices::instance()->dbManager().database(), reply, &errors);
+    QStringList messages;
+    int stored = 0;
+    if (m_mode == TddWebService::kAutoFill) {
+        TddReply reply;
+        if (!TddReplyParser::parseTaxData(bytes, m_sins, m_service->taxYear(), &reply, &error))
+            return fail(error, TddWebService::kRefused);
+        PostMessage(81, 0);
+        stored = TddReplyParser::storeTaxData(app->dbManager().database(), reply, &errors);
+    } else {
+        NoticeReply reply;
+        if (!TddReplyParser::parseNoticeData(bytes, m_sins, m_service->taxYear(), &reply, &error))
+            return fail(error, TddWebService::kRefused);
+        PostMessage(81, 0);
+        stored = TddNoticeStore::storeNotices(app->dbManager().database(), QString(app->config().noaDir), reply,
+                                              &errors, &messages);
+    }
     if (!errors.isEmpty())
         return fail(errors.join('\n'), TddDownload::kNotStored);
     {
         QMutexLocker lock(&m_lock);
         m_resultCount = stored;
+        m_messages = messages;
     }
     m_outcome = Stored;
     PostMessage(90, 0);
@@ -171,6 +178,7 @@ void DlgTDDProgressWait::onDownloadFinished(int result, const QString& message)
         {
             QMutexLocker lock(&m_lock);
             m_resultCount = stored;
+            m_messages = m_download->noticeMessages();
         }
         m_outcome = Stored;
         PostMessage(99, stored + 1000);

@@ -1,7 +1,7 @@
 #pragma once
+#include "TddCallbackServer.h"
 #include "TddWebService.h"
 #include <QDialog>
-#include <QMap>
 #include <QMutex>
 #include <QStringList>
 #include <memory>
@@ -24,8 +24,6 @@ public:
     // How the download ended, for the download dialog.
     enum Outcome { Running, Stored, Failed, Cancelled };
 
-    static constexpr quint16 kCallbackPort = 46249;
-
     // mode: TddWebService::kAutoFill or kNotice. The web service takes the
     // running program's settings and keys.
     DlgTDDProgressWait(short mode, const QStringList& sins, QWidget* parent = nullptr);
@@ -41,14 +39,12 @@ public:
     // Any thread: keeps the code and its status text; the label follows on
     // the GUI thread. Returns 0.
     int PostMessage(int code, int value);
-    // A message for one S.I.N. (a notice reply that held no notice for it).
-    void setMessage(const QString& sin, const QString& text);
 
-    // After the run: the records stored (or a negative parse result), the
-    // messages by S.I.N. in ascending order, how it ended and, when it
+    // After the run: the records stored, the message of each stored notice
+    // item that held no notice (S.I.N. masked), how it ended and, when it
     // failed, why.
     int resultCount() const;
-    QMap<QString, QString> messages() const;
+    QStringList messages() const;
     Outcome outcome() const { return m_outcome; }
     QString failure() const { return m_failure; }
 
@@ -79,7 +75,7 @@ private:
     const QStringList m_sins;
     std::unique_ptr<Ui::DlgTDDProgressWait> m_ui;
     TddWebService::Settings m_settings;
-    quint16 m_port = kCallbackPort;
+    quint16 m_port = TddCallbackServer::kCallbackPort;
     int m_closePauseMs = 3000;
     QTimer* m_timer;
     std::unique_ptr<TddWebService> m_service;
@@ -94,5 +90,5 @@ private:
     int m_progress = 0;
     QString m_statusText;
     int m_resultCount = 0;
-    QMap<QString, QString> m_messages;
+    QStringList m_messages;
 };

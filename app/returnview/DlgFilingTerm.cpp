@@ -1,6 +1,7 @@
 #include "DlgFilingTerm.h"
 #include "ui_DlgFilingTerm.h"
 #include <QFile>
+#include <QPushButton>
 
 DlgFilingTerm::DlgFilingTerm(int kind, QWidget* parent)
     : QDialog(parent), m_kind(kind), m_ui(std::make_unique<Ui::DlgFilingTerm>())

@@ -11,9 +11,11 @@
 #include "TestSupport.h"
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QTableView>
@@ -39,10 +41,10 @@ QByteArray envelope(const QByteArray& body)
            + "</s:Body></s:Envelope>";
 }
 
-QByteArray stageReply(const QByteArray& code)
+QByteArray stageReply(const QByteArray& code, const QByteArray& element = "StageTDDEFileResponse")
 {
-    return envelope("<ns:StageTDDEFileResponse xmlns:ns=\"urn:test\"><ReturnCode>" + code
-                    + "</ReturnCode><TokenIdentifier>tokC-7f3a9d</TokenIdentifier></ns:StageTDDEFileResponse>");
+    return envelope("<ns:" + element + " xmlns:ns=\"urn:test\"><ReturnCode>" + code
+                    + "</ReturnCode><TokenIdentifier>tokC-7f3a9d</TokenIdentifier></ns:" + element + ">");
 }
 
 QByteArray dataReply(const QByteArray& code)
@@ -90,6 +92,11 @@ struct Agency
     }
 };
 
+QStringList tenEmpty()
+{
+    return QVector<QString>(10).toList();
+}
+
 } // namespace
 
 class TestDownloadDialogs : public QObject
@@ -103,7 +110,13 @@ class TestDownloadDialogs : public QObject
     QStringList typedSins;
     std::function<void(DlgTDDProgressWait&)> whileProgress;
     QStringList pagesShown;
-    DlgTDDProgressWait* progressRun = nullptr;
+    // How the last progress dialog ended (it is gone once New returns).
+    struct Ended
+    {
+        DlgTDDProgressWait::Outcome outcome = DlgTDDProgressWait::Running;
+        QString status;
+        int count = -1;
+    } progressRun;
 
     QSqlDatabase& db() { return f->app->dbManager().database(); }
 
@@ -170,13 +183,19 @@ private slots:
                 return enter->result();
             }
             if (auto* progress = qobject_cast<DlgTDDProgressWait*>(&d)) {
-                progressRun = progress;
-                progress->setServiceSettings(agency->settings());
+                auto settings = agency->settings();
+                CString log; // the download log in the run folder, in full
+                f->app->getTDDLogFilePath(log, 0);
+                settings.logPath = log;
+                settings.fullLog = settings.modeDebug = true;
+                progress->setServiceSettings(settings);
                 progress->setCallbackPort(0);
                 progress->setTiming(20, 60);
                 if (whileProgress)
                     whileProgress(*progress);
-                return progress->exec();
+                const int result = progress->exec();
+                progressRun = Ended{progress->outcome(), progress->statusText(), progress->resultCount()};
+                return result;
             }
             if (auto* browser = d.findChild<QTextBrowser*>("pageBrowser")) {
                 pagesShown << d.windowTitle() + '\n' + browser->toPlainText();
@@ -203,24 +222,23 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QStringList>("sins");
         QTest::addColumn<QString>("message");
-        const QString empty;
-        QTest::newRow("all empty") << QStringList(10, empty) << true << QStringList() << QString();
-        QStringList twoAndSeven(10, empty);
+        QTest::newRow("all empty") << tenEmpty() << true << QStringList() << QString();
+        QStringList twoAndSeven = tenEmpty();
         twoAndSeven[1] = QStringLiteral("046 454 286");
         twoAndSeven[6] = QStringLiteral("130-692-544");
         QTest::newRow("fields 2 and 7, spaced and dashed")
             << twoAndSeven << true << QStringList{"046454286", "130692544"} << QString();
-        QStringList badThird(10, empty);
+        QStringList badThird = tenEmpty();
         badThird[0] = QStringLiteral("046454286");
         badThird[2] = QStringLiteral("123456789"); // check digit wrong
         badThird[4] = QStringLiteral("12345");
         QTest::newRow("invalid third named first")
             << badThird << false << QStringList{"046454286"} << "The S.I.N (123456789) entered is invalid!";
-        QStringList markup(10, empty);
+        QStringList markup = tenEmpty();
         markup[9] = QStringLiteral("046454286</Sin><Sin>1");
         QTest::newRow("markup refused") << markup << false << QStringList()
                                         << "The S.I.N (046454286</Sin><Sin>1) entered is invalid!";
-        QStringList twice(10, empty);
+        QStringList twice = tenEmpty();
         twice[0] = twice[3] = QStringLiteral("046454286");
         QTest::newRow("duplicates kept") << twice << true << QStringList{"046454286", "046454286"} << QString();
     }
@@ -302,9 +320,9 @@ private slots:
         click(dlg, "btnNew");
         QCOMPARE(agency->opened.size(), 1);
         QVERIFY(agency->callbackAnswer.startsWith("HTTP/1.0 200"));
-        QCOMPARE(progressRun->outcome(), DlgTDDProgressWait::Stored);
-        QCOMPARE(progressRun->resultCount(), 1);
-        QCOMPARE(progressRun->statusText(), QStringLiteral("1 record(s) saved into tax data locally (1001)."));
+        QCOMPARE(progressRun.outcome, DlgTDDProgressWait::Stored);
+        QCOMPARE(progressRun.count, 1);
+        QCOMPARE(progressRun.status, QStringLiteral("1 record(s) saved into tax data locally (1001)."));
         QVERIFY(prompts->shown.isEmpty());
         QCOMPARE(agency->peer.requests.size(), 2); // stage and data
         QVERIFY(agency->peer.requests[0].contains("<Sin>046454286</Sin>"));
@@ -324,6 +342,31 @@ private slots:
         QCOMPARE(dlg.model()->rowCount(), 0);
         QCOMPARE(rowCount("tb_taxdata"), 0);
         QCOMPARE(rowCount("tb_taxpayers"), 1); // the taxpayer stays
+
+        // No log of the run holds the S.I.N. or a token.
+        QVERIFY(!TestSupport::filesContaining(f->root(), "GetTDDEFile").isEmpty()); // the log was written
+        for (const QByteArray& secret : {kSin.toUtf8(), kTokenA, QByteArray("tokC-7f3a9d")})
+            QVERIFY2(TestSupport::filesContaining(f->root(), QString::fromLatin1(secret))
+                         .filter(QRegularExpression("\\.(txt|log)$"))
+                         .isEmpty(),
+                     secret.constData());
+    }
+
+    // A notice download: each taxpayer's notice or message stored and
+    // listed; the message of each item without notice told to the user.
+    void noticeDownloadTellsItsMessages()
+    {
+        typedSins = QStringList{QStringLiteral("046454286"), QStringLiteral("130692544")};
+        agency->peer.body = stageReply("0", "StageNOAResponse");
+        agency->dataBody = downloadData("noa_reply.xml");
+        DlgTDDMain dlg(2, db(), CString(), nullptr);
+        dlg.show();
+        click(dlg, "btnNew");
+        QCOMPARE(progressRun.outcome, DlgTDDProgressWait::Stored);
+        QCOMPARE(progressRun.count, 2);
+        QCOMPARE(prompts->shown, QStringList({"For tax payer (S.I.N. xxxxx4286), Your return is being reviewed.",
+                                              "For tax payer (S.I.N. xxxxx2544), no message presents."}));
+        QCOMPARE(dlg.model()->rowCount(), 2);
     }
 
     // Cancel while the user is at the agency's sign-in page: the download
@@ -342,7 +385,7 @@ private slots:
         DlgTDDMain dlg(1, db(), CString(), nullptr);
         dlg.show();
         click(dlg, "btnNew");
-        QCOMPARE(progressRun->outcome(), DlgTDDProgressWait::Cancelled);
+        QCOMPARE(progressRun.outcome, DlgTDDProgressWait::Cancelled);
         QCOMPARE(agency->opened.size(), 1);
         QCOMPARE(Agency::callBack(agency->opened.first(), kTokenA), QByteArray("no connection"));
         QCOMPARE(agency->peer.requests.size(), 1); // the stage request only
@@ -377,8 +420,8 @@ private slots:
         DlgTDDMain dlg(1, db(), CString(), nullptr);
         dlg.show();
         click(dlg, "btnNew");
-        QCOMPARE(progressRun->outcome(), DlgTDDProgressWait::Failed);
-        QCOMPARE(progressRun->statusText(), QStringLiteral("Error happened in auto-fill, please try again later."));
+        QCOMPARE(progressRun.outcome, DlgTDDProgressWait::Failed);
+        QCOMPARE(progressRun.status, QStringLiteral("Error happened in auto-fill, please try again later."));
         QCOMPARE(prompts->shown.size(), 1);
         QVERIFY2(prompts->shown[0].startsWith("The download from the CRA failed"), qPrintable(prompts->shown[0]));
         QVERIFY2(prompts->shown[0].contains(reason), qPrintable(prompts->shown[0]));
@@ -394,7 +437,7 @@ private slots:
         DlgTDDMain dlg(1, db(), CString(), nullptr);
         dlg.show();
         click(dlg, "btnNew");
-        QCOMPARE(progressRun->outcome(), DlgTDDProgressWait::Stored);
+        QCOMPARE(progressRun.outcome, DlgTDDProgressWait::Stored);
         QCOMPARE(prompts->shown, QStringList{"No record is found at the CRA system, please try later!"});
         QCOMPARE(rowCount("tb_taxdata"), 0);
     }
@@ -428,7 +471,7 @@ private slots:
         click(dlg, "btnNew");
         QCOMPARE(agency->opened.size(), debug ? 0 : 1);
         QCOMPARE(agency->peer.requests.size(), debug ? 0 : 2);
-        QCOMPARE(progressRun->outcome(), DlgTDDProgressWait::Stored);
+        QCOMPARE(progressRun.outcome, DlgTDDProgressWait::Stored);
         QCOMPARE(dlg.model()->rowCount(), 1);
     }
 
