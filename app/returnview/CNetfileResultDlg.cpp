@@ -6,6 +6,7 @@
 #include "EfileRequest.h"
 #include "EfileService.h"
 #include "FamilyTaxData.h"
+#include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "NetfileRequest.h"
 #include "NetfileTerms.h"
@@ -264,6 +265,16 @@ int CNetfileResultDlg::withProgress(const std::function<int(const std::function<
     return code;
 }
 
+int CNetfileResultDlg::reportFiling(bool accepted, const QString& confirmation, const QString& message)
+{
+    auto* view = qobject_cast<Form_Return*>(parentWidget());
+    if (!view)
+        return 0;
+    // The service keeps plain text: the agency's message loses its markup.
+    return view->sendFilingRecord(1, accepted, confirmation,
+                                  QTextDocumentFragment::fromHtml(message).toPlainText().trimmed());
+}
+
 void CNetfileResultDlg::sendEFile()
 {
     TemplateValues values;
@@ -320,8 +331,8 @@ void CNetfileResultDlg::sendEFile()
         const QString heading = QStringLiteral("Efile is submitted successfully. Result code is [%1]. The confirmation "
                                                "number is [%2].\n%3")
                                     .arg(QString(result.resultCode), QString(result.confirmationNumber), now);
-        // No filing report service is configured: its record number is 0.
-        showResult(heading, message, QStringLiteral("Check filing log file (%1)").arg(0), runFile(0));
+        const int reported = reportFiling(true, result.confirmationNumber, message);
+        showResult(heading, message, QStringLiteral("Check filing log file (%1)").arg(reported), runFile(0));
         confirmationText = result.confirmationNumber;
         resultMessage = message;
         fileSucceeded = true;
@@ -341,5 +352,6 @@ void CNetfileResultDlg::sendEFile()
         confirmationText = QStringLiteral("code=%1").arg(QString(result.resultCode));
     }
     heading += now;
-    showResult(heading, result.message, QStringLiteral("Check filing log file (%1)").arg(0), resultFile);
+    const int reported = reportFiling(false, confirmationText, heading);
+    showResult(heading, result.message, QStringLiteral("Check filing log file (%1)").arg(reported), resultFile);
 }

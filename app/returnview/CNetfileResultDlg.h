@@ -58,6 +58,9 @@ private:
     // Runs one send with a cancellable progress; send hands the service to its started callback.
     int withProgress(const std::function<int(const std::function<void(EfileService&)>&)>& send);
     static QString unknownOutcomeText();
+    // Reports a read EFILE outcome to the filing-report service through the
+    // return view that opened the dialog; the number shown in the result line.
+    int reportFiling(bool accepted, const QString& confirmation, const QString& message);
     void showResult(const QString& heading, const QString& details, const QString& bottom, const QString& file);
 
     QMutex m_sendLock;

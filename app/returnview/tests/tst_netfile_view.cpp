@@ -1,6 +1,6 @@
 // The taxpayer's own filing from the return view: NETFILE against the local
-// peer, with the terms step, the transmission and the outcome recorded; and
-// the terms step itself against the peer.
+// peer, with the terms step, the transmission and the outcome recorded; the
+// terms step itself against the peer; and the filing report after EFile.
 #include "CNetfileResultDlg.h"
 #include "DialogRunner.h"
 #include "DlgFilingResult.h"
@@ -17,6 +17,7 @@
 #include "validation/ReviewValues.h"
 #include "widgets/StyledCheckBox.h"
 #include <QAbstractButton>
+#include <QUrlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     {
         DialogRunner::install({});
         CNetfileResultDlg::termsStep() = NetfileSOAP_request1;
+        Form_Return::sealwickAccount() = [] { return SealwickAccount::fromSettings(); };
         Review::setEFilerSettingsSource({});
         LocalHttpsPeer::restoreTrust();
         delete m_prompts;
@@ -176,6 +178,96 @@ private slots:
         for (const QString& folder : {app.root(), m_dir.path()})
             QVERIFY2(TestSupport::filesContaining(folder, kAccessCode).isEmpty(),
                      qPrintable(TestSupport::filesContaining(folder, kAccessCode).join("|")));
+    }
+
+    // EFile with the filing report: the record goes to the report service (a
+    // second local peer) after a read answer, and its result shows in the
+    // result dialog's line; switched off, nothing is sent.
+    void efileReportsTheFiling_data()
+    {
+        QTest::addColumn<bool>("reportOn");
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<QByteArray>("agencyReply");
+        QTest::addColumn<QByteArray>("reportReply");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("accepted, record taken") << true << true << EfileReplies::accepted() << QByteArray("{}")
+                                                << "Check filing log file (0)" << "30100";
+        QTest::newRow("rejected, record taken") << true << true << EfileReplies::rejected() << QByteArray("{}")
+                                                << "Check filing log file (0)" << "30110";
+        QTest::newRow("answer that is not JSON") << true << true << EfileReplies::accepted()
+                                                 << QByteArray("<html>ok</html>") << "Check filing log file (-99)"
+                                                 << "30100";
+        QTest::newRow("no account") << true << false << EfileReplies::accepted() << QByteArray("{}")
+                                    << "Check filing log file (-1)" << "";
+        QTest::newRow("report off") << false << true << EfileReplies::accepted() << QByteArray("{}")
+                                    << "Check filing log file (0)" << "";
+        QTest::newRow("outcome unknown: nothing reported")
+            << true << true << EfileReplies::accepted().left(120) << QByteArray("{}") << "Check filing result file"
+            << "";
+    }
+
+    void efileReportsTheFiling()
+    {
+        QFETCH(bool, reportOn);
+        QFETCH(bool, account);
+        QFETCH(QByteArray, agencyReply);
+        QFETCH(QByteArray, reportReply);
+        QFETCH(QString, line);
+        QFETCH(QString, status);
+        const QString reportPassword = QStringLiteral("Rp<w&55");
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer agency, report;
+        agency.body = agencyReply;
+        report.contentType = "application/json";
+        report.body = reportReply;
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().EOLSERVER = QStringLiteral("127.0.0.1:%1").arg(agency.serverPort());
+        app.app->config().FilingReport = reportOn;
+        QVERIFY(app.app->secretStore().write(QStringLiteral("BusinessEFilePassword"), QStringLiteral("Pw-31x")));
+        Form_Return::sealwickAccount() = [&] {
+            SealwickAccount a;
+            a.host = QStringLiteral("127.0.0.1:%1").arg(report.serverPort());
+            a.email = account ? QStringLiteral("preparer@example.ca") : QString();
+            a.password = reportPassword;
+            a.serviceKey = QStringLiteral("TESTKEY0123456789ABCDEFG");
+            return a;
+        };
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        QStringList lines;
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* send = qobject_cast<CNetfileResultDlg*>(&d)) {
+                send->show();
+                send->sendButton()->click();
+                return 0;
+            }
+            if (auto* shown = qobject_cast<DlgFilingResult*>(&d))
+                lines << shown->bottomLine();
+            return int(QDialog::Rejected);
+        });
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
+        {
+            auto owner = std::make_unique<NetfileView>(family, m_path);
+            owner->form()->fileElectronically(QDate(2025, 3, 1));
+        }
+        QCOMPARE(agency.requests.size(), 1);
+        QCOMPARE(lines, QStringList(line));
+        QCOMPARE(report.requests.size(), status.isEmpty() ? 0 : 1);
+        QCOMPARE(m_prompts->shown.join("|").contains("the filing report uses them"), reportOn && !account);
+        if (!status.isEmpty()) {
+            const QByteArray request = report.requests.first();
+            const QUrlQuery fields(QString::fromUtf8(request.mid(request.indexOf("\r\n\r\n") + 4)));
+            QCOMPARE(fields.queryItemValue("status", QUrl::FullyDecoded), status);
+            QCOMPARE(fields.queryItemValue("licdata", QUrl::FullyDecoded), QString("1*****544"));
+            QCOMPARE(fields.queryItemValue("form", QUrl::FullyDecoded), QString("T1"));
+            QCOMPARE(fields.queryItemValue("confirmation_code", QUrl::FullyDecoded),
+                     QString(status == "30100" ? "TN123456" : "code=18"));
+        }
+        for (const QString& folder : {app.root(), m_dir.path()})
+            for (const QString& secret : {QStringLiteral("Pw-31x"), reportPassword})
+                QVERIFY2(TestSupport::filesContaining(folder, secret).isEmpty(), qPrintable(secret));
     }
 
     // The terms step against the peer: only an accepted dialog (agreement box
