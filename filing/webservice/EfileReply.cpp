@@ -6,9 +6,11 @@ namespace {
 using Element = XmlElement;
 constexpr const char* kSoapEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
-// The children of parent from its first child named firstName to the last:
-// the agency's runs of messages and links are read whatever follows them.
-std::vector<const Element*> runFrom(const Element* parent, const char* firstName)
+using EfileReply::runFrom;
+using EfileReply::soapChild;
+}
+
+std::vector<const XmlElement*> EfileReply::runFrom(const XmlElement* parent, const char* firstName)
 {
     std::vector<const Element*> run;
     if (!parent)
@@ -22,7 +24,7 @@ std::vector<const Element*> runFrom(const Element* parent, const char* firstName
     return run;
 }
 
-const Element* soapChild(const Element* parent, const char* localName)
+const XmlElement* EfileReply::soapChild(const XmlElement* parent, const char* localName)
 {
     if (!parent)
         return nullptr;
@@ -31,6 +33,8 @@ const Element* soapChild(const Element* parent, const char* localName)
             return c.get();
     return nullptr;
 }
+
+namespace {
 
 QString displayText(const QString& raw)
 {

@@ -19,6 +19,12 @@ int parse(QIODevice* resultFile, const QByteArray& reply, int kind, SoapFilingRe
 // firstName to its last sibling, each escaped and closed by "<br/>"; right
 // single quotation marks become apostrophes. Nothing changes when there is
 // no such child.
+// The children of parent from its first child named firstName to its last
+// child, whatever their names: the agency's runs of messages, links and codes.
+std::vector<const XmlElement*> runFrom(const XmlElement* parent, const char* firstName);
+// The first child of parent in the SOAP envelope's namespace (Body, Fault).
+const XmlElement* soapChild(const XmlElement* parent, const char* localName);
+
 void appendMessageTexts(CString& text, const XmlElement* parent, const char* firstName);
 // A run of hyperlink elements, found the same way, as anchors (an https
 // target only; any other stays plain text).

@@ -40,9 +40,9 @@ private:
 };
 }
 
-QUrl EfileService::addressForHost(const QString& host)
+QUrl EfileService::addressForHost(const QString& host, const char* path)
 {
-    return QUrl(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), host.trimmed(), QLatin1String(kServicePath)),
+    return QUrl(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), host.trimmed(), QLatin1String(path)),
                 QUrl::StrictMode);
 }
 
@@ -51,7 +51,14 @@ EfileService::EfileService(const Options& options) : m_options(options), m_clien
     m_client.setTimeoutMs(options.timeoutMs);
 }
 
-int EfileService::post(const QByteArray& request, SoapFilingResult* result)
+int EfileService::post(const QByteArray& request, SoapFilingResult* result, int kind)
+{
+    return post(request, [result, kind](QIODevice* resultFile, const QByteArray& reply) {
+        return EfileReply::parse(resultFile, reply, kind, result);
+    });
+}
+
+int EfileService::post(const QByteArray& request, const ReplyReader& read)
 {
     const CString startTime = GetCurTime();
     ResultLog log(m_options.resultFilePath);
@@ -68,10 +75,12 @@ int EfileService::post(const QByteArray& request, SoapFilingResult* result)
     try {
         if (!m_client.postSoapXML(request, kContentType, reply)) {
             if (m_client.requestDelivered()) {
-                log.write("No answer came from the EFile web service: the outcome is unknown.\n");
+                log.write(QStringLiteral("No answer came from the %1 web service: the outcome is unknown.\n")
+                              .arg(m_options.serviceName)
+                              .toUtf8());
                 return FilingCode::kNoAnswer;
             }
-            log.write("EFile web service failed.\n");
+            log.write(QStringLiteral("%1 web service failed.\n").arg(m_options.serviceName).toUtf8());
             return FilingCode::kPostFailed;
         }
     } catch (...) {
@@ -80,5 +89,5 @@ int EfileService::post(const QByteArray& request, SoapFilingResult* result)
     }
     if (wholeExchange)
         log.write(FilingLogMask::masked(reply) + ".\n\n");
-    return EfileReply::parse(log.device(), reply, EfileReply::kReturnKind, result);
+    return read(log.device(), reply);
 }
