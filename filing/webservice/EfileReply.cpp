@@ -6,42 +6,9 @@ namespace {
 using Element = XmlElement;
 constexpr const char* kSoapEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
+using EfileReply::displayText;
 using EfileReply::runFrom;
 using EfileReply::soapChild;
-}
-
-std::vector<const XmlElement*> EfileReply::runFrom(const XmlElement* parent, const char* firstName)
-{
-    std::vector<const Element*> run;
-    if (!parent)
-        return run;
-    bool started = false;
-    for (const auto& c : parent->children) {
-        started = started || c->localName == QLatin1String(firstName);
-        if (started)
-            run.push_back(c.get());
-    }
-    return run;
-}
-
-const XmlElement* EfileReply::soapChild(const XmlElement* parent, const char* localName)
-{
-    if (!parent)
-        return nullptr;
-    for (const auto& c : parent->children)
-        if (c->localName == QLatin1String(localName) && c->namespaceUri == QLatin1String(kSoapEnvelopeNs))
-            return c.get();
-    return nullptr;
-}
-
-namespace {
-
-QString displayText(const QString& raw)
-{
-    QString text = raw.trimmed();
-    text.replace(QChar(0x2019), QLatin1Char('\''));
-    return text.toHtmlEscaped();
-}
 
 // A processing error: its messages and links, then its first error code and
 // the code's own messages.
@@ -68,7 +35,23 @@ void readProcessingError(const Element* error, SoapFilingResult* result)
     }
 }
 
-void readRejection(const Element* response, SoapFilingResult* result)
+}
+
+std::vector<const XmlElement*> EfileReply::runFrom(const XmlElement* parent, const char* firstName)
+{
+    std::vector<const XmlElement*> run;
+    if (!parent)
+        return run;
+    bool started = false;
+    for (const auto& c : parent->children) {
+        started = started || c->localName == QLatin1String(firstName);
+        if (started)
+            run.push_back(c.get());
+    }
+    return run;
+}
+
+void EfileReply::readRejection(const XmlElement* response, SoapFilingResult* result)
 {
     const Element* rejection = response ? response->child(QStringLiteral("Rejection")) : nullptr;
     const Element* systemError = response ? response->child(QStringLiteral("SystemError")) : nullptr;
@@ -90,6 +73,7 @@ void readRejection(const Element* response, SoapFilingResult* result)
     }
 }
 
+namespace {
 void readFilingResponse(const Element* wrapper, SoapFilingResult* result)
 {
     result->message.clear();
@@ -108,7 +92,7 @@ void readFilingResponse(const Element* wrapper, SoapFilingResult* result)
         return;
     }
     result->accepted = false;
-    readRejection(response, result);
+    EfileReply::readRejection(response, result);
 }
 
 int readBody(const Element* body, int kind, SoapFilingResult* result)
@@ -139,6 +123,23 @@ int readBody(const Element* body, int kind, SoapFilingResult* result)
     result->message = QStringLiteral("Efile error, no response, nor fault error");
     return FilingCode::kNoKnownElement;
 }
+}
+
+const XmlElement* EfileReply::soapChild(const XmlElement* parent, const char* localName)
+{
+    if (!parent)
+        return nullptr;
+    for (const auto& c : parent->children)
+        if (c->localName == QLatin1String(localName) && c->namespaceUri == QLatin1String(kSoapEnvelopeNs))
+            return c.get();
+    return nullptr;
+}
+
+QString EfileReply::displayText(const QString& raw)
+{
+    QString text = raw.trimmed();
+    text.replace(QChar(0x2019), QLatin1Char('\''));
+    return text.toHtmlEscaped();
 }
 
 void EfileReply::appendMessageTexts(CString& text, const Element* parent, const char* firstName)

@@ -4,7 +4,7 @@
 #include "EfileService.h"
 #include "UserOnlyFile.h"
 
-void initRequestTemplates()
+static void initRequestTemplates()
 {
     static const bool loaded = [] {
         Q_INIT_RESOURCE(efilerequest);
@@ -21,10 +21,9 @@ const char* passwordSecretName(bool modeDebug)
 {
     return modeDebug ? "BusinessEFilePasswordDbg" : "BusinessEFilePassword";
 }
+}
 
-} // namespace
-
-void writeResultLine(const QString& path, const QByteArray& line)
+void WriteFilingResultLine(const QString& path, const QByteArray& line)
 {
     if (path.isEmpty())
         return;
@@ -66,14 +65,15 @@ EfileService::Options liveServiceOptions(const QString& host, const char* path, 
     return options;
 }
 
-int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form)
+int ComposeRequestAround(const char* openingTemplate, const char* closingTemplate, QByteArray& out,
+                         const TemplateValues& values, const QByteArray& form)
 {
     initRequestTemplates();
     CString opening;
-    if (!fillXmlTemplateResource(QLatin1String(kOpeningTemplate), values, opening))
+    if (!fillXmlTemplateResource(QLatin1String(openingTemplate), values, opening))
         return -1;
     CString closing;
-    if (!fillXmlTemplateResource(QLatin1String(kClosingTemplate), values, closing))
+    if (!fillXmlTemplateResource(QLatin1String(closingTemplate), values, closing))
         return -10;
     out += QString(opening).toUtf8();
     out += form;
@@ -83,7 +83,12 @@ int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QBy
     return 0;
 }
 
-int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form)
+{
+    return ComposeRequestAround(kOpeningTemplate, kClosingTemplate, out, values, form);
+}
+
+QByteArray FilingFormElement(bool t1Return, const QByteArray& returnXml)
 {
     const QByteArray open = t1Return ? QByteArray("<t1:T1Return") : QByteArray("<t1135:ForeignIncomeVerificationStatement");
     const QByteArray close =
@@ -91,12 +96,26 @@ int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArra
     const int start = returnXml.indexOf(open);
     const int end = returnXml.indexOf(close);
     if (start < 0 || end < 0 || start >= end)
+        return QByteArray();
+    return returnXml.mid(start, end + close.size() - start);
+}
+
+int GetRequestAround(const char* openingTemplate, const char* closingTemplate, bool t1Return,
+                     const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+{
+    const QByteArray form = FilingFormElement(t1Return, returnXml);
+    if (form.isEmpty())
         return -1;
     QByteArray request;
-    const int code = ComposeEfileRequest(request, values, returnXml.mid(start, end + close.size() - start));
+    const int code = ComposeRequestAround(openingTemplate, closingTemplate, request, values, form);
     if (code == 0)
         out += request;
     return code;
+}
+
+int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+{
+    return GetRequestAround(kOpeningTemplate, kClosingTemplate, t1Return, values, returnXml, out);
 }
 
 int sendInEfileEnvelope(bool t1Return, TemplateValues& values, const QByteArray& document,
@@ -106,8 +125,8 @@ int sendInEfileEnvelope(bool t1Return, TemplateValues& values, const QByteArray&
     values[QStringLiteral("origip")] = QStringLiteral("0.0.0.0");
     const QString password = efilePasswordForSending();
     if (password.isEmpty()) {
-        writeResultLine(options.resultFilePath,
-                        "The EFILE password is not set: enter it in the preferences before filing.");
+        WriteFilingResultLine(options.resultFilePath,
+                              "The EFILE password is not set: enter it in the preferences before filing.");
         return FilingCode::kNoPassword;
     }
     // The password goes into a copy of the values only, so the caller's map never holds it.
@@ -115,14 +134,14 @@ int sendInEfileEnvelope(bool t1Return, TemplateValues& values, const QByteArray&
     sent[QStringLiteral("efpasd")] = password;
     QByteArray request;
     if (GetEfileRequest(t1Return, sent, document, request) != 0) {
-        writeResultLine(options.resultFilePath, t1Return ? QByteArray("Efile request creation failed.")
-                                                         : QByteArray("T1135 request creation failed."));
+        WriteFilingResultLine(options.resultFilePath, t1Return ? QByteArray("Efile request creation failed.")
+                                                               : QByteArray("T1135 request creation failed."));
         return FilingCode::kRequestNotComposed;
     }
     EfileService service(options);
     if (started)
         started(service);
-    return service.post(request, result, t1Return ? EfileReply::kReturnKind : EfileReply::kT1135Kind);
+    return service.post(request, result);
 }
 
 int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFilingResult* result,

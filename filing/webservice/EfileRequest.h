@@ -10,18 +10,6 @@
 // ":/net/net/ewspart1.xmt" and ":/net/net/ewspartend.xmt" filled with the
 // filing values (escaped as XML text) around the form element, byte for byte.
 
-// Makes the request templates of this library readable (once per process).
-void initRequestTemplates();
-
-// Appends the whole request around the form element to out: 0, -1 when the
-// opening template cannot be filled, -10 when the closing one cannot.
-int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form);
-
-// Cuts the form element (the T1 return when t1Return, else the T1135
-// statement) out of the return document and composes the request: 0, -1
-// (no form element, or the opening template failed; out unchanged) or -10.
-int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out);
-
 // The preparer's EFILE password for the live mode (debug or not), read from
 // the secret store and registered with log masking; empty when it is not set.
 // Callers place it only in the request they post.
@@ -31,9 +19,35 @@ QString efilePasswordForSending();
 // run folder's "efileresult.txt", debug mode and the full log.
 EfileService::Options liveServiceOptions(const QString& host, const char* path, const QString& serviceName);
 
-// Writes the one line of a result file of an exchange that never started,
-// whole and user-only (no path: nothing).
-void writeResultLine(const QString& path, const QByteArray& line);
+// Rewrites a filing result file with one line, whole and user-only (no
+// file when path is empty).
+void WriteFilingResultLine(const QString& path, const QByteArray& line);
+
+// The form element (the T1 return when t1Return, else the T1135 statement)
+// cut out of a return document, from its opening tag through its closing
+// tag; empty when either is missing or the closing tag comes first.
+QByteArray FilingFormElement(bool t1Return, const QByteArray& returnXml);
+
+// Appends a request filled from two template resources around the form
+// element to out: 0, -1 when the opening template cannot be filled, -10 when
+// the closing one cannot (out unchanged then).
+int ComposeRequestAround(const char* openingTemplate, const char* closingTemplate, QByteArray& out,
+                         const TemplateValues& values, const QByteArray& form);
+
+// Cuts the form element out of the return document and appends the request
+// filled from the two templates around it: 0, -1 (no form element, or the
+// opening template failed), -10; out unchanged on failure.
+int GetRequestAround(const char* openingTemplate, const char* closingTemplate, bool t1Return,
+                     const TemplateValues& values, const QByteArray& returnXml, QByteArray& out);
+
+// Appends the whole request around the form element to out: 0, -1 when the
+// opening template cannot be filled, -10 when the closing one cannot.
+int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form);
+
+// Cuts the form element (the T1 return when t1Return, else the T1135
+// statement) out of the return document and composes the request: 0, -1
+// (no form element, or the opening template failed; out unchanged) or -10.
+int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out);
 
 // Files the T1 return (t1Return) or the T1135 statement cut out of document
 // in the EFILE request envelope to the service of options: sets "origip",

@@ -4,6 +4,7 @@
 #include "FilingLogMask.h"
 #include "UserOnlyFile.h"
 #include <QBuffer>
+#include <QFile>
 
 namespace {
 // The result file's content, built in memory and saved whole at the end;
@@ -11,7 +12,13 @@ namespace {
 class ResultLog
 {
 public:
-    explicit ResultLog(const QString& path) : m_path(path) { m_buffer.open(QIODevice::WriteOnly); }
+    ResultLog(const QString& path, bool append) : m_path(path)
+    {
+        m_buffer.open(QIODevice::WriteOnly);
+        QFile earlier(path);
+        if (append && !path.isEmpty() && earlier.open(QIODevice::ReadOnly))
+            m_buffer.write(earlier.readAll());
+    }
     ~ResultLog()
     {
         if (m_path.isEmpty())
@@ -40,9 +47,9 @@ private:
 };
 }
 
-QUrl EfileService::addressForHost(const QString& host, const char* path)
+QUrl EfileService::addressForHost(const QString& host, const char* servicePath)
 {
-    return QUrl(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), host.trimmed(), QLatin1String(path)),
+    return QUrl(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), host.trimmed(), QLatin1String(servicePath)),
                 QUrl::StrictMode);
 }
 
@@ -51,17 +58,10 @@ EfileService::EfileService(const Options& options) : m_options(options), m_clien
     m_client.setTimeoutMs(options.timeoutMs);
 }
 
-int EfileService::post(const QByteArray& request, SoapFilingResult* result, int kind)
-{
-    return post(request, [result, kind](QIODevice* resultFile, const QByteArray& reply) {
-        return EfileReply::parse(resultFile, reply, kind, result);
-    });
-}
-
-int EfileService::post(const QByteArray& request, const ReplyReader& read)
+int EfileService::post(const QByteArray& request, SoapFilingResult* result)
 {
     const CString startTime = GetCurTime();
-    ResultLog log(m_options.resultFilePath);
+    ResultLog log(m_options.resultFilePath, m_options.appendToLog);
     const bool wholeExchange = m_options.modeDebug || m_options.fullLog;
     if (wholeExchange) {
         log.write(FilingLogMask::masked(request));
@@ -89,5 +89,7 @@ int EfileService::post(const QByteArray& request, const ReplyReader& read)
     }
     if (wholeExchange)
         log.write(FilingLogMask::masked(reply) + ".\n\n");
-    return read(log.device(), reply);
+    if (m_options.readReply)
+        return m_options.readReply(log.device(), reply, result);
+    return EfileReply::parse(log.device(), reply, EfileReply::kReturnKind, result);
 }

@@ -7,9 +7,9 @@
 
 class QIODevice;
 
-// Posts a composed request to one of the agency's filing services (EFILE,
-// T1135, T1013, debit agreement), keeps the result file of the exchange and
-// reads the answer.
+// Posts a composed filing request to the agency, keeps the result file of the
+// exchange and reads the answer into the result record. EFILE is the default;
+// the NETFILE exchanges pass their own service path and reply reader.
 class EfileService
 {
 public:
@@ -23,29 +23,25 @@ public:
         bool modeDebug = false;  // logs the masked request (only)
         bool fullLog = false;    // logs the masked request, the masked reply and the message
         int timeoutMs = WebClient::kDefaultTimeoutMs;
-        QString serviceName = QStringLiteral("EFile");  // names the service in the result file
+        QString serviceName = QStringLiteral("EFile"); // names the service in the result file's failure lines
+        bool appendToLog = false; // keep what the result file holds (the NETFILE terms exchange)
+        // Reads the answer (resultFile: the log, null once closed); returns a
+        // FilingCode. Empty: the EFILE return reply.
+        std::function<int(QIODevice* resultFile, const QByteArray& reply, SoapFilingResult* result)> readReply;
     };
 
-    // Reads a reply into the caller's record; writes its message line to
-    // resultFile when given. Returns a FilingCode.
-    using ReplyReader = std::function<int(QIODevice* resultFile, const QByteArray& reply)>;
-
-    static QUrl addressForHost(const QString& host, const char* path = kServicePath);
+    static QUrl addressForHost(const QString& host, const char* servicePath = kServicePath);
 
     explicit EfileService(const Options& options);
 
     // Returns a FilingCode; with kReplyRead the record tells accepted or
-    // rejected. The result file is rewritten whole, user-only. kind: the
-    // reply's kind for EfileReply (a return or a T1135 statement).
-    int post(const QByteArray& request, SoapFilingResult* result, int kind = 1);
-    // The same exchange with the service's own reply reader.
-    int post(const QByteArray& request, const ReplyReader& read);
+    // rejected. The result file is rewritten whole, user-only.
+    int post(const QByteArray& request, SoapFilingResult* result);
 
-    // Before post(): how long to wait for the answer.
-    void setTimeoutMs(int ms) { m_client.setTimeoutMs(ms); }
     // Aborts a running post (the progress dialog's Cancel).
     void cancel() { m_client.cancel(); }
     const WebClient& client() const { return m_client; }
+    void setTimeoutMs(int ms) { m_client.setTimeoutMs(ms); }
 
 private:
     Options m_options;

@@ -49,17 +49,8 @@ QByteArray envelopeText(const QByteArray& reply)
 
 int GetT1013OrT183PadRequest(bool isT1013, const TemplateValues& values, const QByteArray& formXml, QByteArray& request)
 {
-    initRequestTemplates();
     const Templates t = templatesOf(isT1013);
-    CString opening, closing;
-    if (!fillXmlTemplateResource(QLatin1String(t.opening), values, opening))
-        return -1;
-    if (!fillXmlTemplateResource(QLatin1String(t.closing), TemplateValues(), closing))
-        return -1;
-    request += QString(opening).toUtf8();
-    request += formXml;
-    request += QString(closing).toUtf8();
-    return 0;
+    return ComposeRequestAround(t.opening, t.closing, request, values, formXml) == 0 ? 0 : -1;
 }
 
 int parseT1013SoapResponseResult(const XmlElement* envelope, StructT1013SoapResult* result)
@@ -149,7 +140,7 @@ int T1013orT183PadSOAP_request(bool isT1013, const TemplateValues& values, const
     const QString password = efilePasswordForSending();
     if (password.isEmpty()) {
         result->message = QStringLiteral("The EFILE password is not set: enter it in the preferences before filing.");
-        writeResultLine(options.resultFilePath, result->message.toUtf8());
+        WriteFilingResultLine(options.resultFilePath, result->message.toUtf8());
         return FilingCode::kNoPassword;
     }
     TemplateValues sent = values;
@@ -157,15 +148,18 @@ int T1013orT183PadSOAP_request(bool isT1013, const TemplateValues& values, const
     QByteArray request;
     if (GetT1013OrT183PadRequest(isT1013, sent, formXml, request) != 0) {
         result->message = QStringLiteral("request creation failed.");
-        writeResultLine(options.resultFilePath, result->message.toUtf8());
+        WriteFilingResultLine(options.resultFilePath, result->message.toUtf8());
         return FilingCode::kRequestNotComposed;
     }
-    EfileService service(options);
+    EfileService::Options withReader = options;
+    withReader.readReply = [isT1013, result](QIODevice* resultFile, const QByteArray& reply, SoapFilingResult*) {
+        return readT1013OrPadReply(isT1013, resultFile, reply, result);
+    };
+    EfileService service(withReader);
     if (started)
         started(service);
-    const int code = service.post(request, [isT1013, result](QIODevice* resultFile, const QByteArray& reply) {
-        return readT1013OrPadReply(isT1013, resultFile, reply, result);
-    });
+    SoapFilingResult unused(isT1013 ? 117 : 181);
+    const int code = service.post(request, &unused);
     if (code == FilingCode::kPostFailed)
         result->message = QStringLiteral("web service failed.");
     else if (code == FilingCode::kNoAnswer)
@@ -181,11 +175,13 @@ int T1135SOAP_request(TemplateValues& values, const QByteArray& t1135Xml, Struct
     AppServices* app = AppServices::instance();
     if (!app)
         return FilingCode::kRequestNotComposed;
+    EfileService::Options options =
+        liveServiceOptions(app->config().EOLSERVER, FormFilingService::kT1135Path, QStringLiteral("T1135"));
+    options.readReply = [](QIODevice* resultFile, const QByteArray& reply, SoapFilingResult* read) {
+        return EfileReply::parse(resultFile, reply, EfileReply::kT1135Kind, read);
+    };
     SoapFilingResult read(EfileReply::kT1135Kind);
-    const int code = sendInEfileEnvelope(
-        false, values, t1135Xml,
-        liveServiceOptions(app->config().EOLSERVER, FormFilingService::kT1135Path, QStringLiteral("T1135")), &read,
-        started);
+    const int code = sendInEfileEnvelope(false, values, t1135Xml, options, &read, started);
     if (code != FilingCode::kReplyRead)
         return code;
     result->accepted = read.accepted ? 1 : 0;

@@ -197,7 +197,7 @@ private slots:
             QVERIFY(request.contains(isT1013 ? "<wsse:Password>" + kSentPassword + "</wsse:Password>"
                                              : "<padrq:PasswordIdentifier>" + kSentPassword +
                                                    "</padrq:PasswordIdentifier>"));
-            QVERIFY(request.contains(isT1013 ? "<file>" + kT1013Form + "</file>" : kPadForm + "</padrq:PadCreateRequest>"));
+            QVERIFY(request.contains(isT1013 ? "<file>" + kT1013Form + "\n</file>" : kPadForm + "\n</padrq:PadCreateRequest>"));
         }
         QFileInfo resultFile(f.app->runFolder() + "/efileresult.txt");
         QVERIFY(resultFile.exists());
