@@ -15,6 +15,15 @@
 #include <QFile>
 #include <QScopedValueRollback>
 
+static void initTermsResources()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(filingterms);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
 namespace {
 constexpr int kNotFiled = 111;
 constexpr int kValidationErrors = 118;
@@ -114,6 +123,7 @@ int Form_Return::OnFileT1013()
     if (ValidateTaxForm(1, DocForm::T1013, false, false) > 0)
         return kValidationErrors;
     const Taxpayer taxpayer = taxpayerOf(*this);
+    initTermsResources();
     DlgFilingTerm terms(117, this);
     terms.setMsg(QStringLiteral("I agree to the terms and conditions"), QString(),
                  QStringLiteral("Authorizing/Cancelling a Representaive for ") + taxpayer.name,

@@ -15,8 +15,9 @@
 #include "ScriptedPrompts.h"
 #include "TestSupport.h"
 #include "auxforms/AuxFilingForms.h"
-#include "widgets/StyledCheckBox.h"
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QTextDocumentFragment>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -219,8 +220,8 @@ private slots:
         DialogRunner::install([&](QDialog& d) {
             if (auto* t = qobject_cast<DlgFilingTerm*>(&d)) {
                 terms << t->windowTitle();
-                t->agreeBox()->setChecked(true);
-                t->okButton()->click();
+                t->setAgreed(true);
+                t->button(QDialogButtonBox::Ok)->click();
                 return t->result();
             }
             if (auto* filing = qobject_cast<CFormFilingDlg*>(&d)) {
@@ -276,35 +277,35 @@ private slots:
                 QVERIFY2(TestSupport::filesContaining(folder, secret).isEmpty(), qPrintable(secret));
     }
 
-    // The terms: OK needs the ticked box; an empty link shows nothing; the
-    // T1013 terms text is the program's own.
-    void termsDialogNeedsTheAgreement()
+    // The T1013 terms as the command shows them: the program's own text, no
+    // link (the label stays blank), OK only with the ticked box.
+    void t1013TermsNeedTheAgreement()
     {
-        DlgFilingTerm terms(117);
-        terms.setMsg(QStringLiteral("I agree to the terms and conditions"), QString(), QStringLiteral("Terms for A"),
-                     ":/net/net/termt1013.txt");
-        terms.show();
-        QCOMPARE(terms.windowTitle(), QString("Terms for A"));
-        QVERIFY(terms.linkText().isEmpty());
-        QVERIFY(terms.termsText().contains("Terms and Conditions"));
-        QVERIFY(terms.termsText().contains("six years"));
-        terms.okButton()->click();
-        QVERIFY(terms.isVisible());
-        terms.agreeBox()->setChecked(true);
-        terms.agreeBox()->setChecked(false);
-        terms.okButton()->click();
-        QVERIFY(terms.isVisible());
-        terms.agreeBox()->setChecked(true);
-        terms.okButton()->click();
-        QVERIFY(!terms.isVisible());
-        QCOMPARE(terms.result(), int(QDialog::Accepted));
-        for (const char* resource : {":/net/net/ReFilestmt.txt", ":/tdd/tdd/tdd_efile.txt", ":/tdd/tdd/noa_efile.txt"}) {
-            DlgFilingTerm other(0);
-            other.setMsg(QStringLiteral("I agree"), QStringLiteral("https://www.canada.ca/"), QStringLiteral("t"),
-                         resource);
-            QVERIFY2(other.termsText().contains("EFILE") || other.termsText().contains("ReFILE"), resource);
-            QVERIFY(other.linkText().contains("href=\"https://www.canada.ca/\""));
-        }
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        auto view = openReturn();
+        QVERIFY(view);
+        QString terms, link;
+        bool openAfterUntickedOk = false;
+        DialogRunner::install([&](QDialog& d) {
+            auto* t = qobject_cast<DlgFilingTerm*>(&d);
+            if (!t)
+                return int(QDialog::Rejected);
+            t->show();
+            terms = t->termsText();
+            link = t->findChild<QLabel*>("lblLink")->text();
+            t->setAgreed(true);
+            t->setAgreed(false);
+            t->button(QDialogButtonBox::Ok)->click();
+            openAfterUntickedOk = t->isVisible();
+            t->button(QDialogButtonBox::Cancel)->click();
+            return t->result();
+        });
+        QCOMPARE(view->form()->OnFileT1013(), 111);
+        QVERIFY(openAfterUntickedOk);
+        QVERIFY(terms.contains("Terms and Conditions"));
+        QVERIFY(terms.contains("six years"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(link).toPlainText(), QString());
     }
 
     // Before anything is sent: validation errors (no terms shown), declined
@@ -353,8 +354,8 @@ private slots:
         DialogRunner::install([&](QDialog& d) {
             shown << QString::fromLatin1(d.metaObject()->className());
             if (auto* t = qobject_cast<DlgFilingTerm*>(&d)) {
-                t->agreeBox()->setChecked(agree);
-                (agree ? t->okButton() : t->cancelButton())->click();
+                t->setAgreed(agree);
+                t->button(agree ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
                 return t->result();
             }
             if (auto* filing = qobject_cast<CFormFilingDlg*>(&d)) {
