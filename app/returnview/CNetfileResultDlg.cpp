@@ -11,6 +11,7 @@
 #include "NetfileRequest.h"
 #include "NetfileTerms.h"
 #include "TaxData_T1New.h"
+#include "FilingProgress.h"
 #include "SoapFilingResult.h"
 #include "ViewSettings.h"
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -55,10 +55,9 @@ QString runFile(int which)
 QString agencyHost(bool efile)
 {
     AppServices* app = AppServices::instance();
-    if (!app)
-        return QString();
-    const CString& host = efile ? app->config().EOLSERVER : app->config().NETFILESERVER;
-    return QUrl(QStringLiteral("https://") + QString(host)).host();
+    if (!app || efile)
+        return DlgFilingResult::liveAgencyHost();
+    return QUrl(QStringLiteral("https://") + QString(app->config().NETFILESERVER)).host();
 }
 } // namespace
 
@@ -190,9 +189,10 @@ void CNetfileResultDlg::sendNetFile()
     IndividualTaxData* person = m_family->getCurIndvTaxData();
     const QString accessCode = person && person->t1() ? QString(person->t1()->fld_nac.str()) : QString();
     SoapFilingResult result(1);
-    const int code = withProgress([&](const std::function<void(EfileService&)>& started) {
-        return NetfileSOAP_request2(values, accessCode, m_xml, &result, started);
-    });
+    const int code = FilingProgress::run(this, QStringLiteral("Sending the return to the agency..."),
+                                         [&](const FilingProgress::Started& started) {
+                                             return NetfileSOAP_request2(values, accessCode, m_xml, &result, started);
+                                         });
     sendCode = code;
     const QString resultFile = runFile(1);
     if (code != FilingCode::kReplyRead) {
@@ -249,22 +249,6 @@ void CNetfileResultDlg::showResult(const QString& heading, const QString& detail
     DialogRunner::run(dlg);
 }
 
-int CNetfileResultDlg::withProgress(const std::function<int(const std::function<void(EfileService&)>&)>& send)
-{
-    QProgressDialog progress(QStringLiteral("Sending the return to the agency..."), QStringLiteral("Cancel"), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    QMetaObject::Connection cancelLink;
-    const int code = send([&](EfileService& service) {
-        cancelLink = QObject::connect(&progress, &QProgressDialog::canceled, [&service] { service.cancel(); });
-        progress.show();
-    });
-    // The service is gone: the progress's Cancel must not reach it.
-    QObject::disconnect(cancelLink);
-    progress.reset();
-    return code;
-}
-
 int CNetfileResultDlg::reportFiling(bool accepted, const QString& confirmation, const QString& message)
 {
     auto* view = qobject_cast<Form_Return*>(parentWidget());
@@ -286,9 +270,10 @@ void CNetfileResultDlg::sendEFile()
     m_family->getEfileDataInfo(values, FORM_T1);
     const QString dcn = values.value(QStringLiteral("efilerID")) + values.value(QStringLiteral("dcn"));
     SoapFilingResult result(1);
-    const int code = withProgress([&](const std::function<void(EfileService&)>& started) {
-        return EOLSOAP_request(values, m_xml, &result, started);
-    });
+    const int code = FilingProgress::run(this, QStringLiteral("Sending the return to the agency..."),
+                                         [&](const FilingProgress::Started& started) {
+                                             return EOLSOAP_request(values, m_xml, &result, started);
+                                         });
     sendCode = code;
     const QString now = GetCurTime();
     const QString resultFile = runFile(1);

@@ -55,8 +55,6 @@ private:
     void onSendInternetFile();
     void sendEFile();
     void sendNetFile();
-    // Runs one send with a cancellable progress; send hands the service to its started callback.
-    int withProgress(const std::function<int(const std::function<void(EfileService&)>&)>& send);
     static QString unknownOutcomeText();
     // Reports a read EFILE outcome to the filing-report service through the
     // return view that opened the dialog; the number shown in the result line.

@@ -15,8 +15,9 @@
 #include "TaxData_T1New.h"
 #include "TestSupport.h"
 #include "validation/ReviewValues.h"
-#include "widgets/StyledCheckBox.h"
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QUrlQuery>
 #include <QTimer>
 #include <QtTest>
@@ -317,14 +318,14 @@ private slots:
                 return int(QDialog::Rejected);
             dlg->show();
             title = dlg->windowTitle();
-            shownLink = dlg->linkText();
-            dlg->okButton()->click();
+            shownLink = dlg->findChild<QLabel*>(QStringLiteral("lblLink"))->text();
+            dlg->button(QDialogButtonBox::Ok)->click();
             okIgnoredUnticked = dlg->isVisible();
             if (accept) {
-                dlg->agreeBox()->setChecked(true);
-                dlg->okButton()->click();
+                dlg->setAgreed(true);
+                dlg->button(QDialogButtonBox::Ok)->click();
             } else {
-                dlg->cancelButton()->click();
+                dlg->button(QDialogButtonBox::Cancel)->click();
             }
             return dlg->result();
         });
