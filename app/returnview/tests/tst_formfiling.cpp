@@ -13,6 +13,7 @@
 #include "LocalHttpsPeer.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
+#include "SettingsSources.h"
 #include "TestSupport.h"
 #include "auxforms/AuxFilingForms.h"
 #include <QAbstractButton>
@@ -275,6 +276,53 @@ private slots:
         for (const QString& folder : {app.root(), m_dir.path()})
             for (const QString& secret : {kPassword, QStringLiteral("Fm&lt;Pw&amp;8830jj"), QStringLiteral("8830jj")})
                 QVERIFY2(TestSupport::filesContaining(folder, secret).isEmpty(), qPrintable(secret));
+    }
+
+    // In debug mode the T1135 filing asks for the agency's test case before
+    // it sends, and the number reaches the request; the T1013 never asks.
+    void debugModeAsksForTheT1135TestCase_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("T1135") << 101 << 1;
+        QTest::newRow("T1013") << 117 << 0;
+    }
+
+    void debugModeAsksForTheT1135TestCase()
+    {
+        QFETCH(int, form);
+        QFETCH(int, questions);
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer peer;
+        peer.body = form == 101 ? t1135Reply(true) : t1013Reply("1", "C1", "0");
+        LocalHttpsPeer::trustTestCertificate(true);
+        CT1AppConfig& c = app.app->config();
+        c.MODEDEBUG = true;
+        c.EOLSERVER = c.T1013SERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        c.BusinessEFileNum = "A1B2C";
+        QVERIFY(app.app->secretStore().write(QStringLiteral("BusinessEFilePasswordDbg"), kPassword));
+        installDocumentSettingsSources(*app.app);
+        auto view = openReturn();
+        QVERIFY(view);
+        m_prompts->textAnswers.push_back(QStringLiteral("7"));
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* t = qobject_cast<DlgFilingTerm*>(&d)) {
+                t->setAgreed(true);
+                t->button(QDialogButtonBox::Ok)->click();
+                return t->result();
+            }
+            if (auto* filing = qobject_cast<CFormFilingDlg*>(&d)) {
+                filing->okButton()->click();
+                return filing->result();
+            }
+            return int(QDialog::Accepted);
+        });
+        QCOMPARE(form == 101 ? view->form()->OnFileT1135() : view->form()->OnFileT1013(), 0);
+        removeDocumentSettingsSources();
+        QCOMPARE(m_prompts->textQuestions, questions);
+        QCOMPARE(peer.requests.size(), 1);
+        QCOMPARE(peer.requests.first().contains("<comm:TestCaseIdentifier>7</comm:TestCaseIdentifier>"), form == 101);
     }
 
     // The T1013 terms as the command shows them: the program's own text, no
