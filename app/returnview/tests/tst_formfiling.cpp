@@ -159,7 +159,10 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("shown");
         QTest::newRow("T1013 accepted") << 117 << t1013Reply("1", "C7781", "00001") << false << 1 << "C7781" << true
-                                        << "T1013 is submitted successfully. Time: ";
+                                        << "\nThe confirmation number is C7781\nFiling services return these codes: 00001";
+        QTest::newRow("T1013 accepted without codes")
+            << 117 << t1013Reply("1", "C7781", "") << false << 1 << "C7781" << true
+            << "T1013 is submitted successfully. Time: ";
         QTest::newRow("T1013 two forms received is a failure")
             << 117 << t1013Reply("2", "C7781", "00002") << false << -1 << "" << false
             << "T1013 submission failed. The error message is:\nresponse codes: 00002 \nThe error codes are [00002].";
@@ -170,7 +173,7 @@ private slots:
         QTest::newRow("T1013 slow") << 117 << QByteArray() << true << 0 << "" << false
                                     << "it is not known whether it was filed";
         QTest::newRow("PAD accepted") << 181 << padReply("Confirmation", "P551") << false << 1 << "P551" << true
-                                      << "T183-PAD is submitted successfully. Time: ";
+                                      << "Filing services return these codes: 311";
         QTest::newRow("PAD rejected") << 181 << padReply("Rejection", "") << false << 0 << "" << false
                                       << "The error codes are [311].";
         QTest::newRow("T1135 accepted") << 101 << t1135Reply(true) << false << 1 << "TN123456" << false
@@ -250,6 +253,8 @@ private slots:
         QCOMPARE(secondCommand, form == 181 ? -1 : 111);
         QCOMPARE(peer.requests.size(), 1);
         QVERIFY2(results.size() == 1 && results.first().contains(shown), qPrintable(results.join("\n")));
+        // No code line when the service returned no code.
+        QCOMPARE(results.first().contains("Filing services return these codes"), shown.contains("these codes"));
         QVERIFY2(m_prompts->shown.isEmpty(), qPrintable(m_prompts->shown.join("|")));
         QCOMPARE(terms, form == 117 ? QStringList{"Authorizing/Cancelling a Representaive for Jean Tremblay"}
                                     : QStringList{});
