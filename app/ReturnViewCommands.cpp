@@ -2,11 +2,13 @@
 #include "AppServices.h"
 #include "DialogRunner.h"
 #include "DlgFindFiles.h"
+#include "DlgTDDMain.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "ReturnViewHost.h"
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -97,6 +99,17 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          if (Form_Return* view = frontReturn(window))
                              view->OnFileCreateElectronFile();
                      });
+    QObject::connect(add(window, filing, "actionSend_T183_for_E_Signature", QStringLiteral("Send T183 for E-Signature")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnSubmitSealwickForm(ENUMTYPE_FORM(96));
+                     });
+    QObject::connect(add(window, filing, "actionSend_E_Auth_for_E_Signature",
+                         QStringLiteral("Send E-Auth for E-Signature")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnSubmitSealwickForm(ENUMTYPE_FORM(117));
+                     });
     QObject::connect(add(window, filing, "actionFind_Return_Files", QStringLiteral("&Find Return Files"), false),
                      &QAction::triggered, window, [window] {
                          if (window->openReturnCount() >= MainWindow::kMaxOpenReturns) {
@@ -112,6 +125,32 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                      });
 }
 
+void addFormFilingCommands(MainWindow* window, QMenu* filing)
+{
+    // Each files a form of the person shown; the run folder must exist for its files.
+    const auto fileForm = [window](int (Form_Return::*command)()) {
+        Form_Return* view = frontReturn(window);
+        if (!view)
+            return;
+        AppServices* app = AppServices::instance();
+        if (!app || !QDir().mkpath(app->runFolder())) {
+            gMsgInformation(QStringLiteral("NetFile/EFile cannot be created and saved into the folder, please check "
+                                           "firewall and anti-virus software settings to unblock Quillora."));
+            return;
+        }
+        (view->*command)();
+    };
+    filing->addSeparator();
+    QObject::connect(add(window, filing, "actionSubmit_E_Auth_former_T1013", QStringLiteral("EFile E-Auth (former T1013)")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT1013); });
+    QObject::connect(add(window, filing, "actionSubmit_PAD_Pre_authorized_Debit",
+                         QStringLiteral("EFile PAD (Pre-authorized Debit)")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT183PAD); });
+    QObject::connect(add(window, filing, "actionFile_T1135_Online", QStringLiteral("File T1135 Online")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT1135); });
+    filing->addSeparator();
+}
+
 void addReturnShapeCommands(MainWindow* window, QMenu* start)
 {
     QObject::connect(add(window, start, "actionChange_Tax_Province", QStringLiteral("Change Tax &Province")),
@@ -124,6 +163,34 @@ void addReturnShapeCommands(MainWindow* window, QMenu* start)
                          if (Form_Return* view = frontReturn(window))
                              view->deCoupleReturn();
                      });
+}
+
+void openTaxDataDownload(MainWindow* window, bool autoFill)
+{
+    auto* front = qobject_cast<FormReturnView*>(window->stackedWidget()->currentWidget());
+    Form_Return* view = front ? front->form() : nullptr;
+    CString sin;
+    if (view) {
+        front->saveCurFormDataToDoc();
+        view->getFedStringClaimed(1, sin);
+    }
+    AppServices* app = AppServices::instance();
+    if (!app)
+        return;
+    DlgTDDMain dlg(autoFill ? 1 : 2, app->dbManager().database(), sin, view, window);
+    DialogRunner::run(dlg);
+    if (autoFill)
+        window->syncWndTitleAndStatus();
+}
+
+void addDownloadCommands(MainWindow* window, QMenu* start)
+{
+    start->addSeparator();
+    QObject::connect(add(window, start, "actionAuto_Fill_AFR", QStringLiteral("Auto-&Fill (AFR)"), false),
+                     &QAction::triggered, window, [window] { openTaxDataDownload(window, true); });
+    QObject::connect(add(window, start, "actionExpress_NOA", QStringLiteral("View &NOA"), false), &QAction::triggered,
+                     window, [window] { openTaxDataDownload(window, false); });
+    start->addSeparator();
 }
 
 void addPlanningCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)

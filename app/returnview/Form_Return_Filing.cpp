@@ -167,22 +167,26 @@ bool Form_Return::recordFilingOutcome(bool accepted, const CString& resultText)
     if (!m_family)
         return false;
     m_family->updateFilingStatus(FORM_T1, accepted ? 1 : -1, resultText);
-    bool saved = true;
-    if (accepted) {
-        QString why;
-        if (!hasFileToSave()) {
-            saved = false;
-            why = QStringLiteral("the return has no file yet");
-        } else if (saveReturnFile(true, &why) != 0) {
-            saved = false;
-        }
-        if (!saved)
-            gMsgCritical(QStringLiteral("The return was accepted, but it could not be saved (%1). Save it now with "
-                                        "Start | Save As, so that it is not filed again.")
-                             .arg(why),
-                         this);
-    }
+    const bool saved = !accepted || saveFiledReturn();
     refreshCurTabDataFromDoc();
+    return saved;
+}
+
+bool Form_Return::saveFiledReturn()
+{
+    QString why;
+    bool saved = true;
+    if (!hasFileToSave()) {
+        saved = false;
+        why = QStringLiteral("the return has no file yet");
+    } else if (saveReturnFile(true, &why) != 0) {
+        saved = false;
+    }
+    if (!saved)
+        gMsgCritical(QStringLiteral("The filing was accepted, but the return could not be saved (%1). Save it now "
+                                    "with Start | Save As, so that it is not filed again.")
+                         .arg(why),
+                     this);
     return saved;
 }
 
@@ -203,6 +207,15 @@ void Form_Return::OnFileCreatePdfFile()
     PrintRequest request;
     if (!printRequest(options, request))
         return;
+    // The customized client letter is checked once per run, before the first print.
+    if (AppServices* app = AppServices::instance()) {
+        CT1AppConfig& config = app->config();
+        if (config.CustomizedClientLetter && !config.clientLetterFetched) {
+            if (fetchCustomizedClientLetter(config.PDFPATH, config.XMLPATH) == SealwickClient::kLetterInstalled)
+                gMsgInformation(QStringLiteral("Customized client letter is deployed!"), this);
+            config.clientLetterFetched = true;
+        }
+    }
     CString pdf;
     CreatePDF(request.mode, request.kind, request.type, request.id, request.flags, &pdf);
 }
@@ -245,7 +258,7 @@ std::vector<PrintForm> Form_Return::printItems(const IndividualTaxData& person)
     return items;
 }
 
-int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CString* pdfPath)
+int Form_Return::CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath)
 {
     if (!m_family)
         return 99;
@@ -319,10 +332,7 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
         told = QStringLiteral("The return's changes were saved to %1 first, so that the file and the printout "
                               "agree.\n\n")
                    .arg(QDir::toNativeSeparators(QString(returnPath)));
-    told += QStringLiteral("The printable return (PDF) was written to:\n%1\n\nDo you want to open it now?")
-                .arg(QDir::toNativeSeparators(pdf));
-    if (gMsgQuestion(told, this) == PromptService::Yes)
-        pdfOpener()(pdf);
+    offerPdf(type, formId, pdf, told);
     return 0;
 }
 

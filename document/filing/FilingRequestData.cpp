@@ -72,11 +72,11 @@ void IndividualTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM f
     if (form != FORM_T1)
         return;
     values[QStringLiteral("esigned_needed")] = QStringLiteral(" ");
-    putSignature(values, t183->isSignedElectronically(), t183->fld_esigned_at.dateTime(), "esigned", "esigndate",
+    putSignature(values, t183->isSignedElectronically(), t183->fld_esign_time.dateTime(), "esigned", "esigndate",
                  "esigntime");
     if (rc71) {
         values[QStringLiteral("rc71_needed")] = QStringLiteral(" ");
-        putSignature(values, rc71->isSignedElectronically(), rc71->fld_esigned_at.dateTime(), "rc71signed",
+        putSignature(values, rc71->isSignedElectronically(), rc71->fld_esign_time.dateTime(), "rc71signed",
                      "rc71signdate", "rc71signtime");
     }
 }

@@ -279,9 +279,9 @@ private slots:
         t183->fld_authorization_expiry = expiry;
         t183->fld_noa_retrieval = noa;
         t183->fld_esigned = signedMark;
-        t183->fld_esigned_at = signedAt;
+        t183->fld_esign_time = signedAt;
         rc71->fld_esigned = signedMark;
-        rc71->fld_esigned_at = signedAt;
+        rc71->fld_esign_time = signedAt;
         TemplateValues values;
         family->getEfileDataInfo(values, FORM_T1);
         QCOMPARE(values.value("dcn"), QString("AB1234567"));
@@ -312,9 +312,9 @@ private slots:
         t183->fld_authorization_expiry = QDate(2026, 3, 31);
         t183->fld_noa_retrieval = true;
         t183->fld_esigned = true;
-        t183->fld_esigned_at = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 7));
+        t183->fld_esign_time = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 7));
         rc71->fld_esigned = true;
-        rc71->fld_esigned_at = QDateTime(QDate(2025, 3, 6), QTime(9, 0, 0));
+        rc71->fld_esign_time = QDateTime(QDate(2025, 3, 6), QTime(9, 0, 0));
         for (unsigned version : {kCurrentFileVersion, kEfileConsentVersion - 1}) {
             const bool carried = version >= kEfileConsentVersion;
             int result = -1;
@@ -329,7 +329,7 @@ private slots:
             QCOMPARE(t->fld_authorization_expiry.date(), carried ? QDate(2026, 3, 31) : QDate());
             QCOMPARE(t->fld_noa_retrieval.isChecked(), carried);
             QCOMPARE(t->isSignedElectronically(), carried);
-            QCOMPARE(r->fld_esigned_at.dateTime(), carried ? QDateTime(QDate(2025, 3, 6), QTime(9, 0, 0)) : QDateTime());
+            QCOMPARE(r->fld_esign_time.dateTime(), carried ? QDateTime(QDate(2025, 3, 6), QTime(9, 0, 0)) : QDateTime());
         }
     }
 
@@ -352,6 +352,27 @@ private slots:
         QCOMPARE(ret.value("rc71_needed"), QString(" "));
         QVERIFY(!t1135.contains("esigned_needed") && !t1135.contains("rc71_needed"));
         QCOMPARE(t1135.value("precntctcode"), QString("2"));
+        QCOMPARE(ret.value("esigned"), QString("0"));
+        QVERIFY(!ret.contains("esigndate"));
+    }
+
+    // A T183 the client signed through the e-signature service files its date and time.
+    void signedT183FilesItsSignature()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me.GetFormData(DocForm::T183, 0, true));
+        QVERIFY(t183);
+        t183->fld_esign_time = QDateTime(QDate(2025, 3, 1), QTime(10, 5, 9));
+        TemplateValues flagNotSet;
+        family->getEfileDataInfo(flagNotSet, FORM_T1);
+        QCOMPARE(flagNotSet.value("esigned"), QString("0"));
+        t183->fld_esigned = 1;
+        TemplateValues values;
+        family->getEfileDataInfo(values, FORM_T1);
+        QCOMPARE(values.value("esigned"), QString("1"));
+        QCOMPARE(values.value("esigndate"), QString("2025-03-01"));
+        QCOMPARE(values.value("esigntime"), QString("10:05:09"));
     }
 };
 
