@@ -13,6 +13,7 @@
 #include "LocalHttpsPeer.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
+#include "SettingsSources.h"
 #include "TestSupport.h"
 #include "auxforms/AuxFilingForms.h"
 #include <QAbstractButton>
@@ -158,7 +159,10 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("shown");
         QTest::newRow("T1013 accepted") << 117 << t1013Reply("1", "C7781", "00001") << false << 1 << "C7781" << true
-                                        << "T1013 is submitted successfully. Time: ";
+                                        << "\nThe confirmation number is C7781\nFiling services return these codes: 00001";
+        QTest::newRow("T1013 accepted without codes")
+            << 117 << t1013Reply("1", "C7781", "") << false << 1 << "C7781" << true
+            << "T1013 is submitted successfully. Time: ";
         QTest::newRow("T1013 two forms received is a failure")
             << 117 << t1013Reply("2", "C7781", "00002") << false << -1 << "" << false
             << "T1013 submission failed. The error message is:\nresponse codes: 00002 \nThe error codes are [00002].";
@@ -169,7 +173,7 @@ private slots:
         QTest::newRow("T1013 slow") << 117 << QByteArray() << true << 0 << "" << false
                                     << "it is not known whether it was filed";
         QTest::newRow("PAD accepted") << 181 << padReply("Confirmation", "P551") << false << 1 << "P551" << true
-                                      << "T183-PAD is submitted successfully. Time: ";
+                                      << "Filing services return these codes: 311";
         QTest::newRow("PAD rejected") << 181 << padReply("Rejection", "") << false << 0 << "" << false
                                       << "The error codes are [311].";
         QTest::newRow("T1135 accepted") << 101 << t1135Reply(true) << false << 1 << "TN123456" << false
@@ -249,6 +253,8 @@ private slots:
         QCOMPARE(secondCommand, form == 181 ? -1 : 111);
         QCOMPARE(peer.requests.size(), 1);
         QVERIFY2(results.size() == 1 && results.first().contains(shown), qPrintable(results.join("\n")));
+        // No code line when the service returned no code.
+        QCOMPARE(results.first().contains("Filing services return these codes"), shown.contains("these codes"));
         QVERIFY2(m_prompts->shown.isEmpty(), qPrintable(m_prompts->shown.join("|")));
         QCOMPARE(terms, form == 117 ? QStringList{"Authorizing/Cancelling a Representaive for Jean Tremblay"}
                                     : QStringList{});
@@ -275,6 +281,53 @@ private slots:
         for (const QString& folder : {app.root(), m_dir.path()})
             for (const QString& secret : {kPassword, QStringLiteral("Fm&lt;Pw&amp;8830jj"), QStringLiteral("8830jj")})
                 QVERIFY2(TestSupport::filesContaining(folder, secret).isEmpty(), qPrintable(secret));
+    }
+
+    // In debug mode the T1135 filing asks for the agency's test case before
+    // it sends, and the number reaches the request; the T1013 never asks.
+    void debugModeAsksForTheT1135TestCase_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("T1135") << 101 << 1;
+        QTest::newRow("T1013") << 117 << 0;
+    }
+
+    void debugModeAsksForTheT1135TestCase()
+    {
+        QFETCH(int, form);
+        QFETCH(int, questions);
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer peer;
+        peer.body = form == 101 ? t1135Reply(true) : t1013Reply("1", "C1", "0");
+        LocalHttpsPeer::trustTestCertificate(true);
+        CT1AppConfig& c = app.app->config();
+        c.MODEDEBUG = true;
+        c.EOLSERVER = c.T1013SERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        c.BusinessEFileNum = "A1B2C";
+        QVERIFY(app.app->secretStore().write(QStringLiteral("BusinessEFilePasswordDbg"), kPassword));
+        installDocumentSettingsSources(*app.app);
+        auto view = openReturn();
+        QVERIFY(view);
+        m_prompts->textAnswers.push_back(QStringLiteral("7"));
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* t = qobject_cast<DlgFilingTerm*>(&d)) {
+                t->setAgreed(true);
+                t->button(QDialogButtonBox::Ok)->click();
+                return t->result();
+            }
+            if (auto* filing = qobject_cast<CFormFilingDlg*>(&d)) {
+                filing->okButton()->click();
+                return filing->result();
+            }
+            return int(QDialog::Accepted);
+        });
+        QCOMPARE(form == 101 ? view->form()->OnFileT1135() : view->form()->OnFileT1013(), 0);
+        removeDocumentSettingsSources();
+        QCOMPARE(m_prompts->textQuestions, questions);
+        QCOMPARE(peer.requests.size(), 1);
+        QCOMPARE(peer.requests.first().contains("<comm:TestCaseIdentifier>7</comm:TestCaseIdentifier>"), form == 101);
     }
 
     // The T1013 terms as the command shows them: the program's own text, no
