@@ -23,7 +23,7 @@ Templates templatesOf(bool isT1013)
 }
 
 // Each element of the run that starts at parent's first child named
-// firstName: its code text (own text, or the text of its child codeName).
+// firstName gives a code: into the list, and into the message with a blank.
 void appendCodes(StructT1013SoapResult* result, const XmlElement* parent, const char* firstName)
 {
     for (const XmlElement* e : EfileReply::runFrom(parent, firstName)) {

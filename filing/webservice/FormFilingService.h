@@ -47,8 +47,8 @@ using Started = std::function<void(EfileService&)>;
 }
 
 // Appends to request the opening template filled with values (escaped), the
-// form XML as built, and the closing template: 0, or -1 when a template cannot
-// be read (request unchanged).
+// form XML as built (closed by a line end), and the closing template: 0, or
+// -1 when a template cannot be read (request unchanged).
 int GetT1013OrT183PadRequest(bool isT1013, const TemplateValues& values, const QByteArray& formXml,
                              QByteArray& request);
 
