@@ -70,6 +70,18 @@ public:
     // The box's text without surrounding blanks; empty when not received.
     QString boxText(const QString& box) const;
 
+    // The name the slip is known by ("T4", "RRSP Contribution Receipt").
+    QString displayName() const;
+    // The slip's part of the person's page (every value escaped), in this
+    // order: the heading of slip number n (from 1), the kind's own lines, the
+    // labelled boxes in box-number order.
+    void toHtmlBasic(QString& out, int number) const;
+    void toHtml(QString& out) const;
+    // The number of boxes received, shown or not (a box without label is kept unshown).
+    int toHtmlDefault(QString& out) const;
+    // One box line; false (and nothing written) when the box is empty or holds hidden.
+    bool toHtmlOneLineByKey(QString& out, const QString& box, const QString& label, const QString& hidden) const;
+
 private:
     void read(const XmlElement& element);
     void readMember(const QString& name, const QString& box, bool hasBox, const QString& text);

@@ -8,10 +8,15 @@
 
 namespace {
 
+// The page the browser shows once the sign-in came back: the user returns
+// to the program; close_window lets the page close itself.
 const QByteArray kSignedInPage =
-    "<html><head><title>Quillora</title></head><body>"
+    "<html><head><title>Quillora</title>"
+    "<script type=\"text/javascript\">function close_window() { window.top.close(); }</script>"
+    "</head><body>"
     "<p>Now back to Quillora Auto-Fill Return or Express Notice of Assessment!</p><br><br></body></html>";
 const QByteArray kPlainReply = "Hello from Quillora 2024";
+const QByteArray kLoggedOut = "You have logged out of CRA secure session!";
 
 QString newState()
 {
@@ -33,12 +38,19 @@ bool TddCallbackServer::begin(const QString& path, quint16 port, QString* error)
 {
     stop();
     m_server = new QTcpServer(this);
-    connect(m_server, &QTcpServer::newConnection, this, &TddCallbackServer::onNewConnection);
+    connect(m_server, &QTcpServer::newConnection, this, [this] { onNewConnection(m_server); });
     if (!m_server->listen(QHostAddress::LocalHost, port)) {
         if (error)
             *error = tr("The sign-in cannot be received on port %1: %2").arg(port).arg(m_server->errorString());
         stop();
         return false;
+    }
+    // A browser may reach "localhost" over IPv6 first.
+    m_server6 = new QTcpServer(this);
+    connect(m_server6, &QTcpServer::newConnection, this, [this] { onNewConnection(m_server6); });
+    if (!m_server6->listen(QHostAddress::LocalHostIPv6, m_server->serverPort())) {
+        delete m_server6;
+        m_server6 = nullptr;
     }
     m_path = path;
     m_state = newState();
@@ -47,10 +59,12 @@ bool TddCallbackServer::begin(const QString& path, quint16 port, QString* error)
 
 void TddCallbackServer::stop()
 {
-    if (m_server) {
-        m_server->close();
-        m_server->deleteLater();
-        m_server = nullptr;
+    for (QTcpServer** server : {&m_server, &m_server6}) {
+        if (*server) {
+            (*server)->close();
+            (*server)->deleteLater();
+            *server = nullptr;
+        }
     }
     m_state.clear();
 }
@@ -65,9 +79,9 @@ quint16 TddCallbackServer::port() const
     return m_server ? m_server->serverPort() : 0;
 }
 
-void TddCallbackServer::onNewConnection()
+void TddCallbackServer::onNewConnection(QTcpServer* server)
 {
-    while (QTcpSocket* socket = m_server ? m_server->nextPendingConnection() : nullptr) {
+    while (QTcpSocket* socket = server ? server->nextPendingConnection() : nullptr) {
         socket->setParent(this); // outlives the listener, which stops after the token
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -102,6 +116,10 @@ void TddCallbackServer::answer(QTcpSocket* socket, const QByteArray& requestLine
         return;
     }
     const QUrl url(QString::fromLatin1(parts[1]), QUrl::StrictMode);
+    if (url.isValid() && url.path() == QLatin1String("/logout")) {
+        reply(socket, "200 OK", "text/plain", kLoggedOut);
+        return;
+    }
     if (!url.isValid() || url.path() != m_path || m_state.isEmpty()) {
         reply(socket, "404 Not Found", "text/plain", kPlainReply);
         return;

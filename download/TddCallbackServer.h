@@ -7,9 +7,11 @@
 class QTcpServer;
 class QTcpSocket;
 
-// The local end of the browser sign-in: listens on the loopback address only
-// while one sign-in is under way, and takes one token for the expected path
-// and this sign-in's state value, then stops listening.
+// The local end of the browser sign-in: listens on the loopback addresses
+// only (127.0.0.1, and ::1 where the system has it) while one sign-in is
+// under way, and takes one token for the expected path and this sign-in's
+// state value, then stops listening. Until then a logout from the agency's
+// session (/logout) is answered and changes nothing.
 class TddCallbackServer : public QObject
 {
     Q_OBJECT
@@ -17,12 +19,16 @@ public:
     static constexpr int kMaxRequestBytes = 8192;
     static constexpr int kMinTokenLength = 6;
     static constexpr int kMaxTokenLength = 2048;
+    // The port the agency's sign-in sends the browser back to.
+    static constexpr quint16 kCallbackPort = 46249;
 
     explicit TddCallbackServer(QObject* parent = nullptr);
     ~TddCallbackServer() override;
 
     // Starts a sign-in: a new state value, listening on 127.0.0.1 at port
-    // (0: any free port). False and a message in error when it cannot listen.
+    // (0: any free port; the download uses kCallbackPort) and, where it can,
+    // on ::1 at the same port. False and a message in error when it cannot
+    // listen on 127.0.0.1 (the port taken, say).
     bool begin(const QString& path, quint16 port, QString* error);
     void stop();
     bool isListening() const;
@@ -35,12 +41,13 @@ signals:
     void tokenReceived(const QString& token);
 
 private:
-    void onNewConnection();
+    void onNewConnection(QTcpServer* server);
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& requestLine);
     static void reply(QTcpSocket* socket, const char* status, const QByteArray& type, const QByteArray& body);
 
     QTcpServer* m_server = nullptr;
+    QTcpServer* m_server6 = nullptr; // ::1, when the system has it
     QString m_path;
     QString m_state;
     QHash<QTcpSocket*, QByteArray> m_pending;

@@ -1,6 +1,8 @@
 #include "TddDownload.h"
 #include "TddWebService.h"
 #include "ExtraDbConnection.h"
+#include "TddNoticeStore.h"
+#include "AppServices.h"
 #include <QPointer>
 #include <QSqlError>
 #include <QThread>
@@ -34,6 +36,8 @@ bool TddDownload::start(const QStringList& sins, quint16 port, QString* error)
     m_running = true;
     m_sins = sins;
     m_reply = TddReply();
+    m_notices = NoticeReply();
+    m_noticeMessages.clear();
     m_stored = 0;
     m_storeErrors.clear();
     m_service->clearCancel();
@@ -65,7 +69,7 @@ void TddDownload::onTokenAccepted()
     if (!m_running || m_thread || !m_service->enterInQuery())
         return; // a data step runs already
     runInThread([this] {
-                    const int result = m_service->wsGetDataAtLast(m_sins, &m_reply);
+                    const int result = m_service->wsGetDataAtLast(m_sins, &m_reply, &m_notices);
                     return result == TddWebService::kDelivered && m_app ? storeDelivered() : result;
                 },
                 [this](int result) {
@@ -100,7 +104,11 @@ int TddDownload::storeDelivered()
                              .arg(connection.database().lastError().text());
         return kNotStored;
     }
-    m_stored = TddReplyParser::storeTaxData(connection.database(), m_reply, &m_storeErrors);
+    if (m_service->service() == TddWebService::kAutoFill)
+        m_stored = TddReplyParser::storeTaxData(connection.database(), m_reply, &m_storeErrors);
+    else
+        m_stored = TddNoticeStore::storeNotices(connection.database(), QString(m_app->config().noaDir), m_notices,
+                                                &m_storeErrors, &m_noticeMessages);
     return m_storeErrors.isEmpty() ? int(TddWebService::kDelivered) : int(kNotStored);
 }
 

@@ -26,7 +26,8 @@ public:
 
     // Delivered persons are stored in the program's database, on the data
     // step's thread through a connection of its own, each replacing the
-    // taxpayer's earlier download; without it nothing is stored.
+    // taxpayer's earlier download; delivered notices likewise, their pages in
+    // the program's notice folder. Without it nothing is stored.
     void setStore(AppServices* app) { m_app = app; }
     // The persons stored by the last download.
     int stored() const { return m_stored; }
@@ -40,6 +41,11 @@ public:
     TddSignIn& signIn() { return m_signIn; }
     // The persons delivered, once finished with TddWebService::kDelivered.
     TddReply& reply() { return m_reply; }
+    // The notices delivered by the notice service, likewise.
+    NoticeReply& notices() { return m_notices; }
+    // What the user is told of each stored notice item that holds no notice
+    // (S.I.N. masked), in the order of the reply.
+    QStringList noticeMessages() const { return m_noticeMessages; }
 
 signals:
     // The download ended: kDelivered, or the failing code with the web
@@ -59,6 +65,8 @@ private:
     TddSignIn m_signIn;
     QStringList m_sins;
     TddReply m_reply;
+    NoticeReply m_notices;
+    QStringList m_noticeMessages;
     QThread* m_thread = nullptr;
     bool m_running = false;
 };

@@ -117,6 +117,12 @@ public:
     QString slipsRemark() const { return m_slipsRemark; }
     const std::vector<std::unique_ptr<TaxSlip>>& slips() const { return m_slips; }
 
+    // The page the preparer reads: summary, client information, set-offs,
+    // reassessments, carry-over amounts and slips, every agency value
+    // escaped. The S.I.N. shows masked; updateTime is the storing time.
+    void toHtml(QString& out, const QString& sin, const QString& updateTime) const;
+    QString toHtml(const QString& sin, const QString& updateTime) const;
+
 private:
     void readSummary(const XmlElement& summary);
     void readClient(const XmlElement& client);

@@ -99,6 +99,8 @@ int TddReplyParser::storeTaxData(QSqlDatabase& db, const TddReply& reply, QStrin
         download.sin = item.sin;
         download.xml = item.xml;
         download.taxYear = item.person->taxYear();
+        download.createTime = TddStore::timeText();
+        download.html = item.person->toHtml(item.sin, download.createTime).toUtf8();
         QString error;
         if (TddStore::replaceDownload(db, download, &error))
             ++stored;

@@ -45,6 +45,12 @@ int TddStore::saveSinReturnId(QSqlDatabase& db, const QString& sin)
     return q.lastInsertId().toInt();
 }
 
+int TddStore::locateOrCreateId(QSqlDatabase& db, const QString& sin)
+{
+    const int id = locateIdForSin(db, sin);
+    return id != 0 ? id : saveSinReturnId(db, sin);
+}
+
 QString TddStore::timeText()
 {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
@@ -65,9 +71,7 @@ bool TddStore::replaceDownload(QSqlDatabase& db, const StoredDownload& d, QStrin
             *error = tr("The database cannot start storing the data of %1: %2").arg(who, db.lastError().text());
         return false;
     }
-    int uid = locateIdForSin(db, sin);
-    if (uid == 0)
-        uid = saveSinReturnId(db, sin);
+    const int uid = locateOrCreateId(db, sin);
     if (uid == 0) {
         if (error)
             *error = tr("No taxpayer row could be made for %1: %2").arg(who, db.lastError().text());

@@ -12,6 +12,8 @@ namespace TddStore {
 int locateIdForSin(QSqlDatabase& db, const QString& sin, QString* name = nullptr);
 // Creates a taxpayer row with an empty name; its id, or 0 when the insert failed.
 int saveSinReturnId(QSqlDatabase& db, const QString& sin);
+// The first taxpayer row of that S.I.N., made when there is none; 0 when it cannot be made.
+int locateOrCreateId(QSqlDatabase& db, const QString& sin);
 
 struct StoredDownload
 {

@@ -503,7 +503,7 @@ int TddWebService::webReturnSetTokenA(const QString& token)
     return m_tokenA.size() < 6 ? 1 : 0;
 }
 
-int TddWebService::wsGetDataAtLast(const QStringList& sins, TddReply* out)
+int TddWebService::wsGetDataAtLast(const QStringList& sins, TddReply* out, NoticeReply* notices)
 {
     m_message.clear();
     const auto fail = [this](int code) {
@@ -534,19 +534,26 @@ int TddWebService::wsGetDataAtLast(const QStringList& sins, TddReply* out)
             return fail(kRefused);
         }
         if (code == kDelivered) {
-            if (m_service != kAutoFill) {
-                m_message = QObject::tr("Notices of assessment cannot be read yet.");
-                return fail(kRefused);
-            }
             QString error;
-            TddReply parsed;
-            if (!TddReplyParser::parseTaxData(reply, sins, m_taxYear, &parsed, &error)) {
+            int count = 0;
+            bool read = false;
+            if (m_service == kAutoFill) {
+                TddReply parsed;
+                read = TddReplyParser::parseTaxData(reply, sins, m_taxYear, &parsed, &error);
+                count = int(parsed.matched.size());
+                if (read && out)
+                    *out = std::move(parsed);
+            } else {
+                NoticeReply parsed;
+                read = TddReplyParser::parseNoticeData(reply, sins, m_taxYear, &parsed, &error);
+                count = int(parsed.matched.size());
+                if (read && notices)
+                    *notices = std::move(parsed);
+            }
+            if (!read) {
                 m_message = error;
                 return fail(kRefused);
             }
-            const int count = int(parsed.matched.size());
-            if (out)
-                *out = std::move(parsed);
             postProgressMessage(99, count + 1000);
             return kDelivered;
         }

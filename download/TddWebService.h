@@ -91,8 +91,9 @@ public:
     int wsGetTaxData(const QStringList& sins, TddReply* out);
     // Polls the data step with token A until the data is delivered, a
     // failure, the attempts are used up (0) or a cancel; every end other than
-    // kDelivered posts 1000 with the code and leaves a message.
-    int wsGetDataAtLast(const QStringList& sins, TddReply* out);
+    // kDelivered posts 1000 with the code and leaves a message. The auto-fill
+    // service's persons go to out, the notice service's notices to notices.
+    int wsGetDataAtLast(const QStringList& sins, TddReply* out, NoticeReply* notices = nullptr);
     // One post of a request; the whole reply body in reply.
     int callTDDWebService(const QByteArray& request, QByteArray& reply);
     // Aborts a running post and a polling pause; may be called from any thread.

@@ -4,10 +4,11 @@
 #include <QtTest>
 
 // Sends the request in the given pieces and returns the whole answer.
-inline QByteArray exchange(quint16 port, const QList<QByteArray>& pieces)
+inline QByteArray exchange(quint16 port, const QList<QByteArray>& pieces,
+                           const QHostAddress& address = QHostAddress::LocalHost)
 {
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.connectToHost(address, port);
     if (!socket.waitForConnected(3000))
         return QByteArray("no connection");
     for (const QByteArray& piece : pieces) {

@@ -1,6 +1,7 @@
 #include "CallbackClient.h"
 #include "TddCallbackServer.h"
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -98,6 +99,45 @@ private slots:
         const QByteArray answer = exchange(server.port(), {"GET /taxdata?t=" + QByteArray(10000, 'a')});
         QVERIFY2(answer.startsWith("HTTP/1.0 431"), answer.left(60).constData());
         QCOMPARE(spy.count(), 0);
+    }
+
+    // While a sign-in is under way the agency's logout comes back as a short
+    // text and changes nothing: the token is still taken afterwards. The
+    // same port answers on ::1 where the system has it.
+    void logoutIsAnsweredAndChangesNothing()
+    {
+        TddCallbackServer server;
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        QCOMPARE(exchange(server.port(), {request("/logout")}),
+                 QByteArray("HTTP/1.0 200 OK\nContent-Type: text/plain\nContent-Length: 42\n\n"
+                            "You have logged out of CRA secure session!"));
+        QVERIFY(server.isListening());
+        QCOMPARE(spy.count(), 0);
+        QTcpServer probe;
+        const bool hasIpv6 = probe.listen(QHostAddress::LocalHostIPv6, 0);
+        probe.close();
+        const QHostAddress address = hasIpv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost;
+        const QByteArray answer = exchange(server.port(), {request("/taxdata?t=abcdefgh&state=" + server.state())}, address);
+        QVERIFY2(answer.startsWith("HTTP/1.0 200 OK\nContent-Type: text/html\n"), answer.constData());
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!server.isListening());
+    }
+
+    // A port another sign-in holds cannot be taken, and the user is told
+    // which; once freed it can.
+    void portTakenIsReported()
+    {
+        TddCallbackServer first, second;
+        QString error;
+        QVERIFY(first.begin("/taxdata", 0, &error));
+        const quint16 port = first.port();
+        QVERIFY(!second.begin("/taxdata", port, &error));
+        QVERIFY(error.contains(QString::number(port)));
+        QVERIFY(!second.isListening());
+        QCOMPARE(second.state(), QString());
+        first.stop();
+        QVERIFY2(second.begin("/taxdata", port, &error), qPrintable(error));
     }
 
     void notListeningWithoutSignIn()

@@ -43,12 +43,13 @@ struct Run
     std::function<void(int)> onCode;
     std::unique_ptr<TddWebService> service;
     std::unique_ptr<TddDownload> download;
-    explicit Run(const QList<QByteArray>& dataReplies, int intervalMs = 1)
+    explicit Run(const QList<QByteArray>& dataReplies, int intervalMs = 1, short kind = TddWebService::kAutoFill)
     {
         LocalHttpsPeer::trustTestCertificate(true);
         script = dataReplies;
-        peer.body = envelope("<ns:StageTDDEFileResponse xmlns:ns=\"urn:test\"><ReturnCode>0</ReturnCode>"
-                             "<TokenIdentifier>" + kTokenC + "</TokenIdentifier></ns:StageTDDEFileResponse>");
+        const QByteArray stage = kind == TddWebService::kAutoFill ? "StageTDDEFileResponse" : "StageNOAResponse";
+        peer.body = envelope("<ns:" + stage + " xmlns:ns=\"urn:test\"><ReturnCode>0</ReturnCode>"
+                             "<TokenIdentifier>" + kTokenC + "</TokenIdentifier></ns:" + stage + ">");
         auto settings = keys.settings(peer.url(QString()).authority());
         settings.signInHost = QStringLiteral("signin.example.test");
         settings.pollIntervalMs = intervalMs;
@@ -60,7 +61,7 @@ struct Run
             return true;
         };
         service = std::make_unique<TddWebService>(settings);
-        service->setForWhich("2024", TddWebService::kAutoFill);
+        service->setForWhich("2024", kind);
         // Codes come from the worker threads; the peer's next reply is set
         // on its own thread before the next request goes out.
         service->setProgress([this](int code, int) {
@@ -227,6 +228,49 @@ private slots:
         }
         QVERIFY(!written.contains(kSin.toUtf8()));
         QVERIFY(!written.contains(kTokenA));
+    }
+
+    // A notice delivery is stored on the data thread: each notice's page in
+    // the program's notice folder, one row per taxpayer, the message of an
+    // item without notice kept for the user; no full S.I.N. or token in any
+    // log, message or file the run wrote.
+    void storesTheNotices()
+    {
+        TestSupport::AppFixture f;
+        QCOMPARE(f.app->initServices(), 0);
+        qInstallMessageHandler(keepMessage);
+        Run run({fixture("noa_reply.xml")}, 1, TddWebService::kNotice);
+        run.download->setStore(f.app.get());
+        QSignalSpy finished(run.download.get(), &TddDownload::finished);
+        QVERIFY(run.download->start({kSin, "046 454 286"}, 0, nullptr));
+        QTRY_COMPARE(run.opened.size(), 1);
+        QVERIFY(run.callBack(kTokenA).startsWith("HTTP/1.0 200"));
+        QTRY_COMPARE(finished.count(), 1);
+        qInstallMessageHandler(nullptr);
+        QCOMPARE(finished.first().at(0).toInt(), 20);
+        QCOMPARE(run.download->stored(), 2);
+        QCOMPARE(run.download->noticeMessages(),
+                 QStringList{"For tax payer (S.I.N. xxxxx4286), Your return is being reviewed."});
+        QSqlQuery q(f.app->dbManager().database());
+        QVERIFY(q.exec("select htmlfile from tb_taxnoa order by id") && q.next());
+        const QString page = q.value(0).toString();
+        QCOMPARE(QFileInfo(page).absolutePath(), QString(f.app->config().noaDir));
+        QVERIFY(QFileInfo(page).isFile());
+        QVERIFY(q.next() && q.value(0).toString() == run.download->noticeMessages().first());
+        QVERIFY(!q.next());
+        QByteArray written = run.log() + g_messages.join('\n').toUtf8() + finished.first().at(1).toByteArray();
+        QDirIterator files(f.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(".txt") || path.endsWith(".log") || path.endsWith(".html")) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly))
+                    written += file.readAll();
+            }
+        }
+        QVERIFY(written.contains("xxxxx6789"));
+        for (const QByteArray& secret : {kSin.toUtf8(), QByteArray("046454286"), kTokenA, kTokenC})
+            QVERIFY2(!written.contains(secret), secret.right(4).constData());
     }
 
     // Cancel during the pause after "not ready": polling stops at once even
