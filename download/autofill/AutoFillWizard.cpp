@@ -1,12 +1,12 @@
 #include "AutoFillWizard.h"
 #include "DataAFR.h"
 #include "StyledCheckBox.h"
+#include "TddDataView.h"
 #include "WizardBase.h"
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -83,12 +83,10 @@ AFR_Data::AFR_Data(const QString& html, QWidget* parent) : PpgWizardPage(nullptr
                          this);
     info->setWordWrap(true);
     layout->addWidget(info);
-    m_text = new QPlainTextEdit(this);
+    m_text = new TddDataView(this);
     m_text->setObjectName(QStringLiteral("txtTaxData"));
-    m_text->setReadOnly(true);
     useFont(m_text);
-    // Shown as rich text in a plain editor: no link is followed, nothing is fetched.
-    m_text->appendHtml(html);
+    m_text->showStoredPage(html);
     layout->addWidget(m_text, 1);
 }
 

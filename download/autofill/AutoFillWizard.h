@@ -3,7 +3,7 @@
 
 class DataAFR;
 class QLabel;
-class QPlainTextEdit;
+class TddDataView;
 
 // The pages of the auto-fill wizard: the downloaded data, a notice of what
 // the auto-fill leaves to the user, and the choices of what to apply.
@@ -15,10 +15,10 @@ public:
     AFR_Data(const QString& html, QWidget* parent = nullptr);
     void AssociateFormData() override {}
     bool validatePage() override { return true; }
-    QPlainTextEdit* taxData() const { return m_text; }
+    TddDataView* taxData() const { return m_text; }
 
 private:
-    QPlainTextEdit* m_text;
+    TddDataView* m_text;
 };
 
 // What the auto-fill does not fill, and how auto-filled slips are named.

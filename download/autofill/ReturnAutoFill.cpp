@@ -266,27 +266,36 @@ std::unique_ptr<TDDTaxDataOnePerson> personFromStored(const QByteArray& itemXml,
     return person;
 }
 
-bool applyStored(CFamilyTaxData& family, const QByteArray& itemXml, int taxYear, const DataAFR& options,
-                 QString* error)
+std::unique_ptr<TDDTaxDataOnePerson> dataForPersonOnView(const CFamilyTaxData& family, const QByteArray& itemXml,
+                                                         int taxYear, QString* error)
 {
-    IndividualTaxData* person = family.getCurIndvTaxData();
+    const IndividualTaxData* person = family.getCurIndvTaxData();
     if (!person) {
         if (error)
             *error = QStringLiteral("The return has no taxpayer to auto-fill.");
-        return false;
+        return nullptr;
     }
-    const std::unique_ptr<TDDTaxDataOnePerson> data = personFromStored(itemXml, taxYear, error);
+    std::unique_ptr<TDDTaxDataOnePerson> data = personFromStored(itemXml, taxYear, error);
     if (!data)
-        return false;
+        return nullptr;
     const QString sin = SinText::normalised(person->GetSIN());
     if (sin.isEmpty() || data->taxpayerIdentifier().compare(SinText::identifier(sin), Qt::CaseInsensitive) != 0) {
         if (error)
             *error = QStringLiteral("The tax data does not belong to the taxpayer of this return (S.I.N. %1). "
                                     "Nothing was auto-filled.")
                          .arg(SinText::masked(sin));
-        return false;
+        return nullptr;
     }
-    apply(*person, *data, options);
+    return data;
+}
+
+bool applyStored(CFamilyTaxData& family, const QByteArray& itemXml, int taxYear, const DataAFR& options,
+                 QString* error)
+{
+    const std::unique_ptr<TDDTaxDataOnePerson> data = dataForPersonOnView(family, itemXml, taxYear, error);
+    if (!data)
+        return false;
+    apply(*family.getCurIndvTaxData(), *data, options);
     return calculateFamily(family, error);
 }
 

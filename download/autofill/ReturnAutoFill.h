@@ -31,7 +31,13 @@ void apply(IndividualTaxData& person, const TDDTaxDataOnePerson& data, const Dat
 // null, with the reason in error, when it cannot be read or names no taxpayer.
 std::unique_ptr<TDDTaxDataOnePerson> personFromStored(const QByteArray& itemXml, int taxYear, QString* error);
 
-// The one entry of the download dialog: reads the stored download, applies it
+// The stored download as the data of the person the return view shows;
+// null, with the reason in error, when it cannot be read or belongs to
+// another S.I.N. (the message shows it masked).
+std::unique_ptr<TDDTaxDataOnePerson> dataForPersonOnView(const CFamilyTaxData& family, const QByteArray& itemXml,
+                                                         int taxYear, QString* error);
+
+// Reads the stored download, applies it and recalculates, without a view: reads the stored download, applies it
 // to the person the return view shows and recalculates the return. When the
 // download cannot be read nothing in the return changes and false is returned
 // with the reason; a failed recalculation also gives false with its reason.
