@@ -159,6 +159,11 @@ public:
     int prepareForReFile();
     void UnsetReFile();
     void getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM form);
+    // The NETFILE request values of the person (the taxpayer's own filing):
+    // identification, the terms agreement, the first-time filer's names and a
+    // positive test case number in debug mode; email and balance receive the
+    // taxpayer's e-mail and balance for the after-filing notice.
+    void getNetfileDataInfo(TemplateValues& values, int agreement, CString& email, double& balance, int testCase);
     int getT1013XMLContent(CString& xml);
     int getT1135XMLContent(CString& xml);
     int ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);

@@ -146,6 +146,11 @@ public:
     // The filing request's values for the document filed (form 1, the T1
     // return; 101, the T1135). The EFILE password is not among them.
     void getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM form);
+    // The NETFILE request values of the person (the taxpayer's own filing):
+    // identification, the terms agreement, the first-time filer's names and a
+    // positive test case number in debug mode; email and balance receive the
+    // taxpayer's e-mail and balance for the after-filing notice.
+    void getNetfileDataInfo(TemplateValues& values, int agreement, CString& email, double& balance, int testCase);
     // The T1013, T185 and T1135 filed on their own: their XML (-100 without the
     // form, else the form's or the template's result) and their checks (the
     // number of messages; a record is added only when there are some).

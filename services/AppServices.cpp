@@ -195,7 +195,7 @@ int AppServices::initServices()
         return key;
     });
     m_config.setDefaultValue(m_appDir, m_docDir);
-    m_config.readConfigFile((m_runDir + m_sep + "gr_path.ini").toUtf8().constData());
+    m_config.readUserConfigFile((m_runDir + m_sep + "gr_path.ini").toUtf8().constData());
     m_config.readConfigFile((m_appDir + m_sep + "gr_path.ini").toUtf8().constData());
     m_config.finalize();
     readConfigDB();

@@ -100,8 +100,51 @@ QString CT1AppConfig::serviceKeyName(int service, bool code097, bool testMode)
         .arg(testMode ? QStringLiteral("_Test") : QString());
 }
 
+const QStringList& CT1AppConfig::hostSettingNames()
+{
+    static const QStringList names{QStringLiteral("EOLSERVER"), QStringLiteral("NETFILESERVER"),
+                                   QStringLiteral("T1013SERVER"), QStringLiteral("SealwickServer")};
+    return names;
+}
+
+int CT1AppConfig::readUserConfigFile(const char* path)
+{
+    std::vector<HostOverride> hosts;
+    for (const QString& name : hostSettingNames()) {
+        const std::string key = name.toStdString();
+        hosts.push_back({key, *m_strings.at(key), CString()});
+    }
+    const int read = readConfigFile(path);
+    for (HostOverride& h : hosts) {
+        h.value = *m_strings.at(h.key);
+        if (h.value != h.before)
+            m_userHostOverrides.push_back(h);
+    }
+    return read;
+}
+
+void CT1AppConfig::settleUserHostOverrides()
+{
+    for (const HostOverride& h : m_userHostOverrides) {
+        CString& setting = *m_strings.at(h.key);
+        if (setting != h.value)
+            continue; // the installation's own settings file named the host since
+        if (MODEDEBUG) {
+            qWarning("Test mode: the service host %s=%s is taken from the settings file in the user's documents.",
+                     h.key.c_str(), qUtf8Printable(QString(h.value)));
+        } else {
+            qWarning("The service host %s=%s in the settings file in the user's documents is ignored: hosts are "
+                     "changed there only in test mode.",
+                     h.key.c_str(), qUtf8Printable(QString(h.value)));
+            setting = h.before;
+        }
+    }
+    m_userHostOverrides.clear();
+}
+
 void CT1AppConfig::finalize()
 {
+    settleUserHostOverrides();
     const char* agency = MODEDEBUG ? ServerDefaults::kAgencyTestHost : ServerDefaults::kAgencyHost;
     setStringValIfNotSet(EOLSERVER, agency);
     setStringValIfNotSet(NETFILESERVER, agency);

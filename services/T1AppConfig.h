@@ -1,6 +1,8 @@
 #pragma once
 #include "AppConfig.h"
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 // The tax-data service endpoints of one mode (production or test).
 struct TddEndpoints
@@ -24,6 +26,13 @@ public:
     ~CT1AppConfig() override;
 
     void setDefaultValue(const CString& appDir, const CString& docDir);
+    // Reads the settings file in the user's documents. Anyone who can drop a
+    // file there could send passwords and returns elsewhere, so the service
+    // hosts it names (hostSettingNames) count only in test mode (MODEDEBUG,
+    // known once every file is read): finalize() keeps them with a warning in
+    // test mode and otherwise drops them with a warning.
+    int readUserConfigFile(const char* path);
+    static const QStringList& hostSettingNames();
     void finalize();
 
     // Where finalize() takes the tax-data service keys from (protected
@@ -121,6 +130,14 @@ protected:
 
 private:
     void registerKeys();
+    void settleUserHostOverrides();
     KeySource m_keySource;
+    struct HostOverride
+    {
+        std::string key;
+        CString before;
+        CString value;
+    };
+    std::vector<HostOverride> m_userHostOverrides;
     QString m_serviceKeys[2][2]; // [service][code 097], of the settled mode
 };

@@ -57,6 +57,34 @@ void IndividualTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM f
     }
 }
 
+void IndividualTaxData::getNetfileDataInfo(TemplateValues& values, int agreement, CString& email, double& balance,
+                                           int testCase)
+{
+    CString sin, first, middle, last;
+    QDate birth;
+    GetPersonalBasicInfo(sin, first, middle, last, email, birth, balance);
+    values[QStringLiteral("sin")] = QString(sin).remove(QLatin1Char(' '));
+    values[QStringLiteral("bod")] = birth.isValid() ? birth.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    values[QStringLiteral("agreement")] = QString::number(agreement);
+    if (FilingSettings::current().debugMode && testCase > 0)
+        values[QStringLiteral("testcaseID")] = QString::number(testCase);
+    TaxData_T1New* t = t1();
+    const bool firstTime = t && t->fld_iFirstTimeFiler.value() == 0;
+    values[QStringLiteral("firsttime")] = firstTime ? QStringLiteral("1") : QStringLiteral("0");
+    if (firstTime) {
+        values[QStringLiteral("givenname")] = first.isEmpty() ? QStringLiteral("X") : QString(first);
+        values[QStringLiteral("secondname")] = middle.isEmpty() ? QStringLiteral("X") : QString(middle);
+        values[QStringLiteral("familyname")] = last;
+    }
+}
+
+void CFamilyTaxData::getNetfileDataInfo(TemplateValues& values, int agreement, CString& email, double& balance,
+                                        int testCase)
+{
+    if (IndividualTaxData* p = getCurIndvTaxData())
+        p->getNetfileDataInfo(values, agreement, email, balance, testCase);
+}
+
 void CFamilyTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM form)
 {
     if (IndividualTaxData* p = getCurIndvTaxData())

@@ -22,22 +22,8 @@ std::vector<const Element*> runFrom(const Element* parent, const char* firstName
     return run;
 }
 
-const Element* soapChild(const Element* parent, const char* localName)
-{
-    if (!parent)
-        return nullptr;
-    for (const auto& c : parent->children)
-        if (c->localName == QLatin1String(localName) && c->namespaceUri == QLatin1String(kSoapEnvelopeNs))
-            return c.get();
-    return nullptr;
-}
-
-QString displayText(const QString& raw)
-{
-    QString text = raw.trimmed();
-    text.replace(QChar(0x2019), QLatin1Char('\''));
-    return text.toHtmlEscaped();
-}
+using EfileReply::displayText;
+using EfileReply::soapChild;
 
 // A processing error: its messages and links, then its first error code and
 // the code's own messages.
@@ -64,7 +50,9 @@ void readProcessingError(const Element* error, SoapFilingResult* result)
     }
 }
 
-void readRejection(const Element* response, SoapFilingResult* result)
+}
+
+void EfileReply::readRejection(const XmlElement* response, SoapFilingResult* result)
 {
     const Element* rejection = response ? response->child(QStringLiteral("Rejection")) : nullptr;
     const Element* systemError = response ? response->child(QStringLiteral("SystemError")) : nullptr;
@@ -86,6 +74,7 @@ void readRejection(const Element* response, SoapFilingResult* result)
     }
 }
 
+namespace {
 void readFilingResponse(const Element* wrapper, SoapFilingResult* result)
 {
     result->message.clear();
@@ -104,7 +93,7 @@ void readFilingResponse(const Element* wrapper, SoapFilingResult* result)
         return;
     }
     result->accepted = false;
-    readRejection(response, result);
+    EfileReply::readRejection(response, result);
 }
 
 int readBody(const Element* body, int kind, SoapFilingResult* result)
@@ -135,6 +124,23 @@ int readBody(const Element* body, int kind, SoapFilingResult* result)
     result->message = QStringLiteral("Efile error, no response, nor fault error");
     return FilingCode::kNoKnownElement;
 }
+}
+
+const XmlElement* EfileReply::soapChild(const XmlElement* parent, const char* localName)
+{
+    if (!parent)
+        return nullptr;
+    for (const auto& c : parent->children)
+        if (c->localName == QLatin1String(localName) && c->namespaceUri == QLatin1String(kSoapEnvelopeNs))
+            return c.get();
+    return nullptr;
+}
+
+QString EfileReply::displayText(const QString& raw)
+{
+    QString text = raw.trimmed();
+    text.replace(QChar(0x2019), QLatin1Char('\''));
+    return text.toHtmlEscaped();
 }
 
 void EfileReply::appendMessageTexts(CString& text, const Element* parent, const char* firstName)

@@ -15,6 +15,18 @@ constexpr int kT1135Kind = 101;
 // and the reply was XML, the message is written to it as the last line.
 int parse(QIODevice* resultFile, const QByteArray& reply, int kind, SoapFilingResult* result);
 
+// A filing answer without a confirmation: the messages (and links) of its
+// rejection, system error or processing error, the first present in that
+// order (a "184" result code reads the processing error only); a processing
+// error's code is appended to statusText.
+void readRejection(const XmlElement* response, SoapFilingResult* result);
+
+// The SOAP envelope's child of that local name (Body, Fault): null when missing.
+const XmlElement* soapChild(const XmlElement* parent, const char* localName);
+// A peer's text ready for the result dialog: trimmed, right single quotation
+// marks as apostrophes, escaped as HTML.
+QString displayText(const QString& raw);
+
 // The texts of a run of message elements, from parent's first child named
 // firstName to its last sibling, each escaped and closed by "<br/>"; right
 // single quotation marks become apostrophes. Nothing changes when there is

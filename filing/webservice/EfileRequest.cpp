@@ -20,9 +20,9 @@ const char* passwordSecretName(bool modeDebug)
 {
     return modeDebug ? "BusinessEFilePasswordDbg" : "BusinessEFilePassword";
 }
+}
 
-// A result file holding one line, written whole and user-only.
-void writeResultLine(const QString& path, const QByteArray& line)
+void WriteFilingResultLine(const QString& path, const QByteArray& line)
 {
     if (path.isEmpty())
         return;
@@ -34,16 +34,16 @@ void writeResultLine(const QString& path, const QByteArray& line)
         },
         nullptr);
 }
-}
 
-int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form)
+int ComposeRequestAround(const char* openingTemplate, const char* closingTemplate, QByteArray& out,
+                         const TemplateValues& values, const QByteArray& form)
 {
     initRequestTemplates();
     CString opening;
-    if (!fillXmlTemplateResource(QLatin1String(kOpeningTemplate), values, opening))
+    if (!fillXmlTemplateResource(QLatin1String(openingTemplate), values, opening))
         return -1;
     CString closing;
-    if (!fillXmlTemplateResource(QLatin1String(kClosingTemplate), values, closing))
+    if (!fillXmlTemplateResource(QLatin1String(closingTemplate), values, closing))
         return -10;
     out += QString(opening).toUtf8();
     out += form;
@@ -53,7 +53,12 @@ int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QBy
     return 0;
 }
 
-int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form)
+{
+    return ComposeRequestAround(kOpeningTemplate, kClosingTemplate, out, values, form);
+}
+
+QByteArray FilingFormElement(bool t1Return, const QByteArray& returnXml)
 {
     const QByteArray open = t1Return ? QByteArray("<t1:T1Return") : QByteArray("<t1135:ForeignIncomeVerificationStatement");
     const QByteArray close =
@@ -61,12 +66,26 @@ int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArra
     const int start = returnXml.indexOf(open);
     const int end = returnXml.indexOf(close);
     if (start < 0 || end < 0 || start >= end)
+        return QByteArray();
+    return returnXml.mid(start, end + close.size() - start);
+}
+
+int GetRequestAround(const char* openingTemplate, const char* closingTemplate, bool t1Return,
+                     const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+{
+    const QByteArray form = FilingFormElement(t1Return, returnXml);
+    if (form.isEmpty())
         return -1;
     QByteArray request;
-    const int code = ComposeEfileRequest(request, values, returnXml.mid(start, end + close.size() - start));
+    const int code = ComposeRequestAround(openingTemplate, closingTemplate, request, values, form);
     if (code == 0)
         out += request;
     return code;
+}
+
+int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out)
+{
+    return GetRequestAround(kOpeningTemplate, kClosingTemplate, t1Return, values, returnXml, out);
 }
 
 int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFilingResult* result,
@@ -84,7 +103,7 @@ int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFil
     if (app->secretStore().read(QLatin1String(passwordSecretName(config.MODEDEBUG)), &password) !=
             SecretStore::Result::Found ||
         password.isEmpty()) {
-        writeResultLine(resultPath, "The EFILE password is not set: enter it in the preferences before filing.");
+        WriteFilingResultLine(resultPath, "The EFILE password is not set: enter it in the preferences before filing.");
         return FilingCode::kNoPassword;
     }
     AppServices::addLogSecret(password);
@@ -93,7 +112,7 @@ int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFil
     sent[QStringLiteral("efpasd")] = password;
     QByteArray request;
     if (GetEfileRequest(true, sent, returnXml, request) != 0) {
-        writeResultLine(resultPath, "Efile request creation failed.");
+        WriteFilingResultLine(resultPath, "Efile request creation failed.");
         return FilingCode::kRequestNotComposed;
     }
 

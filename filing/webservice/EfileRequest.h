@@ -10,6 +10,27 @@ class EfileService;
 // ":/net/net/ewspart1.xmt" and ":/net/net/ewspartend.xmt" filled with the
 // filing values (escaped as XML text) around the form element, byte for byte.
 
+// Rewrites a filing result file with one line, whole and user-only (no
+// file when path is empty).
+void WriteFilingResultLine(const QString& path, const QByteArray& line);
+
+// The form element (the T1 return when t1Return, else the T1135 statement)
+// cut out of a return document, from its opening tag through its closing
+// tag; empty when either is missing or the closing tag comes first.
+QByteArray FilingFormElement(bool t1Return, const QByteArray& returnXml);
+
+// Appends a request filled from two template resources around the form
+// element to out: 0, -1 when the opening template cannot be filled, -10 when
+// the closing one cannot (out unchanged then).
+int ComposeRequestAround(const char* openingTemplate, const char* closingTemplate, QByteArray& out,
+                         const TemplateValues& values, const QByteArray& form);
+
+// Cuts the form element out of the return document and appends the request
+// filled from the two templates around it: 0, -1 (no form element, or the
+// opening template failed), -10; out unchanged on failure.
+int GetRequestAround(const char* openingTemplate, const char* closingTemplate, bool t1Return,
+                     const TemplateValues& values, const QByteArray& returnXml, QByteArray& out);
+
 // Appends the whole request around the form element to out: 0, -1 when the
 // opening template cannot be filled, -10 when the closing one cannot.
 int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QByteArray& form);

@@ -4,6 +4,7 @@
 #include "FilingLogMask.h"
 #include "UserOnlyFile.h"
 #include <QBuffer>
+#include <QFile>
 
 namespace {
 // The result file's content, built in memory and saved whole at the end;
@@ -11,7 +12,13 @@ namespace {
 class ResultLog
 {
 public:
-    explicit ResultLog(const QString& path) : m_path(path) { m_buffer.open(QIODevice::WriteOnly); }
+    ResultLog(const QString& path, bool append) : m_path(path)
+    {
+        m_buffer.open(QIODevice::WriteOnly);
+        QFile earlier(path);
+        if (append && !path.isEmpty() && earlier.open(QIODevice::ReadOnly))
+            m_buffer.write(earlier.readAll());
+    }
     ~ResultLog()
     {
         if (m_path.isEmpty())
@@ -40,9 +47,9 @@ private:
 };
 }
 
-QUrl EfileService::addressForHost(const QString& host)
+QUrl EfileService::addressForHost(const QString& host, const char* servicePath)
 {
-    return QUrl(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), host.trimmed(), QLatin1String(kServicePath)),
+    return QUrl(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), host.trimmed(), QLatin1String(servicePath)),
                 QUrl::StrictMode);
 }
 
@@ -54,7 +61,7 @@ EfileService::EfileService(const Options& options) : m_options(options), m_clien
 int EfileService::post(const QByteArray& request, SoapFilingResult* result)
 {
     const CString startTime = GetCurTime();
-    ResultLog log(m_options.resultFilePath);
+    ResultLog log(m_options.resultFilePath, m_options.appendToLog);
     const bool wholeExchange = m_options.modeDebug || m_options.fullLog;
     if (wholeExchange) {
         log.write(FilingLogMask::masked(request));
@@ -68,10 +75,12 @@ int EfileService::post(const QByteArray& request, SoapFilingResult* result)
     try {
         if (!m_client.postSoapXML(request, kContentType, reply)) {
             if (m_client.requestDelivered()) {
-                log.write("No answer came from the EFile web service: the outcome is unknown.\n");
+                log.write(QStringLiteral("No answer came from the %1 web service: the outcome is unknown.\n")
+                              .arg(m_options.serviceName)
+                              .toUtf8());
                 return FilingCode::kNoAnswer;
             }
-            log.write("EFile web service failed.\n");
+            log.write(QStringLiteral("%1 web service failed.\n").arg(m_options.serviceName).toUtf8());
             return FilingCode::kPostFailed;
         }
     } catch (...) {
@@ -80,5 +89,7 @@ int EfileService::post(const QByteArray& request, SoapFilingResult* result)
     }
     if (wholeExchange)
         log.write(FilingLogMask::masked(reply) + ".\n\n");
+    if (m_options.readReply)
+        return m_options.readReply(log.device(), reply, result);
     return EfileReply::parse(log.device(), reply, EfileReply::kReturnKind, result);
 }

@@ -2,7 +2,7 @@
 #include <QByteArray>
 
 // The copy of a request or reply that goes to a log: the content of every
-// password, social insurance number and birth date element is replaced by
+// password, access code, social insurance number and birth date element is replaced by
 // asterisks, whatever the element's prefix.
 namespace FilingLogMask {
 constexpr const char* kMask = "********";

@@ -130,6 +130,49 @@ private slots:
         QCOMPARE(QString(cfg.LeftPaneSize), QString("270"));
     }
 
+    // A settings file in the user's documents names service hosts only in test
+    // mode, with a warning; otherwise its hosts are dropped with a warning. The
+    // installation's own file may always name them.
+    void userFileHostsOnlyInTestMode_data()
+    {
+        QTest::addColumn<QByteArray>("userFile");
+        QTest::addColumn<QByteArray>("appFile");
+        QTest::addColumn<QString>("netfile");
+        QTest::addColumn<QString>("sealwick");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("production: dropped") << QByteArray("NETFILESERVER=evil.example\n") << QByteArray()
+                                             << ServerDefaults::kAgencyHost << ServerDefaults::kSealwickHost
+                                             << "NETFILESERVER=evil.example in the settings file in the user's "
+                                                "documents is ignored";
+        QTest::newRow("test mode: kept")
+            << QByteArray("MODEDEBUG=1\nSealwickServer=127.0.0.1:8443\n") << QByteArray()
+            << ServerDefaults::kAgencyTestHost << "127.0.0.1:8443"
+            << "Test mode: the service host SealwickServer=127.0.0.1:8443 is taken";
+        QTest::newRow("test mode from the installation's file")
+            << QByteArray("NETFILESERVER=nf.local.test\n") << QByteArray("MODEDEBUG=1\n") << "nf.local.test"
+            << ServerDefaults::kSealwickTestHost << "Test mode: the service host NETFILESERVER=nf.local.test";
+        QTest::newRow("the installation's host wins, no warning")
+            << QByteArray("NETFILESERVER=evil.example\n") << QByteArray("NETFILESERVER=nf.installed.test\n")
+            << "nf.installed.test" << ServerDefaults::kSealwickHost << "";
+    }
+    void userFileHostsOnlyInTestMode()
+    {
+        QFETCH(QByteArray, userFile);
+        QFETCH(QByteArray, appFile);
+        QFETCH(QString, netfile);
+        QFETCH(QString, sealwick);
+        QFETCH(QString, warning);
+        CT1AppConfig cfg;
+        cfg.readUserConfigFile(writeIni("user.ini", userFile).toUtf8().constData());
+        read(cfg, writeIni("app.ini", appFile));
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        cfg.finalize();
+        QCOMPARE(QString(cfg.NETFILESERVER), netfile);
+        QCOMPARE(QString(cfg.SealwickServer), sealwick);
+        QCOMPARE(QString(cfg.EOLSERVER), QString(cfg.MODEDEBUG ? ServerDefaults::kAgencyTestHost : ServerDefaults::kAgencyHost));
+    }
+
     // Start-up order: code defaults, run folder's file, application folder's
     // file, finalize, settings table.
     void layeringAtStartUp()

@@ -195,6 +195,47 @@ private slots:
         FilingTest::installSettings();
     }
 
+    // The NETFILE values: identification, the agreement, the names of a first-time
+    // filer and the test case only in debug mode; the access code is never among them.
+    void netfileValues_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<bool>("firstTime");
+        QTest::addColumn<QString>("testCase");
+        QTest::newRow("first-time filer, debug mode") << true << true << "7";
+        QTest::newRow("returning filer") << false << false << "";
+    }
+    void netfileValues()
+    {
+        QFETCH(bool, debug);
+        QFETCH(bool, firstTime);
+        QFETCH(QString, testCase);
+        FilingTest::installSettings(debug);
+        auto family = newFamily(false);
+        TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
+        t1->fld_SinNum = "046 454 286";
+        t1->fld_DOB = QDate(1970, 1, 2);
+        t1->fld_TPEmail = " mira@example.ca ";
+        t1->fld_483 = -125.5;
+        t1->fld_nac = "QX7K2M9P";
+        t1->fld_iFirstTimeFiler = firstTime ? 0 : 1;
+        TemplateValues values;
+        CString email;
+        double balance = 0;
+        family->getNetfileDataInfo(values, 1, email, balance, 7);
+        QCOMPARE(values.value("sin"), QString("046454286"));
+        QCOMPARE(values.value("bod"), QString("1970-01-02"));
+        QCOMPARE(values.value("agreement"), QString("1"));
+        QCOMPARE(values.value("firsttime"), QString(firstTime ? "1" : "0"));
+        QCOMPARE(values.value("givenname"), QString(firstTime ? "Mira" : ""));
+        QCOMPARE(values.value("testcaseID"), testCase);
+        QCOMPARE(QString(email), QString("mira@example.ca"));
+        QCOMPARE(balance, -125.5);
+        QVERIFY(!values.contains("accesscode"));
+        QVERIFY(!values.values().contains("QX7K2M9P"));
+        FilingTest::installSettings();
+    }
+
     void signatureBlocksOnlyForTheReturn()
     {
         auto family = newFamily(false);

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QStringList>
+#include <QXmlStreamReader>
 
 // Answers as the agency's EFILE service gives them, for the suites' peer.
 namespace EfileReplies {
@@ -59,5 +61,18 @@ inline QByteArray fault(bool withString = true)
     return envelope("<soapenv:Fault><faultcode>soapenv:Server</faultcode>" +
                     QByteArray(withString ? "<faultstring>Invalid credentials</faultstring>" : "") +
                     "</soapenv:Fault>");
+}
+
+// The text of every element of that qualified name in a request, in document
+// order; wellFormed tells whether the whole request parsed.
+inline QStringList texts(const QByteArray& xml, const QString& name, bool* wellFormed)
+{
+    QStringList out;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == name)
+            out << r.readElementText(QXmlStreamReader::IncludeChildElements);
+    *wellFormed = !r.hasError();
+    return out;
 }
 }

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 namespace {
+using EfileReplies::texts;
 const QString kPassword = QStringLiteral("Pw<&7731xq");
 
 QByteArray fixtureReturn()
@@ -31,18 +32,6 @@ TemplateValues baseValues()
     return v;
 }
 
-// The text of every element of that name, in document order; wellFormed tells whether the whole parsed.
-QStringList texts(const QByteArray& xml, const QString& name, bool* wellFormed)
-{
-    QStringList out;
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == name)
-            out << r.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    *wellFormed = !r.hasError();
-    return out;
-}
 }
 
 class TestEfileRequest : public QObject
