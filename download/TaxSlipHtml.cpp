@@ -146,7 +146,9 @@ QString TaxSlip::displayName() const
 
 void TaxSlip::toHtmlBasic(QString& out, int number) const
 {
-    out += QStringLiteral("<b><font color='red'>%1 - %2</font></b><br>").arg(number).arg(TddHtml::escaped(displayName()));
+    out += QStringLiteral("<b><font color='red'>%1 - %2</font></b><br>")
+               .arg(number)
+               .arg(TddHtml::escaped(displayName()));
     TddHtml::oneLineItem(out, m_taxYear, QStringLiteral("Tax Year"));
     TddHtml::oneLineItem(out, m_versionDescription, QStringLiteral("Version"));
 }
@@ -161,7 +163,8 @@ void TaxSlip::toHtml(QString& out) const
     if (m_kind->hasTuitionSessions)
         t2202Lines(*this, out);
     for (const OwnLine& line : page->lines) {
-        const QString value = qstrcmp(line.member, "issuerName") == 0 ? m_issuerName : member(QString::fromLatin1(line.member));
+        const QString value =
+            qstrcmp(line.member, "issuerName") == 0 ? m_issuerName : member(QString::fromLatin1(line.member));
         TddHtml::oneLineItem(out, value, QString::fromLatin1(line.label), QString::fromLatin1(line.hidden));
     }
     if (page->inHeading4)

@@ -120,7 +120,8 @@ void TddCallbackServer::answer(QTcpSocket* socket, const QByteArray& requestLine
         reply(socket, "200 OK", "text/plain", kLoggedOut);
         return;
     }
-    if (!url.isValid() || url.path() != m_path || m_state.isEmpty()) {
+    // The agency writes the path in either case.
+    if (!url.isValid() || url.path().compare(m_path, Qt::CaseInsensitive) != 0 || m_state.isEmpty()) {
         reply(socket, "404 Not Found", "text/plain", kPlainReply);
         return;
     }

@@ -85,7 +85,8 @@ bool TddNoticeStore::save(QSqlDatabase& db, const QString& folder, const NoticeI
     const int year = item.person->taxYear();
     SqlTransaction transaction(db);
     if (!transaction.active())
-        return failed(error, tr("The database cannot start storing the notice of %1: %2").arg(who, db.lastError().text()));
+        return failed(error,
+                      tr("The database cannot start storing the notice of %1: %2").arg(who, db.lastError().text()));
     const int uid = TddStore::locateOrCreateId(db, sin);
     if (uid == 0)
         return failed(error, tr("No taxpayer row could be made for %1: %2").arg(who, db.lastError().text()));

@@ -64,6 +64,11 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     t1.m_amount55070 = 0.0;
     t1.m_amount53650 = 0.0;
     t1.fld_418 = 0.0;
+    // Cumulative investment amounts; 68080 is completed by the net-income step.
+    t1.m_amount68080 = 0.0;
+    t1.m_amount68100 = totals.t4a_24_6810 + totals.t4a_28_6810 + totals.t3_26_6810
+                       + t1.m_ws13000.fld_ws_other_130_6810 + t1.m_ws25100.fld_ws_6810_from251;
+    t1.m_amount68110 = totals.t4a_28_6811 + t1.m_ws13000.fld_ws_other_130_6811;
 
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
@@ -111,6 +116,7 @@ void IndividualTaxData::calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDAT
     t1.fld_244 = s.t4_43;
     t1.fld_ws_medexp_fromslip = t1.fld_ws_medexp_fromslip + s.t4_85_claimed;
     t1.m_ws24900.fld_ws_249_from_slip = s.t4_39 + s.t4_41 + s.t4_91 + s.t4_92;
+    t1.m_t4Box39And91 = s.t4_39 + s.t4_91;
     t1.m_amount53450 += s.t4_retiringAllowanceWithTax;
     t1.m_ws43700.fld_ws_5349 = t1.m_ws43700.fld_ws_5349 + s.t4_taxQuebec;
     t1.m_ws43700.fld_ws_5350 = t1.m_ws43700.fld_ws_5350 + s.t4_14_quebec;

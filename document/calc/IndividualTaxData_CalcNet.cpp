@@ -71,6 +71,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.fld_ws_6782 = t1.fld_ws_6782 + t1.m_ws23200.fld_ws_232_6782;
     t1.fld_ws_6784 = t1.fld_ws_6784 + t1.m_ws23200.fld_ws_232_6784;
     t1.fld_ws_6786 = t1.fld_ws_6786 + t1.m_ws23200.fld_ws_232_6786;
+    t1.m_amount68080 += t1.m_ws23200.fld_ws_232_6808;
     CalcTrace::note("T1.CalculateNetIncomeBeforeF23500");
     t1.CalculateNetIncomeBeforeF23500();
     calcForeignPensionNetIncome(t1);

@@ -139,6 +139,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t1.m_yukonFirstNationsAbatement = 0.0;
     }
     t1.fld_479 = 0.0;
+    t1.m_manitobaAdjustedFamilyIncome = 0.0;
     calcNovaScotiaCredits(t1);
     provMgr.CalcProvCredit(&t1, hookForms);
     calcWorkersBenefit(t1);

@@ -109,6 +109,8 @@ void addT3(STRUCT_SLIPDATA_CALCULATION& s, TaxData_Slip_T3& t3)
         s.t3_26_income += std::max(0.0, t3.box_26_percent - t3.box_31_percent.value());
     if (t3.box_26_53650.isChecked())
         s.t3_26_53650 += t3.box_26_percent;
+    if (t3.box_26_6810.isChecked())
+        s.t3_26_6810 += t3.box_26_percent;
     s.t3_31 += t3.box_31_percent;
     s.t3_35 += t3.box_35_percent;
     s.t3_38 += t3.box_38_percent;
@@ -234,6 +236,10 @@ void addT4A(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4A& a, bool pens
     (pension ? s.t4a_194_pension : s.t4a_194_other) += a.box_194;
     if (!a.box_28_included.isChecked())
         (a.box_28_F10400.isChecked() ? s.t4a_28_10400 : s.t4a_28_other) += a.box_28;
+    if (a.box_24_6810.isChecked())
+        s.t4a_24_6810 += a.box_24;
+    s.t4a_28_6810 += a.box_ws_28_6810;
+    s.t4a_28_6811 += a.box_ws_28_6811;
     s.t4a_9916 += a.box_wageloss_premium_9916;
     if (!a.box_30_NotIncome.isChecked())
         s.t4a_30 += a.box_30;

@@ -56,6 +56,8 @@ struct STRUCT_SLIPDATA_CALCULATION
     double t4a_24_pension = 0, t4a_24_other = 0, t4a_133_pension = 0, t4a_133_other = 0,
            t4a_194_pension = 0, t4a_194_other = 0;
     double t4a_28_10400 = 0, t4a_28_other = 0, t4a_9916 = 0;
+    // Cumulative investment income (68100) and other income (68110) parts.
+    double t4a_24_6810 = 0, t4a_28_6810 = 0, t4a_28_6811 = 0;
     double t4a_30 = 0, t4a_34 = 0, t4a_fnRpp = 0, t4a_40 = 0, t4a_42 = 0, t4a_104_net = 0;
     double t4a_105_notEligible = 0, t4a_105_other = 0, t4a_scholarships = 0;
     double t4a_106 = 0, t4a_107 = 0, t4a_109 = 0, t4a_117 = 0, t4a_118 = 0, t4a_119 = 0,
@@ -112,7 +114,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     double t4ps_25 = 0, t4ps_31 = 0;
 
     // ---- T3 (the person's claimed shares) ----
-    double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_31 = 0,
+    double t3_22 = 0, t3_24_business = 0, t3_26_income = 0, t3_26_53650 = 0, t3_26_6810 = 0, t3_31 = 0,
            t3_35 = 0, t3_38 = 0;
 };
 

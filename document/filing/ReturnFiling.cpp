@@ -26,7 +26,7 @@ constexpr int kRecordGroups[] = {131, 125, 12, 51, 21, 15, 38};
 constexpr int kExpenseRecordGroups[] = {59, 92};
 constexpr int kPrincipalResidenceTypes[] = {147, 160};
 
-constexpr int kT691 = 31, kRC71 = 53, kSch8 = 150, kRC381 = 148;
+constexpr int kT691 = 31, kT936 = 32, kRC71 = 53, kSch8 = 150, kRC381 = 148;
 constexpr int kWidowed = 2;
 const QString kRecordTag = QStringLiteral("sfd:SelectedFinancialData");
 } // namespace
@@ -121,6 +121,13 @@ void ReturnFiling::writeReturnCodes(NetfileGenObjParamStru& block)
             w.DVZ(67840, t.fld_ws_6784.value());
         else
             w.DV(67840, t.fld_ws_6784.value());
+        w.DV(67910, t.m_t4Box39And91 + t.m_ws24900.fld_ws_249_from_T1212.value());
+    }
+    // Without a T936 the cumulative investment amounts travel with the return.
+    if (!has(kT936)) {
+        w.DV(68080, t.m_amount68080);
+        w.DV(68100, t.m_amount68100);
+        w.DV(68110, t.m_amount68110);
     }
     const int method = has(kRC71) ? 3 : t.fld_490.value() == 1 ? 2 : 1;
     w.N(49000, method);

@@ -126,6 +126,9 @@ void T1Barcode::fill(T1ReturnBarcodeFixedData& r) const
     if (t.IsBankrupt()) {
         r.item(28).SetValue(QStringLiteral("1"));
         zeroFilled(r.item(29), QString::asprintf("%09d", FilingValues::bankruptcyDollars(t.fld_PostBankruptNetIncome.value())));
+        if (m_person.province == PROV_MB)
+            zeroFilled(r.item(30),
+                       QString::asprintf("%09d", FilingValues::bankruptcyDollars(t.m_manitobaAdjustedFamilyIncome)));
     }
     r.item(31).SetValue(QString::asprintf("%02d", m_person.GetCountOfSFDForms()));
     blankFilled(r.item(34), r.text());

@@ -52,6 +52,27 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // The current service's path is taken in either case, as the agency writes it.
+    void pathInEitherCase_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("auto-fill") << "/taxdata" << "/taxdata";
+        QTest::newRow("auto-fill upper case") << "/taxdata" << "/TAXDATA";
+        QTest::newRow("notice") << "/expnoa" << "/expnoa";
+    }
+    void pathInEitherCase()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, target);
+        TddCallbackServer server;
+        QVERIFY(server.begin(path, 0, nullptr));
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        const QByteArray answer = exchange(server.port(), {request(target + "?t=abcdefgh&state=" + server.state())});
+        QVERIFY2(answer.startsWith("HTTP/1.0 200 OK"), answer.left(60).constData());
+        QCOMPARE(spy.count(), 1);
+    }
+
     void refusedCallbacks_data()
     {
         QTest::addColumn<QString>("target"); // $STATE stands for this sign-in's state

@@ -171,6 +171,25 @@ private slots:
         QVERIFY(QFileInfo::exists(s.storedText(kSinA)));
     }
 
+    // A page that cannot be written (the notice folder cannot be made) fails
+    // that notice: no row points at a missing page, the user is told.
+    void unwritablePageStoresNothing()
+    {
+        Store s;
+        QVERIFY(s.open());
+        QFile blocker(s.folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        QStringList errors, messages;
+        QCOMPARE(TddNoticeStore::storeNotices(s.db(), s.folder, s.parse(fixture("noa_reply.xml")), &errors, &messages), 2);
+        QCOMPARE(errors.size(), 2); // A and C hold notices
+        QVERIFY(errors[0].contains("xxxxx6789") && !errors.join(' ').contains(kSinA));
+        QCOMPARE(s.rowId(kSinA), 0);
+        QCOMPARE(s.rowId(kSinC), 0);
+        QVERIFY(s.rowId(kSinB) != 0); // an item without notice needs no page
+        QCOMPARE(messages.size(), 2);
+    }
+
     // The view shows a stored page with the agency's markup as text, and a
     // stored message as it stands.
     void viewShowsStoredNotices()

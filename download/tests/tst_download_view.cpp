@@ -96,19 +96,75 @@ private slots:
             QVERIFY2(!page.contains(QLatin1String(absent)), absent);
     }
 
-    // A person with only an identifier still gets the page's frame and
-    // nothing of the lists.
-    void minimalPage()
+    // The page's edge cases: each item gives pieces that must stand on the
+    // page in this order, and pieces that must not stand on it.
+    void pageEdgeCases_data()
     {
-        const auto person = personOf(item(""));
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("identifier only")
+            << QByteArray()
+            << QStringList{"<h3>Summary</h3>", "<ul></ul>",
+                           "<h3>Client Information</h3><br><h4>- Receive WITB benefit: No<br>",
+                           "- CRA may review tax return: No<br>", "<h3>Re-Assessment</h3>\nRe-assessment in progress: No<br>",
+                           "<h3>CarryOver Amounts</h3><br>", "</body>\n"}
+            << QStringList{"Total records", "Tax Slips", "RRSP History", "Refund Set-off", "Client may have"};
+        QTest::newRow("set-off code, no entries")
+            << QByteArray("<Client><RefundSetoffCode>Y</RefundSetoffCode></Client>")
+            << QStringList{"<b>Client may have an outstanding debt with another federal, provincial,             or",
+                           "see Refund set-off</b><br>\nRefund Set-off: Y<br>\n"}
+            << QStringList{"Total records"};
+        QTest::newRow("RRSP history all empty")
+            << QByteArray("<Summary><RRSPContributionHistory><RRSPContribution><TaxYear>2022</TaxYear>"
+                          "<UndeductedContributionsAmount>0.00</UndeductedContributionsAmount></RRSPContribution>"
+                          "</RRSPContributionHistory></Summary>")
+            << QStringList{"<h4>RRSP History, RRSP Limit, HBP/LLP:</h4>\n<br>\n"} << QStringList{"Tax Year: 2022"};
+        QTest::newRow("three reassessment years")
+            << QByteArray("<Client><ReassessmentInProgress><ReassessmentInProgressIndicator>Y"
+                          "</ReassessmentInProgressIndicator><ReassessmentTaxYear>2021</ReassessmentTaxYear>"
+                          "<ReassessmentTaxYear>2022</ReassessmentTaxYear><ReassessmentTaxYear>2023"
+                          "</ReassessmentTaxYear></ReassessmentInProgress></Client>")
+            << QStringList{"Re-assessment in progress: Yes<br>\nTotal records: 3 - Re-Assessment In Progress<br>\n"
+                           "<h4>Tax Year: (2021) (2022) (2023) </h4>"}
+            << QStringList{};
+        QTest::newRow("T4A boxes in box-number order, 127 kept unshown")
+            << QByteArray("<Slips><T4ASlip><PayerName>Town</PayerName><Amount boxNumber=\"16\">900.00</Amount>"
+                          "<Amount boxNumber=\"104\">50.00</Amount><Amount boxNumber=\"15\">10.00</Amount>"
+                          "<Amount boxNumber=\"127\">5.00</Amount></T4ASlip></Slips>")
+            << QStringList{"<b><font color='red'>1 - T4A</font></b>", "<h4>Payer: Town<br>\n</h4>", "Box 104 - ",
+                           "Box 15 - ", "Box 16 - "}
+            << QStringList{"Box 127", "5.00"};
+        QTest::newRow("T2202 with five sessions shows four")
+            << QByteArray("<Slips><T2202Slip><TuitionSessionPeriods>"
+                          + QByteArray("<TuitionSessionPeriod><FromPeriod>2024-01</FromPeriod></TuitionSessionPeriod>")
+                                .repeated(5)
+                          + "</TuitionSessionPeriods></T2202Slip></Slips>")
+            << QStringList{"Session: 1<br>", "Session: 2<br>", "Session: 3<br>", "Session: 4<br>"}
+            << QStringList{"Session: 5"};
+        QTest::newRow("T4E: heading, year, version and labelled boxes only")
+            << QByteArray("<Slips><T4ESlip><SlipTaxYear>2024</SlipTaxYear><PayerName>Service Canada</PayerName>"
+                          "<Amount boxNumber=\"14\">8000.00</Amount></T4ESlip></Slips>")
+            << QStringList{"<b><font color='red'>1 - T4E</font></b><br>Tax Year: 2024<br>\n"
+                           "Box 14 - EI Benefit Payment Amount: 8000.00<br>\n"}
+            << QStringList{"</font></b><br>Tax Year: 2024<br>\nBox 14 - EI Benefit Payment Amount: 8000.00<br>\n<h4>", "<h4></h4>", "Service Canada"};
+    }
+    void pageEdgeCases()
+    {
+        QFETCH(QByteArray, inner);
+        QFETCH(QStringList, inOrder);
+        QFETCH(QStringList, absent);
+        const auto person = personOf(item(inner));
         QVERIFY(person);
         const QString page = person->toHtml(kSin, kTime);
-        for (const char* present : {"<h3>Summary</h3>", "<ul></ul>", "<h3>Client Information</h3><br><h4>- Receive WITB benefit: No<br>",
-                                    "- CRA may review tax return: No<br>", "Re-assessment in progress: No<br>",
-                                    "<h3>CarryOver Amounts</h3><br>"})
-            QVERIFY2(page.contains(QLatin1String(present)), present);
-        for (const char* absent : {"Total records", "Tax Slips", "RRSP History", "Refund Set-off", "<h4>Total"})
-            QVERIFY2(!page.contains(QLatin1String(absent)), absent);
+        int from = 0;
+        for (const QString& piece : inOrder) {
+            const int at = page.indexOf(piece, from);
+            QVERIFY2(at >= 0, qPrintable("missing or out of order: " + piece + "\n" + page));
+            from = at + piece.size();
+        }
+        for (const QString& piece : absent)
+            QVERIFY2(!page.contains(piece), qPrintable(piece));
     }
 
     // Every place an agency value lands on the page shows it as text: the

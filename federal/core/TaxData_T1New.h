@@ -701,6 +701,17 @@ public:
     double m_amount53650 = 0.0;
     // Tax shelter losses or deductions of the business statements.
     double m_amount67650 = 0.0;
+    // Cumulative investment expenses (68080), income (68100) and other income
+    // (68110) reported with slips and worksheets; filed when there is no T936.
+    double m_amount68080 = 0.0;
+    double m_amount68100 = 0.0;
+    double m_amount68110 = 0.0;
+    // T4 boxes 39 and 91, the slips' part of the security option deductions
+    // (67910; the T1212's part is the line-24900 worksheet's).
+    double m_t4Box39And91 = 0.0;
+    // Set by the Manitoba plug-in in its credit step (the MB479 family income);
+    // 0 elsewhere. The paper return's barcode carries it for a bankrupt person.
+    double m_manitobaAdjustedFamilyIncome = 0.0;
     double m_farmIncome = 0.0;
     // Farm loss (negative) of the partnership, T1163 and T2042 forms, summed
     // by the calculation; the section 31 claim needs one.

@@ -315,6 +315,7 @@ void CMBTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sc
     fillCreditsFromOtherForms(*t1);
     credit->CalculateCredit();
     t1->fld_479 += credit->fld_mb_credit;
+    t1->m_manitobaAdjustedFamilyIncome = credit->fld_adjusted_family_income.value();
 }
 
 void CMBTaxManager::fillCreditInputs(TaxData_T1New& t1, TaxData_Sch5* sch5)

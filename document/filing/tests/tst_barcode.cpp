@@ -17,15 +17,22 @@ using FilingTest::StatementFixture;
 namespace {
 constexpr int kT776 = 12, kT2125 = 125, kT5013 = 38, kT777 = 59, kT777Covid = 179;
 
-// An eligible Ontario taxpayer with a T4, calculated.
-std::unique_ptr<CFamilyTaxData> eligibleReturn()
+// An eligible taxpayer with a T4 (Ontario unless said), calculated; a bankrupt
+// one went bankrupt on 1 April 2024 and earned postBankrupt after that.
+std::unique_ptr<CFamilyTaxData> eligibleReturn(ENUMTYPE_PROVINCE province = PROV_ON, bool bankrupt = false,
+                                               double postBankrupt = 0.0)
 {
-    auto family = newFamily(false);
+    auto family = newFamily(false, province);
     TaxData_T1New* t1 = family->getCurIndvTaxData()->t1();
     t1->fld_SinNum = "130692544";
     t1->fld_Addr = "12 Elm Street";
     t1->fld_LargerCity = "Kingston";
-    t1->fld_iProvResidence = PROV_ON;
+    t1->fld_iProvResidence = province;
+    if (bankrupt) {
+        t1->fld_bBankrupt = 1;
+        t1->fld_BankruptDate = QDate(2024, 4, 1);
+        t1->fld_PostBankruptNetIncome = postBankrupt;
+    }
     t1->fld_PostCode = "K7L 3N6";
     t1->fld_Phone = "(613) 555-0142";
     t1->fld_nLanguage = 0;
@@ -283,6 +290,35 @@ private slots:
         QCOMPARE(text.mid(45, 4), QByteArray("    "));
         QVERIFY(text.endsWith("-EOD"));
         QVERIFY(text.contains("-48900A1B2C-"));
+    }
+
+    // Item 30 (from position 395, nine wide): a Manitoba bankrupt's adjusted
+    // family income from the Manitoba credit form, by the item 29 rounding.
+    void manitobaFamilyIncomeItem_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<bool>("bankrupt");
+        QTest::addColumn<QByteArray>("item30");
+        // MB479 lines 1 to 6 of a single person: line 23600 52,000.00 + the
+        // post-bankruptcy net income 8,000.40 = 60,000.40, sent as 60000.
+        QTest::newRow("Manitoba bankrupt") << int(PROV_MB) << true << QByteArray("000060000");
+        QTest::newRow("Manitoba, not bankrupt") << int(PROV_MB) << false << QByteArray("000000000");
+        QTest::newRow("Ontario bankrupt") << int(PROV_ON) << true << QByteArray("000000000");
+    }
+    void manitobaFamilyIncomeItem()
+    {
+        QFETCH(int, province);
+        QFETCH(bool, bankrupt);
+        auto family = eligibleReturn(ENUMTYPE_PROVINCE(province), bankrupt, 8000.40);
+        QVERIFY(family);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        // What the Manitoba plug-in's credit step leaves on the T1 (its own suite
+        // checks that); the test plug-ins leave nothing.
+        me.t1()->m_manitobaAdjustedFamilyIncome = 60000.40;
+        const QByteArray section = sectionOf(me);
+        const QByteArray text = section.mid(4, intAt(section, 0));
+        QCOMPARE(text.mid(384, 1), QByteArray(bankrupt ? "1" : "0"));
+        QTEST(text.mid(394, 9), "item30");
     }
 
     void savingTwiceGivesTheSameBytesAndLoads()

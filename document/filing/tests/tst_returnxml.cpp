@@ -4,6 +4,8 @@
 #include "FilingValues.h"
 #include "ReturnXml.h"
 #include "XmlText.h"
+#include "auxforms/AuxAmountForms.h"
+#include "slips/TaxData_Slip_T4A.h"
 
 using namespace CalcTest;
 
@@ -38,6 +40,19 @@ QByteArray documentOf(CFamilyTaxData& family)
 QString firstText(const QByteArray& xml, const QString& name, bool* wellFormed = nullptr)
 {
     return FilingTest::firstElementText(xml, name, wellFormed);
+}
+
+// How often the return's filing pass wrote the code, and the text of its last writing.
+int timesWritten(const NetfileGenObjParamStru& block, int code, QString* text = nullptr)
+{
+    int n = 0;
+    for (const NetfileGenObjParamStru::Entry& e : block.entries)
+        if (e.code == code) {
+            ++n;
+            if (text)
+                *text = e.text;
+        }
+    return n;
 }
 
 } // namespace
@@ -160,6 +175,63 @@ private slots:
         QTEST(firstText(xml, "tp:SpouseGivenName"), "givenSent");
         QTEST(firstText(xml, "tp:SpouseNetIncomeAmount").isNull() ? QString("") : firstText(xml, "tp:SpouseNetIncomeAmount"),
               "netSent");
+    }
+
+    // Security option deductions (67910) and the cumulative investment amounts
+    // (68080, 68100, 68110) are filed by the return itself only when the T691 or
+    // the T936 that would file them is absent; with the form they are filed once.
+    void supportingAmounts_data()
+    {
+        QTest::addColumn<bool>("withT691");
+        QTest::addColumn<bool>("withT936");
+        QTest::addColumn<int>("times67910");
+        QTest::addColumn<int>("times68xxx");
+        QTest::newRow("neither form") << false << false << 1 << 1;
+        QTest::newRow("T691 files 67910") << true << false << 1 << 1;
+        QTest::newRow("T936 keeps its codes") << false << true << 1 << 0;
+    }
+    void supportingAmounts()
+    {
+        QFETCH(bool, withT691);
+        QFETCH(bool, withT936);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        fillSingle(*me.t1());
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = 52000.0;
+        t4->box_39 = 1000.0;
+        t4->box_91 = 250.40;
+        ensureForm<TaxData_T1212New>(me, ENUMTYPE_FORM(18))->fld_deferred_opening = 300.0;
+        auto* t4a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
+        t4a->box_24 = 400.0;
+        t4a->box_24_6810 = 1;
+        TaxData_Slip_T3* t3 = addT3(me, 0.0);
+        t3->box_26 = 200.0;
+        t3->box_26_6810 = 1;
+        me.t1()->m_ws23200.fld_ws_232_6808 = 150.0;
+        me.t1()->m_ws13000.fld_ws_other_130_6811 = 75.0;
+        if (withT691)
+            QVERIFY(me.GetFormData(FORM_T691, 0, true));
+        if (withT936)
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(32), 0, true));
+        QVERIFY(calculateFamily(*family));
+        NetfileGenObjParamStru block;
+        me.WriteNetfileFreeFormatData(1, block);
+        // 67910: T4 boxes 39 and 91 plus the T1212's deferred benefits,
+        // 1000.00 + 250.40 + 300.00 = 1550.40, filed as 1550.
+        QString text;
+        QTEST(timesWritten(block, 67910, &text), "times67910");
+        QCOMPARE(text, QString("1550"));
+        // 68100: T4A box 24 marked 400.00 + T3 box 26 marked (100 %) 200.00 = 600.
+        QTEST(timesWritten(block, 68100, &text), "times68xxx");
+        if (!withT936) {
+            QCOMPARE(text, QString("600"));
+            QCOMPARE(block.valueOf(68080), CString("150"));  // line-23200 worksheet
+            QCOMPARE(block.valueOf(68110), CString("75"));   // line-13000 worksheet
+        } else {
+            QVERIFY(!block.has(68080));
+            QVERIFY(!block.has(68110));
+        }
     }
 
     void bankruptcyDollars_data()

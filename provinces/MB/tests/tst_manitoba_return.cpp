@@ -78,6 +78,9 @@ void TestManitobaReturn::employmentReturnShowsManitobaTax()
     QCOMPARE_MONEY(valueOf(mb428, "fld_6150"), 2113.86);
     QCOMPARE_MONEY(t1->fld_428, 4547.60);
     QCOMPARE_MONEY(t1->fld_479, 0.0);
+    // MB479 line 6, the family income (59,435, no spouse), kept on the T1 for
+    // the paper return's barcode.
+    QCOMPARE_MONEY(t1->m_manitobaAdjustedFamilyIncome, 59435.0);
 }
 
 // T4 of 20,000, CPP 981.75 (base 816.75, first additional 165.00), EI 332.00,
