@@ -160,7 +160,7 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::on_actionSave_Return_As_triggered);
     connect(addAction(start, QStringLiteral("actionClose_Return"), QStringLiteral("&Close Return"), true),
             &QAction::triggered, this, &MainWindow::actionCloseReturn);
-    start->addSeparator();
+    addDownloadCommands(this, start);
     connect(addAction(start, QStringLiteral("actionCouple_Returns_2to1"), QStringLiteral("&Couple Returns (2to1)"), false),
             &QAction::triggered, this, &MainWindow::on_actionCouple_Returns_2to1_triggered);
     addReturnShapeCommands(this, start);

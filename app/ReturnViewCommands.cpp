@@ -2,6 +2,7 @@
 #include "AppServices.h"
 #include "DialogRunner.h"
 #include "DlgFindFiles.h"
+#include "DlgTDDMain.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
@@ -124,6 +125,34 @@ void addReturnShapeCommands(MainWindow* window, QMenu* start)
                          if (Form_Return* view = frontReturn(window))
                              view->deCoupleReturn();
                      });
+}
+
+void openTaxDataDownload(MainWindow* window, bool autoFill)
+{
+    auto* front = qobject_cast<FormReturnView*>(window->stackedWidget()->currentWidget());
+    Form_Return* view = front ? front->form() : nullptr;
+    CString sin;
+    if (view) {
+        front->saveCurFormDataToDoc();
+        view->getFedStringClaimed(1, sin);
+    }
+    AppServices* app = AppServices::instance();
+    if (!app)
+        return;
+    DlgTDDMain dlg(autoFill ? 1 : 2, app->dbManager().database(), sin, view, window);
+    DialogRunner::run(dlg);
+    if (autoFill)
+        window->syncWndTitleAndStatus();
+}
+
+void addDownloadCommands(MainWindow* window, QMenu* start)
+{
+    start->addSeparator();
+    QObject::connect(add(window, start, "actionAuto_Fill_AFR", QStringLiteral("Auto-&Fill (AFR)"), false),
+                     &QAction::triggered, window, [window] { openTaxDataDownload(window, true); });
+    QObject::connect(add(window, start, "actionExpress_NOA", QStringLiteral("View &NOA"), false), &QAction::triggered,
+                     window, [window] { openTaxDataDownload(window, false); });
+    start->addSeparator();
 }
 
 void addPlanningCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)

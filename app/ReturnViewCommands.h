@@ -13,5 +13,12 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing);
 // another province, a couple's return made single.
 void addReturnShapeCommands(MainWindow* window, QMenu* start);
 
+// The Start menu's tax-data download: "Auto-Fill (AFR)" lists the stored tax
+// data and applies it to the return in front, "View NOA" the notices of
+// assessment; both fetch more from the agency.
+void addDownloadCommands(MainWindow* window, QMenu* start);
+// The download dialog over the return in front (or none).
+void openTaxDataDownload(MainWindow* window, bool autoFill);
+
 // The Planning/Optimize menu, before the filing menu.
 void addPlanningCommands(MainWindow* window, QMenuBar* bar, QMenu* filing);

@@ -1,4 +1,6 @@
 #include "AppTestSupport.h"
+#include "DialogRunner.h"
+#include "DlgTDDMain.h"
 #include "MainWindow.h"
 #include "ReturnView.h"
 #include "ViewIntroduction.h"
@@ -88,6 +90,43 @@ private slots:
                 const bool connected = ActionPeek::listeners(entry) > 0;
                 QVERIFY2(connected, qPrintable(entry->text()));
             }
+    }
+
+    // Auto-Fill (AFR) and View NOA open the download dialog, with or without
+    // a return; with one, over that return and its person's S.I.N.
+    void downloadCommandsOpenTheDownloadDialog()
+    {
+        struct Run
+        {
+            int mode;
+            QString sin;
+            bool withView;
+        };
+        QList<Run> runs;
+        DialogRunner::install([&runs](QDialog& d) {
+            if (auto* dlg = qobject_cast<DlgTDDMain*>(&d))
+                runs << Run{dlg->mode(), dlg->returnSin(), dlg->returnView() != nullptr};
+            return int(QDialog::Rejected);
+        });
+        QAction* autoFill = window->action(QStringLiteral("actionAuto_Fill_AFR"));
+        QAction* notice = window->action(QStringLiteral("actionExpress_NOA"));
+        QCOMPARE(autoFill->text().remove('&'), QStringLiteral("Auto-Fill (AFR)"));
+        QCOMPARE(notice->text().remove('&'), QStringLiteral("View NOA"));
+        QVERIFY(autoFill->isEnabled() && notice->isEnabled());
+        autoFill->trigger();
+        ReturnView* view = newReturn(QStringLiteral("Jane"), QStringLiteral("Doe"));
+        t1Of(view)->fld_SinNum = "046 454 286";
+        notice->trigger();
+        autoFill->trigger();
+        DialogRunner::install(nullptr);
+        QCOMPARE(runs.size(), 3);
+        QCOMPARE(runs[0].mode, 1);
+        QVERIFY(runs[0].sin.isEmpty() && !runs[0].withView);
+        QCOMPARE(runs[1].mode, 2);
+        QCOMPARE(runs[1].sin, QStringLiteral("046454286"));
+        QVERIFY(runs[1].withView);
+        QCOMPARE(runs[2].mode, 1);
+        QVERIFY(runs[2].withView);
     }
 
     void newReturnSavedThenClosedWithoutQuestions()
