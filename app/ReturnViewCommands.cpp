@@ -98,6 +98,17 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          if (Form_Return* view = frontReturn(window))
                              view->OnFileCreateElectronFile();
                      });
+    QObject::connect(add(window, filing, "actionSend_T183_for_E_Signature", QStringLiteral("Send T183 for E-Signature")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnSubmitSealwickForm(ENUMTYPE_FORM(96));
+                     });
+    QObject::connect(add(window, filing, "actionSend_E_Auth_for_E_Signature",
+                         QStringLiteral("Send E-Auth for E-Signature")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnSubmitSealwickForm(ENUMTYPE_FORM(117));
+                     });
     QObject::connect(add(window, filing, "actionFind_Return_Files", QStringLiteral("&Find Return Files"), false),
                      &QAction::triggered, window, [window] {
                          if (window->openReturnCount() >= MainWindow::kMaxOpenReturns) {

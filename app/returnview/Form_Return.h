@@ -3,6 +3,7 @@
 #include "DebugFilingCopy.h"
 #include "FolderView.h"
 #include "PrintJobData.h"
+#include "SealwickClient.h"
 #include "TaxTypes.h"
 #include <QAction>
 #include <QDate>
@@ -155,6 +156,30 @@ public:
     // The person's forms, then slips, for the engine, each under its record id.
     static std::vector<PrintForm> printItems(const IndividualTaxData& person);
 
+    // ---- e-signature service ----
+    // True when the service account's e-mail and password are set; otherwise
+    // asks the user to enter them in the preferences.
+    bool readyToSealwickCA();
+    // 0 with the token, 99 login failed (told), 112 account not set (told).
+    int loginToSealwickCA(QString& token);
+    // Prints that form of the person on view, then offers its e-signature.
+    void OnSubmitSealwickForm(ENUMTYPE_FORM type);
+    // Sends the PDF of a form for signature, or any other PDF for e-delivery,
+    // after the user confirmed; the client opens it with a fresh one-time
+    // password that the preparer passes on. No S.I.N. is sent.
+    void _SubmitSealwickFormType(ENUMTYPE_FORM type, bool datePosition, const QString& email, const CString& firstName,
+                                 const CString& pdfPath);
+    void _SubmitDocDelivery(ENUMTYPE_FORM type, const QString& email, const CString& firstName,
+                            const CString& pdfPath);
+    // Asks the service about the T183's (96) or RC71's (53) signature request;
+    // a T183 signed at a readable time records it.
+    void OnGetSealwickFormTime(ENUMTYPE_FORM type);
+    // The customized client letter into the print engine's folders when the
+    // service has a newer one; 100 installed (version recorded), else the code.
+    int fetchCustomizedClientLetter(const QString& pdfFolder, const QString& xmlFolder);
+    // The account and service used by the e-signature commands; tests replace it.
+    static std::function<SealwickAccount()>& sealwickAccount();
+
     // ---- access ----
     CFamilyTaxData* family() const { return m_family; }
     CTaxData_Form* currentObject() const { return m_current; }
@@ -183,6 +208,13 @@ private:
     DebugFilingCopy m_filingCopy;
     bool m_sending = false;  // a filing is on its way: EFile does nothing until it ends
     void buildUi();
+    // After a PDF was made: the after-print dialog when the e-signature
+    // account is set up, else the question whether to open it.
+    // The one sending of _SubmitSealwickFormType and _SubmitDocDelivery.
+    void sendThroughSealwick(bool signature, ENUMTYPE_FORM type, bool datePosition, const QString& email,
+                             const CString& firstName, const CString& pdfPath);
+    // told: what the user is told first (the return saved before printing).
+    void offerPdf(int type, int formId, const QString& pdf, const QString& told);
     void enableSharing(const QList<QAction*>& actions, int kind);
     void updateActionText();
     int calculate(int kind, CTaxData_Form* object);

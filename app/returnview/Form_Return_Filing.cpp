@@ -203,6 +203,15 @@ void Form_Return::OnFileCreatePdfFile()
     PrintRequest request;
     if (!printRequest(options, request))
         return;
+    // The customized client letter is checked once per run, before the first print.
+    if (AppServices* app = AppServices::instance()) {
+        CT1AppConfig& config = app->config();
+        if (config.CustomizedClientLetter && !config.clientLetterFetched) {
+            if (fetchCustomizedClientLetter(config.PDFPATH, config.XMLPATH) == SealwickClient::kLetterInstalled)
+                gMsgInformation(QStringLiteral("Customized client letter is deployed!"), this);
+            config.clientLetterFetched = true;
+        }
+    }
     CString pdf;
     CreatePDF(request.mode, request.kind, request.type, request.id, request.flags, &pdf);
 }
@@ -245,7 +254,7 @@ std::vector<PrintForm> Form_Return::printItems(const IndividualTaxData& person)
     return items;
 }
 
-int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CString* pdfPath)
+int Form_Return::CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath)
 {
     if (!m_family)
         return 99;
@@ -319,10 +328,7 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
         told = QStringLiteral("The return's changes were saved to %1 first, so that the file and the printout "
                               "agree.\n\n")
                    .arg(QDir::toNativeSeparators(QString(returnPath)));
-    told += QStringLiteral("The printable return (PDF) was written to:\n%1\n\nDo you want to open it now?")
-                .arg(QDir::toNativeSeparators(pdf));
-    if (gMsgQuestion(told, this) == PromptService::Yes)
-        pdfOpener()(pdf);
+    offerPdf(type, formId, pdf, told);
     return 0;
 }
 

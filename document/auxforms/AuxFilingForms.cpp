@@ -39,6 +39,8 @@ TaxData_T183New::TaxData_T183New() : CAuxIdentityForm(ENUMTYPE_FORM(96))
     addField(fld_350, "fld_350");
     addField(fld_484, "fld_484");
     addField(fld_485, "fld_485");
+    addField(fld_esigned, "fld_esigned");
+    addField(fld_esign_time, "fld_esign_time");
 }
 
 long TaxData_T183New::Calculate01()

@@ -49,6 +49,9 @@ public:
     CFloatField fld_350{true, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_484{true, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_485{true, 0.0, 0, true, 0, 0, 65536};
+    // Set by the e-signature service's status query once the client signed.
+    CBoolField fld_esigned{0};
+    CDateTimeField fld_esign_time;
 };
 
 // T1013, authorising a representative.

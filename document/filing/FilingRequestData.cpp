@@ -42,15 +42,23 @@ void IndividualTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM f
     }
     if (!t183)
         return;
-    // The T183 holds no notice-of-assessment retrieval consent or electronic
-    // signature of its own yet: both are sent as not given.
+    // The T183 holds no notice-of-assessment retrieval consent of its own yet:
+    // it is sent as not given.
     values[QStringLiteral("ENOAFlag")] = QStringLiteral("0");
     values[QStringLiteral("precntctcode")] = QString::number(t183->fld_pre_assessment.value() + 2);
     values[QStringLiteral("postcntctcode")] = QString::number(t183->fld_post_assessment.value() + 2);
     if (form != FORM_T1)
         return;
     values[QStringLiteral("esigned_needed")] = QStringLiteral(" ");
-    values[QStringLiteral("esigned")] = QStringLiteral("0");
+    // Signed through the e-signature service, at the time it reported.
+    const QDateTime signedAt = t183->fld_esign_time.dateTime();
+    if (t183->fld_esigned.value() != 0 && signedAt.isValid()) {
+        values[QStringLiteral("esigned")] = QStringLiteral("1");
+        values[QStringLiteral("esigndate")] = signedAt.toString(QStringLiteral("yyyy-MM-dd"));
+        values[QStringLiteral("esigntime")] = signedAt.toString(QStringLiteral("hh:mm:ss"));
+    } else {
+        values[QStringLiteral("esigned")] = QStringLiteral("0");
+    }
     if (rc71) {
         values[QStringLiteral("rc71_needed")] = QStringLiteral(" ");
         values[QStringLiteral("rc71signed")] = QStringLiteral("0");

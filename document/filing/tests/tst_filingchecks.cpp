@@ -255,6 +255,27 @@ private slots:
         QCOMPARE(ret.value("rc71_needed"), QString(" "));
         QVERIFY(!t1135.contains("esigned_needed") && !t1135.contains("rc71_needed"));
         QCOMPARE(t1135.value("precntctcode"), QString("2"));
+        QCOMPARE(ret.value("esigned"), QString("0"));
+        QVERIFY(!ret.contains("esigndate"));
+    }
+
+    // A T183 the client signed through the e-signature service files its date and time.
+    void signedT183FilesItsSignature()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me.GetFormData(DocForm::T183, 0, true));
+        QVERIFY(t183);
+        t183->fld_esign_time = QDateTime(QDate(2025, 3, 1), QTime(10, 5, 9));
+        TemplateValues flagNotSet;
+        family->getEfileDataInfo(flagNotSet, FORM_T1);
+        QCOMPARE(flagNotSet.value("esigned"), QString("0"));
+        t183->fld_esigned = 1;
+        TemplateValues values;
+        family->getEfileDataInfo(values, FORM_T1);
+        QCOMPARE(values.value("esigned"), QString("1"));
+        QCOMPARE(values.value("esigndate"), QString("2025-03-01"));
+        QCOMPARE(values.value("esigntime"), QString("10:05:09"));
     }
 };
 
