@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "ReturnViewHost.h"
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -122,6 +123,32 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          DlgFindFiles dlg(QStringLiteral("Find Return Files"), saveFile, &host, window);
                          DialogRunner::run(dlg);
                      });
+}
+
+void addFormFilingCommands(MainWindow* window, QMenu* filing)
+{
+    // Each files a form of the person shown; the run folder must exist for its files.
+    const auto fileForm = [window](int (Form_Return::*command)()) {
+        Form_Return* view = frontReturn(window);
+        if (!view)
+            return;
+        AppServices* app = AppServices::instance();
+        if (!app || !QDir().mkpath(app->runFolder())) {
+            gMsgInformation(QStringLiteral("NetFile/EFile cannot be created and saved into the folder, please check "
+                                           "firewall and anti-virus software settings to unblock Quillora."));
+            return;
+        }
+        (view->*command)();
+    };
+    filing->addSeparator();
+    QObject::connect(add(window, filing, "actionSubmit_E_Auth_former_T1013", QStringLiteral("EFile E-Auth (former T1013)")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT1013); });
+    QObject::connect(add(window, filing, "actionSubmit_PAD_Pre_authorized_Debit",
+                         QStringLiteral("EFile PAD (Pre-authorized Debit)")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT183PAD); });
+    QObject::connect(add(window, filing, "actionFile_T1135_Online", QStringLiteral("File T1135 Online")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT1135); });
+    filing->addSeparator();
 }
 
 void addReturnShapeCommands(MainWindow* window, QMenu* start)

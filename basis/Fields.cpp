@@ -234,6 +234,7 @@ bool CDateField::IsBefore(int year, int month, int day) const
 }
 
 CDateTimeField::CDateTimeField() : CField(0, kFirstFileVersion) {}
+CDateTimeField::CDateTimeField(unsigned firstVersion) : CField(0, firstVersion) {}
 
 void CDateTimeField::streamValue(MyDataStream& ar) { ar.io(m_value); }
 

@@ -256,6 +256,8 @@ class BASIS_EXPORT CDateTimeField : public CField
 {
 public:
     CDateTimeField();
+    // A date and time that files carry from the given version on.
+    explicit CDateTimeField(unsigned firstVersion);
     int GetType() const override { return FIELD_KIND_DATETIME; }
     void writeToString(CString& out) const override;
     bool readFromString(const CString& text) override;

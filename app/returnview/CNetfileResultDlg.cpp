@@ -6,6 +6,7 @@
 #include "EfileRequest.h"
 #include "EfileService.h"
 #include "FamilyTaxData.h"
+#include "FilingProgress.h"
 #include "SoapFilingResult.h"
 #include "ViewSettings.h"
 #include <QDialogButtonBox>
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -45,11 +45,6 @@ QString runFile(int which)
     return path;
 }
 
-QString agencyHost()
-{
-    AppServices* app = AppServices::instance();
-    return app ? QUrl(QStringLiteral("https://") + QString(app->config().EOLSERVER)).host() : QString();
-}
 } // namespace
 
 CNetfileResultDlg::CNetfileResultDlg(int mode, CFamilyTaxData* family, int refile, const QByteArray& xml,
@@ -154,7 +149,7 @@ void CNetfileResultDlg::showResult(const QString& heading, const QString& detail
                                    const QString& file)
 {
     DlgFilingResult dlg(QStringLiteral("Efile Filing Result"), this);
-    dlg.setAgencyHost(agencyHost());
+    dlg.setAgencyHost(DlgFilingResult::liveAgencyHost());
     dlg.setMsg(heading, details, bottom, file);
     DialogRunner::run(dlg);
 }
@@ -170,21 +165,10 @@ void CNetfileResultDlg::sendEFile()
     m_family->getEfileDataInfo(values, FORM_T1);
     const QString dcn = values.value(QStringLiteral("efilerID")) + values.value(QStringLiteral("dcn"));
     SoapFilingResult result(1);
-    int code = 0;
-    {
-        QProgressDialog progress(QStringLiteral("Sending the return to the agency..."), QStringLiteral("Cancel"), 0, 0,
-                                 this);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(0);
-        QMetaObject::Connection cancelLink;
-        code = EOLSOAP_request(values, m_xml, &result, [&](EfileService& service) {
-            cancelLink = QObject::connect(&progress, &QProgressDialog::canceled, [&service] { service.cancel(); });
-            progress.show();
-        });
-        // The service is gone: the progress's Cancel must not reach it.
-        QObject::disconnect(cancelLink);
-        progress.reset();
-    }
+    const int code = FilingProgress::run(this, QStringLiteral("Sending the return to the agency..."),
+                                         [&](const FilingProgress::Started& started) {
+                                             return EOLSOAP_request(values, m_xml, &result, started);
+                                         });
     sendCode = code;
     const QString now = GetCurTime();
     const QString resultFile = runFile(1);

@@ -31,9 +31,9 @@ DlgSealwickAfterPrint::DlgSealwickAfterPrint(int mode, const QString& link, cons
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->addWidget(wrapped(this, "label",
-                              QStringLiteral("A printable (pdf) file is created. To print this file, you can click the "
-                                             "link below; or manually open this file in Adobe Reader program; then send "
-                                             "the file to your printer.")));
+                              QStringLiteral("A printable (pdf) file is created. To print this file, you can click "
+                                             "the link below; or manually open this file in Adobe Reader program; "
+                                             "then send the file to your printer.")));
     layout->addSpacing(12);
     m_link = wrapped(this, "lblFileLink", QString());
     m_link->setTextFormat(Qt::RichText);

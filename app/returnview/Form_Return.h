@@ -133,6 +133,21 @@ public:
     // accepted return is marked filed with its confirmation and saved, a
     // rejected one records its code; an unknown outcome changes nothing.
     void sendElectronicFile(const QByteArray& returnXml);
+    // Saves the return after the agency accepted a filing; false (after
+    // telling the user) when that failed.
+    bool saveFiledReturn();
+
+    // ---- the forms filed on their own ----
+    // Runs the T1013 (117) or T1135 (101) checks and shows their messages at
+    // once, or after asking when askFirst; the number of errors.
+    int ValidateTaxForm(unsigned char flags, ENUMTYPE_FORM form, bool showPassMessage, bool askFirst);
+    // File the current person's T1013 (after its terms), T185 debit agreement
+    // or T1135 through the form filing dialog; an accepted T1013 or debit
+    // agreement saves the return. 0 when the dialog was shown, else the
+    // reason it was not (111, 118, -1, -10).
+    int OnFileT1013();
+    int OnFileT183PAD();
+    int OnFileT1135();
     // Where a debug installation keeps a copy of the filing document while the
     // view is open (empty: no copy); tests replace it.
     static std::function<QString()>& filingCopyFolder();

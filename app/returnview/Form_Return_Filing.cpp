@@ -167,22 +167,26 @@ bool Form_Return::recordFilingOutcome(bool accepted, const CString& resultText)
     if (!m_family)
         return false;
     m_family->updateFilingStatus(FORM_T1, accepted ? 1 : -1, resultText);
-    bool saved = true;
-    if (accepted) {
-        QString why;
-        if (!hasFileToSave()) {
-            saved = false;
-            why = QStringLiteral("the return has no file yet");
-        } else if (saveReturnFile(true, &why) != 0) {
-            saved = false;
-        }
-        if (!saved)
-            gMsgCritical(QStringLiteral("The return was accepted, but it could not be saved (%1). Save it now with "
-                                        "Start | Save As, so that it is not filed again.")
-                             .arg(why),
-                         this);
-    }
+    const bool saved = !accepted || saveFiledReturn();
     refreshCurTabDataFromDoc();
+    return saved;
+}
+
+bool Form_Return::saveFiledReturn()
+{
+    QString why;
+    bool saved = true;
+    if (!hasFileToSave()) {
+        saved = false;
+        why = QStringLiteral("the return has no file yet");
+    } else if (saveReturnFile(true, &why) != 0) {
+        saved = false;
+    }
+    if (!saved)
+        gMsgCritical(QStringLiteral("The filing was accepted, but the return could not be saved (%1). Save it now "
+                                    "with Start | Save As, so that it is not filed again.")
+                         .arg(why),
+                     this);
     return saved;
 }
 

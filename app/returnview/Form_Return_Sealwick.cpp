@@ -210,11 +210,11 @@ void Form_Return::offerPdf(int type, int formId, const QString& pdf, const QStri
             email = t1->fld_TPEmail.str();
         first = t1->fld_FirstName.str();
     }
-    QString link = QDir::fromNativeSeparators(pdf);
+    const QString path = QDir::fromNativeSeparators(pdf);
+    const QString link = QStringLiteral("file:///%1").arg(path.startsWith(QLatin1Char('/')) ? path.mid(1) : path);
     if (!told.isEmpty())
         gMsgInformation(told.trimmed(), this);
-    DlgSealwickAfterPrint dlg(signature ? 0 : 1, QStringLiteral("file:///%1").arg(link.startsWith('/') ? link.mid(1) : link),
-                              email, this);
+    DlgSealwickAfterPrint dlg(signature ? 0 : 1, link, email, this);
     dlg.setWindowTitle(QStringLiteral("Generate Printable Return File"));
     if (DialogRunner::run(dlg) != QDialog::Accepted)
         return;

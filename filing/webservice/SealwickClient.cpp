@@ -113,8 +113,8 @@ int SealwickClient::login(QString& token)
         return kLoginFailed;
     JsonUtil json;
     QString value;
-    if (json.parseString(QString::fromUtf8(reply)) != 0 || json.getStrParam(QStringLiteral("access_token"), value) != 0 ||
-        value.isEmpty())
+    if (json.parseString(QString::fromUtf8(reply)) != 0 ||
+        json.getStrParam(QStringLiteral("access_token"), value) != 0 || value.isEmpty())
         return kLoginFailed;
     AppServices::addLogSecret(value);
     token = value;
@@ -126,6 +126,11 @@ SealwickClient::Sent SealwickClient::submit(bool signature, const QString& formW
                                             const QString& pdfPath, bool datePosition)
 {
     Sent sent;
+    if (!QFileInfo(pdfPath).isReadable()) {
+        sent.text = QStringLiteral("The PDF file %1 cannot be read; nothing was sent.")
+                        .arg(QDir::toNativeSeparators(pdfPath));
+        return sent;
+    }
     const char* func = signature ? "SEALWICK" : "DOCDELI";
     // No S.I.N. leaves the program: the record is named by the form alone.
     const QString licdata;

@@ -11,6 +11,7 @@
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
+#include "JavaVMEnv.h"
 #include "LocalHttpsPeer.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
@@ -37,6 +38,9 @@ struct Setup
         CT1AppConfig& c = app.app->config();
         c.SealwickServer = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
         c.SealwickEmail = QStringLiteral("preparer@example.test");
+        // The print engine as this build made it (the fixture's program folder has none).
+        c.JAVACLASSPATH = builtInJavaPrintSettings().classPath;
+        c.JVMPATH = builtInJavaPrintSettings().jvmPath;
         app.app->secretStore().write(SealwickSecrets::kPassword, kAccountPassword);
         app.app->secretStore().write(SealwickSecrets::kProofKey, kServiceKey);
         CFamilyTaxData* family = RvFixture::openSingleForFiling(dir.path(), &path);
@@ -291,6 +295,44 @@ private slots:
         int stored = 0;
         s.app.app->dbManager().readParameter("CustomizedClientLetter_Ver", stored);
         QCOMPARE(stored, 4);
+        s.checkNoSecretInFiles({});
+    }
+
+    // As a preparer would: Send T183 for E-Signature prints the T183, the
+    // after-print dialog takes the client's address, and the PDF goes to the
+    // service once confirmed; the request id is kept in the T183.
+    void printedT183GoesForSignature()
+    {
+        Setup s;
+        if (JavaVMEnv::getInstance()->Init() != 0)
+            QSKIP("the print engine cannot start here");
+        s.answer("/api/signature-requests", "{\"sr_id\":4711,\"message\":\"Request sent.\"}");
+        s.view().OnSubmitSealwickForm(DocForm::T1013);
+        QCOMPARE(s.prompts.shown, QStringList("Form[T1013] is not in the tax return."));
+        s.prompts.shown.clear();
+        auto* t183 = s.form<TaxData_T183New>(DocForm::T183);
+        QStringList dialogs;
+        DialogRunner::install([&dialogs](QDialog& d) {
+            auto* after = qobject_cast<DlgSealwickAfterPrint*>(&d);
+            if (!after)
+                return int(QDialog::Rejected);
+            dialogs << after->windowTitle() + "|" + after->buttonBox()->button(QDialogButtonBox::Ok)->text() + "|" +
+                           after->emailEdit()->text();
+            after->emailEdit()->setText("ann.client@example.test");
+            after->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return after->result();
+        });
+        s.view().OnSubmitSealwickForm(DocForm::T183);
+        QCOMPARE(dialogs, QStringList("Generate Printable Return File|Request E-Signature|"));
+        QCOMPARE(s.peer.requests.size(), 1);
+        const QByteArray sent = s.peer.requests.first();
+        QCOMPARE(formField(sent, "email"), QString("ann.client@example.test"));
+        QCOMPARE(formField(sent, "form"), QString("T183"));
+        const int file = sent.indexOf("name=\"document_file\"; filename=\"");
+        QVERIFY(file > 0 && sent.indexOf("%PDF-", file) > file);
+        QCOMPARE(QString(t183->fld_esign_request_id.str()), QString("4711"));
+        QVERIFY(s.prompts.shown.last().contains("Request sent."));
+        QCOMPARE(s.view().saveReturnFile(false), 0);
         s.checkNoSecretInFiles({});
     }
 };

@@ -213,7 +213,7 @@ private slots:
         s.answer("/api/signature-requests", "{\"sr_id\":5}");
         SealwickClient::Sent sent = s.client().submit(true, "T183", "c@example.test", "Zq3", "Ann",
                                                       s.f.root() + "/missing.pdf", false);
-        QCOMPARE(sent.text, SealwickClient::networkFailedText());
+        QCOMPARE(sent.text, "The PDF file " + s.f.root() + "/missing.pdf cannot be read; nothing was sent.");
         QCOMPARE(s.peer.requests.size(), 0);
         const QString pdf = s.f.root() + "/a.pdf";
         TestSupport::writeFile(pdf, "%PDF-1.4");
