@@ -17,6 +17,7 @@ class BaseTaxPage;
 class CField;
 class CFamilyTaxData;
 class CTaxData_Form;
+class DataAFR;
 class Form_Return;
 class IndividualTaxData;
 class QComboBox;
@@ -85,6 +86,12 @@ public:
     // Keeps one person of a couple's return; the view forgets its file so the
     // single return is saved as a new file.
     void deCoupleReturn();
+    // Applies a stored download (the reply item's XML) to the person on view
+    // with the user's choices, then recalculates and rebuilds the tree. The
+    // pages are closed first, since an earlier auto-fill's slips are freed.
+    // False, with the reason and nothing changed, when the download cannot
+    // be read or is another taxpayer's.
+    bool autoFillReturn(const QByteArray& storedItem, int taxYear, const DataAFR& options, QString* error);
     // Names the couple's shareable amounts, shows the optimiser's pension
     // split on a working copy and, when the user sets it, writes it into
     // both T1032 of the return.
