@@ -99,6 +99,29 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          if (Form_Return* view = frontReturn(window))
                              view->OnFileCreateElectronFile();
                      });
+    QObject::connect(add(window, filing, "actionNetFile", QStringLiteral("&NetFile Return (taxpayer's own filing)")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnFileCreateNetFile();
+                     });
+    // The preference's switch, at hand beside the filing commands.
+    QAction* report = add(window, filing, "actionFiling_Report",
+                          QStringLiteral("Keep a Filing &Record with the Filing Report Service"), false);
+    report->setCheckable(true);
+    QObject::connect(filing, &QMenu::aboutToShow, report, [report] {
+        if (AppServices* app = AppServices::instance())
+            report->setChecked(app->config().FilingReport);
+    });
+    QObject::connect(report, &QAction::triggered, window, [window](bool on) {
+        AppServices* app = AppServices::instance();
+        if (!app)
+            return;
+        app->config().FilingReport = on;
+        if (app->dbManager().saveParameter("FilingReport", on) != 0)
+            gMsgInformation(QStringLiteral("The filing report setting could not be saved; it holds until Quillora "
+                                           "closes."),
+                            window);
+    });
     QObject::connect(add(window, filing, "actionSend_T183_for_E_Signature", QStringLiteral("Send T183 for E-Signature")),
                      &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))

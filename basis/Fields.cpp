@@ -309,6 +309,15 @@ void CStringField::streamValue(MyDataStream& ar)
     }
 }
 
+void CSecretStringField::streamValue(MyDataStream& ar)
+{
+    if (!ar.IsStoring()) {
+        CStringField::streamValue(ar);
+        return;
+    }
+    ar << QString();
+}
+
 void CStringField::copyValueFrom(const CField& other)
 {
     if (auto* f = dynamic_cast<const CStringField*>(&other))

@@ -182,6 +182,13 @@ void CFormFilingDlg::showUnsent(int code, const QString& what)
     DialogRunner::run(dlg);
 }
 
+void CFormFilingDlg::reportFiling(bool accepted, const QString& confirmation, const QString& message)
+{
+    // The report's own outcome does not change the filing's.
+    if (m_view)
+        m_view->sendFilingRecord(int(m_form), accepted, confirmation, message);
+}
+
 int CFormFilingDlg::fileT1013orT185(TemplateValues& values)
 {
     const bool isT1013 = m_form == DocForm::T1013;
@@ -216,6 +223,7 @@ int CFormFilingDlg::fileT1013orT185(TemplateValues& values)
             details += QStringLiteral("\nFiling services return these codes: %1").arg(codes);
         if (AppServices* app = AppServices::instance())
             app->writeSuccFilingLog(m_name, text, reply.confirmationNumber, reply.message);
+        reportFiling(true, reply.confirmationNumber, reply.message);
         showResult(this, QStringLiteral("%1 Filing Result").arg(m_formName), text, asHtml(details), QString(),
                    runFile(0));
         return 0;
@@ -223,6 +231,7 @@ int CFormFilingDlg::fileT1013orT185(TemplateValues& values)
     m_family->updateFilingStatus(m_form, -1, codes);
     const QString text = QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
                              .arg(m_formName, QString(reply.message), codes);
+    reportFiling(false, codes, reply.message);
     if (isT1013) {
         DlgMsgWithLink dlg(QStringLiteral("Online Filing Error Occured"), this);
         dlg.setMsg1(text);
@@ -268,6 +277,7 @@ int CFormFilingDlg::fileT1135(TemplateValues& values)
         const QString plain = QTextDocumentFragment::fromHtml(QString(reply.message)).toPlainText().trimmed();
         if (AppServices* app = AppServices::instance())
             app->writeSuccFilingLog(m_name, text, reply.confirmationNumber, plain);
+        reportFiling(true, reply.confirmationNumber, plain);
         // The agency's message is escaped already, its links made anchors.
         showResult(this, QStringLiteral("T1135 Web Service Result"), text, reply.message, QString(), runFile(0));
         return 0;
@@ -275,6 +285,8 @@ int CFormFilingDlg::fileT1135(TemplateValues& values)
     const QString text = QStringLiteral("%1 submission failed. \nThe error codes are [%2].\nTime: %3")
                              .arg(QString(m_name), QString(reply.resultCode), time);
     m_family->updateFilingStatus(DocForm::T1135, -1, text);
+    reportFiling(false, QString(reply.resultCode),
+                 QTextDocumentFragment::fromHtml(QString(reply.message)).toPlainText().trimmed());
     showResult(this, QStringLiteral("T1135 Web Service Result"), text, reply.message, QString(), runFile(1));
     return 0;
 }

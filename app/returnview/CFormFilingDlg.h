@@ -42,6 +42,8 @@ public slots:
 private:
     int fileT1013orT185(TemplateValues& values);
     int fileT1135(TemplateValues& values);
+    // An outcome the agency gave, to the filing-report service (when switched on).
+    void reportFiling(bool accepted, const QString& confirmation, const QString& message);
     void showUnsent(int code, const QString& what);
 
     Form_Return* m_view;

@@ -123,8 +123,11 @@ public:
     // on the person shown or the other one.
     void goToValidationTarget(bool otherPerson, int kind, int type, int id);
     void OnFileCreateElectronFile();
-    // The filing command on a given day (the season gate reads it).
-    void fileElectronically(const QDate& today);
+    // The taxpayer's own filing through NETFILE (terms first, then the return).
+    void OnFileCreateNetFile();
+    // The filing command on a given day (the season gate reads it); mode 1
+    // EFILE, any other NETFILE.
+    void fileElectronically(const QDate& today, int mode = 1);
     // After the transmission: records the outcome and saves an accepted
     // return; false (after telling the user) when that save failed.
     bool recordFilingOutcome(bool accepted, const CString& resultText);
@@ -132,7 +135,7 @@ public:
     // files once and shows the outcome in the result dialog. Afterwards an
     // accepted return is marked filed with its confirmation and saved, a
     // rejected one records its code; an unknown outcome changes nothing.
-    void sendElectronicFile(const QByteArray& returnXml);
+    void sendElectronicFile(const QByteArray& returnXml, int mode = 1);
     // Saves the return after the agency accepted a filing; false (after
     // telling the user) when that failed.
     bool saveFiledReturn();
@@ -194,6 +197,11 @@ public:
     int fetchCustomizedClientLetter(const QString& pdfFolder, const QString& xmlFolder);
     // The account and service used by the e-signature commands; tests replace it.
     static std::function<SealwickAccount()>& sealwickAccount();
+    // After an electronic filing of the person on view (form type 1 the
+    // return, 117 T1013, 181 debit agreement, 101 T1135): when the filing
+    // report is switched on, the service keeps a record of it. 0 when off or
+    // taken, -1 account not set (told), -99 not taken, -100 not delivered.
+    int sendFilingRecord(int formType, bool accepted, const QString& confirmation, const QString& message);
 
     // ---- access ----
     CFamilyTaxData* family() const { return m_family; }

@@ -98,7 +98,12 @@ void Form_Return::OnFileCreateElectronFile()
     fileElectronically(QDate::currentDate());
 }
 
-void Form_Return::fileElectronically(const QDate& today)
+void Form_Return::OnFileCreateNetFile()
+{
+    fileElectronically(QDate::currentDate(), 0);
+}
+
+void Form_Return::fileElectronically(const QDate& today, int mode)
 {
     if (!m_family || m_sending)
         return;
@@ -132,10 +137,10 @@ void Form_Return::fileElectronically(const QDate& today)
         gMsgInformation(QStringLiteral("The debug copy of the filing data could not be written to %1.")
                             .arg(QDir::toNativeSeparators(folder)),
                         this);
-    sendElectronicFile(QString(xml).toUtf8());
+    sendElectronicFile(QString(xml).toUtf8(), mode);
 }
 
-void Form_Return::sendElectronicFile(const QByteArray& returnXml)
+void Form_Return::sendElectronicFile(const QByteArray& returnXml, int mode)
 {
     if (m_sending || !m_family)
         return;
@@ -145,7 +150,7 @@ void Form_Return::sendElectronicFile(const QByteArray& returnXml)
     const bool spouse = m_family->getCurIndv() == CFamilyTaxData::kSpouse && !second.isEmpty();
     int refile = 0;
     m_family->getCurIndvTaxData()->getFedAmountClaimed(2, refile);
-    CNetfileResultDlg dlg(1, m_family, refile, returnXml, this);
+    CNetfileResultDlg dlg(mode, m_family, refile, returnXml, this);
     dlg.SetStringInfo(m_family->GetReturnStatusString(0), spouse ? second : first);
     DialogRunner::run(dlg);
     // Only a read answer changes the return; an unknown outcome changes nothing.
