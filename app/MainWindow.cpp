@@ -191,6 +191,7 @@ void MainWindow::buildMenus()
                       QStringLiteral("Find Returns &Not-Filed-Online"), false),
             &QAction::triggered, this, &MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered);
     addReturnViewCommands(this, bar, filing);
+    addFormFilingCommands(this, filing);
     addPlanningCommands(this, bar, filing);
 
     // The desktop's usual keys for the usual commands.

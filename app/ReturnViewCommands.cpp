@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "ReturnViewHost.h"
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -98,6 +99,40 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          if (Form_Return* view = frontReturn(window))
                              view->OnFileCreateElectronFile();
                      });
+    QObject::connect(add(window, filing, "actionNetFile", QStringLiteral("&NetFile Return (taxpayer's own filing)")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnFileCreateNetFile();
+                     });
+    // The preference's switch, at hand beside the filing commands.
+    QAction* report = add(window, filing, "actionFiling_Report",
+                          QStringLiteral("Keep a Filing &Record with the Filing Report Service"), false);
+    report->setCheckable(true);
+    QObject::connect(filing, &QMenu::aboutToShow, report, [report] {
+        if (AppServices* app = AppServices::instance())
+            report->setChecked(app->config().FilingReport);
+    });
+    QObject::connect(report, &QAction::triggered, window, [window](bool on) {
+        AppServices* app = AppServices::instance();
+        if (!app)
+            return;
+        app->config().FilingReport = on;
+        if (app->dbManager().saveParameter("FilingReport", on) != 0)
+            gMsgInformation(QStringLiteral("The filing report setting could not be saved; it holds until Quillora "
+                                           "closes."),
+                            window);
+    });
+    QObject::connect(add(window, filing, "actionSend_T183_for_E_Signature", QStringLiteral("Send T183 for E-Signature")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnSubmitSealwickForm(ENUMTYPE_FORM(96));
+                     });
+    QObject::connect(add(window, filing, "actionSend_E_Auth_for_E_Signature",
+                         QStringLiteral("Send E-Auth for E-Signature")),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->OnSubmitSealwickForm(ENUMTYPE_FORM(117));
+                     });
     QObject::connect(add(window, filing, "actionFind_Return_Files", QStringLiteral("&Find Return Files"), false),
                      &QAction::triggered, window, [window] {
                          if (window->openReturnCount() >= MainWindow::kMaxOpenReturns) {
@@ -111,6 +146,32 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          DlgFindFiles dlg(QStringLiteral("Find Return Files"), saveFile, &host, window);
                          DialogRunner::run(dlg);
                      });
+}
+
+void addFormFilingCommands(MainWindow* window, QMenu* filing)
+{
+    // Each files a form of the person shown; the run folder must exist for its files.
+    const auto fileForm = [window](int (Form_Return::*command)()) {
+        Form_Return* view = frontReturn(window);
+        if (!view)
+            return;
+        AppServices* app = AppServices::instance();
+        if (!app || !QDir().mkpath(app->runFolder())) {
+            gMsgInformation(QStringLiteral("NetFile/EFile cannot be created and saved into the folder, please check "
+                                           "firewall and anti-virus software settings to unblock Quillora."));
+            return;
+        }
+        (view->*command)();
+    };
+    filing->addSeparator();
+    QObject::connect(add(window, filing, "actionSubmit_E_Auth_former_T1013", QStringLiteral("EFile E-Auth (former T1013)")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT1013); });
+    QObject::connect(add(window, filing, "actionSubmit_PAD_Pre_authorized_Debit",
+                         QStringLiteral("EFile PAD (Pre-authorized Debit)")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT183PAD); });
+    QObject::connect(add(window, filing, "actionFile_T1135_Online", QStringLiteral("File T1135 Online")),
+                     &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT1135); });
+    filing->addSeparator();
 }
 
 void addReturnShapeCommands(MainWindow* window, QMenu* start)

@@ -22,3 +22,7 @@ void openTaxDataDownload(MainWindow* window, bool autoFill);
 
 // The Planning/Optimize menu, before the filing menu.
 void addPlanningCommands(MainWindow* window, QMenuBar* bar, QMenu* filing);
+
+// The filing menu's entries for the forms filed on their own (E-Auth T1013,
+// PAD, T1135), between two separators.
+void addFormFilingCommands(MainWindow* window, QMenu* filing);

@@ -234,6 +234,7 @@ bool CDateField::IsBefore(int year, int month, int day) const
 }
 
 CDateTimeField::CDateTimeField() : CField(0, kFirstFileVersion) {}
+CDateTimeField::CDateTimeField(unsigned firstVersion) : CField(0, firstVersion) {}
 
 void CDateTimeField::streamValue(MyDataStream& ar) { ar.io(m_value); }
 
@@ -306,6 +307,15 @@ void CStringField::streamValue(MyDataStream& ar)
             ar.setCorrupt();
         assign(ar.ok() ? s : QString(m_default));
     }
+}
+
+void CSecretStringField::streamValue(MyDataStream& ar)
+{
+    if (!ar.IsStoring()) {
+        CStringField::streamValue(ar);
+        return;
+    }
+    ar << QString();
 }
 
 void CStringField::copyValueFrom(const CField& other)

@@ -256,6 +256,8 @@ class BASIS_EXPORT CDateTimeField : public CField
 {
 public:
     CDateTimeField();
+    // A date and time that files carry from the given version on.
+    explicit CDateTimeField(unsigned firstVersion);
     int GetType() const override { return FIELD_KIND_DATETIME; }
     void writeToString(CString& out) const override;
     bool readFromString(const CString& text) override;
@@ -315,12 +317,17 @@ private:
     int m_maxLength;
 };
 
-// A text that is a secret (the NETFILE access code): stored in the return
-// file like any text, but never handed to printing.
+// A text that is a secret (the NETFILE access code): it lives in memory for
+// the session it is typed in and goes only into the request that needs it.
+// A return file holds an empty text in its place (the layout is unchanged),
+// and it is never handed to printing.
 class BASIS_EXPORT CSecretStringField : public CStringField
 {
 public:
     using CStringField::CStringField;
     using CStringField::operator=;
     bool canFieldSavedInXML() const override { return false; }
+
+protected:
+    void streamValue(MyDataStream& ar) override;
 };

@@ -9,7 +9,8 @@ inline const QStringList& settingNames()
 {
     static const QStringList names{QStringLiteral("BusinessEFilePassword"),
                                    QStringLiteral("BusinessEFilePasswordDbg"),
-                                   QStringLiteral("SealwickPswd")};
+                                   QStringLiteral("SealwickPswd"),
+                                   QStringLiteral("SealwickProofKey")};
     return names;
 }
 inline bool isSecretSetting(const QString& name) { return settingNames().contains(name); }

@@ -1,6 +1,8 @@
 #include "WebClient.h"
 #include "WebHostPolicy.h"
 #include <QEventLoop>
+#include <QFile>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -31,8 +33,7 @@ bool WebClient::post(QByteArray& reply, const QString& credentials, const QStrin
 {
     QNetworkRequest request(m_url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    if (!scheme.isEmpty() && !credentials.isEmpty())
-        request.setRawHeader("Authorization", (scheme + QLatin1Char(' ') + credentials).toUtf8());
+    setAuthorization(request, credentials, scheme);
     QUrlQuery form;
     for (const auto& field : m_formFields)
         form.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(field.first)),
@@ -41,7 +42,69 @@ bool WebClient::post(QByteArray& reply, const QString& credentials, const QStrin
            m_httpStatus < 300;
 }
 
+void WebClient::setAuthorization(QNetworkRequest& request, const QString& credentials, const QString& scheme) const
+{
+    if (!scheme.isEmpty() && !credentials.isEmpty())
+        request.setRawHeader("Authorization", (scheme + QLatin1Char(' ') + credentials).toUtf8());
+}
+
+bool WebClient::postMultipart(QByteArray& reply, const QString& filePath, const QString& fileName,
+                              const QString& partName, const QString& credentials, const QString& scheme)
+{
+    reply.clear();
+    m_outcome = Outcome::NotSent;
+    m_delivered = false;
+    m_httpStatus = 0;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("The file %1 cannot be read: %2").arg(filePath, file.errorString());
+        return false;
+    }
+    QHttpMultiPart multi(QHttpMultiPart::FormDataType);
+    for (const auto& field : m_formFields) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(field.first));
+        part.setBody(field.second.toUtf8());
+        multi.append(part);
+    }
+    QHttpPart document;
+    QString safeName = fileName;
+    safeName.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    document.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(partName, safeName));
+    document.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/pdf"));
+    document.setBody(file.readAll());
+    multi.append(document);
+    QNetworkRequest request(m_url);
+    setAuthorization(request, credentials, scheme);
+    return exchange(request, [&](QNetworkAccessManager& manager) { return manager.post(request, &multi); }, reply) &&
+           m_httpStatus >= 200 && m_httpStatus < 300;
+}
+
+bool WebClient::download(QByteArray& content, qint64 maxBytes)
+{
+    QNetworkRequest request(m_url);
+    const bool answered =
+        exchange(request, [&](QNetworkAccessManager& manager) { return manager.get(request); }, content, maxBytes);
+    if (!answered || m_httpStatus < 200 || m_httpStatus >= 300 || !m_error.isEmpty() || content.isEmpty() ||
+        content.size() > maxBytes) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("The download was refused or incomplete (HTTP %1, %2 bytes).")
+                          .arg(m_httpStatus)
+                          .arg(content.size());
+        content.clear();
+        return false;
+    }
+    return true;
+}
+
 bool WebClient::exchange(QNetworkRequest& request, const QByteArray& body, QByteArray& reply)
+{
+    return exchange(request, [&](QNetworkAccessManager& manager) { return manager.post(request, body); }, reply);
+}
+
+bool WebClient::exchange(QNetworkRequest& request, const Start& start, QByteArray& reply, qint64 maxBytes)
 {
     m_outcome = Outcome::NotSent;
     m_delivered = false;
@@ -64,7 +127,7 @@ bool WebClient::exchange(QNetworkRequest& request, const QByteArray& body, QByte
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     QNetworkAccessManager manager;
-    QNetworkReply* running = manager.post(request, body);
+    QNetworkReply* running = start(manager);
     m_running = running;
     QEventLoop loop;
     QTimer timer;
@@ -79,6 +142,14 @@ bool WebClient::exchange(QNetworkRequest& request, const QByteArray& body, QByte
             m_delivered = true;
     });
     QObject::connect(running, &QNetworkReply::metaDataChanged, running, [this] { m_delivered = true; });
+    bool tooLong = false;
+    if (maxBytes >= 0)
+        QObject::connect(running, &QNetworkReply::downloadProgress, running, [&, running](qint64 received, qint64) {
+            if (received > maxBytes) {
+                tooLong = true;
+                running->abort();
+            }
+        });
     QObject::connect(running, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(m_timeoutMs);
     if (!running->isFinished() && !m_cancelRequested)
@@ -93,8 +164,13 @@ bool WebClient::exchange(QNetworkRequest& request, const QByteArray& body, QByte
         m_delivered = true;
         m_outcome = Outcome::Replied;
         reply = running->readAll();
-        if (running->error() != QNetworkReply::NoError)
+        if (tooLong)
+            m_error = QStringLiteral("The answer is longer than %1 bytes.").arg(maxBytes);
+        else if (running->error() != QNetworkReply::NoError)
             m_error = running->errorString();
+        else if (maxBytes >= 0 && running->header(QNetworkRequest::ContentLengthHeader).isValid() &&
+                 running->header(QNetworkRequest::ContentLengthHeader).toLongLong() != reply.size())
+            m_error = QStringLiteral("The answer was cut short.");
         running->deleteLater();
         return true;
     }

@@ -4,7 +4,10 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
+class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
 
 // One HTTPS exchange with a service. The certificate is always verified
@@ -41,6 +44,17 @@ public:
     // credentials go in the Authorization header. True for a 2xx reply.
     bool post(QByteArray& reply, const QString& credentials = QString(), const QString& scheme = QString());
 
+    // Posts the form fields and one file as multipart/form-data, the file as
+    // the part partName under the name fileName; credentials as for post().
+    // False without sending when the file cannot be read.
+    bool postMultipart(QByteArray& reply, const QString& filePath, const QString& fileName, const QString& partName,
+                       const QString& credentials = QString(), const QString& scheme = QString());
+
+    // Fetches the address. True only for a 2xx answer that arrived whole: no
+    // transport error, as long as its Content-Length said, not empty and not
+    // over maxBytes (a longer answer is cut off and refused).
+    bool download(QByteArray& content, qint64 maxBytes);
+
     // Aborts the running exchange (from a progress dialog's Cancel).
     void cancel();
 
@@ -52,7 +66,10 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    using Start = std::function<QNetworkReply*(QNetworkAccessManager&)>;
     bool exchange(QNetworkRequest& request, const QByteArray& body, QByteArray& reply);
+    bool exchange(QNetworkRequest& request, const Start& start, QByteArray& reply, qint64 maxBytes = -1);
+    void setAuthorization(QNetworkRequest& request, const QString& credentials, const QString& scheme) const;
 
     QUrl m_url;
     int m_timeoutMs = kDefaultTimeoutMs;
@@ -62,5 +79,5 @@ private:
     bool m_cancelRequested = false;
     int m_httpStatus = 0;
     QString m_error;
-    class QNetworkReply* m_running = nullptr;
+    QNetworkReply* m_running = nullptr;
 };

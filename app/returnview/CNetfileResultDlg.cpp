@@ -6,14 +6,20 @@
 #include "EfileRequest.h"
 #include "EfileService.h"
 #include "FamilyTaxData.h"
+#include "Form_Return.h"
+#include "IndividualTaxData.h"
+#include "NetfileRequest.h"
+#include "NetfileTerms.h"
+#include "TaxData_T1New.h"
+#include "FilingProgress.h"
 #include "SoapFilingResult.h"
 #include "ViewSettings.h"
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -45,10 +51,13 @@ QString runFile(int which)
     return path;
 }
 
-QString agencyHost()
+// The host of the service the dialog files with: its links may open.
+QString agencyHost(bool efile)
 {
     AppServices* app = AppServices::instance();
-    return app ? QUrl(QStringLiteral("https://") + QString(app->config().EOLSERVER)).host() : QString();
+    if (!app || efile)
+        return DlgFilingResult::liveAgencyHost();
+    return QUrl(QStringLiteral("https://") + QString(app->config().NETFILESERVER)).host();
 }
 } // namespace
 
@@ -141,22 +150,113 @@ void CNetfileResultDlg::on_buttonBox_clicked(QAbstractButton* button)
 
 void CNetfileResultDlg::onSendInternetFile()
 {
-    // Only the EFILE mode sends from here.
-    if (m_mode != 1 || !m_family)
+    if (!m_family)
         return;
     if (!m_sendLock.tryLock(0))
         return;
-    sendEFile();
+    if (m_mode == 1)
+        sendEFile();
+    else
+        sendNetFile();
     m_sendLock.unlock();
+}
+
+std::function<int(int&, bool, QWidget*)>& CNetfileResultDlg::termsStep()
+{
+    static std::function<int(int&, bool, QWidget*)> step = NetfileSOAP_request1;
+    return step;
+}
+
+QString CNetfileResultDlg::unknownOutcomeText()
+{
+    return QStringLiteral("The agency's answer did not arrive or could not be read, so it is not known whether the "
+                          "return was filed. Nothing was changed. Check the return's status with the agency before "
+                          "sending it again.");
+}
+
+void CNetfileResultDlg::sendNetFile()
+{
+    int agreement = 0;
+    if (termsStep()(agreement, m_refile != 0, this) != 0)
+        return;
+    int testCase = 0;
+    if (allowTestId()) {
+        testCaseText = m_testCase->text().trimmed();
+        testCase = testCaseText.toInt();
+    }
+    TemplateValues values;
+    m_family->getNetfileDataInfo(values, agreement, m_netfileEmail, m_netfileBalance, testCase);
+    IndividualTaxData* person = m_family->getCurIndvTaxData();
+    const QString accessCode = person && person->t1() ? QString(person->t1()->fld_nac.str()) : QString();
+    SoapFilingResult result(1);
+    const int code = FilingProgress::run(this, QStringLiteral("Sending the return to the agency..."),
+                                         [&](const FilingProgress::Started& started) {
+                                             return NetfileSOAP_request2(values, accessCode, m_xml, &result, started);
+                                         });
+    sendCode = code;
+    const QString resultFile = runFile(1);
+    if (code != FilingCode::kReplyRead) {
+        QString details;
+        if (FilingCode::isOutcomeUnknown(code))
+            details = unknownOutcomeText();
+        else if (code == FilingCode::kRequestNotComposed)
+            details = QStringLiteral("Msg: %1; Code: %2.").arg(QStringLiteral("compose NetFile failed")).arg(code);
+        else if (code == FilingCode::kPostFailed)
+            details = QStringLiteral("Msg: %1; Code: %2.")
+                          .arg(QStringLiteral("cannot connect to CRA server, check firewall and CRA system status"))
+                          .arg(code);
+        else
+            details = QStringLiteral("An unexpected error happened inside software. Please contact Quillora software "
+                                     "support.");
+        if (!FilingCode::isOutcomeUnknown(code))
+            details += QStringLiteral(" The return was not sent; nothing was changed.");
+        details = details.toHtmlEscaped();
+        if (!QString(result.message).isEmpty())
+            details += QStringLiteral("<br/><br/>") + QString(result.message);
+        showResult(QStringLiteral("NetFile Filing Failed"), details, QStringLiteral("Check filing result file"),
+                   resultFile);
+        return;
+    }
+    if (result.accepted) {
+        const QString plain = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
+        if (AppServices* app = AppServices::instance())
+            app->writeSuccFilingLog(m_taxpayerName, m_statusSummary, result.confirmationNumber, plain);
+        const QString heading =
+            QStringLiteral("Netfile is submitted successfully. The confirmation code is [%1].\nResult code is [%2]\n"
+                           "Time: %3")
+                .arg(QString(result.confirmationNumber), QString(result.statusText),
+                     QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        showResult(heading, result.message, QStringLiteral("Check filing log file"), runFile(0));
+        confirmationText = result.confirmationNumber;
+        resultMessage = result.message;
+        fileSucceeded = true;
+        return;
+    }
+    fileSucceeded = false;
+    confirmationText.clear();
+    showResult(QStringLiteral("Netfile submission is NOT successful!\nResult code is [%1]")
+                   .arg(QString(result.statusText).trimmed()),
+               result.message, QStringLiteral("Check filing result file"), resultFile);
 }
 
 void CNetfileResultDlg::showResult(const QString& heading, const QString& details, const QString& bottom,
                                    const QString& file)
 {
-    DlgFilingResult dlg(QStringLiteral("Efile Filing Result"), this);
-    dlg.setAgencyHost(agencyHost());
+    DlgFilingResult dlg(m_mode == 1 ? QStringLiteral("Efile Filing Result") : QStringLiteral("Netfile Filing Result"),
+                        this);
+    dlg.setAgencyHost(agencyHost(m_mode == 1));
     dlg.setMsg(heading, details, bottom, file);
     DialogRunner::run(dlg);
+}
+
+int CNetfileResultDlg::reportFiling(bool accepted, const QString& confirmation, const QString& message)
+{
+    auto* view = qobject_cast<Form_Return*>(parentWidget());
+    if (!view)
+        return 0;
+    // The service keeps plain text: the agency's message loses its markup.
+    return view->sendFilingRecord(1, accepted, confirmation,
+                                  QTextDocumentFragment::fromHtml(message).toPlainText().trimmed());
 }
 
 void CNetfileResultDlg::sendEFile()
@@ -170,30 +270,17 @@ void CNetfileResultDlg::sendEFile()
     m_family->getEfileDataInfo(values, FORM_T1);
     const QString dcn = values.value(QStringLiteral("efilerID")) + values.value(QStringLiteral("dcn"));
     SoapFilingResult result(1);
-    int code = 0;
-    {
-        QProgressDialog progress(QStringLiteral("Sending the return to the agency..."), QStringLiteral("Cancel"), 0, 0,
-                                 this);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(0);
-        QMetaObject::Connection cancelLink;
-        code = EOLSOAP_request(values, m_xml, &result, [&](EfileService& service) {
-            cancelLink = QObject::connect(&progress, &QProgressDialog::canceled, [&service] { service.cancel(); });
-            progress.show();
-        });
-        // The service is gone: the progress's Cancel must not reach it.
-        QObject::disconnect(cancelLink);
-        progress.reset();
-    }
+    const int code = FilingProgress::run(this, QStringLiteral("Sending the return to the agency..."),
+                                         [&](const FilingProgress::Started& started) {
+                                             return EOLSOAP_request(values, m_xml, &result, started);
+                                         });
     sendCode = code;
     const QString now = GetCurTime();
     const QString resultFile = runFile(1);
     if (code != FilingCode::kReplyRead) {
         QString details;
         if (FilingCode::isOutcomeUnknown(code))
-            details = QStringLiteral("The agency's answer did not arrive or could not be read, so it is not known "
-                                     "whether the return was filed. Nothing was changed. Check the return's status "
-                                     "with the agency before sending it again.");
+            details = unknownOutcomeText();
         else if (code == FilingCode::kNoPassword)
             details = QStringLiteral("The EFILE password is not set: enter it in the preferences before filing. The "
                                      "return was not sent.");
@@ -229,8 +316,8 @@ void CNetfileResultDlg::sendEFile()
         const QString heading = QStringLiteral("Efile is submitted successfully. Result code is [%1]. The confirmation "
                                                "number is [%2].\n%3")
                                     .arg(QString(result.resultCode), QString(result.confirmationNumber), now);
-        // No filing report service is configured: its record number is 0.
-        showResult(heading, message, QStringLiteral("Check filing log file (%1)").arg(0), runFile(0));
+        const int reported = reportFiling(true, result.confirmationNumber, message);
+        showResult(heading, message, QStringLiteral("Check filing log file (%1)").arg(reported), runFile(0));
         confirmationText = result.confirmationNumber;
         resultMessage = message;
         fileSucceeded = true;
@@ -250,5 +337,6 @@ void CNetfileResultDlg::sendEFile()
         confirmationText = QStringLiteral("code=%1").arg(QString(result.resultCode));
     }
     heading += now;
-    showResult(heading, result.message, QStringLiteral("Check filing log file (%1)").arg(0), resultFile);
+    const int reported = reportFiling(false, confirmationText, heading);
+    showResult(heading, result.message, QStringLiteral("Check filing log file (%1)").arg(reported), resultFile);
 }

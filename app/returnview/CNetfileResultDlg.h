@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QMutex>
+#include <functional>
 
 class CFamilyTaxData;
+class EfileService;
 class QAbstractButton;
 class QDialogButtonBox;
 class QLabel;
@@ -12,14 +14,15 @@ class QLineEdit;
 
 // Sends one person's validated return to the agency. It shows whose return is
 // about to go and its status line (and, in debug mode, takes a test case
-// number); its send button runs one EFILE transmission under a lock and shows
-// the outcome in the filing result dialog. Every button closes it, so one
+// number); its send button runs one transmission under a lock (EFILE, or in
+// NETFILE mode the terms and then the return) and shows the outcome in the
+// filing result dialog. Every button closes it, so one
 // dialog sends at most once. The caller reads the outputs after it closes.
 class CNetfileResultDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // mode 1: EFILE (the only mode that sends); any other value: NETFILE.
+    // mode 1: EFILE; any other value: NETFILE.
     CNetfileResultDlg(int mode, CFamilyTaxData* family, int refile, const QByteArray& xml, QWidget* parent = nullptr);
 
     void SetStringInfo(const CString& summary, const CString& name);
@@ -33,6 +36,12 @@ public:
     int sendCode = -1;         // the filing code of the transmission; -1: nothing sent
 
     QLineEdit* testCaseField() const { return m_testCase; }
+    // The NETFILE terms step: 0 with agreement 1 when the taxpayer accepted
+    // the terms, anything else ends the transmission. Tests replace it.
+    static std::function<int(int& agreement, bool refile, QWidget* parent)>& termsStep();
+    // The NETFILE e-mail and balance of the taxpayer, after a NETFILE transmission.
+    const CString& netfileEmail() const { return m_netfileEmail; }
+    double netfileBalance() const { return m_netfileBalance; }
     QAbstractButton* sendButton() const;
     QAbstractButton* cancelButton() const;
 
@@ -45,6 +54,11 @@ private slots:
 private:
     void onSendInternetFile();
     void sendEFile();
+    void sendNetFile();
+    static QString unknownOutcomeText();
+    // Reports a read EFILE outcome to the filing-report service through the
+    // return view that opened the dialog; the number shown in the result line.
+    int reportFiling(bool accepted, const QString& confirmation, const QString& message);
     void showResult(const QString& heading, const QString& details, const QString& bottom, const QString& file);
 
     QMutex m_sendLock;
@@ -54,6 +68,8 @@ private:
     QByteArray m_xml;
     CString m_taxpayerName;
     CString m_statusSummary;
+    CString m_netfileEmail;
+    double m_netfileBalance = 0;
     QLabel* m_caption;
     QLineEdit* m_testCase;
     QLabel* m_summary;

@@ -1,4 +1,5 @@
 #include "DlgFilingResult.h"
+#include "AppServices.h"
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -65,6 +66,12 @@ void DlgFilingResult::setMsg(const QString& heading, const QString& details, con
     const QUrl url = QUrl::fromLocalFile(filePath);
     m_link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                         .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), filePath.toHtmlEscaped()));
+}
+
+QString DlgFilingResult::liveAgencyHost()
+{
+    AppServices* app = AppServices::instance();
+    return app ? QUrl(QStringLiteral("https://") + QString(app->config().EOLSERVER)).host() : QString();
 }
 
 bool DlgFilingResult::opensLink(const QUrl& url, const QString& agencyHost)

@@ -22,6 +22,8 @@ public:
     void setAgencyHost(const QString& host) { m_agencyHost = host; }
     void setMsg(const QString& heading, const QString& details, const QString& bottom, const QString& filePath);
 
+    // The agency's host of the live settings (the EFILE host).
+    static QString liveAgencyHost();
     // True for an https address on the agency's host or one of its sub-hosts.
     static bool opensLink(const QUrl& url, const QString& agencyHost);
     // Opens a link with the desktop's handler; tests replace it.

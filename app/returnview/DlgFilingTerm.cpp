@@ -17,7 +17,8 @@ void DlgFilingTerm::setMsg(const QString& agreeText, const QString& link, const 
     setWindowTitle(title);
     const auto interaction = Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard;
     m_ui->lblLink->setTextFormat(Qt::RichText);
-    m_ui->lblLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(link.toHtmlEscaped()));
+    // An empty link gives an empty anchor: the label shows nothing.
+    m_ui->lblLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(link.toHtmlEscaped(), link.toHtmlEscaped()));
     m_ui->lblLink->setTextInteractionFlags(interaction);
     m_ui->lblLink->setOpenExternalLinks(true);
     QFile terms(QString::fromUtf8(resourcePath));

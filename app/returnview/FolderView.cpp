@@ -1,4 +1,5 @@
 #include "FolderView.h"
+#include "AutoFillMark.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "IndividualTaxData.h"
@@ -183,7 +184,7 @@ QString FolderView::slipDisplayName(bool markShared, STRUCT_SLIPDATA_ITEM_2004* 
     CString own;
     if (record->data) {
         record->data->GetDisplayName(own);
-        if (record->data->property("autoFilled").toBool())
+        if (AutoFillMark::isSet(record->data))
             own += QStringLiteral(" by Auto-Fill");
     }
     if (markShared && record->sharedId > 0)

@@ -1,4 +1,5 @@
 #include "Form_Return.h"
+#include "DocTypes.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "IndividualTaxData.h"
@@ -414,6 +415,11 @@ bool Form_Return::event(QEvent* e)
         if (m_family && m_family->SyncMailingAddrToSpouseReturn() > 0)
             gMsgInformation(QStringLiteral("Mailing address is copied into spouse's return!"), this);
         return true;
+    // The T183 and RC71 pages ask for an e-signature or its status.
+    case 1831: OnSubmitSealwickForm(DocForm::T183); return true;
+    case 1832: OnGetSealwickFormTime(DocForm::T183); return true;
+    case 1871: OnSubmitSealwickForm(DocForm::RC71); return true;
+    case 1872: OnGetSealwickFormTime(DocForm::RC71); return true;
     default:
         return QWidget::event(e);
     }

@@ -3,6 +3,7 @@
 #include "DebugFilingCopy.h"
 #include "FolderView.h"
 #include "PrintJobData.h"
+#include "SealwickClient.h"
 #include "TaxTypes.h"
 #include <QAction>
 #include <QDate>
@@ -16,6 +17,7 @@ class BaseTaxPage;
 class CField;
 class CFamilyTaxData;
 class CTaxData_Form;
+class DataAFR;
 class Form_Return;
 class IndividualTaxData;
 class QComboBox;
@@ -84,6 +86,12 @@ public:
     // Keeps one person of a couple's return; the view forgets its file so the
     // single return is saved as a new file.
     void deCoupleReturn();
+    // Applies a stored download (the reply item's XML) to the person on view
+    // with the user's choices, then recalculates and rebuilds the tree. The
+    // pages are closed first, since an earlier auto-fill's slips are freed.
+    // False, with the reason and nothing changed, when the download cannot
+    // be read or is another taxpayer's.
+    bool autoFillReturn(const QByteArray& storedItem, int taxYear, const DataAFR& options, QString* error);
     // Names the couple's shareable amounts, shows the optimiser's pension
     // split on a working copy and, when the user sets it, writes it into
     // both T1032 of the return.
@@ -115,8 +123,11 @@ public:
     // on the person shown or the other one.
     void goToValidationTarget(bool otherPerson, int kind, int type, int id);
     void OnFileCreateElectronFile();
-    // The filing command on a given day (the season gate reads it).
-    void fileElectronically(const QDate& today);
+    // The taxpayer's own filing through NETFILE (terms first, then the return).
+    void OnFileCreateNetFile();
+    // The filing command on a given day (the season gate reads it); mode 1
+    // EFILE, any other NETFILE.
+    void fileElectronically(const QDate& today, int mode = 1);
     // After the transmission: records the outcome and saves an accepted
     // return; false (after telling the user) when that save failed.
     bool recordFilingOutcome(bool accepted, const CString& resultText);
@@ -124,7 +135,22 @@ public:
     // files once and shows the outcome in the result dialog. Afterwards an
     // accepted return is marked filed with its confirmation and saved, a
     // rejected one records its code; an unknown outcome changes nothing.
-    void sendElectronicFile(const QByteArray& returnXml);
+    void sendElectronicFile(const QByteArray& returnXml, int mode = 1);
+    // Saves the return after the agency accepted a filing; false (after
+    // telling the user) when that failed.
+    bool saveFiledReturn();
+
+    // ---- the forms filed on their own ----
+    // Runs the T1013 (117) or T1135 (101) checks and shows their messages at
+    // once, or after asking when askFirst; the number of errors.
+    int ValidateTaxForm(unsigned char flags, ENUMTYPE_FORM form, bool showPassMessage, bool askFirst);
+    // File the current person's T1013 (after its terms), T185 debit agreement
+    // or T1135 through the form filing dialog; an accepted T1013 or debit
+    // agreement saves the return. 0 when the dialog was shown, else the
+    // reason it was not (111, 118, -1, -10).
+    int OnFileT1013();
+    int OnFileT183PAD();
+    int OnFileT1135();
     // Where a debug installation keeps a copy of the filing document while the
     // view is open (empty: no copy); tests replace it.
     static std::function<QString()>& filingCopyFolder();
@@ -147,6 +173,35 @@ public:
     static std::function<void(const QString&)>& pdfOpener();
     // The person's forms, then slips, for the engine, each under its record id.
     static std::vector<PrintForm> printItems(const IndividualTaxData& person);
+
+    // ---- e-signature service ----
+    // True when the service account's e-mail and password are set; otherwise
+    // asks the user to enter them in the preferences.
+    bool readyToSealwickCA();
+    // 0 with the token, 99 login failed (told), 112 account not set (told).
+    int loginToSealwickCA(QString& token);
+    // Prints that form of the person on view, then offers its e-signature.
+    void OnSubmitSealwickForm(ENUMTYPE_FORM type);
+    // Sends the PDF of a form for signature, or any other PDF for e-delivery,
+    // after the user confirmed; the client opens it with a fresh one-time
+    // password that the preparer passes on. No S.I.N. is sent.
+    void _SubmitSealwickFormType(ENUMTYPE_FORM type, bool datePosition, const QString& email, const CString& firstName,
+                                 const CString& pdfPath);
+    void _SubmitDocDelivery(ENUMTYPE_FORM type, const QString& email, const CString& firstName,
+                            const CString& pdfPath);
+    // Asks the service about the T183's (96) or RC71's (53) signature request;
+    // a T183 signed at a readable time records it.
+    void OnGetSealwickFormTime(ENUMTYPE_FORM type);
+    // The customized client letter into the print engine's folders when the
+    // service has a newer one; 100 installed (version recorded), else the code.
+    int fetchCustomizedClientLetter(const QString& pdfFolder, const QString& xmlFolder);
+    // The account and service used by the e-signature commands; tests replace it.
+    static std::function<SealwickAccount()>& sealwickAccount();
+    // After an electronic filing of the person on view (form type 1 the
+    // return, 117 T1013, 181 debit agreement, 101 T1135): when the filing
+    // report is switched on, the service keeps a record of it. 0 when off or
+    // taken, -1 account not set (told), -99 not taken, -100 not delivered.
+    int sendFilingRecord(int formType, bool accepted, const QString& confirmation, const QString& message);
 
     // ---- access ----
     CFamilyTaxData* family() const { return m_family; }
@@ -176,6 +231,13 @@ private:
     DebugFilingCopy m_filingCopy;
     bool m_sending = false;  // a filing is on its way: EFile does nothing until it ends
     void buildUi();
+    // After a PDF was made: the after-print dialog when the e-signature
+    // account is set up, else the question whether to open it.
+    // The one sending of _SubmitSealwickFormType and _SubmitDocDelivery.
+    void sendThroughSealwick(bool signature, ENUMTYPE_FORM type, bool datePosition, const QString& email,
+                             const CString& firstName, const CString& pdfPath);
+    // told: what the user is told first (the return saved before printing).
+    void offerPdf(int type, int formId, const QString& pdf, const QString& told);
     void enableSharing(const QList<QAction*>& actions, int kind);
     void updateActionText();
     int calculate(int kind, CTaxData_Form* object);

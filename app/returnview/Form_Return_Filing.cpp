@@ -98,7 +98,12 @@ void Form_Return::OnFileCreateElectronFile()
     fileElectronically(QDate::currentDate());
 }
 
-void Form_Return::fileElectronically(const QDate& today)
+void Form_Return::OnFileCreateNetFile()
+{
+    fileElectronically(QDate::currentDate(), 0);
+}
+
+void Form_Return::fileElectronically(const QDate& today, int mode)
 {
     if (!m_family || m_sending)
         return;
@@ -132,10 +137,10 @@ void Form_Return::fileElectronically(const QDate& today)
         gMsgInformation(QStringLiteral("The debug copy of the filing data could not be written to %1.")
                             .arg(QDir::toNativeSeparators(folder)),
                         this);
-    sendElectronicFile(QString(xml).toUtf8());
+    sendElectronicFile(QString(xml).toUtf8(), mode);
 }
 
-void Form_Return::sendElectronicFile(const QByteArray& returnXml)
+void Form_Return::sendElectronicFile(const QByteArray& returnXml, int mode)
 {
     if (m_sending || !m_family)
         return;
@@ -145,7 +150,7 @@ void Form_Return::sendElectronicFile(const QByteArray& returnXml)
     const bool spouse = m_family->getCurIndv() == CFamilyTaxData::kSpouse && !second.isEmpty();
     int refile = 0;
     m_family->getCurIndvTaxData()->getFedAmountClaimed(2, refile);
-    CNetfileResultDlg dlg(1, m_family, refile, returnXml, this);
+    CNetfileResultDlg dlg(mode, m_family, refile, returnXml, this);
     dlg.SetStringInfo(m_family->GetReturnStatusString(0), spouse ? second : first);
     DialogRunner::run(dlg);
     // Only a read answer changes the return; an unknown outcome changes nothing.
@@ -167,22 +172,26 @@ bool Form_Return::recordFilingOutcome(bool accepted, const CString& resultText)
     if (!m_family)
         return false;
     m_family->updateFilingStatus(FORM_T1, accepted ? 1 : -1, resultText);
-    bool saved = true;
-    if (accepted) {
-        QString why;
-        if (!hasFileToSave()) {
-            saved = false;
-            why = QStringLiteral("the return has no file yet");
-        } else if (saveReturnFile(true, &why) != 0) {
-            saved = false;
-        }
-        if (!saved)
-            gMsgCritical(QStringLiteral("The return was accepted, but it could not be saved (%1). Save it now with "
-                                        "Start | Save As, so that it is not filed again.")
-                             .arg(why),
-                         this);
-    }
+    const bool saved = !accepted || saveFiledReturn();
     refreshCurTabDataFromDoc();
+    return saved;
+}
+
+bool Form_Return::saveFiledReturn()
+{
+    QString why;
+    bool saved = true;
+    if (!hasFileToSave()) {
+        saved = false;
+        why = QStringLiteral("the return has no file yet");
+    } else if (saveReturnFile(true, &why) != 0) {
+        saved = false;
+    }
+    if (!saved)
+        gMsgCritical(QStringLiteral("The filing was accepted, but the return could not be saved (%1). Save it now "
+                                    "with Start | Save As, so that it is not filed again.")
+                         .arg(why),
+                     this);
     return saved;
 }
 
@@ -203,6 +212,15 @@ void Form_Return::OnFileCreatePdfFile()
     PrintRequest request;
     if (!printRequest(options, request))
         return;
+    // The customized client letter is checked once per run, before the first print.
+    if (AppServices* app = AppServices::instance()) {
+        CT1AppConfig& config = app->config();
+        if (config.CustomizedClientLetter && !config.clientLetterFetched) {
+            if (fetchCustomizedClientLetter(config.PDFPATH, config.XMLPATH) == SealwickClient::kLetterInstalled)
+                gMsgInformation(QStringLiteral("Customized client letter is deployed!"), this);
+            config.clientLetterFetched = true;
+        }
+    }
     CString pdf;
     CreatePDF(request.mode, request.kind, request.type, request.id, request.flags, &pdf);
 }
@@ -245,7 +263,7 @@ std::vector<PrintForm> Form_Return::printItems(const IndividualTaxData& person)
     return items;
 }
 
-int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CString* pdfPath)
+int Form_Return::CreatePDF(int mode, int kind, int type, int formId, int flags, CString* pdfPath)
 {
     if (!m_family)
         return 99;
@@ -319,10 +337,7 @@ int Form_Return::CreatePDF(int mode, int kind, int, int formId, int flags, CStri
         told = QStringLiteral("The return's changes were saved to %1 first, so that the file and the printout "
                               "agree.\n\n")
                    .arg(QDir::toNativeSeparators(QString(returnPath)));
-    told += QStringLiteral("The printable return (PDF) was written to:\n%1\n\nDo you want to open it now?")
-                .arg(QDir::toNativeSeparators(pdf));
-    if (gMsgQuestion(told, this) == PromptService::Yes)
-        pdfOpener()(pdf);
+    offerPdf(type, formId, pdf, told);
     return 0;
 }
 

@@ -81,6 +81,35 @@ private slots:
         QVERIFY(window->action(QStringLiteral("actionOpen_File"))->isEnabled());
     }
 
+    // The forms filed on their own stand together in the filing menu and
+    // need a return: with none open they do nothing.
+    void formFilingEntriesNeedAReturn()
+    {
+        const QStringList names{"actionSubmit_E_Auth_former_T1013", "actionSubmit_PAD_Pre_authorized_Debit",
+                                "actionFile_T1135_Online"};
+        auto* filing = window->findChild<QMenu*>(QStringLiteral("menuFiling_Print"));
+        QVERIFY(filing);
+        const QList<QAction*> entries = filing->actions();
+        const int first = entries.indexOf(window->action(names.first()));
+        QVERIFY(first > 0);
+        QVERIFY(entries.value(first - 1)->isSeparator());
+        QVERIFY(entries.value(first + names.size())->isSeparator());
+        int dialogs = 0;
+        DialogRunner::install([&dialogs](QDialog&) {
+            ++dialogs;
+            return int(QDialog::Rejected);
+        });
+        for (int i = 0; i < names.size(); ++i) {
+            QAction* action = window->action(names[i]);
+            QCOMPARE(entries.value(first + i), action);
+            QVERIFY(!action->isEnabled());
+            action->trigger();
+        }
+        DialogRunner::install({});
+        QCOMPARE(dialogs, 0);
+        QVERIFY(prompts->shown.isEmpty());
+    }
+
     void everyMenuEntryRunsSomething()
     {
         for (QAction* menuAction : window->menuBar()->actions())

@@ -228,7 +228,7 @@ private slots:
     void commandsWithNothingToActOnAreDisabled()
     {
         const char* const needReturn[] = {"actionSave_Return_As", "actionValidate_Return", "actionAdd_Form",
-                                          "actionArrange_Forms", "actionCreate_PDF", "actionEFile"};
+                                          "actionArrange_Forms", "actionCreate_PDF", "actionEFile", "actionNetFile"};
         for (const char* name : needReturn)
             QVERIFY2(!window->action(QLatin1String(name))->isEnabled(), name);
         QVERIFY(window->action(QStringLiteral("actionFind_Return_Files"))->isEnabled());
@@ -273,6 +273,28 @@ private slots:
 
     // Closing a never saved return asks whether to discard it: the box's
     // default (Enter) keeps it.
+    // The filing report's switch in the Filing/Print menu is the preference's:
+    // it shows the setting and a change is kept in the settings table.
+    void filingReportSwitchKeepsTheSetting()
+    {
+        AppServices* app = AppServices::instance();
+        QVERIFY(app);
+        app->config().FilingReport = false;
+        QAction* report = window->action(QStringLiteral("actionFiling_Report"));
+        QVERIFY(report && report->isCheckable() && report->isEnabled());
+        QMenu* filing = window->menuBar()->findChild<QMenu*>(QStringLiteral("menuFiling_Print"));
+        QVERIFY(filing);
+        for (bool on : {true, false}) {
+            QMetaObject::invokeMethod(filing, "aboutToShow");
+            QCOMPARE(report->isChecked(), !on);
+            report->trigger();
+            QCOMPARE(app->config().FilingReport, on);
+            bool stored = !on;
+            QVERIFY(app->dbManager().readParameter("FilingReport", stored) > 0);
+            QCOMPARE(stored, on);
+        }
+    }
+
     void discardingIsNeverTheDefault()
     {
         newReturn(QStringLiteral("Jane"), QStringLiteral("Doe"), QStringLiteral("046454286"));

@@ -45,6 +45,18 @@ public:
     CPercentField percent{100.0};
     SmallWorksheet ws;
 };
+
+class SecretForm : public CTaxData_Form
+{
+public:
+    SecretForm() : CTaxData_Form(FORM_T1)
+    {
+        addField(code, "fld_nac");
+        addField(after, "fld_after");
+    }
+    CSecretStringField code{0, "", 10, 65536};
+    CStringField after{"", 10};
+};
 }
 
 class TestFields : public QObject
@@ -76,6 +88,32 @@ private slots:
         QVERIFY(!(static_cast<CTaxData_Form&>(b) != a));
         QCOMPARE(b.name.str(), QStringLiteral("Émilie Tre"));
         QCOMPARE(b.ws.slip.value(), 11.0);
+    }
+
+    // A secret text (an access code) is never written to a return file: its
+    // place holds an empty text, so the layout stays and what follows reads back.
+    void secretTextIsNotStored()
+    {
+        SecretForm a;
+        a.code = QStringLiteral("QX7K2M9P");
+        a.after = QStringLiteral("kept");
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            a.Serialize(kCurrentFileVersion, gSerializeKey, out);
+            QVERIFY(out.ok());
+        }
+        QVERIFY(!bytes.contains("QX7K2M9P"));
+        QVERIFY(!bytes.contains(QByteArray::fromRawData(reinterpret_cast<const char*>(u"QX7K"), 8)));
+        QCOMPARE(a.code.str(), QStringLiteral("QX7K2M9P"));
+        SecretForm b;
+        b.code = QStringLiteral("OLD");
+        MyDataStream in(bytes);
+        b.Serialize(kCurrentFileVersion, gSerializeKey, in);
+        QVERIFY(in.ok());
+        QCOMPARE(in.bytesLeft(), 0);
+        QVERIFY(b.code.str().isEmpty());
+        QCOMPARE(b.after.str(), QStringLiteral("kept"));
     }
 
     // A calculated amount is held to the cent, half away from zero.

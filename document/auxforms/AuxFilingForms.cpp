@@ -12,6 +12,8 @@ CTaxData_RC71::CTaxData_RC71() : CAuxIdentityForm(ENUMTYPE_FORM(53))
     addField(fld_discount_fee, "fld_discount_fee");
     addField(fld_amount_paid, "fld_amount_paid");
     addField(fld_esign_request_id, "fld_esign_request_id");
+    addField(fld_esigned, "fld_esigned");
+    addField(fld_esign_time, "fld_esign_time");
 }
 
 long CTaxData_RC71::Calculate01()
@@ -39,6 +41,12 @@ TaxData_T183New::TaxData_T183New() : CAuxIdentityForm(ENUMTYPE_FORM(96))
     addField(fld_350, "fld_350");
     addField(fld_484, "fld_484");
     addField(fld_485, "fld_485");
+    addField(fld_esigned, "fld_esigned");
+    addField(fld_esign_time, "fld_esign_time");
+    addField(fld_dcn, "fld_dcn");
+    addField(fld_preparer_authorized, "fld_preparer_authorized");
+    addField(fld_authorization_expiry, "fld_authorization_expiry");
+    addField(fld_noa_retrieval, "fld_noa_retrieval");
 }
 
 long TaxData_T183New::Calculate01()

@@ -13,6 +13,8 @@ class CTaxData_RC71 : public CAuxIdentityForm
 public:
     CTaxData_RC71();
     long Calculate01();
+    // Signed electronically: the mark and a valid time of signing.
+    bool isSignedElectronically() const { return fld_esigned.isChecked() && fld_esign_time.dateTime().isValid(); }
 
     CStringField fld_busi_name{0, "", 160, 65536};
     CStringField fld_discountercode{0, "", 20, 65536};
@@ -22,6 +24,9 @@ public:
     CFloatField fld_discount_fee{true, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_amount_paid{true, 0.0, 0, true, 0, 0, 65536};  // refund less fee
     CStringField fld_esign_request_id{0, "", 80, 65536};
+    // The taxpayer's electronic signature of the statement and when it was made.
+    CBoolField fld_esigned{0, 0, 0, 0, kEfileConsentVersion};
+    CDateTimeField fld_esign_time{kEfileConsentVersion};
 };
 
 // T183, authorising the electronic filing of the return.
@@ -32,6 +37,10 @@ public:
     TaxData_T183New();
     long Calculate01();
     bool hasSignDate() const { return fld_sign_date.IsValid(); }
+    // The preparer's document control number of this return, trimmed.
+    void getDCN(CString& dcn) const { dcn = fld_dcn.str().trimmed(); }
+    // Signed electronically: the mark and a valid time of signing.
+    bool isSignedElectronically() const { return fld_esigned.isChecked() && fld_esign_time.dateTime().isValid(); }
 
     CStringField fld_busi_name{0, "", 160, 65536};
     CStringField fld_efilenum{0, "", 10, 65536};
@@ -49,6 +58,16 @@ public:
     CFloatField fld_350{true, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_484{true, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_485{true, 0.0, 0, true, 0, 0, 65536};
+    // Set by the e-signature service's status query once the client signed.
+    CBoolField fld_esigned{0, 0, 0, 0, kEfileConsentVersion};
+    CDateTimeField fld_esign_time{kEfileConsentVersion};
+    // The document control number, the taxpayer's authorization of the preparer
+    // (until its expiry date) and the consent to retrieve the notice of
+    // assessment online.
+    CStringField fld_dcn{0, "", 20, kEfileConsentVersion};
+    CBoolField fld_preparer_authorized{0, 0, 0, 0, kEfileConsentVersion};
+    CDateField fld_authorization_expiry{QDate(), false, 0, 0, kEfileConsentVersion};
+    CBoolField fld_noa_retrieval{0, 0, 0, 0, kEfileConsentVersion};
 };
 
 // T1013, authorising a representative.

@@ -5,7 +5,21 @@
 #include "FilingSettings.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
+#include "FilingValues.h"
 #include "auxforms/AuxFilingForms.h"
+
+namespace {
+// The signature mark, and for a signed form the date and the time of signing.
+void putSignature(TemplateValues& values, bool signedElectronically, const QDateTime& at, const char* flagKey,
+                  const char* dateKey, const char* timeKey)
+{
+    values[QLatin1String(flagKey)] = signedElectronically ? QStringLiteral("1") : QStringLiteral("0");
+    if (!signedElectronically)
+        return;
+    values[QLatin1String(dateKey)] = at.toString(QStringLiteral("yyyy-MM-dd"));
+    values[QLatin1String(timeKey)] = at.toString(QStringLiteral("hh:mm:ss"));
+}
+} // namespace
 
 void IndividualTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM form)
 {
@@ -17,6 +31,11 @@ void IndividualTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM f
         values[QStringLiteral("repID")] = rep;
     auto* t183 = dynamic_cast<TaxData_T183New*>(GetFormData(DocForm::T183, 0, false));
     auto* rc71 = dynamic_cast<CTaxData_RC71*>(GetFormData(DocForm::RC71, 0, false));
+    if (t183) {
+        CString dcn;
+        t183->getDCN(dcn);
+        values[QStringLiteral("dcn")] = dcn;
+    }
     if (settings.debugMode) {
         bool ok = false;
         const int testCase = values[QStringLiteral("testid")].toInt(&ok);
@@ -42,18 +61,23 @@ void IndividualTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM f
     }
     if (!t183)
         return;
-    // The T183 holds no notice-of-assessment retrieval consent or electronic
-    // signature of its own yet: both are sent as not given.
-    values[QStringLiteral("ENOAFlag")] = QStringLiteral("0");
+    if (t183->fld_preparer_authorized.isChecked()) {
+        values[QStringLiteral("preparerRepresent")] = QStringLiteral("1");
+        if (t183->fld_authorization_expiry.IsValid())
+            values[QStringLiteral("preparerRepresentExpDate")] = FilingValues::xmlDate(t183->fld_authorization_expiry);
+    }
+    values[QStringLiteral("ENOAFlag")] = t183->fld_noa_retrieval.isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     values[QStringLiteral("precntctcode")] = QString::number(t183->fld_pre_assessment.value() + 2);
     values[QStringLiteral("postcntctcode")] = QString::number(t183->fld_post_assessment.value() + 2);
     if (form != FORM_T1)
         return;
     values[QStringLiteral("esigned_needed")] = QStringLiteral(" ");
-    values[QStringLiteral("esigned")] = QStringLiteral("0");
+    putSignature(values, t183->isSignedElectronically(), t183->fld_esign_time.dateTime(), "esigned", "esigndate",
+                 "esigntime");
     if (rc71) {
         values[QStringLiteral("rc71_needed")] = QStringLiteral(" ");
-        values[QStringLiteral("rc71signed")] = QStringLiteral("0");
+        putSignature(values, rc71->isSignedElectronically(), rc71->fld_esign_time.dateTime(), "rc71signed",
+                     "rc71signdate", "rc71signtime");
     }
 }
 

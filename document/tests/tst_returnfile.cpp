@@ -171,7 +171,7 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<bool>("box");
         QTest::newRow("major version 2") << 0 << qint32(131072) << 111 << true;
-        QTest::newRow("newer version") << 0 << qint32(66099) << 111 << true;
+        QTest::newRow("newer version") << 0 << qint32(kCurrentFileVersion + 1) << 111 << true;
         QTest::newRow("zero version") << 0 << qint32(0) << 111 << true;
     }
     void badHeadersAreRefused()

@@ -6,23 +6,8 @@ namespace {
 using Element = XmlElement;
 constexpr const char* kSoapEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
-// The children of parent from its first child named firstName to the last:
-// the agency's runs of messages and links are read whatever follows them.
-std::vector<const Element*> runFrom(const Element* parent, const char* firstName)
-{
-    std::vector<const Element*> run;
-    if (!parent)
-        return run;
-    bool started = false;
-    for (const auto& c : parent->children) {
-        started = started || c->localName == QLatin1String(firstName);
-        if (started)
-            run.push_back(c.get());
-    }
-    return run;
-}
-
 using EfileReply::displayText;
+using EfileReply::runFrom;
 using EfileReply::soapChild;
 
 // A processing error: its messages and links, then its first error code and
@@ -50,6 +35,20 @@ void readProcessingError(const Element* error, SoapFilingResult* result)
     }
 }
 
+}
+
+std::vector<const XmlElement*> EfileReply::runFrom(const XmlElement* parent, const char* firstName)
+{
+    std::vector<const XmlElement*> run;
+    if (!parent)
+        return run;
+    bool started = false;
+    for (const auto& c : parent->children) {
+        started = started || c->localName == QLatin1String(firstName);
+        if (started)
+            run.push_back(c.get());
+    }
+    return run;
 }
 
 void EfileReply::readRejection(const XmlElement* response, SoapFilingResult* result)

@@ -21,6 +21,10 @@ int parse(QIODevice* resultFile, const QByteArray& reply, int kind, SoapFilingRe
 // error's code is appended to statusText.
 void readRejection(const XmlElement* response, SoapFilingResult* result);
 
+// The children of parent from its first child named firstName to its last
+// child, whatever their names: the agency's runs of messages, links and codes.
+std::vector<const XmlElement*> runFrom(const XmlElement* parent, const char* firstName);
+
 // The SOAP envelope's child of that local name (Body, Fault): null when missing.
 const XmlElement* soapChild(const XmlElement* parent, const char* localName);
 // A peer's text ready for the result dialog: trimmed, right single quotation
@@ -31,6 +35,12 @@ QString displayText(const QString& raw);
 // firstName to its last sibling, each escaped and closed by "<br/>"; right
 // single quotation marks become apostrophes. Nothing changes when there is
 // no such child.
+// The children of parent from its first child named firstName to its last
+// child, whatever their names: the agency's runs of messages, links and codes.
+std::vector<const XmlElement*> runFrom(const XmlElement* parent, const char* firstName);
+// The first child of parent in the SOAP envelope's namespace (Body, Fault).
+const XmlElement* soapChild(const XmlElement* parent, const char* localName);
+
 void appendMessageTexts(CString& text, const XmlElement* parent, const char* firstName);
 // A run of hyperlink elements, found the same way, as anchors (an https
 // target only; any other stays plain text).

@@ -1,5 +1,6 @@
 #include "EfileRequest.h"
 #include "AppServices.h"
+#include "EfileReply.h"
 #include "EfileService.h"
 #include "UserOnlyFile.h"
 
@@ -33,6 +34,35 @@ void WriteFilingResultLine(const QString& path, const QByteArray& line)
             return QString();
         },
         nullptr);
+}
+
+QString efilePasswordForSending()
+{
+    AppServices* app = AppServices::instance();
+    if (!app)
+        return QString();
+    QString password;
+    if (app->secretStore().read(QLatin1String(passwordSecretName(app->config().MODEDEBUG)), &password) !=
+        SecretStore::Result::Found)
+        return QString();
+    if (!password.isEmpty())
+        AppServices::addLogSecret(password);
+    return password;
+}
+
+EfileService::Options liveServiceOptions(const QString& host, const char* path, const QString& serviceName)
+{
+    EfileService::Options options;
+    options.address = EfileService::addressForHost(host, path);
+    options.serviceName = serviceName;
+    if (AppServices* app = AppServices::instance()) {
+        CString resultPath;
+        app->getFilingLogFilePath(resultPath, 1);
+        options.resultFilePath = resultPath;
+        options.modeDebug = app->config().MODEDEBUG;
+        options.fullLog = app->config().FullLog;
+    }
+    return options;
 }
 
 int ComposeRequestAround(const char* openingTemplate, const char* closingTemplate, QByteArray& out,
@@ -88,41 +118,40 @@ int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArra
     return GetRequestAround(kOpeningTemplate, kClosingTemplate, t1Return, values, returnXml, out);
 }
 
+int sendInEfileEnvelope(bool t1Return, TemplateValues& values, const QByteArray& document,
+                        const EfileService::Options& options, SoapFilingResult* result,
+                        const std::function<void(EfileService&)>& started)
+{
+    values[QStringLiteral("origip")] = QStringLiteral("0.0.0.0");
+    const QString password = efilePasswordForSending();
+    if (password.isEmpty()) {
+        WriteFilingResultLine(options.resultFilePath,
+                              "The EFILE password is not set: enter it in the preferences before filing.");
+        return FilingCode::kNoPassword;
+    }
+    // The password goes into a copy of the values only, so the caller's map never holds it.
+    TemplateValues sent = values;
+    sent[QStringLiteral("efpasd")] = password;
+    QByteArray request;
+    if (GetEfileRequest(t1Return, sent, document, request) != 0) {
+        WriteFilingResultLine(options.resultFilePath, t1Return ? QByteArray("Efile request creation failed.")
+                                                               : QByteArray("T1135 request creation failed."));
+        return FilingCode::kRequestNotComposed;
+    }
+    EfileService service(options);
+    if (started)
+        started(service);
+    return service.post(request, result);
+}
+
 int EOLSOAP_request(TemplateValues& values, const QByteArray& returnXml, SoapFilingResult* result,
                     const std::function<void(EfileService&)>& started)
 {
     AppServices* app = AppServices::instance();
     if (!app)
         return FilingCode::kRequestNotComposed;
-    const CT1AppConfig& config = app->config();
-    CString resultPath;
-    app->getFilingLogFilePath(resultPath, 1);
-
-    values[QStringLiteral("origip")] = QStringLiteral("0.0.0.0");
-    QString password;
-    if (app->secretStore().read(QLatin1String(passwordSecretName(config.MODEDEBUG)), &password) !=
-            SecretStore::Result::Found ||
-        password.isEmpty()) {
-        WriteFilingResultLine(resultPath, "The EFILE password is not set: enter it in the preferences before filing.");
-        return FilingCode::kNoPassword;
-    }
-    AppServices::addLogSecret(password);
-    // The password goes into a copy of the values only, so the caller's map never holds it.
-    TemplateValues sent = values;
-    sent[QStringLiteral("efpasd")] = password;
-    QByteArray request;
-    if (GetEfileRequest(true, sent, returnXml, request) != 0) {
-        WriteFilingResultLine(resultPath, "Efile request creation failed.");
-        return FilingCode::kRequestNotComposed;
-    }
-
-    EfileService::Options options;
-    options.address = EfileService::addressForHost(config.EOLSERVER);
-    options.resultFilePath = resultPath;
-    options.modeDebug = config.MODEDEBUG;
-    options.fullLog = config.FullLog;
-    EfileService service(options);
-    if (started)
-        started(service);
-    return service.post(request, result);
+    return sendInEfileEnvelope(
+        true, values, returnXml,
+        liveServiceOptions(app->config().EOLSERVER, EfileService::kServicePath, QStringLiteral("EFile")), result,
+        started);
 }

@@ -1,14 +1,23 @@
 #pragma once
+#include "EfileService.h"
 #include "SoapFilingResult.h"
 #include "XmlText.h"
 #include <QByteArray>
 #include <functional>
 
-class EfileService;
 
 // The EFILE request around a return document: the templates
 // ":/net/net/ewspart1.xmt" and ":/net/net/ewspartend.xmt" filled with the
 // filing values (escaped as XML text) around the form element, byte for byte.
+
+// The preparer's EFILE password for the live mode (debug or not), read from
+// the secret store and registered with log masking; empty when it is not set.
+// Callers place it only in the request they post.
+QString efilePasswordForSending();
+
+// The service options under the live settings: https to host and path, the
+// run folder's "efileresult.txt", debug mode and the full log.
+EfileService::Options liveServiceOptions(const QString& host, const char* path, const QString& serviceName);
 
 // Rewrites a filing result file with one line, whole and user-only (no
 // file when path is empty).
@@ -39,6 +48,14 @@ int ComposeEfileRequest(QByteArray& out, const TemplateValues& values, const QBy
 // statement) out of the return document and composes the request: 0, -1
 // (no form element, or the opening template failed; out unchanged) or -10.
 int GetEfileRequest(bool t1Return, const TemplateValues& values, const QByteArray& returnXml, QByteArray& out);
+
+// Files the T1 return (t1Return) or the T1135 statement cut out of document
+// in the EFILE request envelope to the service of options: sets "origip",
+// reads the password from the secret store into the request posted only.
+// Returns a FilingCode; with kReplyRead the record tells accepted or not.
+int sendInEfileEnvelope(bool t1Return, TemplateValues& values, const QByteArray& document,
+                        const EfileService::Options& options, SoapFilingResult* result,
+                        const std::function<void(EfileService&)>& started = {});
 
 // Files one T1 return with the live settings: the EFILE host (EOLSERVER),
 // debug mode and the full log; the result file is the run folder's

@@ -4,7 +4,7 @@
 QByteArray FilingLogMask::masked(const QByteArray& xml)
 {
     static const QRegularExpression secretElement(
-        QStringLiteral("(<((?:[\\w.-]+:)?\\w*(?:PasswordID|Password|AccessCode|SocialInsuranceNumber|BirthDate))(?:\\s[^>]*)?>)"
+        QStringLiteral("(<((?:[\\w.-]+:)?\\w*(?:PasswordID|PasswordIdentifier|Password|AccessCode|SocialInsuranceNumber|BirthDate|ClientID))(?:\\s[^>]*)?>)"
                        "[^<]*(</\\2\\s*>)"));
     QString text = QString::fromUtf8(xml);
     text.replace(secretElement, QStringLiteral("\\1") + QLatin1String(kMask) + QStringLiteral("\\3"));

@@ -45,6 +45,24 @@ void LocalHttpsPeer::trustTestCertificate(bool trusted)
 
 void LocalHttpsPeer::restoreTrust() { QSslConfiguration::setDefaultConfiguration(originalTrust()); }
 
+QByteArray LocalHttpsPeer::pathOf(const QByteArray& request)
+{
+    const QByteArray line = request.left(request.indexOf("\r\n"));
+    QByteArray target = line.mid(line.indexOf(' ') + 1);
+    target = target.left(target.indexOf(' '));
+    const int query = target.indexOf('?');
+    return query < 0 ? target : target.left(query);
+}
+
+QList<QByteArray> LocalHttpsPeer::requestsTo(const QByteArray& path) const
+{
+    QList<QByteArray> out;
+    for (const QByteArray& r : requests)
+        if (pathOf(r) == path)
+            out << r;
+    return out;
+}
+
 void LocalHttpsPeer::incomingConnection(qintptr handle)
 {
     ++connections;
@@ -63,8 +81,14 @@ void LocalHttpsPeer::incomingConnection(qintptr handle)
         received->remove(0, length);
         if (silent)
             return;
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" + body);
+        Answer answer{status, contentType, body, -1};
+        const auto route = routes.constFind(pathOf(requests.last()));
+        if (route != routes.constEnd())
+            answer = *route;
+        const int announced = answer.declaredLength >= 0 ? answer.declaredLength : answer.body.size();
+        socket->write("HTTP/1.1 " + answer.status + "\r\nContent-Type: " + answer.contentType +
+                      "\r\nContent-Length: " + QByteArray::number(announced) + "\r\n" + extraHeaders +
+                      "Connection: close\r\n\r\n" + answer.body);
         socket->disconnectFromHost();
     });
     socket->startServerEncryption();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QMap>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QUrl>
@@ -18,6 +19,22 @@ public:
     QByteArray body;
     QByteArray extraHeaders;  // e.g. "Location: https://...\r\n"
     bool silent = false;
+
+    // An answer of its own for one path (query left out); other paths get the
+    // one above. declaredLength, when set, is announced in place of the body's
+    // size (a download cut short).
+    struct Answer
+    {
+        QByteArray status = "200 OK";
+        QByteArray contentType = "application/json";
+        QByteArray body;
+        int declaredLength = -1;
+    };
+    QMap<QByteArray, Answer> routes;
+    // The path of a recorded request ("/api/user/login").
+    static QByteArray pathOf(const QByteArray& request);
+    // The recorded requests to that path.
+    QList<QByteArray> requestsTo(const QByteArray& path) const;
 
     // Whole requests received (head and body), in order.
     QList<QByteArray> requests;

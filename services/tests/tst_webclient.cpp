@@ -1,6 +1,7 @@
 #include "LocalHttpsPeer.h"
 #include "WebClient.h"
 #include "WebHostPolicy.h"
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -143,6 +144,73 @@ private slots:
         const QList<QPair<QString, QString>> expected{{"name", "O'Neil & Sons=1"}, {"code", "a+b"}};
         QCOMPARE(fields.queryItems(QUrl::FullyDecoded), expected);
         QCOMPARE(reply, QByteArray("{\"ok\":true}"));
+    }
+
+    // A download is taken only whole: as long as announced, not empty, within
+    // the cap, with a 2xx status.
+    void downloadsOnlyWholeFiles_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("declared");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("whole") << QByteArray("200 OK") << QByteArray("%PDF-1.4 whole") << -1 << true;
+        QTest::newRow("cut short") << QByteArray("200 OK") << QByteArray("%PDF-1.4 part") << 5000 << false;
+        QTest::newRow("over the cap") << QByteArray("200 OK") << QByteArray(64, 'x') << -1 << false;
+        QTest::newRow("not found") << QByteArray("404 Not Found") << QByteArray("missing") << -1 << false;
+        QTest::newRow("empty") << QByteArray("200 OK") << QByteArray() << -1 << false;
+    }
+
+    void downloadsOnlyWholeFiles()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, declared);
+        QFETCH(bool, taken);
+        LocalHttpsPeer peer;
+        LocalHttpsPeer::Answer answer{status, "application/pdf", body, declared};
+        peer.routes["/file.pdf"] = answer;
+        LocalHttpsPeer::trustTestCertificate(true);
+        WebClient client(peer.url(QStringLiteral("/file.pdf")));
+        client.setTimeoutMs(20000);
+        QByteArray content = "old";
+        QCOMPARE(client.download(content, 32), taken);
+        QCOMPARE(content, taken ? body : QByteArray());
+        QCOMPARE(client.errorString().isEmpty(), taken);
+        QVERIFY(peer.requests.value(0).startsWith("GET /file.pdf HTTP/1.1"));
+    }
+
+    // A multipart post carries the fields in order, then the file; a file
+    // that cannot be read sends nothing.
+    void multipartPostCarriesFieldsAndFile()
+    {
+        LocalHttpsPeer peer;
+        peer.body = "{}";
+        LocalHttpsPeer::trustTestCertificate(true);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("doc.pdf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4 body");
+        out.close();
+        WebClient client(peer.url(QStringLiteral("/upload")));
+        client.setTimeoutMs(20000);
+        client.addQueryItem(QStringLiteral("first"), QStringLiteral("a&b"));
+        client.addQueryItem(QStringLiteral("second"), QStringLiteral("2"));
+        QByteArray reply;
+        QVERIFY(!client.postMultipart(reply, dir.filePath(QStringLiteral("none.pdf")), "none.pdf", "document_file"));
+        QCOMPARE(peer.requests.size(), 0);
+        QVERIFY(client.postMultipart(reply, file, QStringLiteral("my \"doc\".pdf"), QStringLiteral("document_file"),
+                                     QStringLiteral("dG9rZW4="), QStringLiteral("Basic")));
+        QCOMPARE(reply, QByteArray("{}"));
+        const QByteArray r = peer.requests.value(0);
+        QVERIFY(r.contains("Authorization: Basic dG9rZW4=\r\n"));
+        QVERIFY(r.contains("multipart/form-data; boundary="));
+        const int first = r.indexOf("name=\"first\"\r\n\r\na&b\r\n");
+        const int second = r.indexOf("name=\"second\"\r\n\r\n2\r\n");
+        const int document = r.indexOf("name=\"document_file\"; filename=\"my doc.pdf\"");
+        QVERIFY(first > 0 && second > first && document > second);
+        QVERIFY(r.indexOf("%PDF-1.4 body") > document);
     }
 };
 

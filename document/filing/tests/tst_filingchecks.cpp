@@ -236,6 +236,103 @@ private slots:
         FilingTest::installSettings();
     }
 
+    // The T183's and RC71's consents and signatures as the request sends them.
+    void consentsAndSignatures_data()
+    {
+        QTest::addColumn<bool>("authorized");
+        QTest::addColumn<QDate>("expiry");
+        QTest::addColumn<bool>("noa");
+        QTest::addColumn<bool>("signedMark");
+        QTest::addColumn<QDateTime>("signedAt");
+        QTest::addColumn<QString>("represent");  // empty: key absent
+        QTest::addColumn<QString>("expirySent");
+        QTest::addColumn<QString>("enoa");
+        QTest::addColumn<QString>("esigned");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        const QDateTime march5(QDate(2025, 3, 5), QTime(14, 7, 7));
+        QTest::newRow("nothing given") << false << QDate() << false << false << QDateTime() << "" << "" << "0"
+                                       << "0" << "" << "";
+        QTest::newRow("authorized until a date") << true << QDate(2026, 3, 31) << true << false << QDateTime()
+                                                 << "1" << "2026-03-31" << "1" << "0" << "" << "";
+        QTest::newRow("authorized, no expiry") << true << QDate() << false << false << QDateTime() << "1" << ""
+                                               << "0" << "0" << "" << "";
+        QTest::newRow("signed 5 March 2025, 14:07:07") << false << QDate() << false << true << march5 << "" << ""
+                                                       << "0" << "1" << "2025-03-05" << "14:07:07";
+        QTest::newRow("marked signed, no time") << false << QDate() << false << true << QDateTime() << "" << ""
+                                                << "0" << "0" << "" << "";
+    }
+    void consentsAndSignatures()
+    {
+        QFETCH(bool, authorized);
+        QFETCH(QDate, expiry);
+        QFETCH(bool, noa);
+        QFETCH(bool, signedMark);
+        QFETCH(QDateTime, signedAt);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me.GetFormData(DocForm::T183, 0, true));
+        auto* rc71 = dynamic_cast<CTaxData_RC71*>(me.GetFormData(DocForm::RC71, 0, true));
+        QVERIFY(t183 && rc71);
+        t183->fld_dcn = "  AB1234567 ";
+        t183->fld_preparer_authorized = authorized;
+        t183->fld_authorization_expiry = expiry;
+        t183->fld_noa_retrieval = noa;
+        t183->fld_esigned = signedMark;
+        t183->fld_esign_time = signedAt;
+        rc71->fld_esigned = signedMark;
+        rc71->fld_esign_time = signedAt;
+        TemplateValues values;
+        family->getEfileDataInfo(values, FORM_T1);
+        QCOMPARE(values.value("dcn"), QString("AB1234567"));
+        QTEST(values.value("preparerRepresent"), "represent");
+        QTEST(values.value("preparerRepresentExpDate"), "expirySent");
+        QTEST(values.value("ENOAFlag"), "enoa");
+        QTEST(values.value("esigned"), "esigned");
+        QTEST(values.value("esigndate"), "date");
+        QTEST(values.value("esigntime"), "time");
+        QTEST(values.value("rc71signed"), "esigned");
+        QTEST(values.value("rc71signdate"), "date");
+        QTEST(values.value("rc71signtime"), "time");
+        QCOMPARE(values.contains("esigndate"), !values.value("esigndate").isEmpty());
+        QCOMPARE(values.contains("preparerRepresent"), !values.value("preparerRepresent").isEmpty());
+    }
+
+    // The consents are kept in the return file; a file of the version before
+    // them still opens, with nothing given.
+    void consentsAreSavedAndOlderFilesOpen()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me.GetFormData(DocForm::T183, 0, true));
+        auto* rc71 = dynamic_cast<CTaxData_RC71*>(me.GetFormData(DocForm::RC71, 0, true));
+        QVERIFY(t183 && rc71);
+        t183->fld_dcn = "AB1234567";
+        t183->fld_preparer_authorized = true;
+        t183->fld_authorization_expiry = QDate(2026, 3, 31);
+        t183->fld_noa_retrieval = true;
+        t183->fld_esigned = true;
+        t183->fld_esign_time = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 7));
+        rc71->fld_esigned = true;
+        rc71->fld_esign_time = QDateTime(QDate(2025, 3, 6), QTime(9, 0, 0));
+        for (unsigned version : {kCurrentFileVersion, kEfileConsentVersion - 1}) {
+            const bool carried = version >= kEfileConsentVersion;
+            int result = -1;
+            auto back = DocTest::readBytes(DocTest::writeBytes(*family, version), result);
+            QCOMPARE(result, 0);
+            IndividualTaxData& them = *back->getCurIndvTaxData();
+            auto* t = dynamic_cast<TaxData_T183New*>(them.GetFormData(DocForm::T183, 0, false));
+            auto* r = dynamic_cast<CTaxData_RC71*>(them.GetFormData(DocForm::RC71, 0, false));
+            QVERIFY(t && r);
+            QCOMPARE(QString(t->fld_dcn.str()), carried ? QString("AB1234567") : QString());
+            QCOMPARE(t->fld_preparer_authorized.isChecked(), carried);
+            QCOMPARE(t->fld_authorization_expiry.date(), carried ? QDate(2026, 3, 31) : QDate());
+            QCOMPARE(t->fld_noa_retrieval.isChecked(), carried);
+            QCOMPARE(t->isSignedElectronically(), carried);
+            QCOMPARE(r->fld_esign_time.dateTime(), carried ? QDateTime(QDate(2025, 3, 6), QTime(9, 0, 0)) : QDateTime());
+        }
+    }
+
     void signatureBlocksOnlyForTheReturn()
     {
         auto family = newFamily(false);
@@ -255,6 +352,27 @@ private slots:
         QCOMPARE(ret.value("rc71_needed"), QString(" "));
         QVERIFY(!t1135.contains("esigned_needed") && !t1135.contains("rc71_needed"));
         QCOMPARE(t1135.value("precntctcode"), QString("2"));
+        QCOMPARE(ret.value("esigned"), QString("0"));
+        QVERIFY(!ret.contains("esigndate"));
+    }
+
+    // A T183 the client signed through the e-signature service files its date and time.
+    void signedT183FilesItsSignature()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me.GetFormData(DocForm::T183, 0, true));
+        QVERIFY(t183);
+        t183->fld_esign_time = QDateTime(QDate(2025, 3, 1), QTime(10, 5, 9));
+        TemplateValues flagNotSet;
+        family->getEfileDataInfo(flagNotSet, FORM_T1);
+        QCOMPARE(flagNotSet.value("esigned"), QString("0"));
+        t183->fld_esigned = 1;
+        TemplateValues values;
+        family->getEfileDataInfo(values, FORM_T1);
+        QCOMPARE(values.value("esigned"), QString("1"));
+        QCOMPARE(values.value("esigndate"), QString("2025-03-01"));
+        QCOMPARE(values.value("esigntime"), QString("10:05:09"));
     }
 };
 

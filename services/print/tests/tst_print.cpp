@@ -31,6 +31,8 @@ private slots:
     void unwritableOutputIsWriteFailure_data();
     void unwritableOutputIsWriteFailure();
     void returnWithoutFormsStillPrints();
+    void customizedClientLetter_data();
+    void customizedClientLetter();
 
 private:
     void requireEngine();
@@ -66,6 +68,9 @@ void TestPrint::initTestCase()
     m_settings.jvmPath = defaultJvmLibraryPath();
     m_settings.retPdfPath = m_work.filePath(QStringLiteral("default-pdf"));
     QVERIFY(QDir().mkpath(m_settings.retPdfPath));
+    // The template folder where a customized client letter may be installed.
+    m_settings.templateFolder = m_work.filePath(QStringLiteral("templates"));
+    QVERIFY(QDir().mkpath(m_settings.templateFolder));
     JavaVMEnv::setSettingsSource([this] {
         ++m_settingsReads;
         return m_settings;
@@ -352,6 +357,52 @@ void TestPrint::returnWithoutFormsStillPrints()
                                              0, out.path().toUtf8().constData(), pdfPath),
              0);
     QVERIFY(pdfText(pdfPath).contains(QStringLiteral("No form of this return matches")));
+}
+
+void TestPrint::customizedClientLetter_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("letterText");
+    QTest::newRow("installed letter printed first") << true << false << "No form of this return matches";
+    QTest::newRow("damaged letter: the built-in one") << true << true << "Your 2024 income tax return";
+    QTest::newRow("none installed: the built-in one") << false << false << "Your 2024 income tax return";
+}
+
+// A letter installed in the template folder takes the built-in letter's
+// place; one that cannot be read leaves the built-in letter.
+void TestPrint::customizedClientLetter()
+{
+    requireEngine();
+    QFETCH(bool, installed);
+    QFETCH(bool, damaged);
+    QFETCH(QString, letterText);
+    QTemporaryDir out(m_work.filePath(QStringLiteral("out-XXXXXX")));
+    const QString own = QDir(m_settings.templateFolder).filePath(QStringLiteral("t1_clientletter_own.pdf"));
+    CString letter;
+    // A PDF of the engine's own making serves as the registered letter.
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(m_returnPath, std::vector<CTaxData_Form*>{}, false, 0, 0, 0, 0,
+                                             out.path().toUtf8().constData(), letter),
+             0);
+    QFile::remove(own);
+    if (installed && !damaged)
+        QVERIFY(QFile::rename(letter, own));
+    if (installed && damaged) {
+        QFile bad(own);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("%PDF-1.4 cut");
+    }
+    QFile::remove(letter);
+    CString pdfPath;
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(m_returnPath, {&m_income, &m_slip}, false, 0, 0, 0, 0x24,
+                                             out.path().toUtf8().constData(), pdfPath),
+             0);
+    QFile::remove(own);
+    const QString text = pdfText(pdfPath);
+    QVERIFY2(text.contains(letterText), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("Your 2024 income tax return")), !installed || damaged);
+    // The forms follow the letter.
+    QVERIFY(text.indexOf(letterText) < text.indexOf(QStringLiteral("Tiny income summary")));
 }
 
 QString TestPrint::pdfText(const QString& pdf)

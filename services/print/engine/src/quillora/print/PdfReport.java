@@ -49,6 +49,8 @@ final class PdfReport implements Closeable {
     private final boolean headers;
     private final Map<PDFont, Map<Integer, Boolean>> printable = new HashMap<>();
     private final List<PDPage> pages = new ArrayList<>();
+    /** Documents whose pages were taken in: their resources are read when the report is saved. */
+    private final List<PDDocument> taken = new ArrayList<>();
     private PDPageContentStream stream;
     private float y;
     /** The band of the form being laid out, repeated on the pages it runs onto. */
@@ -69,6 +71,20 @@ final class PdfReport implements Closeable {
         pages.add(page);
         stream = new PDPageContentStream(doc, page);
         y = TOP_Y;
+    }
+
+    /** Takes in every page of a PDF of its own (a letter the preparer registered). */
+    void appendPdf(Path file) throws IOException {
+        PDDocument source = PDDocument.load(file.toFile());
+        taken.add(source);
+        if (source.getNumberOfPages() == 0) {
+            throw new IOException("the document has no page");
+        }
+        closeStream();
+        for (PDPage page : source.getPages()) {
+            pages.add(doc.importPage(page));
+        }
+        formTitle = null;
     }
 
     // ---- forms ----
@@ -168,6 +184,9 @@ final class PdfReport implements Closeable {
             closeStream();
         } finally {
             doc.close();
+            for (PDDocument source : taken) {
+                source.close();
+            }
         }
     }
 

@@ -44,6 +44,8 @@ public final class PrintEngine {
     static final int KIND_FORM = 0;
 
     private String templateFolder = "";
+    /** The customized client letter as the program installs it in the template folder. */
+    static final String OWN_CLIENT_LETTER = "t1_clientletter_own.pdf";
     private String descriptionFolder = "";
     private Path outputFolder;
     private int flags;
@@ -232,7 +234,19 @@ public final class PrintEngine {
         }
     }
 
+    /** The letter the preparer registered, when one is installed; the built-in letter otherwise. */
     private void clientLetter(PdfReport report, List<ReturnData.Form> forms) throws IOException {
+        if (!templateFolder.isEmpty()) {
+            try {
+                Path own = Paths.get(templateFolder).resolve(OWN_CLIENT_LETTER);
+                if (Files.isRegularFile(own)) {
+                    report.appendPdf(own);
+                    return;
+                }
+            } catch (IOException | InvalidPathException e) {
+                report("the customized client letter cannot be read, the built-in one is printed: " + e.getMessage());
+            }
+        }
         report.newPage();
         report.heading("Your 2024 income tax return");
         report.paragraph("Prepared from " + returnFileName() + ".");

@@ -1,0 +1,48 @@
+#include "NetfileTerms.h"
+#include "AppServices.h"
+#include "DialogRunner.h"
+#include "DlgFilingTerm.h"
+#include "Utilities.h"
+#include "NetfileRequest.h"
+#include "SoapFilingResult.h"
+#include <QUrl>
+
+QString NetfileTerms::refileTermsPage()
+{
+    return QStringLiteral("https://www.canada.ca/en/revenue-agency/services/e-services/e-services-individuals/"
+                          "netfile-overview/refile-terms-conditions-privacy-notice.html");
+}
+
+QString NetfileTerms::shownLink(bool refile, const QString& replyTarget)
+{
+    if (refile)
+        return refileTermsPage();
+    const QUrl url(replyTarget.trimmed(), QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty()
+               ? url.toString(QUrl::FullyEncoded)
+               : QString();
+}
+
+int NetfileSOAP_request1(int& agreement, bool refile, QWidget* parent)
+{
+    SoapFilingResult result(0);
+    int code = 0;
+    {
+        MyWaitCursor wait;
+        code = NetfileSOAP_request1_internal(&result, refile);
+    }
+    if (code != FilingCode::kReplyRead) {
+        AppServices::gAppInformation(
+            QStringLiteral("Msg: %1; Code: %2.").arg(QString(result.statusText).trimmed()).arg(code));
+        return code;
+    }
+    DlgFilingTerm dlg(refile ? 1 : 0, parent);
+    dlg.setMsg(result.message, NetfileTerms::shownLink(refile, result.statusText), result.confirmationNumber,
+               ":/net/net/netfileterm.txt");
+    if (DialogRunner::run(dlg) == QDialog::Accepted) {
+        agreement = 1;
+        return 0;
+    }
+    agreement = 2;
+    return 10;
+}

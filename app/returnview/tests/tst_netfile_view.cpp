@@ -1,0 +1,350 @@
+// The taxpayer's own filing from the return view: NETFILE against the local
+// peer, with the terms step, the transmission and the outcome recorded; the
+// terms step itself against the peer; and the filing report after EFile.
+#include "CNetfileResultDlg.h"
+#include "DialogRunner.h"
+#include "DlgFilingResult.h"
+#include "DlgFilingTerm.h"
+#include "EfileReplies.h"
+#include "FormReturnView.h"
+#include "Form_Return.h"
+#include "LocalHttpsPeer.h"
+#include "NetfileTerms.h"
+#include "ReturnViewFixtures.h"
+#include "ScriptedPrompts.h"
+#include "TaxData_T1New.h"
+#include "TestSupport.h"
+#include "validation/ReviewValues.h"
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QUrlQuery>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const QString kAccessCode = QStringLiteral("QX7K2M9P");
+
+using EfileReplies::envelope;
+
+QByteArray netfileResponse(const QByteArray& resultCode, const QByteArray& inner)
+{
+    return envelope("<t1rsp:NetfileReturnResponse xmlns:t1rsp=\"urn:agency:t1rsp\"><ResultCode>" + resultCode +
+                    "</ResultCode><t1rsp:FileReturnResponse>" + inner +
+                    "</t1rsp:FileReturnResponse></t1rsp:NetfileReturnResponse>");
+}
+
+QByteArray accepted()
+{
+    return netfileResponse("0", "<t1rsp:Confirmation><t1rsp:ConfirmationCode>NF77AB</t1rsp:ConfirmationCode>"
+                                "<t1rsp:EnglishMessage><t1rsp:MessageText>Received.</t1rsp:MessageText>"
+                                "</t1rsp:EnglishMessage></t1rsp:Confirmation>");
+}
+
+QByteArray rejected()
+{
+    return netfileResponse("2", "<t1rsp:Rejection><t1rsp:EnglishMessage><t1rsp:MessageText>&lt;b&gt;Line 15000"
+                                "&lt;/b&gt; is missing.</t1rsp:MessageText></t1rsp:EnglishMessage></t1rsp:Rejection>");
+}
+
+QByteArray terms(const QByteArray& target)
+{
+    return envelope("<t1rsp:TermsAndConditionsResponse xmlns:t1rsp=\"urn:agency:t1rsp\"><t1rsp:TermsAndConditions>"
+                    "<t1rsp:EnglishMessage><t1rsp:MessageText>I accept.</t1rsp:MessageText><t1rsp:Hyperlink>"
+                    "<t1rsp:HyperlinkText>NETFILE terms</t1rsp:HyperlinkText><t1rsp:HyperlinkTarget>" +
+                    target +
+                    "</t1rsp:HyperlinkTarget></t1rsp:Hyperlink></t1rsp:EnglishMessage></t1rsp:TermsAndConditions>"
+                    "</t1rsp:TermsAndConditionsResponse>");
+}
+
+class NetfileView : public FormReturnView
+{
+public:
+    NetfileView(CFamilyTaxData* family, const QString& path) : FormReturnView(family, path, 1, 10, nullptr) {}
+    void showReturnResultInStatus(const QString&) override {}
+};
+} // namespace
+
+class TestNetfileView : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    ScriptedPrompts* m_prompts = nullptr;
+
+private slots:
+    void init() { m_prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        DialogRunner::install({});
+        CNetfileResultDlg::termsStep() = NetfileSOAP_request1;
+        Form_Return::sealwickAccount() = [] { return SealwickAccount::fromSettings(); };
+        Review::setEFilerSettingsSource({});
+        LocalHttpsPeer::restoreTrust();
+        delete m_prompts;
+    }
+
+    // NetFile on a valid return, a second NetFile arriving while the first is
+    // on its way: the terms are asked once, the return sent once with the
+    // agreement and the access code, the outcome shown and recorded only when
+    // the answer was read. No file holds the access code.
+    void netfileSendsOnceAndRecordsTheOutcome_data()
+    {
+        QTest::addColumn<int>("termsCode");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shownText");
+        QTest::addColumn<int>("fileStatus");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<bool>("recorded");
+        // The fixture is not filed yet: its status is -1.
+        QTest::newRow("accepted") << 0 << accepted() << "The confirmation code is [NF77AB]" << 1 << "NF77AB" << true;
+        QTest::newRow("rejected, markup shown as text")
+            << 0 << rejected() << "<b>Line 15000</b> is missing." << -1 << "" << true;
+        QTest::newRow("fault") << 0 << envelope("<soapenv:Fault><faultstring>Down</faultstring></soapenv:Fault>")
+                               << "The return was not sent" << -1 << "" << false;
+        QTest::newRow("malformed answer") << 0 << accepted().left(120) << "it is not known" << -1 << "" << false;
+        QTest::newRow("terms not accepted") << 10 << accepted() << "" << -1 << "" << false;
+    }
+
+    void netfileSendsOnceAndRecordsTheOutcome()
+    {
+        QFETCH(int, termsCode);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shownText);
+        QFETCH(int, fileStatus);
+        QFETCH(QString, confirmation);
+        QFETCH(bool, recorded);
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer peer;
+        peer.body = reply;
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().NETFILESERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        family->primary()->t1()->fld_nac = kAccessCode;
+
+        int termsAsked = 0;
+        CNetfileResultDlg::termsStep() = [&](int& agreement, bool refile, QWidget*) {
+            ++termsAsked;
+            agreement = termsCode == 0 ? 1 : 2;
+            return refile ? -1 : termsCode;
+        };
+        QStringList results, titles;
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* send = qobject_cast<CNetfileResultDlg*>(&d)) {
+                send->show();
+                titles << send->windowTitle() << send->sendButton()->text();
+                send->sendButton()->click();
+                return 0;
+            }
+            if (auto* shown = qobject_cast<DlgFilingResult*>(&d))
+                results << shown->windowTitle() + QLatin1Char('\n') + shown->heading() + QLatin1Char('\n') +
+                               shown->detailsText();
+            return int(QDialog::Rejected);
+        });
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
+        {
+            auto owner = std::make_unique<NetfileView>(family, m_path);
+            Form_Return* v = owner->form();
+            QTimer::singleShot(0, v, [v] { v->fileElectronically(QDate(2025, 3, 1), 0); });
+            v->fileElectronically(QDate(2025, 3, 1), 0);
+            QCoreApplication::processEvents();
+            QCOMPARE(titles.mid(0, 2), (QStringList{"NetFile Tax Return to CRA", "NetFile Return"}));
+            // A second NetFile while the first is on its way does nothing; without
+            // a transmission the first is over before the second comes.
+            QCOMPARE(termsAsked, termsCode == 0 ? 1 : 2);
+            QCOMPARE(peer.requests.size(), termsCode == 0 ? 1 : 0);
+            if (termsCode == 0) {
+                const QByteArray sent = peer.requests.first();
+                QVERIFY(sent.startsWith("POST /ebci/pfno/ws/services/FileReturnService HTTP/1.1\r\n"));
+                QVERIFY(sent.contains("<t1rq:AgreementIndicator>1</t1rq:AgreementIndicator>"));
+                QVERIFY(sent.contains("<t1rq:NetfileAccessCode>" + kAccessCode.toUtf8() + "</t1rq:NetfileAccessCode>"));
+                QVERIFY(sent.contains("<tp:TaxpayerSocialInsuranceNumber>130692544</tp:TaxpayerSocialInsuranceNumber>"));
+                QVERIFY2(results.size() == 1 && results.first().startsWith("Netfile Filing Result\n") &&
+                             results.first().contains(shownText),
+                         qPrintable(results.join("|")));
+            } else {
+                QVERIFY(results.isEmpty());
+            }
+            TaxData_T1New* t1 = v->family()->primary()->t1();
+            QCOMPARE(t1->fld_FileStatus.value(), fileStatus);
+            QCOMPARE(QString(t1->fld_ConfirmCode.str()), confirmation);
+            // Accepted: recorded and saved; rejected: recorded; otherwise nothing changed.
+            QCOMPARE(v->isChanged(), recorded && fileStatus != 1);
+            QCOMPARE(TestSupport::readAll(app.app->runFolder() + "/efilelog.txt").contains("Confirmation: NF77AB\n"),
+                     fileStatus == 1);
+        }
+        for (const QString& folder : {app.root(), m_dir.path()})
+            QVERIFY2(TestSupport::filesContaining(folder, kAccessCode).isEmpty(),
+                     qPrintable(TestSupport::filesContaining(folder, kAccessCode).join("|")));
+    }
+
+    // EFile with the filing report: the record goes to the report service (a
+    // second local peer) after a read answer, and its result shows in the
+    // result dialog's line; switched off, nothing is sent.
+    void efileReportsTheFiling_data()
+    {
+        QTest::addColumn<bool>("reportOn");
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<QByteArray>("agencyReply");
+        QTest::addColumn<QByteArray>("reportReply");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("accepted, record taken") << true << true << EfileReplies::accepted() << QByteArray("{}")
+                                                << "Check filing log file (0)" << "30100";
+        QTest::newRow("rejected, record taken") << true << true << EfileReplies::rejected() << QByteArray("{}")
+                                                << "Check filing log file (0)" << "30110";
+        QTest::newRow("answer that is not JSON") << true << true << EfileReplies::accepted()
+                                                 << QByteArray("<html>ok</html>") << "Check filing log file (-99)"
+                                                 << "30100";
+        QTest::newRow("no account") << true << false << EfileReplies::accepted() << QByteArray("{}")
+                                    << "Check filing log file (-1)" << "";
+        QTest::newRow("report off") << false << true << EfileReplies::accepted() << QByteArray("{}")
+                                    << "Check filing log file (0)" << "";
+        QTest::newRow("outcome unknown: nothing reported")
+            << true << true << EfileReplies::accepted().left(120) << QByteArray("{}") << "Check filing result file"
+            << "";
+    }
+
+    void efileReportsTheFiling()
+    {
+        QFETCH(bool, reportOn);
+        QFETCH(bool, account);
+        QFETCH(QByteArray, agencyReply);
+        QFETCH(QByteArray, reportReply);
+        QFETCH(QString, line);
+        QFETCH(QString, status);
+        const QString reportPassword = QStringLiteral("Rp<w&55");
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer agency, report;
+        agency.body = agencyReply;
+        report.contentType = "application/json";
+        report.body = reportReply;
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().EOLSERVER = QStringLiteral("127.0.0.1:%1").arg(agency.serverPort());
+        app.app->config().FilingReport = reportOn;
+        QVERIFY(app.app->secretStore().write(QStringLiteral("BusinessEFilePassword"), QStringLiteral("Pw-31x")));
+        Form_Return::sealwickAccount() = [&] {
+            SealwickAccount a;
+            a.host = QStringLiteral("127.0.0.1:%1").arg(report.serverPort());
+            a.email = account ? QStringLiteral("preparer@example.ca") : QString();
+            a.password = reportPassword;
+            a.serviceKey = QStringLiteral("TESTKEY0123456789ABCDEFG");
+            return a;
+        };
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        QStringList lines;
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* send = qobject_cast<CNetfileResultDlg*>(&d)) {
+                send->show();
+                send->sendButton()->click();
+                return 0;
+            }
+            if (auto* shown = qobject_cast<DlgFilingResult*>(&d))
+                lines << shown->bottomLine();
+            return int(QDialog::Rejected);
+        });
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
+        {
+            auto owner = std::make_unique<NetfileView>(family, m_path);
+            owner->form()->fileElectronically(QDate(2025, 3, 1));
+        }
+        QCOMPARE(agency.requests.size(), 1);
+        QCOMPARE(lines, QStringList(line));
+        QCOMPARE(report.requests.size(), status.isEmpty() ? 0 : 1);
+        QCOMPARE(m_prompts->shown.join("|").contains("the filing report uses them"), reportOn && !account);
+        if (!status.isEmpty()) {
+            const QByteArray request = report.requests.first();
+            const QUrlQuery fields(QString::fromUtf8(request.mid(request.indexOf("\r\n\r\n") + 4)));
+            QCOMPARE(fields.queryItemValue("status", QUrl::FullyDecoded), status);
+            QCOMPARE(fields.queryItemValue("licdata", QUrl::FullyDecoded), QString("1*****544"));
+            QCOMPARE(fields.queryItemValue("form", QUrl::FullyDecoded), QString("T1"));
+            QCOMPARE(fields.queryItemValue("confirmation_code", QUrl::FullyDecoded),
+                     QString(status == "30100" ? "TN123456" : "code=18"));
+        }
+        for (const QString& folder : {app.root(), m_dir.path()})
+            for (const QString& secret : {QStringLiteral("Pw-31x"), reportPassword})
+                QVERIFY2(TestSupport::filesContaining(folder, secret).isEmpty(), qPrintable(secret));
+    }
+
+    // The terms step against the peer: only an accepted dialog (agreement box
+    // ticked) gives 0 and agreement 1; Cancel gives 10 and 2; an answer without
+    // terms is told and leaves the agreement alone.
+    void termsStep_data()
+    {
+        QTest::addColumn<bool>("refile");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("agreement");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("told");
+        const QByteArray ok = terms("https://www.canada.ca/netfile-terms");
+        QTest::newRow("accepted") << false << ok << true << 0 << 1 << "https://www.canada.ca/netfile-terms" << "";
+        QTest::newRow("cancelled") << false << ok << false << 10 << 2 << "https://www.canada.ca/netfile-terms" << "";
+        QTest::newRow("re-filing shows the fixed page")
+            << true << ok << true << 0 << 1 << NetfileTerms::refileTermsPage() << "";
+        QTest::newRow("plain http link not shown")
+            << false << terms("http://www.canada.ca/netfile-terms") << true << 0 << 1 << "" << "";
+        QTest::newRow("no terms in the answer")
+            << false << envelope("<a:B xmlns:a=\"urn:a\"/>") << true << 111 << 7 << ""
+            << "Msg: unknown response error parses Netfile Term failed.; Code: 111.";
+    }
+
+    void termsStep()
+    {
+        QFETCH(bool, refile);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, accept);
+        QFETCH(int, code);
+        QFETCH(int, agreement);
+        QFETCH(QString, link);
+        QFETCH(QString, told);
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer peer;
+        peer.body = reply;
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().NETFILESERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        QString title, shownLink;
+        bool okIgnoredUnticked = false;
+        DialogRunner::install([&](QDialog& d) {
+            auto* dlg = qobject_cast<DlgFilingTerm*>(&d);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            dlg->show();
+            title = dlg->windowTitle();
+            shownLink = dlg->findChild<QLabel*>(QStringLiteral("lblLink"))->text();
+            dlg->button(QDialogButtonBox::Ok)->click();
+            okIgnoredUnticked = dlg->isVisible();
+            if (accept) {
+                dlg->setAgreed(true);
+                dlg->button(QDialogButtonBox::Ok)->click();
+            } else {
+                dlg->button(QDialogButtonBox::Cancel)->click();
+            }
+            return dlg->result();
+        });
+        int given = 7;
+        QCOMPARE(NetfileSOAP_request1(given, refile, nullptr), code);
+        QCOMPARE(given, agreement);
+        QCOMPARE(peer.requests.size(), 1);
+        if (code == 111) {
+            QCOMPARE(m_prompts->shown.join("|"), told);
+            return;
+        }
+        QVERIFY(okIgnoredUnticked);
+        QCOMPARE(title, QString("NETFILE terms"));
+        QCOMPARE(shownLink.contains(link), true);
+        if (link.isEmpty())
+            QVERIFY(!shownLink.contains("http"));
+        QVERIFY(m_prompts->shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestNetfileView)
+#include "tst_netfile_view.moc"
