@@ -16,6 +16,7 @@
 #include "TDDDataEntriesModel.h"
 #include "TddTestKeys.h"
 #include "WizardBase.h"
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
