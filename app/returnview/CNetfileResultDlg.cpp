@@ -210,17 +210,11 @@ void CNetfileResultDlg::sendNetFile()
                                      "support.");
         if (!FilingCode::isOutcomeUnknown(code))
             details += QStringLiteral(" The return was not sent; nothing was changed.");
-        details = details.toHtmlEscaped();
-        if (!QString(result.message).isEmpty())
-            details += QStringLiteral("<br/><br/>") + QString(result.message);
-        showResult(QStringLiteral("NetFile Filing Failed"), details, QStringLiteral("Check filing result file"),
-                   resultFile);
+        showFailure(QStringLiteral("NetFile Filing Failed"), details, result);
         return;
     }
     if (result.accepted) {
-        const QString plain = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
-        if (AppServices* app = AppServices::instance())
-            app->writeSuccFilingLog(m_taxpayerName, m_statusSummary, result.confirmationNumber, plain);
+        logAccepted(result);
         const QString heading =
             QStringLiteral("Netfile is submitted successfully. The confirmation code is [%1].\nResult code is [%2]\n"
                            "Time: %3")
@@ -247,6 +241,22 @@ void CNetfileResultDlg::showResult(const QString& heading, const QString& detail
     dlg.setAgencyHost(agencyHost(m_mode == 1));
     dlg.setMsg(heading, details, bottom, file);
     DialogRunner::run(dlg);
+}
+
+void CNetfileResultDlg::showFailure(const QString& heading, const QString& details, const SoapFilingResult& result)
+{
+    // The agency's message is escaped already, its links made anchors.
+    QString html = details.toHtmlEscaped();
+    if (!QString(result.message).isEmpty())
+        html += QStringLiteral("<br/><br/>") + QString(result.message);
+    showResult(heading, html, QStringLiteral("Check filing result file"), runFile(1));
+}
+
+void CNetfileResultDlg::logAccepted(const SoapFilingResult& result)
+{
+    const QString plain = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
+    if (AppServices* app = AppServices::instance())
+        app->writeSuccFilingLog(m_taxpayerName, m_statusSummary, result.confirmationNumber, plain);
 }
 
 int CNetfileResultDlg::reportFiling(bool accepted, const QString& confirmation, const QString& message)
@@ -289,18 +299,11 @@ void CNetfileResultDlg::sendEFile()
                           .arg(QStringLiteral("efile failed, check firewall and write file access"))
                           .arg(code)
                       + QStringLiteral(" The return was not sent; nothing was changed.");
-        details = details.toHtmlEscaped();
-        // The agency's message is escaped already, its links made anchors.
-        if (!QString(result.message).isEmpty())
-            details += QStringLiteral("<br/><br/>") + QString(result.message);
-        showResult(QStringLiteral("EFile Filing Failed"), details, QStringLiteral("Check filing result file"),
-                   resultFile);
+        showFailure(QStringLiteral("EFile Filing Failed"), details, result);
         return;
     }
     if (result.accepted) {
-        const QString plain = QTextDocumentFragment::fromHtml(QString(result.message)).toPlainText().trimmed();
-        if (AppServices* app = AppServices::instance())
-            app->writeSuccFilingLog(m_taxpayerName, m_statusSummary, result.confirmationNumber, plain);
+        logAccepted(result);
         QString message = result.message;
         bool ok = false;
         const int cv = QString(result.cvIndicator).trimmed().toInt(&ok);

@@ -7,6 +7,7 @@
 
 class CFamilyTaxData;
 class EfileService;
+struct SoapFilingResult;
 class QAbstractButton;
 class QDialogButtonBox;
 class QLabel;
@@ -56,6 +57,11 @@ private:
     void sendEFile();
     void sendNetFile();
     static QString unknownOutcomeText();
+    // A transmission that got no readable answer: the details (plain text)
+    // and any message of the agency, with the result file's link.
+    void showFailure(const QString& heading, const QString& details, const SoapFilingResult& result);
+    // An accepted filing's entry in the filing log (the message as plain text).
+    void logAccepted(const SoapFilingResult& result);
     // Reports a read EFILE outcome to the filing-report service through the
     // return view that opened the dialog; the number shown in the result line.
     int reportFiling(bool accepted, const QString& confirmation, const QString& message);

@@ -2,7 +2,7 @@
 #include "AppServices.h"
 #include "DialogRunner.h"
 #include "DlgFilingTerm.h"
-#include "Utilities.h"
+#include "FilingProgress.h"
 #include "NetfileRequest.h"
 #include "SoapFilingResult.h"
 #include <QUrl>
@@ -26,11 +26,10 @@ QString NetfileTerms::shownLink(bool refile, const QString& replyTarget)
 int NetfileSOAP_request1(int& agreement, bool refile, QWidget* parent)
 {
     SoapFilingResult result(0);
-    int code = 0;
-    {
-        MyWaitCursor wait;
-        code = NetfileSOAP_request1_internal(&result, refile);
-    }
+    const int code = FilingProgress::run(parent, QStringLiteral("Fetching the NETFILE terms from the agency..."),
+                                         [&](const FilingProgress::Started& started) {
+                                             return NetfileSOAP_request1_internal(&result, refile, started);
+                                         });
     if (code != FilingCode::kReplyRead) {
         AppServices::gAppInformation(
             QStringLiteral("Msg: %1; Code: %2.").arg(QString(result.statusText).trimmed()).arg(code));

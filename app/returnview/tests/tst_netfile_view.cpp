@@ -5,7 +5,7 @@
 #include "DialogRunner.h"
 #include "DlgFilingResult.h"
 #include "DlgFilingTerm.h"
-#include "EfileReplies.h"
+#include "NetfileReplies.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "LocalHttpsPeer.h"
@@ -25,36 +25,20 @@
 namespace {
 const QString kAccessCode = QStringLiteral("QX7K2M9P");
 
-using EfileReplies::envelope;
-
-QByteArray netfileResponse(const QByteArray& resultCode, const QByteArray& inner)
-{
-    return envelope("<t1rsp:NetfileReturnResponse xmlns:t1rsp=\"urn:agency:t1rsp\"><ResultCode>" + resultCode +
-                    "</ResultCode><t1rsp:FileReturnResponse>" + inner +
-                    "</t1rsp:FileReturnResponse></t1rsp:NetfileReturnResponse>");
-}
-
-QByteArray accepted()
-{
-    return netfileResponse("0", "<t1rsp:Confirmation><t1rsp:ConfirmationCode>NF77AB</t1rsp:ConfirmationCode>"
-                                "<t1rsp:EnglishMessage><t1rsp:MessageText>Received.</t1rsp:MessageText>"
-                                "</t1rsp:EnglishMessage></t1rsp:Confirmation>");
-}
+using NetfileReplies::accepted;
+using NetfileReplies::english;
+using NetfileReplies::envelope;
+using NetfileReplies::text;
 
 QByteArray rejected()
 {
-    return netfileResponse("2", "<t1rsp:Rejection><t1rsp:EnglishMessage><t1rsp:MessageText>&lt;b&gt;Line 15000"
-                                "&lt;/b&gt; is missing.</t1rsp:MessageText></t1rsp:EnglishMessage></t1rsp:Rejection>");
+    return NetfileReplies::netfileResponse(
+        "2", "<t1rsp:Rejection>" + english(text("&lt;b&gt;Line 15000&lt;/b&gt; is missing.")) + "</t1rsp:Rejection>");
 }
 
 QByteArray terms(const QByteArray& target)
 {
-    return envelope("<t1rsp:TermsAndConditionsResponse xmlns:t1rsp=\"urn:agency:t1rsp\"><t1rsp:TermsAndConditions>"
-                    "<t1rsp:EnglishMessage><t1rsp:MessageText>I accept.</t1rsp:MessageText><t1rsp:Hyperlink>"
-                    "<t1rsp:HyperlinkText>NETFILE terms</t1rsp:HyperlinkText><t1rsp:HyperlinkTarget>" +
-                    target +
-                    "</t1rsp:HyperlinkTarget></t1rsp:Hyperlink></t1rsp:EnglishMessage></t1rsp:TermsAndConditions>"
-                    "</t1rsp:TermsAndConditionsResponse>");
+    return NetfileReplies::terms(english(text("I accept.") + NetfileReplies::link("NETFILE terms", target)));
 }
 
 class NetfileView : public FormReturnView

@@ -1,7 +1,7 @@
 // The taxpayer's own filing: the NETFILE terms and return answers read into the
 // result record, the return request around a fixture return, and both
 // exchanges against the local peer with the live settings.
-#include "EfileReplies.h"
+#include "NetfileReplies.h"
 #include "EfileService.h"
 #include "NetfileReply.h"
 #include "NetfileRequest.h"
@@ -16,55 +16,7 @@ using EfileReplies::texts;
 const QString kAccessCode = QStringLiteral("QX7K2M9P");
 const QByteArray kSin = "046454286";
 
-using EfileReplies::envelope;
-using EfileReplies::link;
-
-QByteArray netfileResponse(const QByteArray& resultCode, const QByteArray& inner)
-{
-    return envelope("<t1rsp:NetfileReturnResponse xmlns:t1rsp=\"urn:agency:t1rsp\"><ResultCode>" + resultCode +
-                    "</ResultCode><t1rsp:FileReturnResponse>" + inner +
-                    "</t1rsp:FileReturnResponse></t1rsp:NetfileReturnResponse>");
-}
-
-QByteArray english(const QByteArray& inner) { return "<t1rsp:EnglishMessage>" + inner + "</t1rsp:EnglishMessage>"; }
-QByteArray text(const QByteArray& t) { return "<t1rsp:MessageText>" + t + "</t1rsp:MessageText>"; }
-
-QByteArray accepted()
-{
-    return netfileResponse("0", "<t1rsp:Confirmation><t1rsp:ConfirmationCode>NF77AB</t1rsp:ConfirmationCode>" +
-                                    english(text("Your return was received.") + "<t1rsp:Note/>" + text("Thank you.")) +
-                                    "</t1rsp:Confirmation>");
-}
-
-QByteArray rejected()
-{
-    return netfileResponse("2", "<t1rsp:Rejection>" +
-                                    english(text("Line 15000 is missing.") +
-                                            link("Help", "https://www.canada.ca/netfile-codes")) +
-                                    "</t1rsp:Rejection><t1rsp:ProcessingError>" + english(text("ignored")) +
-                                    "</t1rsp:ProcessingError>");
-}
-
-QByteArray processingError()
-{
-    return netfileResponse("4", "<t1rsp:ProcessingError>" + english(text("Cannot process.")) +
-                                    "<t1rsp:ErrorCodeDescription><t1rsp:ErrorCode>510</t1rsp:ErrorCode>" +
-                                    english(text("Birth date does not match.") + text("Call us\xe2\x80\x99s line.")) +
-                                    "</t1rsp:ErrorCodeDescription></t1rsp:ProcessingError>");
-}
-
-QByteArray fault()
-{
-    return envelope("<soapenv:Fault><faultcode>soapenv:Server</faultcode><faultstring>Service <down></faultstring>"
-                    "</soapenv:Fault>")
-        .replace("<down>", "&lt;down&gt;");
-}
-
-QByteArray terms(const QByteArray& inner)
-{
-    return envelope("<t1rsp:TermsAndConditionsResponse xmlns:t1rsp=\"urn:agency:t1rsp\"><t1rsp:TermsAndConditions>" +
-                    inner + "</t1rsp:TermsAndConditions></t1rsp:TermsAndConditionsResponse>");
-}
+using namespace NetfileReplies;
 
 QByteArray fixtureReturn() { return TestSupport::readAll(QStringLiteral(FIXTURE_RETURN)); }
 
