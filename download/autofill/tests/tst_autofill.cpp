@@ -385,6 +385,26 @@ private slots:
         }
     }
 
+    // A later download without slips or amounts still takes back the earlier
+    // auto-fill's slips, and sets the chosen amounts to what it says: none.
+    void laterDownloadWithoutDataClearsTheEarlierOne()
+    {
+        auto family = newReturn();
+        IndividualTaxData& p = *family->primary();
+        QString error;
+        QVERIFY2(ReturnAutoFill::applyStored(*family, fixtureItem(), 2024, everything(), &error), qPrintable(error));
+        QCOMPARE(p.slips.size(), size_t(3));
+        QVERIFY2(ReturnAutoFill::applyStored(*family, item(QByteArray()), 2024, everything(), &error),
+                 qPrintable(error));
+        QCOMPARE(p.slips.size(), size_t(0));
+        QCOMPARE(p.t1()->fld_476.value(), 0.0);
+        QCOMPARE(amount(p.GetFormData(FORM_SCH11, 0, false), "fld_Unused"), 0.0);
+        QCOMPARE(amount(p.t1(), "fld_TuitionUnusedAmtProv_LYA"), 0.0);
+        // Nothing to say about the RRSP limit: Schedule 7 keeps the earlier one.
+        QCOMPARE(amount(p.GetFormData(FORM_SCH7, 0, false), "fld_10"), 18500.00);
+        QVERIFY(p.t1()->fld_AFRFlag.isChecked());
+    }
+
     // RRSP receipts are summed into Schedule 7's worksheet by whose they are;
     // they and T5008 dispositions never become slips.
     void rrspReceiptsGoToSchedule7()
