@@ -1,21 +1,22 @@
 #include "DlgTDDMain.h"
 #include "AppServices.h"
+#include "AutoFillWizard.h"
+#include "DataAFR.h"
 #include "DialogRunner.h"
 #include "DlgFilingTerm.h"
 #include "DlgTDDEnterSin.h"
 #include "DlgTDDProgressWait.h"
 #include "Form_Return.h"
 #include "Prompt.h"
-#include "ReplyXml.h"
 #include "SinText.h"
 #include "TDDDataEntriesModel.h"
 #include "TddDataFiles.h"
 #include "TddDataView.h"
 #include "TddNoticeStore.h"
-#include "TddPersonData.h"
 #include "TddWebService.h"
 #include "ui_DlgTDDMain.h"
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QSqlError>
@@ -128,22 +129,15 @@ bool DlgTDDMain::LoadHtmlByIDFromDB(int id, CString& sin, int& taxYear, CString&
     return true;
 }
 
-int DlgTDDMain::LoadPersonDataByIDFromDB(int id, TDDTaxDataOnePerson& person)
+bool DlgTDDMain::LoadStoredItemByIDFromDB(int id, QByteArray& item)
 {
-    try {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("select data1, create_time from tb_taxdata where id=:id order by create_time desc"));
-        q.bindValue(QStringLiteral(":id"), id);
-        if (!q.exec() || !q.next())
-            return 0;
-        QString error;
-        const std::unique_ptr<XmlElement> item = ReplyXml::parse(q.value(0).toString().toUtf8(), &error);
-        if (!item || person.parseXMLData(*item) != 0)
-            return -2;
-        return 1;
-    } catch (...) {
-        return -100;
-    }
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("select data1, create_time from tb_taxdata where id=:id order by create_time desc"));
+    q.bindValue(QStringLiteral(":id"), id);
+    if (!q.exec() || !q.next())
+        return false;
+    item = q.value(0).toString().toUtf8();
+    return !item.isEmpty();
 }
 
 bool DlgTDDMain::removeByIDFromDB(int id)
@@ -226,8 +220,25 @@ void DlgTDDMain::viewTaxData(const TDDDataEntry& entry)
     int taxYear = 0;
     CString html;
     LoadHtmlByIDFromDB(entry.getId(), sin, taxYear, html);
-    const QString title = tr("Downloaded tax data of S.I.N. %1, tax year %2").arg(SinText::masked(sin)).arg(taxYear);
-    showPage(title, QString(html).isEmpty() ? QStringLiteral("<p>%1</p>").arg(title.toHtmlEscaped()) : QString(html));
+    // Only the return of the same taxpayer is offered the auto-fill.
+    const bool offerAutoFill = m_view && !m_sin.isEmpty() && m_sin == SinText::normalised(sin);
+    DataAFR options;
+    if (!AutoFillWizard::run(this, html, offerAutoFill, options) || !offerAutoFill)
+        return;
+    QByteArray item;
+    QString error;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool filled = LoadStoredItemByIDFromDB(entry.getId(), item)
+                        && m_view->autoFillReturn(item, taxYear, options, &error);
+    QGuiApplication::restoreOverrideCursor();
+    if (!filled) {
+        // Nothing in the return changed.
+        gMsgWarning(tr("The return was not auto-filled: %1")
+                        .arg(error.isEmpty() ? tr("the downloaded data cannot be read.") : error),
+                    this);
+        return;
+    }
+    accept();
 }
 
 void DlgTDDMain::viewNotice(const TDDDataEntry& entry)

@@ -8,7 +8,6 @@ class Form_Return;
 class QSortFilterProxyModel;
 class TDDDataEntriesModel;
 class TDDDataEntry;
-class TDDTaxDataOnePerson;
 namespace Ui {
 class DlgTDDMain;
 }
@@ -31,8 +30,9 @@ public:
     int LoadTDDDataFromDB();
     int LoadNOADataFromDB();
     bool LoadHtmlByIDFromDB(int id, CString& sin, int& taxYear, CString& text);
-    // 1 filled, 0 no such row, -2 the stored data does not read, -100 an exception.
-    int LoadPersonDataByIDFromDB(int id, TDDTaxDataOnePerson& person);
+    // The stored download of one person (the reply item's XML); false when
+    // the row is gone or holds none.
+    bool LoadStoredItemByIDFromDB(int id, QByteArray& item);
     // True when the row is gone.
     bool removeByIDFromDB(int id);
     // The entry of the row selected on screen; null when none.

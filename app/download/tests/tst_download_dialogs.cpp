@@ -8,6 +8,7 @@
 #include "ScriptedPrompts.h"
 #include "TDDDataEntriesModel.h"
 #include "TddTestKeys.h"
+#include "WizardBase.h"
 #include "TestSupport.h"
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -203,10 +204,18 @@ private slots:
             }
             return QDialog::Rejected;
         });
+        // View of a download: the auto-fill wizard over its page (only the
+        // page, with no return open).
+        WizardBase::setTestRunner([this](WizardBase& w) {
+            auto* browser = w.findChild<QTextBrowser*>();
+            pagesShown << w.windowTitle() + '\n' + (browser ? browser->toPlainText() : QString());
+            return int(QDialog::Accepted);
+        });
     }
 
     void cleanup()
     {
+        WizardBase::setTestRunner({});
         DialogRunner::install(nullptr);
         agency.reset();
         LocalHttpsPeer::restoreTrust();
