@@ -91,12 +91,15 @@ CNetfileResultDlg::CNetfileResultDlg(int mode, CFamilyTaxData* family, int refil
                          QStringLiteral("Please confirm the return result below before you submit the return to CRA.")));
     m_summary = label(frame, "lblResult_2", QString());
     m_summary->setStyleSheet(QStringLiteral("color:blue"));
+    // A long status line or name wraps rather than widening the dialog past the screen.
+    m_summary->setWordWrap(true);
     box->addWidget(m_summary);
     box->addWidget(line(frame, "line"));
     box->addStretch();
     m_msg1 = label(frame, "lblMsg1",
                    QStringLiteral("NetFile/EFile is for one person only at a time, please don't forget to submit "
                                   "spouse's return."));
+    m_msg1->setWordWrap(true);
     box->addWidget(m_msg1);
     box->addStretch();
     QLabel* separate = label(frame, "label_2",

@@ -16,6 +16,9 @@ DlgMsgWithLink::DlgMsgWithLink(const QString& title, QWidget* parent) : QDialog(
     for (QLabel* l : {m_msg1, m_msg2}) {
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
+        // Wide enough that a few sentences read as lines, not a narrow column;
+        // a longer link still widens the dialog.
+        l->setMinimumWidth(480);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(l);
     }
