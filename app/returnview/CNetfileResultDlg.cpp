@@ -10,10 +10,12 @@
 #include "IndividualTaxData.h"
 #include "NetfileRequest.h"
 #include "NetfileTerms.h"
+#include "PpgAfterNetfile_tab1.h"
 #include "TaxData_T1New.h"
 #include "FilingProgress.h"
 #include "SoapFilingResult.h"
 #include "ViewSettings.h"
+#include "WizardBase.h"
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -224,6 +226,7 @@ void CNetfileResultDlg::sendNetFile()
         confirmationText = result.confirmationNumber;
         resultMessage = result.message;
         fileSucceeded = true;
+        showAfterNetfile();
         return;
     }
     fileSucceeded = false;
@@ -342,4 +345,15 @@ void CNetfileResultDlg::sendEFile()
     heading += now;
     const int reported = reportFiling(false, confirmationText, heading);
     showResult(heading, result.message, QStringLiteral("Check filing log file (%1)").arg(reported), resultFile);
+}
+
+void CNetfileResultDlg::showAfterNetfile()
+{
+    const bool emailGiven = !QString(m_netfileEmail).trimmed().isEmpty();
+    if (!emailGiven && !PpgAfterNetfile_tab1::balanceMatters(m_netfileBalance))
+        return;
+    WizardBase wizard(this, QStringLiteral("CRA Online Service"));
+    wizard.addPage(new PpgAfterNetfile_tab1(emailGiven, m_netfileBalance, &wizard));
+    wizard.initUI(770, 540);
+    wizard.exec();
 }

@@ -66,6 +66,9 @@ private:
     // return view that opened the dialog; the number shown in the result line.
     int reportFiling(bool accepted, const QString& confirmation, const QString& message);
     void showResult(const QString& heading, const QString& details, const QString& bottom, const QString& file);
+    // After an accepted NETFILE with an e-mail or a balance: the agency's
+    // online services that help next.
+    void showAfterNetfile();
 
     QMutex m_sendLock;
     int m_mode;

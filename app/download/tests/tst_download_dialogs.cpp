@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTextBrowser>
@@ -482,6 +483,36 @@ private slots:
         QCOMPARE(agency->peer.requests.size(), debug ? 0 : 2);
         QCOMPARE(progressRun.outcome, DlgTDDProgressWait::Stored);
         QCOMPARE(dlg.model()->rowCount(), 1);
+    }
+
+    // The list's model: rows in order, a row outside the list neither found
+    // nor removed, clear leaves it empty, and the views hear of each change.
+    void entriesModel()
+    {
+        TDDDataEntriesModel model;
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        model.clear();
+        QCOMPARE(removed.count(), 0);
+        model.append(std::make_unique<TDDDataEntry>(7, "046454286", "2025-03-01 10:00:00", 2024));
+        model.append(std::make_unique<TDDDataEntry>(9, "130692544", "2025-02-01 10:00:00", 2023));
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(model.columnCount(), 3);
+        QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("130692544"));
+        QCOMPARE(model.data(model.index(1, 2), Qt::EditRole).toInt(), 2023);
+        QVERIFY(!model.data(model.index(1, 2), Qt::ToolTipRole).isValid());
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("S.I.N."));
+        QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+        QVERIFY(!model.getElementData(2) && !model.getElementData(-1));
+        TDDDataEntriesModel other;
+        other.append(std::make_unique<TDDDataEntry>(1, "x", "t", 2024));
+        QVERIFY(!model.remove(other.index(0, 0))); // another model's row
+        QVERIFY(!model.remove(QModelIndex()));
+        QVERIFY(model.remove(model.index(0, 1)));
+        QCOMPARE(model.getElementData(0)->getId(), 9);
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(removed.count(), 2);
     }
 
     // After sorting by a header, View and Remove act on the row on screen.

@@ -10,11 +10,13 @@
 #include "Form_Return.h"
 #include "LocalHttpsPeer.h"
 #include "NetfileTerms.h"
+#include "PpgAfterNetfile_tab1.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
 #include "TaxData_T1New.h"
 #include "TestSupport.h"
 #include "validation/ReviewValues.h"
+#include "widgets/WizardBase.h"
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -56,11 +58,29 @@ class TestNetfileView : public QObject
     QTemporaryDir m_dir;
     QString m_path;
     ScriptedPrompts* m_prompts = nullptr;
+    // Every after-filing wizard shown: its title, size and page texts.
+    QStringList m_wizards;
 
 private slots:
-    void init() { m_prompts = new ScriptedPrompts; }
+    void init()
+    {
+        m_prompts = new ScriptedPrompts;
+        m_wizards.clear();
+        WizardBase::setTestRunner([this](WizardBase& w) {
+            QStringList seen{w.windowTitle(), QStringLiteral("%1x%2").arg(w.width()).arg(w.height())};
+            if (auto* page = qobject_cast<PpgAfterNetfile_tab1*>(w.currentPage())) {
+                seen << page->title();
+                for (QLabel* l : page->findChildren<QLabel*>())
+                    if (l->textFormat() == Qt::PlainText)
+                        seen << l->objectName() + QLatin1Char('=') + l->text();
+            }
+            m_wizards << seen.join(QLatin1Char('\n'));
+            return int(QDialog::Accepted);
+        });
+    }
     void cleanup()
     {
+        WizardBase::setTestRunner({});
         DialogRunner::install({});
         CNetfileResultDlg::termsStep() = NetfileSOAP_request1;
         Form_Return::sealwickAccount() = [] { return SealwickAccount::fromSettings(); };
@@ -163,6 +183,81 @@ private slots:
         for (const QString& folder : {app.root(), m_dir.path()})
             QVERIFY2(TestSupport::filesContaining(folder, kAccessCode).isEmpty(),
                      qPrintable(TestSupport::filesContaining(folder, kAccessCode).join("|")));
+    }
+
+    // After an accepted NetFile, the online-service page comes only when the
+    // return carried an e-mail or a balance beyond a cent either way, after
+    // the result dialog. A rejection never shows it.
+    void afterNetfilePage_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<double>("balance");
+        QTest::addColumn<QStringList>("shown");
+        const QString intro = QStringLiteral("lblIntro=The CRA accepted the return.");
+        const QString mail = QStringLiteral("lblEmail=You gave an e-mail address on the return.");
+        QTest::newRow("accepted with e-mail") << accepted() << "jean@example.ca" << 0.0
+                                              << QStringList{intro, mail};
+        QTest::newRow("balance of half a cent") << accepted() << "" << 0.005 << QStringList{};
+        QTest::newRow("balance of exactly a cent") << accepted() << "" << 0.01 << QStringList{};
+        // Line 48300 of -25.00 is a refund of 25.00.
+        QTest::newRow("refund") << accepted() << "" << -25.00
+                                << QStringList{intro, QStringLiteral("lblBalance=Refund: $25.00.")};
+        QTest::newRow("owing, with e-mail")
+            << accepted() << "jean@example.ca" << 1234.5
+            << QStringList{intro, mail, QStringLiteral("lblBalance=Balance owing: $1,234.50. Pay it by April 30, 2025")};
+        QTest::newRow("rejected") << rejected() << "jean@example.ca" << -25.00 << QStringList{};
+    }
+
+    void afterNetfilePage()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, email);
+        QFETCH(double, balance);
+        QFETCH(QStringList, shown);
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        LocalHttpsPeer peer;
+        peer.body = reply;
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().NETFILESERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        family->primary()->t1()->fld_nac = kAccessCode;
+        CString xml;
+        family->CreateElectronicFile(xml, 1);
+        CNetfileResultDlg::termsStep() = [](int& agreement, bool, QWidget*) {
+            agreement = 1;
+            return 0;
+        };
+        bool resultShownFirst = false;
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* send = qobject_cast<CNetfileResultDlg*>(&d)) {
+                send->sendButton()->click();
+                return 0;
+            }
+            if (qobject_cast<DlgFilingResult*>(&d))
+                resultShownFirst = m_wizards.isEmpty();
+            return int(QDialog::Rejected);
+        });
+        auto owner = std::make_unique<NetfileView>(family, m_path);
+        // The amounts as the calculation left them for the send.
+        TaxData_T1New* t1 = family->primary()->t1();
+        t1->fld_TPEmail = email;
+        t1->fld_483 = balance;
+        owner->form()->sendElectronicFile(QString(xml).toUtf8(), 0);
+        QCOMPARE(peer.requests.size(), 1);
+        QVERIFY(resultShownFirst);
+        if (shown.isEmpty()) {
+            QVERIFY2(m_wizards.isEmpty(), qPrintable(m_wizards.join("|")));
+            return;
+        }
+        QCOMPARE(m_wizards.size(), 1);
+        const QStringList seen = m_wizards.first().split(QLatin1Char('\n'));
+        QCOMPARE(seen.mid(0, 3), (QStringList{"CRA Online Service", "770x540", "Your return was filed with NETFILE"}));
+        QCOMPARE(seen.size(), 3 + shown.size());
+        for (int i = 0; i < shown.size(); ++i)
+            QVERIFY2(seen.at(3 + i).startsWith(shown.at(i)), qPrintable(seen.at(3 + i)));
     }
 
     // EFile with the filing report: the record goes to the report service (a
