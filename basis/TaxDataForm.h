@@ -74,6 +74,11 @@ public:
     void setMainTaxProvince(ENUMTYPE_PROVINCE p) { m_mainTaxProvince = p; }
     bool isCoupledReturn() const { return m_coupled; }
     void setCoupledReturn(bool coupled) { m_coupled = coupled; }
+    // Marks of the object as a whole (bit 0: made by the auto-fill). The return
+    // file carries the word after the object's data; copying a return keeps it,
+    // copying one form's values into another does not.
+    quint32 flagWord() const { return m_flagWord; }
+    void setFlagWord(quint32 flags) { m_flagWord = flags; }
 
     // By current or old persistent name, fields of embedded worksheets included
     // as "worksheet.field"; null when unknown.
@@ -111,6 +116,7 @@ private:
     DependantInfoStruct* m_depInfo = nullptr;
     ENUMTYPE_PROVINCE m_mainTaxProvince = PROV_NONE;
     bool m_coupled = false;
+    quint32 m_flagWord = 0;
     CString m_standardName;
 };
 

@@ -14,11 +14,15 @@ IndividualTaxData& IndividualTaxData::operator=(IndividualTaxData& other)
     provMgr.setMainProvince(ENUMTYPE_PROVINCE(province));
     loadProvincePlugin();
     for (STRUCT_FORMDATA_ITEM_2004* src : other.forms)
-        if (auto* item = NewFormDataItem(ENUMTYPE_FORM(src->type), src->id, true, src->sharedId, true))
+        if (auto* item = NewFormDataItem(ENUMTYPE_FORM(src->type), src->id, true, src->sharedId, true)) {
             *item->data = *src->data;
+            item->data->setFlagWord(src->data->flagWord());
+        }
     for (STRUCT_SLIPDATA_ITEM_2004* src : other.slips)
-        if (auto* item = NewSlipData(ENUMTYPE_SLIP(src->type), src->id, src->sharedId))
+        if (auto* item = NewSlipData(ENUMTYPE_SLIP(src->type), src->id, src->sharedId)) {
             *item->data = *src->data;
+            item->data->setFlagWord(src->data->flagWord());
+        }
     for (STRUCT_NOTEDATA_ITEM_2004* src : other.notes)
         static_cast<CTaxData_Form&>(*NewNoteData(src->id)->data) = *src->data;
     for (STRUCT_WIZDATA_ITEM_2004* src : other.wizards)
@@ -38,11 +42,13 @@ bool IndividualTaxData::softCopy(IndividualTaxData& other)
         if ((*a)->type != (*b)->type)
             return false;
         *(*a)->data = *(*b)->data;
+        (*a)->data->setFlagWord((*b)->data->flagWord());
     }
     for (auto a = slips.begin(), b = other.slips.begin(); a != slips.end(); ++a, ++b) {
         if ((*a)->type != (*b)->type)
             return false;
         *(*a)->data = *(*b)->data;
+        (*a)->data->setFlagWord((*b)->data->flagWord());
     }
     for (auto a = notes.begin(), b = other.notes.begin(); a != notes.end(); ++a, ++b)
         static_cast<CTaxData_Form&>(*(*a)->data) = *(*b)->data;

@@ -36,6 +36,21 @@ void skipBytes(MyDataStream& ar, int n)
         ar >> b;
 }
 
+// The object's flag word follows its data; a file from before it gives none.
+void writeFlagWord(MyDataStream& ar, unsigned version, const CTaxData_Form& data)
+{
+    if (version >= kFlagWordVersion)
+        ar << quint32(data.flagWord());
+}
+
+void readFlagWord(MyDataStream& ar, unsigned version, CTaxData_Form& data)
+{
+    quint32 flags = 0;
+    if (version >= kFlagWordVersion)
+        ar >> flags;
+    data.setFlagWord(ar.ok() ? flags : 0);
+}
+
 } // namespace
 
 int IndividualTaxData::serialize(unsigned char, MyDataStream& ar, int, unsigned writeVersion)
@@ -91,6 +106,7 @@ void IndividualTaxData::writeRecord(MyDataStream& ar, unsigned version)
         if (version > kVersionWithFormIds)
             ar << qint32(item->id) << qint32(item->sharedId);
         item->data->Serialize(version, gSerializeKey, ar);
+        writeFlagWord(ar, version, *item->data);
     }
     ar.writeCount(quint32(slips.size()));
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
@@ -98,6 +114,7 @@ void IndividualTaxData::writeRecord(MyDataStream& ar, unsigned version)
         if (version > kVersionWithSlipSharedId)
             ar << qint32(item->sharedId);
         item->data->Serialize(version, gSerializeKey, ar);
+        writeFlagWord(ar, version, *item->data);
     }
     if (version <= kVersionWithNotes)
         return;
@@ -181,6 +198,7 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
         if (!item)
             return RESULT_FORM_NOT_CREATED;
         item->data->Serialize(v, key, ar);
+        readFlagWord(ar, v, *item->data);
         // Last year's unused moving expenses: every T1-M's.
         if (type == DocForm::T1M)
             if (auto* unused = dynamic_cast<CFloatField*>(item->data->findField(QStringLiteral("fld_unused_amt"))))
@@ -205,6 +223,7 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
         if (!item)
             return RESULT_SLIP_NOT_CREATED;
         item->data->Serialize(v, key, ar);
+        readFlagWord(ar, v, *item->data);
     }
     if (!ar.ok())
         return RESULT_DAMAGED;

@@ -134,7 +134,7 @@ private slots:
     void olderVersionsOpen_data()
     {
         QTest::addColumn<unsigned>("version");
-        for (unsigned v : {65716u, 65777u, 65855u, 65856u, 65865u, 66033u, 66064u, 66098u})
+        for (unsigned v : {65716u, 65777u, 65855u, 65856u, 65865u, 66033u, 66064u, 66098u, 66099u})
             QTest::newRow(qPrintable(QString::number(v))) << v;
     }
     void olderVersionsOpen()
@@ -509,7 +509,7 @@ private slots:
     void fixturesOpen_data()
     {
         QTest::addColumn<unsigned>("version");
-        for (unsigned v : {65716u, 65855u, 66064u, 66098u})
+        for (unsigned v : {65716u, 65855u, 66064u, 66098u, 66099u})
             QTest::newRow(qPrintable(QString::number(v))) << v;
     }
     void fixturesOpen()

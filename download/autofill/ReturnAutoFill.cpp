@@ -22,7 +22,6 @@ constexpr int kSlipRrspReceipt = 20;
 constexpr int kProvincialTuitionCode = 11001; // every province manager's Schedule 11 line 1
 const QString kTuitionYear = QStringLiteral("2023");   // carried into the 2024 return
 const QString kRepaymentYear = QStringLiteral("2024"); // repayments due for the 2024 return
-const char* const kShareRowsProperty = "autoFilledShareRows";
 
 // An amount the program counts as present.
 bool present(double amount) { return amount >= 0.009; }
@@ -35,7 +34,13 @@ QString shareRowKey(Type_MoreEquityEntryStruct& row)
     return QStringList{QString::number(row.fld_num.value(), 'f', 6), row.fld_name.str(),
                        QString::number(row.fld_costbase.value(), 'f', 2),
                        QString::number(row.fld_disposition.value(), 'f', 2)}
-        .join(QChar(0x1f));
+        .join(QLatin1Char('\t'));
+}
+
+// The keys of the share rows an earlier auto-fill added, kept with the schedule.
+QStringList autoFilledRowKeys(const TaxData_Sch3& sch3)
+{
+    return QString(sch3.fld_autofill_rows.str()).split(QLatin1Char('\n'), QString::SkipEmptyParts);
 }
 
 // Drops row i of the extra share rows, moving the later ones up.
@@ -56,14 +61,14 @@ void dropAutoFilledShareRows(IndividualTaxData& person)
     auto* sch3 = dynamic_cast<TaxData_Sch3*>(person.GetFormData(FORM_SCH3, 0, false));
     if (!sch3)
         return;
-    const QStringList keys = sch3->property(kShareRowsProperty).toStringList();
+    const QStringList keys = autoFilledRowKeys(*sch3);
     for (const QString& key : keys)
         for (int i = sch3->moreEquityEntryCount() - 1; i >= 0; --i)
             if (shareRowKey(*sch3->moreEquityEntry(i)) == key) {
                 removeShareRow(*sch3, i);
                 break;
             }
-    sch3->setProperty(kShareRowsProperty, QVariant());
+    sch3->fld_autofill_rows = QString();
 }
 
 // Step 1: what an earlier auto-fill made of the chosen types goes.
@@ -132,7 +137,7 @@ void addShareRows(IndividualTaxData& person, const std::vector<const TaxSlip*>& 
         return;
     sch3->fld_moreentry_num = a + n;
     sch3->fld_ws_moreentry_num = a + n;
-    QStringList keys = sch3->property(kShareRowsProperty).toStringList();
+    QStringList keys = autoFilledRowKeys(*sch3);
     for (int k = 0; k < n; ++k) {
         const TaxSlip& t5008 = *dispositions[size_t(k)];
         Type_MoreEquityEntryStruct& row = *sch3->moreEquityEntry(a + k);
@@ -142,7 +147,7 @@ void addShareRows(IndividualTaxData& person, const std::vector<const TaxSlip*>& 
         row.fld_disposition = t5008.boxAmount(s("21"));
         keys << shareRowKey(row);
     }
-    sch3->setProperty(kShareRowsProperty, keys);
+    sch3->fld_autofill_rows = keys.join(QLatin1Char('\n'));
 }
 
 } // namespace

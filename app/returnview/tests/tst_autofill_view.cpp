@@ -60,6 +60,19 @@ private:
         return std::make_unique<FormReturnView>(family, path, 1, 10, nullptr);
     }
 
+    // By hand: Jean's own T4 of 50,000 plus the downloaded 20,000 gives line
+    // 10100 70,000.00; line 12100 gets the T5's 300.00; the tree names the two
+    // downloaded slips.
+    static void checkJeanAfterOneAutoFill(Form_Return& view)
+    {
+        IndividualTaxData* jean = view.family()->primary();
+        QCOMPARE(slipCount(jean, SLIP_T4), 2);
+        QCOMPARE(slipCount(jean, SLIP_T5), 1);
+        QCOMPARE(jean->t1()->fld_101.value(), 70000.00);
+        QCOMPARE(jean->t1()->fld_121.value(), 300.00);
+        QCOMPARE(treeTexts(view.folderView()).filter(QStringLiteral("by Auto-Fill")).size(), 2);
+    }
+
 private slots:
     // By hand: Jean's own T4 of 50,000 plus the downloaded 20,000 gives line
     // 10100 70,000.00; line 12100 gets the T5's 300.00. Twice over, the same.
@@ -74,11 +87,9 @@ private slots:
             QString error;
             QVERIFY2(view.autoFillReturn(jeanItem(), 2024, all, &error), qPrintable(error));
             IndividualTaxData* jean = view.family()->primary();
-            QCOMPARE(slipCount(jean, SLIP_T4), 2);
-            QCOMPARE(slipCount(jean, SLIP_T5), 1);
-            QCOMPARE(jean->t1()->fld_101.value(), 70000.00);
-            QCOMPARE(jean->t1()->fld_121.value(), 300.00);
-            QCOMPARE(treeTexts(view.folderView()).filter(QStringLiteral("by Auto-Fill")).size(), 2);
+            checkJeanAfterOneAutoFill(view);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(view.isChanged());
             // The view shows a form the return still holds: the T1.
             QCOMPARE(view.currentObject(), static_cast<CTaxData_Form*>(jean->t1()));
@@ -87,6 +98,33 @@ private slots:
             QVERIFY(view.tabForm()->count() > 0);
         }
         QCOMPARE(slipCount(view.family()->spouse(), SLIP_T4), 1);
+    }
+
+    // The marks travel with the return file: after saving, closing and
+    // opening it again the tree still names the downloaded slips, and a second
+    // auto-fill replaces them: the return is as after one auto-fill.
+    void autoFillAgainAfterReopening()
+    {
+        ScriptedPrompts prompts;
+        QString path;
+        DataAFR all;
+        all.fld_iFillOption = 0;
+        QString error;
+        {
+            CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &path);
+            QVERIFY(family);
+            FormReturnView owner(family, path, 1, 10, nullptr);
+            QVERIFY2(owner.form()->autoFillReturn(jeanItem(), 2024, all, &error), qPrintable(error));
+            QCOMPARE(owner.form()->saveReturnFile(false, &error), 0);
+        }
+        int result = -1;
+        CFamilyTaxData* reopened = CFamilyTaxData::serializeFromFile(path, result);
+        QCOMPARE(result, 0);
+        FormReturnView owner(reopened, path, 2, 10, nullptr);
+        Form_Return& view = *owner.form();
+        QCOMPARE(treeTexts(view.folderView()).filter(QStringLiteral("by Auto-Fill")).size(), 2);
+        QVERIFY2(view.autoFillReturn(jeanItem(), 2024, all, &error), qPrintable(error));
+        checkJeanAfterOneAutoFill(view);
     }
 
     // Another taxpayer's download is refused with the S.I.N. masked; the

@@ -2,6 +2,7 @@
 #include "AutoFillWizard.h"
 #include "CalcFixture.h"
 #include "DataAFR.h"
+#include "DocTestSupport.h"
 #include "FamilyCalculation.h"
 #include "FieldWrites.h"
 #include "ReplyXml.h"
@@ -342,13 +343,19 @@ private slots:
 
     // A second auto-fill replaces the first one's slips, statements and share
     // rows; what the user entered stays.
+    void secondAutoFillAddsNothingTwice_data()
+    {
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("same session") << false;
+        QTest::newRow("saved, closed and reopened") << true;
+    }
     void secondAutoFillAddsNothingTwice()
     {
+        QFETCH(bool, reopen);
         auto family = newReturn();
-        IndividualTaxData& p = *family->primary();
-        CTaxData_Form* own = CalcTest::addSlip(p, SLIP_T4);
+        CTaxData_Form* own = CalcTest::addSlip(*family->primary(), SLIP_T4);
         FieldWrites::amount(own, "box_14", 1000);
-        auto* sch3 = dynamic_cast<TaxData_Sch3*>(p.GetFormData(FORM_SCH3, 0, true));
+        auto* sch3 = dynamic_cast<TaxData_Sch3*>(family->primary()->GetFormData(FORM_SCH3, 0, true));
         QVERIFY(sch3);
         QVERIFY(sch3->AllocateMoreEquityEntries(3));
         sch3->moreEquityEntry(2)->fld_name = QStringLiteral("Own shares");
@@ -361,6 +368,24 @@ private slots:
             "<Amount boxNumber=\"84\">450.50</Amount></T1204Slip>");
         QString error;
         for (int run = 1; run <= 2; ++run) {
+            if (reopen && run == 2) {
+                // A copy of the return keeps the marks, as the file does.
+                CFamilyTaxData copy;
+                copy = *family;
+                QVERIFY(AutoFillMark::isSet(slipsOf(*copy.primary(), SLIP_T4).back()));
+                QVERIFY(!AutoFillMark::isSet(slipsOf(*copy.primary(), SLIP_T4).front()));
+                // The return written to its file and read back, as after closing it.
+                int result = -99;
+                family = DocTest::readBytes(DocTest::writeBytes(*family), result);
+                QCOMPARE(result, 0);
+                own = slipsOf(*family->primary(), SLIP_T4).front();
+                QCOMPARE(formsOf(*family->primary(), FORM_T2125).size(), size_t(1));
+                QVERIFY(AutoFillMark::isSet(formsOf(*family->primary(), FORM_T2125).front()));
+                QVERIFY(AutoFillMark::isSet(slipsOf(*family->primary(), SLIP_T4).back()));
+                sch3 = dynamic_cast<TaxData_Sch3*>(family->primary()->GetFormData(FORM_SCH3, 0, false));
+                QVERIFY(sch3);
+            }
+            IndividualTaxData& p = *family->primary();
             QVERIFY2(ReturnAutoFill::applyStored(*family, stored, 2024, everything(), &error), qPrintable(error));
             QCOMPARE(slipsOf(p, SLIP_T4).size(), size_t(2));
             QCOMPARE(slipsOf(p, SLIP_T4).front(), own);

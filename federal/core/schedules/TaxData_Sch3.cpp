@@ -154,6 +154,7 @@ TaxData_Sch3::TaxData_Sch3() : CTaxData_Form(FORM_SCH3)
     QL_ADD(fld_19700);
     QL_ADD(fld_Line27);
     QL_ADD(fld_19900);
+    QL_ADD(fld_autofill_rows);
 
     // A new schedule claims every category whole and holds no extra row.
     for (CFloatField* share : sharePercentages())

@@ -202,6 +202,9 @@ public:
     CNumberField fld_124_percent{false, 0.0, 0, true, 0, 0, 65536};
     CIntField fld_moreentry_num{-1, 0};  // extra share rows held
     CNumberField fld_ws_moreentry_num{0.0, 0};  // extra share rows asked for on the page
+    // The extra share rows the auto-fill added, one line each as it wrote them,
+    // so that a later auto-fill, also after reopening the return, takes them back.
+    CStringField fld_autofill_rows{0, "", 1 << 20, kFlagWordVersion};
     CFloatField fld_F68220T1170{false, 0.0, 0, true, 0, 0, 65536};
     CFloatField fld_13200_fromT1170{0.0, 0};
     CNumberField fld_132_percent{0.0, 0};

@@ -57,13 +57,13 @@ private slots:
     {
         TaxData_Sch3 s;
         const auto& fields = s.fields();
-        QCOMPARE(int(fields.size()), 1708);
+        QCOMPARE(int(fields.size()), 1709);
         QMap<int, int> kinds;
         for (CField* f : fields)
             ++kinds[f->GetType()];
         QCOMPARE(kinds.value(FIELD_KIND_FLOAT), 1323);
         QCOMPARE(kinds.value(FIELD_KIND_PERCENT), 4);
-        QCOMPARE(kinds.value(FIELD_KIND_STRING), 305);
+        QCOMPARE(kinds.value(FIELD_KIND_STRING), 306);
         QCOMPARE(kinds.value(FIELD_KIND_INT), 67);
         QCOMPARE(kinds.value(FIELD_KIND_BOOL), 9);
 
@@ -73,7 +73,11 @@ private slots:
         QCOMPARE(indexOf(s, "fld_P1_afterF15900"), 12 + 834 - 1);
         QCOMPARE(indexOf(s, "fld_moreentry_num"), 1223);
         QCOMPARE(indexOf(s, "fld_P2_afterF15900_1"), 12 + 834 + 838 - 1);
-        QCOMPARE(fields.back()->name(), QString("fld_19900"));
+        QCOMPARE(indexOf(s, "fld_19900"), 1707);
+        // The auto-fill's list of its share rows came later: last, from its file version.
+        QCOMPARE(fields.back()->name(), QString("fld_autofill_rows"));
+        QVERIFY(!fields.back()->isInVersion(kFlagWordVersion - 1));
+        QVERIFY(fields.back()->isInVersion(kFlagWordVersion));
         // A row's columns in the order of its kind.
         const int bond = indexOf(s, "fld_153_facevalue_2");
         QCOMPARE(indexOf(s, "fld_153_date_2"), bond + 1);
