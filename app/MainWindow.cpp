@@ -168,6 +168,8 @@ void MainWindow::buildMenus()
     connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("&Preference"), false),
             &QAction::triggered, this, &MainWindow::on_actionPreference_triggered);
     start->addSeparator();
+    addReFileCommands(this, start);
+    start->addSeparator();
     connect(addAction(start, QStringLiteral("actionQuit"), QStringLiteral("&Quit"), false), &QAction::triggered,
             this, &MainWindow::actionQuit);
 

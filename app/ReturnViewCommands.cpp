@@ -25,6 +25,21 @@ Form_Return* frontReturn(MainWindow* window)
     return view->form();
 }
 
+// The return in front, once the run folder its filing files go to exists.
+Form_Return* frontReturnWithRunFolder(MainWindow* window)
+{
+    Form_Return* view = frontReturn(window);
+    if (!view)
+        return nullptr;
+    AppServices* app = AppServices::instance();
+    if (!app || !QDir().mkpath(app->runFolder())) {
+        gMsgInformation(QStringLiteral("NetFile/EFile cannot be created and saved into the folder, please check "
+                                       "firewall and anti-virus software settings to unblock Quillora."));
+        return nullptr;
+    }
+    return view;
+}
+
 // Opens what the search found: this year's returns as they are, earlier years' by import.
 class SearchHost : public ReturnViewHost
 {
@@ -150,18 +165,10 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
 
 void addFormFilingCommands(MainWindow* window, QMenu* filing)
 {
-    // Each files a form of the person shown; the run folder must exist for its files.
+    // Each files a form of the person shown.
     const auto fileForm = [window](int (Form_Return::*command)()) {
-        Form_Return* view = frontReturn(window);
-        if (!view)
-            return;
-        AppServices* app = AppServices::instance();
-        if (!app || !QDir().mkpath(app->runFolder())) {
-            gMsgInformation(QStringLiteral("NetFile/EFile cannot be created and saved into the folder, please check "
-                                           "firewall and anti-virus software settings to unblock Quillora."));
-            return;
-        }
-        (view->*command)();
+        if (Form_Return* view = frontReturnWithRunFolder(window))
+            (view->*command)();
     };
     filing->addSeparator();
     QObject::connect(add(window, filing, "actionSubmit_E_Auth_former_T1013", QStringLiteral("EFile E-Auth (former T1013)")),
@@ -172,6 +179,19 @@ void addFormFilingCommands(MainWindow* window, QMenu* filing)
     QObject::connect(add(window, filing, "actionFile_T1135_Online", QStringLiteral("File T1135 Online")),
                      &QAction::triggered, window, [fileForm] { fileForm(&Form_Return::OnFileT1135); });
     filing->addSeparator();
+}
+
+void addReFileCommands(MainWindow* window, QMenu* start)
+{
+    QObject::connect(add(window, start, "actionSet_Return_for_ReFile", QStringLiteral("Set Return for ReFile")),
+                     &QAction::triggered, window, [window] {
+                         Form_Return* view = frontReturnWithRunFolder(window);
+                         if (!view)
+                             return;
+                         view->OnPrepareReFile();
+                         // The view may now be on the amended copy.
+                         window->syncWndTitleAndStatus();
+                     });
 }
 
 void addReturnShapeCommands(MainWindow* window, QMenu* start)

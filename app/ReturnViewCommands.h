@@ -13,6 +13,10 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing);
 // another province, a couple's return made single.
 void addReturnShapeCommands(MainWindow* window, QMenu* start);
 
+// The Start menu's "Set Return for ReFile": the return in front, marked as
+// an amended return, is saved as a new file and the view moves to it.
+void addReFileCommands(MainWindow* window, QMenu* start);
+
 // The Start menu's tax-data download: "Auto-Fill (AFR)" lists the stored tax
 // data and applies it to the return in front, "View NOA" the notices of
 // assessment; both fetch more from the agency.

@@ -7,6 +7,7 @@
 #include "TaxTypes.h"
 #include <QAction>
 #include <QDate>
+#include <QDateTime>
 #include <QItemSelection>
 #include <QWidget>
 #include <functional>
@@ -115,7 +116,16 @@ public:
     static QString reFileCopyPath(const QString& original, const QDateTime& now);
     // Writes the return under reFileCopyPath and switches the view to it; the
     // original file is never written. 0, or non-zero with the reason.
-    int saveReFileCopy(QString* newPath, QString* error);
+    int saveReFileCopy(QString* newPath, QString* error, const QDateTime& now = QDateTime::currentDateTime());
+    // The set-for-re-file command: after the re-file terms and the eligibility
+    // check, the return of the person shown is marked amended and saved as a
+    // new file (named for the given time); the view moves to it. When that
+    // copy cannot be written the return stays as it was.
+    void OnPrepareReFile();
+    void prepareReFile(const QDateTime& now);
+    // True when the person shown may be re-filed; otherwise shows the first
+    // reason and returns false.
+    bool isEligibleForReFile();
 
     // ---- validation and filing ----
     int ValidateTaxReturn(unsigned char flags, bool askWarnings, bool askViewErrors);

@@ -88,7 +88,7 @@ QString Form_Return::reFileCopyPath(const QString& original, const QDateTime& no
     return candidate;
 }
 
-int Form_Return::saveReFileCopy(QString* newPath, QString* error)
+int Form_Return::saveReFileCopy(QString* newPath, QString* error, const QDateTime& now)
 {
     if (!hasFileToSave()) {
         gMsgInformation(QStringLiteral("Please save current return to a file first!"), this);
@@ -96,7 +96,7 @@ int Form_Return::saveReFileCopy(QString* newPath, QString* error)
     }
     QString original;
     getFilepath(original);
-    const QString copy = reFileCopyPath(original, QDateTime::currentDateTime());
+    const QString copy = reFileCopyPath(original, now);
     QFileInfo info(copy);
     setFilepath(&info);
     QString why;

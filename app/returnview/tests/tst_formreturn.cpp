@@ -1,6 +1,7 @@
 #include "AddTaxFormDlg.h"
 #include "CNetfileResultDlg.h"
 #include "DlgFilingResult.h"
+#include "DlgFilingTerm.h"
 #include "DialogRunner.h"
 #include "EfileReplies.h"
 #include "LocalHttpsPeer.h"
@@ -740,6 +741,140 @@ private slots:
         view->getFilepath(now);
         QCOMPARE(now, QDir::toNativeSeparators(copy));
         QFile::remove(copy);
+    }
+
+    // Answers the re-file terms (agreed and OK, or Cancel) and records their title and text.
+    void answerReFileTerms(bool accept, QStringList* seen = nullptr)
+    {
+        DialogRunner::install([accept, seen](QDialog& d) {
+            auto* terms = qobject_cast<DlgFilingTerm*>(&d);
+            if (!terms)
+                return int(QDialog::Rejected);
+            if (seen)
+                *seen << terms->windowTitle() << terms->termsText();
+            terms->setAgreed(accept);
+            terms->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            return terms->result();
+        });
+    }
+    static QStringList reFileCopies(const QString& folder)
+    {
+        return QDir(folder).entryList({QStringLiteral("*_RF*.r24")}, QDir::Files);
+    }
+
+    // Every way the command stops before writing: the return, its file and
+    // the view's path stay as they were.
+    void reFilePreparationStops_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("bankrupt");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("terms declined") << false << false << false << QString();
+        QTest::newRow("not eligible") << true << true << false
+                                      << "Re-File cannot change a return with regard to bankruptcy.";
+        QTest::newRow("never saved") << true << false << true << "Please save current return to a file first!";
+    }
+    void reFilePreparationStops()
+    {
+        QFETCH(bool, accept);
+        QFETCH(bool, bankrupt);
+        QFETCH(bool, unsaved);
+        QFETCH(QString, message);
+        auto view = openView();
+        TaxData_T1New* t1 = view->family()->primary()->t1();
+        if (bankrupt) {
+            t1->fld_bBankrupt = 1;
+            t1->fld_BankruptDate = QDate(2024, 8, 1);
+        }
+        if (unsaved)
+            view->setFilepath(nullptr);
+        const QByteArray original = fileBytes(m_path);
+        QString before;
+        view->getFilepath(before);
+        answerReFileTerms(accept);
+        view->prepareReFile(QDateTime(QDate(2025, 3, 3), QTime(14, 5)));
+        QCOMPARE(m_prompts->shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(!t1->fld_ReFile.isChecked());
+        QVERIFY(!view->family()->primary()->GetFormData(FORM_T1KS_REFILED, 0, false));
+        QCOMPARE(fileBytes(m_path), original);
+        QVERIFY(reFileCopies(m_dir.path()).isEmpty());
+        QString after;
+        view->getFilepath(after);
+        QCOMPARE(after, before);
+    }
+
+    // The amended copy goes beside the original, named for the time; a name
+    // taken already is never overwritten.
+    void reFilePreparationWritesACopy_data()
+    {
+        QTest::addColumn<bool>("nameTaken");
+        QTest::addColumn<QString>("copyName");
+        QTest::newRow("name free") << false << "_RF2503031405.r24";
+        QTest::newRow("name taken") << true << "_RF2503031405_2.r24";
+    }
+    void reFilePreparationWritesACopy()
+    {
+        QFETCH(bool, nameTaken);
+        QFETCH(QString, copyName);
+        auto view = openView();
+        const QString stem = m_path.left(m_path.size() - 4);
+        const QString copy = stem + copyName;
+        const QString taken = stem + QStringLiteral("_RF2503031405.r24");
+        if (nameTaken) {
+            QFile f(taken);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("someone else's file");
+        }
+        const QByteArray original = fileBytes(m_path);
+        QStringList seen;
+        answerReFileTerms(true, &seen);
+        view->prepareReFile(QDateTime(QDate(2025, 3, 3), QTime(14, 5)));
+
+        QCOMPARE(seen.value(0), QStringLiteral("ReFile Restrictions"));
+        QVERIFY(!seen.value(1).trimmed().isEmpty());
+        QCOMPARE(m_prompts->shown,
+                 QStringList{QStringLiteral("ReFile copied a new file named [%1] to handle amendment. Original file "
+                                            "is untouched.")
+                                 .arg(QDir::toNativeSeparators(copy))});
+        QCOMPARE(fileBytes(m_path), original);
+        if (nameTaken)
+            QCOMPARE(fileBytes(taken), QByteArray("someone else's file"));
+        QString now;
+        view->getFilepath(now);
+        QCOMPARE(now, QDir::toNativeSeparators(copy));
+        QVERIFY(!view->isChanged());
+
+        // The copy read back is the amended return.
+        int result = -1;
+        std::unique_ptr<CFamilyTaxData> read(CFamilyTaxData::serializeFromFile(copy, result));
+        QVERIFY(read && result == 0);
+        TaxData_T1New* t1 = read->primary()->t1();
+        QVERIFY(t1->fld_ReFile.isChecked());
+        QCOMPARE(t1->fld_FileStatus.value(), 2);
+        QVERIFY(read->primary()->GetFormData(FORM_T1KS_REFILED, 0, false));
+        for (const QString& name : reFileCopies(m_dir.path()))
+            QFile::remove(m_dir.filePath(name));
+    }
+
+    // A copy that cannot be written leaves the return as it was, so that a
+    // later save cannot put the amended return into the original file.
+    void reFileCopyThatFailsChangesNothing()
+    {
+        auto view = openView();
+        QFileInfo gone(m_dir.filePath(QStringLiteral("no-such-folder/tremblay.r24")));
+        view->setFilepath(&gone);
+        answerReFileTerms(true);
+        view->prepareReFile(QDateTime(QDate(2025, 3, 3), QTime(14, 5)));
+        QCOMPARE(m_prompts->kinds, QList<PromptService::Kind>{PromptService::Critical});
+        QVERIFY(m_prompts->shown.first().contains(QStringLiteral("could not be written")));
+        QString now;
+        view->getFilepath(now);
+        QCOMPARE(now, QDir::toNativeSeparators(gone.absoluteFilePath()));
+        TaxData_T1New* t1 = view->family()->primary()->t1();
+        QVERIFY(!t1->fld_ReFile.isChecked());
+        QVERIFY(t1->fld_FileStatus.value() != 2);
+        QVERIFY(!view->family()->primary()->GetFormData(FORM_T1KS_REFILED, 0, false));
     }
 
     // The fixture's T1 lacks an address, so validation finds messages; the

@@ -1,11 +1,14 @@
 #include "../../tests/AppTestSupport.h"
 #include "AddTaxFormDlg.h"
 #include "DialogRunner.h"
+#include "DlgFilingTerm.h"
 #include "DlgValidationMsgs.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStackedWidget>
 
@@ -95,6 +98,27 @@ private slots:
         QVERIFY(!m_window->close());
         QCOMPARE(m_prompts->shown.size(), 1);
         QVERIFY(m_prompts->shown.first().startsWith(QStringLiteral("Do you want to save changed data")));
+    }
+
+    // Start | Set Return for ReFile moves the return in front to its amended
+    // copy, and the window's title follows.
+    void setForReFileMovesToTheCopy()
+    {
+        const QString original = fixture(QStringLiteral("gill.r24"));
+        QVERIFY(m_window->openReturnFile(original));
+        DialogRunner::install([](QDialog& d) {
+            auto& terms = dynamic_cast<DlgFilingTerm&>(d);
+            terms.setAgreed(true);
+            terms.button(QDialogButtonBox::Ok)->click();
+            return terms.result();
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionSet_Return_for_ReFile"))->trigger();
+        QString now;
+        front()->getFilepath(now);
+        QVERIFY(now.contains(QStringLiteral("gill_RF")));
+        QVERIFY(QFileInfo::exists(now));
+        QVERIFY(m_window->windowTitle().contains(QFileInfo(now).fileName()));
+        QVERIFY(front()->family()->primary()->t1()->fld_ReFile.isChecked());
     }
 
     void findFilesRefusedWithTwoReturnsOpen()
