@@ -7,6 +7,7 @@
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
