@@ -61,6 +61,21 @@ class TestNetfileView : public QObject
     // Every after-filing wizard shown: its title, size and page texts.
     QStringList m_wizards;
 
+    // The local peer answers every NETFILE request with this reply.
+    static void answerNetfileWith(TestSupport::AppFixture& app, LocalHttpsPeer& peer, const QByteArray& reply)
+    {
+        answerNetfileWith(app, peer, reply);
+    }
+
+    // The fixture return, ready for NETFILE with the taxpayer's access code typed in.
+    CFamilyTaxData* openForNetfile()
+    {
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        if (family)
+            family->primary()->t1()->fld_nac = kAccessCode;
+        return family;
+    }
+
 private slots:
     void init()
     {
@@ -122,12 +137,9 @@ private slots:
         TestSupport::AppFixture app;
         QCOMPARE(app.app->initServices(), 0);
         LocalHttpsPeer peer;
-        peer.body = reply;
-        LocalHttpsPeer::trustTestCertificate(true);
-        app.app->config().NETFILESERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
-        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        answerNetfileWith(app, peer, reply);
+        CFamilyTaxData* family = openForNetfile();
         QVERIFY(family);
-        family->primary()->t1()->fld_nac = kAccessCode;
 
         int termsAsked = 0;
         CNetfileResultDlg::termsStep() = [&](int& agreement, bool refile, QWidget*) {
@@ -218,12 +230,9 @@ private slots:
         TestSupport::AppFixture app;
         QCOMPARE(app.app->initServices(), 0);
         LocalHttpsPeer peer;
-        peer.body = reply;
-        LocalHttpsPeer::trustTestCertificate(true);
-        app.app->config().NETFILESERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
-        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        answerNetfileWith(app, peer, reply);
+        CFamilyTaxData* family = openForNetfile();
         QVERIFY(family);
-        family->primary()->t1()->fld_nac = kAccessCode;
         CString xml;
         family->CreateElectronicFile(xml, 1);
         CNetfileResultDlg::termsStep() = [](int& agreement, bool, QWidget*) {
@@ -386,9 +395,7 @@ private slots:
         TestSupport::AppFixture app;
         QCOMPARE(app.app->initServices(), 0);
         LocalHttpsPeer peer;
-        peer.body = reply;
-        LocalHttpsPeer::trustTestCertificate(true);
-        app.app->config().NETFILESERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
+        answerNetfileWith(app, peer, reply);
         QString title, shownLink;
         bool okIgnoredUnticked = false;
         DialogRunner::install([&](QDialog& d) {
