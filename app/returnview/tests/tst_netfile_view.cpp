@@ -64,7 +64,9 @@ class TestNetfileView : public QObject
     // The local peer answers every NETFILE request with this reply.
     static void answerNetfileWith(TestSupport::AppFixture& app, LocalHttpsPeer& peer, const QByteArray& reply)
     {
-        answerNetfileWith(app, peer, reply);
+        peer.body = reply;
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().NETFILESERVER = QStringLiteral("127.0.0.1:%1").arg(peer.serverPort());
     }
 
     // The fixture return, ready for NETFILE with the taxpayer's access code typed in.
