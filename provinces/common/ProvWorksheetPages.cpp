@@ -7,6 +7,7 @@
 #include "TaxDataForm.h"
 #include "UnderlineLabel.h"
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -56,6 +57,15 @@ ProvWorksheetPage::ProvWorksheetPage(CWSBaseData* record, CTaxData_Form* form, Q
         ++r;
     }
     grid->setRowStretch(r, 1);
+}
+
+void ProvWorksheetPage::setCanSelDep(bool canSelect, const QString& source)
+{
+    // A disabled choice is bound as shown only: nothing it does is stored.
+    for (QComboBox* choice : findChildren<QComboBox*>()) {
+        choice->setEnabled(canSelect);
+        choice->setToolTip(canSelect ? QString() : source);
+    }
 }
 
 WSAgeAmount_tab1::WSAgeAmount_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
