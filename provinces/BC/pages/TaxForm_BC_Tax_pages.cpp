@@ -45,14 +45,21 @@ PpgWizardPage* TaxForm_BC_Tax_tab1::getWorksheetEditDlg(int id, long, QString& t
     return new WSAgeAmount_tab1(&f->m_wsAge, f, this);
 }
 
-// The caregiver amount: the first worksheet may be for the spouse.
+// The caregiver amount: the first worksheet may be for the spouse. Schedule 5
+// chooses the spouse and dependants again on every calculation.
 int TaxForm_BC_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
 {
     TaxData_BC_Tax* f = formAs<TaxData_BC_Tax>();
     if (!f || id != 58175)
         return int(pages.size());
-    pages.push_back(new WSCaregiverAmt_SpouseDep(&f->fld_5817_dep[0], f, this));
-    for (int i = 1; i < 4; ++i)
-        pages.push_back(new WSCaregiverAmt_Dep(&f->fld_5817_dep[i], f, this));
+    for (int i = 0; i < 4; ++i) {
+        ProvWorksheetPage* ws = nullptr;
+        if (i == 0)
+            ws = new WSCaregiverAmt_SpouseDep(&f->fld_5817_dep[i], f, this);
+        else
+            ws = new WSCaregiverAmt_Dep(&f->fld_5817_dep[i], f, this);
+        ws->setCanSelDep(false, tr("Chosen on Schedule 5."));
+        pages.push_back(ws);
+    }
     return int(pages.size());
 }

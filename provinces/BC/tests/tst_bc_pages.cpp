@@ -124,6 +124,9 @@ void TestBCPages::worksheetsOpenByLine()
     QCOMPARE(first->findData(CWSInfirmDepAmtData::kSpouse), first->count() - 1);
     QCOMPARE(first->itemText(first->count() - 1), QString("Spouse or common-law partner"));
     QCOMPARE(second->findData(CWSInfirmDepAmtData::kSpouse), -1);
+    // Schedule 5 chooses them: the choices only show.
+    QVERIFY(!first->isEnabled() && !second->isEnabled());
+    QCOMPARE(first->toolTip(), QString("Chosen on Schedule 5."));
     owned[0]->syncData();
     QCOMPARE(owned[0]->m_mapComboBoxToField.value(first), bc428->findField("fld_5817_dep0.fld_depIndex"));
 }
