@@ -317,6 +317,16 @@ private:
     int m_maxLength;
 };
 
+// A text that may carry a social insurance number among other words (the name
+// and SIN of a person who was paid): stored as any text, and printed with its
+// digits masked, as a SIN is.
+class BASIS_EXPORT CSinBearingStringField : public CStringField
+{
+public:
+    using CStringField::CStringField;
+    using CStringField::operator=;
+};
+
 // A text that is a secret (the NETFILE access code): it lives in memory for
 // the session it is typed in and goes only into the request that needs it.
 // A return file holds an empty text in its place (the layout is unchanged),

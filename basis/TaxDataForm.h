@@ -79,6 +79,11 @@ public:
     // copying one form's values into another does not.
     quint32 flagWord() const { return m_flagWord; }
     void setFlagWord(quint32 flags) { m_flagWord = flags; }
+    // What requires the form (the slips that call for it), set by each
+    // calculation and never stored: while it is not empty the preparer cannot
+    // remove the form, and the remove command names it.
+    const QString& requiredBy() const { return m_requiredBy; }
+    void setRequiredBy(const QString& what) { m_requiredBy = what; }
 
     // By current or old persistent name, fields of embedded worksheets included
     // as "worksheet.field"; null when unknown.
@@ -117,6 +122,7 @@ private:
     ENUMTYPE_PROVINCE m_mainTaxProvince = PROV_NONE;
     bool m_coupled = false;
     quint32 m_flagWord = 0;
+    QString m_requiredBy;
     CString m_standardName;
 };
 

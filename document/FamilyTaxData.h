@@ -96,6 +96,10 @@ public:
 
     int CoupleTaxReturn(CFamilyTaxData* other);
     int SyncMailingAddrToSpouseReturn();
+    // Copies the children and payments of the shown person's T778 into the
+    // spouse's: 0 for a return that is not a couple's and after the copy, 1
+    // when either spouse has no T778.
+    int SyncT778ToSpouseReturn();
     int CopyTaxPreparerInfo();
 
     // ---- personal settings ----

@@ -3,6 +3,7 @@
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
+#include "t778/TaxData_T778New.h"
 #include <QComboBox>
 #include <QIcon>
 
@@ -207,6 +208,18 @@ int CFamilyTaxData::SyncMailingAddrToSpouseReturn()
     TaxData_T1New* other = getNonCurIndvTaxData()->t1();
     other->SyncWithSpouseMailingAddr(mine);
     return 1;
+}
+
+int CFamilyTaxData::SyncT778ToSpouseReturn()
+{
+    if (!IsCoupledReturn())
+        return 0;
+    auto* mine = dynamic_cast<TaxData_T778New*>(getCurIndvTaxData()->GetFormData(FORM_T778, 0, false));
+    auto* theirs = dynamic_cast<TaxData_T778New*>(getNonCurIndvTaxData()->GetFormData(FORM_T778, 0, false));
+    if (!mine || !theirs)
+        return 1;
+    theirs->SyncWithSpouseT778(mine);
+    return 0;
 }
 
 int CFamilyTaxData::CopyTaxPreparerInfo()

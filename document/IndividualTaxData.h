@@ -8,6 +8,7 @@
 #include "ReturnItems.h"
 #include "TaxTypes.h"
 #include <QDate>
+#include <QStringList>
 #include <list>
 #include <set>
 #include <vector>
@@ -308,6 +309,12 @@ public:
     // CPP pensionable earnings of the T4 slips, each slip at most perSlipMaximum.
     double getF50339(double perSlipMaximum) const;
     double CalculatedEarnedIncomeForT778() const;
+    // The amount filed under code 55300 with a T778: its worksheet's adjustment
+    // and the earned income beyond employment, pensions and business; 0 without one.
+    double CalculateF5530ForT778() const;
+    // The kinds of the slips that show income exempt under the Indian Act
+    // ("T4", "T4E", ...): each calls for a T90.
+    QStringList SlipsCallingForT90() const;
     double CalcF5532ForSch6OrRefMedSupp(double selfEmployment) const;
     // Net self-employment income of the person's statements, losses left out.
     double CalculatedSelfEmpIncomeForF5532() const;
@@ -367,6 +374,14 @@ private:
     void calcSocialBenefitsRepayment(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSecurityOptionsChart(TaxData_T1New& t1);
     void calcResourceExpenses(TaxData_T1New& t1);
+    // The deduction forms (IndividualTaxData_CalcDeductions.cpp): T929, T1223
+    // and T778 in step 2; T90's slip amounts in step 1 (returns the forms it
+    // created) and its totals in step 4.
+    void calcDisabilitySupports(TaxData_T1New& t1);
+    void calcClergyResidence(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcChildCare(TaxData_T1New& t1);
+    int calcExemptIncomeFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcExemptIncome(TaxData_T1New& t1);
     // The companion forms' fills (calc/IndividualTaxData_CalcCompanion.cpp).
     void calcMovingExpenses(TaxData_T1New& t1);
     void calcLossCarryBack(TaxData_T1New& t1);

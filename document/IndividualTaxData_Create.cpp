@@ -41,6 +41,10 @@
 #include "companion/TaxData_T1KSNew.h"
 #include "d1/TaxData_WS_D1.h"
 #include "t1229/TaxData_T1229.h"
+#include "t1223/TaxData_T1223.h"
+#include "t778/TaxData_T778New.h"
+#include "t90/TaxData_T90.h"
+#include "t929/TaxData_T929New.h"
 #include "t2017/TaxData_T2017New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "companion/TaxData_T1MNew.h"
@@ -66,6 +70,8 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH9: return new TaxData_Sch9;
     case FORM_SCH10: return new TaxData_Sch10;
     case FORM_SCH11: return new TaxData_Sch11;
+    case FORM_T778: return new TaxData_T778New;
+    case FORM_T929: return new TaxData_T929New;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;
@@ -90,6 +96,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1153: return new CTaxData_T1153;
     case 101: return new TaxData_T1135New;
     case FORM_T1M: return new TaxData_T1MNew;
+    case FORM_T1223: return new CTaxData_T1223;
     case 105: return new TaxData_T746New;
     case 116: return new CTaxData_T1ADJ;
     case 117: return new TaxData_T1013New;
@@ -111,6 +118,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH12_HOME_ACCESSIBILITY: return new TaxData_Sch12_2016;
     case FORM_T224: return new TaxData_T224;
     case FORM_T225: return new TaxData_T225;
+    case FORM_T90: return new TaxData_T90;
     case 179: return new TaxData_T777Covid19;
     case 181: return new TaxData_T185;
     case 184: return new TaxData_RC59_e;

@@ -322,12 +322,15 @@ void FolderView::removeItemAndRest(TreeItem* section, TreeItem* first)
 
 void FolderView::ShowItem(const ENUMTYPE_FROM& kind, int id)
 {
-    TreeItem* section = kind == FROM_SLIP ? &m_slips : kind == FROM_NOTE ? &m_notes : kind == FROM_FORM ? &m_forms : nullptr;
+    TreeItem* section = kind == FROM_SLIP ? &m_slips : kind == FROM_NOTE ? &m_notes : kind == FROM_FORM ? &m_forms
+                      : kind == FROM_TAXWIZARD ? &m_wizards : nullptr;
     if (section) {
         for (TreeItem* item = firstChild(section); item; item = nextSibling(item)) {
             int itemId = -1;
             if (kind == FROM_SLIP)
                 itemId = static_cast<STRUCT_SLIPDATA_ITEM_2004*>(item->getItemData())->id;
+            else if (kind == FROM_TAXWIZARD)  // an interview goes by its type: a person has one of each
+                itemId = static_cast<STRUCT_WIZDATA_ITEM_2004*>(item->getItemData())->type;
             else if (kind == FROM_NOTE)
                 itemId = static_cast<STRUCT_NOTEDATA_ITEM_2004*>(item->getItemData())->id;
             else

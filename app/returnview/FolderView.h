@@ -59,6 +59,7 @@ public:
 
     TreeItem* nextSibling(TreeItem* item) const;
     void removeItemAndRest(TreeItem* section, TreeItem* first);
+    // Selects the item of that id (an interview: of that type); the first form when none.
     void ShowItem(const ENUMTYPE_FROM& kind, int id);
     TreeItem* getSelected() const;
     void* getSelectedData(int& kind, int& type, int& id) const;

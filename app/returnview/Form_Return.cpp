@@ -411,6 +411,12 @@ bool Form_Return::event(QEvent* e)
             removeSelected();
         return true;
     }
+    case T778CopyToSpouseEvent::kType:
+        copyChildCareToSpouse();
+        return true;
+    case EditDependantsEvent::kType:
+        showDependantsInterview();
+        return true;
     case T1SyncSpouseAddrEvent::kType:
         if (m_family && m_family->SyncMailingAddrToSpouseReturn() > 0)
             gMsgInformation(QStringLiteral("Mailing address is copied into spouse's return!"), this);

@@ -81,6 +81,11 @@ public:
     int unshareSelectedSlip();
     void removeSelected();
     void forwardTaxFormThere(ENUMTYPE_FORM type);
+    // Shows the dependants interview of the person on view, adding it when missing.
+    void showDependantsInterview();
+    // After the user agrees, copies the children and payments of the shown
+    // person's T778 into the spouse's, and recalculates.
+    void copyChildCareToSpouse();
     int changeFormsOrder();
     // Moves the person on view (or both spouses) to another province; tells the user to save.
     void taxReturnChangeProvince();

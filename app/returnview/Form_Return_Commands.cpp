@@ -160,6 +160,12 @@ void Form_Return::removeSelected()
             gMsgInformation(QStringLiteral("This tax form can NOT be removed, because it's mandatory or necessary for other tax slips/forms."), this);
             return;
         }
+        if (form->data && !form->data->requiredBy().isEmpty()) {
+            gMsgInformation(QStringLiteral("This tax form can NOT be removed, because these tax slips need it: %1.")
+                                .arg(form->data->requiredBy()),
+                            this);
+            return;
+        }
         if (m_family->IsTaxFormSharedWithSpouse(form->data)) {
             if (gMsgQuestionDefaultNo(QStringLiteral("The tax form is shared with spouse's tax return. Do you want to un-share it and continue removing the tax form?"), this)
                 != PromptService::Yes)
@@ -224,6 +230,43 @@ void Form_Return::forwardTaxFormThere(ENUMTYPE_FORM type)
         m_tree->ShowItem(FROM_FORM, record->id);
     }
     QApplication::restoreOverrideCursor();
+}
+
+void Form_Return::showDependantsInterview()
+{
+    if (!m_family)
+        return;
+    IndividualTaxData* person = m_family->getCurIndvTaxData();
+    if (!person)
+        return;
+    if (!person->GetWizData(TAXWIZARD_DEPENDANT, false)) {
+        if (!person->GetWizData(TAXWIZARD_DEPENDANT, true))
+            return;
+        m_tree->SyncFromReturnData();
+    }
+    m_tree->ShowItem(FROM_TAXWIZARD, TAXWIZARD_DEPENDANT);
+}
+
+void Form_Return::copyChildCareToSpouse()
+{
+    if (!m_family)
+        return;
+    if (!m_family->IsCoupledReturn()) {
+        gMsgInformation(QStringLiteral("Child care expenses can only be copied to the spouse's T778 in a coupled return file."), this);
+        return;
+    }
+    if (gMsgQuestion(QStringLiteral("Do you want to copy the children and the child care expenses of this T778 form "
+                                    "into your spouse's T778 form? What the spouse's form lists now is replaced."),
+                     this)
+        != PromptService::Yes)
+        return;
+    if (m_family->SyncT778ToSpouseReturn() != 0) {
+        gMsgInformation(QStringLiteral("Your spouse's return has no T778 form: add one there first."), this);
+        return;
+    }
+    calculate(FROM_FORM, nullptr);
+    refreshCurTabDataFromDoc();
+    gMsgInformation(QStringLiteral("Child care expenses are copied into your spouse's T778 form."), this);
 }
 
 int Form_Return::changeFormsOrder()

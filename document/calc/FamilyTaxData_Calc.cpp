@@ -6,6 +6,7 @@
 #include "FamilyTaxData.h"
 #include "credits/TaxData_Sch11.h"
 #include "schedules/TaxData_Sch2.h"
+#include "t778/TaxData_T778New.h"
 #include "TaxData_T1New.h"
 
 namespace {
@@ -15,6 +16,20 @@ constexpr int kPasses = 2;
 template <class T> T* firstForm(IndividualTaxData& person, ENUMTYPE_FORM type)
 {
     return dynamic_cast<T*>(person.GetFormData(type, 0, false));
+}
+
+// Line 8 of the lower-income spouse's T778: what the higher-income spouse
+// (shown first, a, when both say so) deducted on line 21400.
+void exchangeChildCare(IndividualTaxData& a, IndividualTaxData& b)
+{
+    auto* ta = firstForm<TaxData_T778New>(a, FORM_T778);
+    auto* tb = firstForm<TaxData_T778New>(b, FORM_T778);
+    if (!ta || !tb)
+        return;
+    if (ta->fld_bIsHigherIncome.isChecked())
+        tb->fld_8 = a.t1()->fld_214.value();
+    else if (tb->fld_bIsHigherIncome.isChecked())
+        ta->fld_8 = b.t1()->fld_214.value();
 }
 
 const char* const kExchangeNames[] = {"exchange0", "exchange1", "exchange2", "exchange3",
@@ -148,6 +163,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             to.m_wsSpouseInc.fld_5230 = from.m_foreclosureAmount;
         }
         b.provMgr.ExchangeCoupledInfoAfterCalcTaxableIncome(&a.provMgr);
+        exchangeChildCare(a, b);
         break;
 
     case IndividualTaxData::STEP_CREDITS: {

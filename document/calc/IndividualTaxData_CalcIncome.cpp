@@ -75,6 +75,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
+    created += calcExemptIncomeFromSlips(t1, totals);
     created += calcWorksheetD1Slips(totals);
     calcSchedule3Slips(totals);
     calcMinimumTaxFromSlips(totals);

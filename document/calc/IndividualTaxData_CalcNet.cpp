@@ -36,15 +36,15 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     } else {
         t1.fld_20805 = 0.0;
     }
-    t1.fld_215 = 0.0;
+    calcDisabilitySupports(t1);
     calcMovingExpenses(t1);
     calcResourceExpenses(t1);
     t1.fld_ws_229_fromslip = totals.t4_77;
     t1.fld_ws_229_other = 0.0;
-    t1.fld_231 = 0.0;
     t1.fld_317 = 0.0;
     t1.fld_42120 = 0.0;
     calcExcessEpsp(t1);
+    calcClergyResidence(t1, totals);
 
     calcCppAndEi(t1, totals);
     CalculateT2209Adjust15Percent(t1);
@@ -67,7 +67,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     t1.m_ws21700.fld_ws_217_IR = kInclusionRatePercent;
     CalcTrace::note("T1.CalculateNetIncomeBeforeCCT");
     t1.CalculateNetIncomeBeforeCCT();
-    t1.fld_214 = 0.0;
+    calcChildCare(t1);
     t1.fld_ws_6782 = t1.fld_ws_6782 + t1.m_ws23200.fld_ws_232_6782;
     t1.fld_ws_6784 = t1.fld_ws_6784 + t1.m_ws23200.fld_ws_232_6784;
     t1.fld_ws_6786 = t1.fld_ws_6786 + t1.m_ws23200.fld_ws_232_6786;

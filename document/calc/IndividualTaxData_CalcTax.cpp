@@ -118,6 +118,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.fld_420 = t1.fld_fedtax.value();
 
     provMgr.CalcProvTax_BeforeExchData(&t1, ProvinceHookForms::of(*this));
+    calcExemptIncome(t1);
     calcWorkersBenefitInputs(t1);
 }
 

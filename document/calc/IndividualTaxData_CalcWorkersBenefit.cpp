@@ -7,6 +7,7 @@
 #include "Money.h"
 #include "SlipTotals.h"
 #include "sch6/TaxData_Sch6.h"
+#include "t90/TaxData_T90.h"
 
 namespace {
 // A student for more than 13 weeks by Schedule 11's months of full-time study.
@@ -39,8 +40,13 @@ void IndividualTaxData::calcWorkersBenefitInputs(TaxData_T1New& t1)
     sch6->fld_spouse_236 = t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230;
     sch6->fld_spouse_213 = t1.fld_SpouseUCCBRepayment + t1.fld_spouse_RDSP_repayment;
     sch6->fld_spouse_117 = t1.fld_SpouseUUCB + t1.fld_spouse_RDSP_income;
+    // The tax-exempt amounts Schedule 6 may count: line 10105 and the T90's totals.
     sch6->m_dExemptWorkIncomeLimit = t1.fld_10105.value();
     sch6->m_dExemptNetIncomeLimit = t1.fld_10105.value();
+    if (const auto* t90 = findForm<TaxData_T90>(FORM_T90)) {
+        sch6->m_dExemptWorkIncomeLimit += t90->fld_10000.value();
+        sch6->m_dExemptNetIncomeLimit += t90->fld_10026.value();
+    }
 }
 
 void IndividualTaxData::calcWorkersBenefit(TaxData_T1New& t1)

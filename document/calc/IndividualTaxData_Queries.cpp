@@ -8,6 +8,7 @@
 #include "DateUtil.h"
 #include "cpt20/TaxData_CPT20_New.h"
 #include "slips/TaxData_Slip_T4.h"
+#include "t778/TaxData_T778New.h"
 #include "TaxData_T1New.h"
 #include <algorithm>
 
@@ -94,13 +95,40 @@ double IndividualTaxData::getF50339(double perSlipMaximum) const
     return sum;
 }
 
+// Earned income for child care: employment, CPP and QPP disability benefits,
+// the Canada recovery sickness benefit, a partnership's income and the net
+// profit of every self-employment statement (a loss counts as nothing).
 double IndividualTaxData::CalculatedEarnedIncomeForT778() const
 {
     const TaxData_T1New* t = t1();
     if (!t)
         return 0.0;
+    double statements = 0.0;
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        switch (item->type) {
+        case 15:   // T1163 AgriStability
+        case 21:   // T2042 farming
+        case 51:   // T2121 fishing
+        case 125:  // T2125 business or professional
+        case 131:  // T2125 commission
+            statements += PositivePart(FormFieldAccess::number(item->data, "fld_9946"));
+            break;
+        default:
+            break;
+        }
     return t->fld_101 + t->fld_104 + t->fld_11410 + t->m_ws13000.fld_ws_fromslip_130_crsb
-           + PositivePart(t->fld_122);
+           + PositivePart(t->fld_122) + statements;
+}
+
+double IndividualTaxData::CalculateF5530ForT778() const
+{
+    const auto* t778 = findForm<TaxData_T778New>(FORM_T778);
+    const TaxData_T1New* t = t1();
+    if (!t778 || !t)
+        return 0.0;
+    const double counted = t->fld_101 + t->fld_104 + t->m_ws13000.fld_ws_fromslip_130_crsb + t->fld_11410
+                           + t->getSelfEmploymentIncomeWithoutLoss();
+    return t778->m_wsEarnedIncome.fld_ws_adjustment + (CalculatedEarnedIncomeForT778() - counted);
 }
 
 double IndividualTaxData::CalculatedSelfEmpIncomeForF5532() const

@@ -26,7 +26,7 @@ constexpr int kRecordGroups[] = {131, 125, 12, 51, 21, 15, 38};
 constexpr int kExpenseRecordGroups[] = {59, 92};
 constexpr int kPrincipalResidenceTypes[] = {147, 160};
 
-constexpr int kT691 = 31, kT936 = 32, kRC71 = 53, kSch8 = 150, kRC381 = 148;
+constexpr int kT778 = 13, kT691 = 31, kT936 = 32, kRC71 = 53, kSch8 = 150, kRC381 = 148;
 constexpr int kWidowed = 2;
 const QString kRecordTag = QStringLiteral("sfd:SelectedFinancialData");
 } // namespace
@@ -102,6 +102,8 @@ void ReturnFiling::writeReturnCodes(NetfileGenObjParamStru& block)
     } else {
         w.DV(55320, workingIncome);
     }
+    if (has(kT778) && IsPositiveAmount(t.fld_214))
+        w.DV(55300, m_person.CalculateF5530ForT778());
     if (!has(kT691)) {
         w.D(67830, t.fld_ws_6783);
         const auto& ws = t.m_ws23200;

@@ -56,7 +56,8 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31, 37, 107})
+        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31, 37, 107,
+                         13, 14, 103, 171})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_T1M, FORM_T1DD, FORM_T1A})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -75,14 +76,15 @@ private slots:
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet",
             "T2125.Calculate01 commission", "T2125.Calculate01", "T1212.Calculate01",
             "T2017.Calculate01", "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
-            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1M.Calculate01",
-            "T1229.Calculate01", "RC359.Calculate01",
+            "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T929.Calculate01", "T1M.Calculate01",
+            "T1229.Calculate01", "RC359.Calculate01", "T1223.Calculate01",
             // the business statements are self-employment: Schedule 8
             "Sch8.mockCPPQPPMonthIfNeeded", "Sch8.Calculate01",
             "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
             "RC268.Calculate", "RC269.Calculate01",
             "T1.CalculateNetIncomeBeforeF21700",
-            "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500", "D1.CalculateF23500",
+            "T1.CalculateNetIncomeBeforeCCT", "T778.Calculate01", "T1.CalculateNetIncomeBeforeF23500",
+            "D1.CalculateF23500",
             "T1.CalculateNetIncomeAfterCCT", "T1206.CalculateTOSI", "D1.CalculateF24901", "T2048.Calculate01",
             "T657.Calculate01",
             "T1.CalculateTaxableIncome",
@@ -97,7 +99,7 @@ private slots:
             "T2038.CalculateToLineC", "T1.CalculateField406", "T2038.CalculateToLineD",
             "T691.CalculateToLine95", "T1.CalculateField417", "T1206.CalculateFederal",
             "T691.CalculateToEnd", "T1172.Calculate01", "T1.CalculateFedTax",
-            "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData",
+            "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData", "T90.Calculate01",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
             "T225.Calculate01", "T224.Calculate01", "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",
             "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T1A.Calculate01", "T183.Calculate01",

@@ -60,6 +60,36 @@ private slots:
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         family->FreeData();
     }
+
+    // The social insurance numbers of the deduction forms print marked for
+    // masking: the other person's on T778, a payee's name and number typed on
+    // T778, the employee's on T1223.
+    void deductionFormSinsPrintMasked()
+    {
+        ScriptedPrompts prompts;
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        CTaxData_Form* t778 = me.GetFormData(FORM_T778, 0, true);
+        CTaxData_Form* t1223 = me.GetFormData(FORM_T1223, 0, true);
+        QVERIFY(t778 && t1223);
+        QVERIFY(t778->findField("fld_sin_lowincome")->readFromString("130692544"));
+        QVERIFY(t778->findField("fld_kid_org_1")->readFromString("Jane Roe 527000145"));
+        QVERIFY(t778->findField("fld_name_lowincome")->readFromString("Odo Quill"));
+        QVERIFY(calculateFamily(*family));
+        const QByteArray xml = PrintJobData::toXml(QStringLiteral("/r/quill.r24"), false, {{t778, 1}, {t1223, 2}});
+        QMap<QString, bool> masked;
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("line"))
+                continue;
+            const bool sin = reader.attributes().value(QLatin1String("sin")) == QLatin1String("1");
+            masked[reader.readElementText()] = sin;
+        }
+        QCOMPARE(masked.value("130692544", false), true);
+        QCOMPARE(masked.value("Jane Roe 527000145", false), true);
+        QCOMPARE(masked.value("046454286", false), true);  // T1223's, from the T1
+        QCOMPARE(masked.value("Odo Quill", true), false);
+    }
 };
 
 QTEST_MAIN(TestPrintedForms)

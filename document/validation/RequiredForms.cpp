@@ -115,11 +115,7 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
     when(nonZero(boxTotal(*this, SLIP_T4A, {"box_40"})), kT1172);
     when(nonZero(boxTotal(*this, SLIP_T4A, {"box_46"})), kSch9);
     when(nonZero(boxTotal(*this, SLIP_T4FHSA, {"box_18"})), kSch15);
-    bool indianAct = false;
-    for (STRUCT_SLIPDATA_ITEM_2004* item : slips)
-        if (auto* slip = item->type == SLIP_T4 ? dynamic_cast<const T4*>(item->data) : nullptr)
-            indianAct = indianAct || slip->containIndianItem();
-    when(indianAct, kT90);
+    when(!SlipsCallingForT90().isEmpty(), kT90);
 }
 
 bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)

@@ -26,3 +26,23 @@ public:
     static constexpr int kType = 5002;
     SlipDeleteEvent() : MyEvent(kType, 0) {}
 };
+
+// Asks the return view to copy the children and payments of the shown person's
+// T778 into the spouse's T778 (its "Copy Child Care Expense To Spouse's T778
+// Form" button), after the preparer agrees.
+class NATIONFORMS_EXPORT T778CopyToSpouseEvent : public MyEvent
+{
+public:
+    static constexpr int kType = 5003;
+    T778CopyToSpouseEvent() : MyEvent(kType, 0) {}
+};
+
+// Asks the return view to show the dependants interview of the shown person,
+// where the return's dependants are entered (the T778's "Edit Dependant
+// Information..." button).
+class NATIONFORMS_EXPORT EditDependantsEvent : public MyEvent
+{
+public:
+    static constexpr int kType = 5004;
+    EditDependantsEvent() : MyEvent(kType, 0) {}
+};

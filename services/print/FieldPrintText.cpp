@@ -69,4 +69,9 @@ bool holdsSin(const QString& fieldName)
     return false;
 }
 
+bool holdsSin(const CField& field)
+{
+    return holdsSin(QString(field.name())) || dynamic_cast<const CSinBearingStringField*>(&field) != nullptr;
+}
+
 }

@@ -17,6 +17,9 @@ bool isBlankText(const QString& text);
 // A field holding a social insurance number: one word of its name (split at
 // "_", digits and capitals) is "sin", as in fld_SIN, fld_SinNum, fld_spouse_sin.
 bool holdsSin(const QString& fieldName);
+// A field that holds a SIN by its name, or a text that may carry one among
+// other words (CSinBearingStringField).
+bool holdsSin(const CField& field);
 
 // "1,234.56" for a money amount, the figure with " %" for a per cent; the
 // rate, factor or count of a number field with up to 4 decimals.

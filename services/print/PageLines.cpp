@@ -436,7 +436,7 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
             line.number = reader.number(row, i, previous, next);
             if (line.number.isEmpty() && b.field->lineCode() > 0)
                 line.number = QString::number(b.field->lineCode());
-            line.sin = FieldPrintText::holdsSin(b.field->name());
+            line.sin = FieldPrintText::holdsSin(*b.field);
             lines.push_back(line);
         }
         reader.passRow(row, !entries.empty());

@@ -16,7 +16,7 @@ PrintedSection numberedLines(const CTaxData_Form& form)
     PrintedSection section;
     const bool slip = form.kind() == FROM_SLIP;
     auto add = [&section, slip](const CField& f) {
-        const bool sin = FieldPrintText::holdsSin(f.name());
+        const bool sin = FieldPrintText::holdsSin(f);
         if ((f.lineCode() <= 0 && !sin) || !f.canFieldSavedInXML())
             return;
         PrintedLine line;

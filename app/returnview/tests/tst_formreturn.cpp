@@ -22,6 +22,8 @@
 #include "widgets/BaseTaxPage.h"
 #include "widgets/DoubleLineEdit.h"
 #include "CalcTrace.h"
+#include "FamilyCalculation.h"
+#include "slips/TaxData_Slip_T4.h"
 #include "d1/TaxData_WS_D1.h"
 #include "sch6/TaxData_Sch6.h"
 #include "slips/TaxData_Slip_T4A.h"
@@ -569,6 +571,93 @@ private slots:
         view->removeSelected();
         QCOMPARE(m_prompts->shown, QStringList{"This tax form can NOT be removed, because it's mandatory or necessary for other tax slips/forms."});
         QCOMPARE(me->GetCountOfForm(FORM_T1), 1);
+    }
+
+    // The T1's deduction lines lead to their forms; the form's pages take an
+    // edit and show the recalculated lines. Typed by hand: 1,000 paid for a
+    // device (T929 line 1; 50,000 of earned income) is line 21500; 36,000 of
+    // clergy income is 12,000 on T1223 line 2.
+    void deductionLinesOpenTheirForms_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shownBox");
+        QTest::addColumn<QString>("shownText");
+        QTest::newRow("21400") << "fld_214" << int(FORM_T778) << 2 << 0 << "fld_kid_exp_1" << "fld_67950" << "1,000.00";
+        QTest::newRow("21500") << "fld_215" << int(FORM_T929) << 1 << 0 << "fld_amount_1" << "fld_11" << "1,000.00";
+        QTest::newRow("23100") << "fld_231" << int(FORM_T1223) << 2 << 1 << "fld_income" << "fld_income_1third" << "333.33";
+    }
+    void deductionLinesOpenTheirForms()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, type);
+        QFETCH(int, tabs);
+        QFETCH(int, tab);
+        QFETCH(QString, entry);
+        QFETCH(QString, shownBox);
+        QFETCH(QString, shownText);
+        auto view = openView();
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        int t1Tab = -1;
+        for (int i = 0; i < view->tabForm()->count() && t1Tab < 0; ++i)
+            if (view->tabForm()->widget(i)->findChild<DoubleLineEdit*>(line))
+                t1Tab = i;
+        QVERIFY(t1Tab >= 0);
+        openLineDetails(*view, t1Tab, qPrintable(line));
+        CTaxData_Form* form = view->family()->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false);
+        QVERIFY(form);
+        QCOMPARE(view->currentObject(), form);
+        QCOMPARE(view->tabForm()->count(), tabs);
+        typeInto(*view, tab, qPrintable(entry), QStringLiteral("1000"));
+        QCOMPARE(shown(*view, tab, qPrintable(shownBox)), shownText);
+    }
+
+    // A T90 the slips call for cannot be removed; the message names the slips.
+    void exemptIncomeFormStaysWhileSlipsNeedIt()
+    {
+        auto view = openView();
+        IndividualTaxData* me = view->family()->primary();
+        static_cast<TaxData_Slip_T4*>(RvFixture::addSlip(me, SLIP_T4)->data)->box_71 = 1000.0;
+        view->forwardTaxFormThere(FORM_T1);
+        QVERIFY(calculateFamily(*view->family()));
+        STRUCT_FORMDATA_ITEM_2004* t90 = me->GetFormDataItem(FORM_T90, 0, false);
+        QVERIFY(t90);
+        view->syncFolderView(true, false);
+        view->folderView()->ShowItem(FROM_FORM, t90->id);
+        QCOMPARE(view->currentObject(), t90->data);
+        view->removeSelected();
+        QCOMPARE(m_prompts->shown, QStringList{"This tax form can NOT be removed, because these tax slips need it: T4."});
+        QVERIFY(me->HasForm(FORM_T90));
+    }
+
+    // T778's buttons: the copy to the spouse's T778 after a Yes, and the
+    // dependants interview.
+    void childCareButtons()
+    {
+        auto view = openView();
+        CFamilyTaxData* family = view->family();
+        auto* mine = family->primary()->GetFormData(FORM_T778, 0, true);
+        auto* theirs = family->spouse()->GetFormData(FORM_T778, 0, true);
+        QVERIFY(mine && theirs);
+        *dynamic_cast<CFloatField*>(mine->findField("fld_kid_exp_2")) = 640.0;
+        view->syncFolderView(true, false);
+        view->folderView()->ShowItem(FROM_FORM, family->primary()->GetFormDataItem(FORM_T778, 0, false)->id);
+        QCOMPARE(view->currentObject(), mine);
+        m_prompts->answers.push_back(PromptService::No);
+        clickOn(*view, 0, "btnSYNC_CCEXP_INFO");
+        QCOMPARE(dynamic_cast<CFloatField*>(theirs->findField("fld_kid_exp_2"))->value(), 0.0);
+        m_prompts->answers.push_back(PromptService::Yes);
+        clickOn(*view, 0, "btnSYNC_CCEXP_INFO");
+        QCOMPARE(dynamic_cast<CFloatField*>(theirs->findField("fld_kid_exp_2"))->value(), 640.0);
+        QCOMPARE(m_prompts->shown.last(), QStringLiteral("Child care expenses are copied into your spouse's T778 form."));
+        clickOn(*view, 0, "btnEDIT_DEP_INFO");
+        QVERIFY(view->currentObject());
+        QCOMPARE(view->currentObject(), family->primary()->GetWizData(TAXWIZARD_DEPENDANT, false));
     }
 
     void sharingRefusals()

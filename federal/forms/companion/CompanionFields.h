@@ -16,6 +16,7 @@
 //   AM  memo amount typed and filed under its line (long constructor); argument: line code
 //   AG  amount stored only from a later file version; argument: that version
 //   T   text; argument: maximum length
+//   TS  text that may carry a SIN among other words (printed masked); argument: maximum length
 //   I   choice, -1 when not answered
 //   I0  choice starting at 0
 //   B   check box
@@ -29,6 +30,7 @@
 #define QL_FIELD_AM(name, arg) CFloatField name{false, 0.0, arg, false, 0, 1, kFirstFileVersion};
 #define QL_FIELD_AG(name, arg) CFloatField name{true, 0.0, 0, false, 0, 0, arg};
 #define QL_FIELD_T(name, arg) CStringField name{0, "", arg, kFirstFileVersion};
+#define QL_FIELD_TS(name, arg) CSinBearingStringField name{0, "", arg, kFirstFileVersion};
 #define QL_FIELD_I(name, arg) CIntField name{-1, 0};
 #define QL_FIELD_I0(name, arg) CIntField name{0, 0, 0};
 #define QL_FIELD_B(name, arg) CBoolField name{0, 0};

@@ -1,0 +1,60 @@
+#include "TaxData_T1223.h"
+#include "Money.h"
+#include "TaxForm_T1223_tab1.h"
+#include "TaxForm_T1223_tab2.h"
+#include <algorithm>
+
+namespace {
+// $1,000 a month of qualifying employment, at most $10,000 (2024 form, line 4).
+constexpr double kPerMonth = 1000.0;
+constexpr double kMaxMonthsAmount = 10000.0;
+} // namespace
+
+CTaxData_T1223::CTaxData_T1223() : CTaxData_Form(ENUMTYPE_FORM(kType))
+{
+    setStandardName(QStringLiteral("T1223"));
+    QL_T1223_FIELDS(QL_REGISTER_FIELD)
+}
+
+int CTaxData_T1223::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1223_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1223_tab2(2, this, parent));
+    return 1;
+}
+
+long CTaxData_T1223::Calculate01()
+{
+    fld_taxyear = "2024";
+    fld_income_1third = fld_income.value() / 3.0;                                     // line 2
+    fld_line4 = kPerMonth * fld_month_qualified;                                      // line 4
+    if (ExceedsAmount(fld_line4, kMaxMonthsAmount))
+        fld_line4 = kMaxMonthsAmount;
+    fld_line5 = std::max(fld_line4.value(), fld_income_1third.value());               // line 5
+    fld_line8 = fld_actualrent - fld_claimedbyyou.value();                            // line 8
+    if (fld_line8 < 0.0)
+        fld_line8 = 0.0;
+    fld_line9 = std::min(fld_line5.value(), fld_line8.value());                       // line 9
+    fld_line11 = std::min(fld_line9.value(), fld_income.value());                     // line 10
+    double deduction = 0.0;
+    switch (fld_iMethodAorB.value()) {
+    case kBoth: deduction = dT4Box30Total + fld_line11; break;
+    case kProvided: deduction = dT4Box30Total; break;
+    case kOwnedOrRented: deduction = fld_line11; break;
+    default: break;
+    }
+    // At most the income from qualifying employment, and never below zero
+    // (a negative line 1 would otherwise make the deduction negative).
+    deduction = std::min(deduction, fld_income.value());
+    dClergyDeduction = std::max(0.0, deduction);
+    return 0;
+}
+
+int CTaxData_T1223::Validate(unsigned char, std::list<CString>& messages)
+{
+    const int method = fld_iMethodAorB.value();
+    if (method == kBoth || method == kProvided || method == kOwnedOrRented)
+        return 0;
+    messages.push_back(QStringLiteral("Please choose the method to calculate clergy residence deduction on page 2 of T1223 ."));
+    return 1;
+}
