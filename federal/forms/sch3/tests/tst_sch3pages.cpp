@@ -364,6 +364,16 @@ private slots:
                                        << "Selected import file is not a comma-separated values (.csv) file; it was not imported.";
         QTest::newRow("too large") << QByteArray(int(CsvFile::kMaxBytes) + 1, '1')
                                    << "Selected import file is larger than 10 MB; it was not imported.";
+        // An amount beyond the largest one would overflow the schedule's sums.
+        QTest::newRow("1e308 shares in row 2")
+            << QByteArray("100,ACME\n1e308,Beta\n")
+            << "Row 2 of the import file holds an amount beyond 999,999,999,999.99; the file was not imported.";
+        QTest::newRow("infinite shares in row 3")
+            << QByteArray("Shares,Name\n100,ACME\n-inf,Beta\n")
+            << "Row 3 of the import file holds an amount beyond 999,999,999,999.99; the file was not imported.";
+        QTest::newRow("a trillion, with separators")
+            << QByteArray("\"1,000,000,000,000\",ACME\n")
+            << "Row 1 of the import file holds an amount beyond 999,999,999,999.99; the file was not imported.";
     }
     void badFilesChangeNothing()
     {
