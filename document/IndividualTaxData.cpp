@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include <memory>
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
 #include "interview/Interviews.h"
@@ -40,6 +41,14 @@ int IndividualTaxData::GetNextUniqueID()
     nextUniqueId = std::max(nextUniqueId, 1);
     // The last id stays the last: counting on would overflow.
     return nextUniqueId == std::numeric_limits<int>::max() ? nextUniqueId : nextUniqueId++;
+}
+
+bool IndividualTaxData::CanCreateFederalForm(ENUMTYPE_FORM type)
+{
+    for (int refused : kRefusedFormTypes)
+        if (type == refused)
+            return false;
+    return std::unique_ptr<CTaxData_Form>(AllocFedFormData(type)) != nullptr;
 }
 
 STRUCT_FORMDATA_ITEM_2004* IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type, int id, bool keep,

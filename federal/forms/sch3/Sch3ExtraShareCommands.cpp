@@ -151,6 +151,11 @@ void Sch3ExtraShareCommands::importShares(BaseTaxPage& page, TaxData_Sch3& sch3)
         showError(csvMessage(status), parent);
         return;
     }
+    // An empty file would leave "Clear all" with no rows at all.
+    if (rows.isEmpty()) {
+        showError(text("Selected import file holds no entries; nothing was imported."), parent);
+        return;
+    }
     const int numShares = columnNumber(options.m_strColNumShares);
     const int name = columnNumber(options.m_strColName);
     const int disposition = columnNumber(options.m_strColDisposition);
