@@ -192,11 +192,28 @@ void Form_Return::showPages()
 
 void Form_Return::destroyFormTabs()
 {
+    closeTabs(false);
+}
+
+void Form_Return::destroyFormTabsNow()
+{
+    closeTabs(true);
+}
+
+void Form_Return::closeTabs(bool now)
+{
     m_desc->clear();
+    QList<QWidget*> tabs;
     for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->widget(i)->deleteLater();
+        tabs << m_tabs->widget(i);
     m_tabs->clear();
     m_pages.clear();
+    for (QWidget* tab : tabs) {
+        if (now)
+            delete tab;
+        else
+            tab->deleteLater();
+    }
 }
 
 void Form_Return::refreshCurTabDataFromDoc()
