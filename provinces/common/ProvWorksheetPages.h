@@ -16,7 +16,10 @@ class ProvWorksheetPage : public PpgWizardPage
 public:
     struct Row
     {
-        enum Kind { Amount, Shown, Check, Dependant };
+        // Dependant: a choice of the return's dependants; DependantOrSpouse:
+        // the same with the spouse as its last entry, for a worksheet whose
+        // amount may be claimed for the spouse (CWSInfirmDepAmtData::kSpouse).
+        enum Kind { Amount, Shown, Check, Dependant, DependantOrSpouse };
         const char* field;    // persistent name in the worksheet
         const char* caption;  // what the row asks or shows
         Kind kind;
@@ -60,6 +63,14 @@ class WSCaregiverAmt_Dep : public ProvWorksheetPage
 {
 public:
     WSCaregiverAmt_Dep(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
+// Caregiver amount for the spouse or one dependant: the first worksheet of a
+// caregiver line that also covers the spouse (British Columbia's 58175).
+class WSCaregiverAmt_SpouseDep : public ProvWorksheetPage
+{
+public:
+    WSCaregiverAmt_SpouseDep(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
 
 // Disability amount for self (line 58440): the supplement of a person under 18.
