@@ -382,6 +382,7 @@ private:
         double cpt20Line50399 = 0.0;
     };
     int cppFormCalledFor(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
+    int chooseCppForm(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     int calcCppFormsFromSlips(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
                      const CppInputs& in);

@@ -59,10 +59,20 @@ int IndividualTaxData::cppFormCalledFor(const TaxData_T1New& t1, const STRUCT_SL
     return bySlips;
 }
 
+// Chooses the contribution form and adds it when the return lacks it. A
+// Quebec resident's own earnings are for the Quebec return (RC381 counts none
+// of them): they do not bring RC381 by themselves.
+int IndividualTaxData::chooseCppForm(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    calcWorking.cppForm = cppFormCalledFor(t1, s);
+    const bool quebecOwnEarnings = t1.getMainTaxProvince() == PROV_QC && calcWorking.cppForm == kCppFormRC381
+                                   && cppFormCalledForBySlips(s) != kCppFormRC381;
+    return quebecOwnEarnings ? 0 : _autoCreateSch8RC381(calcWorking.cppForm);
+}
+
 int IndividualTaxData::calcCppFormsFromSlips(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals)
 {
-    calcWorking.cppForm = cppFormCalledFor(t1, totals);
-    int added = _autoCreateSch8RC381(calcWorking.cppForm);
+    int added = chooseCppForm(t1, totals);
     // EI amounts on the T4 slips bring T2204 along.
     const bool eiAmounts = IsNonZeroAmount(totals.t4_18) || IsNonZeroAmount(totals.t4_24)
                            || IsNonZeroAmount(totals.t4_55);
@@ -221,8 +231,7 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     in.cppMonths = GetCPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
     in.qppMonths = GetQPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
     // The choice of step 1, worked again now that CPT20 is up to date.
-    calcWorking.cppForm = cppFormCalledFor(t1, totals);
-    _autoCreateSch8RC381(calcWorking.cppForm);
+    chooseCppForm(t1, totals);
 
     auto* rc381 = findForm<TaxData_RC381>(FORM_RC381);
     if (rc381) {

@@ -121,6 +121,24 @@ private slots:
         QCOMPARE_MONEY(t1.fld_421, 0.0);
     }
 
+    // A Quebec resident's self-employment is for the Quebec return: neither
+    // Schedule 8 nor RC381 comes, and lines 22200, 31000 and 42100 stay 0.
+    void quebecSelfEmploymentBringsNoCppForm()
+    {
+        auto family = newFamily(false, PROV_QC);
+        IndividualTaxData& me = *family->primary();
+        TaxData_T2125_New* business = addStatement(me, FORM_T2125);
+        QVERIFY(business);
+        business->fld_IsBusiOrProf = 0;
+        business->m_wsBusiness.fld_ws_a = 50000.0;
+        family->Calculate(FROM_FORM, business);
+        QCOMPARE_MONEY(me.t1()->fld_135, 50000.0);
+        QVERIFY(!me.HasForm(FORM_SCH8));
+        QVERIFY(!me.HasForm(FORM_RC381));
+        QCOMPARE_MONEY(me.t1()->fld_222, 0.0);
+        QCOMPARE_MONEY(me.t1()->fld_421, 0.0);
+    }
+
     // Shared at 50 %: each spouse reports half of the net income, and the
     // twin follows every change of the statement.
     void coupleSharesAtHalf()
