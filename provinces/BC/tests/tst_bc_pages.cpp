@@ -36,6 +36,14 @@ QStringList silentCalculatedBoxes(const Pages& pages)
     return out;
 }
 
+// Entries the form only limits, by form type: a typed amount may come back
+// under the form's own rule.
+const QMap<int, QStringList> kLimited = {
+};
+
+// The forms that have pages, each added to the test return.
+const QList<int> kPagedForms = {41};
+
 } // namespace
 
 class TestBCPages : public QObject
@@ -46,6 +54,7 @@ private slots:
     void everyPageOpensBound();
     void bc428OnTheEmploymentReturn();
     void worksheetsOpenByLine();
+    void typedAmountsAreKept();
 };
 
 void TestBCPages::everyPageOpensBound_data()
@@ -53,7 +62,8 @@ void TestBCPages::everyPageOpensBound_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("classes");
     QTest::addColumn<QStringList>("explicitlyBound");
-    QTest::newRow("BC428") << 41 << QStringList{"TaxForm_BC_Tax_tab1"} << QStringList{};
+    QTest::newRow("BC428") << 41 << QStringList{"TaxForm_BC_Tax_tab1", "TaxForm_BC_Tax_tab2", "TaxForm_BC_Tax_tab3"}
+                           << QStringList{"fld_5844_fld_ws5844_claim", "fld_app_rate"};
 }
 
 // Every box is bound to the field its name gives, but for the bindings the
@@ -78,8 +88,12 @@ void TestBCPages::everyPageOpensBound()
     QCOMPARE(silentCalculatedBoxes(pages), QStringList());
 }
 
-// The T4 return of 60,000 (see tst_bc_return): taxable income 59,435.00;
-// 2,425.61 + (59,435 - 47,937) x 7.7% = 2,425.61 + 885.35 (885.346) = 3,310.96.
+// The T4 return of 60,000 (see tst_bc_return): taxable and net income 59,435.00.
+//   line 8: 2,425.61 + (59,435 - 47,937) x 7.7% = 2,425.61 + 885.35 (885.346) = 3,310.96
+//   line 60: (12,580 + 2,796.75 + 996.00) = 16,372.75 x 5.06% = 828.46 (828.46115)
+//   line 79: none at 59,435 (from 39,703); line 91: 3,310.96 - 828.46 = 2,482.50
+// Political contributions of 100 typed on page 3: 75% of them, 75.00; line 91
+// 2,482.50 - 75.00 = 2,407.50, which T1 line 42800 takes.
 void TestBCPages::bc428OnTheEmploymentReturn()
 {
     ScriptedPrompts prompts;
@@ -93,8 +107,19 @@ void TestBCPages::bc428OnTheEmploymentReturn()
     QCOMPARE(host.box("fld_total_tax")->text(), QString("3,310.96"));
     QCOMPARE(host.box("fld_base_amount")->text(), QString("12,580.00"));
     QCOMPARE(host.box("fld_after_58160")->text(), QString("12,580.00"));
-    QVERIFY(host.box("fld_base_amount")->isReadOnly());
-    QVERIFY(!host.box("fld_spouse_amount_1")->isEnabled());
+    QCOMPARE(host.box("fld_after_58305")->text(), QString("3,792.75"));
+    QCOMPARE(host.box("fld_after_58305_1")->text(), QString("3,792.75"));
+    QCOMPARE(host.box("fld_nonref_rate")->text(), QString("0.0506"));
+    QCOMPARE(host.box("fld_6150")->text(), QString("828.46"));
+    QCOMPARE(host.box("fld_app_rate")->text(), QString("0.0356"));
+    QCOMPARE(host.box("fld_tax_reduction")->text(), QString("0.00"));
+    QCOMPARE(host.box("fld_bc_tax")->text(), QString("2,482.50"));
+
+    host.type("fld_6040", "100");
+    QCOMPARE(host.recalculations, 1);
+    QCOMPARE(host.box("fld_polcredit")->text(), QString("75.00"));
+    QCOMPARE(host.box("fld_bc_tax")->text(), QString("2,407.50"));
+    QCOMPARE_MONEY(p.t1()->fld_428, 2407.50);
 }
 
 void TestBCPages::worksheetsOpenByLine()
@@ -129,6 +154,27 @@ void TestBCPages::worksheetsOpenByLine()
     QCOMPARE(first->toolTip(), QString("Chosen on Schedule 5."));
     owned[0]->syncData();
     QCOMPARE(owned[0]->m_mapComboBoxToField.value(first), bc428->findField("fld_5817_dep0.fld_depIndex"));
+}
+
+// Whatever an amount box of a British Columbia page lets the user type
+// survives the calculation, but for the entries the form only limits.
+void TestBCPages::typedAmountsAreKept()
+{
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian(true);
+    IndividualTaxData& p = *family->primary();
+    addEmploymentT4(p);
+    for (int type : kPagedForms)
+        QVERIFY(p.GetFormData(ENUMTYPE_FORM(type), 0, true));
+    QVERIFY(calculateFamily(*family));
+    QStringList lost;
+    for (int type : kPagedForms) {
+        HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(type), 0, false));
+        for (const QString& box : host.typeIntoEveryEntry().lost)
+            if (!kLimited.value(type).contains(box))
+                lost << QString::number(type) + QLatin1Char('/') + box;
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestBCPages)
