@@ -4,10 +4,12 @@
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "HostedPages.h"
+#include "MyEvent.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "ProvCreditWorksheets.h"
 #include "ScriptedPrompts.h"
+#include <QAction>
 #include <QComboBox>
 
 using namespace CalcTest;
@@ -39,10 +41,12 @@ QStringList silentCalculatedBoxes(const Pages& pages)
 // Entries the form only limits, by form type: a typed amount may come back
 // under the form's own rule.
 const QMap<int, QStringList> kLimited = {
+    // Line 24 is at most line 23.
+    {42, {"fld_6053"}},
 };
 
 // The forms that have pages, each added to the test return.
-const QList<int> kPagedForms = {41};
+const QList<int> kPagedForms = {41, 42, 143};
 
 } // namespace
 
@@ -55,6 +59,11 @@ private slots:
     void bc428OnTheEmploymentReturn();
     void worksheetsOpenByLine();
     void typedAmountsAreKept();
+    void renterCredit();
+    void renovationExpensesReachBC479();
+    void certificateNumbers();
+    void forwardBoxes_data();
+    void forwardBoxes();
 };
 
 void TestBCPages::everyPageOpensBound_data()
@@ -64,6 +73,10 @@ void TestBCPages::everyPageOpensBound_data()
     QTest::addColumn<QStringList>("explicitlyBound");
     QTest::newRow("BC428") << 41 << QStringList{"TaxForm_BC_Tax_tab1", "TaxForm_BC_Tax_tab2", "TaxForm_BC_Tax_tab3"}
                            << QStringList{"fld_5844_fld_ws5844_claim", "fld_app_rate"};
+    QTest::newRow("BC479") << 42
+                           << QStringList{"TaxForm_BC_Credit_tab1", "TaxForm_BC_Credit_tab2", "TaxForm_BC_Credit_tab3"}
+                           << QStringList{};
+    QTest::newRow("BC(S12)") << 143 << QStringList{"TaxForm_BC_Sch12_tab1"} << QStringList{};
 }
 
 // Every box is bound to the field its name gives, but for the bindings the
@@ -175,6 +188,145 @@ void TestBCPages::typedAmountsAreKept()
                 lost << QString::number(type) + QLatin1Char('/') + box;
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+}
+
+// The T4 return rents one home all year: adjusted family net income 59,435.00
+// (line 6) is below 63,000, so lines 38 and 40 are 0 and the renter's credit
+// is the whole 400.00 (line 41); nothing else is claimed on BC479 (line 33 is
+// 0), so line 42 and T1 line 47900 are 400.00. Five months are fewer than six:
+// no credit.
+void TestBCPages::renterCredit()
+{
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian();
+    IndividualTaxData& p = *family->primary();
+    addEmploymentT4(p);
+    QVERIFY(calculateFamily(*family));
+    HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(42), 0, false));
+    host.type("fld_RentAmt_1", "14400");
+    host.type("fld_RentMonth_1", "12");
+    QCOMPARE(host.recalculations, 2);
+    QCOMPARE(host.box("fld_RentMonth_1")->text(), QString("12"));
+    QCOMPARE(host.box("fld_60575")->text(), QString("12"));
+    QCOMPARE(host.box("fld_AdjFamnetInc")->text(), QString("59,435.00"));
+    QCOMPARE(host.box("fld_BeforeF60576")->text(), QString("0.00"));
+    QCOMPARE(host.box("fld_60576")->text(), QString("400.00"));
+    QCOMPARE(host.box("fld_60576_1")->text(), QString("400.00"));
+    QCOMPARE(host.box("fld_bc_credit")->text(), QString("400.00"));
+    QCOMPARE_MONEY(p.t1()->fld_479, 400.0);
+
+    host.type("fld_RentMonth_1", "5");
+    QCOMPARE(host.box("fld_60575")->text(), QString("0"));
+    QCOMPARE(host.box("fld_60576")->text(), QString("0.00"));
+    QCOMPARE(host.box("fld_bc_credit")->text(), QString("0.00"));
+    QCOMPARE_MONEY(p.t1()->fld_479, 0.0);
+
+    // A month box takes whole months, 0 to 12, as the user types.
+    DoubleLineEdit* months = host.box("fld_RentMonth_2");
+    for (const auto& typed : {std::make_pair("5.5", "5"), std::make_pair("13", "1"), std::make_pair("-3", "3")}) {
+        months->clear();
+        QTest::keyClicks(months, QString::fromLatin1(typed.first));
+        QCOMPARE(months->text(), QString::fromLatin1(typed.second));
+    }
+}
+
+// Schedule BC(S12) rows of 6,000 and 7,000: line 1 = 13,000; less 1,000 of
+// assistance, 12,000, at most 10,000 on line 3; less 2,500 claimed by others,
+// 7,500 on line 5, which BC479 shows on line 60480 (10% of it, 750.00, on line 14).
+void TestBCPages::renovationExpensesReachBC479()
+{
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian();
+    IndividualTaxData& p = *family->primary();
+    CTaxData_Form* s12 = p.GetFormData(ENUMTYPE_FORM(143), 0, true);
+    QVERIFY(s12);
+    QVERIFY(calculateFamily(*family));
+    HostedPages host(*family, *s12);
+    host.type("fld_Amount_1", "6000");
+    host.type("fld_Amount_2", "7000");
+    host.type("fld_AmtGovAssistant", "1000");
+    host.type("fld_4", "2500");
+    QCOMPARE(host.recalculations, 4);
+    QCOMPARE(host.box("fld_TotalAmount")->text(), QString("13,000.00"));
+    QCOMPARE(host.box("fld_3")->text(), QString("10,000.00"));
+    QCOMPARE(host.box("fld_RenoExpense")->text(), QString("7,500.00"));
+    HostedPages bc479(*family, *p.GetFormData(ENUMTYPE_FORM(42), 0, false));
+    QCOMPARE(bc479.box("fld_6048")->text(), QString("7,500.00"));
+    QCOMPARE(bc479.box("fld_6048_credit")->text(), QString("750.00"));
+    auto* date = host.widget<StyledDateEdit>("fld_date_24");
+    QVERIFY(date);
+    QCOMPARE(date->displayFormat(), QString("yyyy/MM/dd"));
+    QCOMPARE(host.widget<StringLineEdit>("fld_SupplierName_24")->maxLength(), 40);
+    QCOMPARE(host.widget<StringLineEdit>("fld_GSTNumber_1")->maxLength(), 20);
+}
+
+// A certificate number takes nine digits and nothing else; a shorter one is
+// stored and reported when the return is checked.
+void TestBCPages::certificateNumbers()
+{
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian();
+    CTaxData_Form* bc479 = family->primary()->GetFormData(ENUMTYPE_FORM(42), 0, false);
+    HostedPages host(*family, *bc479);
+    auto* number = host.widget<StringLineEdit>("fld_60491");
+    QVERIFY(number);
+    QTest::keyClicks(number, "12a34");
+    QCOMPARE(number->text(), QString("1234"));
+    number->clear();
+    QTest::keyClicks(number, "1234567890");
+    QCOMPARE(number->text(), QString("123456789"));
+    number->clear();
+    QTest::keyClicks(number, "12345");
+    emit number->editingFinished();
+    host.type("fld_60490", "5000");
+    std::list<CString> messages;
+    QCOMPARE(bc479->Validate(0, messages), 1);
+    QCOMPARE(QString(messages.front()), QString("Enter certificate number into field 60491, make sure it's 9 digits "
+                                                "and enter credit amount into field 60490."));
+}
+
+void TestBCPages::forwardBoxes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("target");
+    QTest::newRow("BC428 68810") << 41 << "fld_6881" << 68810 << 50;
+    QTest::newRow("BC479 60480") << 42 << "fld_6048" << 60480 << 143;
+    QTest::newRow("BC479 60545") << 42 << "fld_60545" << 60545 << 208;
+    QTest::newRow("BC479 60546") << 42 << "fld_60546" << 60546 << 208;
+    QTest::newRow("BC479 60550") << 42 << "fld_6055" << 60550 << 121;
+    QTest::newRow("BC479 60560") << 42 << "fld_6056" << 60560 << 122;
+    QTest::newRow("BC479 60570") << 42 << "fld_60570" << 60570 << 146;
+}
+
+// A line fed by another form is read-only and takes the user to that form.
+void TestBCPages::forwardBoxes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, box);
+    QFETCH(int, code);
+    QFETCH(int, target);
+    auto family = newBritishColumbian();
+    Pages pages = pagesOf(*family->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false));
+    BaseTaxPage* page = pageWith(pages, box);
+    QVERIFY(page);
+    auto* edit = page->findChild<DoubleLineEdit*>(box);
+    QVERIFY(edit->isReadOnly());
+    QCOMPARE(edit->worksheetId(), code);
+    struct Owner : QObject
+    {
+        QList<int> forwarded;
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::Type(EventForwardEdit::kType))
+                forwarded << static_cast<MyEvent*>(e)->value();
+            return true;
+        }
+    } owner;
+    page->setEventTarget(&owner);
+    edit->findChild<QAction*>("openWorksheet")->trigger();
+    QCOMPARE(owner.forwarded, QList<int>{target});
 }
 
 QTEST_MAIN(TestBCPages)
