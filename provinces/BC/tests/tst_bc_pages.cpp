@@ -43,10 +43,17 @@ QStringList silentCalculatedBoxes(const Pages& pages)
 const QMap<int, QStringList> kLimited = {
     // Line 24 is at most line 23.
     {42, {"fld_6053"}},
+    // Line 1 is the spouse's age amount unless "overwrite" is ticked, and at most that.
+    {43, {"fld_5902"}},
+    // Line 17 is at most line 16.
+    {44, {"fld_59200"}},
+    // Line 9 is line 8 unless "overwrite" is ticked, and at most that; lines 13
+    // to 15 take at most what line 12 leaves, in turn.
+    {50, {"fld_9", "fld_68820", "fld_68830", "fld_68840"}},
 };
 
 // The forms that have pages, each added to the test return.
-const QList<int> kPagedForms = {41, 42, 143};
+const QList<int> kPagedForms = {41, 42, 43, 44, 143, 121, 122, 146, 50, 208};
 
 } // namespace
 
@@ -64,6 +71,9 @@ private slots:
     void certificateNumbers();
     void forwardBoxes_data();
     void forwardBoxes();
+    void trainingCreditPart3();
+    void creditFormsFeedTheirLines_data();
+    void creditFormsFeedTheirLines();
 };
 
 void TestBCPages::everyPageOpensBound_data()
@@ -76,7 +86,14 @@ void TestBCPages::everyPageOpensBound_data()
     QTest::newRow("BC479") << 42
                            << QStringList{"TaxForm_BC_Credit_tab1", "TaxForm_BC_Credit_tab2", "TaxForm_BC_Credit_tab3"}
                            << QStringList{};
+    QTest::newRow("BC(S2)") << 43 << QStringList{"TaxForm_BC_Sch2_tab1"} << QStringList{};
+    QTest::newRow("BC(S11)") << 44 << QStringList{"TaxForm_BC_Sch11_tab1"} << QStringList{};
     QTest::newRow("BC(S12)") << 143 << QStringList{"TaxForm_BC_Sch12_tab1"} << QStringList{};
+    QTest::newRow("T1014") << 121 << QStringList{"TaxForm_BC_T1014_tab1", "TaxForm_BC_T1014_tab2"} << QStringList{};
+    QTest::newRow("T1014-1") << 122 << QStringList{"TaxForm_BC_T1014_1_tab1"} << QStringList{};
+    QTest::newRow("T1014-2") << 146 << QStringList{"TaxForm_T1014_2_tab1"} << QStringList{};
+    QTest::newRow("T1231") << 50 << QStringList{"TaxForm_T1231_tab1"} << QStringList{};
+    QTest::newRow("T1356") << 208 << QStringList{"TaxForm_T1356_tab1"} << QStringList{};
 }
 
 // Every box is bound to the field its name gives, but for the bindings the
@@ -327,6 +344,88 @@ void TestBCPages::forwardBoxes()
     page->setEventTarget(&owner);
     edit->findChild<QAction*>("openWorksheet")->trigger();
     QCOMPARE(owner.forwarded, QList<int>{target});
+}
+
+// T1014 with both levels of Part 1 (1,000 + 1,000 = 2,000 on line 3), both of
+// Part 2 (2,000 + 2,500 = 4,500 on line 6) and Part 3 with a grant of 1,000:
+// line 10 = 2,000 + 4,500 + 1,000 = 7,500, line 12 = 50% of it, 3,750; line 16
+// = 2,000 + 4,500 + 3,750 = 10,250, which BC479 shows on line 60550. Without
+// Part 3, line 16 is 6,500; the grant typed stays for when it is ticked again.
+void TestBCPages::trainingCreditPart3()
+{
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian();
+    IndividualTaxData& p = *family->primary();
+    CTaxData_Form* t1014 = p.GetFormData(ENUMTYPE_FORM(121), 0, true);
+    QVERIFY(t1014);
+    QVERIFY(calculateFamily(*family));
+    HostedPages host(*family, *t1014);
+    for (const char* box : {"fld_bPart1CompleteLevel1", "fld_bPart1CompleteLevel2", "fld_bPart2CompleteLevel3",
+                            "fld_bPart2CompleteLevel4", "fld_bPart3Yes"})
+        QVERIFY(click(host.pages, QString::fromLatin1(box)));
+    host.type("fld_grant", "1000");
+    QCOMPARE(host.recalculations, 6);
+    QCOMPARE(host.box("fld_6343")->text(), QString("2,000.00"));
+    QCOMPARE(host.box("fld_after_6345")->text(), QString("4,500.00"));
+    QCOMPARE(host.box("fld_Part3Line12")->text(), QString("7,500.00"));
+    QCOMPARE(host.box("fld_6346")->text(), QString("3,750.00"));
+    QCOMPARE(host.box("fld_FinalResult")->text(), QString("10,250.00"));
+    HostedPages bc479(*family, *p.GetFormData(ENUMTYPE_FORM(42), 0, false));
+    QCOMPARE(bc479.box("fld_6055")->text(), QString("10,250.00"));
+
+    QVERIFY(click(host.pages, "fld_bPart3Yes"));
+    QCOMPARE(host.box("fld_FinalResult")->text(), QString("6,500.00"));
+    QVERIFY(click(host.pages, "fld_bPart3Yes"));
+    QCOMPARE(host.box("fld_grant")->text(), QString("1,000.00"));
+    QCOMPARE(host.box("fld_FinalResult")->text(), QString("10,250.00"));
+    bc479.pages[1]->GetDataFromDoc();
+    QCOMPARE(bc479.box("fld_6055")->text(), QString("10,250.00"));
+}
+
+void TestBCPages::creditFormsFeedTheirLines_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
+    QTest::addColumn<int>("targetType");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("shown");
+    // Expenditures 20,000 + 10,000 less 5,000 of assistance: 5% of 25,000.
+    QTest::newRow("T1356 line 6") << 208
+                                  << QStringList{"fld_ExpAmount_1", "20000", "fld_ExpAmount_2", "10000",
+                                                 "fld_Assistance", "5000"}
+                                  << 42 << "fld_60545" << "1,250.00";
+    // 5% of the partnership's 100,000 is 5,000; a 25% interest, 1,250.
+    QTest::newRow("T1356 line 14") << 208 << QStringList{"fld_ExpPartnership", "100000", "fld_PcntPartner", "25"}
+                                   << 42 << "fld_60546" << "1,250.00";
+    // 20% of 30,000 is 6,000, at most 4,000.
+    QTest::newRow("T1014-1") << 122 << QStringList{"fld_part2_salary", "30000"} << 42 << "fld_6056" << "4,000.00";
+    // 20% of 30,000 is 6,000, at most 5,250.
+    QTest::newRow("T1014-2") << 146 << QStringList{"fld_part2_Salary", "30000"} << 42 << "fld_60570" << "5,250.00";
+    // 20% of 50,000 is 10,000; the claim is at most line 89 of BC428, the
+    // 2,482.50 of British Columbia tax of the return.
+    QTest::newRow("T1231") << 50 << QStringList{"fld_1", "50000"} << 41 << "fld_6881" << "2,482.50";
+}
+
+// Each credit form's result reaches the line of BC479 or BC428 it feeds.
+void TestBCPages::creditFormsFeedTheirLines()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, typed);
+    QFETCH(int, targetType);
+    QFETCH(QString, target);
+    QFETCH(QString, shown);
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian();
+    IndividualTaxData& p = *family->primary();
+    addEmploymentT4(p);
+    CTaxData_Form* form = p.GetFormData(ENUMTYPE_FORM(type), 0, true);
+    QVERIFY(form);
+    QVERIFY(calculateFamily(*family));
+    HostedPages host(*family, *form);
+    for (int i = 0; i + 1 < typed.size(); i += 2)
+        host.type(qPrintable(typed[i]), typed[i + 1]);
+    HostedPages fed(*family, *p.GetFormData(ENUMTYPE_FORM(targetType), 0, false));
+    QCOMPARE(fed.box(qPrintable(target))->text(), shown);
 }
 
 QTEST_MAIN(TestBCPages)
