@@ -9,6 +9,7 @@
 #include "PpgWizardPage.h"
 #include "ProvCreditWorksheets.h"
 #include "ScriptedPrompts.h"
+#include "StyledDateEdit.h"
 #include <QAction>
 #include <QComboBox>
 
@@ -35,6 +36,23 @@ QStringList silentCalculatedBoxes(const Pages& pages)
         for (DoubleLineEdit* box : page->findChildren<DoubleLineEdit*>())
             if (box->isReadOnly() && box->toolTip().isEmpty())
                 out << box->objectName();
+    return out;
+}
+
+// What the pages show, widget by widget: "name=text" for the boxes, the
+// ticks of the check boxes, the dates.
+QStringList shownValues(const Pages& pages)
+{
+    QStringList out;
+    for (const auto& page : pages) {
+        for (QLineEdit* box : page->findChildren<QLineEdit*>())
+            if (!box->objectName().startsWith(QLatin1String("qt_")))
+                out << box->objectName() + QLatin1Char('=') + box->text();
+        for (QCheckBox* box : page->findChildren<QCheckBox*>())
+            out << box->objectName() + QLatin1Char('=') + QString::number(box->isChecked());
+        for (StyledDateEdit* box : page->findChildren<StyledDateEdit*>())
+            out << box->objectName() + QLatin1Char('=') + box->nullableDate().toString(Qt::ISODate);
+    }
     return out;
 }
 
@@ -74,6 +92,8 @@ private slots:
     void trainingCreditPart3();
     void creditFormsFeedTheirLines_data();
     void creditFormsFeedTheirLines();
+    void subtotalsAddWhatTheirCaptionsName();
+    void savedAndReopened();
 };
 
 void TestBCPages::everyPageOpensBound_data()
@@ -184,6 +204,44 @@ void TestBCPages::worksheetsOpenByLine()
     QCOMPARE(first->toolTip(), QString("Chosen on Schedule 5."));
     owned[0]->syncData();
     QCOMPARE(owned[0]->m_mapComboBoxToField.value(first), bc428->findField("fld_5817_dep0.fld_depIndex"));
+
+    // Page 2: the adoption worksheet only shows the copy of the return's;
+    // the disability transfer has a page per dependant.
+    title = "kept";
+    std::unique_ptr<PpgWizardPage> adoption(pages[1]->getWorksheetEditDlg(58330, 0, title));
+    QVERIFY(adoption);
+    QCOMPARE(title, QString("BC Adoption Amount Worksheet"));
+    adoption->syncData();
+    auto* child = adoption->findChild<DoubleLineEdit*>("fld_child1");
+    QVERIFY(child->isReadOnly());
+    QCOMPARE(child->toolTip(), QString("Enter adoption expenses on the worksheet of line 31300 of your return."));
+    QCOMPARE(adoption->m_mapFloatEditToField.value(child), bc428->findField("fld_ws58330.fld_child1"));
+    title = "kept";
+    for (int id : {58440, 58600}) {
+        std::unique_ptr<PpgWizardPage> ws(pages[1]->getWorksheetEditDlg(id, 0, title));
+        QVERIFY2(ws, qPrintable(QString::number(id)));
+    }
+    QVERIFY(!pages[1]->getWorksheetEditDlg(58480, 0, title));
+    QCOMPARE(title, QString("kept"));
+    std::list<PpgWizardPage*> transfers;
+    QCOMPARE(pages[1]->getWorksheetEditDlg(58440, 0, title, transfers), 0);
+    QCOMPARE(pages[1]->getWorksheetEditDlg(58480, 0, title, transfers), 5);
+    std::vector<std::unique_ptr<PpgWizardPage>> ownedTransfers(transfers.begin(), transfers.end());
+    QVERIFY(!ownedTransfers[4]->findChild<QComboBox*>("fld_depIndex")->isEnabled());
+
+    // Every box with a worksheet id that is no forward box opens its worksheet.
+    for (auto& page : pages)
+        for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
+            const int id = box->worksheetId();
+            if (id == 0 || page->m_mapForward.count(id))
+                continue;
+            std::list<PpgWizardPage*> list;
+            std::unique_ptr<PpgWizardPage> single(page->getWorksheetEditDlg(id, 0, title));
+            const int count = page->getWorksheetEditDlg(id, 0, title, list);
+            for (PpgWizardPage* w : list)
+                delete w;
+            QVERIFY2(single || count > 0, qPrintable(box->objectName()));
+        }
 }
 
 // Whatever an amount box of a British Columbia page lets the user type
@@ -426,6 +484,73 @@ void TestBCPages::creditFormsFeedTheirLines()
         host.type(qPrintable(typed[i]), typed[i + 1]);
     HostedPages fed(*family, *p.GetFormData(ENUMTYPE_FORM(targetType), 0, false));
     QCOMPARE(fed.box(qPrintable(target))->text(), shown);
+}
+
+// Search and rescue volunteer (3,000, line 32) and adoption expenses of 5,000
+// (line 34) on the T4 return: line 33 = 2,796.75 + 996.00 + 3,000 = 6,792.75;
+// line 35 = 12,580 + 6,792.75 + 5,000 = 24,372.75; line 37 = line 35, no
+// pension; line 54 = 24,372.75 x 5.06% = 1,233.26 (1,233.261).
+void TestBCPages::subtotalsAddWhatTheirCaptionsName()
+{
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian();
+    IndividualTaxData& p = *family->primary();
+    addEmploymentT4(p);
+    p.t1()->fld_ws_b31240 = true;
+    p.t1()->m_wsAdoption.fld_child1 = 5000.0;
+    QVERIFY(calculateFamily(*family));
+    HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(41), 0, false));
+    QCOMPARE(host.box("fld_5845")->text(), QString("3,000.00"));
+    QCOMPARE(host.box("fld_after_58305")->text(), QString("6,792.75"));
+    QCOMPARE(host.box("fld_adoption")->text(), QString("5,000.00"));
+    QCOMPARE(host.box("fld_b4_58360")->text(), QString("24,372.75"));
+    QCOMPARE(host.box("fld_b4_58440")->text(), QString("24,372.75"));
+    QCOMPARE(host.box("fld_5884")->text(), QString("1,233.26"));
+}
+
+// Every entry of every page typed, ticked or dated, the return saved and read
+// back: the pages show the same.
+void TestBCPages::savedAndReopened()
+{
+    ScriptedPrompts prompts;
+    auto family = newBritishColumbian();
+    IndividualTaxData& p = *family->primary();
+    addEmploymentT4(p);
+    for (int type : kPagedForms)
+        QVERIFY(p.GetFormData(ENUMTYPE_FORM(type), 0, true));
+    QVERIFY(calculateFamily(*family));
+    int n = 0;
+    for (int type : kPagedForms) {
+        HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(type), 0, false));
+        for (auto& page : host.pages) {
+            for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
+                if (!box->isEnabled() || box->isReadOnly())
+                    continue;
+                box->setText(QString::number(++n + 1000));
+                box->setModified(true);
+                emit box->editingFinished();
+            }
+            for (QCheckBox* box : page->findChildren<QCheckBox*>())
+                if (box->isEnabled())
+                    box->click();
+            for (StyledDateEdit* box : page->findChildren<StyledDateEdit*>())
+                box->setDate(QDate(2024, 1, 1).addDays(++n));
+        }
+    }
+    QVERIFY(calculateFamily(*family));
+    QMap<int, QStringList> before;
+    for (int type : kPagedForms)
+        before[type] = shownValues(pagesOf(*p.GetFormData(ENUMTYPE_FORM(type), 0, false)));
+    // Row 24 of Schedule BC(S12) took its typing too.
+    const QStringList lastRow = before[143].filter(QRegularExpression("^fld_(SupplierName|Amount)_24=\\d"));
+    QCOMPARE(lastRow.size(), 2);
+
+    int result = -1;
+    auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+    QCOMPARE(result, 0);
+    QVERIFY(calculateFamily(*back));
+    for (int type : kPagedForms)
+        QCOMPARE(shownValues(pagesOf(*back->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false))), before[type]);
 }
 
 QTEST_MAIN(TestBCPages)
