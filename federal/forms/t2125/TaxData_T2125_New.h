@@ -6,6 +6,7 @@
 #include "Nationforms.h"
 #include "TaxDataForm.h"
 #include "companion/CompanionFields.h"
+#include <vector>
 
 // Kinds of this form besides the common ones: AV a subtotal stored from a later
 // file version (argument: that version).
@@ -94,6 +95,8 @@ public:
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
+    // The fields each partner of a shared statement keeps for their own.
+    std::vector<CField*> partnersOwnFields();
     void Serialize(unsigned version, const CString& key, MyDataStream& ar) override;
     void GetDisplayName(CString& name) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
