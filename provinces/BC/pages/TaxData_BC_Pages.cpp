@@ -25,6 +25,18 @@
 #include "TaxForm_BC_Tax_tab2.h"
 #include "TaxForm_BC_Tax_tab3.h"
 
+namespace {
+
+// A form of one page.
+template <class Page>
+int onePage(CTaxData_Form* form, std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new Page(1, form, parent));
+    return 1;
+}
+
+} // namespace
+
 int TaxData_BC_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     pages.push_back(new TaxForm_BC_Tax_tab1(1, this, parent));
@@ -43,44 +55,37 @@ int TaxData_BC_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* paren
 
 int TaxData_BC_Sch12::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_BC_Sch12_tab1(1, this, parent));
-    return 1;
+    return onePage<TaxForm_BC_Sch12_tab1>(this, pages, parent);
 }
 
 int TaxData_BC_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_BC_Sch2_tab1(1, this, parent));
-    return 1;
+    return onePage<TaxForm_BC_Sch2_tab1>(this, pages, parent);
 }
 
 int TaxData_BC_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_BC_Sch11_tab1(1, this, parent));
-    return 1;
+    return onePage<TaxForm_BC_Sch11_tab1>(this, pages, parent);
 }
 
 int CTaxData_BC_T1014_1::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_BC_T1014_1_tab1(1, this, parent));
-    return 1;
+    return onePage<TaxForm_BC_T1014_1_tab1>(this, pages, parent);
 }
 
 int TaxData_T1014_2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_T1014_2_tab1(1, this, parent));
-    return 1;
+    return onePage<TaxForm_T1014_2_tab1>(this, pages, parent);
 }
 
 int CTaxData_T1231::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_T1231_tab1(1, this, parent));
-    return 1;
+    return onePage<TaxForm_T1231_tab1>(this, pages, parent);
 }
 
 int TaxData_T1356::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_T1356_tab1(1, this, parent));
-    return 1;
+    return onePage<TaxForm_T1356_tab1>(this, pages, parent);
 }
 
 int CTaxData_BC_T1014::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

@@ -4,7 +4,6 @@
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
 #include "HostedPages.h"
-#include "MyEvent.h"
 #include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "ProvCreditWorksheets.h"
@@ -26,6 +25,25 @@ std::unique_ptr<CFamilyTaxData> newBritishColumbian(bool married = false)
     a.coupleReturn = false;
     return newFamily(a);
 }
+
+// The T4 return of 60,000 (addEmploymentT4; see tst_bc_return) with the forms
+// of these types added, calculated.
+struct EmploymentReturn
+{
+    explicit EmploymentReturn(const QList<int>& forms = {}, bool married = false)
+        : family(newBritishColumbian(married)), person(*family->primary())
+    {
+        addEmploymentT4(person);
+        for (int type : forms)
+            person.GetFormData(ENUMTYPE_FORM(type), 0, true);
+        calculated = calculateFamily(*family);
+    }
+    CTaxData_Form* form(int type) const { return person.GetFormData(ENUMTYPE_FORM(type), 0, false); }
+    ScriptedPrompts prompts;
+    std::unique_ptr<CFamilyTaxData> family;
+    IndividualTaxData& person;
+    bool calculated = false;
+};
 
 // The read-only amount boxes of the pages that do not say where their amount
 // comes from.
@@ -123,12 +141,10 @@ void TestBCPages::everyPageOpensBound()
     QFETCH(int, type);
     QFETCH(QStringList, classes);
     QFETCH(QStringList, explicitlyBound);
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    CTaxData_Form* form = p.GetFormData(ENUMTYPE_FORM(type), 0, true);
+    EmploymentReturn r({type});
+    QVERIFY(r.calculated);
+    CTaxData_Form* form = r.form(type);
     QVERIFY(form);
-    QVERIFY(calculateFamily(*family));
     Pages pages = pagesOf(*form);
     QCOMPARE(classNames(pages), classes);
     QStringList loose;
@@ -146,12 +162,9 @@ void TestBCPages::everyPageOpensBound()
 // 2,482.50 - 75.00 = 2,407.50, which T1 line 42800 takes.
 void TestBCPages::bc428OnTheEmploymentReturn()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    QVERIFY(calculateFamily(*family));
-    HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(41), 0, false));
+    EmploymentReturn r;
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(41));
     QCOMPARE(host.box("fld_t1_260")->text(), QString("59,435.00"));
     QCOMPARE(host.box("fld_rate")->text(), QString("0.0770"));
     QCOMPARE(host.box("fld_total_tax")->text(), QString("3,310.96"));
@@ -169,13 +182,13 @@ void TestBCPages::bc428OnTheEmploymentReturn()
     QCOMPARE(host.recalculations, 1);
     QCOMPARE(host.box("fld_polcredit")->text(), QString("75.00"));
     QCOMPARE(host.box("fld_bc_tax")->text(), QString("2,407.50"));
-    QCOMPARE_MONEY(p.t1()->fld_428, 2407.50);
+    QCOMPARE_MONEY(r.person.t1()->fld_428, 2407.50);
 }
 
 void TestBCPages::worksheetsOpenByLine()
 {
-    auto family = newBritishColumbian();
-    CTaxData_Form* bc428 = family->primary()->GetFormData(ENUMTYPE_FORM(41), 0, false);
+    EmploymentReturn r;
+    CTaxData_Form* bc428 = r.form(41);
     Pages pages = pagesOf(*bc428);
     QCOMPARE(pages[0]->findChild<DoubleLineEdit*>("fld_age_amount")->worksheetId(), 58080);
     QCOMPARE(pages[0]->findChild<DoubleLineEdit*>("fld_5817")->worksheetId(), 58175);
@@ -248,16 +261,11 @@ void TestBCPages::worksheetsOpenByLine()
 // survives the calculation, but for the entries the form only limits.
 void TestBCPages::typedAmountsAreKept()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian(true);
-    IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    for (int type : kPagedForms)
-        QVERIFY(p.GetFormData(ENUMTYPE_FORM(type), 0, true));
-    QVERIFY(calculateFamily(*family));
+    EmploymentReturn r(kPagedForms, true);
+    QVERIFY(r.calculated);
     QStringList lost;
     for (int type : kPagedForms) {
-        HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(type), 0, false));
+        HostedPages host(*r.family, *r.form(type));
         for (const QString& box : host.typeIntoEveryEntry().lost)
             if (!kLimited.value(type).contains(box))
                 lost << QString::number(type) + QLatin1Char('/') + box;
@@ -272,12 +280,9 @@ void TestBCPages::typedAmountsAreKept()
 // no credit.
 void TestBCPages::renterCredit()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    QVERIFY(calculateFamily(*family));
-    HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(42), 0, false));
+    EmploymentReturn r;
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(42));
     host.type("fld_RentAmt_1", "14400");
     host.type("fld_RentMonth_1", "12");
     QCOMPARE(host.recalculations, 2);
@@ -288,13 +293,13 @@ void TestBCPages::renterCredit()
     QCOMPARE(host.box("fld_60576")->text(), QString("400.00"));
     QCOMPARE(host.box("fld_60576_1")->text(), QString("400.00"));
     QCOMPARE(host.box("fld_bc_credit")->text(), QString("400.00"));
-    QCOMPARE_MONEY(p.t1()->fld_479, 400.0);
+    QCOMPARE_MONEY(r.person.t1()->fld_479, 400.0);
 
     host.type("fld_RentMonth_1", "5");
     QCOMPARE(host.box("fld_60575")->text(), QString("0"));
     QCOMPARE(host.box("fld_60576")->text(), QString("0.00"));
     QCOMPARE(host.box("fld_bc_credit")->text(), QString("0.00"));
-    QCOMPARE_MONEY(p.t1()->fld_479, 0.0);
+    QCOMPARE_MONEY(r.person.t1()->fld_479, 0.0);
 
     // A month box takes whole months, 0 to 12, as the user types.
     DoubleLineEdit* months = host.box("fld_RentMonth_2");
@@ -310,13 +315,9 @@ void TestBCPages::renterCredit()
 // 7,500 on line 5, which BC479 shows on line 60480 (10% of it, 750.00, on line 14).
 void TestBCPages::renovationExpensesReachBC479()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    CTaxData_Form* s12 = p.GetFormData(ENUMTYPE_FORM(143), 0, true);
-    QVERIFY(s12);
-    QVERIFY(calculateFamily(*family));
-    HostedPages host(*family, *s12);
+    EmploymentReturn r({143});
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(143));
     host.type("fld_Amount_1", "6000");
     host.type("fld_Amount_2", "7000");
     host.type("fld_AmtGovAssistant", "1000");
@@ -325,7 +326,7 @@ void TestBCPages::renovationExpensesReachBC479()
     QCOMPARE(host.box("fld_TotalAmount")->text(), QString("13,000.00"));
     QCOMPARE(host.box("fld_3")->text(), QString("10,000.00"));
     QCOMPARE(host.box("fld_RenoExpense")->text(), QString("7,500.00"));
-    HostedPages bc479(*family, *p.GetFormData(ENUMTYPE_FORM(42), 0, false));
+    HostedPages bc479(*r.family, *r.form(42));
     QCOMPARE(bc479.box("fld_6048")->text(), QString("7,500.00"));
     QCOMPARE(bc479.box("fld_6048_credit")->text(), QString("750.00"));
     auto* date = host.widget<StyledDateEdit>("fld_date_24");
@@ -339,10 +340,9 @@ void TestBCPages::renovationExpensesReachBC479()
 // stored and reported when the return is checked.
 void TestBCPages::certificateNumbers()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    CTaxData_Form* bc479 = family->primary()->GetFormData(ENUMTYPE_FORM(42), 0, false);
-    HostedPages host(*family, *bc479);
+    EmploymentReturn r;
+    CTaxData_Form* bc479 = r.form(42);
+    HostedPages host(*r.family, *bc479);
     auto* number = host.widget<StringLineEdit>("fld_60491");
     QVERIFY(number);
     QTest::keyClicks(number, "12a34");
@@ -382,23 +382,14 @@ void TestBCPages::forwardBoxes()
     QFETCH(QString, box);
     QFETCH(int, code);
     QFETCH(int, target);
-    auto family = newBritishColumbian();
-    Pages pages = pagesOf(*family->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false));
+    EmploymentReturn r;
+    Pages pages = pagesOf(*r.form(type));
     BaseTaxPage* page = pageWith(pages, box);
     QVERIFY(page);
     auto* edit = page->findChild<DoubleLineEdit*>(box);
     QVERIFY(edit->isReadOnly());
     QCOMPARE(edit->worksheetId(), code);
-    struct Owner : QObject
-    {
-        QList<int> forwarded;
-        bool event(QEvent* e) override
-        {
-            if (e->type() == QEvent::Type(EventForwardEdit::kType))
-                forwarded << static_cast<MyEvent*>(e)->value();
-            return true;
-        }
-    } owner;
+    ForwardRecorder owner;
     page->setEventTarget(&owner);
     edit->findChild<QAction*>("openWorksheet")->trigger();
     QCOMPARE(owner.forwarded, QList<int>{target});
@@ -411,13 +402,9 @@ void TestBCPages::forwardBoxes()
 // Part 3, line 16 is 6,500; the grant typed stays for when it is ticked again.
 void TestBCPages::trainingCreditPart3()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    CTaxData_Form* t1014 = p.GetFormData(ENUMTYPE_FORM(121), 0, true);
-    QVERIFY(t1014);
-    QVERIFY(calculateFamily(*family));
-    HostedPages host(*family, *t1014);
+    EmploymentReturn r({121});
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(121));
     for (const char* box : {"fld_bPart1CompleteLevel1", "fld_bPart1CompleteLevel2", "fld_bPart2CompleteLevel3",
                             "fld_bPart2CompleteLevel4", "fld_bPart3Yes"})
         QVERIFY(click(host.pages, QString::fromLatin1(box)));
@@ -428,7 +415,7 @@ void TestBCPages::trainingCreditPart3()
     QCOMPARE(host.box("fld_Part3Line12")->text(), QString("7,500.00"));
     QCOMPARE(host.box("fld_6346")->text(), QString("3,750.00"));
     QCOMPARE(host.box("fld_FinalResult")->text(), QString("10,250.00"));
-    HostedPages bc479(*family, *p.GetFormData(ENUMTYPE_FORM(42), 0, false));
+    HostedPages bc479(*r.family, *r.form(42));
     QCOMPARE(bc479.box("fld_6055")->text(), QString("10,250.00"));
 
     QVERIFY(click(host.pages, "fld_bPart3Yes"));
@@ -472,17 +459,12 @@ void TestBCPages::creditFormsFeedTheirLines()
     QFETCH(int, targetType);
     QFETCH(QString, target);
     QFETCH(QString, shown);
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    CTaxData_Form* form = p.GetFormData(ENUMTYPE_FORM(type), 0, true);
-    QVERIFY(form);
-    QVERIFY(calculateFamily(*family));
-    HostedPages host(*family, *form);
+    EmploymentReturn r({type});
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(type));
     for (int i = 0; i + 1 < typed.size(); i += 2)
         host.type(qPrintable(typed[i]), typed[i + 1]);
-    HostedPages fed(*family, *p.GetFormData(ENUMTYPE_FORM(targetType), 0, false));
+    HostedPages fed(*r.family, *r.form(targetType));
     QCOMPARE(fed.box(qPrintable(target))->text(), shown);
 }
 
@@ -492,14 +474,11 @@ void TestBCPages::creditFormsFeedTheirLines()
 // pension; line 54 = 24,372.75 x 5.06% = 1,233.26 (1,233.261).
 void TestBCPages::subtotalsAddWhatTheirCaptionsName()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    p.t1()->fld_ws_b31240 = true;
-    p.t1()->m_wsAdoption.fld_child1 = 5000.0;
-    QVERIFY(calculateFamily(*family));
-    HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(41), 0, false));
+    EmploymentReturn r;
+    r.person.t1()->fld_ws_b31240 = true;
+    r.person.t1()->m_wsAdoption.fld_child1 = 5000.0;
+    QVERIFY(calculateFamily(*r.family));
+    HostedPages host(*r.family, *r.form(41));
     QCOMPARE(host.box("fld_5845")->text(), QString("3,000.00"));
     QCOMPARE(host.box("fld_after_58305")->text(), QString("6,792.75"));
     QCOMPARE(host.box("fld_adoption")->text(), QString("5,000.00"));
@@ -512,16 +491,11 @@ void TestBCPages::subtotalsAddWhatTheirCaptionsName()
 // back: the pages show the same.
 void TestBCPages::savedAndReopened()
 {
-    ScriptedPrompts prompts;
-    auto family = newBritishColumbian();
-    IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    for (int type : kPagedForms)
-        QVERIFY(p.GetFormData(ENUMTYPE_FORM(type), 0, true));
-    QVERIFY(calculateFamily(*family));
+    EmploymentReturn r(kPagedForms);
+    QVERIFY(r.calculated);
     int n = 0;
     for (int type : kPagedForms) {
-        HostedPages host(*family, *p.GetFormData(ENUMTYPE_FORM(type), 0, false));
+        HostedPages host(*r.family, *r.form(type));
         for (auto& page : host.pages) {
             for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
                 if (!box->isEnabled() || box->isReadOnly())
@@ -537,16 +511,16 @@ void TestBCPages::savedAndReopened()
                 box->setDate(QDate(2024, 1, 1).addDays(++n));
         }
     }
-    QVERIFY(calculateFamily(*family));
+    QVERIFY(calculateFamily(*r.family));
     QMap<int, QStringList> before;
     for (int type : kPagedForms)
-        before[type] = shownValues(pagesOf(*p.GetFormData(ENUMTYPE_FORM(type), 0, false)));
+        before[type] = shownValues(pagesOf(*r.form(type)));
     // Row 24 of Schedule BC(S12) took its typing too.
     const QStringList lastRow = before[143].filter(QRegularExpression("^fld_(SupplierName|Amount)_24=\\d"));
     QCOMPARE(lastRow.size(), 2);
 
     int result = -1;
-    auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+    auto back = DocTest::readBytes(DocTest::writeBytes(*r.family), result);
     QCOMPARE(result, 0);
     QVERIFY(calculateFamily(*back));
     for (int type : kPagedForms)
