@@ -215,8 +215,11 @@ void TestBCPages::worksheetsOpenByLine()
     // Schedule 5 chooses them: the choices only show.
     QVERIFY(!first->isEnabled() && !second->isEnabled());
     QCOMPARE(first->toolTip(), QString("Chosen on Schedule 5."));
+    // Schedule 5's choice of the spouse for the first shows as the spouse.
+    *dynamic_cast<CIntField*>(bc428->findField("fld_5817_dep0.fld_depIndex")) = CWSInfirmDepAmtData::kSpouse;
     owned[0]->syncData();
     QCOMPARE(owned[0]->m_mapComboBoxToField.value(first), bc428->findField("fld_5817_dep0.fld_depIndex"));
+    QCOMPARE(first->currentText(), QString("Spouse or common-law partner"));
 
     // Page 2: the adoption worksheet only shows the copy of the return's;
     // the disability transfer has a page per dependant.
