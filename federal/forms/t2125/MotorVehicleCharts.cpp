@@ -46,6 +46,17 @@ double MotorVehicleCharts::calculate()
     return allowable;
 }
 
+bool MotorVehicleCharts::isUsed() const
+{
+    const std::initializer_list<const CFloatField*> entered = {
+        &businessKm, &totalKm, &fuel, &insurance, &licence, &maintenance, &electricity, &other1, &other2, &parking,
+        &extraInsurance, &interestPaid, &interestDays, &leaseCharges, &leasePaidBefore, &leaseDays, &listPrice};
+    for (const CFloatField* f : entered)
+        if (IsNonZeroAmount(*f))
+            return true;
+    return !other1Text.str().isEmpty() || !other2Text.str().isEmpty();
+}
+
 std::vector<MotorVehicleCharts::NamedField> MotorVehicleCharts::namedFields()
 {
     return {{&businessKm, "fld_chartA_1_"}, {&totalKm, "fld_chartA_2_"}, {&fuel, "fld_chartA_3_"},

@@ -72,6 +72,9 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
     // Charts B and C, then Chart A; returns line 16 (allowable expenses).
     double calculate();
 
+    // Whether anything of the vehicle is entered (the limits aside).
+    bool isUsed() const;
+
     // Every field of the charts with the stem of its persistent name: the
     // vehicle's number ends the name ("fld_chartA_3_" + "2"). The statements
     // register the fields under these names and the vehicle pages bind by them.

@@ -22,3 +22,9 @@ void TaxForm_T2125_New_T1139Page1::AssociateFormData()
         {"fld_AmtB", "Amount 2D times amount 2E over amount 2F."},
     });
 }
+
+bool TaxForm_T2125_New_T1139Page1::inUse() const
+{
+    auto* statement = formAs<TaxData_T2125_New>();
+    return statement && statement->fld_bT1139.isChecked();
+}

@@ -12,4 +12,6 @@ class NATIONFORMS_EXPORT TaxForm_T2125_New_T1139Page1 : public DesignerPage<Ui_T
 public:
     using DesignerPage::DesignerPage;
     void AssociateFormData() override;
+    // Printed only with the form included.
+    bool inUse() const override;
 };

@@ -17,3 +17,9 @@ void TaxForm_T2125_New_T1139Page2::AssociateFormData()
         {"fld_5_k", "Line J minus line K."},
     });
 }
+
+bool TaxForm_T2125_New_T1139Page2::inUse() const
+{
+    auto* statement = formAs<TaxData_T2125_New>();
+    return statement && statement->fld_bT1139.isChecked();
+}

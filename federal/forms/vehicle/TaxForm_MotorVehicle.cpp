@@ -76,3 +76,5 @@ void TaxForm_MotorVehicle::AssociateFormData()
         PageTables::setCalculated(*this, {{name.constData(), c.source}});
     }
 }
+
+bool TaxForm_MotorVehicle::inUse() const { return m_charts.isUsed(); }

@@ -18,6 +18,7 @@ public:
                          QWidget* parent);
 
     void AssociateFormData() override;
+    bool inUse() const override;
     int vehicle() const { return m_vehicle; }
 
     Ui_TaxForm_MotorVehicle ui;
