@@ -1,7 +1,6 @@
 // A business statement as the user meets it in the return view: added from the
 // Forms list, its pages opened from the form tree, the T1 address copied in,
 // the industry code picked from the list, and the statement printed.
-#include "AddTaxFormDlg.h"
 #include "DialogRunner.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
@@ -9,6 +8,7 @@
 #include "JavaVMEnv.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
+#include "ViewSteps.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "widgets/BaseTaxPage.h"
 #include "widgets/CT1ComboBox.h"
@@ -34,28 +34,10 @@ template <class W> W* shownWidget(Form_Return& view, const char* name)
     return nullptr;
 }
 
-void showForm(Form_Return& view, CTaxData_Form* form)
-{
-    FolderView* tree = view.folderView();
-    for (int i = 0; i < tree->formsItem()->childCount(); ++i) {
-        auto* item = static_cast<TreeItemForm*>(tree->formsItem()->child(i));
-        if (item->getData_FormInfo()->data == form)
-            tree->setCurrentItem(item);
-    }
-}
-
 // Adds the statement of that type through the Forms list, as the user picks it.
 TaxData_T2125_New* addFromTheList(Form_Return& view, IndividualTaxData& person, unsigned type)
 {
-    DialogRunner::install([type](QDialog& d) {
-        auto& dlg = dynamic_cast<AddTaxFormDlg&>(d);
-        dlg.filterEdit()->setText(QStringLiteral("T2125"));
-        const int row = dlg.formList()->findData(type);
-        dlg.formList()->setCurrentIndex(row);
-        return row >= 0 ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    });
-    view.addTaxForm();
-    DialogRunner::install({});
+    ViewSteps::addFromTheList(view, QStringLiteral("T2125"), type);
     return dynamic_cast<TaxData_T2125_New*>(person.GetFormData(ENUMTYPE_FORM(type), 0, false));
 }
 
@@ -97,8 +79,8 @@ private slots:
         Form_Return& view = *owner.form();
         TaxData_T2125_New* statement = addFromTheList(view, *family->primary(), type);
         QVERIFY(statement);
-        showForm(view, family->primary()->t1());
-        showForm(view, statement);
+        ViewSteps::showForm(view, family->primary()->t1());
+        ViewSteps::showForm(view, statement);
         QCOMPARE(view.currentObject(), statement);
         QCOMPARE(tabTitles(view), (QStringList{"Page 1", "Page 2", "Page 3", "Vehicle 1", "Vehicle 2", "Vehicle 3",
                                                "Page 9", "Page 10"}));
@@ -147,7 +129,7 @@ private slots:
         statement->fld_businessaddr = "99 Old Road";
         statement->fld_town = "Elsewhere";
         statement->fld_postcode = "H2X 1Y4";
-        showForm(view, statement);
+        ViewSteps::showForm(view, statement);
         shownWidget<QPushButton>(view, "btnCopy_From_T1_Addr")->click();
         QCOMPARE(QString(statement->fld_businessaddr.str()), address);
         QCOMPARE(QString(statement->fld_town.str()), street.isEmpty() ? QString() : QStringLiteral("Kingston"));
@@ -169,7 +151,7 @@ private slots:
         FormReturnView owner(family, path, 1, 10, nullptr);
         Form_Return& view = *owner.form();
         TaxData_T2125_New* statement = addFromTheList(view, *family->primary(), FORM_T2125);
-        showForm(view, statement);
+        ViewSteps::showForm(view, statement);
         int listed = 0;
         DialogRunner::install([&listed](QDialog& d) {
             auto& dlg = dynamic_cast<IndustryCodeDialog&>(d);

@@ -13,6 +13,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+// The whole return printed by the view, as text (empty when it could not be printed).
+QString printedText(FormReturnView& owner)
+{
+    CString pdf;
+    if (owner.form()->CreatePDF(0, 0, 0, 0, 0, &pdf) != 0)
+        return QString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              QString(pdf), QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+} // namespace
+
 // The view's print command through the print bridge and our engine (needs a JVM).
 class TestReturnViewPdf : public QObject
 {
@@ -139,14 +155,7 @@ private slots:
             FormReturnView owner(family, path, 1, 10, nullptr);
             ScriptedPrompts prompts;
             prompts.answers = {PromptService::No};
-            CString pdf;
-            QCOMPARE(owner.form()->CreatePDF(0, 0, 0, 0, 0, &pdf), 0);
-            QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                      QStringLiteral("UTF-8"), QString(pdf), QStringLiteral("-")});
-            QVERIFY(text.waitForFinished(60000));
-            QCOMPARE(text.exitCode(), 0);
-            m_couplePdfText = QString::fromUtf8(text.readAllStandardOutput());
+            m_couplePdfText = printedText(owner);
             QVERIFY(!m_couplePdfText.isEmpty());
         }
         QVERIFY2(!m_couplePdfText.contains(QStringLiteral("fld_")), qPrintable(m_couplePdfText));
@@ -197,14 +206,7 @@ private slots:
             FormReturnView owner(family, path, 1, 10, nullptr);
             ScriptedPrompts prompts;
             prompts.answers = {PromptService::No};
-            CString pdf;
-            QCOMPARE(owner.form()->CreatePDF(0, 0, 0, 0, 0, &pdf), 0);
-            QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                      QStringLiteral("UTF-8"), QString(pdf), QStringLiteral("-")});
-            QVERIFY(text.waitForFinished(60000));
-            QCOMPARE(text.exitCode(), 0);
-            const QString all = QString::fromUtf8(text.readAllStandardOutput());
+            const QString all = printedText(owner);
             // The statement's part of the print, up to the next form.
             const int from = all.indexOf(QStringLiteral("T2125 - Statement"));
             QVERIFY(from >= 0);
