@@ -192,6 +192,13 @@ void addReFileCommands(MainWindow* window, QMenu* start)
                          // The view may now be on the amended copy.
                          window->syncWndTitleAndStatus();
                      });
+    // Always enabled: without a return in front it does nothing.
+    QObject::connect(add(window, start, "actionUn_set_Return_for_ReFile", QStringLiteral("Un-set Return for ReFile"),
+                         false),
+                     &QAction::triggered, window, [window] {
+                         if (Form_Return* view = frontReturn(window))
+                             view->UnsetReFile();
+                     });
 }
 
 void addReturnShapeCommands(MainWindow* window, QMenu* start)

@@ -14,7 +14,8 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing);
 void addReturnShapeCommands(MainWindow* window, QMenu* start);
 
 // The Start menu's "Set Return for ReFile": the return in front, marked as
-// an amended return, is saved as a new file and the view moves to it.
+// an amended return, is saved as a new file and the view moves to it;
+// "Un-set Return for ReFile" clears the mark of the person shown.
 void addReFileCommands(MainWindow* window, QMenu* start);
 
 // The Start menu's tax-data download: "Auto-Fill (AFR)" lists the stored tax

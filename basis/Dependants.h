@@ -23,7 +23,10 @@ struct BASIS_EXPORT _OneDependantInfoStru
     QDate birthDate;
     int relationship = 0;
     double netIncome = 0.0;
-    int infirm = 0;  // 0: not infirm; any other value: infirm
+    // 0: neither; kInfirm or kDisabled as chosen (any other value counts as infirm).
+    static constexpr int kInfirm = 1;
+    static constexpr int kDisabled = 2;
+    int infirm = 0;
     CString infirmNature;
     CString address;
     double province = 0.0;  // a province number, held as a double
@@ -45,7 +48,7 @@ struct BASIS_EXPORT _OneDependantInfoStru
     int age() const;
     bool isChild() const;
     bool IsInfirmOrDisabled() const { return infirm != 0; }
-    bool IsDisabled() const { return infirm != 0; }
+    bool IsDisabled() const { return infirm == kDisabled; }
     CString getInfirmStatusStr() const;
     // Children under 18 have their medical expenses on line 33099, others on 33199.
     bool IsMedExpForLine330() const { return isChild() && age() < 18; }

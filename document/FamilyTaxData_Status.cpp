@@ -149,11 +149,15 @@ void CFamilyTaxData::GetAvailableTaxForms(const std::list<unsigned>& provinces, 
         for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(int(p)))
             if (row.addable && !row.createdByDefault)
                 out.push_back(unsigned(row.type));
+    // Only the federal forms the document can make: a form whose class is not
+    // there yet is offered once it is.
     for (int type : FormCatalog::addableFederalForms())
-        if (!FormCatalog::isFormExpired(type, 0) && type != 1 && type != 93 && type != 10)
+        if (!FormCatalog::isFormExpired(type, 0) && type != 1 && type != 93 && type != 10
+            && IndividualTaxData::CanCreateFederalForm(ENUMTYPE_FORM(type)))
             out.push_back(unsigned(type));
     for (int type : FormCatalog::statementForms())
-        out.push_back(unsigned(type));
+        if (IndividualTaxData::CanCreateFederalForm(ENUMTYPE_FORM(type)))
+            out.push_back(unsigned(type));
 }
 
 bool CFamilyTaxData::getFedStringClaimed(int code, CString& out) const

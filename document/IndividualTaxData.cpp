@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include <memory>
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
 #include "interview/Interviews.h"
@@ -33,6 +34,14 @@ IndividualTaxData::IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantIn
 IndividualTaxData::~IndividualTaxData() { FreeData(); }
 
 // ---- forms ------------------------------------------------------------------
+
+bool IndividualTaxData::CanCreateFederalForm(ENUMTYPE_FORM type)
+{
+    for (int refused : kRefusedFormTypes)
+        if (type == refused)
+            return false;
+    return std::unique_ptr<CTaxData_Form>(AllocFedFormData(type)) != nullptr;
+}
 
 STRUCT_FORMDATA_ITEM_2004* IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type, int id, bool keep,
                                                               int sharedId, bool init)

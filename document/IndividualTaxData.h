@@ -174,8 +174,9 @@ public:
     bool IsFormNeeded(ENUMTYPE_FORM type);
     // The form types the person's slips call for.
     void FormsCalledForBySlips(std::set<int>& types);
-    // Adds the forms the slips call for, and worksheet D1 when its lines hold amounts.
-    void CreateFormsCalledForBySlips();
+    // Adds the forms the slips call for, and worksheet D1 when its lines hold
+    // amounts, that the return lacks; returns how many were added.
+    int CreateFormsCalledForBySlips();
 
     // ---- prior-year import (import/) ----
     // Turns last year's forms, slips and notes into this year's start.
@@ -203,7 +204,10 @@ public:
     void WriteDataToWizards(bool unused);
 
     // ---- creation by type ----
-    CTaxData_Form* AllocFedFormData(ENUMTYPE_FORM type);
+    static CTaxData_Form* AllocFedFormData(ENUMTYPE_FORM type);
+    // Whether a federal form of the type can be added to a return: the
+    // creation above makes one and the type is not refused.
+    static bool CanCreateFederalForm(ENUMTYPE_FORM type);
     static CTaxData_Form* AllocSlipData(ENUMTYPE_SLIP type);
     static TaxData_TaxNote* AllocNoteData();
     void InitNewFormData(CTaxData_Form* form);
@@ -294,7 +298,7 @@ public:
     enum { kCppFormNone = 0, kCppFormSch8 = 1, kCppFormRC381 = 2 };
     // Adds that form when the return lacks it; 1 when it added one.
     int _autoCreateSch8RC381(int cppForm);
-    // Removes the contribution form the return does not use; 1 when it removed one.
+    // Removes the contribution forms the return does not use; how many it removed.
     int _autoRemoveSomeForms();
     void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION& totals);
     // Contribution months of 2024; m is the months already covered by a pension.
@@ -377,7 +381,9 @@ private:
         double cpt20Line50373 = 0.0;
         double cpt20Line50399 = 0.0;
     };
-    int calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals);
+    int cppFormCalledFor(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
+    int chooseCppForm(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
+    int calcCppFormsFromSlips(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void prepareSch8(TaxData_Sch8_14& sch8, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,
                      const CppInputs& in);
     void prepareRC381(TaxData_RC381& rc381, const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s,

@@ -5,6 +5,7 @@
 #include "IndividualTaxData.h"
 #include "TaxDataForm.h"
 #include "notes/TaxData_TaxNote.h"
+#include "slips/SlipFactory.h"
 #include <QMenu>
 
 namespace {
@@ -421,8 +422,11 @@ QMenu* FolderView::buildContextMenu(int& code)
     if (item == &m_slips) {
         menu = new QMenu(tr("Slips menu"));
         code = 0;
+        // Only the slips the document can make: a slip whose class is not
+        // there yet is offered once it is.
         for (const SlipMenuEntry& e : slipEntries)
-            menu->addAction(tr(e.text))->setData(e.slipType);
+            if (CanCreateSlip(e.slipType))
+                menu->addAction(tr(e.text))->setData(e.slipType);
     } else if (parent == &m_slips) {
         menu = new QMenu(tr("Slip menu"));
         code = 1;

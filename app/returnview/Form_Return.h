@@ -123,6 +123,9 @@ public:
     // copy cannot be written the return stays as it was.
     void OnPrepareReFile();
     void prepareReFile(const QDateTime& now);
+    // Turns the shown person's return back into an ordinary one: the re-file
+    // flag is cleared (the kept summary and the file stay); recalculated and shown.
+    void UnsetReFile();
     // True when the person shown may be re-filed; otherwise shows the first
     // reason and returns false.
     bool isEligibleForReFile();

@@ -88,6 +88,16 @@ void Form_Return::prepareReFile(const QDateTime& now)
     refreshCurTabDataFromDoc();
 }
 
+void Form_Return::UnsetReFile()
+{
+    if (!m_family || !m_family->getCurIndvTaxData())
+        return;
+    m_family->UnsetReFile();
+    // What follows the flag (the authorization's copy, the kept summary's
+    // need) is worked out again, as after any edit, and the pages show it.
+    onSignalCalc(nullptr, nullptr);
+}
+
 bool Form_Return::isEligibleForReFile()
 {
     std::list<CString> reasons;

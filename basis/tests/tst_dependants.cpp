@@ -31,17 +31,20 @@ private slots:
             d->infirm = infirm;
         };
         set(1, "Ann", 2010, 1, 0);   // daughter, 14
-        set(2, "Bob", 2006, 0, 1);   // son, 18, infirm
-        set(3, "Gus", 1950, 2, 1);   // father, 74, infirm
-        QCOMPARE(deps.GetDepNumberBetweenAges(0, 18), 2);
-        QCOMPARE(deps.GetDepChildrenNumberForLine305(), 1);
+        set(2, "Bob", 2006, 0, 2);   // son, 18, disabled
+        set(3, "Gus", 1950, 2, 2);   // father, 74, disabled
+        set(5, "Ida", 2007, 1, 1);   // daughter, 17, infirm but not disabled
+        QCOMPARE(deps.GetDepNumberBetweenAges(0, 18), 3);
+        QCOMPARE(deps.GetDepChildrenNumberForLine305(), 2);
         QCOMPARE(deps.GetInfirmDependantsNumberNotUnderAge(18), 2);
-        QCOMPARE(deps.GetInfirmDependantsNumberNotUnderAge(-1), 2);
-        // Disabled dependants by age, whatever the relationship; a record not in use counts for nothing.
+        QCOMPARE(deps.GetInfirmDependantsNumberNotUnderAge(-1), 3);
+        // Disabled dependants by age, whatever the relationship; "Infirm" is
+        // not "Disabled", and a record not in use counts for nothing.
         QCOMPARE(deps.GetDisabledDependantsBetweenAges(0, 18), 1);
         QCOMPARE(deps.GetDisabledDependantsBetweenAges(17, 18), 1);
         QCOMPARE(deps.GetDisabledDependantsBetweenAges(19, 100), 1);
-        deps.dependant(4)->infirm = 1;
+        QVERIFY(deps.dependant(5)->IsInfirmOrDisabled() && !deps.dependant(5)->IsDisabled());
+        deps.dependant(4)->infirm = 2;
         QCOMPARE(deps.GetDisabledDependantsBetweenAges(0, 200), 2);
         int idx = 13;
         QVERIFY(!deps.ValidateAndCorrectDepIndex(idx));

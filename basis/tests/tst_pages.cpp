@@ -2,6 +2,7 @@
 #include "BaseWorksheetPage.h"
 #include "CT1ComboBox.h"
 #include "DesignerPage.h"
+#include "Dependants.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
 #include "PpgWizardPage.h"
@@ -495,6 +496,35 @@ private slots:
         ws.syncData();
         QCOMPARE(page->ui.fld_amount->text(), QStringLiteral("3.00"));
         QCOMPARE(calc->count(), 0);
+    }
+
+    // A dependant chooser lists only the records in use: with record 1
+    // unnamed, the second item is record 3. The field holds the record number,
+    // whatever the list's positions, and a number the list does not hold
+    // selects nothing and is left alone.
+    void dependantChooserStoresTheRecordNumber()
+    {
+        DependantInfoStruct deps;
+        deps.AllocData(4);
+        deps.dependant(2)->setFirstName(QStringLiteral("Ann"));
+        deps.dependant(3)->setFirstName(QStringLiteral("Bob"));
+        deps.FillComboBox(page->ui.fld_prov);
+        QCOMPARE(page->ui.fld_prov->count(), 3);  // none, Ann, Bob
+        form->prov = 3;
+        page->GetDataFromDoc();
+        QCOMPARE(page->ui.fld_prov->currentIndex(), 2);
+        page->ui.fld_prov->setCurrentIndex(1);
+        QCOMPARE(form->prov.value(), 2);
+        QCOMPARE(calc->count(), 1);
+        page->PutDataToDoc();
+        QCOMPARE(form->prov.value(), 2);
+        form->prov = 1;  // the unnamed record: not listed
+        page->GetDataFromDoc();
+        QCOMPARE(page->ui.fld_prov->currentIndex(), -1);
+        page->PutDataToDoc();
+        QCOMPARE(form->prov.value(), 1);
+        page->ui.fld_prov->setCurrentIndex(0);
+        QCOMPARE(form->prov.value(), 0);
     }
 
     void comboFillers()

@@ -279,8 +279,7 @@ void FieldBinder::fillWidgets()
         showRadioValue(it.key(), it.value()->value());
     for (auto it = m_mapComboBoxToField.constBegin(); it != m_mapComboBoxToField.constEnd(); ++it) {
         const QSignalBlocker block(it.key());
-        const int v = it.value()->value();
-        it.key()->setCurrentIndex(v >= 0 && v < it.key()->count() ? v : -1);
+        it.key()->setCurrentIndex(comboIndexOf(it.key(), it.value()->value()));
     }
     for (auto it = m_mapDateEditToField.constBegin(); it != m_mapDateEditToField.constEnd(); ++it) {
         const QSignalBlocker block(it.key());
@@ -296,6 +295,30 @@ void FieldBinder::fillWidgets()
             it.key()->setPlainText(it.value()->str());
         it.key()->document()->setModified(false);
     }
+}
+
+// A list whose items carry numbers (a dependant chooser: the record number of
+// each dependant it lists) stores the chosen item's number; any other list
+// stores the item's position. A value the list does not hold selects nothing.
+static bool carriesNumbers(const QComboBox* w)
+{
+    return w->count() > 0 && w->itemData(0).isValid();
+}
+
+int FieldBinder::comboValueAt(const QComboBox* w, int index)
+{
+    if (index < 0 || !carriesNumbers(w))
+        return index;
+    bool ok = false;
+    const int v = w->itemData(index).toInt(&ok);
+    return ok ? v : -1;
+}
+
+int FieldBinder::comboIndexOf(const QComboBox* w, int value)
+{
+    if (carriesNumbers(w))
+        return w->findData(value);
+    return value >= 0 && value < w->count() ? value : -1;
 }
 
 // A list the page disabled only shows its field (the T1's tax province, which
@@ -332,9 +355,11 @@ void FieldBinder::storeWidgets()
     for (auto it = m_mapRadioGroupToField.constBegin(); it != m_mapRadioGroupToField.constEnd(); ++it)
         if (it.key()->checkedId() >= 0)
             *it.value() = it.key()->checkedId();
-    for (auto it = m_mapComboBoxToField.constBegin(); it != m_mapComboBoxToField.constEnd(); ++it)
-        if (it.key()->currentIndex() >= 0 && !onlyShows(it.key()))
-            *it.value() = it.key()->currentIndex();
+    for (auto it = m_mapComboBoxToField.constBegin(); it != m_mapComboBoxToField.constEnd(); ++it) {
+        const int v = comboValueAt(it.key(), it.key()->currentIndex());
+        if (v >= 0 && !onlyShows(it.key()))
+            *it.value() = v;
+    }
     for (auto it = m_mapDateEditToField.constBegin(); it != m_mapDateEditToField.constEnd(); ++it)
         *it.value() = it.key()->nullableDate();
     for (auto it = m_mapDateTimeEditToField.constBegin(); it != m_mapDateTimeEditToField.constEnd(); ++it)
@@ -441,9 +466,10 @@ CField* FieldBinder::storeComboBox(QObject* sender, int index)
 {
     auto* w = qobject_cast<QComboBox*>(sender);
     CIntField* f = m_mapComboBoxToField.value(w);
-    if (!f || onlyShows(w) || f->value() == index)
+    const int v = w ? comboValueAt(w, index) : -1;
+    if (!f || onlyShows(w) || f->value() == v)
         return nullptr;
-    *f = index;
+    *f = v;
     return f;
 }
 

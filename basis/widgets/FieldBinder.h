@@ -89,6 +89,13 @@ public:
     void clearBindings();
     bool hasBindings() const;
 
+    // What a list stores for its item at index, and the item that shows a
+    // stored value (-1: none). A list whose items carry numbers (a dependant
+    // chooser: each dependant's record number) stores the number; any other
+    // list stores the position.
+    static int comboValueAt(const QComboBox* w, int index);
+    static int comboIndexOf(const QComboBox* w, int value);
+
 protected:
     // The field a widget of this name shows; null when none.
     virtual CField* findBoundField(const QString& name) const = 0;

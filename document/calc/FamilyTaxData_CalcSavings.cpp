@@ -4,6 +4,7 @@
 #include "FamilyTaxData.h"
 #include "sch6/TaxData_Sch6.h"
 #include "t1032/TaxData_T1032_New.h"
+#include <utility>
 
 namespace {
 TaxData_T1032_New* electionOf(IndividualTaxData& person)
@@ -57,21 +58,25 @@ Election electionOf(IndividualTaxData& a, IndividualTaxData& b)
 
 // The spouses stand on opposite sides of one election: the form of the person
 // being worked on decides the sides, the months and the elected amount; the
-// pensioner's form gives the amounts.
+// pensioner's form gives the amounts. A form that names no side yet decides
+// nothing: it takes its side and the election from the other spouse's form.
 void CFamilyTaxData::exchangePensionSplitElection()
 {
-    TaxData_T1032_New* current = electionOf(*getCurIndvTaxData());
-    TaxData_T1032_New* other = electionOf(*getNonCurIndvTaxData());
-    if (!current || !other)
+    TaxData_T1032_New* from = electionOf(*getCurIndvTaxData());
+    TaxData_T1032_New* to = electionOf(*getNonCurIndvTaxData());
+    if (!from || !to)
         return;
-    if (current->isPensioner()) {
-        other->fld_IsPensioner = TaxData_T1032_New::kTransferee;
-        copyPensionerAmounts(*other, *current);
-    } else if (current->isTransferee()) {
-        other->fld_IsPensioner = TaxData_T1032_New::kPensioner;
-        copyPensionerAmounts(*current, *other);
-    }
-    copyElection(*other, *current);
+    const auto hasSide = [](const TaxData_T1032_New* f) { return f->isPensioner() || f->isTransferee(); };
+    if (!hasSide(from))
+        std::swap(from, to);
+    if (!hasSide(from))
+        return;
+    to->fld_IsPensioner = from->isPensioner() ? TaxData_T1032_New::kTransferee : TaxData_T1032_New::kPensioner;
+    if (from->isPensioner())
+        copyPensionerAmounts(*to, *from);
+    else
+        copyPensionerAmounts(*from, *to);
+    copyElection(*to, *from);
 }
 
 // Once the pensioner's form has this pass's slip amounts, the transferee's

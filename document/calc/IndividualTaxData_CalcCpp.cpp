@@ -1,5 +1,5 @@
 // The CPP, QPP and EI forms of a person's calculation: which contribution form
-// the slips call for (step 1), the forms' inputs, calculations and T1 lines
+// the slips and self-employment call for (step 1), the forms' inputs, calculations and T1 lines
 // (step 2), and the form that no longer applies (step 6).
 #include "CalcSupport.h"
 #include "CalcTrace.h"
@@ -39,10 +39,40 @@ int IndividualTaxData::_autoCreateSch8RC381(int cppForm)
     return GetFormDataItem(type, 0, true) ? 1 : 0;
 }
 
-int IndividualTaxData::calcCppFormsFromSlips(const STRUCT_SLIPDATA_CALCULATION& totals)
+// The contribution form the return calls for: the one the T4 slips call for;
+// else, for self-employment or earnings elected on CPT20, the plan of the
+// person's own months (Schedule 8 outside Quebec, RC381 in Quebec).
+int IndividualTaxData::cppFormCalledFor(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
 {
-    calcWorking.cppForm = cppFormCalledForBySlips(totals);
-    int added = _autoCreateSch8RC381(calcWorking.cppForm);
+    const int bySlips = cppFormCalledForBySlips(s);
+    if (bySlips == kCppFormRC381)
+        return bySlips;
+    const auto* cpt20 = findForm<TaxData_CPT20_New>(FORM_CPT20);
+    const bool elected = cpt20 && cpt20->hadElectedIncomeToPayCPP();
+    if (!t1.HasSelfEmploymentIncome() && !elected)
+        return bySlips;
+    const bool quebec = t1.getMainTaxProvince() == PROV_QC;
+    if (quebec && GetQPPMonths(s.nonCppLargest23, s.nonCppLargest21) > 0)
+        return kCppFormRC381;
+    if (!quebec && GetCPPMonths(s.nonCppLargest23, s.nonCppLargest21) > 0)
+        return kCppFormSch8;
+    return bySlips;
+}
+
+// Chooses the contribution form and adds it when the return lacks it. A
+// Quebec resident's own earnings are for the Quebec return (RC381 counts none
+// of them): they do not bring RC381 by themselves.
+int IndividualTaxData::chooseCppForm(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    calcWorking.cppForm = cppFormCalledFor(t1, s);
+    const bool quebecOwnEarnings = t1.getMainTaxProvince() == PROV_QC && calcWorking.cppForm == kCppFormRC381
+                                   && cppFormCalledForBySlips(s) != kCppFormRC381;
+    return quebecOwnEarnings ? 0 : _autoCreateSch8RC381(calcWorking.cppForm);
+}
+
+int IndividualTaxData::calcCppFormsFromSlips(const TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals)
+{
+    int added = chooseCppForm(t1, totals);
     // EI amounts on the T4 slips bring T2204 along.
     const bool eiAmounts = IsNonZeroAmount(totals.t4_18) || IsNonZeroAmount(totals.t4_24)
                            || IsNonZeroAmount(totals.t4_55);
@@ -200,15 +230,8 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     t1.getSelfEmploymentIncomeForCPP(in.selfEmployed, in.otherEarnings);
     in.cppMonths = GetCPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
     in.qppMonths = GetQPPMonths(totals.nonCppLargest23, totals.nonCppLargest21);
-    // Self-employment or an election makes the person's own months decide between the plans.
-    const bool quebec = t1.getMainTaxProvince() == PROV_QC;
-    const bool elected = cpt20 && cpt20->hadElectedIncomeToPayCPP();
-    if ((t1.HasSelfEmploymentIncome() || elected) && calcWorking.cppForm != kCppFormRC381) {
-        if (in.cppMonths > 0 && !quebec)
-            calcWorking.cppForm = kCppFormSch8;
-        if (quebec && in.qppMonths > 0)
-            calcWorking.cppForm = kCppFormRC381;
-    }
+    // The choice of step 1, worked again now that CPT20 is up to date.
+    chooseCppForm(t1, totals);
 
     auto* rc381 = findForm<TaxData_RC381>(FORM_RC381);
     if (rc381) {
@@ -247,17 +270,18 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     }
 }
 
-// The contribution form the return does not use goes.
+// The contribution form the return does not use goes; with neither CPP
+// amounts on the slips, nor self-employment, nor an election, both go.
 int IndividualTaxData::_autoRemoveSomeForms()
 {
-    const ENUMTYPE_FORM unused = calcWorking.cppForm == kCppFormRC381 ? FORM_SCH8
-                                 : calcWorking.cppForm == kCppFormSch8 ? FORM_RC381
-                                                                       : FORM_NONE;
-    if (unused == FORM_NONE)
-        return 0;
-    CTaxData_Form* form = GetFormData(unused, 0, false);
-    if (!form)
-        return 0;
-    RemoveFormData(form, true, false);
-    return 1;
+    int removed = 0;
+    for (ENUMTYPE_FORM type : {ENUMTYPE_FORM(FORM_SCH8), ENUMTYPE_FORM(FORM_RC381)}) {
+        const int kind = type == FORM_SCH8 ? kCppFormSch8 : kCppFormRC381;
+        CTaxData_Form* form = calcWorking.cppForm == kind ? nullptr : GetFormData(type, 0, false);
+        if (!form)
+            continue;
+        RemoveFormData(form, true, false);
+        ++removed;
+    }
+    return removed;
 }

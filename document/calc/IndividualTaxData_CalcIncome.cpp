@@ -38,6 +38,8 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
 
     STRUCT_SLIPDATA_CALCULATION totals;
     PrepareSlipsBeforeCalculate(totals);
+    // A slip entered since the return was opened brings its forms at once.
+    int created = CreateFormsCalledForBySlips();
 
     if (!t1.CanClaimSpouse() && !t1.canClaimSch2() && !t1.canClaimT1032())
         t1.clearSpouseInfo();
@@ -73,7 +75,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     calcIncomeFromT3(t1, totals);
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
-    int created = calcWorksheetD1Slips(totals);
+    created += calcWorksheetD1Slips(totals);
     calcSchedule3Slips(totals);
     calcMinimumTaxFromSlips(totals);
     created += calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
@@ -87,7 +89,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     }
 
     calcIncomeStatements(t1);
-    return created + calcCppFormsFromSlips(totals);
+    return created + calcCppFormsFromSlips(t1, totals);
 }
 
 void IndividualTaxData::calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)

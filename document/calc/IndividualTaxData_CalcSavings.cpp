@@ -115,6 +115,11 @@ void IndividualTaxData::calcPensionSplitElection(TaxData_T1New& t1, const STRUCT
     f->m_nAge = t1.GetAge();
     f->m_nSpouseAge = t1.GetSpouseAge();
     fillIdentity(*f, t1);
+    // The eligible pension of this pass (line A of the line-31400 chart), worked
+    // from the slips just read: the chart's own step comes later, and what it
+    // held from the last pass (nothing on the first) would cap the election.
+    t1.CalculateLine314ChartInputs();
+    t1.m_ws31400.Calculate();
     const double ownEligiblePension = t1.m_ws31400.fld_ws314_A.value();
     if (f->isPensioner()) {
         f->m_ws68020.fld_6802 = ownEligiblePension;

@@ -54,9 +54,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     auto* sch5 = findForm<TaxData_Sch5>(FORM_SCH5);
     t1.fld_303 = sch5 ? sch5->fld_30300.value() : 0.0;
 
-    t1.m_ws31400.fld_ws314_1 = t1.fld_115.value();
-    t1.m_ws31400.fld_ws314_2 = t1.m_ws25600.fld_ws256_foreignpension + t1.m_ws25600.fld_ws256_15percentUSSecurity;
-    t1.m_ws31400.fld_ws314_3 = t1.m_ws11500.fld_ws_115_IRA.value();
+    t1.CalculateLine314ChartInputs();
     CalcTrace::note("T1.CalculateLine314ByWorkSheet");
     t1.CalculateLine314ByWorkSheet();
     calcPensionSplitAmounts(t1);

@@ -86,6 +86,59 @@ private slots:
         QCOMPARE(barcode.at(9946), CString("8000"));
     }
 
+    // Ontario, single, 40, a business netting 50,000.00 and no T4: CPP on
+    // self-employment. Earnings 50,000 - basic exemption 3,500 = 46,500 (below
+    // the 68,500 maximum); base 9.9% = 4,603.50 and first additional 2% =
+    // 930.00, together 11.9% = 5,533.50 on line 42100. Line 31000: the
+    // employee half of the base, 4.95% = 2,301.75; line 22200: the employer
+    // half 2,301.75 + both first additional halves 930.00 = 3,231.75. Without
+    // the business, Schedule 8 goes and the lines are 0.
+    void selfEmploymentPaysCpp()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        me.t1()->fld_DOB = QDate(1984, 5, 17);
+        TaxData_T2125_New* business = addStatement(me, FORM_T2125);
+        QVERIFY(business);
+        business->fld_IsBusiOrProf = 0;
+        business->m_wsBusiness.fld_ws_a = 50000.0;
+        QVERIFY(!me.HasForm(FORM_SCH8));
+        family->Calculate(FROM_FORM, business);
+        TaxData_T1New& t1 = *me.t1();
+        QCOMPARE_MONEY(t1.fld_135, 50000.0);
+        QVERIFY(me.HasForm(FORM_SCH8));
+        QVERIFY(!me.HasForm(FORM_RC381));
+        QCOMPARE_MONEY(t1.fld_222, 3231.75);
+        QCOMPARE_MONEY(t1.fld_310, 2301.75);
+        QCOMPARE_MONEY(t1.fld_421, 5533.50);
+        QCOMPARE_MONEY(t1.fld_308, 0.0);
+
+        me.RemoveFormData(business, true, false);
+        family->Calculate(FROM_NONE, nullptr);
+        QVERIFY(!me.HasForm(FORM_SCH8));
+        QCOMPARE_MONEY(t1.fld_222, 0.0);
+        QCOMPARE_MONEY(t1.fld_310, 0.0);
+        QCOMPARE_MONEY(t1.fld_421, 0.0);
+    }
+
+    // A Quebec resident's self-employment is for the Quebec return: neither
+    // Schedule 8 nor RC381 comes, and lines 22200, 31000 and 42100 stay 0.
+    void quebecSelfEmploymentBringsNoCppForm()
+    {
+        auto family = newFamily(false, PROV_QC);
+        IndividualTaxData& me = *family->primary();
+        TaxData_T2125_New* business = addStatement(me, FORM_T2125);
+        QVERIFY(business);
+        business->fld_IsBusiOrProf = 0;
+        business->m_wsBusiness.fld_ws_a = 50000.0;
+        family->Calculate(FROM_FORM, business);
+        QCOMPARE_MONEY(me.t1()->fld_135, 50000.0);
+        QVERIFY(!me.HasForm(FORM_SCH8));
+        QVERIFY(!me.HasForm(FORM_RC381));
+        QCOMPARE_MONEY(me.t1()->fld_222, 0.0);
+        QCOMPARE_MONEY(me.t1()->fld_421, 0.0);
+    }
+
     // Shared at 50 %: each spouse reports half of the net income, and the
     // twin follows every change of the statement.
     void coupleSharesAtHalf()

@@ -246,6 +246,64 @@ private slots:
         QCOMPARE(c.transferee->fld_SIN.str(), c.pensionerT1().fld_SinNum.str());
     }
 
+    // Both spouses 67; the pensioner's T4A: box 16 60,000.00, box 22
+    // 12,000.00; the election of 30,000.00 typed before the return was ever
+    // calculated, with the shown person's form naming no side when the spouse
+    // is the pensioner. Line 1 = 60,000, line 21 = 50% = 30,000, so 30,000
+    // moves on the first calculation: 21000 = 11600 = 30,000; the tax moving
+    // is 30,000 / 60,000 x 12,000 = 6,000, so 43700 = 12,000 - 6,000 = 6,000
+    // for the pensioner and 6,000 for the spouse. Saved and reopened: the same.
+    void electionTypedBeforeTheFirstCalculation_data()
+    {
+        QTest::addColumn<bool>("spouseIsPensioner");
+        QTest::newRow("shown person the pensioner") << false;
+        QTest::newRow("spouse the pensioner, shown form without a side") << true;
+    }
+    void electionTypedBeforeTheFirstCalculation()
+    {
+        QFETCH(bool, spouseIsPensioner);
+        auto family = newFamily(true);
+        family->primary()->t1()->fld_DOB = QDate(1957, 3, 1);
+        family->spouse()->t1()->fld_DOB = QDate(1957, 8, 1);
+        IndividualTaxData& pensioner = spouseIsPensioner ? *family->spouse() : *family->primary();
+        IndividualTaxData& transferee = spouseIsPensioner ? *family->primary() : *family->spouse();
+        auto* slip = dynamic_cast<TaxData_Slip_T4A*>(addSlip(pensioner, SLIP_T4A));
+        slip->box_16 = 60000.0;
+        slip->box_22 = 12000.0;
+        family->NewFormDataItem(FORM_T1032, 0, true, 0, true);
+        TaxData_T1032_New* elected = SplitCouple::form(pensioner);
+        QVERIFY(elected && SplitCouple::form(transferee));
+        elected->fld_IsPensioner = TaxData_T1032_New::kPensioner;
+        elected->fld_E_overwrite = 1;
+        elected->fld_ElectedSplitAmt = 30000.0;
+        QCOMPARE(SplitCouple::form(transferee)->fld_IsPensioner.value(), -1);
+        family->Calculate(FROM_FORM, SplitCouple::form(*family->primary()));
+
+        auto check = [](CFamilyTaxData& f, bool spousePensions) {
+            TaxData_T1New& p = *(spousePensions ? f.spouse() : f.primary())->t1();
+            TaxData_T1New& t = *(spousePensions ? f.primary() : f.spouse())->t1();
+            QCOMPARE_MONEY(p.fld_PensionSplitDeduction.value(), 30000.0);
+            QCOMPARE_MONEY(t.fld_PensionSplitInc.value(), 30000.0);
+            QCOMPARE_MONEY(p.fld_437.value(), 6000.0);
+            QCOMPARE_MONEY(t.fld_437.value(), 6000.0);
+            for (IndividualTaxData* person : {f.primary(), f.spouse()}) {
+                TaxData_T1032_New* form = SplitCouple::form(*person);
+                QVERIFY(form->fld_E_overwrite.isChecked());
+                QCOMPARE_MONEY(form->fld_ElectedSplitAmt.value(), 30000.0);
+            }
+            QCOMPARE(SplitCouple::form(spousePensions ? *f.primary() : *f.spouse())->fld_IsPensioner.value(),
+                     int(TaxData_T1032_New::kTransferee));
+        };
+        check(*family, spouseIsPensioner);
+        if (QTest::currentTestFailed())
+            return;
+        int result = -1;
+        auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+        QVERIFY(result >= 0);
+        back->Calculate(FROM_NONE, nullptr);
+        check(*back, spouseIsPensioner);
+    }
+
     // The pensioner's months overwritten to 6: 40,000 x 6/12 x 50% = 10,000 on
     // both returns, whichever spouse is being worked on.
     void bothReturnsSeeTheSameElection_data()

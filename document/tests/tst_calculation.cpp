@@ -76,7 +76,10 @@ private slots:
             "T2125.Calculate01 commission", "T2125.Calculate01", "T1212.Calculate01",
             "T2017.Calculate01", "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1M.Calculate01",
-            "T1229.Calculate01", "RC359.Calculate01", "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
+            "T1229.Calculate01", "RC359.Calculate01",
+            // the business statements are self-employment: Schedule 8
+            "Sch8.mockCPPQPPMonthIfNeeded", "Sch8.Calculate01",
+            "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
             "RC268.Calculate", "RC269.Calculate01",
             "T1.CalculateNetIncomeBeforeF21700",
             "T1.CalculateNetIncomeBeforeCCT", "T1.CalculateNetIncomeBeforeF23500", "D1.CalculateF23500",

@@ -546,6 +546,19 @@ private slots:
             QVERIFY(std::find(offered.begin(), offered.end(), never) == offered.end());
         for (unsigned added : {35u, 136u, 137u, 138u})
             QVERIFY(std::find(offered.begin(), offered.end(), added) != offered.end());
+        // Only forms the document can make are offered, and each offered form
+        // is added: types without their form class yet are left out.
+        for (unsigned notYet : {12u, 13u, 14u, 21u, 28u, 49u, 59u, 92u, 103u, 113u, 147u, 160u, 171u})
+            if (!IndividualTaxData::CanCreateFederalForm(ENUMTYPE_FORM(notYet)))
+                QVERIFY2(std::find(offered.begin(), offered.end(), notYet) == offered.end(),
+                         qPrintable(QString::number(notYet)));
+        for (unsigned type : offered) {
+            if (FormCatalog::formProvince(int(type)) != 0)
+                continue;  // the plug-in's, tested with it
+            const bool single = !FormCatalog::isMultipleForm(int(type)) && family.HasForm(ENUMTYPE_FORM(type));
+            QVERIFY2(single || family.NewFormDataItem(ENUMTYPE_FORM(type), 0, true, 0, true),
+                     qPrintable(QString::number(type)));
+        }
     }
 
     // A new T4 takes the person's province as its province of employment; a T4

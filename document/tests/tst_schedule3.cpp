@@ -120,6 +120,23 @@ private slots:
         QVERIFY(!filed(*me.t1(), 12700).size());
     }
 
+    // A T5 with box 18 of 10,000.00 typed into a return already open (no
+    // Schedule 3 yet): the first calculation adds Schedule 3 and line 12700
+    // takes half of the gain, 5,000.00, at once.
+    void slipEnteredInAnOpenReturnBringsSchedule3()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        family->Calculate(FROM_NONE, nullptr);
+        QVERIFY(!me.HasForm(ENUMTYPE_FORM(4)));
+        auto* t5 = dynamic_cast<TaxData_Slip_T5*>(addSlip(me, SLIP_T5));
+        t5->box_percent = 100.0;
+        t5->box_18 = 10000.0;
+        QVERIFY(family->Calculate(FROM_SLIP, t5) > 0);  // forms were added
+        QVERIFY(me.HasForm(ENUMTYPE_FORM(4)));
+        QCOMPARE_MONEY(me.t1()->fld_127, 5000);
+    }
+
     // Slips by period: T5 box 34 (period 1) 300 and box 18 (period 2) 400; T4PS box 34
     // of period 1, 200; T3 box 21 of 1,000 of which box 52 (period 1) 600 and so box 53
     // 400. Period 1: 300 + 200 + 600 = 1,100; period 2: 400 + 400 = 800; line 21 1,900,

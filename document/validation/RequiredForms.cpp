@@ -138,19 +138,26 @@ bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
     return false;
 }
 
-void IndividualTaxData::CreateFormsCalledForBySlips()
+int IndividualTaxData::CreateFormsCalledForBySlips()
 {
     std::set<int> called;
     FormsCalledForBySlips(called);
+    int created = 0;
+    auto create = [this, &created](int type) {
+        if (!GetFormData(ENUMTYPE_FORM(type), 0, true))
+            return false;
+        ++created;
+        return true;
+    };
     for (int type : called) {
         // Created when missing: a return with one T2209 does not get another.
         if (!IsFormNeeded(ENUMTYPE_FORM(type)) || HasForm(ENUMTYPE_FORM(type)))
             continue;
-        CTaxData_Form* created = GetFormData(ENUMTYPE_FORM(type), 0, true);
         // The slips' capital gains also need the investment loss chart.
-        if (created && type == kSch3 && !HasForm(ENUMTYPE_FORM(kT936)))
-            GetFormData(ENUMTYPE_FORM(kT936), 0, true);
+        if (create(type) && type == kSch3 && !HasForm(ENUMTYPE_FORM(kT936)))
+            create(kT936);
     }
     if (!HasForm(ENUMTYPE_FORM(kWorksheetD1)) && IsFormNeeded(ENUMTYPE_FORM(kWorksheetD1)))
-        GetFormData(ENUMTYPE_FORM(kWorksheetD1), 0, true);
+        create(kWorksheetD1);
+    return created;
 }

@@ -3,12 +3,15 @@
 #include "Dependants.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "Money.h"
 #include "Prompt.h"
 #include "ReviewForms.h"
 #include "ReviewValues.h"
 #include "SlipTotals.h"
 #include "TaxData_T1New.h"
 #include "cpt20/TaxData_CPT20_New.h"
+#include "t691/T691Amounts2024.h"
+#include <QLocale>
 
 using namespace Review;
 
@@ -264,12 +267,24 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                                 "RRSP for HBP or LLP in prior year, you need to check and verify.")))
         return false;
     bool minimumTaxLines = false;
-    for (const char* name : {"fld_ws_6782", "fld_ws_6783", "fld_ws_6784", "fld_ws_6786"})
+    double addBacks = 0.0;
+    for (const char* name : {"fld_ws_6782", "fld_ws_6783", "fld_ws_6784", "fld_ws_6786"}) {
         minimumTaxLines = minimumTaxLines || nonZero(amount(t, name));
+        addBacks += amount(t, name);
+    }
+    // Large capital gains alone can bring the minimum tax: the taxable gains and
+    // what the return already holds for T691 above the minimum tax exemption.
+    const bool aboveExemption = ExceedsAmount(t->fld_127 + addBacks, T691Amounts2024::kBasicExemption);
     if (!hasForm(*this, ReviewForm::T691) && minimumTaxLines
         && !warn(QStringLiteral("Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and "
                                 "67860 are being claimed in the tax return. Please add form T691 to calculate minimum "
                                 "tax.")))
+        return false;
+    if (!hasForm(*this, ReviewForm::T691) && !minimumTaxLines && aboveExemption
+        && !warn(QStringLiteral("Alternative minimum tax may apply since the taxable capital gains at line 12700 "
+                                "exceed the minimum tax exemption of $%1. Please add form T691 to calculate minimum "
+                                "tax.")
+                     .arg(QLocale(QLocale::English).toString(T691Amounts2024::kBasicExemption, 'f', 0))))
         return false;
     if (!provMgr.AnyMsgBeforeNetfile(t, ProvinceHookForms::of(*this)))
         return false;

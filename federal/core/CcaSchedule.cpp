@@ -24,9 +24,11 @@ void calculateRow(CcaClassRow& r)
     r.uccDiep = r.additionsDiep - r.dispositionsDiep;                   // column 8
     r.uccDiep.floorAtZero();
     lowerTo(r.immediateExpensing, r.uccDiep);                           // column 9
+    r.immediateExpensing.floorAtZero();
     r.additionsAfterExpensing = r.additions - r.immediateExpensing;     // column 10
     r.additionsAfterExpensing.floorAtZero();
     lowerTo(r.additionsAiip, r.additionsAfterExpensing);                // column 11
+    r.additionsAiip.floorAtZero();
     r.uccAfterExpensing = r.uccAfterChanges - r.immediateExpensing;     // column 12
     r.uccAfterExpensing.floorAtZero();
     r.proceedsReducingAiip = r.dispositions - r.additionsAfterExpensing + r.additionsAiip;  // column 13

@@ -111,6 +111,8 @@ public:
     double CalculateLine104ByWorkSheet();
     void CalculateLine114ByWorkSheet();
     double CalculateLine115ByWorkSheet();
+    double usSecurityDeductiblePart() const;
+    void CalculateLine314ChartInputs();
     double CalculateLine117ByWorkSheet();
     void CalculateLine119ByWorkSheet();
     double CalculateLine122ByWorkSheet();

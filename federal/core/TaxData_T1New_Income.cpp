@@ -129,8 +129,7 @@ long TaxData_T1New::CalculateTotalIncome(bool keepBeneficiaryAnswers)
     fld_150 = fld_after_selfinc + fld_147;  // line 15000
     fld_150_1 = fld_150.value();
 
-    const double usSecurityShare =
-        m_ws11500.fld_ws_ussec * (m_ws11500.fld_ussec_50percent.isChecked() ? 0.5 : 0.15);
+    const double usSecurityShare = usSecurityDeductiblePart();
     m_ws25600.fld_ws256_15percentUSSecurity = usSecurityShare;
     m_amount53440 = usSecurityShare + m_ws11500.fld_ws_115_IRA + m_pensionUnder65Amount
         + m_ws12900.fld_ws_129_otherslip + m_ws12900.fld_ws_129_fromT2205
@@ -156,6 +155,23 @@ void TaxData_T1New::CalculateLine114ByWorkSheet()
     // Month counts.
     fld_ws_5555.capAt(12.0);
     fld_ws_5540.capAt(12.0);
+}
+
+// The part of the US social security benefits on line 11500 that line 25600
+// deducts: 50% or 15% as the recipient qualifies.
+double TaxData_T1New::usSecurityDeductiblePart() const
+{
+    return m_ws11500.fld_ws_ussec * (m_ws11500.fld_ussec_50percent.isChecked() ? 0.5 : 0.15);
+}
+
+// Lines 1 to 3 of the line-31400 chart from the pension lines as they now
+// stand: line 11500, its foreign and US social security part, its IRA part.
+void TaxData_T1New::CalculateLine314ChartInputs()
+{
+    CalculateLine115ByWorkSheet();
+    m_ws31400.fld_ws314_1 = fld_115.value();
+    m_ws31400.fld_ws314_2 = m_ws25600.fld_ws256_foreignpension + RoundToCents(usSecurityDeductiblePart());
+    m_ws31400.fld_ws314_3 = m_ws11500.fld_ws_115_IRA.value();
 }
 
 double TaxData_T1New::CalculateLine115ByWorkSheet()

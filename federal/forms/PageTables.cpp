@@ -12,13 +12,14 @@ namespace PageTables {
 
 namespace {
 // A table naming a box the page lacks is a slip of the page's author: say so.
-StringLineEdit* box(BaseTaxPage& page, const char* name)
+StringLineEdit* box(BaseTaxPage& page, const QString& name)
 {
-    auto* b = page.findChild<StringLineEdit*>(QString::fromLatin1(name));
+    auto* b = page.findChild<StringLineEdit*>(name);
     if (!b)
-        qWarning("%s has no box %s", page.metaObject()->className(), name);
+        qWarning("%s has no box %s", page.metaObject()->className(), qPrintable(name));
     return b;
 }
+StringLineEdit* box(BaseTaxPage& page, const char* name) { return box(page, QString::fromLatin1(name)); }
 }
 
 void addForwardBoxes(BaseTaxPage& page, std::initializer_list<ForwardBox> rows)
@@ -47,17 +48,20 @@ void setWorksheetIds(BaseTaxPage& page, std::initializer_list<WorksheetId> rows)
 
 void setCalculated(BaseTaxPage& page, std::initializer_list<Calculated> rows)
 {
-    for (const Calculated& r : rows) {
-        StringLineEdit* b = box(page, r.box);
-        if (!b)
-            continue;
-        b->setReadOnly(true);
-        if (!r.text)
-            continue;
-        const QString said = b->toolTip();
-        b->setToolTip(said.isEmpty() ? QString::fromUtf8(r.text)
-                                     : QString::fromUtf8(r.text) + QLatin1Char(' ') + said);
-    }
+    for (const Calculated& r : rows)
+        setCalculated(page, QString::fromLatin1(r.box), r.text ? QString::fromUtf8(r.text) : QString());
+}
+
+void setCalculated(BaseTaxPage& page, const QString& name, const QString& text)
+{
+    StringLineEdit* b = box(page, name);
+    if (!b)
+        return;
+    b->setReadOnly(true);
+    if (text.isEmpty())
+        return;
+    const QString said = b->toolTip();
+    b->setToolTip(said.isEmpty() ? text : text + QLatin1Char(' ') + said);
 }
 
 CWSBaseData* findWorksheet(const CTaxData_Form& form, const char* name)

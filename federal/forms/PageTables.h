@@ -66,6 +66,9 @@ NATIONFORMS_EXPORT void addForwardBoxes(BaseTaxPage& page, std::initializer_list
 NATIONFORMS_EXPORT void setHints(BaseTaxPage& page, std::initializer_list<Hint> rows);
 NATIONFORMS_EXPORT void setWorksheetIds(BaseTaxPage& page, std::initializer_list<WorksheetId> rows);
 NATIONFORMS_EXPORT void setCalculated(BaseTaxPage& page, std::initializer_list<Calculated> rows);
+// One such box, for pages that name their boxes as they build them; an empty
+// text keeps the box's hint.
+NATIONFORMS_EXPORT void setCalculated(BaseTaxPage& page, const QString& box, const QString& text);
 
 // The worksheet data the form embeds under that persistent name; null when none.
 NATIONFORMS_EXPORT CWSBaseData* findWorksheet(const CTaxData_Form& form, const char* name);

@@ -41,7 +41,8 @@ ProvPluginTables ontarioTables()
         // Ended with 2016: loads from a stored return, never offered.
         {TaxData_ON_Sch12::kType, "ON Schedule 12", "Ontario Healthy Homes Renovation Expenses (ended with 2016)",
          false, false, false, 0, &make<TaxData_ON_Sch12>},
-        {TaxData_ON428_A::kType, "ON428-A", "Ontario Low-income Individuals and Families Tax Credit", false, true,
+        // Every resident's return works the low-income credit (line 85).
+        {TaxData_ON428_A::kType, "ON428-A", "Ontario Low-income Individuals and Families Tax Credit", true, false,
          false, 0, &make<TaxData_ON428_A>},
         {TaxData_ON479_A::kType, "ON479-A", "Ontario Childcare Access and Relief from Expenses (CARE) Tax Credit",
          false, true, false, 0, &make<TaxData_ON479_A>},

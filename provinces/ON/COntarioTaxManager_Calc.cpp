@@ -15,6 +15,7 @@
 #include "TaxData_ON_Sch11.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_T1New.h"
+#include "credits/TaxData_Sch9.h"
 #include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
@@ -61,7 +62,7 @@ void COntarioTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedT
 }
 
 void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
-                                                    TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9*,
+                                                    TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
                                                     TaxData_Sch11*, TaxData_T1206New*,
                                                     const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
                                                     CTaxData_T1219*)
@@ -94,9 +95,9 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     f->fld_ws_6152.fld_taxableDividends = t1->fld_12000.value();
     // The other than eligible dividends come from worksheet D1 (none without it).
     f->fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
-    // Schedule 9's two donation parts come in once the program hands Schedule 9 to the plug-ins.
-    f->fld_345FromS9 = 0.0;
-    f->fld_347FromS9 = 0.0;
+    // Lines 47 and 48: Schedule 9's two parts of the donations claimed.
+    f->fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
+    f->fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
 
     f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
     f->fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;

@@ -1,5 +1,6 @@
 // ON428 line by line. The manager has set the inputs (the T1's lines and
 // m_facts) before each step; see TaxData_ON_Tax.h for the order.
+#include "Money.h"
 #include "OntarioFigures2024.h"
 #include "OntarioSurtax.h"
 #include "Prov428Credits.h"
@@ -135,7 +136,9 @@ void TaxData_ON_Tax::CalculateLine81(bool first)
                                &fld_DisabledDep_Deduction, &fld_Temp64,
                                &fld_Temp65});
     }
-    const bool reductionApplies = !facts.emigrant && !facts.immigrant && ontario && fld_TaxFromT691 < ProvChecks::kMargin;
+    // No reduction at all in the year of a bankruptcy, of arrival or of departure.
+    const bool reductionApplies = !facts.bankrupt && !facts.emigrant && !facts.immigrant && ontario
+                                  && fld_TaxFromT691 < ProvChecks::kMargin;
     double tax = fld_after_TaxFromT691;
     if (reductionApplies) {
         fld_AfterT691_1 = fld_after_TaxFromT691.value();                        // line 79
@@ -156,8 +159,11 @@ void TaxData_ON_Tax::CalculateLine81(bool first)
 // plus the surtax that amount would add.
 void TaxData_ON_Tax::calculateAMT()
 {
+    // Each surtax part is a line in cents, as line 68 adds them: compared
+    // unrounded, the parts would leave a cent of tax where there is none.
     const double additional = kAdditionalTaxForAMTRate * fld_Line95FromT691;
-    const double withSurtax = OntarioSurtax::on(additional + fld_ForSurtax).total();
+    const OntarioSurtax::Parts parts = OntarioSurtax::on(additional + fld_ForSurtax);
+    const double withSurtax = RoundToCents(parts.first) + RoundToCents(parts.second);
     fld_TaxFromT691 = additional + atLeastZero(withSurtax - fld_SurTax_Total);
 }
 

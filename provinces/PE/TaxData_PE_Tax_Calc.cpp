@@ -166,6 +166,10 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     setZero({&fld_t2203_pe_50, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
              &fld_t2203_after_DivCredit, &fld_t2203_not_pe_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
 
+    // A couple chooses which of the two claims the low-income tax reduction; a
+    // person without a spouse at the end of the year always claims it.
+    if (!m_facts.hasSpouse)
+        fld_bClaimLowIncCredit = true;
     // Line 66: the spouse's unused reduction, for a person who can claim a
     // spouse, is not bankrupt and does not claim the reduction in the province.
     if (inPrinceEdwardIsland() && m_facts.bankrupt)

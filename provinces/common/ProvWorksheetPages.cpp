@@ -2,10 +2,12 @@
 #include "CT1ComboBox.h"
 #include "Dependants.h"
 #include "DoubleLineEdit.h"
+#include "ProvCreditWorksheets.h"
 #include "StyledCheckBox.h"
 #include "TaxDataForm.h"
 #include "UnderlineLabel.h"
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -32,10 +34,15 @@ ProvWorksheetPage::ProvWorksheetPage(CWSBaseData* record, CTaxData_Form* form, Q
             grid->addWidget(box, r, 0, 1, 2);
         } else {
             grid->addWidget(new UnderlineLabel(tr(row.caption), this), r, 0);
-            if (row.kind == Row::Dependant) {
+            if (row.kind == Row::Dependant || row.kind == Row::DependantOrSpouse) {
                 auto* combo = new CT1ComboBox(this);
                 if (const DependantInfoStruct* deps = form ? form->GetDepInfo() : nullptr)
                     deps->FillComboBox(combo);
+                if (row.kind == Row::DependantOrSpouse) {
+                    if (combo->count() == 0)
+                        combo->addItem(QString(), 0);  // no choice made
+                    combo->addItem(tr("Spouse or common-law partner"), CWSInfirmDepAmtData::kSpouse);
+                }
                 box = combo;
             } else {
                 auto* amount = new DoubleLineEdit(this);
@@ -50,6 +57,15 @@ ProvWorksheetPage::ProvWorksheetPage(CWSBaseData* record, CTaxData_Form* form, Q
         ++r;
     }
     grid->setRowStretch(r, 1);
+}
+
+void ProvWorksheetPage::setCanSelDep(bool canSelect, const QString& source)
+{
+    // A disabled choice is bound as shown only: nothing it does is stored.
+    for (QComboBox* choice : findChildren<QComboBox*>()) {
+        choice->setEnabled(canSelect);
+        choice->setToolTip(canSelect ? QString() : source);
+    }
 }
 
 WSAgeAmount_tab1::WSAgeAmount_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
@@ -86,6 +102,15 @@ WSCaregiverAmt_Dep::WSCaregiverAmt_Dep(CWSBaseData* record, CTaxData_Form* form,
                         {{"fld_depIndex", "Dependant", Row::Dependant},
                          {"fld_netIncome", "Dependant's net income", Row::Shown},
                          {"fld_eligibleDepAmount", "Claimed for the dependant as eligible dependant", Row::Shown},
+                         {"fld_amount", "Amount", Row::Shown}})
+{
+}
+
+WSCaregiverAmt_SpouseDep::WSCaregiverAmt_SpouseDep(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
+    : ProvWorksheetPage(record, form, parent, "Caregiver amount",
+                        {{"fld_depIndex", "Spouse or common-law partner, or dependant", Row::DependantOrSpouse},
+                         {"fld_netIncome", "Net income", Row::Shown},
+                         {"fld_eligibleDepAmount", "Claimed as spouse amount or eligible dependant", Row::Shown},
                          {"fld_amount", "Amount", Row::Shown}})
 {
 }

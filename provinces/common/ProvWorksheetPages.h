@@ -16,13 +16,22 @@ class ProvWorksheetPage : public PpgWizardPage
 public:
     struct Row
     {
-        enum Kind { Amount, Shown, Check, Dependant };
+        // Dependant: a choice of the return's dependants; DependantOrSpouse:
+        // the same with the spouse as its last entry, for a worksheet whose
+        // amount may be claimed for the spouse (CWSInfirmDepAmtData::kSpouse).
+        enum Kind { Amount, Shown, Check, Dependant, DependantOrSpouse };
         const char* field;    // persistent name in the worksheet
         const char* caption;  // what the row asks or shows
         Kind kind;
     };
     ProvWorksheetPage(CWSBaseData* record, CTaxData_Form* form, QWidget* parent, const char* heading,
                       std::initializer_list<Row> rows);
+
+    // With false, the dependant rows only show the dependant: the calculation
+    // chooses it again each time (from Schedule 5, or from the line-31800
+    // worksheet), so a choice made here would not last. source says where the
+    // choice comes from and shows as the row's tooltip.
+    void setCanSelDep(bool canSelect, const QString& source = QString());
 
 private:
     std::vector<Row> m_rows;
@@ -56,6 +65,14 @@ public:
     WSCaregiverAmt_Dep(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
 };
 
+// Caregiver amount for the spouse or one dependant: the first worksheet of a
+// caregiver line that also covers the spouse (British Columbia's 58175).
+class WSCaregiverAmt_SpouseDep : public ProvWorksheetPage
+{
+public:
+    WSCaregiverAmt_SpouseDep(CWSBaseData* record, CTaxData_Form* form, QWidget* parent);
+};
+
 // Disability amount for self (line 58440): the supplement of a person under 18.
 class WS58440_DisabilitySelf_tab1 : public ProvWorksheetPage
 {
@@ -79,11 +96,17 @@ public:
 };
 
 // One new page of class Page per worksheet of a line that has several (one per
-// dependant), appended in order; returns the list's size.
+// dependant), appended in order; returns the list's size. Given a source, the
+// pages only show the dependant the calculation chose there (setCanSelDep).
 template <class Page, class Worksheet, size_t N>
-int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages)
+int appendWorksheetPages(BaseTaxPage* page, Worksheet (&worksheets)[N], std::list<PpgWizardPage*>& pages,
+                         const QString& dependantChosenBy = QString())
 {
-    for (Worksheet& ws : worksheets)
-        pages.push_back(new Page(&ws, page->getForm(), page));
+    for (Worksheet& ws : worksheets) {
+        auto* added = new Page(&ws, page->getForm(), page);
+        if (!dependantChosenBy.isEmpty())
+            added->setCanSelDep(false, dependantChosenBy);
+        pages.push_back(added);
+    }
     return int(pages.size());
 }

@@ -2,6 +2,7 @@
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
 #include <QMenu>
+#include "slips/SlipFactory.h"
 #include <QtTest>
 
 // The form tree over a couple's return: sections, in-place syncing, selection.
@@ -187,7 +188,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("entries");
-        QTest::newRow("slips head") << "slips" << 0 << "Slips menu" << 24;
+        // Every slip the document can make; not T5008 or T5013, which it cannot yet.
+        QTest::newRow("slips head") << "slips" << 0 << "Slips menu" << 22;
         QTest::newRow("a slip") << "slip" << 1 << "Slip menu" << 3;
         QTest::newRow("forms head") << "forms" << 10 << "Forms menu" << 1;
         QTest::newRow("a form") << "form" << 11 << "Form menu" << 3;
@@ -216,6 +218,9 @@ private slots:
         QCOMPARE(got, code);
         QCOMPARE(menu ? menu->title() : QString(), title);
         QCOMPARE(menu ? menu->actions().size() : 0, entries);
+        if (code == 0)
+            for (QAction* a : menu->actions())
+                QVERIFY2(CanCreateSlip(a->data().toInt()), qPrintable(a->text()));
         family->FreeData();
     }
 

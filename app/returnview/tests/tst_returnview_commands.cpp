@@ -6,6 +6,8 @@
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
+#include "IndividualTaxData.h"
+#include "TaxData_T1New.h"
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -120,6 +122,42 @@ private slots:
         QVERIFY(QFileInfo::exists(now));
         QVERIFY(m_window->windowTitle().contains(QFileInfo(now).fileName()));
         QVERIFY(front()->family()->primary()->t1()->fld_ReFile.isChecked());
+    }
+
+    // Start | Un-set Return for ReFile clears the mark of the person shown: the
+    // return is an ordinary one again (the authorization's copy follows), it
+    // stays on the amended copy's file and counts as changed; the summary
+    // kept for the amendment stays. Without a return in front it does nothing.
+    void unsetForReFileClearsTheMark()
+    {
+        QAction* unset = m_window->findChild<QAction*>(QStringLiteral("actionUn_set_Return_for_ReFile"));
+        QVERIFY(unset && unset->isEnabled());
+        unset->trigger();  // the welcome view: nothing happens
+        QVERIFY(m_prompts->shown.isEmpty());
+
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("hal.r24"))));
+        DialogRunner::install([](QDialog& d) {
+            auto& terms = dynamic_cast<DlgFilingTerm&>(d);
+            terms.setAgreed(true);
+            terms.button(QDialogButtonBox::Ok)->click();
+            return terms.result();
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionSet_Return_for_ReFile"))->trigger();
+        IndividualTaxData& me = *front()->family()->primary();
+        QVERIFY(me.t1()->fld_ReFile.isChecked());
+        QString copy;
+        front()->getFilepath(copy);
+        QVERIFY(!front()->isChanged());
+
+        unset->trigger();
+        QVERIFY(!me.t1()->fld_ReFile.isChecked());
+        if (auto* t183 = me.GetFormData(ENUMTYPE_FORM(96), 0, false))
+            QCOMPARE(dynamic_cast<CIntField*>(t183->findField(QStringLiteral("fld_refile")))->value(), 0);
+        QVERIFY(me.HasForm(ENUMTYPE_FORM(159)));
+        QString now;
+        front()->getFilepath(now);
+        QCOMPARE(now, copy);
+        QVERIFY(front()->isChanged());
     }
 
     void findFilesRefusedWithTwoReturnsOpen()

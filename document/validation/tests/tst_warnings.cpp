@@ -1,5 +1,6 @@
 #include "ReviewFixture.h"
 #include "cpt20/TaxData_CPT20_New.h"
+#include "t691/TaxData_T691New.h"
 #include <QtTest>
 
 namespace {
@@ -251,6 +252,44 @@ private slots:
         DecliningPrompts prompts;
         QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
         QCOMPARE(indexOf(prompts.shown, "You reported an amount at field 12200/12600 in T1.") >= 0, reminded);
+    }
+
+    // Without T691 the preparer is told to add it when the supporting fields
+    // hold amounts, or when line 12700 and those fields pass the 173,205
+    // exemption; a return with T691 is not told.
+    void minimumTaxReminder_data()
+    {
+        QTest::addColumn<double>("gains");
+        QTest::addColumn<double>("line6782");
+        QTest::addColumn<bool>("withT691");
+        QTest::addColumn<QString>("reminder");
+        const QString fields = "since supporting field 67820, 67830, 67840 and 67860 are being claimed";
+        const QString gains = "since the taxable capital gains at line 12700 exceed the minimum tax exemption of "
+                              "$173,205. Please add form T691";
+        QTest::newRow("gains above the exemption") << 180000.0 << 0.0 << false << gains;
+        QTest::newRow("gains at the exemption") << 173205.0 << 0.0 << false << QString();
+        QTest::newRow("gains above, T691 there") << 180000.0 << 0.0 << true << QString();
+        QTest::newRow("supporting field") << 0.0 << 500.0 << false << fields;
+        QTest::newRow("supporting field, T691 there") << 0.0 << 500.0 << true << QString();
+    }
+    void minimumTaxReminder()
+    {
+        QFETCH(double, gains);
+        QFETCH(double, line6782);
+        QFETCH(bool, withT691);
+        QFETCH(QString, reminder);
+        ReturnFixture f;
+        f.setAge(40);
+        f.t1().fld_127 = gains;
+        f.t1().fld_ws_6782 = line6782;
+        if (withT691)
+            f.add(FORM_T691, new TaxData_T691New);
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        const int shown = indexOf(prompts.shown, "Alternative minimum tax may apply");
+        QCOMPARE(shown >= 0, !reminder.isEmpty());
+        if (shown >= 0)
+            QVERIFY2(prompts.shown[shown].contains(reminder), qPrintable(prompts.shown[shown]));
     }
 
     void noT1MeansNoFiling()

@@ -42,12 +42,14 @@ void TaxData_Sch3::calculateExtraShares()
 void TaxData_Sch3::calculateSectionTotals(int period, int category)
 {
     const Section s = section(period, category);
+    // A loss on personal-use property is nil: it reduces no other gain.
+    const bool gainsOnly = category == kPersonalUseProperty;
     double proceeds = 0.0;
     double gain = 0.0;
     for (int n = 0; n < kRows; ++n) {
         calculateRow(s.rows[n], *s.share);
         proceeds += s.rows[n].disposition_percent;
-        gain += s.rows[n].gain_percent;
+        gain += gainsOnly ? std::max(0.0, s.rows[n].gain_percent.value()) : s.rows[n].gain_percent.value();
     }
     if (s.proceeds)
         *s.proceeds = proceeds + (s.t1170Proceeds ? s.t1170Proceeds->value() : 0.0);
@@ -62,12 +64,15 @@ int TaxData_Sch3::CalculateBeforeLine193()
     getF17906LifeEvents(lifeEvents);
     fld_17906 = lifeEvents;
 
+    // A share is a part of the whole: never below nothing, never above all.
+    for (CFloatField* share : sharePercentages())
+        *share = std::clamp(share->value(), 0.0, 100.0);
     for (int p = kPeriod1; p < kPeriods; ++p)
         for (int c = 0; c < kCategories; ++c)
             calculateSectionTotals(p, c);
 
-    // Personal-use property: the share of the designation forms' gain is added;
-    // a net loss counts as nothing.
+    // Personal-use property: the share of the designation forms' gain is added
+    // to the rows' gains; a net loss counts as nothing.
     fld_GainFromT2091_percent_prd1 = m_dT2091GainPrd1 * fld_10697_percent / 100.0;
     fld_10697_netgain += fld_GainFromT2091_percent_prd1;
     fld_GainFromT2091_percent = m_dT2091GainPrd2 * fld_158_percent / 100.0;

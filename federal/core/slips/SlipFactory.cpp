@@ -17,6 +17,7 @@
 #include "TaxData_Slip_T4RSP.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5006.h"
+#include <memory>
 
 const std::vector<ENUMTYPE_SLIP>& FederalSlipTypes()
 {
@@ -55,4 +56,9 @@ CTaxData_Form* NewSlipData(int slipType)
     case SLIP_T4FHSA: return new TaxData_Slip_T4FHSA;
     default: return nullptr;
     }
+}
+
+bool CanCreateSlip(int slipType)
+{
+    return std::unique_ptr<CTaxData_Form>(NewSlipData(slipType)) != nullptr;
 }

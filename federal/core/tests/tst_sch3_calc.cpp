@@ -84,19 +84,42 @@ private slots:
                            {"fld_132_gain_percent_1", "150"}, {"fld_13199", "500"}, {"fld_13200", "150"},
                            {"fld_Line27", "150"}, {"fld_19900", "75"}};
 
-        // Half of +1,500 and -2,000: 750 - 1,000 = -250, plus half of the designation
-        // gain of 2,000: 1,000; net 750.
+        // Personal-use property: each loss is nil and reduces no other gain. Half of
+        // +1,500 is 750; half of -2,000 counts as 0; plus half of the designation gain
+        // of 2,000: 1,000; line 10697 = 1,750, line 23 = 875.
         QTest::newRow("personal-use property with a designation gain")
             << Rows{{S3::kPeriod1, S3::kPersonalUseProperty, 2500, 1000},
                     {S3::kPeriod1, S3::kPersonalUseProperty, 1000, 3000}}
             << FieldValues{{"fld_10697_percent", "50"}, {"t2091", "2000"}}
-            << FieldValues{{"fld_GainFromT2091_percent_prd1", "1000"}, {"fld_10697_netgain", "750"},
-                           {"fld_P1_afterF15900", "750"}, {"fld_19900", "375"}};
-        QTest::newRow("personal-use loss counts as nothing")
-            << Rows{{S3::kPeriod1, S3::kPersonalUseProperty, 2500, 1000},
-                    {S3::kPeriod1, S3::kPersonalUseProperty, 1000, 3000}}
-            << FieldValues{{"fld_10697_percent", "50"}}
-            << FieldValues{{"fld_10697_netgain", "0"}, {"fld_19900", "0"}};
+            << FieldValues{{"fld_GainFromT2091_percent_prd1", "1000"}, {"fld_10697_netgain", "1750"},
+                           {"fld_P1_afterF15900", "1750"}, {"fld_19900", "875"}};
+        // A boat: 1,200 - (1,000 + 50) = 150; a computer: 1,500 - (3,200 + 30) = -1,730.
+        // Each row shows its own gain; line 10697 = 150 (not 150 - 1,730 floored to 0).
+        QTest::newRow("a personal-use loss reduces no other gain")
+            << Rows{{S3::kPeriod1, S3::kPersonalUseProperty, 1200, 1000, 50},
+                    {S3::kPeriod1, S3::kPersonalUseProperty, 1500, 3200, 30}}
+            << FieldValues{}
+            << FieldValues{{"fld_10697_gain_1", "150"}, {"fld_10697_gain_2", "-1730"},
+                           {"fld_10697_netgain", "150"}, {"fld_P1_afterF15900", "150"}, {"fld_19900", "75"}};
+        // After June 24 the same: 3,000 at half is 1,500; -1,000 at half counts as 0;
+        // half of a designation gain of 4,000 is 2,000; line 15800 = 3,500.
+        QTest::newRow("personal-use property after June 24")
+            << Rows{{S3::kPeriod2, S3::kPersonalUseProperty, 5000, 2000},
+                    {S3::kPeriod2, S3::kPersonalUseProperty, 1000, 2000}}
+            << FieldValues{{"fld_158_percent", "50"}, {"t2091p2", "4000"}}
+            << FieldValues{{"fld_GainFromT2091_percent", "2000"}, {"fld_158_netgain", "3500"},
+                           {"fld_P2_afterF15900", "3500"}};
+
+        // A share is held between 0 and 100: 150 claims the whole (1,000 - 500 = 500),
+        // -50 claims nothing of the row's gain of 1,000, 100.5 claims the whole.
+        QTest::newRow("shares held between 0 and 100")
+            << Rows{{S3::kPeriod2, S3::kQualifiedSmallBusinessShares, 1000, 400, 100},
+                    {S3::kPeriod1, S3::kRealEstate, 3000, 2000},
+                    {S3::kPeriod2, S3::kListedPersonalProperty, 800, 300}}
+            << FieldValues{{"fld_107_percent", "150"}, {"fld_10692_percent", "-50"}, {"fld_159_percent", "100.5"}}
+            << FieldValues{{"fld_107_percent", "100"}, {"fld_106", "1000"}, {"fld_107", "500"},
+                           {"fld_10692_percent", "0"}, {"fld_10692_gain_1", "1000"}, {"fld_10691", "0"},
+                           {"fld_10692", "0"}, {"fld_159_percent", "100"}, {"fld_159_netgain", "500"}};
 
         // Listed personal property: 800 less 1,000 of unapplied losses is 0, not -200.
         QTest::newRow("listed personal property never below nothing")
@@ -149,9 +172,11 @@ private slots:
         QFETCH(FieldValues, entered);
         QFETCH(FieldValues, expected);
         S3 s;
-        // The designation forms' gain of period 1, as the return's calculation hands it in.
+        // The designation forms' gains of each period, as the return's calculation hands them in.
         if (entered.contains("t2091"))
             s.m_dT2091GainPrd1 = entered.take("t2091").toDouble();
+        if (entered.contains("t2091p2"))
+            s.m_dT2091GainPrd2 = entered.take("t2091p2").toDouble();
         enter(s, rows);
         setValues(s, entered);
         calculate(s);

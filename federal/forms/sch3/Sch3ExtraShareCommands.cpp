@@ -138,6 +138,11 @@ void Sch3ExtraShareCommands::importShares(BaseTaxPage& page, TaxData_Sch3& sch3)
         showError(csvMessage(status), parent);
         return;
     }
+    // An empty file would leave "Clear all" with no rows at all.
+    if (rows.isEmpty()) {
+        showError(text("Selected import file holds no entries; nothing was imported."), parent);
+        return;
+    }
     const int present = std::max(0, sch3.moreEquityEntryCount());
     const int first = options.m_bAppend ? present : 0;
     const int total = first + rows.size();

@@ -16,8 +16,8 @@ NATIONFORMS_EXPORT void viewExtraShares(BaseTaxPage& page, TaxData_Sch3& sch3);
 
 // "Import Entries from .csv file": asks for the file and its columns, then
 // replaces the rows with the file's first 1000 rows or adds those after them.
-// A file that is missing, unreadable, too large or not CSV is reported and
-// changes nothing.
+// A file that is missing, unreadable, too large, not CSV or without a row is
+// reported and changes nothing.
 NATIONFORMS_EXPORT void importShares(BaseTaxPage& page, TaxData_Sch3& sch3);
 
 // Rows taken from one file at most.

@@ -165,18 +165,45 @@ bool TaxData_T2125_New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { ret
 
 void TaxData_T2125_New::ChangeToNewYearData(bool keepAll)
 {
-    double closing[kAreaARows];
-    for (int i = 0; i < kAreaARows; ++i)
-        closing[i] = m_areaA[i].uccEnd;
+    // What the new year starts from, whichever way the rest is carried: each
+    // class keeps its number and rate and opens with last year's closing UCC;
+    // the home expenses not deducted are carried forward.
+    struct CarriedClass
+    {
+        double classNumber, rate, closing;
+        int rateOverride;
+    };
+    CarriedClass carried[kAreaARows];
+    for (int i = 0; i < kAreaARows; ++i) {
+        const CcaClassRow& r = m_areaA[i];
+        carried[i] = {r.classNumber.value(), r.rate.value(), r.uccEnd.value(), r.rateOverride.value()};
+    }
     const double homeCarryForward = fld_usehome_16;
     CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (keepAll)
-        return;
-    // Last year's closing UCC opens each class; the home expenses not
-    // deducted are carried forward.
-    for (int i = 0; i < kAreaARows; ++i)
-        m_areaA[i].uccStart = closing[i];
+    for (int i = 0; i < kAreaARows; ++i) {
+        CcaClassRow& r = m_areaA[i];
+        r.classNumber = carried[i].classNumber;
+        r.rate = carried[i].rate;
+        r.rateOverride = carried[i].rateOverride;
+        r.uccStart = carried[i].closing;
+    }
     fld_usehome_13 = homeCarryForward;
+}
+
+// The amounts of a shared statement that are each partner's own: the GST/HST
+// rebate and the journalism credit of Part 5, the amounts deducted from the
+// partner's share (Part 6), and the supporting amounts of the income worksheets.
+std::vector<CField*> TaxData_T2125_New::partnersOwnFields()
+{
+    std::vector<CField*> own{&fld_9974, &fld_JnlLabTC};
+    for (PartnershipDeduction& d : m_partnershipDeductions) {
+        own.push_back(&d.text);
+        own.push_back(&d.amount);
+    }
+    for (DataWST2125Busi* ws : {&m_wsBusiness, &m_wsProfessional})
+        for (CField* f : {&ws->fld_ws_5345, &ws->fld_ws_5507, &ws->fld_ws_6765})
+            own.push_back(f);
+    return own;
 }
 
 void TaxData_T2125_New::SyncSharedData(CTaxData_Form* twin)
@@ -189,6 +216,11 @@ void TaxData_T2125_New::SyncSharedData(CTaxData_Form* twin)
     const CString firstName = row1.firstName, lastName = row1.lastName, address = row1.address;
     const double row1Percent = row1.percent;
     const double ownHomeClaim = fld_usehome_17;
+    std::vector<CString> ownValues;
+    for (CField* f : partnersOwnFields()) {
+        ownValues.emplace_back();
+        f->writeToString(ownValues.back());
+    }
 
     *this = *changed;
     fld_percentowner = m_keepOwnShare.isChecked() ? ownPercent : 100.0 - changed->fld_percentowner;
@@ -199,6 +231,9 @@ void TaxData_T2125_New::SyncSharedData(CTaxData_Form* twin)
     row1.percent = row1Percent;
     if (fld_ws_overwrite_homeuse.isChecked())
         fld_usehome_17 = ownHomeClaim;
+    size_t i = 0;
+    for (CField* f : partnersOwnFields())
+        f->readFromString(ownValues[i++]);
 }
 
 void TaxData_T2125_New::Serialize(unsigned version, const CString& key, MyDataStream& ar)

@@ -6,6 +6,7 @@
 #include "Nationforms.h"
 #include "TaxDataForm.h"
 #include "companion/CompanionFields.h"
+#include <vector>
 
 class TaxData_T1New;
 
@@ -99,6 +100,8 @@ public:
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
+    // The fields each partner of a shared statement keeps for their own.
+    std::vector<CField*> partnersOwnFields();
     void Serialize(unsigned version, const CString& key, MyDataStream& ar) override;
     void GetDisplayName(CString& name) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;

@@ -164,7 +164,8 @@ long TaxData_T691New::CalculateToLine95()
     fld_93 = fld_part3_4.value();                                     // line 5
     fld_94 = notBelowZero(fld_RegFedTaxPayable_1 - fld_93);           // line 6
     fld_part5_AfSurTax = notBelowZero(fld_NetMinTaxPayable - fld_94);  // line 7
-    fld_part5_10 = notBelowZero(fld_part5_8 - fld_part5_9);           // line 10
+    fld_part5_8 = fld_ITCFromT2038.value();                           // line 8: Part 3 line 12
+    fld_part5_10 = notBelowZero(fld_part5_8 - fld_part5_9);           // line 10 (line 9 typed)
     fld_95 = notBelowZero(fld_part5_AfSurTax - fld_part5_10);         // line 11
     return 0;
 }

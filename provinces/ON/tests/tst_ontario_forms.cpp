@@ -82,6 +82,8 @@ private slots:
     void healthPremiumChartShowsItsBand();
     void surtax_data();
     void surtax();
+    void noMinimumTaxCentFromTheSurtaxParts();
+    void adoptionCappedPerChild();
     void taxReduction_data();
     void taxReduction();
     void reductionRules();
@@ -217,6 +219,21 @@ void TestOntarioForms::surtax()
     QCOMPARE_MONEY(f->fld_SurTax_Total, surtax);
 }
 
+// Line 65 of 7,108.12: line 66 = 1,554.12 x 20% = 310.824, held as 310.82;
+// line 67 = 0.12 x 36% = 0.0432, held as 0.04; line 68 = 310.86. Without
+// T691, line 72 is 0.00: the surtax parts compare in cents.
+void TestOntarioForms::noMinimumTaxCentFromTheSurtaxParts()
+{
+    auto f = newOn428(0.0);
+    f->fld_base_tax = 7108.12 + 12399.0 * 0.0505;  // line 53 = 7,108.12
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_ForSurtax, 7108.12);
+    QCOMPARE_MONEY(f->fld_SurTax_1, 310.82);
+    QCOMPARE_MONEY(f->fld_SurTax_2, 0.04);
+    QCOMPARE_MONEY(f->fld_SurTax_Total, 310.86);
+    QCOMPARE(f->fld_TaxFromT691.value(), 0.0);
+}
+
 void TestOntarioForms::taxReduction_data()
 {
     QTest::addColumn<double>("before");
@@ -250,9 +267,15 @@ void TestOntarioForms::reductionRules()
     calculate(*f);
     QCOMPARE_MONEY(f->fld_Temp65, 3746.0);
 
-    f->m_facts.bankrupt = true;  // keeps the basic reduction only
+    // Bankrupt in the year: no reduction at all; lines 79 and 80 are 0 and
+    // line 81 keeps the tax of line 73 (here 300).
+    f->fld_base_tax = 300.0 + 12399.0 * 0.0505;
+    f->m_facts.bankrupt = true;
     calculate(*f);
     QCOMPARE_MONEY(f->fld_Temp65, 572.0);
+    QCOMPARE_MONEY(f->fld_AfterT691_1, 0.0);
+    QCOMPARE_MONEY(f->fld_reduction_claimed, 0.0);
+    QCOMPARE_MONEY(f->fld_tax_after_reduction, 300.0);
 
     f->m_facts.bankrupt = false;
     f->m_facts.hasSpouse = true;  // a spouse with the higher net income claims the dependants
@@ -311,6 +334,17 @@ void TestOntarioForms::medicalThreshold()
     calculate(*f);
     QCOMPARE_MONEY(f->fld_after_5868, threshold);
     QCOMPARE_MONEY(f->fld_5876, 4000.0 - threshold);
+}
+
+// The 2024 maximum per child is 15,127: 20,000 for one child and 3,000 for
+// another give line 23 = 15,127 + 3,000 = 18,127.
+void TestOntarioForms::adoptionCappedPerChild()
+{
+    auto f = newOn428(20000.0);
+    f->fld_ws58330.fld_child1 = 20000.0;
+    f->fld_ws58330.fld_child2 = 3000.0;
+    calculate(*f);
+    QCOMPARE_MONEY(f->fld_5833, 18127.0);
 }
 
 void TestOntarioForms::outsideOntarioDropsOntarioOnlyLines()
@@ -671,12 +705,14 @@ void TestOntarioForms::childBenefit_data()
     QTest::addColumn<int>("children");
     QTest::addColumn<double>("income");
     QTest::addColumn<double>("benefit");
-    QTest::newRow("two at the threshold") << 2 << 25646.0 << 3360.0;
-    // 12 x (280 - 0.006666667 x 42,000), below 0
-    QTest::newRow("two, 42,000 above") << 2 << 25646.0 + 42000.0 << 0.0;
+    // The benefit year July 2025 to June 2026: 143.91 a month per child.
+    // 12 x 2 x 143.91 = 3,453.84
+    QTest::newRow("two at the threshold") << 2 << 25646.0 << 3453.84;
+    // 12 x (287.82 - 0.006666667 x 44,000), below 0
+    QTest::newRow("two, 44,000 above") << 2 << 25646.0 + 44000.0 << 0.0;
     QTest::newRow("none") << 0 << 10000.0 << 0.0;
-    // 12 x (140 - 0.006666667 x 4,354) = 12 x 110.973333 = 1,331.68
-    QTest::newRow("one at 30,000") << 1 << 30000.0 << 1331.68;
+    // 12 x (143.91 - 0.006666667 x 4,354) = 12 x 114.883333 = 1,378.60
+    QTest::newRow("one at 30,000") << 1 << 30000.0 << 1378.60;
 }
 
 void TestOntarioForms::childBenefit()

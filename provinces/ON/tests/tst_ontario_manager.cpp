@@ -283,13 +283,14 @@ void TestOntarioManager::coupledChecks()
     QVERIFY(messages.empty());
 
     a.manager.on428()->fld_ws58330.fld_child2 = 10000.0;
-    b.manager.on428()->fld_ws58330.fld_child2 = 5172.0;
+    // 2024 maximum per child 15,127: 10,000 + 5,127 is at it, a cent more is above.
+    b.manager.on428()->fld_ws58330.fld_child2 = 5127.0;
     a.manager.ValidateWithCoupled(messages, &b.manager);
     QVERIFY(messages.empty());
-    b.manager.on428()->fld_ws58330.fld_child2 = 5172.01;
+    b.manager.on428()->fld_ws58330.fld_child2 = 5127.01;
     a.manager.ValidateWithCoupled(messages, &b.manager);
     QCOMPARE(messages, (std::list<CString>{"The total of field 58330 (adoption) for child 2 in both returns is more "
-                                           "than $15172.00."}));
+                                           "than $15127.00."}));
 }
 
 void TestOntarioManager::preFilingWarning()

@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "ScriptedPrompts.h"
+#include "credits/TaxData_Sch9.h"
 #include "d1/TaxData_WS_D1.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "slips/TaxData_Slip_T5.h"
@@ -28,6 +29,9 @@ private slots:
     void foreignTaxCreditOfT2036();
     void printResultCountsOntarioTax();
     void missingPluginNamesThePath();
+    void donationsGiveTheOntarioCredit();
+    void lowIncomeCreditWorkedOnEveryReturn();
+    void noMinimumTaxWithoutT691();
 
 private:
     // The balance due that `quillora printresult` reports for a new Ontario return
@@ -54,6 +58,69 @@ void TestOntarioReturn::catalogueLearnsTheFormsFromThePlugin()
     QVERIFY(has(170));
     QVERIFY(!has(142));  // Schedule 12 ended with 2016
     QVERIFY(!has(24));   // every return has it
+    // Every Ontario return works the low-income credit (ON428-A).
+    QVERIFY(p.HasForm(ENUMTYPE_FORM(169)));
+    QVERIFY(!has(169));
+}
+
+// The employment of employmentReturnShowsOntarioTax with 3,000 of donations
+// on Schedule 9: lines 47 and 48 take its two parts, 200 x 5.05% = 10.10 and
+// 2,800 x 11.16% = 312.48, so line 49 = 322.58; the Ontario tax before the
+// health premium 2,511.33 - 322.58 = 2,188.75 (above the reduction's 572),
+// and the Ontario tax 2,188.75 + 600 = 2,788.75.
+void TestOntarioReturn::donationsGiveTheOntarioCredit()
+{
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addEmploymentT4(p);
+    auto* sch9 = dynamic_cast<TaxData_Sch9*>(p.GetFormData(FORM_SCH9, 0, true));
+    QVERIFY(sch9);
+    sch9->fld_ws_1.fld_1_fromother = 3000.0;
+    family->Calculate(FROM_FORM, sch9);
+    family->Calculate(FROM_NONE, nullptr);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QCOMPARE_MONEY(amountOf(on428, "fld_345FromS9"), 200.0);
+    QCOMPARE_MONEY(amountOf(on428, "fld_347FromS9"), 2800.0);
+    QCOMPARE_MONEY(amountOf(on428, "fld_5896"), 322.58);
+    QCOMPARE_MONEY(p.t1()->fld_428, 2788.75);
+}
+
+// A single person with 25,000 of employment (T4 box 14 only): ON428-A line 3
+// = 25,000, line 5 = the lesser of 875 and 5.05% x 25,000 = 1,262.50, so 875;
+// adjusted net income below 32,500, nothing is taken back: line 20 = 875.00,
+// carried to ON428 line 85 before it is limited to the Ontario tax.
+void TestOntarioReturn::lowIncomeCreditWorkedOnEveryReturn()
+{
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = 25000.0;
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    CTaxData_Form* lift = p.GetFormData(ENUMTYPE_FORM(169), 0, false);
+    QVERIFY(lift);
+    QCOMPARE_MONEY(amountOf(lift, "fld_MaxCredit"), 875.0);
+    QCOMPARE_MONEY(amountOf(lift, "fld_Line20"), 875.0);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QCOMPARE_MONEY(amountOf(on428, "fld_62140"), 875.0);
+    // A return moved to Ontario gets the form too.
+    auto moved = newFamily(false, PROV_BC);
+    QVERIFY(!moved->primary()->HasForm(ENUMTYPE_FORM(169)));
+    moved->ChangeProvince(PROV_BC, PROV_ON, 1);
+    QVERIFY(moved->primary()->HasForm(ENUMTYPE_FORM(169)));
+}
+
+// Employment 120,000 and no T691: Ontario's additional tax for minimum tax
+// purposes (line 72) is 0.00, the surtax of line 68 compared in cents.
+void TestOntarioReturn::noMinimumTaxWithoutT691()
+{
+    auto family = newFamily(false);
+    IndividualTaxData& p = *family->primary();
+    addT4(p)->box_14 = 120000.0;
+    family->Calculate(FROM_NONE, nullptr);
+    family->Calculate(FROM_NONE, nullptr);
+    CTaxData_Form* on428 = p.GetFormData(ENUMTYPE_FORM(24), 0, false);
+    QVERIFY(amountOf(on428, "fld_SurTax_Total") > 0.0);
+    QCOMPARE(amountOf(on428, "fld_TaxFromT691"), 0.0);
 }
 
 // T4: employment income 60,000, CPP 3,361.75, EI 996, tax deducted 9,000.

@@ -130,13 +130,14 @@ void TestPEPages::pe428PagesEditAndRecalculate()
     QCOMPARE_MONEY(p.t1()->fld_428, 4242.64);
 }
 
-// The low-income claim fills lines 75 to 87 at once and clearing it empties
-// them (the income is too high for a reduction: 350 less 37,935 x 5%); the
-// firefighter box puts 1,000 on line 47900.
+// The low-income claim of a married person (a single person always claims it)
+// fills lines 75 to 87 at once and clearing it empties them (the income is too
+// high for a reduction: 350 less 37,935 x 5%); the firefighter box puts 1,000
+// on line 47900.
 void TestPEPages::claimBoxesRecalculateAtOnce()
 {
     ScriptedPrompts prompts;
-    auto family = newIslander();
+    auto family = newIslander(true);
     IndividualTaxData& p = *family->primary();
     addEmploymentT4(p);
     QVERIFY(calculateFamily(*family));

@@ -58,6 +58,7 @@ private slots:
     void employmentReturnShowsPrinceEdwardIslandTax();
     void youngChildrenFromTheReturnsDependants();
     void firefighterCreditOnLine47900();
+    void singlePersonClaimsTheLowIncomeReduction();
     void coupleExchangesTheUnusedReduction();
     void movingFromOntarioSwapsTheForms();
     void returnFileKeepsEveryPrinceEdwardIslandForm();
@@ -122,6 +123,28 @@ void TestPEReturn::youngChildrenFromTheReturnsDependants()
     CTaxData_Form* pe428 = p.GetFormData(ENUMTYPE_FORM(78), 0, false);
     QCOMPARE_MONEY(*amount(pe428, "fld_YoungChild_Month"), 12.0);
     QCOMPARE_MONEY(*amount(pe428, "fld_YoungChild_Amount"), 1200.0);
+}
+
+// A single person with 25,000 of employment and CPP 1,279.25 on the T4
+// ((25,000 - 3,500) x 5.95%): first additional CPP (25,000 - 3,500) x 1% =
+// 215.00 on line 22215, so net income 24,785.00. Low-income tax reduction,
+// claimed without ticking it: 350 (line 75) - (24,785 - 21,500) x 5% = 164.25
+// (line 86) = 185.75 (line 87).
+void TestPEReturn::singlePersonClaimsTheLowIncomeReduction()
+{
+    auto family = newPEFamily(false);
+    IndividualTaxData& p = *family->primary();
+    TaxData_Slip_T4* t4 = addT4(p);
+    t4->box_14 = 25000.0;
+    t4->box_16 = 1279.25;
+    calculate(*family);
+    QCOMPARE_MONEY(p.t1()->fld_22215, 215.0);
+    QCOMPARE_MONEY(p.t1()->fld_236, 24785.0);
+    CTaxData_Form* pe428 = p.GetFormData(ENUMTYPE_FORM(78), 0, false);
+    QVERIFY(flag(pe428, "fld_bClaimLowIncCredit")->value() != 0);
+    QCOMPARE_MONEY(*amount(pe428, "fld_adjusted_family_income"), 24785.0);
+    QCOMPARE_MONEY(*amount(pe428, "fld_63"), 164.25);
+    QCOMPARE_MONEY(*amount(pe428, "fld_lowincome_tax_reduction"), 185.75);
 }
 
 void TestPEReturn::firefighterCreditOnLine47900()

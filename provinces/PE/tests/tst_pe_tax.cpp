@@ -187,9 +187,15 @@ void TestPETax::lowIncomeTaxReduction()
     QCOMPARE_MONEY(f.fld_Line62, f.fld_tax_b4_lowinccredit);
     QCOMPARE_MONEY(r.t1.fld_428, line88);
 
-    // Cleared, every line of the reduction is 0 and line 88 is line 74.
+    // Cleared, a person without a spouse claims it all the same; with a
+    // spouse every line of the reduction is 0 and line 88 is line 74.
     f.fld_bClaimLowIncCredit = false;
     r.calculate();
+    QCOMPARE(f.fld_bClaimLowIncCredit.isChecked(), !withSpouse);
+    if (!withSpouse) {
+        QCOMPARE_MONEY(f.fld_lowincome_tax_reduction, reduction);
+        return;
+    }
     for (CFloatField* line : std::initializer_list<CFloatField*>{&f.fld_63370, &f.fld_63390, &f.fld_6099, &f.fld_6099_credit, &f.fld_after_6099,
                               &f.fld_adjusted_family_income, &f.fld_adjusted_family_inc_1, &f.fld_63,
                               &f.fld_lowincome_tax_reduction})
@@ -276,7 +282,9 @@ void TestPETax::spouseTransferOnlyWhenItCanBeUsed()
     f.fld_6342 = 100.0;
     r.calculate();
     QCOMPARE_MONEY(f.fld_6342, 0.0);  // single
+    QVERIFY(f.fld_bClaimLowIncCredit.isChecked());  // a single person claims the reduction
     r.spouse(0.0, 0.0);
+    f.fld_bClaimLowIncCredit = false;  // with a spouse the couple chooses
     f.fld_6342 = 100.0;
     r.calculate();
     QCOMPARE_MONEY(f.fld_6342, 100.0);

@@ -315,7 +315,7 @@ void TestSkForms::schedule11CarriesLine16IntoTheNewYear()
 void TestSkForms::activeFamiliesTwoChildren()
 {
     DependantInfoStruct deps;
-    fill(deps, {{"Ola", QDate(2014, 5, 1)}, {"Pim", QDate(2016, 9, 9), 0, 1}});
+    fill(deps, {{"Ola", QDate(2014, 5, 1)}, {"Pim", QDate(2016, 9, 9), 0, _OneDependantInfoStru::kDisabled}});
     TaxData_SK_Credit f;
     f.SetDepInfo(&deps);
     f.fld_t1_236 = 30000.0;
@@ -382,10 +382,12 @@ void TestSkForms::activeFamiliesClaims_data()
     QTest::addColumn<double>("paid");
     QTest::addColumn<double>("reimbursed");
     QTest::addColumn<double>("claim");
-    // Dependant 1 has no disability, dependant 2 has one.
+    // Dependant 1 has no disability, dependant 2 is disabled, dependant 3
+    // infirm but not disabled (the plain cap).
     QTest::newRow("180, no disability") << 1 << 180.0 << 0.0 << 150.0;
     QTest::newRow("180, disability") << 2 << 180.0 << 0.0 << 180.0;
     QTest::newRow("250, disability") << 2 << 250.0 << 0.0 << 200.0;
+    QTest::newRow("250, infirm only") << 3 << 250.0 << 0.0 << 150.0;
     QTest::newRow("100 less 120 reimbursed") << 1 << 100.0 << 120.0 << 0.0;
     QTest::newRow("no dependant named") << 0 << 300.0 << 0.0 << 150.0;
     // A dependant since removed from the list is no one: the plain cap.
@@ -398,7 +400,9 @@ void TestSkForms::activeFamiliesClaims()
     QFETCH(double, paid);
     QFETCH(double, reimbursed);
     DependantInfoStruct deps;
-    fill(deps, {{"Ola", QDate(2014, 5, 1)}, {"Pim", QDate(2016, 9, 9), 0, 1}});
+    fill(deps, {{"Ola", QDate(2014, 5, 1)},
+                {"Pim", QDate(2016, 9, 9), 0, _OneDependantInfoStru::kDisabled},
+                {"Quin", QDate(2015, 2, 2), 0, _OneDependantInfoStru::kInfirm}});
     TaxData_SK_Credit f;
     f.SetDepInfo(&deps);
     f.fld_child[2].idx = dependant;

@@ -10,6 +10,9 @@
 #include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
+#include "Prov428Credits.h"
+#include "ProvCreditWorksheets.h"
+#include "YukonFigures2024.h"
 #include <QtTest>
 
 #define QCOMPARE_MONEY(actual, expected) QVERIFY2(qAbs((actual) - (expected)) < 0.005, \
@@ -101,6 +104,7 @@ private slots:
     void schedule14AnswerFromAFileIsRangeChecked();
     void t1232ResearchCredit();
     void t1232OnlyInYukon();
+    void disabilitySupplementAboveTheFederalCareBase();
 };
 
 // Employment 60,000 with CPP 3,361.75 (2,796.75 on line 30800, 565.00 on line
@@ -800,4 +804,19 @@ void TestYukonForms::t1232OnlyInYukon()
 }
 
 QTEST_MAIN(TestYukonForms)
+
+// A Yukon resident under 18 with 4,000 of care expenses claimed: the
+// supplement 5,758 less (4,000 - 3,373) = 5,131; with the disability amount
+// 9,872, line 58440 = 15,003.
+void TestYukonForms::disabilitySupplementAboveTheFederalCareBase()
+{
+    CWSDisabilityAmtData ws;
+    ws.fld_ws5844_claim = 1;
+    ws.fld_careExpenses = 4000.0;
+    ProvReturnFacts facts;
+    facts.under18 = true;
+    QCOMPARE_MONEY(Prov428Credits::disabilitySelf(ws, Yukon2024::kCredits, facts), 15003.0);
+    QCOMPARE_MONEY(ws.fld_supplement.value(), 5131.0);
+}
+
 #include "tst_yukon_forms.moc"

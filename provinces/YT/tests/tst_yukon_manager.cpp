@@ -626,7 +626,7 @@ void TestYukonManager::returnChecks()
                 d->birthDate = QDate(2014, 6, 1);
                 d->relationship = 0;
             }
-            m.dependants.dependant(1)->infirm = s.contains("disabled") ? 1 : 0;
+            m.dependants.dependant(1)->infirm = s.contains("disabled") ? _OneDependantInfoStru::kDisabled : 0;
             f->fld_58326 = w.mid(4).toDouble();
         }
     if (s.contains("ytsch2"))

@@ -1,9 +1,12 @@
 #include "DialogRunner.h"
 #include "DlgSch3ExtraShares.h"
 #include "DlgSch3ImportF13200.h"
+#include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "PageChecks.h"
 #include "CsvFile.h"
 #include "ScriptedPrompts.h"
+#include "Sch3ImportRunner.h"
 #include "Sch3ExtraShareCommands.h"
 #include "StyledCheckBox.h"
 #include "TaxForm_Sch3_PrincipalResiDesgn.h"
@@ -62,23 +65,6 @@ QString csvFile(QTemporaryDir& dir, const QByteArray& content, const char* name 
     return f.fileName();
 }
 
-// Fills the import dialog and presses OK (columns from 1; empty entries stay "0").
-DialogRunner::Runner importRunner(const QString& path, bool append, const QStringList& columns)
-{
-    return [=](QDialog& d) {
-        auto* dlg = qobject_cast<DlgSch3ImportF13200*>(&d);
-        if (!dlg)
-            return int(QDialog::Rejected);
-        child<QLineEdit>(dlg, "edtCSVFileInput")->setText(path);
-        const char* boxes[] = {"edtNumShares", "edtNameShares", "edtDisposition", "edtCostbase", "edtExpense"};
-        for (int i = 0; i < columns.size(); ++i)
-            child<QLineEdit>(dlg, boxes[i])->setText(columns[i]);
-        child<QRadioButton>(dlg, append ? "rdoAppend" : "rdoClearAll")->setChecked(true);
-        child<QDialogButtonBox>(dlg, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-        return dlg->result();
-    };
-}
-
 // Three trades: number, name (one with a comma, quoted), proceeds, cost, commission.
 const QByteArray kThreeTrades = "100,ACME,2000,1500,10\n"
                                 "50,\"Maple, Inc.\",\"1,250.50\",1000,9.95\n"
@@ -105,16 +91,143 @@ private slots:
     void schedulePagesInTabOrder()
     {
         TaxData_Sch3 s;
-        std::list<BaseTaxPage*> pages;
-        QCOMPARE(s.getUIPages(pages, nullptr), 1);
-        QVERIFY(!pages.empty());
-        QVERIFY(dynamic_cast<TaxForm_Sch3_PrincipalResiDesgn*>(pages.front()));
-        QVERIFY(dynamic_cast<TaxForm_Sch3_TotalGainLoss*>(pages.back()));
-        QCOMPARE(pages.back()->getTitle(), QString("Total Gain/Loss"));
-        for (BaseTaxPage* p : pages) {
+        PageChecks::Pages pages = PageChecks::pagesOf(s);
+        QCOMPARE(PageChecks::classNames(pages),
+                 QStringList({"TaxForm_Sch3_PrincipalResiDesgn", "TaxForm_Sch3_Prd1Page1", "TaxForm_Sch3_Prd1Page2",
+                              "TaxForm_Sch3_Page1", "TaxForm_Sch3_Page2", "TaxForm_Sch3_TotalGainLoss"}));
+        QStringList titles;
+        for (const auto& p : pages) {
+            titles << p->getTitle();
             QCOMPARE(p->getForm(), static_cast<CTaxData_Form*>(&s));
-            delete p;
         }
+        QCOMPARE(titles.mid(1), QStringList({"period 1", "period 1 (cont.)", "period 2", "period 2 (cont.)",
+                                            "Total Gain/Loss"}));
+    }
+
+    // Every box of a period page is bound to the field of its name: amounts,
+    // texts and the province lists of the property rows. Binding stores and
+    // recalculates nothing; filling the province lists leaves every province at
+    // none.
+    void periodPagesBindEveryBoxByName_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("bindings");
+        QTest::newRow("period 1") << 1 << 177;
+        QTest::newRow("period 1 (cont.)") << 2 << 353;
+        QTest::newRow("period 2") << 3 << 177;
+        QTest::newRow("period 2 (cont.)") << 4 << 354;
+    }
+    void periodPagesBindEveryBoxByName()
+    {
+        QFETCH(int, index);
+        QFETCH(int, bindings);
+        TaxData_Sch3 s;
+        std::list<BaseTaxPage*> list;
+        s.getUIPages(list, nullptr);
+        PageChecks::Pages pages;
+        for (BaseTaxPage* p : list)
+            pages.emplace_back(p);
+        BaseTaxPage& page = *pages.at(size_t(index));
+        QSignalSpy calcs(&page, &BaseTaxPage::signalCalc);
+        page.syncData();
+        QCOMPARE(calcs.count(), 0);
+        QCOMPARE(PageChecks::unbound(page, s), QStringList());
+        QCOMPARE(PageChecks::unboundTexts(page, s), QStringList());
+        QCOMPARE(page.m_mapFloatEditToField.size() + page.m_mapStringEditToField.size()
+                     + page.m_mapComboBoxToField.size(),
+                 bindings);
+        const auto provinces = page.findChildren<CT1ComboBox*>();
+        QCOMPARE(provinces.size(), 16);
+        for (CT1ComboBox* province : provinces) {
+            QCOMPARE(static_cast<CField*>(page.m_mapComboBoxToField.value(province)), s.findField(province->objectName()));
+            QVERIFY(province->count() > 1);
+            QCOMPARE(province->currentIndex(), 0);
+            QCOMPARE(static_cast<CIntField*>(s.findField(province->objectName()))->value(), 0);
+        }
+        // Choosing a province stores it and recalculates once.
+        provinces.front()->setCurrentIndex(1);
+        QCOMPARE(calcs.count(), 1);
+        QCOMPARE(static_cast<CIntField*>(s.findField(provinces.front()->objectName()))->value(), 1);
+    }
+
+    // The boxes the calculation fills take no typing, Tab passes them by, and
+    // their hint says where the amount comes from.
+    void calculatedBoxesSayWhereTheyComeFrom_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("row gain") << "fld_10684_gain_8" << "proceeds less the adjusted cost base";
+        QTest::newRow("proceeds, section 1") << "fld_10683" << "your share of the proceeds of the rows.";
+        QTest::newRow("T1170 proceeds") << "fld_F68214T1170" << "form T1170";
+        QTest::newRow("T1170 gain") << "fld_10690_fromT1170" << "form T1170";
+        QTest::newRow("T1170 gain after June 24") << "fld_15300_fromT1170" << "form T1170";
+        QTest::newRow("shares and extra entries") << "fld_13199" << "extra entries";
+        QTest::newRow("section 7 gain") << "fld_155" << "your share of the gains (or losses) of the rows.";
+        QTest::newRow("T2091 before June 25") << "fld_GainFromT2091_percent_prd1" << "T2091(IND)";
+        QTest::newRow("personal-use gain") << "fld_158_netgain" << "a loss counts as nil";
+        QTest::newRow("listed personal property") << "fld_10698_netgain" << "less the unapplied losses";
+        QTest::newRow("period total") << "fld_P2_afterF15900" << "nine sections";
+    }
+    void calculatedBoxesSayWhereTheyComeFrom()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, source);
+        TaxData_Sch3 s;
+        PageChecks::Pages pages = PageChecks::pagesOf(s);
+        DoubleLineEdit* b = PageChecks::amountBox(pages, box);
+        QVERIFY(b);
+        QVERIFY(b->isReadOnly());
+        QVERIFY(b->toolTip().contains(source));
+        QCOMPARE(b->focusPolicy(), Qt::ClickFocus);
+    }
+
+    // Text boxes stop at their fields' lengths.
+    void textBoxesStopAtTheirFieldsLength_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("length");
+        QTest::newRow("year") << "fld_10686_year_3" << 6;
+        QTest::newRow("name and class") << "fld_132_name_8" << 40;
+        QTest::newRow("maturity date") << "fld_10694_date_1" << 10;
+        QTest::newRow("issuer") << "fld_153_issuer_2" << 80;
+        QTest::newRow("description") << "fld_159_desc_5" << 80;
+    }
+    void textBoxesStopAtTheirFieldsLength()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, length);
+        TaxData_Sch3 s;
+        PageChecks::Pages pages = PageChecks::pagesOf(s);
+        StringLineEdit* b = nullptr;
+        for (const auto& p : pages)
+            if (!b)
+                b = p->findChild<StringLineEdit*>(box);
+        QVERIFY(b);
+        QTest::keyClicks(b, QString(length + 5, QLatin1Char('7')));
+        QCOMPARE(b->text().size(), length);
+    }
+
+    // The count of extra share rows is whole; the shares of personal-use and
+    // listed personal property keep four decimals, the others two.
+    void boxDecimals_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("count of extra rows") << "fld_ws_moreentry_num" << "2.9" << 3.0;
+        QTest::newRow("personal-use share") << "fld_158_percent" << "33.33333" << 33.3333;
+        QTest::newRow("listed personal property share") << "fld_10698_percent" << "12.34567" << 12.3457;
+        QTest::newRow("shares share") << "fld_132_percent" << "33.333" << 33.33;
+    }
+    void boxDecimals()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        TaxData_Sch3 s;
+        PageChecks::Pages pages = PageChecks::pagesOf(s);
+        QVERIFY(PageChecks::typeInto(pages, box, typed));
+        QCOMPARE(static_cast<CFloatField*>(s.findField(box))->value(), stored);
     }
 
     // Shares sold before June 25 (gain 8,000) and after June 24 (gain 10,000): the
@@ -315,7 +428,7 @@ private slots:
         }
         TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
         QSignalSpy calcs(&page, &BaseTaxPage::signalCalc);
-        DialogRunner::install(importRunner(csvFile(dir, kThreeTrades), append, {"1", "2", "3", "4", "5"}));
+        DialogRunner::install(sch3ImportRunner(csvFile(dir, kThreeTrades), append, {"1", "2", "3", "4", "5"}));
         Sch3ExtraShareCommands::importShares(page, s);
         QVERIFY(prompts->shown.isEmpty());
         QCOMPARE(s.moreEquityEntryCount(), rows);
@@ -342,7 +455,7 @@ private slots:
         QTemporaryDir dir;
         TaxData_Sch3 s;
         TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
-        DialogRunner::install(importRunner(csvFile(dir, "Name,Proceeds\nACME,100\n"), true, {"0", "1", "2", "9", "x"}));
+        DialogRunner::install(sch3ImportRunner(csvFile(dir, "Name,Proceeds\nACME,100\n"), true, {"0", "1", "2", "9", "x"}));
         Sch3ExtraShareCommands::importShares(page, s);
         QCOMPARE(s.moreEquityEntryCount(), 2);
         QCOMPARE(s.moreEquityEntry(0)->fld_name.str(), QString("Name"));
@@ -364,6 +477,9 @@ private slots:
                                        << "Selected import file is not a comma-separated values (.csv) file; it was not imported.";
         QTest::newRow("too large") << QByteArray(int(CsvFile::kMaxBytes) + 1, '1')
                                    << "Selected import file is larger than 10 MB; it was not imported.";
+        // "Clear all" with no row would empty the extra rows: refused.
+        QTest::newRow("empty") << QByteArray("") << "Selected import file holds no entries; nothing was imported.";
+        QTest::newRow("blank lines") << QByteArray("\r\n\n") << "Selected import file holds no entries; nothing was imported.";
     }
     void badFilesChangeNothing()
     {
@@ -376,7 +492,7 @@ private slots:
         s.moreEquityEntry(1)->fld_name = QStringLiteral("Kept");
         TaxForm_Sch3_TotalGainLoss page("page", &s, nullptr);
         QSignalSpy calcs(&page, &BaseTaxPage::signalCalc);
-        DialogRunner::install(importRunner(path, false, {"1", "2"}));
+        DialogRunner::install(sch3ImportRunner(path, false, {"1", "2"}));
         Sch3ExtraShareCommands::importShares(page, s);
         QCOMPARE(prompts->shown, QStringList{message});
         QCOMPARE(prompts->titles, QStringList{"Error"});

@@ -187,26 +187,44 @@ void TestT2125::copyKeepsOwnRegistry()
     QCOMPARE(b.findField("fld_ws_prof_fee.fld_ws_5507"), static_cast<CField*>(&b.m_wsProfessional.fld_ws_5507));
 }
 
-// Last year's closing UCC opens each class; home expenses not deducted carry forward.
+// Last year's closing UCC opens each class, which keeps its number and rate;
+// home expenses not deducted carry forward. Keeping every amount carries the
+// same.
 void TestT2125::newYear()
 {
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    f.m_areaA[0].classNumber = 8.0;
     f.m_areaA[0].uccStart = 999.0;
+    f.m_areaA[0].additions = 600.0;
     f.m_areaA[0].uccEnd = 8000.0;
+    f.m_areaA[17].classNumber = 13.0;
+    f.m_areaA[17].rateOverride = 1;
+    f.m_areaA[17].rate = 7.0;
     f.m_areaA[17].uccEnd = 17000.0;
     f.fld_usehome_16 = 450.0;
     f.ChangeToNewYearData(false);
     QCOMPARE(f.m_areaA[0].uccStart.value(), 8000.0);
+    QCOMPARE(f.m_areaA[0].classNumber.value(), 8.0);
+    QCOMPARE(f.m_areaA[0].additions.value(), 0.0);
     QCOMPARE(f.m_areaA[5].uccStart.value(), 0.0);
     QCOMPARE(f.m_areaA[17].uccStart.value(), 17000.0);
+    QCOMPARE(f.m_areaA[17].classNumber.value(), 13.0);
+    QCOMPARE(f.m_areaA[17].rate.value(), 7.0);
+    QVERIFY(f.m_areaA[17].rateOverride.isChecked());
     QCOMPARE(f.fld_usehome_13.value(), 450.0);
     QCOMPARE(f.fld_percentowner.value(), 100.0);
 
     TaxData_T2125_New kept{ENUMTYPE_FORM(FORM_T2125)};
+    kept.m_areaA[0].classNumber = 10.0;
     kept.m_areaA[0].uccStart = 5.0;
+    kept.m_areaA[0].additions = 600.0;
     kept.m_areaA[0].uccEnd = 8000.0;
+    kept.fld_usehome_16 = 300.0;
     kept.ChangeToNewYearData(true);
-    QCOMPARE(kept.m_areaA[0].uccStart.value(), 5.0);
+    QCOMPARE(kept.m_areaA[0].uccStart.value(), 8000.0);
+    QCOMPARE(kept.m_areaA[0].classNumber.value(), 10.0);
+    QCOMPARE(kept.m_areaA[0].additions.value(), 600.0);
+    QCOMPARE(kept.fld_usehome_13.value(), 300.0);
     QVERIFY(kept.ShouldBeImported(0, PROV_ON));
 }
 
@@ -263,7 +281,23 @@ void TestT2125::twinSync()
     twin.m_coOwners[0].lastName = "Roy";
     twin.m_coOwners[0].percent = 30.0;
     twin.fld_usehome_17 = 250.0;
+    // Each partner's own amounts: theirs on the changed copy, others on the twin.
+    changed.fld_9974 = 900.0;
+    changed.fld_JnlLabTC = 50.0;
+    changed.m_partnershipDeductions[0].text = "Interest";
+    changed.m_partnershipDeductions[0].amount = 700.0;
+    changed.m_wsBusiness.fld_ws_5345 = 1000.0;
+    twin.fld_9974 = 120.0;
+    twin.m_partnershipDeductions[1].amount = 80.0;
+    twin.m_wsProfessional.fld_ws_5507 = 40.0;
     twin.SyncSharedData(&changed);
+    QCOMPARE(twin.fld_9974.value(), 120.0);
+    QCOMPARE(twin.fld_JnlLabTC.value(), 0.0);
+    QCOMPARE(QString(twin.m_partnershipDeductions[0].text.str()), QString());
+    QCOMPARE(twin.m_partnershipDeductions[0].amount.value(), 0.0);
+    QCOMPARE(twin.m_partnershipDeductions[1].amount.value(), 80.0);
+    QCOMPARE(twin.m_wsBusiness.fld_ws_5345.value(), 0.0);
+    QCOMPARE(twin.m_wsProfessional.fld_ws_5507.value(), 40.0);
     QCOMPARE(twin.fld_percentowner.value(), twinPercent);
     QCOMPARE(twin.m_keepOwnShare.isChecked(), changedKeepsOwn);
     QCOMPARE(twin.m_wsBusiness.fld_ws_a.value(), 60000.0);

@@ -15,6 +15,8 @@ private slots:
     void businessKilometresAboveTotal();
     void ccaRow_data();
     void ccaRow();
+    void negativeExpensingAndAiipCountAsNone_data();
+    void negativeExpensingAndAiipCountAsNone();
     void recaptureIsOtherIncome();
     void terminalLossIsOtherExpense();
     void personalPartOfCca();
@@ -228,6 +230,39 @@ void TestT2125Calc::ccaRow()
     QTEST(r.halfYearAdjustment.value(), "halfYear");
     QTEST(r.claim.value(), "claim");
     QTEST(r.uccEnd.value(), "uccEnd");
+}
+
+void TestT2125Calc::negativeExpensingAndAiipCountAsNone_data()
+{
+    QTest::addColumn<double>("expensing");
+    QTest::addColumn<double>("aiip");
+    // Class 8 (20 %, half-year rule), UCC 1,000, additions 600, a negative
+    // entry in column 9 or 11: as none. Column 10 = 600, column 12 = 1,600,
+    // half-year (600 - 0 - 0) x 0.5 = 300, base 1,300, claim 20 % = 260,
+    // UCC 1,600 - 260 = 1,340.
+    QTest::newRow("column 9 negative") << -500.0 << 0.0;
+    QTest::newRow("column 11 negative") << 0.0 << -400.0;
+}
+
+void TestT2125Calc::negativeExpensingAndAiipCountAsNone()
+{
+    QFETCH(double, expensing);
+    QFETCH(double, aiip);
+    CcaClassRow r;
+    r.classNumber = 8.0;
+    r.uccStart = 1000.0;
+    r.additions = 600.0;
+    r.additionsDiep = 600.0;
+    r.immediateExpensing = expensing;
+    r.additionsAiip = aiip;
+    CcaSchedule::calculateRow(r);
+    QCOMPARE(r.immediateExpensing.value(), 0.0);
+    QCOMPARE(r.additionsAiip.value(), 0.0);
+    QCOMPARE_MONEY(r.additionsAfterExpensing, 600.0);
+    QCOMPARE_MONEY(r.uccAfterExpensing, 1600.0);
+    QCOMPARE_MONEY(r.halfYearAdjustment, 300.0);
+    QCOMPARE_MONEY(r.claim, 260.0);
+    QCOMPARE_MONEY(r.uccEnd, 1340.0);
 }
 
 // Dispositions of 3,000 from a class with UCC 1,000: 2,000 recaptured into

@@ -20,6 +20,18 @@ void calculate(TaxData_T691New& f)
     f.CalculateToEnd();
 }
 
+// Taxable income 260,000 with 400,000 of gains, half of them taxed on line
+// 12700; basic federal tax 58,000 less credits 2,500.
+void fillGainsReturn(TaxData_T691New& f)
+{
+    f.fld_1 = 260000;
+    f.sch3CapGainAmount = 400000;
+    f.fld_F12700 = 200000;
+    f.fld_35000_1 = 2500;
+    f.fld_35000_2 = 2500;
+    f.fld_60 = 58000;
+}
+
 QStringList filed(CTaxData_Form& form)
 {
     NetfileGenObjParamStru block;
@@ -65,17 +77,11 @@ private slots:
         QCOMPARE(f.fld_CarryOverApplied.value(), 1200.0);
     }
 
-    // Taxable income 260,000 with 400,000 of gains, half of them taxed on line
-    // 12700; basic federal tax 58,000 less credits 2,500.
+    // The gains return of fillGainsReturn.
     void minimumTaxApplies()
     {
         TaxData_T691New f;
-        f.fld_1 = 260000;
-        f.sch3CapGainAmount = 400000;
-        f.fld_F12700 = 200000;
-        f.fld_35000_1 = 2500;
-        f.fld_35000_2 = 2500;
-        f.fld_60 = 58000;
+        fillGainsReturn(f);
         calculate(f);
         // Lines 20 and 22: 400,000 - 0 = 400,000; 400,000 - 200,000 = 200,000 = line 23.
         QCOMPARE_MONEY(f.fld_AfF12700, 200000);
@@ -106,6 +112,31 @@ private slots:
         QCOMPARE_MONEY(f.fld_CarryOverNextY, 2042.98);
         QCOMPARE(f.getProvAMTAmount(), 2042.98);
         QCOMPARE_MONEY(f.fld_t1con_6784, 0);
+    }
+
+    // The return of minimumTaxApplies with an investment tax credit of 1,500
+    // (Part 3 line 12) and 300 typed on Part 5 line 9. Part 3 line 14 = 1,500,
+    // line 15 = 55,500 - 1,500 = 54,000. Part 5: line 3 57,542.98, line 6
+    // 54,000, line 7 3,542.98; line 8 = 1,500, line 10 = 1,500 - 300 = 1,200;
+    // line 11 = 3,542.98 - 1,200 = 2,342.98.
+    void investmentTaxCreditLowersTheMinimumTax()
+    {
+        TaxData_T691New f;
+        fillGainsReturn(f);
+        f.fld_ITCFromT2038 = 1500;
+        f.fld_part5_9 = 300;
+        calculate(f);
+        QCOMPARE_MONEY(f.fld_RegFedTaxPayable, 54000);
+        QCOMPARE_MONEY(f.fld_part5_AfSurTax, 3542.98);
+        QCOMPARE_MONEY(f.fld_part5_8, 1500);
+        QCOMPARE_MONEY(f.fld_part5_9, 300);
+        QCOMPARE_MONEY(f.fld_part5_10, 1200);
+        QCOMPARE(f.fld_95.value(), 2342.98);
+        // Line 9 above line 8: line 10 is 0 and line 11 keeps line 7.
+        f.fld_part5_9 = 2000;
+        calculate(f);
+        QCOMPARE_MONEY(f.fld_part5_10, 0);
+        QCOMPARE(f.fld_95.value(), 3542.98);
     }
 
     // Taxable income 273,205 (100,000 above the exemption): line 108 = 20,500
