@@ -68,17 +68,9 @@ class TestCalcDeductions : public QObject
 {
     Q_OBJECT
 
-private:
-    ScriptedPrompts* prompts = nullptr;
+    ScriptedPrompts prompts;  // no question is expected: any is answered and recorded
 
 private slots:
-    void init() { prompts = new ScriptedPrompts; }
-    void cleanup()
-    {
-        delete prompts;
-        prompts = nullptr;
-    }
-
     // A single parent earning 24,000 (T4 box 14; line 10100 = earned income),
     // a son born 2021 (3) and a daughter born 2012 (12), paid 7,500 and 4,000:
     //   line 4 = 8,000 + 5,000 = 13,000; line 6 = 24,000 x 2/3 = 16,000

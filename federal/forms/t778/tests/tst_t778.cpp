@@ -49,6 +49,22 @@ void calculate(TaxData_T778New& f, double earned, double netIncome)
     f.Calculate01();
 }
 
+// A daughter of 4 and a son of 9 paid 6,000 and 3,000: line 4 = 8,000 +
+// 5,000 = 13,000; line 67950 = 9,000.
+struct TwoChildren
+{
+    Dependants deps;
+    TaxData_T778New f;
+    TwoChildren()
+    {
+        deps.set(1, "Ada", 2020, 1);
+        deps.set(2, "Ben", 2015, 0);
+        f.SetDepInfo(&deps.list);
+        pay(f, 1, 1, 6000.0);
+        pay(f, 2, 2, 3000.0);
+    }
+};
+
 // Records the events a page sends to its owner.
 class Owner : public QObject
 {
@@ -182,13 +198,8 @@ private slots:
     //   line 23 = 0; deduction = 6,500, with 67980 filed
     void higherIncomePersonClaimsPartC()
     {
-        Dependants deps;
-        deps.set(1, "Ada", 2020, 1);
-        deps.set(2, "Ben", 2015, 0);
-        TaxData_T778New f;
-        f.SetDepInfo(&deps.list);
-        pay(f, 1, 1, 6000.0);
-        pay(f, 2, 2, 3000.0);
+        TwoChildren family;
+        TaxData_T778New& f = family.f;
         f.fld_bIsHigherIncome = true;
         f.fld_8 = 1234.0;  // typed before the box was ticked: not this person's line
         f.fld_week1 = 20.0;
@@ -255,13 +266,8 @@ private slots:
     //   line 23 = 0; deduction = 9,000 (not 7,000)
     void negativeNetIncomeLeavesTheClaim()
     {
-        Dependants deps;
-        deps.set(1, "Ada", 2020, 1);
-        deps.set(2, "Ben", 2015, 0);
-        TaxData_T778New f;
-        f.SetDepInfo(&deps.list);
-        pay(f, 1, 1, 6000.0);
-        pay(f, 2, 2, 3000.0);
+        TwoChildren family;
+        TaxData_T778New& f = family.f;
         f.fld_bOnlySupportPerson = true;
         calculate(f, 30000.0, -3000.0);
         QCOMPARE_MONEY(f.fld_9.value(), 9000.0);
