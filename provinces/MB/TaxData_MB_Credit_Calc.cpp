@@ -35,9 +35,10 @@ void TaxData_MB_Credit::familyIncome()
         fld_6089 = "";
     if (separatedForMedicalReasons())
         fld_t1con_bF6089 = 1;
-    // A spouse living apart for medical reasons, or not resident, brings no income.
+    // A spouse living apart for medical reasons, or not resident, brings no income:
+    // column 2 is left out whole, its repayments too.
     if (separatedForMedicalReasons() || (m_bHasSpouse && spouseNonResident))
-        setZero({&fld_spouse_t1_236, &fld_spouse_UCCB});
+        setZero({&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_UCCB});
     if (spouseNonResident)
         fld_ws_bCantClaimSpouseCredit = 1;
     fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                       // line 3

@@ -153,13 +153,15 @@ void TestManitobaCredits::spouseCredits()
     QCOMPARE_MONEY(c->fld_61050, 308.0);
 }
 
-// A spouse living apart for medical reasons brings no net income and no UCCB
-// to the family income; the address is kept and flagged.
+// A spouse living apart for medical reasons brings no net income, no
+// repayments and no UCCB to the family income: line 6 is the person's 12,000
+// (not 12,000 + 1,000 of the spouse's repayments); the address is kept and flagged.
 void TestManitobaCredits::separationForMedicalReasonsLeavesOutTheSpouse()
 {
     auto c = newMb479(40, 12000.0);
     c->m_bHasSpouse = true;
     c->fld_spouse_t1_236 = 30000.0;
+    c->fld_spouse_t1_213 = 1000.0;
     c->fld_spouse_UCCB = 500.0;
     c->fld_6089 = "12 Care Home Road, Brandon";
     calculate(*c);

@@ -138,6 +138,11 @@ void TestManitobaPages::everyPageOpensBound()
                 QVERIFY2(box->objectName().endsWith("_1") || explicitlyBound.contains(box->objectName()),
                          qPrintable(box->objectName()));
     }
+    // A text box takes what its field holds, no more.
+    for (auto& page : pages)
+        for (StringLineEdit* box : page->findChildren<StringLineEdit*>())
+            if (auto* text = dynamic_cast<CStringField*>(form->findField(box->objectName())))
+                QVERIFY2(box->maxLength() == text->maxLength(), qPrintable(box->objectName()));
     std::sort(loose.begin(), loose.end());
     QCOMPARE(loose, explicitlyBound);
     QCOMPARE(readOnlyWithoutSource(pages), QStringList());
