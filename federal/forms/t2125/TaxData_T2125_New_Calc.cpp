@@ -128,10 +128,7 @@ void TaxData_T2125_New::calcExpensesAndShare()
         c.percent = clampPercent(c.percent);
         c.netIncome = fld_9369 * c.percent / kFullShare;
     }
-    double epops = 0.0;
-    for (const EpopRow& e : m_epops)
-        epops += e.percent;
-    fld_epop_pcnt_total = epops;
+    fld_epop_pcnt_total = CcaSchedule::epopPercentTotal(m_epops, kEpopRows);
 }
 
 void TaxData_T2125_New::calcBusinessUseOfHome()
