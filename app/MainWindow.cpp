@@ -99,7 +99,7 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent) : QMainWindow(parent), m
 
     bool ok = false;
     const int size = QString(app->config().FontSize).toInt(&ok);
-    m_fontSize = ok && size >= 6 && size <= 20 ? size : 12;
+    m_fontSize = ok && size >= 6 && size <= 20 ? size : 10;
 
     m_askNewReturn = [this](NewReturnAnswers& answers) { return runNewReturnWizard(this, answers); };
     m_askOpenName = [this](const QString& start) {

@@ -80,7 +80,7 @@ public:
 
     // User settings (settings table).
     CString BKColor{"#d0f1ff"};
-    CString FontSize{"12"};
+    CString FontSize{"10"};
     int LeftX = 0;
     int LeftY = 0;
     int Width = 0;

@@ -105,6 +105,8 @@ void Form_Return::buildUi()
     setFont(f);
     auto* layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
+    // Narrow margins: the width goes to the pages.
+    layout->setContentsMargins(4, 4, 4, 4);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("splitter"));
     layout->addWidget(m_splitter);
@@ -134,6 +136,7 @@ void Form_Return::buildUi()
     QFrame* right = frame(m_splitter, "frame_2");
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    rightLayout->setContentsMargins(4, 4, 4, 4);
     m_desc = label(right, "lblFormDesc", 12);
     rightLayout->addWidget(m_desc);
     m_tabs = new QTabWidget(right);
@@ -192,11 +195,28 @@ void Form_Return::showPages()
 
 void Form_Return::destroyFormTabs()
 {
+    closeTabs(false);
+}
+
+void Form_Return::destroyFormTabsNow()
+{
+    closeTabs(true);
+}
+
+void Form_Return::closeTabs(bool now)
+{
     m_desc->clear();
+    QList<QWidget*> tabs;
     for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->widget(i)->deleteLater();
+        tabs << m_tabs->widget(i);
     m_tabs->clear();
     m_pages.clear();
+    for (QWidget* tab : tabs) {
+        if (now)
+            delete tab;
+        else
+            tab->deleteLater();
+    }
 }
 
 void Form_Return::refreshCurTabDataFromDoc()

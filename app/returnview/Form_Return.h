@@ -57,7 +57,12 @@ public:
     // ---- showing ----
     // Pages shown; 0 for a null object, -1 (as unsigned) when it has none.
     unsigned showTaxForm(int unused, CTaxData_Form* object);
+    // Closes the pages shown; they are deleted once the event loop runs again,
+    // since the edit or click that closes them may still be on their stack.
     void destroyFormTabs();
+    // Closes the pages and deletes them at once: for commands from the menu
+    // after which a plug-in whose code the pages run may be unloaded.
+    void destroyFormTabsNow();
     void refreshCurTabDataFromDoc();
     void saveCurFormDataToDoc();
     void syncFolderView(bool forms, bool slips);
@@ -259,6 +264,7 @@ private:
     bool holdsCurrent() const;
     QString settingBKColor() const;
     void showPages();
+    void closeTabs(bool now);
     // After a change of the persons or provinces: calculates, rebuilds the
     // person list and the tree, and shows the T1 of the person on view.
     void reloadWholeReturn();

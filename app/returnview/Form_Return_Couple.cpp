@@ -37,7 +37,8 @@ void Form_Return::taxReturnChangeProvince()
         return;
     }
     MyWaitCursor wait;
-    destroyFormTabs();
+    // The old province's pages run its plug-in's code: they go before it is unloaded.
+    destroyFormTabsNow();
     m_current = nullptr;
     m_family->ChangeProvince(ENUMTYPE_PROVINCE(m_family->getCurIndvTaxData()->province), to, both);
     reloadWholeReturn();
@@ -52,8 +53,9 @@ void Form_Return::deCoupleReturn()
         return;
     DlgDeCoupleReturn dlg(m_family, this);
     dlg.setWindowTitle(QStringLiteral("De-Couple Tax Return"));
-    // The pages read the persons the dialog may take apart.
-    destroyFormTabs();
+    // The pages read the persons the dialog may take apart, and the person
+    // who goes takes their plug-in along.
+    destroyFormTabsNow();
     m_current = nullptr;
     const int result = DialogRunner::run(dlg);
     if (result == QDialog::Accepted) {

@@ -426,11 +426,11 @@ private slots:
 
     void fontSizeIsStoredForTheNextStart()
     {
-        TabWndApp::getMainApp()->config().FontSize = "12";
+        // The window started with the default page font, 10 pt.
         window->action(QStringLiteral("actionLarge"))->trigger();
         window->action(QStringLiteral("actionLarge"))->trigger();
         window->action(QStringLiteral("actionSmall"))->trigger();
-        QCOMPARE(QString(TabWndApp::getMainApp()->config().FontSize), QStringLiteral("14"));
+        QCOMPARE(QString(TabWndApp::getMainApp()->config().FontSize), QStringLiteral("12"));
     }
 
     void reportOfReturnsNotFiledOnline()

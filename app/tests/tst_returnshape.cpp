@@ -120,6 +120,54 @@ private slots:
         QVERIFY(front()->isChanged());
     }
 
+    // An Ontario return moved to a province, a page of that plug-in's form on
+    // screen (its last tab), then moved on: the page closes before the
+    // plug-in goes (the saved copy of the return does not hold it) and the T1 shows.
+    void provinceChangesWithAProvincialPageShown_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("AB to MB") << int(PROV_AB) << int(PROV_MB);
+        QTest::newRow("AB to SK") << int(PROV_AB) << int(PROV_SK);
+        QTest::newRow("NS to NB") << int(PROV_NS) << int(PROV_NB);
+        QTest::newRow("NB to ON") << int(PROV_NB) << int(PROV_ON);
+        QTest::newRow("NL to PE") << int(PROV_NL) << int(PROV_PE);
+        QTest::newRow("PE to BC") << int(PROV_PE) << int(PROV_BC);
+        QTest::newRow("YT to NT") << int(PROV_YT) << int(PROV_NT);
+        QTest::newRow("NT to NU") << int(PROV_NT) << int(PROV_NU);
+        QTest::newRow("NU to NL") << int(PROV_NU) << int(PROV_NL);
+    }
+    void provinceChangesWithAProvincialPageShown()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("pat.r24"), QStringLiteral("Pat"))));
+        Form_Return* view = front();
+        answerProvince(from, true);
+        trigger("actionChange_Tax_Province");
+        IndividualTaxData* person = view->family()->primary();
+        QCOMPARE(person->province, from);
+        CTaxData_Form* shown = nullptr;
+        for (const auto* item : person->forms) {
+            if (FormCatalog::formProvince(item->type) == from && item->data
+                && int(view->showTaxForm(0, item->data)) > 0) {
+                shown = item->data;
+                break;
+            }
+        }
+        QVERIFY2(shown, "no form of the plug-in shows a page");
+        view->tabForm()->setCurrentIndex(view->tabForm()->count() - 1);
+        answerProvince(to, true);
+        trigger("actionChange_Tax_Province");
+        // What the event loop would delete next is deleted now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        person = view->family()->primary();
+        QCOMPARE(person->province, to);
+        QVERIFY(!holdsFormOf(person, from));
+        QCOMPARE(view->currentObject(), person->t1());
+        QVERIFY(view->tabForm()->count() > 0);
+    }
+
     void refusedProvinceLeavesTheReturnAlone_data()
     {
         QTest::addColumn<int>("province");

@@ -247,8 +247,9 @@ private slots:
         const QByteArray xml = PrintJobData::toXml(QStringLiteral("/r/quill.r24"), false, {{r, 1}});
         for (const char* line : {"10690", "10697", "10700", "15900"})
             QVERIFY2(xml.contains(QByteArray("no=\"") + line + "\""), line);
-        QVERIFY(xml.contains("1,900.00"));
-        QVERIFY(xml.contains("-1,730.00"));
+        // Each row's amounts print under their columns' captions.
+        QVERIFY(xml.contains("caption=\"Gain or loss column 2-(3+4)\">-1,730.00<"));
+        QVERIFY(xml.contains("caption=\"Full description\">Computer<"));
     }
 };
 

@@ -25,6 +25,7 @@ public:
     static constexpr int kType = 106;
     static constexpr int kRows = 10;
     CTaxData_T1221();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     int Calculate01();

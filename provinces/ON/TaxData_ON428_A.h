@@ -11,6 +11,7 @@ class TaxData_ON428_A : public CTaxData_Form
 public:
     static constexpr int kType = 169;
     TaxData_ON428_A();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     int Calculate01();

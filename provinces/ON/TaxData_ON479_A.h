@@ -10,6 +10,7 @@ class TaxData_ON479_A : public CTaxData_Form
 public:
     static constexpr int kType = 170;
     TaxData_ON479_A();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

@@ -14,6 +14,7 @@ public:
     static constexpr int kType = 140;
     static constexpr int kResidences = 4;
     TaxData_ON_BEN();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

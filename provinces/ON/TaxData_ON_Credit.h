@@ -11,6 +11,7 @@ class TaxData_ON_Credit : public CTaxData_Form
 public:
     static constexpr int kType = 25;
     TaxData_ON_Credit();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;

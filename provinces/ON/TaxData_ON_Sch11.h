@@ -10,6 +10,7 @@ class TaxData_ON_Sch11 : public CTaxData_Form
 public:
     static constexpr int kType = 27;
     TaxData_ON_Sch11();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
@@ -33,6 +34,7 @@ class TaxData_ON_Sch2 : public CTaxData_Form
 public:
     static constexpr int kType = 26;
     TaxData_ON_Sch2();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

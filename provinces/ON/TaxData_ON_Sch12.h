@@ -11,6 +11,7 @@ public:
     static constexpr int kType = 142;
     static constexpr int kInvoices = 10;
     TaxData_ON_Sch12();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     long Calculate() override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

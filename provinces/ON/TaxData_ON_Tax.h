@@ -20,6 +20,7 @@ class TaxData_ON_Tax : public CProvinceTaxData_Form
 public:
     static constexpr int kType = 24;
     TaxData_ON_Tax();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

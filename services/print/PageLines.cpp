@@ -257,8 +257,9 @@ QString shownValue(QWidget* w, const Bound& b, const ButtonCaption& captionOf)
 // row may hold several entries, each after its own caption). Its caption is
 // the nearest text on its left in that part; else a check box's own text;
 // else, in a grid, the text above it in the row before (captions over the
-// boxes, as on a slip); else the text on its right in its part; else the last
-// row of text only (the question of the rows below it).
+// boxes, as on a slip); else the text on its right in its part; else, in a
+// column of entries (a table), the text over the column; else the last row of
+// text only (the question of the rows below it).
 // A text with an entry below it is that entry's caption, no one else's.
 class RowReader
 {
@@ -311,6 +312,9 @@ public:
         const QStringList right = texts(row, at + 1, end(next, row), this);
         if (!right.isEmpty())
             return right.first();
+        const QString overColumn = captionOverColumn(row[at], previous == kNone ? -1 : m_cells.value(row[previous]).column);
+        if (!overColumn.isEmpty())
+            return overColumn;
         return texts(m_heading, 0, m_heading.size(), nullptr).join(QLatin1Char(' '));
     }
 
@@ -348,11 +352,27 @@ private:
     QString captionAbove(const QWidget* entry, int previousColumn) const
     {
         const Cell at = m_cells.value(entry);
+        return at.grid ? captionInRow(at, at.row - 1, previousColumn) : QString();
+    }
+
+    // An entry in a column of entries, as in a table: the caption over the
+    // column, in the nearest grid row above that holds no entry there.
+    QString captionOverColumn(const QWidget* entry, int previousColumn) const
+    {
+        const Cell at = m_cells.value(entry);
         if (!at.grid)
             return QString();
+        int row = at.row - 1;
+        while (row >= 0 && m_entryCells.contains(key(at.grid, row, at.column)))
+            --row;
+        return row < at.row - 1 ? captionInRow(at, row, previousColumn) : QString();
+    }
+
+    QString captionInRow(const Cell& at, int row, int previousColumn) const
+    {
         QString nearest;
         int nearestColumn = previousColumn;
-        for (const QLabel* label : m_gridRowLabels.value(key(at.grid, at.row - 1, -1))) {
+        for (const QLabel* label : m_gridRowLabels.value(key(at.grid, row, -1))) {
             const int column = m_cells.value(label).column;
             const QString text = plain(label->text());
             if (column > nearestColumn && column <= at.column && isCaption(text) && lineNumberOf(text).isEmpty()) {

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(QString(cfg.NetfileSoftwareCode), code);
         QCOMPARE(QString(cfg.LeftPaneSize), QString("270"));
         QCOMPARE(QString(cfg.BKColor), QString("#d0f1ff"));
-        QCOMPARE(QString(cfg.FontSize), QString("12"));
+        QCOMPARE(QString(cfg.FontSize), QString("10"));
         QCOMPARE(QString(cfg.EfileSoftwareDate), QString("2025-06-16"));
         QCOMPARE(QString(cfg.tdd.taxDataPath), QString("/TaxDataDeliveryService"));
         QVERIFY(cfg.PrintHeader);

@@ -191,16 +191,11 @@ void Sch3PeriodPage::build(const Layout& layout)
         heading->setFont(font);
         grid->addWidget(heading, row++, 1, 1, kLastColumn);
     }
-    // A page that opens with section 1 shows the numbered columns once.
-    const bool columnsOnce = layout.firstSection == 0;
-    if (columnsOnce) {
+    if (layout.firstSection == 0)
         grid->addWidget(label(tr2("For more information about capital gain/loss, see Guide T4037, Capital Gains.")),
-                        row, 1, 2, 4);
-        addColumnNumbers(grid, row);
-        row += 3;
-    }
+                        row++, 1, 1, kLastColumn);
     for (int s = layout.firstSection; s <= layout.lastSection; ++s)
-        addSection(grid, row, layout.period, s, !columnsOnce);
+        addSection(grid, row, layout.period, s);
 
     if (layout.lastSection == kSections - 1) {
         grid->setRowMinimumHeight(row++, 16);
@@ -218,33 +213,29 @@ void Sch3PeriodPage::build(const Layout& layout)
     outer->addStretch(1);
 }
 
-// "(1)" to "(5)" over the year and amount columns, with their two-line captions.
-void Sch3PeriodPage::addColumnNumbers(QGridLayout* grid, int row)
+// "(1)" to "(5)" over the year and amount columns; below them the columns'
+// captions, right over the rows (each row prints under them).
+void Sch3PeriodPage::addColumnHeadings(QGridLayout* grid, int& row, int section)
 {
     static const char* const numbers[] = {"(1)", "(2)", "(3)", "(4)", "(5)"};
-    static const char* const upper[] = {"Year of", "proceeds of", "Adjusted cost", "Outlay and", "Gain or loss"};
-    static const char* const lower[] = {"acquisition", "disposition", "base", "expense", "column 2-(3+4)"};
+    static const char* const captions[] = {"Year of\nacquisition", "proceeds of\ndisposition", "Adjusted cost\nbase",
+                                           "Outlay and\nexpense", "Gain or loss\ncolumn 2-(3+4)"};
     for (int i = 0; i < 5; ++i) {
         grid->addWidget(label(tr2(numbers[i]), Qt::Alignment(), true), row, kYear + i);
-        for (int line = 0; line < 2; ++line) {
-            QLabel* caption = label(tr2((line == 0 ? upper : lower)[i]), Qt::AlignCenter);
-            caption->setWordWrap(false);
-            grid->addWidget(caption, row + 1 + line, kYear + i);
-        }
+        QLabel* caption = label(tr2(captions[i]), Qt::AlignCenter);
+        caption->setWordWrap(false);
+        grid->addWidget(caption, row + 1, kYear + i);
     }
-}
-
-void Sch3PeriodPage::addDescriptionHeadings(QGridLayout* grid, int row, int section)
-{
     const SectionText& t = Sch3Layout::text(section);
     const QStringList headings = QString::fromLatin1(t.headings).split(QLatin1Char('|'));
     const std::vector<DescriptionCell> cells = descriptionCells(t.rows);
     for (std::size_t i = 0; i < cells.size() && int(i) < headings.size(); ++i)
-        grid->addWidget(label(tr2(headings.at(int(i)).toLatin1().constData()), Qt::Alignment(), true), row,
+        grid->addWidget(label(tr2(headings.at(int(i)).toLatin1().constData()), Qt::Alignment(), true), row + 1,
                         cells[i].gridColumn, 1, cells[i].span);
+    row += 2;
 }
 
-void Sch3PeriodPage::addSection(QGridLayout* grid, int& row, int period, int section, bool columnsAbove)
+void Sch3PeriodPage::addSection(QGridLayout* grid, int& row, int period, int section)
 {
     const SectionText& t = Sch3Layout::text(section);
     grid->setRowMinimumHeight(row++, 16);
@@ -255,13 +246,7 @@ void Sch3PeriodPage::addSection(QGridLayout* grid, int& row, int period, int sec
     grid->addWidget(title, row++, 1, 1, kLastColumn);
     if (t.note)
         grid->addWidget(label(tr2(t.note)), row++, 1, 1, kLastColumn);
-    addDescriptionHeadings(grid, row, section);
-    if (columnsAbove) {
-        addColumnNumbers(grid, row);
-        row += 3;
-    } else {
-        ++row;
-    }
+    addColumnHeadings(grid, row, section);
     for (int n = 1; n <= kRowsPerSection; ++n)
         addRow(grid, row++, period, section, n);
     addFooter(grid, row, period, section);

@@ -23,10 +23,9 @@ public:
     // them stores nothing.
     void AssociateFormData() override;
 
-    // Which sections of which period a page shows. A page that opens with
-    // section 1 shows the numbered columns once, under its heading (none when
-    // null); the others repeat them over every section, and the page that ends
-    // with section 9 ends with the total of the period.
+    // Which sections of which period a page shows, under its heading (none
+    // when null). A page that opens with section 1 points to the guide; the
+    // page that ends with section 9 ends with the total of the period.
     struct Layout
     {
         int period;  // 0: January 1 to June 24; 1: June 25 to December 31
@@ -46,9 +45,8 @@ private:
     QWidget* amountBox(const QString& key, int decimals = 2);
     QWidget* calculatedBox(const QString& key, const char* source);
     QWidget* textBox(const QString& key);
-    void addColumnNumbers(QGridLayout* grid, int row);
-    void addDescriptionHeadings(QGridLayout* grid, int row, int section);
-    void addSection(QGridLayout* grid, int& row, int period, int section, bool captionsAbove);
+    void addColumnHeadings(QGridLayout* grid, int& row, int section);
+    void addSection(QGridLayout* grid, int& row, int period, int section);
     void addRow(QGridLayout* grid, int row, int period, int section, int n);
     void addFooter(QGridLayout* grid, int& row, int period, int section);
 };

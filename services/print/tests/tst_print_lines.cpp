@@ -31,7 +31,8 @@ public:
                    QL_FIELD(fld_Rate), QL_FIELD(fld_Marital), QL_FIELD(fld_Resident), QL_FIELD(fld_Elect),
                    QL_FIELD(fld_DOB), QL_FIELD(fld_Other), QL_FIELD(fld_Hidden), QL_FIELD(fld_Total),
                    QL_FIELD(fld_Pension), QL_FIELD(fld_Dues), QL_FIELD(fld_SpouseName), QL_FIELD(fld_Province),
-                   QL_FIELD(fld_SpouseDOB)});
+                   QL_FIELD(fld_SpouseDOB), QL_FIELD(fld_Proceeds_1), QL_FIELD(fld_Cost_1),
+                   QL_FIELD(fld_Proceeds_2), QL_FIELD(fld_Cost_2)});
     }
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override { name = QStringLiteral("Lines test form"); }
@@ -53,6 +54,10 @@ public:
     CStringField fld_SpouseName{0, "", 40};
     CIntField fld_Province{-1};
     CDateField fld_SpouseDOB;
+    CFloatField fld_Proceeds_1;  // a table of two rows
+    CFloatField fld_Cost_1;
+    CFloatField fld_Proceeds_2;
+    CFloatField fld_Cost_2;
 };
 
 template <class W> W* named(const char* name, QWidget* parent)
@@ -151,6 +156,16 @@ public:
         sides->addWidget(province, 1, 0);
         sides->addWidget(new QLabel(QStringLiteral("Spouse's date of birth:"), this), 1, 2);
         sides->addWidget(named<StyledDateEdit>("fld_SpouseDOB", this), 1, 3);
+
+        // A table: its columns' captions over rows of entries.
+        auto* table = new QGridLayout;
+        top->addLayout(table);
+        table->addWidget(new QLabel(QStringLiteral("Proceeds of\ndisposition"), this), 0, 0);
+        table->addWidget(new QLabel(QStringLiteral("Adjusted cost base"), this), 0, 1);
+        for (int n = 1; n <= 2; ++n) {
+            table->addWidget(named<DoubleLineEdit>(qPrintable(QStringLiteral("fld_Proceeds_%1").arg(n)), this), n, 0);
+            table->addWidget(named<DoubleLineEdit>(qPrintable(QStringLiteral("fld_Cost_%1").arg(n)), this), n, 1);
+        }
     }
 };
 
@@ -223,6 +238,20 @@ private slots:
             "|Spouse's date of birth:|1979/02/02|",
         };
         QCOMPARE(texts(printed.sections.front().lines), expected);
+    }
+
+    // Every row of a table prints under the captions of its columns.
+    void tableRowsTakeTheirColumnsCaptions()
+    {
+        LinesForm form;
+        form.fld_Proceeds_1 = 1000.0;
+        form.fld_Cost_1 = 400.0;
+        form.fld_Proceeds_2 = 500.0;
+        form.fld_Cost_2 = 800.0;
+        const PrintedForm printed = PrintedForm::of(form);
+        QCOMPARE(texts(printed.sections.front().lines),
+                 QStringList({"|Proceeds of disposition|1,000.00|", "|Adjusted cost base|400.00|",
+                              "|Proceeds of disposition|500.00|", "|Adjusted cost base|800.00|"}));
     }
 
     void unansweredLinesStayOut()

@@ -1,0 +1,155 @@
+#include "AppTestSupport.h"
+#include "BaseTaxPage.h"
+#include "FormCatalog.h"
+#include "FormReturnView.h"
+#include "Form_Return.h"
+#include "MainWindow.h"
+#include "ScrollTaxForm.h"
+#include "ViewSettings.h"
+#include "notes/TaxData_TaxNote.h"
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+// A maximized window on a 1366x768 screen (the panel and title bar take
+// some of the height; the width is the screen's).
+constexpr int kScreenWidth = 1366;
+constexpr int kWindowHeight = 700;
+
+// Federal form and slip types are numbered below this.
+constexpr int kTypeLimit = 256;
+
+} // namespace
+
+// Every page the program can show fits the page area of the main window,
+// maximized on a 1366x768 screen, beside the form tree at its default width,
+// with the default font size: no page needs the horizontal scroll bar. The
+// pages come from the registries (the federal creators, every plug-in's forms,
+// the slips, the interviews and the notes), shown in the real return view, so
+// a page added anywhere is checked without touching this suite. Run it alone
+// with `ctest -R tst_pagewidth`; a failure names the page, its form and the
+// width it needs against the width it has.
+class TestPageWidth : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_tooWide;
+    int m_pagesSeen = 0;
+
+    Form_Return* front() const
+    {
+        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
+        return view ? view->form() : nullptr;
+    }
+
+    bool openReturnIn(int province)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("width%1.r24").arg(province));
+        const bool written = AppTest::writeReturn(path, QStringLiteral("Wid"), QStringLiteral("Th"),
+                                                  [province](CFamilyTaxData& f) {
+                                                      if (province != PROV_ON)
+                                                          f.ChangeProvince(PROV_ON, ENUMTYPE_PROVINCE(province), 0);
+                                                  });
+        return written && m_window->openReturnFile(path);
+    }
+
+    // Shows the object's pages in the view and records each page that needs
+    // the horizontal scroll bar.
+    void check(Form_Return* view, CTaxData_Form* object, const QString& what)
+    {
+        if (!object)
+            return;
+        const unsigned shown = view->showTaxForm(0, object);
+        if (shown == 0 || shown == unsigned(-1))
+            return;
+        QTabWidget* tabs = view->tabForm();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            auto* area = qobject_cast<ScrollTaxForm*>(tabs->widget(i));
+            if (!area || !area->widget())
+                continue;
+            if (m_pagesSeen++ == 0)
+                qInfo("A page has %d px beside the form tree.", area->roomForPage());
+            if (area->horizontalScrollBar()->maximum() <= 0)
+                continue;
+            QWidget* page = area->widget();
+            m_tooWide << QStringLiteral("%1, tab \"%2\" (%3): needs %4 px, has %5 px")
+                             .arg(what, tabs->tabText(i), QLatin1String(page->metaObject()->className()))
+                             .arg(page->width())
+                             .arg(area->viewport()->width());
+        }
+        if (m_window->minimumSizeHint().width() > kScreenWidth)
+            m_tooWide << QStringLiteral("%1: the main window needs %2 px").arg(what).arg(m_window->minimumSizeHint().width());
+    }
+
+private slots:
+    void init()
+    {
+        m_prompts = std::make_unique<ScriptedPrompts>();
+        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
+        m_window->resize(kScreenWidth, kWindowHeight);
+        m_window->show();
+        m_tooWide.clear();
+        m_pagesSeen = 0;
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_prompts.reset();
+    }
+
+    void federalPagesFit()
+    {
+        QVERIFY(openReturnIn(PROV_ON));
+        Form_Return* view = front();
+        IndividualTaxData* me = view->family()->primary();
+        QCOMPARE(m_window->width(), kScreenWidth);
+        // The tree keeps its default width: the pages get the rest.
+        QVERIFY(view->folderView()->parentWidget()->width() >= ViewSettings::leftPaneSize());
+        for (int type = 1; type < kTypeLimit; ++type) {
+            std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
+            if (probe)
+                check(view, me->GetFormData(ENUMTYPE_FORM(type), 0, true),
+                      QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
+        }
+        for (int type = 1; type < kTypeLimit; ++type)
+            if (STRUCT_SLIPDATA_ITEM_2004* item = me->NewSlipData(ENUMTYPE_SLIP(type), 0, 0))
+                check(view, item->data, QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
+        for (int type = TAXWIZARD_GENERAL; type < TAXWIZARD_PROVINCIAL; ++type)
+            check(view, me->GetWizData(ENUMTYPE_TAXWIZARD(type), true), QStringLiteral("interview %1").arg(type));
+        if (STRUCT_NOTEDATA_ITEM_2004* note = me->NewNoteData(0))
+            check(view, note->data, QStringLiteral("tax note"));
+        QVERIFY(m_pagesSeen > 0);
+        QVERIFY2(m_tooWide.isEmpty(), qPrintable(QLatin1Char('\n') + m_tooWide.join(QLatin1Char('\n'))));
+    }
+
+    void provincialPagesFit_data()
+    {
+        QTest::addColumn<int>("province");
+        for (int p = 1; p <= kProvinceCount; ++p)
+            if (FormCatalog::isProvinceSupported(p))
+                QTest::newRow(qPrintable(QString(FormCatalog::provinceName(p)))) << p;
+    }
+    void provincialPagesFit()
+    {
+        QFETCH(int, province);
+        QVERIFY(openReturnIn(province));
+        Form_Return* view = front();
+        IndividualTaxData* me = view->family()->primary();
+        QCOMPARE(me->province, province);
+        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
+            check(view, me->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
+                  QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
+        check(view, me->GetWizData(TAXWIZARD_PROVINCIAL, true), QStringLiteral("provincial interview"));
+        QVERIFY2(m_tooWide.isEmpty(), qPrintable(QLatin1Char('\n') + m_tooWide.join(QLatin1Char('\n'))));
+    }
+};
+
+APP_TEST_MAIN(TestPageWidth)
+#include "tst_pagewidth.moc"
