@@ -1,5 +1,5 @@
 // The T2125 checks before filing: identification, fiscal period, ownership,
-// partners and websites.
+// partners, websites and the T1139.
 #include "Checks.h"
 #include "CodeLists.h"
 #include "Money.h"
@@ -57,5 +57,7 @@ int TaxData_T2125_New::Validate(unsigned char, std::list<CString>& messages)
     if (fld_8000 <= -kMoneyMargin)
         add(QStringLiteral("Field 8000 on page 1 cannot be negative."));
     StatementChecks::partnerShares(fld_percentowner, partners, messages);
+    if (fld_bT1139.isChecked() && !fld_t1139_sin.GetTrimedString().isEmpty() && !CheckSIN(fld_t1139_sin.str()))
+        add(QStringLiteral("The social insurance number on form T1139 is not valid."));
     return int(messages.size() - before);
 }
