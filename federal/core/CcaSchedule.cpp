@@ -2,7 +2,6 @@
 #include "CCCAClassTable.h"
 #include "Money.h"
 #include <algorithm>
-#include <iterator>
 
 namespace {
 constexpr double kHalfYearFactor = 0.5;
@@ -169,6 +168,11 @@ double totalTerminalLoss(const CcaClassRow* rows, int count)
     return sum;
 }
 
+double immediateExpensingLimit(bool agreement, double assignedPercent)
+{
+    return agreement ? kImmediateExpensingLimit * assignedPercent / kFullRate : kImmediateExpensingLimit;
+}
+
 double totalImmediateExpensing(const CcaClassRow* rows, int count)
 {
     double sum = 0.0;
@@ -179,17 +183,11 @@ double totalImmediateExpensing(const CcaClassRow* rows, int count)
 
 bool excludedFromImmediateExpensing(double classNumber)
 {
-    // Classes 1 to 6, 14.1, 17, 47, 49 and 51 (2024).
-    static constexpr double kExcluded[] = {1, 2, 3, 4, 5, 6, 14.1, 17, 47, 49, 51};
-    return std::any_of(std::begin(kExcluded), std::end(kExcluded),
-                       [classNumber](double c) { return IsZeroAmount(classNumber - c); });
-}
-
-double immediateExpensingLimit(int associatedAnswer, double assignedPercent)
-{
-    if (associatedAnswer != kAssociatedYes)
-        return kImmediateExpensingLimit;
-    return kImmediateExpensingLimit * assignedPercent / kFullRate;
+    static const double excluded[] = {1, 2, 3, 4, 5, 6, 14.1, 17, 47, 49, 51};
+    for (double c : excluded)
+        if (IsZeroAmount(classNumber - c))
+            return true;
+    return false;
 }
 
 double epopPercentTotal(const CcaEpopRow* rows, int count)
@@ -202,16 +200,19 @@ double epopPercentTotal(const CcaEpopRow* rows, int count)
 
 void checkImmediateExpensing(const CcaClassRow* rows, int count, double limit, std::list<CString>& messages)
 {
-    const double total = totalImmediateExpensing(rows, count);
-    if (ExceedsAmount(total, limit))
-        messages.push_back(QStringLiteral("The immediate expensing of %1 is more than the limit of %2.")
-                               .arg(total, 0, 'f', 2)
+    const double expensed = totalImmediateExpensing(rows, count);
+    if (ExceedsAmount(expensed, limit))
+        messages.push_back(QStringLiteral("The immediate expensing claimed in column 9 (%1) is above the limit of %2.")
+                               .arg(expensed, 0, 'f', 2)
                                .arg(limit, 0, 'f', 2));
-    for (int i = 0; i < count; ++i)
-        if (IsNonZeroAmount(rows[i].immediateExpensing) && excludedFromImmediateExpensing(rows[i].classNumber))
-            messages.push_back(QStringLiteral("Class %1 (row %2 of Area A) cannot claim immediate expensing.")
-                                   .arg(rows[i].classNumber.value())
-                                   .arg(i + 1));
+    for (int n = 1; n <= count; ++n) {
+        const CcaClassRow& r = rows[n - 1];
+        if (IsPositiveAmount(r.immediateExpensing) && excludedFromImmediateExpensing(r.classNumber))
+            messages.push_back(QStringLiteral("Immediate expensing (column 9) cannot be claimed for class %1 on row %2 "
+                                              "of Area A.")
+                                   .arg(r.classNumber.value())
+                                   .arg(n));
+    }
 }
 
 std::vector<CcaCarriedClass> carriedClasses(const CcaClassRow* rows, int count)

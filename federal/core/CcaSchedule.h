@@ -106,12 +106,6 @@ NATIONFORMS_EXPORT std::vector<CcaStoredField> areaAFields(CcaClassRow* rows, in
 // A detail area's rows ("b" for Area B), row by row.
 NATIONFORMS_EXPORT std::vector<CcaStoredField> detailAreaFields(CcaDetailRow* rows, int count, const char* area);
 
-// The immediate expensing limit of a person not associated with others, for
-// property that became available for use before 2025.
-constexpr double kImmediateExpensingLimit = 1500000.0;
-// The answer "Yes" to "associated with EPOPs under an agreement".
-constexpr int kAssociatedYes = 0;
-
 // Columns 4 to 19 of one class row, from its entries and the class table.
 NATIONFORMS_EXPORT void calculateRow(CcaClassRow& row);
 // Column 5 of each detail row, then the area's total and its print copy.
@@ -125,14 +119,15 @@ NATIONFORMS_EXPORT double claimLessPersonalPart(const CcaClassRow* rows, int cou
 NATIONFORMS_EXPORT double totalRecapture(const CcaClassRow* rows, int count);
 NATIONFORMS_EXPORT double totalTerminalLoss(const CcaClassRow* rows, int count);
 
-// The total of column 9, the immediate expensing claimed.
+// Immediate expensing of an individual's property available for use before
+// 2025: at most 1,500,000 a year, shared by agreement among associated
+// eligible persons or partnerships (then the percentage assigned of it).
+constexpr double kImmediateExpensingLimit = 1500000.0;
+NATIONFORMS_EXPORT double immediateExpensingLimit(bool agreement, double assignedPercent);
+// The total of column 9.
 NATIONFORMS_EXPORT double totalImmediateExpensing(const CcaClassRow* rows, int count);
-// Classes whose property can never be designated immediate expensing property
-// (buildings and the like).
+// The classes the measure leaves out: 1 to 6, 14.1, 17, 47, 49 and 51.
 NATIONFORMS_EXPORT bool excludedFromImmediateExpensing(double classNumber);
-// The limit this person may claim: the whole limit, or with the answer "Yes"
-// the percentage the agreement assigns to the first row (the person).
-NATIONFORMS_EXPORT double immediateExpensingLimit(int associatedAnswer, double assignedPercent);
 NATIONFORMS_EXPORT double epopPercentTotal(const CcaEpopRow* rows, int count);
 // Immediate expensing above the limit, or claimed on an excluded class: one
 // message each.

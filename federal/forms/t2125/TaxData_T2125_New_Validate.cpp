@@ -1,5 +1,5 @@
 // The T2125 checks before filing: identification, fiscal period, ownership,
-// partners, websites and the T1139.
+// partners, websites, immediate expensing and the T1139.
 #include "Checks.h"
 #include "CodeLists.h"
 #include "Money.h"
@@ -57,6 +57,9 @@ int TaxData_T2125_New::Validate(unsigned char, std::list<CString>& messages)
     if (fld_8000 <= -kMoneyMargin)
         add(QStringLiteral("Field 8000 on page 1 cannot be negative."));
     StatementChecks::partnerShares(fld_percentowner, partners, messages);
+    CcaSchedule::checkImmediateExpensing(m_areaA, kAreaARows,
+                                         CcaSchedule::immediateExpensingLimit(fld_elect_105 == 0, m_epops[0].percent),
+                                         messages);
     if (fld_bT1139.isChecked() && !fld_t1139_sin.GetTrimedString().isEmpty() && !CheckSIN(fld_t1139_sin.str()))
         add(QStringLiteral("The social insurance number on form T1139 is not valid."));
     return int(messages.size() - before);

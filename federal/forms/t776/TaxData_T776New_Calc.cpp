@@ -13,6 +13,8 @@ constexpr double kFullShare = 100.0;
 // Lessors of residential buildings: the industry code of a rental statement
 // that names no valid one.
 const char* const kResidentialLessors = "531111";
+// fld_elect_105: associated with EPOPs under an agreement.
+constexpr int kAnswerYes = 0;
 
 // Days are counted whole.
 void wholeDays(CNumberField& days) { days = std::round(days.value()); }
@@ -162,8 +164,8 @@ void TaxData_T776New::calcEpop()
     fld_epop_pcnt_total = CcaSchedule::epopPercentTotal(m_epops, kEpopRows);
     // With the answer "Yes" the first row is the taxpayer; otherwise it names no one.
     CcaEpopRow& self = m_epops[0];
-    const bool associated = fld_elect_105 == CcaSchedule::kAssociatedYes;
+    const bool associated = fld_elect_105 == kAnswerYes;
     self.name = associated ? fld_name.str() : CString();
     self.id = associated ? fld_SIN.str() : CString();
-    fld_epop_limit = CcaSchedule::immediateExpensingLimit(fld_elect_105, self.percent);
+    fld_epop_limit = CcaSchedule::immediateExpensingLimit(associated, self.percent);
 }

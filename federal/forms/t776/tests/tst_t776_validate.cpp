@@ -147,12 +147,12 @@ void TestT776Validate::messages_data()
         f.m_areaA[0].classNumber = 8.0;
         f.m_areaA[0].immediateExpensing = 2000.0;
         f.fld_epop_limit = 1000.0;
-    }) << QStringList{"The immediate expensing of 2000.00 is more than the limit of 1000.00."};
+    }) << QStringList{"The immediate expensing claimed in column 9 (2000.00) is above the limit of 1000.00."};
     QTest::newRow("immediate expensing on a building") << Change([](TaxData_T776New& f) {
         f.m_areaA[3].classNumber = 1.0;
         f.m_areaA[3].immediateExpensing = 500.0;
         f.fld_epop_limit = 1500000.0;
-    }) << QStringList{"Class 1 (row 4 of Area A) cannot claim immediate expensing."};
+    }) << QStringList{"Immediate expensing (column 9) cannot be claimed for class 1 on row 4 of Area A."};
 }
 
 void TestT776Validate::messages()
