@@ -47,6 +47,7 @@
 #include "t929/TaxData_T929New.h"
 #include "t2017/TaxData_T2017New.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -70,6 +71,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH9: return new TaxData_Sch9;
     case FORM_SCH10: return new TaxData_Sch10;
     case FORM_SCH11: return new TaxData_Sch11;
+    case FORM_T776: return new TaxData_T776New;
     case FORM_T778: return new TaxData_T778New;
     case FORM_T929: return new TaxData_T929New;
     case 17: return new TaxData_T1172New;
