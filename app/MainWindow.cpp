@@ -161,11 +161,11 @@ void MainWindow::buildMenus()
     connect(addAction(start, QStringLiteral("actionClose_Return"), QStringLiteral("&Close Return"), true),
             &QAction::triggered, this, &MainWindow::actionCloseReturn);
     addDownloadCommands(this, start);
-    connect(addAction(start, QStringLiteral("actionCouple_Returns_2to1"), QStringLiteral("&Couple Returns (2to1)"), false),
+    connect(addAction(start, QStringLiteral("actionCouple_Returns_2to1"), QStringLiteral("Co&uple Returns (2to1)"), false),
             &QAction::triggered, this, &MainWindow::on_actionCouple_Returns_2to1_triggered);
     addReturnShapeCommands(this, start);
     start->addSeparator();
-    connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("&Preference"), false),
+    connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("P&reference"), false),
             &QAction::triggered, this, &MainWindow::on_actionPreference_triggered);
     start->addSeparator();
     addReFileCommands(this, start);
@@ -190,7 +190,7 @@ void MainWindow::buildMenus()
     QMenu* filing = bar->addMenu(QStringLiteral("F&iling/Print"));
     filing->setObjectName(QStringLiteral("menuFiling_Print"));
     connect(addAction(filing, QStringLiteral("actionFind_Returns_Not_Filed_Online"),
-                      QStringLiteral("Find Returns &Not-Filed-Online"), false),
+                      QStringLiteral("Find Returns Not-Filed-&Online"), false),
             &QAction::triggered, this, &MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered);
     addReturnViewCommands(this, bar, filing);
     addFormFilingCommands(this, filing);
@@ -218,10 +218,10 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolBar()
 {
     const std::pair<const char*, const char*> tools[] = {
-        {"actionNew", "&New"},     {"actionOpen_File", "&Open"},
-        {"actionImport_Prior_Year_s_Return", "&Import"}, {"actionSave_Return", "&Save"},
-        {"actionClose_Return", "&Close"}, {nullptr, nullptr},             {"actionPreference", "&Preference"},
-        {"actionAbout_Corvanta", "&About"}};
+        {"actionNew", "&New"},     {"actionOpen_File", "Op&en"},
+        {"actionImport_Prior_Year_s_Return", "I&mport"}, {"actionSave_Return", "S&ave"},
+        {"actionClose_Return", "&Close"}, {nullptr, nullptr},             {"actionPreference", "P&reference"},
+        {"actionAbout_Corvanta", "A&bout"}};
     for (const auto& [name, text] : tools) {
         if (!name) {
             m_toolBar->addSeparator();
@@ -715,7 +715,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         }
         releaseFamily(family);
     }
-    report.write(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n")
+    report.write(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: %2\n\n")
                      .arg(rows)
                      .arg(notFiled)
                      .toUtf8());

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include "FolderView.h"
 
 using namespace AppTest;
 
@@ -119,6 +122,67 @@ private slots:
                 const bool connected = ActionPeek::listeners(entry) > 0;
                 QVERIFY2(connected, qPrintable(entry->text()));
             }
+    }
+
+    // Alt+letter opens one thing: the menu bar's menus and the tool bar's
+    // buttons have distinct mnemonics, and so have the entries of each menu.
+    void mnemonicsAreDistinct()
+    {
+        QMap<QKeySequence, QString> top;
+        auto claim = [](QMap<QKeySequence, QString>& taken, const QString& text) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                return QString();
+            if (taken.contains(key))
+                return QStringLiteral("%1 and %2").arg(taken.value(key), text);
+            taken.insert(key, text);
+            return QString();
+        };
+        for (QAction* menuAction : window->menuBar()->actions()) {
+            QVERIFY2(!QKeySequence::mnemonic(menuAction->text()).isEmpty(), qPrintable(menuAction->text()));
+            const QString clash = claim(top, menuAction->text());
+            QVERIFY2(clash.isEmpty(), qPrintable(clash));
+            QMap<QKeySequence, QString> entries;
+            for (QAction* entry : menuAction->menu()->actions()) {
+                const QString inMenu = claim(entries, entry->text());
+                QVERIFY2(inMenu.isEmpty(), qPrintable(inMenu));
+            }
+        }
+        auto* tools = window->findChild<QToolBar*>();
+        QVERIFY(tools);
+        for (QAction* action : tools->actions()) {
+            if (action->isSeparator())
+                continue;
+            auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action));
+            QVERIFY(button);
+            const QString clash = claim(top, button->text());
+            QVERIFY2(clash.isEmpty(), qPrintable(clash));
+        }
+    }
+
+    // Forms | Add a Tax Slip (Ctrl+Shift+L) offers the slips of the person on
+    // view; an Ontario return is not offered the Manitoba shelter benefit slip.
+    void addSlipCommandOffersTheSlips()
+    {
+        newReturn(QStringLiteral("Sam"), QStringLiteral("Slip"));
+        QAction* addSlip = window->action(QStringLiteral("actionAdd_Slip"));
+        QCOMPARE(addSlip->shortcut(), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_L));
+        QStringList offered;
+        FolderView::menuRunner() = [&offered](QMenu& menu, const QPoint&) {
+            for (QAction* a : menu.actions())
+                offered << a->text();
+        };
+        addSlip->trigger();
+        QVERIFY(offered.contains(QStringLiteral("Add T4 slip")));
+        QVERIFY(!offered.contains(QStringLiteral("Add Manitoba shelter benefit slip")));
+        // Shift+F10 on the tree opens the menu of its current item.
+        offered.clear();
+        auto* tree = window->findChild<FolderView*>();
+        tree->setCurrentItem(tree->formsItem());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
+        FolderView::menuRunner() = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+        QCOMPARE(offered, QStringList{QStringLiteral("Add a Tax Form ...")});
     }
 
     // Auto-Fill (AFR) and View NOA open the download dialog, with or without
@@ -460,7 +524,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral(" %1\n===> file open failed\n\n").arg(gone)));
         QVERIFY(!text.contains(filed));
         const int rows = app->returnEntriesModel()->count();
-        QVERIFY(text.endsWith(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: ").arg(rows)
+        QVERIFY(text.endsWith(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: ").arg(rows)
                               + QString::number(text.count(QStringLiteral(": (not filed/unknown)")))
                               + QStringLiteral("\n\n")));
     }

@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(person->province, int(PROV_AB));
         QVERIFY(!holdsFormOf(person, PROV_ON));
         QVERIFY(holdsFormOf(person, PROV_AB));
-        QVERIFY(m_prompts->shown.contains(QStringLiteral(
-            "Tax return file is changed to the new province, you need to save file the confirm the changes.")));
+        QVERIFY(m_prompts->shown.contains(
+            QStringLiteral("The tax return is moved to the new province. Save the return to keep the change.")));
         // The view shows the moved return again and it counts as changed.
         QCOMPARE(front()->currentObject(), front()->family()->primary()->t1());
         QVERIFY(front()->isChanged());

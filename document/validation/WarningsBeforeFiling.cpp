@@ -128,7 +128,7 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                                 "were, in the tax year, a resident, immigrant, or some type of emigrant of Canada. If "
                                 "you were a factual resident, please specify it in form T1248 Schedule D and do the "
                                 "online filing."),
-                 QStringLiteral("For EFile purpose, emigrant of Canda in the tax year would be allowed for online "
+                 QStringLiteral("For EFile purpose, emigrant of Canada in the tax year would be allowed for online "
                                 "filing.")}))
         return false;
     if (t->IsEmmigrant()
