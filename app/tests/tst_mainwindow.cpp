@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QStatusBar>
+#include "DoubleLineEdit.h"
 #include <QToolButton>
 #include "FolderView.h"
 
@@ -183,6 +185,24 @@ private slots:
         QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
         FolderView::menuRunner() = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
         QCOMPARE(offered, QStringList{QStringLiteral("Add a Tax Form ...")});
+    }
+
+    // Typing into a line the program fills says in the status line where its
+    // amount comes from.
+    void typingIntoACalculatedLineNamesItsSource()
+    {
+        newReturn(QStringLiteral("Cal"), QStringLiteral("Culated"));
+        DoubleLineEdit* calculated = nullptr;
+        for (DoubleLineEdit* box : window->findChildren<DoubleLineEdit*>())
+            if (box->isReadOnly() && !box->toolTip().isEmpty()) {
+                calculated = box;
+                break;
+            }
+        QVERIFY(calculated);
+        const QString before = calculated->text();
+        QTest::keyClick(calculated, Qt::Key_5);
+        QCOMPARE(calculated->text(), before);
+        QCOMPARE(window->statusBar()->currentMessage(), calculated->toolTip().simplified());
     }
 
     // Auto-Fill (AFR) and View NOA open the download dialog, with or without

@@ -458,6 +458,8 @@ private slots:
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
         QCOMPARE(view->folderView()->formsItem()->childCount(), before + 1);
         QVERIFY(m_prompts->shown.isEmpty());
+        // The added form is on view at once.
+        QCOMPARE(view->currentObject(), view->family()->primary()->GetFormData(FORM_T657, 0, false));
         view->addTaxForm();
         QCOMPARE(m_prompts->shown, QStringList{"This tax form already exists in the tax return."});
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
