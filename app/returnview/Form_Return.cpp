@@ -320,6 +320,7 @@ void Form_Return::onSignalCalc(CTaxData_Form* object, CField*)
 
 int Form_Return::showHtml(const QString&, const QString& url)
 {
+    Q_INIT_RESOURCE(help);
     destroyFormTabs();
     m_current = nullptr;
     auto* browser = new QTextBrowser(m_tabs);
@@ -339,8 +340,6 @@ void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelect
         return;
     MyWaitCursor wait;
     QTreeWidgetItem* parent = item->parent();
-    const QString help =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/help/qlor"));
     const QString title = QStringLiteral("Tax Return Start");
     if (item == m_tree->resultItem()) {
         STRUCT_FORMDATA_ITEM_2004* summary = m_family->GetFormDataItem(ENUMTYPE_FORM(93), 0, false);
@@ -362,14 +361,21 @@ void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelect
         auto* record = static_cast<STRUCT_NOTEDATA_ITEM_2004*>(item->getItemData());
         if (record && record->data)
             showTaxForm(0, record->data);
+    } else if (item == m_tree->notesItem()) {
+        // The notes page: the person's first note, or a new one.
+        IndividualTaxData* person = m_family->getCurIndvTaxData();
+        if (person && !person->notes.empty() && person->notes.front()->data)
+            m_tree->ShowItem(FROM_NOTE, person->notes.front()->id);
+        else
+            addTaxNote();
     } else if (item == m_tree->startItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_start.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_start.html"));
     } else if (item == m_tree->slipsItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_slip.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_slip.html"));
     } else if (item == m_tree->wizardsItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_wiz.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_wiz.html"));
     } else if (item == m_tree->formsItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_form.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_form.html"));
     }
 }
 

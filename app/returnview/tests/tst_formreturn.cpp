@@ -10,6 +10,8 @@
 #include "DlgValidationMsgs.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
+#include "notes/TaxData_TaxNote.h"
+#include <QTextBrowser>
 #include "LibraryEvents.h"
 #include "MyEvent.h"
 #include "ReturnViewFixtures.h"
@@ -213,9 +215,17 @@ private slots:
         QCOMPARE(view->currentObject(), nullptr);
         QCOMPARE(view->tabForm()->count(), 1);
         QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Quick Help"));
-        // The notes head shows nothing new.
+        // Each section's quick help has its text.
+        for (QTreeWidgetItem* head : {tree->startItem(), tree->slipsItem(), tree->wizardsItem(), tree->formsItem()}) {
+            tree->setCurrentItem(head);
+            auto* help = view->tabForm()->widget(0)->findChild<QTextBrowser*>();
+            QVERIFY(help);
+            QVERIFY2(help->toPlainText().size() > 40, qPrintable(head->text(0)));
+        }
+        // The notes head shows the notes page.
         tree->setCurrentItem(tree->notesItem());
-        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Quick Help"));
+        QVERIFY(dynamic_cast<TaxData_TaxNote*>(view->currentObject()));
+        QVERIFY(view->tabForm()->count() > 0);
     }
 
     // By hand: employment income 50,000 (fixture) + interest 1,000 = total
