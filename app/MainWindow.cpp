@@ -621,13 +621,42 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    rememberPlace();
     event->accept();
 }
 
 void MainWindow::actionQuit()
 {
-    if (closeUnsavedReturns())
+    if (closeUnsavedReturns()) {
+        rememberPlace();
         QCoreApplication::quit();
+    }
+}
+
+void MainWindow::rememberPlace()
+{
+    if (!m_app)
+        return;
+    CT1AppConfig& c = m_app->config();
+    // The size it has when not maximized, so that it comes back to that too.
+    QRect place = isMaximized() ? normalGeometry() : geometry();
+    if (!place.isValid())
+        place = geometry();
+    c.LeftX = place.x();
+    c.LeftY = place.y();
+    c.Width = place.width();
+    c.Height = place.height();
+    c.Maximized = isMaximized() ? 1 : 0;
+}
+
+void MainWindow::showAtPlace(const QRect& place, bool maximized)
+{
+    if (place.isValid())
+        setGeometry(place);
+    if (maximized)
+        showMaximized();
+    else
+        show();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

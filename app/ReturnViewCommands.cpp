@@ -218,6 +218,8 @@ void addReturnShapeCommands(MainWindow* window, QMenu* start)
                      &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->deCoupleReturn();
+                         // The single return is a new file: the title bar says so.
+                         window->syncWndTitleAndStatus();
                      });
 }
 

@@ -205,6 +205,25 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(), calculated->toolTip().simplified());
     }
 
+    // Closing keeps the window's size and whether it was maximized for the
+    // next start, which shows it so again.
+    void windowPlaceIsKept()
+    {
+        CT1AppConfig& c = TabWndApp::getMainApp()->config();
+        window->showNormal();
+        window->setGeometry(QRect(40, 50, 900, 620));
+        QVERIFY(window->close());
+        QCOMPARE(QRect(c.LeftX, c.LeftY, c.Width, c.Height).size(), QSize(900, 620));
+        QCOMPARE(c.Maximized, 0);
+        MainWindow again(TabWndApp::getMainApp());
+        again.showAtPlace(QRect(40, 50, 900, 620), true);
+        QVERIFY(again.isMaximized());
+        QVERIFY(again.close());
+        QCOMPARE(c.Maximized, 1);
+        QCOMPARE(c.Width, 900);
+        QCOMPARE(c.Height, 620);
+    }
+
     // Auto-Fill (AFR) and View NOA open the download dialog, with or without
     // a return; with one, over that return and its person's S.I.N.
     void downloadCommandsOpenTheDownloadDialog()

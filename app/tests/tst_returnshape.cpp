@@ -308,6 +308,36 @@ private slots:
         QVERIFY(family->spouse()->forms.empty());
     }
 
+    // A couple's return opened from its file, then taken apart: the title bar
+    // no longer names that file, since the single return is saved as a new one.
+    void deCoupleRenamesTheWindow()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("duo.r24"));
+        {
+            CFamilyTaxData couple;
+            NewReturnAnswers answers = AppTest::answersFor(QStringLiteral("Di"), QStringLiteral("Duo"));
+            answers.maritalStatus = MARITAL_MARRIED;
+            answers.coupleReturn = true;
+            answers.spouseFirstName = CString(QStringLiteral("Do"));
+            answers.spouseLastName = CString(QStringLiteral("Duo"));
+            answers.spouseBirthDate = QDate(1981, 2, 2);
+            answers.spouseProvince = PROV_ON;
+            couple.NewData(answers);
+            QVERIFY(couple.saveToFile(path));
+            couple.FreeData();
+        }
+        QVERIFY(m_window->openReturnFile(path));
+        QVERIFY(m_window->windowTitle().contains(QStringLiteral("duo.r24")));
+        DialogRunner::install([](QDialog& d) {
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            return d.result();
+        });
+        trigger("actionDe_Couple_Return_1to2");
+        QVERIFY(!front()->family()->IsCoupledReturn());
+        QVERIFY2(!m_window->windowTitle().contains(QStringLiteral("duo.r24")), qPrintable(m_window->windowTitle()));
+        QVERIFY(m_window->windowTitle().endsWith(front()->getTitle()));
+    }
+
     void deCoupleCancelledChangesNothing()
     {
         QVERIFY(m_window->coupleReturnFiles(fixture(QStringLiteral("lu.r24"), QStringLiteral("Lu")),
