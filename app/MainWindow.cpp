@@ -704,8 +704,9 @@ void MainWindow::actionAbout()
 {
     PromptService::instance().ask(PromptService::Information,
                                   QStringLiteral("About %1").arg(QLatin1String(TabWndApp::kProductTitle)),
-                                  QStringLiteral("This software is released on %1.\n")
-                                      .arg(QLatin1String(TabWndApp::kReleaseDate)),
+                                  QStringLiteral("%1\nVersion %2, released on %3.\n")
+                                      .arg(QLatin1String(TabWndApp::kProductTitle), QLatin1String(QUILLORA_VERSION),
+                                           QLatin1String(TabWndApp::kReleaseDate)),
                                   this);
 }
 

@@ -224,6 +224,13 @@ private slots:
         QCOMPARE(c.Height, 620);
     }
 
+    void aboutShowsTheVersion()
+    {
+        window->action(QStringLiteral("actionAbout_Corvanta"))->trigger();
+        QCOMPARE(prompts->shown.size(), 1);
+        QVERIFY2(prompts->shown.first().contains(QStringLiteral("Version 2024.1")), qPrintable(prompts->shown.first()));
+    }
+
     // Auto-Fill (AFR) and View NOA open the download dialog, with or without
     // a return; with one, over that return and its person's S.I.N.
     void downloadCommandsOpenTheDownloadDialog()
