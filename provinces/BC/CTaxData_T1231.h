@@ -16,6 +16,7 @@ public:
     void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     ProvField::Plain<1> fld_1;             // line 1, eligible expenditures (entered)

@@ -91,9 +91,9 @@ int TaxData_BC_Tax::CalculateLine41()
     fld_5860 = atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));  // line 43
 
     fld_after_58305 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829 + fld_5830
-                      + fld_adoption;                                                   // line 33
-    fld_b4_58360 = fld_after_58160 + fld_after_58305;                                   // line 35
-    fld_b4_58440 = fld_b4_58360 + fld_5845 + fld_pension_inc;                           // line 37
+                      + fld_5845;                                                       // line 33
+    fld_b4_58360 = fld_after_58160 + fld_after_58305 + fld_adoption;                    // line 35
+    fld_b4_58440 = fld_b4_58360 + fld_pension_inc;                                      // line 37
     fld_after_58480 = fld_b4_58440 + fld_disability + fld_disability_transfer;          // line 40
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 45
     fld_5880 = fld_b4_med + fld_5876;                                                   // line 54

@@ -12,6 +12,7 @@ public:
     TaxData_T1014_2();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     ProvField::Work<> fld_BasicTC;              // line 1

@@ -13,6 +13,7 @@ public:
     TaxData_T1356();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     CStringField fld_RetrofitCert{0, "", 20};

@@ -68,6 +68,16 @@ void ProvWorksheetPage::setCanSelDep(bool canSelect, const QString& source)
     }
 }
 
+ProvWorksheetPage* ProvWorksheetPage::setShownOnly(const QString& source)
+{
+    for (DoubleLineEdit* box : findChildren<DoubleLineEdit*>()) {
+        box->setReadOnly(true);
+        box->setToolTip(source);
+    }
+    setCanSelDep(false, source);
+    return this;
+}
+
 WSAgeAmount_tab1::WSAgeAmount_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
     : ProvWorksheetPage(record, form, parent, "Age amount",
                         {{"fld_netIncome", "Net income for the credit", Row::Shown},

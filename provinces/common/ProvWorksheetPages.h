@@ -33,6 +33,11 @@ public:
     // choice comes from and shows as the row's tooltip.
     void setCanSelDep(bool canSelect, const QString& source = QString());
 
+    // Over the copy of a T1 worksheet that the calculation refreshes: nothing
+    // typed here would last, so every row only shows, with where its amount is
+    // entered as tooltip. Returns the page.
+    ProvWorksheetPage* setShownOnly(const QString& source);
+
 private:
     std::vector<Row> m_rows;
 };

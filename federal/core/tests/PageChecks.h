@@ -1,5 +1,6 @@
 #pragma once
 #include "BaseTaxPage.h"
+#include "MyEvent.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
@@ -156,5 +157,17 @@ inline CField* click(const Pages& pages, const QString& button)
     b->click();
     return calc.isEmpty() ? nullptr : calc.first().at(1).value<CField*>();
 }
+
+// A page's owner that records the forms its forward boxes asked to go to.
+struct ForwardRecorder : QObject
+{
+    QList<int> forwarded;
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Type(EventForwardEdit::kType))
+            forwarded << static_cast<MyEvent*>(e)->value();
+        return true;
+    }
+};
 
 } // namespace PageChecks

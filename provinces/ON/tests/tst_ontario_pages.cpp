@@ -38,6 +38,17 @@ std::unique_ptr<CFamilyTaxData> newOntarian(bool married = false)
     return family;
 }
 
+// The same person with the T4 of 60,000 the province suites work by hand,
+// calculated; null when the calculation fails.
+std::unique_ptr<CFamilyTaxData> employedOntarian(bool married = false)
+{
+    auto family = newOntarian(married);
+    addEmploymentT4(*family->primary());
+    if (!calculateFamily(*family))
+        return nullptr;
+    return family;
+}
+
 CTaxData_Form* form(CFamilyTaxData& family, int type)
 {
     return family.primary()->GetFormData(ENUMTYPE_FORM(type), 0, false);
@@ -78,6 +89,7 @@ private slots:
     void disabilityClaimOnPageTwo();
     void politicalContributionsOnPageTwo();
     void typedAmountsAreKept();
+    void scheduleTwoInACouplesReturn();
     void worksheetsOpenByLine();
     void answersAndLimitedEntries();
     void saveAndReopenKeepsWhatWasTyped();
@@ -154,9 +166,8 @@ void TestOntarioPages::everyPageOpensBound()
 void TestOntarioPages::employeeReturnOnTheTaxPages()
 {
     ScriptedPrompts prompts;
-    auto family = newOntarian();
-    addEmploymentT4(*family->primary());
-    QVERIFY(calculateFamily(*family));
+    auto family = employedOntarian();
+    QVERIFY(family);
     HostedPages host(*family, *form(*family, kON428));
     const QMap<QString, QString> shown = {
         {"fld_t1_260", "59,435.00"},     {"fld_tax_rate", "0.0915"},  {"fld_tax_inc_tax", "3,329.01"},
@@ -183,10 +194,9 @@ void TestOntarioPages::employeeReturnOnTheTaxPages()
 void TestOntarioPages::disabilityClaimOnPageTwo()
 {
     ScriptedPrompts prompts;
-    auto family = newOntarian();
+    auto family = employedOntarian();
+    QVERIFY(family);
     IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    QVERIFY(calculateFamily(*family));
     HostedPages host(*family, *form(*family, kON428));
     auto* claim = host.widget<QCheckBox>("fld_5844_fld_ws5844_claim");
     QVERIFY(claim);
@@ -210,10 +220,9 @@ void TestOntarioPages::disabilityClaimOnPageTwo()
 void TestOntarioPages::politicalContributionsOnPageTwo()
 {
     ScriptedPrompts prompts;
-    auto family = newOntarian();
+    auto family = employedOntarian();
+    QVERIFY(family);
     IndividualTaxData& p = *family->primary();
-    addEmploymentT4(p);
-    QVERIFY(calculateFamily(*family));
     HostedPages host(*family, *form(*family, kON479));
     host.type("fld_63110", "400");
     QCOMPARE(host.recalculations, 1);
@@ -254,9 +263,37 @@ void TestOntarioPages::typedAmountsAreKept()
         QVERIFY2(typed.contains(entry), entry);
 }
 
+// In a couple's return the spouse's own Form ON428 gives every amount of the
+// schedule: nothing on the page takes typing, and each line says so.
+void TestOntarioPages::scheduleTwoInACouplesReturn()
+{
+    ScriptedPrompts prompts;
+    auto family = newFamily(true);
+    CTaxData_Form* s2 = family->primary()->GetFormData(ENUMTYPE_FORM(kSch2), 0, true);
+    QVERIFY(s2);
+    QVERIFY(s2->isCoupledReturn());
+    QVERIFY(calculateFamily(*family));
+    Pages pages = pagesOf(*s2);
+    QCOMPARE(editableBoxes(pages), std::set<QString>());
+    for (const char* line : {"fld_1", "fld_2", "fld_3", "fld_SpF58040", "fld_SpLine24", "fld_SpF58560"})
+        QCOMPARE(amountBox(pages, line)->toolTip(), QString("From your spouse's Form ON428."));
+}
+
+// A dependant with an impairment, Noor, is chosen on the line-31800
+// worksheet of the return; the Ontario line-58480 worksheet shows her.
 void TestOntarioPages::worksheetsOpenByLine()
 {
+    ScriptedPrompts prompts;
     auto family = newOntarian();
+    family->dependants.AllocData(1);
+    _OneDependantInfoStru& noor = *family->dependants.dependant(1);
+    noor.setFirstName("Noor");
+    noor.setLastName("Quill");
+    noor.birthDate = QDate(2012, 3, 4);
+    noor.setRelationship(0);
+    noor.infirm = 1;
+    family->primary()->t1()->m_ws318Dep[0].fld_depIndex = 1;
+    QVERIFY(calculateFamily(*family));
     Pages pages = pagesOf(*form(*family, kON428));
     QString title = "kept";
     const QList<QPair<int, int>> single = {{0, 58080}, {0, 58330}, {1, 58440}};
@@ -274,14 +311,20 @@ void TestOntarioPages::worksheetsOpenByLine()
     QCOMPARE(pages[0]->getWorksheetEditDlg(58185, 0, title, list), 4);
     QCOMPARE(pages[1]->getWorksheetEditDlg(58480, 0, title, list), 9);
     QCOMPARE(pages[1]->getWorksheetEditDlg(58440, 0, title, list), 9);
+    QStringList chosen;
     for (PpgWizardPage* ws : list) {
         ws->syncData();
         auto* choice = ws->findChild<QComboBox*>("fld_depIndex");
         QVERIFY(choice);
         QVERIFY(!choice->isEnabled());
         QVERIFY(!choice->toolTip().isEmpty());
+        chosen << choice->currentText();
         delete ws;
     }
+    // The caregiver slots (none chosen on Schedule 5), then the five transfer slots.
+    QCOMPARE(chosen.mid(0, 4), QStringList({"", "", "", ""}));
+    QVERIFY2(chosen.at(4).contains("Noor"), qPrintable(chosen.join('|')));
+    QCOMPARE(chosen.mid(5), QStringList({"", "", "", ""}));
     const QMap<QString, int> ids = {{"fld_AgeAmount", 58080}, {"fld_5819", 58185}, {"fld_5833", 58330},
                                     {"fld_DisabilityAmt", 58440}, {"fld_5848", 58480}};
     for (auto it = ids.cbegin(); it != ids.cend(); ++it)
@@ -295,9 +338,8 @@ void TestOntarioPages::worksheetsOpenByLine()
 void TestOntarioPages::answersAndLimitedEntries()
 {
     ScriptedPrompts prompts;
-    auto family = newOntarian();
-    addEmploymentT4(*family->primary());
-    QVERIFY(calculateFamily(*family));
+    auto family = employedOntarian();
+    QVERIFY(family);
 
     HostedPages lift(*family, *form(*family, kON428A));
     auto* yes = lift.widget<QRadioButton>("fld_beInPrison_0");
@@ -348,9 +390,8 @@ void TestOntarioPages::answersAndLimitedEntries()
 void TestOntarioPages::saveAndReopenKeepsWhatWasTyped()
 {
     ScriptedPrompts prompts;
-    auto family = newOntarian();
-    addEmploymentT4(*family->primary());
-    QVERIFY(calculateFamily(*family));
+    auto family = employedOntarian();
+    QVERIFY(family);
     const QList<QPair<int, QStringList>> amounts = {
         {kON428, {"fld_62150", "250"}},
         {kON428A, {"fld_Line23200", "100", "fld_Line12500", "50"}},

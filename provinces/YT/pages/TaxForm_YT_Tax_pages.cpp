@@ -7,24 +7,6 @@
 #include "TaxForm_YT_Tax_tab1.h"
 #include "TaxForm_YT_Tax_tab2.h"
 #include "TaxForm_YT_Tax_tab3.h"
-#include <QComboBox>
-
-namespace {
-
-// A worksheet page over the copy of a T1 worksheet that the calculation
-// refreshes: nothing typed there would last, so it only shows the amounts.
-PpgWizardPage* shownOnly(PpgWizardPage* page, const QString& where)
-{
-    for (DoubleLineEdit* box : page->findChildren<DoubleLineEdit*>()) {
-        box->setReadOnly(true);
-        box->setToolTip(where);
-    }
-    for (QComboBox* choice : page->findChildren<QComboBox*>())
-        choice->setEnabled(false);
-    return page;
-}
-
-} // namespace
 
 void TaxForm_YT_Tax_tab1::AssociateFormData()
 {
@@ -83,8 +65,8 @@ PpgWizardPage* TaxForm_YT_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
     if (id == 58080)
         return new WSAgeAmount_tab1(&f->m_wsAge, f, this);
     if (id == 58330)
-        return shownOnly(new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this),
-                         tr("Enter adoption expenses on the worksheet of line 31300 of your return."));
+        return (new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this))
+            ->setShownOnly(tr("Enter adoption expenses on the worksheet of line 31300 of your return."));
     return nullptr;
 }
 
@@ -94,9 +76,9 @@ int TaxForm_YT_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<P
         return int(pages.size());
     TaxData_YT_Tax* f = formAs<TaxData_YT_Tax>();
     for (CWSDisabilityTransferAmtData* ws : {&f->fld_5848_dep[0], &f->fld_5848_dep[1]})
-        pages.push_back(shownOnly(new WS58480_DisabilityDepTransfer_tab1(ws, f, this),
-                                  tr("Enter the disability amounts transferred on the worksheets of line 31800 "
-                                     "of your return.")));
+        pages.push_back((new WS58480_DisabilityDepTransfer_tab1(ws, f, this))
+                            ->setShownOnly(tr("Enter the disability amounts transferred on the worksheets of line "
+                                              "31800 of your return.")));
     return int(pages.size());
 }
 

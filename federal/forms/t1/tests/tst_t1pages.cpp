@@ -1,6 +1,7 @@
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "LibraryEvents.h"
+#include "PageChecks.h"
 #include "PpgWizardPage.h"
 #include "ScriptedPrompts.h"
 #include "StyledCheckBox.h"
@@ -514,16 +515,7 @@ private slots:
         TaxData_T1New t;
         std::unique_ptr<BaseTaxPage> p(makePage(3, t));
         p->syncData();
-        struct Owner : QObject
-        {
-            QList<int> forwarded;
-            bool event(QEvent* e) override
-            {
-                if (e->type() == QEvent::Type(EventForwardEdit::kType))
-                    forwarded << static_cast<MyEvent*>(e)->value();
-                return true;
-            }
-        } owner;
+        PageChecks::ForwardRecorder owner;
         p->setEventTarget(&owner);
         child<StringLineEdit>(p.get(), "fld_219")->findChild<QAction*>("openWorksheet")->trigger();
         QCOMPARE(owner.forwarded, QList<int>{102});
