@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "DesktopOpen.h"
 #include "DialogRunner.h"
 #include "DlgCoupleReturn_tab1.h"
 #include "DlgImportOption_Info.h"
@@ -112,7 +113,7 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent) : QMainWindow(parent), m
     m_askSaveName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Save Return File"), proposed, QLatin1String(kSaveFilter));
     };
-    m_openReport = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    m_openReport = [this](const QString& path) { DesktopOpen::showFile(path, this); };
     syncWndTitleAndStatus();
 }
 
@@ -757,6 +758,10 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         m_openReport(path);
 }
 
+const QString MainWindow::kSendFileConsent = QStringLiteral(
+    "The return file holds the client's name, S.I.N. and every amount of the return. Send it only with the "
+    "client's consent.\n\nHas the client agreed that the file is sent to Quillora's support?");
+
 void MainWindow::onSendReturnFile()
 {
     ReturnView* view = currentReturnView();
@@ -767,6 +772,9 @@ void MainWindow::onSendReturnFile()
         gMsgInformation(tr("Please save return to a file first."), this);
         return;
     }
+    // The file goes to us whole: only with the client's consent.
+    if (gMsgQuestionDefaultNo(kSendFileConsent, this) != PromptService::Yes)
+        return;
     DlgSendFileForHelp dlg(this);
     dlg.setWindowTitle(QStringLiteral("Send Return File for Help"));
     if (dlg.exec() != QDialog::Accepted || dlg.email().isEmpty())

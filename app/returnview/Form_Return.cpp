@@ -166,7 +166,11 @@ unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
     switch (object->kind()) {
     case FROM_SLIP: m_desc->setText(FormCatalog::slipTitle(object->type())); break;
     case FROM_TAXWIZARD: m_desc->setText(FolderView::wizardTitle(object->type())); break;
-    default: m_desc->setText(FormCatalog::formTitle(object->type())); break;
+    default:
+        // The return summary is the tree's Result.
+        m_desc->setText(object->type() == FORM_T1KS ? QStringLiteral("Tax Result")
+                                                    : QString(FormCatalog::formTitle(object->type())));
+        break;
     }
     return unsigned(m_pages.size());
 }

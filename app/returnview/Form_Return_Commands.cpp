@@ -149,6 +149,12 @@ int Form_Return::unshareSelectedSlip()
     return 0;
 }
 
+QString Form_Return::removeFormQuestion(int type)
+{
+    return QStringLiteral("Remove %1 from the return? What was entered on it is lost.")
+        .arg(QString(FormCatalog::formTitle(type)));
+}
+
 void Form_Return::removeSelected()
 {
     if (!m_family)
@@ -169,6 +175,8 @@ void Form_Return::removeSelected()
                 != PromptService::Yes)
                 return;
             m_family->UnShareTaxFormWithSpouse(form->data);
+        } else if (gMsgQuestionDefaultNo(removeFormQuestion(form->type), this) != PromptService::Yes) {
+            return;
         }
         CTaxData_Form* data = form->data;
         if (m_tree->removeSelected()) {

@@ -17,6 +17,8 @@
 #include "DoubleLineEdit.h"
 #include <QToolButton>
 #include "FolderView.h"
+#include "DesktopOpen.h"
+#include <QDesktopServices>
 
 using namespace AppTest;
 
@@ -222,6 +224,37 @@ private slots:
         QCOMPARE(c.Maximized, 1);
         QCOMPARE(c.Width, 900);
         QCOMPARE(c.Height, 620);
+    }
+
+    // Sending the return file for help asks for the client's consent first;
+    // without it nothing is asked further and nothing is sent.
+    void sendingTheFileAsksForConsent()
+    {
+        savePath = dir.filePath(QStringLiteral("consent.r24"));
+        newReturn(QStringLiteral("Con"), QStringLiteral("Sent"));
+        window->action(QStringLiteral("actionSave_Return"))->trigger();
+        prompts->shown.clear();
+        prompts->answers = {PromptService::No};
+        window->action(QStringLiteral("actionSend_Return_File_to_Corvanta"))->trigger();
+        QCOMPARE(prompts->shown, QStringList{MainWindow::kSendFileConsent});
+        QVERIFY(MainWindow::kSendFileConsent.contains(QLatin1String("S.I.N.")));
+    }
+
+    // Where the desktop has no program for a written file, the user is told
+    // where the file is.
+    void fileWithoutAViewerIsNamed()
+    {
+        QStringList asked;
+        DesktopOpen::opener() = [&asked](const QUrl& url) {
+            asked << url.toLocalFile();
+            return false;
+        };
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        QVERIFY(!DesktopOpen::showFile(path, window.get()));
+        DesktopOpen::opener() = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        QCOMPARE(asked, QStringList{path});
+        QCOMPARE(prompts->shown, QStringList{DesktopOpen::noViewerText(path)});
+        QVERIFY(prompts->shown.first().contains(QDir::toNativeSeparators(path)));
     }
 
     void aboutShowsTheVersion()

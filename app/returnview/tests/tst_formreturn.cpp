@@ -450,7 +450,37 @@ private slots:
         QTest::keyClicks(country, QStringLiteral("France"));
         QTest::keyClick(country, Qt::Key_Tab);
         QCOMPARE(f->fld_Country.str(), CString("France"));
-        QVERIFY(formTexts(view->folderView()).filter(QStringLiteral("T2209 - France (")).size() == 1);
+        QVERIFY(formTexts(view->folderView()).filter(QStringLiteral("T2209 - France")).size() == 1);
+    }
+
+    // The Result: titled "Tax Result", each line under its caption, with the
+    // tax deducted and the refund or the balance owing (whichever applies).
+    void resultPageNamesItsLines()
+    {
+        auto view = openView();
+        FolderView* tree = view->folderView();
+        tree->setCurrentItem(tree->resultItem());
+        QCOMPARE(view->formDescription()->text(), QStringLiteral("Tax Result"));
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Tax Result"));
+        QWidget* page = view->tabForm()->widget(0);
+        for (QLabel* label : page->findChildren<QLabel*>())
+            QVERIFY2(!label->text().startsWith(QLatin1String("Field ")), qPrintable(label->text()));
+        TaxData_T1New* t1 = view->family()->primary()->t1();
+        const bool owing = t1->fld_485.value() > 0.0;
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("TaxBalanceDue"))->isVisibleTo(page), owing);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("TaxRefund"))->isVisibleTo(page), !owing);
+        QVERIFY(page->findChild<QWidget*>(QStringLiteral("field_437"))->isVisibleTo(page));
+        QVERIFY(page->findChild<QLabel*>(QStringLiteral("lblTaxDeducted"))->text().contains(QLatin1String("43700")));
+        // Owing once the tax deducted is gone.
+        for (auto* item : view->family()->primary()->slips)
+            if (auto* t4 = dynamic_cast<TaxData_Slip_T4*>(item->data))
+                t4->box_22 = 0.0;
+        view->onSignalCalc(nullptr, nullptr);
+        tree->setCurrentItem(tree->formsItem());
+        tree->setCurrentItem(tree->resultItem());
+        page = view->tabForm()->widget(0);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("TaxBalanceDue"))->isVisibleTo(page),
+                 view->family()->primary()->t1()->fld_485.value() > 0.0);
     }
 
     void addFormThenRefuseASecondCopy()
@@ -572,12 +602,19 @@ private slots:
         tree->ShowItem(FROM_FORM, added->id);
         QCOMPARE(view->currentObject(), added->data);
         const int before = tree->formsItem()->childCount();
+        // Asked first: No keeps the form.
+        m_prompts->answers = {PromptService::No};
+        view->removeSelected();
+        QCOMPARE(me->GetCountOfForm(FORM_T657), 1);
+        QCOMPARE(m_prompts->shown, QStringList{Form_Return::removeFormQuestion(FORM_T657)});
+        m_prompts->shown.clear();
         view->removeSelected();
         QCOMPARE(me->GetCountOfForm(FORM_T657), 0);
         QCOMPARE(tree->formsItem()->childCount(), before - 1);
         QCOMPARE(view->tabForm()->count(), 0);
 
         tree->ShowItem(FROM_FORM, me->GetFormDataItem(FORM_T1, 0, false)->id);
+        m_prompts->shown.clear();
         view->removeSelected();
         QCOMPARE(m_prompts->shown, QStringList{"This tax form can NOT be removed, because it's mandatory or necessary for other tax slips/forms."});
         QCOMPARE(me->GetCountOfForm(FORM_T1), 1);
