@@ -4,6 +4,7 @@
 #include <QDir>
 #include "MainWindow.h"
 #include "Prompt.h"
+#include "PrintJobData.h"
 #include "RunGuard.h"
 #include "TabWndApp.h"
 #include <QGuiApplication>
@@ -55,7 +56,12 @@ bool isPrintResultCommand(int argc, char** argv)
 
 bool secondStartRefused(RunGuard& guard, bool allow2nd)
 {
-    if (guard.tryToRun() || allow2nd)
+    if (guard.tryToRun()) {
+        // The only copy: print jobs of a copy that died while printing are gone.
+        PrintJobData::removeStaleFolders();
+        return false;
+    }
+    if (allow2nd)
         return false;
     gMsgInformation(QStringLiteral("%1 is already running!").arg(QLatin1String(TabWndApp::kProductTitle)));
     return true;

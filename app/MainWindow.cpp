@@ -18,6 +18,7 @@
 #include "Utilities.h"
 #include "ViewIntroduction.h"
 #include "WizardBase.h"
+#include "UserOnlyFile.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -30,7 +31,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -718,11 +718,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
     const QString path = QStringLiteral("%1/filing%2.txt")
                              .arg(m_app->runFolder(),
                                   QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")));
-    QSaveFile report(path);
-    if (!report.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        gMsgInformation(QStringLiteral("cannot create report file ") + path, this);
-        return;
-    }
+    QByteArray report;
     MyWaitCursor wait;
     ReturnFileEntriesModel* model = m_app->loadReturnEntriesIntoModel(QString());
     const int rows = model->count();
@@ -735,22 +731,23 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
                                      ? CFamilyTaxData::serializeFromFile(CString(file), code, TabWndApp::s_appPurpose)
                                      : nullptr;
         if (code == RESULT_CANNOT_OPEN || !QFileInfo(file).isReadable()) {
-            report.write(head + "===> file open failed\n\n");
+            report.append(head + "===> file open failed\n\n");
         } else if (family) {
             QString text;
             family->getReport(0, text);
             if (!text.isEmpty()) {
-                report.write(head + "===> " + text.toUtf8() + "\n\n");
+                report.append(head + "===> " + text.toUtf8() + "\n\n");
                 ++notFiled;
             }
         }
         releaseFamily(family);
     }
-    report.write(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: %2\n\n")
+    report.append(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: %2\n\n")
                      .arg(rows)
                      .arg(notFiled)
                      .toUtf8());
-    if (!report.commit()) {
+    // Names and file paths of clients: a user-only file in place of whatever is at path.
+    if (!UserOnlyFile::saveBytes(path, report, nullptr)) {
         gMsgInformation(QStringLiteral("cannot create report file ") + path, this);
         return;
     }

@@ -4,8 +4,10 @@
 #include "Prompt.h"
 #include "FormReturnView.h"
 #include "Utilities.h"
+#include "UserOnlyFile.h"
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -96,12 +98,18 @@ bool ReturnView::saveReturnFile(bool backup, QString* error)
     const QString path = getFilepath();
     AppServices* app = AppServices::instance();
     const bool backupOn = app && app->config().SaveBackup != 0;
-    if (backup && backupOn && QFileInfo::exists(path)) {
+    if (backup && backupOn && QFileInfo(path).isFile()) {
+        // The backup keeps the file as it was before this save.
         const QFileInfo info(path);
         const QString backupPath = info.canonicalPath() + QDir::separator() + info.baseName()
                                    + QStringLiteral("_backup.") + info.completeSuffix();
+        QFile previous(path);
         QString backupError;
-        if (!m_family->saveToFile(backupPath, &backupError, AppServices::s_appPurpose)) {
+        if (!previous.open(QIODevice::ReadOnly))
+            backupError = previous.errorString();
+        else if (!UserOnlyFile::saveBytes(backupPath, previous.readAll(), &backupError) && backupError.isEmpty())
+            backupError = QStringLiteral("the backup could not be written");
+        if (!backupError.isEmpty()) {
             if (error)
                 *error = backupError;
             return false;

@@ -1,4 +1,5 @@
 #include "SupportUpload.h"
+#include "WebClient.h"
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -65,6 +66,9 @@ bool SupportUpload::post(const QString& filePath, const QString& name, const QLi
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = manager.post(request, multi);
     multi->setParent(reply);
+    // Only the status is read, but a body is still received: bounded too.
+    bool tooLong = false;
+    WebClient::limitReply(reply, WebClient::kMaxReplyBytes, &tooLong);
 
     QEventLoop loop;
     QTimer timer;
@@ -77,7 +81,8 @@ bool SupportUpload::post(const QString& filePath, const QString& name, const QLi
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    const QString why = reply->error() != QNetworkReply::NoError ? reply->errorString()
+    const QString why = tooLong ? QStringLiteral("the service's answer was too long")
+                        : reply->error() != QNetworkReply::NoError ? reply->errorString()
                                                                   : QStringLiteral("the service answered %1").arg(status);
     reply->deleteLater();
     return ok ? true : fail(why);

@@ -4,6 +4,18 @@
 #include <QTextStream>
 #include <algorithm>
 
+QString SinDigits(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+        else if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
+            return QString();
+    }
+    return digits.size() == 9 ? digits : QString();
+}
+
 bool CheckSIN(const char* sin, CString* reason)
 {
     auto fail = [reason](const char* why) {

@@ -13,6 +13,11 @@
 BASIS_EXPORT bool CheckSIN(const char* sin, CString* reason = nullptr);
 inline bool CheckSIN(const QString& sin) { return CheckSIN(sin.toUtf8().constData()); }
 
+// The nine digits of a S.I.N. written with or without blanks or dashes
+// ("046 454 286", "046-454-286"); empty for any other text (a digit too many
+// or too few, a letter). Nothing is ever cut to make nine digits.
+BASIS_EXPORT QString SinDigits(const QString& text);
+
 // A person's name: blank, or letters with single inner blanks, hyphens and
 // apostrophes, starting and ending with a letter.
 BASIS_EXPORT bool CheckName(const char* name);

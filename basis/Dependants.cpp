@@ -1,7 +1,9 @@
 #include "Dependants.h"
 #include "DateUtil.h"
 #include "MyDataStream.h"
+#include "TaxTypes.h"
 #include <QComboBox>
+#include <cmath>
 
 const QStringList globalRelationships = {
     QStringLiteral("Son"),      QStringLiteral("Daughter"),    QStringLiteral("Father"),
@@ -29,6 +31,11 @@ QString _OneDependantInfoStru::cutUtf8(const QString& s, int maxBytes)
 int _OneDependantInfoStru::knownRelationship(int code)
 {
     return (code >= 0 && code < globalRelationships.size()) ? code : kOtherRelationship;
+}
+
+bool _OneDependantInfoStru::isProvinceNumber(double value)
+{
+    return value >= -1 && value <= kProvinceCount + 1 && value == std::trunc(value);
 }
 
 void _OneDependantInfoStru::getName(CString& out) const
@@ -99,7 +106,7 @@ void DependantInfoStruct::serilize(int, MyDataStream& ar)
         qint32 rel = _OneDependantInfoStru::knownRelationship(d.relationship), inf = d.infirm;
         ar.io(rel).io(d.netIncome).io(inf).io(d.infirmNature).io(d.address).io(d.province);
         if (ar.IsLoading()) {
-            if (rel < 0 || rel >= globalRelationships.size())
+            if (rel < 0 || rel >= globalRelationships.size() || !_OneDependantInfoStru::isProvinceNumber(d.province))
                 ar.setCorrupt();
             d.relationship = rel;
             d.infirm = inf;

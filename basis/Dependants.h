@@ -31,6 +31,10 @@ struct BASIS_EXPORT _OneDependantInfoStru
     CString address;
     double province = 0.0;  // a province number, held as a double
 
+    // Province numbers a record may hold: -1 (none chosen), 0 to 13, and 14
+    // (outside Canada); a file holding any other is damaged.
+    static bool isProvinceNumber(double value);
+
     // "Other": what a code outside the list is kept and saved as, since the
     // return file takes only codes of the list.
     static constexpr int kOtherRelationship = 14;

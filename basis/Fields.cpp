@@ -49,6 +49,10 @@ CFloatField::CFloatField(int lineCode, unsigned firstVersion, unsigned lastVersi
 
 double CFloatField::held(double v) const
 {
+    // A line never holds more than the largest amount, nor anything not a
+    // number: what the calculation puts in can be shown, saved and filed.
+    if (!IsAmountInRange(v))
+        v = std::isnan(v) ? 0.0 : std::copysign(kMaxAmount, v);
     return holdsCents() ? RoundToCents(v) : v;
 }
 

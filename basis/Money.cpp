@@ -13,15 +13,33 @@ double RoundToCents(double a)
     return cents / 100.0;
 }
 
-double myStringToDouble(const QString& text, bool* ok)
+AmountText readAmountText(const QString& text, double* value)
 {
     QString s = text.trimmed();
     s.remove(QLatin1Char(',')).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
+    if (value)
+        *value = 0.0;
+    if (s.isEmpty())
+        return AmountText::Empty;
     bool good = false;
-    double v = s.isEmpty() ? 0.0 : s.toDouble(&good);
-    if (!good || !std::isfinite(v))
-        v = 0.0;
+    const double v = s.toDouble(&good);
+    if (std::isnan(v))
+        return AmountText::NotANumber;
+    // An exponent too large reads as an infinity that is not "good".
+    if (std::isinf(v) || (good && !IsAmountInRange(v)))
+        return AmountText::OutOfRange;
+    if (!good)
+        return AmountText::NotANumber;
+    if (value)
+        *value = v;
+    return AmountText::Amount;
+}
+
+double myStringToDouble(const QString& text, bool* ok)
+{
+    double v = 0.0;
+    const AmountText kind = readAmountText(text, &v);
     if (ok)
-        *ok = good && std::isfinite(v);
+        *ok = kind == AmountText::Amount;
     return v;
 }

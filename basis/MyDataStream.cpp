@@ -1,6 +1,8 @@
 #include "MyDataStream.h"
+#include "Money.h"
 #include <QBuffer>
 #include <QIODevice>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,7 +111,13 @@ MyDataStream& MyDataStream::operator<<(quint64 v) { return writeRaw(v); }
 MyDataStream& MyDataStream::operator<<(bool v) { return writeRaw(quint8(v ? 1 : 0)); }
 // Never write what reading would reject: a file must stay readable even if a
 // calculation went wrong somewhere.
-MyDataStream& MyDataStream::operator<<(double v) { return writeRaw(std::isfinite(v) ? v : 0.0); }
+MyDataStream& MyDataStream::operator<<(double v)
+{
+    // What is written must read back: nothing beyond the largest amount.
+    if (!std::isfinite(v))
+        v = 0.0;
+    return writeRaw(std::clamp(v, -kMaxAmount, kMaxAmount));
+}
 
 MyDataStream& MyDataStream::operator<<(const QByteArray& v)
 {
@@ -190,10 +198,10 @@ MyDataStream& MyDataStream::operator>>(quint64& v) { return readRaw(v); }
 
 MyDataStream& MyDataStream::operator>>(double& v)
 {
-    // No writer stores NaN or infinity: such a value is a damaged file, and
-    // would spread through every sum it enters.
+    // No writer stores NaN, infinity or a number beyond the largest amount:
+    // such a value is a damaged file, and would overflow the sums it enters.
     readRaw(v);
-    if (!std::isfinite(v)) {
+    if (!IsAmountInRange(v)) {
         v = 0.0;
         setCorrupt();
     }

@@ -13,7 +13,8 @@ class QIODevice;
 // Byte layout (ours, big-endian throughout):
 //   integers      two's complement, their natural width (qint8 .. qint64)
 //   bool          one byte, 0 or 1
-//   double        IEEE 754 binary64, finite (NaN or infinity reads as damage)
+//   double        IEEE 754 binary64 within the largest amount, kMaxAmount (NaN,
+//                 infinity or a number beyond it reads as damage)
 //   text          quint32 byte count, then that many bytes of UTF-8 (no NUL, no
 //                 lone surrogate: see storableText)
 //   bytes         quint32 byte count, then the bytes

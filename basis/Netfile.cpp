@@ -33,6 +33,15 @@ bool NetfileGenObjParamStru::has(int code) const
 }
 
 namespace {
+// Whether the filing formats can carry v; a value they cannot is listed, not written.
+bool filable(int code, double v, NetfileGenObjParamStru& block)
+{
+    if (IsAmountInRange(v))
+        return true;
+    block.unfilable.push_back(code);
+    return false;
+}
+
 QString wholeDollars(double v)
 {
     return QString::number(static_cast<qint64>(std::llround(RoundToCents(v))));
@@ -40,7 +49,7 @@ QString wholeDollars(double v)
 
 void writeDollars(int code, double v, bool zeroThenOne, NetfileGenObjParamStru& block)
 {
-    if (IsZeroAmount(v))
+    if (IsZeroAmount(v) || !filable(code, v, block))
         return;
     if (std::llround(RoundToCents(v)) == 0) {
         if (zeroThenOne && v > 0)
@@ -73,7 +82,7 @@ void NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(int code, double value, NetfileGenO
 
 void NETFILE_DOLLARCENT_VALUE_Func(int code, double value, NetfileGenObjParamStru& block)
 {
-    if (IsZeroAmount(value))
+    if (IsZeroAmount(value) || !filable(code, value, block))
         return;
     block.add(code, QString::number(RoundToCents(value), 'f', 2), NetfileGenObjParamStru::DollarsAndCents,
               RoundToCents(value));
@@ -81,7 +90,7 @@ void NETFILE_DOLLARCENT_VALUE_Func(int code, double value, NetfileGenObjParamStr
 
 void NETFILE_NUMERIC_VALUE_Func(int code, double value, NetfileGenObjParamStru& block)
 {
-    if (IsZeroAmount(value))
+    if (IsZeroAmount(value) || !filable(code, value, block))
         return;
     const bool whole = std::fabs(value - std::round(value)) < 1e-9;
     block.add(code,
@@ -106,6 +115,9 @@ QByteArray renderFreeData(const NetfileGenObjParamStru& block)
     QByteArray out;
     bool first = true;
     for (const auto& [code, e] : byCode) {
+        // Only the writers above add amounts, and never one beyond the largest.
+        if (e->kind != NetfileGenObjParamStru::Text && !IsAmountInRange(e->value))
+            continue;
         if (!first)
             out += '-';
         first = false;

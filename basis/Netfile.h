@@ -24,6 +24,10 @@ struct BASIS_EXPORT NetfileGenObjParamStru
     // Set while the 2D barcode's free data is built rather than a filing.
     bool barcodeData = false;
     std::vector<Entry> entries;
+    // Codes whose value no filing format can carry (not finite, or beyond the
+    // largest amount): nothing was written for them, and the return cannot
+    // be filed as it stands.
+    std::vector<int> unfilable;
     CString xml;
 
     void add(int code, const CString& text, int kind = Text, double value = 0.0);
@@ -37,6 +41,9 @@ struct BASIS_EXPORT NetfileGenObjParamStru
     std::map<int, int> copies;
 };
 
+// A value that is not finite or lies beyond the largest amount (kMaxAmount)
+// is never converted: the writers leave its code out and list it in
+// unfilable.
 // Amounts are filed as whole dollars or as dollars and cents with two decimals,
 // rounded half away from zero, no thousands separators. A zero amount (below the
 // money margin) is not written by the plain writers; the IFZEROTHENONE writers

@@ -1,8 +1,9 @@
 #include "UserOnlyFile.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,62 +20,73 @@ bool failWith(QString* error, const QString& why)
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-// umask is the process's: narrowing it for a moment can only make a file
-// that another thread creates meanwhile more private, never less.
-class PrivateUmask
-{
-public:
-    PrivateUmask() : m_old(::umask(0077)) {}
-    ~PrivateUmask() { ::umask(m_old); }
-    PrivateUmask(const PrivateUmask&) = delete;
-    PrivateUmask& operator=(const PrivateUmask&) = delete;
-
-private:
-    mode_t m_old;
-};
-
 } // namespace
 
 namespace UserOnlyFile {
 
 bool save(const QString& path, const Writer& write, QString* error)
 {
-    // The new file takes an existing file's mode: narrow that to its owner's
-    // bits first (a read-only file stays read-only and is refused below).
-    const QFileInfo target(path);
-    if (target.exists() && !target.isDir())
-        QFile::setPermissions(path, target.permissions() & kFilePermissions);
-
     QByteArray bytes;
     const QString why = write(bytes);
     if (!why.isEmpty())
         return failWith(error, why);
 
-    QSaveFile file(path);
-    bool opened = false;
-    {
-        const PrivateUmask privateFiles;
-        // Unbuffered: each write reaches the system, which then says why it failed.
-        opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    if (!opened)
-        return failWith(error, file.errorString());
-    file.setPermissions(kFilePermissions);
-
+    // The path itself is replaced: a link there is replaced too, never
+    // followed, and no other file's content or mode is touched.
+    const QFileInfo target(path);
+    if (target.isDir() && !target.isSymLink())
+        return failWith(error, systemError(EISDIR));
+    // A file its owner made read-only is not replaced.
+    if (target.exists() && !target.isSymLink() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return failWith(error, systemError(errno));
+    const QString folder = target.absolutePath();
+    QByteArray temporary = QFile::encodeName(QDir(folder).filePath(QLatin1Char('.') + target.fileName()))
+                           + ".XXXXXX";
+    // mkostemp makes a new 0600 file under a name no one else holds (O_EXCL).
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failWith(error, systemError(errno));
+    auto abandon = [&](int code) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failWith(error, systemError(code));
+    };
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+        return abandon(errno);
     // A full disk first takes part of a write without complaint; the next
     // write of the rest is the one that fails with the reason.
     for (qint64 at = 0; at < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + at, bytes.size() - at);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return failWith(error, reason);
-        }
+        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return abandon(n < 0 ? errno : EIO);
         at += n;
     }
-    if (!file.commit())
-        return failWith(error, file.errorString());
-    return syncFolder(QFileInfo(path).absolutePath(), error);
+    if (::fsync(fd) != 0)
+        return abandon(errno);
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return failWith(error, systemError(code));
+    }
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return failWith(error, systemError(code));
+    }
+    return syncFolder(folder, error);
+}
+
+bool saveBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return save(
+        path,
+        [&bytes](QByteArray& out) {
+            out = bytes;
+            return QString();
+        },
+        error);
 }
 
 bool openForWriting(QFile& file, const QString& path, QString* error)

@@ -20,10 +20,14 @@ using Writer = std::function<QString(QByteArray&)>;
 
 // Replaces path whole or not at all, as a user-only file: write fills a new
 // file beside it, which is synced and renamed over path; then the folder is
-// synced, so that a power loss keeps the new file. On failure error holds the
+// synced, so that a power loss keeps the new file. The name itself is
+// replaced: a symbolic link there is replaced by the file, never followed,
+// and no other file's content or mode changes. On failure error holds the
 // system's reason ("No space left on device") when there is one, else the
 // writer's; path is then as it was.
 BASIS_EXPORT bool save(const QString& path, const Writer& write, QString* error);
+// The same for bytes already at hand.
+BASIS_EXPORT bool saveBytes(const QString& path, const QByteArray& bytes, QString* error);
 
 // Opens path as a new, empty user-only file for writing (an existing file is
 // replaced, not reopened, so no one holding it open reads what follows).

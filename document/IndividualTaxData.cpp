@@ -5,6 +5,7 @@
 #include "interview/Interviews.h"
 #include "notes/TaxData_TaxNote.h"
 #include <algorithm>
+#include <limits>
 
 namespace {
 // Types the document never creates.
@@ -34,6 +35,13 @@ IndividualTaxData::IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantIn
 IndividualTaxData::~IndividualTaxData() { FreeData(); }
 
 // ---- forms ------------------------------------------------------------------
+
+int IndividualTaxData::GetNextUniqueID()
+{
+    nextUniqueId = std::max(nextUniqueId, 1);
+    // The last id stays the last: counting on would overflow.
+    return nextUniqueId == std::numeric_limits<int>::max() ? nextUniqueId : nextUniqueId++;
+}
 
 bool IndividualTaxData::CanCreateFederalForm(ENUMTYPE_FORM type)
 {

@@ -75,7 +75,9 @@ public:
     IndividualTaxData(const IndividualTaxData&) = delete;
 
     // ---- items ----
-    int GetNextUniqueID() { return nextUniqueId++; }
+    // A new item's id: always positive, since 0 means "none" to every look-up
+    // (an item saved as 0 would get another id each time the file is read).
+    int GetNextUniqueID();
     STRUCT_FORMDATA_ITEM_2004* NewFormDataItem(ENUMTYPE_FORM type, int id, bool keep, int sharedId, bool init);
     STRUCT_FORMDATA_ITEM_2004* GetFormDataItem(ENUMTYPE_FORM type, int id, bool create);
     CTaxData_Form* GetFormData(ENUMTYPE_FORM type, int id, bool create);

@@ -1,16 +1,10 @@
 #include "SinText.h"
+#include "Checks.h"
 #include <QCryptographicHash>
 
 QString SinText::normalised(const QString& text)
 {
-    QString digits;
-    for (const QChar c : text) {
-        if (c.isDigit() && c.unicode() < 128)
-            digits.append(c);
-        else if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
-            return QString();
-    }
-    return digits.size() == 9 ? digits : QString();
+    return SinDigits(text);
 }
 
 QString SinText::identifier(const QString& sin)

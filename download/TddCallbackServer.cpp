@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -82,13 +83,35 @@ quint16 TddCallbackServer::port() const
 void TddCallbackServer::onNewConnection(QTcpServer* server)
 {
     while (QTcpSocket* socket = server ? server->nextPendingConnection() : nullptr) {
+        if (m_open.size() >= kMaxConnections) {
+            QTcpSocket* idlest = m_open.first();
+            forget(idlest);
+            idlest->abort();
+        }
         socket->setParent(this); // outlives the listener, which stops after the token
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_pending.remove(socket);
-            socket->deleteLater();
+        m_open.append(socket);
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, this, [this, socket] {
+            forget(socket);
+            socket->abort();
         });
+        idle->start(m_idleTimeoutMs);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, idle] {
+            idle->start(m_idleTimeoutMs);
+            m_open.removeOne(socket);
+            m_open.append(socket);
+            onReadyRead(socket);
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
     }
+}
+
+void TddCallbackServer::forget(QTcpSocket* socket)
+{
+    m_pending.remove(socket);
+    m_open.removeOne(socket);
+    socket->deleteLater();
 }
 
 // A request may arrive in pieces: it is answered once its headers are complete.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,11 @@ public:
     static constexpr int kMaxTokenLength = 2048;
     // The port the agency's sign-in sends the browser back to.
     static constexpr quint16 kCallbackPort = 46249;
+    // A connection that brings no request for this long is closed, and at
+    // most this many are open: beyond it the one idle longest makes room, so
+    // a flood of idle connections never keeps the browser's callback out.
+    static constexpr int kIdleTimeoutMs = 5000;
+    static constexpr int kMaxConnections = 32;
 
     explicit TddCallbackServer(QObject* parent = nullptr);
     ~TddCallbackServer() override;
@@ -35,6 +41,9 @@ public:
     quint16 port() const;
     // The value the sign-in carries and the callback must give back.
     QString state() const { return m_state; }
+    // Connections open now (answered ones until they close).
+    int openConnections() const { return m_open.size(); }
+    void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
 
 signals:
     // Once per sign-in, with the decoded token.
@@ -45,10 +54,13 @@ private:
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& requestLine);
     static void reply(QTcpSocket* socket, const char* status, const QByteArray& type, const QByteArray& body);
+    void forget(QTcpSocket* socket);
 
     QTcpServer* m_server = nullptr;
     QTcpServer* m_server6 = nullptr; // ::1, when the system has it
     QString m_path;
     QString m_state;
     QHash<QTcpSocket*, QByteArray> m_pending;
+    QList<QTcpSocket*> m_open;  // the one idle longest first
+    int m_idleTimeoutMs = kIdleTimeoutMs;
 };

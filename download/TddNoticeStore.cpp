@@ -82,6 +82,8 @@ bool TddNoticeStore::save(QSqlDatabase& db, const QString& folder, const NoticeI
     const QString who = SinText::masked(item.sin);
     if (sin.isEmpty() || !item.person)
         return failed(error, tr("The notice names no valid S.I.N.; nothing was stored."));
+    if (!TddStore::readsBack(item.xml))
+        return failed(error, tr("The notice of %1 cannot be stored so that it reads again; nothing was stored.").arg(who));
     const int year = item.person->taxYear();
     SqlTransaction transaction(db);
     if (!transaction.active())

@@ -1,4 +1,5 @@
 #include "TddStore.h"
+#include "ReplyXml.h"
 #include "SinText.h"
 #include "SqlTransaction.h"
 #include <QCoreApplication>
@@ -51,6 +52,11 @@ int TddStore::locateOrCreateId(QSqlDatabase& db, const QString& sin)
     return id != 0 ? id : saveSinReturnId(db, sin);
 }
 
+bool TddStore::readsBack(const QByteArray& xml)
+{
+    return ReplyXml::parse(QString::fromUtf8(xml).toUtf8(), nullptr) != nullptr;
+}
+
 QString TddStore::timeText()
 {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
@@ -63,6 +69,12 @@ bool TddStore::replaceDownload(QSqlDatabase& db, const StoredDownload& d, QStrin
     if (sin.isEmpty()) {
         if (error)
             *error = tr("The downloaded data names no valid S.I.N.; nothing was stored.");
+        return false;
+    }
+    if (!readsBack(d.xml)) {
+        if (error)
+            *error = tr("The downloaded data of %1 cannot be stored so that it reads again; nothing was stored.")
+                         .arg(who);
         return false;
     }
     SqlTransaction transaction(db);

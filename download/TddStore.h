@@ -29,6 +29,10 @@ struct StoredDownload
 // failure nothing changes, the earlier download stays, and error says why.
 bool replaceDownload(QSqlDatabase& db, const StoredDownload& download, QString* error);
 
+// Whether a reply item, stored as the database keeps it (UTF-8 text), reads
+// again as XML: nothing is stored that would fail on every later read.
+bool readsBack(const QByteArray& xml);
+
 // The time text stored with a download: UTC, sorting in time order.
 QString timeText();
 

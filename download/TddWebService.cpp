@@ -357,6 +357,8 @@ int TddWebService::callTDDWebService(const QByteArray& request, QByteArray& repl
         qInfo("url: %s", qUtf8Printable(url.toString()));
         WebClient client(url);
         client.setTimeoutMs(m_settings.timeoutMs);
+        // A year's slips and notices of a family: larger than a filing's answer.
+        client.setMaxReplyBytes(WebClient::kMaxDownloadBytes);
         {
             QMutexLocker lock(&m_runningLock);
             if (m_cancelled.load()) {

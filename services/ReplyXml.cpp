@@ -1,6 +1,7 @@
 #include "ReplyXml.h"
 #include <QCoreApplication>
 #include <QMap>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -13,28 +14,125 @@ QString tr(const char* text)
     return QCoreApplication::translate("ReplyXml", text);
 }
 
-void collectNamespaces(const XmlElement& element, QMap<QString, QString>& prefixOfUri)
+const QString kXmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+
+// Text as XML 1.0 can carry it: a character it cannot (a lone surrogate, a
+// control character) becomes U+FFFD, so that what is written reads back.
+QString xmlSafe(const QString& text)
 {
-    if (!element.namespaceUri.isEmpty() && !prefixOfUri.contains(element.namespaceUri))
-        prefixOfUri.insert(element.namespaceUri, element.prefix);
-    for (const QXmlStreamAttribute& a : element.attributes) {
-        const QString uri = a.namespaceUri().toString();
-        if (!uri.isEmpty() && !prefixOfUri.contains(uri))
-            prefixOfUri.insert(uri, a.prefix().toString());
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out.append(c).append(text.at(++i));
+            continue;
+        }
+        const ushort u = c.unicode();
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
+        out.append(allowed ? c : QChar(QChar::ReplacementCharacter));
     }
-    for (const auto& c : element.children)
-        collectNamespaces(*c, prefixOfUri);
+    return out;
 }
 
-void write(QXmlStreamWriter& out, const XmlElement& element)
+// The prefixes the written document declares, all on its root: one for each
+// namespace, the reply's own where it is free, a new one where two
+// namespaces shared it. The default namespace serves only when no element is
+// in no namespace; an attribute needs a prefix of its own then.
+class Prefixes
 {
-    out.writeStartElement(element.namespaceUri, element.localName);
+public:
+    explicit Prefixes(const XmlElement& root)
+    {
+        m_defaultFree = !anyUnqualified(root);
+        collect(root);
+    }
+
+    QString elementName(const XmlElement& e) const { return qualified(m_prefixOf.value(e.namespaceUri), e.localName); }
+    QString attributeName(const QXmlStreamAttribute& a) const
+    {
+        const QString uri = a.namespaceUri().toString();
+        const QString name = a.name().toString();
+        if (uri.isEmpty())
+            return name;
+        if (uri == kXmlNamespace)
+            return qualified(QStringLiteral("xml"), name);
+        const QString prefix = m_prefixOf.value(uri);
+        return qualified(prefix.isEmpty() ? m_attributePrefixOf.value(uri) : prefix, name);
+    }
+    // Written as attributes, so that the writer escapes the namespace names.
+    void declare(QXmlStreamWriter& out) const
+    {
+        for (const QMap<QString, QString>* map : {&m_prefixOf, &m_attributePrefixOf})
+            for (auto it = map->cbegin(); it != map->cend(); ++it)
+                out.writeAttribute(it.value().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + it.value(),
+                                   it.key());
+    }
+
+private:
+    static QString qualified(const QString& prefix, const QString& name)
+    {
+        return prefix.isEmpty() ? name : prefix + QLatin1Char(':') + name;
+    }
+    static bool anyUnqualified(const XmlElement& e)
+    {
+        if (e.namespaceUri.isEmpty())
+            return true;
+        for (const auto& c : e.children)
+            if (anyUnqualified(*c))
+                return true;
+        return false;
+    }
+    QString fresh()
+    {
+        for (int n = 1;; ++n) {
+            const QString p = QStringLiteral("ns%1").arg(n);
+            if (!m_taken.contains(p)) {
+                m_taken.insert(p);
+                return p;
+            }
+        }
+    }
+    void bind(const QString& uri, const QString& wanted, bool attribute)
+    {
+        if (uri.isEmpty() || uri == kXmlNamespace)
+            return;
+        if (!m_prefixOf.contains(uri)) {
+            const bool usable = !m_taken.contains(wanted) && !wanted.startsWith(QLatin1String("xml"), Qt::CaseInsensitive)
+                                && (!wanted.isEmpty() || (!attribute && m_defaultFree));
+            const QString prefix = usable ? wanted : fresh();
+            m_taken.insert(prefix);
+            m_prefixOf.insert(uri, prefix);
+        }
+        if (attribute && m_prefixOf.value(uri).isEmpty() && !m_attributePrefixOf.contains(uri))
+            m_attributePrefixOf.insert(uri, fresh());
+    }
+    void collect(const XmlElement& e)
+    {
+        bind(e.namespaceUri, e.prefix, false);
+        for (const QXmlStreamAttribute& a : e.attributes)
+            bind(a.namespaceUri().toString(), a.prefix().toString(), true);
+        for (const auto& c : e.children)
+            collect(*c);
+    }
+
+    QMap<QString, QString> m_prefixOf;           // namespace -> prefix ("" for the default namespace)
+    QMap<QString, QString> m_attributePrefixOf;  // for attributes where the namespace is the default
+    QSet<QString> m_taken;
+    bool m_defaultFree = true;
+};
+
+void write(QXmlStreamWriter& out, const XmlElement& element, const Prefixes& prefixes, bool root)
+{
+    out.writeStartElement(prefixes.elementName(element));
+    if (root)
+        prefixes.declare(out);
     for (const QXmlStreamAttribute& a : element.attributes)
-        out.writeAttribute(a);
+        out.writeAttribute(prefixes.attributeName(a), xmlSafe(a.value().toString()));
     if (!element.text.isEmpty())
-        out.writeCharacters(element.text);
+        out.writeCharacters(xmlSafe(element.text));
     for (const auto& c : element.children)
-        write(out, *c);
+        write(out, *c, prefixes, false);
     out.writeEndElement();
 }
 
@@ -83,20 +181,13 @@ bool XmlElement::hasAttribute(const char* name) const
 
 QByteArray XmlElement::toXml() const
 {
-    QMap<QString, QString> prefixOfUri;
-    collectNamespaces(*this, prefixOfUri);
+    // Names are written as the prefixes make them, and the declarations as
+    // attributes: the writer's own namespace handling writes a namespace name
+    // unescaped.
+    const Prefixes prefixes(*this);
     QByteArray bytes;
-    // Declarations written before the root's start tag land on the root.
     QXmlStreamWriter doc(&bytes);
-    for (auto it = prefixOfUri.cbegin(); it != prefixOfUri.cend(); ++it) {
-        if (it.key() == QLatin1String("http://www.w3.org/XML/1998/namespace"))
-            continue;
-        if (it.value().isEmpty())
-            doc.writeDefaultNamespace(it.key());
-        else
-            doc.writeNamespace(it.key(), it.value());
-    }
-    write(doc, *this);
+    write(doc, *this, prefixes, true);
     return bytes;
 }
 

@@ -78,15 +78,17 @@ bool WebClient::postMultipart(QByteArray& reply, const QString& filePath, const 
     multi.append(document);
     QNetworkRequest request(m_url);
     setAuthorization(request, credentials, scheme);
-    return exchange(request, [&](QNetworkAccessManager& manager) { return manager.post(request, &multi); }, reply) &&
-           m_httpStatus >= 200 && m_httpStatus < 300;
+    return exchange(
+               request, [&](QNetworkAccessManager& manager) { return manager.post(request, &multi); }, reply,
+               m_maxReplyBytes)
+           && m_httpStatus >= 200 && m_httpStatus < 300;
 }
 
 bool WebClient::download(QByteArray& content, qint64 maxBytes)
 {
     QNetworkRequest request(m_url);
     const bool answered =
-        exchange(request, [&](QNetworkAccessManager& manager) { return manager.get(request); }, content, maxBytes);
+        exchange(request, [&](QNetworkAccessManager& manager) { return manager.get(request); }, content, maxBytes, true);
     if (!answered || m_httpStatus < 200 || m_httpStatus >= 300 || !m_error.isEmpty() || content.isEmpty() ||
         content.size() > maxBytes) {
         if (m_error.isEmpty())
@@ -101,10 +103,32 @@ bool WebClient::download(QByteArray& content, qint64 maxBytes)
 
 bool WebClient::exchange(QNetworkRequest& request, const QByteArray& body, QByteArray& reply)
 {
-    return exchange(request, [&](QNetworkAccessManager& manager) { return manager.post(request, body); }, reply);
+    return exchange(
+        request, [&](QNetworkAccessManager& manager) { return manager.post(request, body); }, reply, m_maxReplyBytes);
 }
 
-bool WebClient::exchange(QNetworkRequest& request, const Start& start, QByteArray& reply, qint64 maxBytes)
+void WebClient::limitReply(QNetworkReply* reply, qint64 maxBytes, bool* tooLong)
+{
+    const auto abandon = [=] {
+        *tooLong = true;
+        reply->abort();
+    };
+    // The announced length is known with the headers; what arrives is counted
+    // on every piece (progress signals come at most every 100 ms, by which
+    // time tens of megabytes may have arrived on a fast link).
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes)
+            abandon();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [=] {
+        if (reply->bytesAvailable() > maxBytes)
+            abandon();
+    });
+}
+
+bool WebClient::exchange(QNetworkRequest& request, const Start& start, QByteArray& reply, qint64 maxBytes,
+                         bool wholeFile)
 {
     m_outcome = Outcome::NotSent;
     m_delivered = false;
@@ -143,13 +167,7 @@ bool WebClient::exchange(QNetworkRequest& request, const Start& start, QByteArra
     });
     QObject::connect(running, &QNetworkReply::metaDataChanged, running, [this] { m_delivered = true; });
     bool tooLong = false;
-    if (maxBytes >= 0)
-        QObject::connect(running, &QNetworkReply::downloadProgress, running, [&, running](qint64 received, qint64) {
-            if (received > maxBytes) {
-                tooLong = true;
-                running->abort();
-            }
-        });
+    limitReply(running, maxBytes, &tooLong);
     QObject::connect(running, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(m_timeoutMs);
     if (!running->isFinished() && !m_cancelRequested)
@@ -159,16 +177,23 @@ bool WebClient::exchange(QNetworkRequest& request, const Start& start, QByteArra
     m_running = nullptr;
 
     const QVariant status = running->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLong && !m_cancelRequested) {
+        // Abandoned part way: the service may have acted on the request.
+        m_delivered = true;
+        m_outcome = Outcome::NoAnswer;
+        m_error = QStringLiteral("The answer was longer than %1 bytes and was not read; the outcome is unknown.")
+                      .arg(maxBytes);
+        running->deleteLater();
+        return false;
+    }
     if (status.isValid() && !timedOut && !m_cancelRequested) {
         m_httpStatus = status.toInt();
         m_delivered = true;
         m_outcome = Outcome::Replied;
         reply = running->readAll();
-        if (tooLong)
-            m_error = QStringLiteral("The answer is longer than %1 bytes.").arg(maxBytes);
-        else if (running->error() != QNetworkReply::NoError)
+        if (running->error() != QNetworkReply::NoError)
             m_error = running->errorString();
-        else if (maxBytes >= 0 && running->header(QNetworkRequest::ContentLengthHeader).isValid() &&
+        else if (wholeFile && running->header(QNetworkRequest::ContentLengthHeader).isValid() &&
                  running->header(QNetworkRequest::ContentLengthHeader).toLongLong() != reply.size())
             m_error = QStringLiteral("The answer was cut short.");
         running->deleteLater();

@@ -27,10 +27,18 @@ public:
     };
 
     static constexpr int kDefaultTimeoutMs = 60000;
+    // The longest replies taken. A longer one is abandoned as it arrives
+    // (never held whole), and what became of the request is unknown.
+    // Filing, sign-in, e-signature and form replies:
+    static constexpr qint64 kMaxReplyBytes = 4 * 1024 * 1024;
+    // Tax-data downloads and downloaded files (templates):
+    static constexpr qint64 kMaxDownloadBytes = 32 * 1024 * 1024;
 
     explicit WebClient(const QUrl& url);
 
     QUrl url() const { return m_url; }
+    // The reply limit of the posts (kMaxReplyBytes unless set).
+    void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int timeoutMs() const { return m_timeoutMs; }
 
@@ -52,8 +60,12 @@ public:
 
     // Fetches the address. True only for a 2xx answer that arrived whole: no
     // transport error, as long as its Content-Length said, not empty and not
-    // over maxBytes (a longer answer is cut off and refused).
-    bool download(QByteArray& content, qint64 maxBytes);
+    // over maxBytes (a longer answer is abandoned and refused).
+    bool download(QByteArray& content, qint64 maxBytes = kMaxDownloadBytes);
+
+    // Aborts reply once it announces or brings more than maxBytes; tooLong is
+    // then set. For the few exchanges made without a WebClient.
+    static void limitReply(QNetworkReply* reply, qint64 maxBytes, bool* tooLong);
 
     // Aborts the running exchange (from a progress dialog's Cancel).
     void cancel();
@@ -68,11 +80,14 @@ public:
 private:
     using Start = std::function<QNetworkReply*(QNetworkAccessManager&)>;
     bool exchange(QNetworkRequest& request, const QByteArray& body, QByteArray& reply);
-    bool exchange(QNetworkRequest& request, const Start& start, QByteArray& reply, qint64 maxBytes = -1);
+    // wholeFile: an answer shorter than its Content-Length is an error.
+    bool exchange(QNetworkRequest& request, const Start& start, QByteArray& reply, qint64 maxBytes,
+                  bool wholeFile = false);
     void setAuthorization(QNetworkRequest& request, const QString& credentials, const QString& scheme) const;
 
     QUrl m_url;
     int m_timeoutMs = kDefaultTimeoutMs;
+    qint64 m_maxReplyBytes = kMaxReplyBytes;
     QList<QPair<QString, QString>> m_formFields;
     Outcome m_outcome = Outcome::NotSent;
     bool m_delivered = false;

@@ -1,6 +1,7 @@
 #include "WebInfoUtil.h"
 #include "AppServices.h"
 #include "ServerDefaults.h"
+#include "WebClient.h"
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -57,6 +58,8 @@ int CWebInfoUtil::getInfoByTwoKeyWords(const char* kw1, const char* kw2, CString
         form.addQueryItem(QStringLiteral("kw1"), QString::fromUtf8(kw1 ? kw1 : ""));
         form.addQueryItem(QStringLiteral("kw2"), QString::fromUtf8(kw2 ? kw2 : ""));
         std::unique_ptr<QNetworkReply> reply(manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8()));
+        bool tooLong = false;
+        WebClient::limitReply(reply.get(), WebClient::kMaxReplyBytes, &tooLong);
 
         QEventLoop loop;
         QTimer timer;
@@ -70,7 +73,7 @@ int CWebInfoUtil::getInfoByTwoKeyWords(const char* kw1, const char* kw2, CString
             return -100;
         }
         // Any HTTP answer is read; no answer at all (refused, TLS failure) is a failure.
-        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        if (tooLong || !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return -100;
         return parseReply(reply->readAll(), answer);
     } catch (...) {

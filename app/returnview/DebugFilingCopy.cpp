@@ -1,19 +1,12 @@
 #include "DebugFilingCopy.h"
+#include "UserOnlyFile.h"
 #include <QFile>
-#include <QSaveFile>
 
 bool DebugFilingCopy::write(const QString& path, const QByteArray& data)
 {
     remove();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Set on the temporary file, so the data is never readable by others.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
+    // The data holds S.I.N.s: a user-only file that replaces whatever is at path.
+    if (!UserOnlyFile::saveBytes(path, data, nullptr))
         return false;
     m_path = path;
     return true;

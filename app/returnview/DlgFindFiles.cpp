@@ -3,6 +3,7 @@
 #include "ReturnViewHost.h"
 #include "ThreadFindFiles.h"
 #include "Utilities.h"
+#include "UserOnlyFile.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -13,7 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -270,12 +270,8 @@ void DlgFindFiles::saveToSaveFile()
     if (m_model.rowCount() == 0 || m_saveFilePath.isEmpty())
         return;
     MyWaitCursor wait;
-    QSaveFile file(m_saveFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream out(&file);
+    QByteArray list;
     for (int row = 0; row < m_model.rowCount(); ++row)
-        out << m_model.item(row)->text() << '\n';
-    out.flush();
-    file.commit();
+        list += m_model.item(row)->text().toUtf8() + '\n';
+    UserOnlyFile::saveBytes(m_saveFilePath, list, nullptr);
 }

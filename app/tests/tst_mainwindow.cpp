@@ -405,6 +405,33 @@ private slots:
         QVERIFY(prompts->shown.isEmpty());
     }
 
+    // With backups on, saving keeps the file as it was before in name_backup.r24.
+    void backupHoldsThePreviousFile()
+    {
+        CT1AppConfig& config = TabWndApp::getMainApp()->config();
+        const int wasOn = config.SaveBackup;
+        config.SaveBackup = 1;
+        const QString path = fixture(QStringLiteral("kept.r24"));
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        QVERIFY(window->openReturnFile(path));
+        t1Of(window->currentReturnView())->fld_Addr = "5 New St";
+        window->actionSaveReturn();
+        config.SaveBackup = wasOn;
+
+        QFile backup(dir.filePath(QStringLiteral("kept_backup.r24")));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), before);
+        QCOMPARE(backup.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        int code = -1;
+        std::unique_ptr<CFamilyTaxData> saved(CFamilyTaxData::serializeFromFile(CString(path), code));
+        QCOMPARE(code, 0);
+        QCOMPARE(QString(saved->primary()->t1()->fld_Addr.str()), QStringLiteral("5 New St"));
+        saved->FreeData();
+    }
+
     void aFailedSaveIsReportedAndKeepsTheView()
     {
         QTemporaryDir gone;

@@ -5,6 +5,7 @@
 #include "TaxStairs.h"
 #include "WSBaseData.h"
 #include <QtTest>
+#include <limits>
 
 namespace {
 class SmallWorksheet : public CWSBaseData
@@ -150,6 +151,71 @@ private slots:
         rate = assigned;
         copy = rate;  // a rate copied into an amount becomes an amount
         QCOMPARE(copy.value(), held);
+    }
+
+    // No line holds more than the largest amount, or what is no number: a sum
+    // beyond it is held at it, so it shows, saves and files.
+    void linesStayWithinTheLargestAmount_data()
+    {
+        QTest::addColumn<double>("assigned");
+        QTest::addColumn<double>("held");
+        QTest::newRow("1e308") << 1e308 << 999999999999.99;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << -999999999999.99;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("a cent past the largest") << 1000000000000.0 << 999999999999.99;
+        QTest::newRow("the largest") << 999999999999.99 << 999999999999.99;
+    }
+    void linesStayWithinTheLargestAmount()
+    {
+        QFETCH(double, assigned);
+        QFETCH(double, held);
+        CFloatField amount{0.0, 0};
+        amount = assigned;
+        QCOMPARE(amount.value(), held);
+        CNumberField rate{0.0, 0};
+        rate = assigned;
+        QCOMPARE(rate.value(), held);
+        CFloatField sum{0.0, 0};
+        sum = 999999999999.99;
+        sum += 999999999999.99;
+        QCOMPARE(sum.value(), 999999999999.99);
+    }
+
+    // Text read as an amount: "NaN" and "inf" are no numbers, and nothing
+    // beyond the largest amount is taken.
+    void textReadAsAmount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("thousands") << "1,234.56" << true << 1234.56 << int(AmountText::Amount);
+        QTest::newRow("dollar sign, blanks") << " $-3 " << true << -3.0 << int(AmountText::Amount);
+        QTest::newRow("largest") << "999,999,999,999.99" << true << 999999999999.99 << int(AmountText::Amount);
+        QTest::newRow("empty") << "" << false << 0.0 << int(AmountText::Empty);
+        QTest::newRow("NaN") << "NaN" << false << 0.0 << int(AmountText::NotANumber);
+        QTest::newRow("inf") << "inf" << false << 0.0 << int(AmountText::OutOfRange);
+        QTest::newRow("-inf") << "-inf" << false << 0.0 << int(AmountText::OutOfRange);
+        QTest::newRow("1e308") << "1e308" << false << 0.0 << int(AmountText::OutOfRange);
+        QTest::newRow("1e400") << "1e400" << false << 0.0 << int(AmountText::OutOfRange);
+        QTest::newRow("a trillion") << "1,000,000,000,000" << false << 0.0 << int(AmountText::OutOfRange);
+        QTest::newRow("a heading") << "Proceeds" << false << 0.0 << int(AmountText::NotANumber);
+    }
+    void textReadAsAmount()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        QFETCH(int, kind);
+        bool good = !ok;
+        QCOMPARE(myStringToDouble(text, &good), value);
+        QCOMPARE(good, ok);
+        double read = -1.0;
+        QCOMPARE(int(readAmountText(text, &read)), kind);
+        QCOMPARE(read, value);
+        CFloatField field{7.0, 0};
+        QCOMPARE(field.readFromString(text), ok || text.isEmpty());
+        QCOMPARE(field.value(), ok || text.isEmpty() ? value : 7.0);
     }
 
     // Rates, factors and counts keep their precision; a file's value is read as it stands.

@@ -4,9 +4,18 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 #include <QtTest>
+#include <cstring>
 #include <limits>
 
 namespace {
+
+// A double as the stream stores it (big-endian IEEE 754), any value.
+QByteArray bigEndian(double v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return QByteArray::fromHex(QByteArray::number(bits, 16).rightJustified(16, '0'));
+}
 class LineWorksheet : public CWSBaseData
 {
 public:
@@ -376,20 +385,33 @@ private slots:
     }
 
     // Amounts held outside fields (a dependant's net income) are read as plain
-    // doubles: a NaN there must not reach the credits.
-    void nonFiniteDoubleIsWrittenAsZero()
+    // doubles: a NaN there must not reach the credits, and whatever is
+    // written reads back (a number beyond the largest amount is written as it).
+    void everyDoubleWrittenReadsBack_data()
     {
+        QTest::addColumn<double>("written");
+        QTest::addColumn<double>("read");
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << 0.0;
+        QTest::newRow("1e308") << 1e308 << 999999999999.99;
+        QTest::newRow("-2e12") << -2e12 << -999999999999.99;
+        QTest::newRow("largest") << 999999999999.99 << 999999999999.99;
+        QTest::newRow("-0.01") << -0.01 << -0.01;
+    }
+    void everyDoubleWrittenReadsBack()
+    {
+        QFETCH(double, written);
+        QFETCH(double, read);
         QByteArray bytes;
         {
             MyDataStream out(&bytes);
-            out << std::numeric_limits<double>::quiet_NaN() << -std::numeric_limits<double>::infinity();
+            out << written;
         }
         MyDataStream in(bytes);
-        double a = 1.0, b = 1.0;
-        in >> a >> b;
+        double back = 1.0;
+        in >> back;
         QVERIFY(in.ok());
-        QCOMPARE(a, 0.0);
-        QCOMPARE(b, 0.0);
+        QCOMPARE(back, read);
     }
 
     void dependantWithNanIncomeIsDamage()
@@ -428,6 +450,10 @@ private slots:
         QTest::newRow("25 o'clock") << QByteArray::fromHex("07E80101055D4A80") << 3;
         QTest::newRow("NaN plain double") << QByteArray::fromHex("7FF8000000000000") << 4;
         QTest::newRow("infinite plain double") << QByteArray::fromHex("FFF0000000000000") << 4;
+        // Beyond the largest amount a calculation could overflow to infinity.
+        QTest::newRow("amount 1e308") << bigEndian(1e308) << 2;
+        QTest::newRow("amount -1e12") << bigEndian(-1e12) << 2;
+        QTest::newRow("plain double 1e17") << bigEndian(1e17) << 4;
     }
 
     void invalidValuesMarkTheStreamCorrupt()
@@ -530,6 +556,41 @@ private slots:
         MyDataStream out(&bytes);
         out << QByteArray(int(MyDataStream::kMaxBlockBytes) + 1, 'x');
         QCOMPARE(out.status(), MyDataStream::WriteFailed);
+    }
+
+    // A dependant's province is a whole number of the list, or the file is damaged.
+    void dependantProvinceOfTheListOnly_data()
+    {
+        QTest::addColumn<double>("province");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("none chosen (-1)") << -1.0 << true;
+        QTest::newRow("Ontario (9)") << 9.0 << true;
+        QTest::newRow("outside Canada (14)") << 14.0 << true;
+        QTest::newRow("15") << 15.0 << false;
+        QTest::newRow("-2") << -2.0 << false;
+        QTest::newRow("9.5") << 9.5 << false;
+        QTest::newRow("1e11") << 1e11 << false;
+    }
+    void dependantProvinceOfTheListOnly()
+    {
+        QFETCH(double, province);
+        QFETCH(bool, reads);
+        DependantInfoStruct deps;
+        deps.AllocData(1);
+        deps.dependant(1)->setFirstName(QStringLiteral("Ann"));
+        deps.dependant(1)->province = province;
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes);
+            deps.serilize(kCurrentFileVersion, out);
+        }
+        DependantInfoStruct back;
+        MyDataStream in(bytes);
+        back.serilize(kCurrentFileVersion, in);
+        QCOMPARE(in.ok(), reads);
+        QCOMPARE(back.count(), reads ? 1 : 0);
+        if (reads)
+            QCOMPARE(back.dependant(1)->province, province);
     }
 
     // A relationship the reader refuses (it takes the codes of the list only)

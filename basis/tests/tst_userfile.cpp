@@ -119,6 +119,47 @@ private slots:
         QCOMPARE(contents(path), QByteArray("old"));
     }
 
+    // A save onto a symbolic link replaces the link with the new file: the
+    // file it pointed to keeps its content and its mode, also when the save
+    // fails.
+    void saveReplacesALinkNeverFollowsIt_data()
+    {
+        QTest::addColumn<bool>("writerFails");
+        QTest::newRow("saved") << false;
+        QTest::newRow("writer fails") << true;
+    }
+    void saveReplacesALinkNeverFollowsIt()
+    {
+        QFETCH(bool, writerFails);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.r24");
+        const QString other = dir.filePath("other.txt");
+        {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("someone else's");
+        }
+        const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(other, shared));
+        QVERIFY(QFile::link(other, path));
+        QString error;
+        const bool saved = UserOnlyFile::save(
+            path,
+            writerFails ? UserOnlyFile::Writer([](QByteArray&) { return QStringLiteral("no province"); })
+                        : bytesWriter("return"),
+            &error);
+        QCOMPARE(saved, !writerFails);
+        QCOMPARE(contents(other), QByteArray("someone else's"));
+        QCOMPARE(QFileInfo(other).permissions() & ~QFileDevice::Permissions(0x0700), shared);
+        QCOMPARE(QFileInfo(path).isSymLink(), writerFails);
+        if (!writerFails) {
+            QCOMPARE(contents(path), QByteArray("return"));
+            QCOMPARE(QFileInfo(path).permissions() & othersAndGroup(), QFileDevice::Permissions());
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+
     // A report written over an older one is a new file: whoever held the old
     // one open (it was readable by all) does not read the new results, and a
     // link put in its place is not followed.

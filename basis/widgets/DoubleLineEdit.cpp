@@ -35,12 +35,7 @@ void DoubleLineEdit::setValue(double v)
 
 double DoubleLineEdit::value(bool* ok) const
 {
-    bool number = false;
-    const double v = myStringToDouble(text(), &number);
-    const bool inRange = std::fabs(v) <= kMaxMagnitude;
-    if (ok)
-        *ok = number && inRange;
-    return inRange ? v : 0.0;
+    return myStringToDouble(text(), ok);
 }
 
 void DoubleLineEdit::focusInEvent(QFocusEvent* e)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Money.h"
 #include "StringLineEdit.h"
 
 // An amount box: right-aligned, shows its value with a fixed number of
@@ -20,9 +21,8 @@ public:
 
     // Shows v with the box's decimals (leaves the box unmodified).
     void setValue(double v);
-    // Largest amount a box takes (either sign): beyond it sums of a return could
-    // overflow to infinity.
-    static constexpr double kMaxMagnitude = 999999999999.99;
+    // Largest amount a box takes (either sign): the program's largest amount.
+    static constexpr double kMaxMagnitude = kMaxAmount;
 
     // The typed amount; 0 for an empty box, ok false for text that is no number
     // or an amount beyond kMaxMagnitude.

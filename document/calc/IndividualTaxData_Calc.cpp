@@ -4,6 +4,7 @@
 #include "AuxFilingForms.h"
 #include "CalcSupport.h"
 #include "CalcTrace.h"
+#include "Checks.h"
 #include "DateUtil.h"
 #include "DocTypes.h"
 #include "Money.h"
@@ -16,31 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kSinLength = 9;
-
-bool isDigitsOnly(const CString& text, int maxLength)
-{
-    if (text.size() > maxLength)
-        return false;
-    for (QChar c : text)
-        if (!c.isDigit())
-            return false;
-    return true;
-}
-
-CString digitsOnly(const CString& text, int maxLength)
-{
-    QString out;
-    out.reserve(maxLength);
-    for (QChar c : text) {
-        if (out.size() == maxLength)
-            break;
-        if (c.isDigit())
-            out.append(c);
-    }
-    return out;
-}
 
 // Days of 2024 between the date of entry and the date of departure, each
 // counted only when it falls in 2024.
@@ -102,12 +78,14 @@ int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalcul
 
 void IndividualTaxData::calcCommonEntry(TaxData_T1New& t1)
 {
-    // Normalised once; later steps find nothing to change.
-    if (!isDigitsOnly(t1.fld_SinNum.str(), kSinLength))
-        t1.fld_SinNum = digitsOnly(t1.fld_SinNum.str(), kSinLength);
-    const CString& spouseSin = t1.fld_SinNumOfSpouse.str();
-    if (!isDigitsOnly(spouseSin, kSinLength) && !spouseSin.trimmed().isEmpty())
-        t1.fld_SinNumOfSpouse = digitsOnly(spouseSin, kSinLength);
+    // A S.I.N. typed with blanks or dashes is kept as its nine digits; any
+    // other text stays as typed, for the checks to refuse: cutting it to nine
+    // digits could make another person's number.
+    for (CStringField* sin : {&t1.fld_SinNum, &t1.fld_SinNumOfSpouse}) {
+        const QString digits = SinDigits(sin->str());
+        if (!digits.isEmpty() && digits != sin->str())
+            *sin = digits;
+    }
     calcWorking.sin = t1.fld_SinNum.str();
     calcWorking.daysInYear = GetDaysInYear(kTaxYear);
     calcWorking.bankruptDays = t1.GetBankruptDaysInTaxYear();

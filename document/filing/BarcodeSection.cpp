@@ -47,6 +47,8 @@ std::vector<QByteArray> BarcodeSection::statementTexts()
                 NetfileGenObjParamStru block;
                 block.barcodeData = true;
                 statement->writeStatement(k, 1, block);
+                if (!block.unfilable.empty())
+                    return {};  // no statement barcode rather than a wrong one
                 texts.push_back(record.OutputToMemoryBlock() + renderFreeData(block) + "-EOD");
             }
         }
@@ -55,11 +57,14 @@ std::vector<QByteArray> BarcodeSection::statementTexts()
 
 void BarcodeSection::write(MyDataStream& ar)
 {
-    if (!eligible()) {
+    // No barcode (a return not eligible, or an amount no barcode can carry):
+    // a zero length ends the section.
+    const QByteArray t1Text = eligible() ? T1Barcode(m_person).text() : QByteArray();
+    if (t1Text.isEmpty()) {
         ar << qint32(0);
         return;
     }
-    ar << T1Barcode(m_person).text();
+    ar << t1Text;
     // The count stored is the number of texts that follow: a reader relies on it.
     const std::vector<QByteArray> texts = statementTexts();
     if (texts.empty() || texts.size() > kMaxStoredStatements) {

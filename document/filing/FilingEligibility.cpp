@@ -4,6 +4,7 @@
 #include "IndividualTaxData.h"
 #include "Money.h"
 #include "ProvinceTables.h"
+#include "ReturnFiling.h"
 #include "TaxData_T1New.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "validation/ReviewValues.h"
@@ -53,6 +54,15 @@ int IndividualTaxData::IsEligibleForElectronicFile(unsigned char, std::list<CStr
     if (GetCountOfSFDForms() > kMaxStatements)
         add("The tax return is not eligible for NETFILE/EFILE, because tax return has more than 12 self-business "
             "and/or work expenses forms.");
+    // Every amount filed must fit the filing formats.
+    NetfileGenObjParamStru probe;
+    ReturnFiling filing(*this);
+    filing.writeFreeFormatData(1, probe);
+    filing.writeStatementRecords(1, probe);
+    for (const int code : probe.unfilable)
+        reasons.push_back(QStringLiteral("The amount of line %1 is too large to be filed; correct the amounts it "
+                                         "is worked out from.")
+                              .arg(code));
     for (const STRUCT_FORMDATA_ITEM_2004* item : forms) {
         if (item->type == kCais)
             add("Quillora doesn't support NETFILE or EFILE for tax return with CAIS form T1273.");

@@ -71,6 +71,9 @@ QByteArray T1Barcode::text()
     m_person.WriteNetfileFreeFormatData(1, block);
     if (t->fld_EfilerID.str().length() == kEfilerIdLength)
         NETFILE_STRING_VALUE_Func(48900, kEfilerIdLength, t->fld_EfilerID.str(), block);
+    // A barcode that leaves out an amount would file a wrong return: none.
+    if (!block.unfilable.empty())
+        return QByteArray();
     out += renderFreeData(block);
     out += "-EOD";
     return out;

@@ -4,6 +4,7 @@
 #include "MyDataStream.h"
 #include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <memory>
 
 namespace DocTest {
@@ -31,6 +32,17 @@ inline std::unique_ptr<CFamilyTaxData> readBytes(const QByteArray& bytes, int& r
     MyDataStream ar(bytes);
     result = family->serialize(1, ar);
     return family;
+}
+
+// A double as the return file holds it (big-endian IEEE 754), any value.
+inline QByteArray doubleBytes(double value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    out << value;
+    return bytes;
 }
 
 // Big-endian int32 at a byte offset.

@@ -5,6 +5,7 @@
 #include "Money.h"
 #include "PreparerInfo.h"
 #include "CalcFixture.h"
+#include "Checks.h"
 #include "ScriptedPrompts.h"
 #include "cpt20/TaxData_CPT20_New.h"
 #include "schedules/TaxData_Sch2.h"
@@ -644,14 +645,34 @@ private slots:
         QCOMPARE_MONEY(family->primary()->t1()->fld_130, line13000);
     }
 
-    void sinKeepsItsFirstNineDigits()
+    // A S.I.N. typed with blanks or dashes is kept as its nine digits; any
+    // other text stays as typed, for the checks to refuse, never cut to nine
+    // digits that would file another person's number.
+    void sinIsNineDigitsOrLeftForTheChecks_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("blanks") << "046 454 286" << "046454286" << true;
+        QTest::newRow("dashes") << "046-454-286" << "046454286" << true;
+        QTest::newRow("an extra digit") << "0467454286" << "0467454286" << false;
+        QTest::newRow("an extra digit, blanks") << "046 454 2861" << "046 454 2861" << false;
+        QTest::newRow("eight digits") << "04645428" << "04645428" << false;
+        QTest::newRow("a letter") << "046a454286" << "046a454286" << false;
+        QTest::newRow("other digits") << QString::fromUtf8("\u0660\u0664\u0666454286") << QString::fromUtf8("\u0660\u0664\u0666454286") << false;
+    }
+    void sinIsNineDigitsOrLeftForTheChecks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, valid);
         auto family = newFamily(false);
         TaxData_T1New& t1 = *family->primary()->t1();
-        t1.fld_SinNum = "046 454 2861";
+        t1.fld_SinNum = typed;
         t1.fld_490 = 1;
         family->Calculate(FROM_NONE, nullptr);
-        QCOMPARE(QString(t1.fld_SinNum.str()), QString("046454286"));
+        QCOMPARE(QString(t1.fld_SinNum.str()), kept);
+        QCOMPARE(CheckSIN(QString(t1.fld_SinNum.str())), valid);
         QCOMPARE(t1.fld_490.value(), 1);
         t1.fld_490 = 7;
         family->Calculate(FROM_NONE, nullptr);

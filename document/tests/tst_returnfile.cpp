@@ -241,6 +241,35 @@ private slots:
         QVERIFY(prompts->shown.join('\n').contains("may be damaged"));
     }
 
+    // An amount beyond the largest one (a form's, a note's) is damage: it would
+    // overflow the sums of the return to infinity.
+    void amountsBeyondTheLargestAreDamage_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("damaged");
+        QTest::newRow("form amount 1e308") << 1234.56 << 1e308;
+        QTest::newRow("form amount -1e13") << 1234.56 << -1e13;
+        QTest::newRow("note amount 1e17") << 12.5 << 1e17;
+    }
+    void amountsBeyondTheLargestAreDamage()
+    {
+        QFETCH(double, stored);
+        QFETCH(double, damaged);
+        auto family = makeFamily();
+        QByteArray bytes = writeBytes(*family);
+        const int at = bytes.indexOf(doubleBytes(stored));
+        QVERIFY(at > 0);
+        bytes.replace(at, 8, doubleBytes(damaged));
+        int result = -99;
+        readBytes(bytes, result);
+        QCOMPARE(result, -1);
+        QVERIFY(prompts->shown.join('\n').contains("may be damaged"));
+        // The largest amount itself reads.
+        bytes.replace(at, 8, doubleBytes(999999999999.99));
+        readBytes(bytes, result);
+        QCOMPARE(result, 0);
+    }
+
     void nextIdBelowTheIdsReadNeverRepeatsOne()
     {
         auto family = makeFamily();

@@ -164,7 +164,8 @@ void IndividualTaxData::WriteDataToWizards(bool)
             setNumber(wizard, entry("fld_Infirm", k), d->infirm);
             setText(wizard, entry("fld_infirmnature", k), d->infirmNature);
             setText(wizard, entry("fld_addr", k), d->address);
-            setNumber(wizard, entry("fld_iProv", k), int(d->province));
+            setNumber(wizard, entry("fld_iProv", k),
+                      _OneDependantInfoStru::isProvinceNumber(d->province) ? int(d->province) : -1);
         }
     }
 

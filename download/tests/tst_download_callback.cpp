@@ -3,7 +3,14 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QSocketNotifier>
 #include <QtTest>
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +166,64 @@ private slots:
         QCOMPARE(second.state(), QString());
         first.stop();
         QVERIFY2(second.begin("/taxdata", port, &error), qPrintable(error));
+    }
+
+    // A connection that sends nothing is closed once idle.
+    void idleConnectionIsClosed()
+    {
+        TddCallbackServer server;
+        server.setIdleTimeoutMs(200);
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        QTcpSocket idle;
+        idle.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(idle.waitForConnected(3000));
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, 3000);
+        QCOMPARE(server.openConnections(), 0);
+    }
+
+    // A flood of idle local connections from another process holds no more
+    // than a few of the program's file descriptors (with 256 of them, 400
+    // such connections kept the browser's callback out), and the callback
+    // still gets through.
+    void callbackGetsThroughAFloodOfIdleConnections()
+    {
+        TddCallbackServer server;
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        const quint16 port = server.port();
+        int done[2];
+        QCOMPARE(::pipe(done), 0);
+        const pid_t flooder = ::fork();
+        QVERIFY(flooder >= 0);
+        if (flooder == 0) {
+            // 400 connections that never send a byte, kept for at most 30 seconds.
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_port = htons(port);
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            for (int i = 0; i < 400; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                if (fd >= 0)
+                    ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            }
+            ::write(done[1], "x", 1);
+            ::sleep(30);
+            ::_exit(0);
+        }
+        ::close(done[1]);
+        QSocketNotifier flooded(done[0], QSocketNotifier::Read);
+        QSignalSpy floodedSpy(&flooded, &QSocketNotifier::activated);
+        QVERIFY(floodedSpy.wait(20000));
+        QTest::qWait(300);  // the last ones accepted
+        const int open = server.openConnections();
+        const QByteArray answer = exchange(port, {request("/taxdata?t=abcdefgh&state=" + server.state())});
+        ::kill(flooder, SIGKILL);
+        ::waitpid(flooder, nullptr, 0);
+        ::close(done[0]);
+        QVERIFY2(open <= TddCallbackServer::kMaxConnections, qPrintable(QString::number(open)));
+        QVERIFY2(answer.startsWith("HTTP/1.0 200 OK"), answer.left(60).constData());
+        QCOMPARE(spy.count(), 1);
     }
 
     void notListeningWithoutSignIn()

@@ -23,6 +23,20 @@ std::unique_ptr<TaxSlip> slipOf(const QByteArray& xml)
     return root ? TaxSlip::fromElement(*root) : nullptr;
 }
 
+// An element and everything below it as reading sees it: namespaces, names,
+// attributes and text, never the prefixes.
+QString described(const XmlElement& e)
+{
+    QString out = QLatin1Char('{') + e.namespaceUri + QLatin1Char('}') + e.localName + QLatin1Char('[');
+    for (const QXmlStreamAttribute& a : e.attributes)
+        out += QLatin1Char('{') + a.namespaceUri().toString() + QLatin1Char('}') + a.name().toString() + QLatin1Char('=')
+               + a.value().toString() + QLatin1Char(' ');
+    out += QLatin1String("]") + e.text;
+    for (const auto& c : e.children)
+        out += QLatin1Char('(') + described(*c) + QLatin1Char(')');
+    return out;
+}
+
 int rowCount(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
@@ -360,6 +374,53 @@ private slots:
         }
         QCOMPARE(again.slips()[0]->member("employerName"), QStringLiteral("Northern Widgets & Sons"));
         QCOMPARE(again.carryOver().getFedTuitionForTaxYear("2023"), 4200.50);
+    }
+
+    // An item is stored as a document that reads back as it was read: the
+    // namespaces as they were, whatever their names hold or however the
+    // reply reused a prefix; a character XML cannot carry becomes U+FFFD.
+    void itemDocumentReadsBackAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("replaced");  // a lone surrogate in the reply reads back as U+FFFD
+        QTest::newRow("markup in a namespace name")
+            << QByteArray("<r xmlns=\"urn:a&amp;b&quot;c&lt;d\" xmlns:q=\"urn:&apos;q&apos;\"><q:x q:at=\"1\">v</q:x></r>") << QString();
+        QTest::newRow("prefix reused for another namespace")
+            << QByteArray("<a:r xmlns:a=\"urn:one\"><a:x xmlns:a=\"urn:two\" a:at=\"2\">v</a:x><a:y>w</a:y></a:r>") << QString();
+        QTest::newRow("no namespace inside a default one")
+            << QByteArray("<r xmlns=\"urn:d\"><x xmlns=\"\">v</x><y>w</y></r>") << QString();
+        QTest::newRow("attribute in the default namespace")
+            << QByteArray("<r xmlns=\"urn:d\" xmlns:p=\"urn:d\" p:at=\"3\" xml:lang=\"fr\"><x/></r>") << QString();
+        QTest::newRow("lone surrogate from UTF-7")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><r a=\"+2D0-\">x+2D0-y</r>")
+            << QStringLiteral("{}r[{}a=\ufffd ]x\ufffdy");
+    }
+    void itemDocumentReadsBackAsRead()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, replaced);
+        QString error;
+        const auto read = ReplyXml::parse(reply, &error);
+        QVERIFY2(read, qPrintable(error));
+        const QByteArray stored = read->toXml();
+        QVERIFY(TddStore::readsBack(stored));
+        const auto back = ReplyXml::parse(stored, &error);
+        QVERIFY2(back, qPrintable(error + QLatin1Char('\n') + QString::fromUtf8(stored)));
+        QCOMPARE(described(*back), replaced.isEmpty() ? described(*read) : replaced);
+    }
+
+    // A download that would not read again is not stored: the earlier one stays.
+    void itemThatDoesNotReadBackIsNotStored()
+    {
+        Db d;
+        QVERIFY(d.open());
+        QVERIFY(TddStore::replaceDownload(d.db(), {kSinA, "<old/>", "", 2024, ""}, nullptr));
+        QString error;
+        QVERIFY(!TddStore::replaceDownload(d.db(), {kSinA, "<new a='1' a='2'/>", "", 2024, ""}, &error));
+        QVERIFY2(error.contains("xxxxx6789") && error.contains("reads again"), qPrintable(error));
+        QSqlQuery q(d.db());
+        QVERIFY(q.exec("select data1 from tb_taxdata") && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("<old/>"));
     }
 
     void storingReplacesTheTaxpayersDownload()

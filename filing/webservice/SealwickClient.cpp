@@ -3,12 +3,12 @@
 #include "JsonUtil.h"
 #include "ReplyXml.h"
 #include "SealwickRequestText.h"
+#include "UserOnlyFile.h"
 #include "WebClient.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace {
 constexpr const char* kLoginType = "quillora";
@@ -53,11 +53,6 @@ qint64 wholeNumber(const QJsonObject& o, const char* key)
     return qint64(d);
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes, QSaveFile& file)
-{
-    file.setFileName(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 } // namespace
 
 SealwickAccount SealwickAccount::fromSettings()
@@ -291,9 +286,7 @@ int SealwickClient::fetchClientLetter(const QString& pdfFolder, const QString& x
     }
     if (!QDir().mkpath(pdfFolder) || !QDir().mkpath(xmlFolder))
         return kLetterRequestFailed;
-    QSaveFile pdfFile, xmlFile;
-    if (!writeWhole(pdfTarget, pdf, pdfFile) || !writeWhole(xmlTarget, xml, xmlFile) || !xmlFile.commit() ||
-        !pdfFile.commit()) {
+    if (!UserOnlyFile::saveBytes(xmlTarget, xml, nullptr) || !UserOnlyFile::saveBytes(pdfTarget, pdf, nullptr)) {
         logInfo(QStringLiteral("client letter template could not be written"));
         return kLetterRequestFailed;
     }

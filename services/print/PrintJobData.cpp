@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+const QLatin1String kFolderPrefix("quillora-print-");
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -103,7 +107,8 @@ bool PrintJobData::write(const QString& returnFilePath, bool spouse,
                          const std::vector<PrintForm>& forms)
 {
     // QTemporaryDir makes its folder 0700, so nobody else can even list it.
-    m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillora-print-XXXXXX"));
+    m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + kFolderPrefix
+                                            + QStringLiteral("XXXXXX"));
     if (!m_dir->isValid()) {
         m_error = m_dir->errorString();
         m_dir.reset();
@@ -120,4 +125,21 @@ bool PrintJobData::write(const QString& returnFilePath, bool spouse,
     QFile::setPermissions(path, kOwnerOnly);
     m_filePath = path;
     return true;
+}
+
+int PrintJobData::removeStaleFolders(const QString& tempFolder)
+{
+    int removed = 0;
+    const QDir temp(tempFolder);
+    for (const QString& name : temp.entryList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks)) {
+        const QString path = temp.filePath(name);
+        struct stat info;
+        // lstat: a link is never taken for a folder; another user's folder stays.
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+            || info.st_uid != ::getuid())
+            continue;
+        if (QDir(path).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "CString.h"
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -40,6 +41,12 @@ public:
 
     QString filePath() const { return m_filePath; }
     QString error() const { return m_error; }
+
+    // Removes the job folders a program that died while printing left in the
+    // temporary folder (they hold full S.I.N.s): this user's own folders only,
+    // never a link or what it points to. Only while no other copy of the
+    // program of this user runs. Returns how many were removed.
+    static int removeStaleFolders(const QString& tempFolder = QDir::tempPath());
 
     // The XML text itself (also what write puts in the file).
     static QByteArray toXml(const QString& returnFilePath, bool spouse,

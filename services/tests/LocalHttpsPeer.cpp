@@ -81,6 +81,19 @@ void LocalHttpsPeer::incomingConnection(qintptr handle)
         received->remove(0, length);
         if (silent)
             return;
+        if (endless) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nConnection: close\r\n\r\n");
+            // Another piece each time the last one has gone out.
+            auto more = [this, socket] {
+                if (socket->encryptedBytesToWrite() + socket->bytesToWrite() > 0 || endlessSent >= kEndlessBytes)
+                    return;
+                const QByteArray piece(64 * 1024, 'x');
+                endlessSent += socket->write(piece);
+            };
+            connect(socket, &QSslSocket::encryptedBytesWritten, socket, more);
+            more();
+            return;
+        }
         Answer answer{status, contentType, body, -1};
         const auto route = routes.constFind(pathOf(requests.last()));
         if (route != routes.constEnd())

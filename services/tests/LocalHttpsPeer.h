@@ -19,6 +19,12 @@ public:
     QByteArray body;
     QByteArray extraHeaders;  // e.g. "Location: https://...\r\n"
     bool silent = false;
+    // Answers 200 with a body that never ends: sent while the client reads,
+    // up to kEndlessBytes so that a test always stops.
+    bool endless = false;
+    static constexpr qint64 kEndlessBytes = 256 * 1024 * 1024;
+    // Body bytes sent by the endless answer so far.
+    qint64 endlessSent = 0;
 
     // An answer of its own for one path (query left out); other paths get the
     // one above. declaredLength, when set, is announced in place of the body's

@@ -78,6 +78,44 @@ private slots:
         }
     }
 
+    // A reply past the limit is abandoned as it arrives: the outcome is
+    // unknown, and an endless one is never held whole.
+    void repliesPastTheLimitAreAbandoned_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("bodyBytes");  // -1: a body that never ends
+        QTest::addColumn<bool>("replied");
+        QTest::newRow("at the limit") << qint64(1000) << 1000 << true;
+        QTest::newRow("a byte past it") << qint64(1000) << 1001 << false;
+        QTest::newRow("endless, filing limit") << WebClient::kMaxReplyBytes << -1 << false;
+    }
+    void repliesPastTheLimitAreAbandoned()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(int, bodyBytes);
+        QFETCH(bool, replied);
+        LocalHttpsPeer peer;
+        peer.endless = bodyBytes < 0;
+        peer.body = QByteArray(qMax(bodyBytes, 0), 'x');
+        LocalHttpsPeer::trustTestCertificate(true);
+        WebClient client(peer.url(QStringLiteral("/service")));
+        client.setTimeoutMs(20000);
+        if (limit != WebClient::kMaxReplyBytes)
+            client.setMaxReplyBytes(limit);
+        QByteArray reply;
+        QCOMPARE(client.postSoapXML("<request/>", "text/xml; charset=UTF-8", reply), replied);
+        QCOMPARE(reply.size(), replied ? bodyBytes : 0);
+        if (!replied) {
+            QCOMPARE(client.outcome(), WebClient::Outcome::NoAnswer);
+            QVERIFY(client.requestDelivered());
+            QVERIFY2(client.errorString().contains(QLatin1String("outcome is unknown")), qPrintable(client.errorString()));
+        }
+        // Read no further than the limit: what the peer got out beyond it
+        // lies in the two sockets' system buffers (a few MB on this machine).
+        if (peer.endless)
+            QVERIFY2(peer.endlessSent < limit + 32 * 1024 * 1024, qPrintable(QString::number(peer.endlessSent)));
+    }
+
     // Nothing leaves for a host off the list or over plain http.
     void refusesAddressesOffTheList_data()
     {

@@ -18,7 +18,7 @@ QByteArray fileBytes(const QString& path)
 
 // A couple's return as a preparer makes one: T1s from the new-return answers,
 // a T4, a note and dependants, some with values only a careless entry gives.
-QByteArray madeReturn()
+QByteArray madeReturn(bool counterAtZero = false)
 {
     CFamilyTaxData family;
     NewReturnAnswers answers;
@@ -40,6 +40,12 @@ QByteArray madeReturn()
     family.dependants.dependant(1)->relationship = -1;
     family.dependants.dependant(2)->setFirstName(QStringLiteral("Bo"));
     family.dependants.dependant(2)->relationship = 99;
+    if (counterAtZero) {
+        // As a damaged or foreign file may hold them: the id counter at 0 and
+        // a form numbered 0.
+        me->nextUniqueId = 0;
+        me->forms.back()->id = 0;
+    }
     QByteArray bytes;
     {
         MyDataStream ar(&bytes);
@@ -65,6 +71,7 @@ private slots:
         for (const QString& name : QDir(QStringLiteral(RT_DOC_DATA)).entryList({"*.r24"}, QDir::Files))
             QTest::newRow(qPrintable(name)) << fileBytes(QStringLiteral(RT_DOC_DATA "/") + name);
         QTest::newRow("made by the program") << madeReturn();
+        QTest::newRow("id counter at 0, a form numbered 0") << madeReturn(true);
         // QL_WRITE_FUZZ_SEEDS=<folder>: these returns become seeds of the fuzz target.
         const QString seeds = qEnvironmentVariable("QL_WRITE_FUZZ_SEEDS");
         if (!seeds.isEmpty()) {

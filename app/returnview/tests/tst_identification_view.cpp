@@ -150,6 +150,10 @@ private slots:
         QStringList review = reviewMessages(*view.family());
         QVERIFY(review.contains(QLatin1String(kBadSin)));
         QVERIFY(review.contains(QLatin1String(kBadPostalCode)));
+        // A digit too many is not cut off (its first nine pass the check digit).
+        type(view, "fld_SinNum", QStringLiteral("0467454286"));
+        QVERIFY(reviewMessages(*view.family()).contains(QLatin1String(kBadSin)));
+        QCOMPARE(QString(t1->fld_SinNum.str()), QStringLiteral("0467454286"));
 
         type(view, "fld_SinNum", QStringLiteral("046454286"));
         type(view, "fld_PostCode", postalCode);

@@ -7,6 +7,7 @@
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
 #include "t2125/TaxData_T2125_New.h"
+#include <limits>
 
 using FreeDataEntries = std::vector<NetfileGenObjParamStru::Entry>;
 Q_DECLARE_METATYPE(FreeDataEntries)
@@ -115,6 +116,40 @@ private slots:
         NETFILE_DOLLAR_VALUE_Func(10100, 50000.75, block);  // filed as 50001
         NETFILE_DOLLAR_VALUE_Func(22100, -12.3, block);
         QCOMPARE(renderFreeData(block), QByteArray("1010050001-22100&12-582401999"));
+    }
+
+    // A value no filing format can carry is never converted: its code is left
+    // out and listed, so the return is not filed with a wrong amount.
+    void writersNeverConvertWhatTheyCannotCarry_data()
+    {
+        QTest::addColumn<int>("writer");  // 0 dollars, 1 dollars if zero then one, 2 dollars and cents, 3 number
+        QTest::addColumn<double>("value");
+        const double inf = std::numeric_limits<double>::infinity();
+        for (int writer = 0; writer < 4; ++writer) {
+            QTest::addRow("writer %d, 1e308", writer) << writer << 1e308;
+            QTest::addRow("writer %d, -infinity", writer) << writer << -inf;
+            QTest::addRow("writer %d, NaN", writer) << writer << std::numeric_limits<double>::quiet_NaN();
+            QTest::addRow("writer %d, a trillion", writer) << writer << 1e12;
+        }
+    }
+    void writersNeverConvertWhatTheyCannotCarry()
+    {
+        QFETCH(int, writer);
+        QFETCH(double, value);
+        NetfileGenObjParamStru block;
+        NETFILE_DOLLAR_VALUE_Func(10100, 100.0, block);
+        switch (writer) {
+        case 0: NETFILE_DOLLAR_VALUE_Func(15000, value, block); break;
+        case 1: NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(15000, value, block); break;
+        case 2: NETFILE_DOLLARCENT_VALUE_Func(15000, value, block); break;
+        case 3: NETFILE_NUMERIC_VALUE_Func(15000, value, block); break;
+        }
+        QVERIFY(!block.has(15000));
+        QCOMPARE(block.unfilable, std::vector<int>{15000});
+        QCOMPARE(renderFreeData(block), QByteArray("10100100"));
+        // The largest amount itself is filed.
+        NETFILE_DOLLARCENT_VALUE_Func(26000, 999999999999.99, block);
+        QCOMPARE(block.valueOf(26000), CString("999999999999.99"));
     }
 
     void ownershipPercent_data()

@@ -69,6 +69,23 @@ private slots:
         QVERIFY(!reasonsOf(me).contains(kLongAccount));
     }
 
+    // An amount no filing format can carry (two T4s' box 39 at the largest
+    // amount add up beyond it) stops the filing with the line it is on.
+    void amountTooLargeToFileIsRefused()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        me.t1()->fld_SinNum = "130692544";
+        for (int i = 0; i < 2; ++i) {
+            TaxData_Slip_T4* t4 = addT4(me);
+            t4->box_14 = 60000.0;
+            t4->box_39 = 999999999999.99;
+        }
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE(reasonsOf(me), QStringList{"The amount of line 67910 is too large to be filed; correct the amounts "
+                                            "it is worked out from."});
+    }
+
     void sinStartingWithZeroIsRefusedOnce()
     {
         auto family = newFamily(false);

@@ -4,6 +4,7 @@
 #include "DialogRunner.h"
 #include "DlgSch3ExtraShares.h"
 #include "DlgSch3ImportF13200.h"
+#include "DoubleLineEdit.h"
 #include "Money.h"
 #include "Prompt.h"
 #include "schedules/TaxData_Sch3.h"
@@ -64,6 +65,18 @@ double amountIn(const QStringList& row, int column)
 {
     const QString* c = cell(row, column);
     return c ? myStringToDouble(*c) : 0.0;
+}
+
+// The first row (counted from 1) holding, in one of the amount columns, a
+// number beyond the largest amount; 0 when none does. Text that is no number
+// (a heading) reads as 0 and is no reason to refuse the file.
+int rowBeyondLargestAmount(const QList<QStringList>& rows, std::initializer_list<int> columns)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        for (const int column : columns)
+            if (const QString* c = cell(rows.at(i), column); c && readAmountText(*c, nullptr) == AmountText::OutOfRange)
+                return i + 1;
+    return 0;
 }
 
 QString csvMessage(CsvFile::Status status)
@@ -143,6 +156,18 @@ void Sch3ExtraShareCommands::importShares(BaseTaxPage& page, TaxData_Sch3& sch3)
         showError(text("Selected import file holds no entries; nothing was imported."), parent);
         return;
     }
+    const int numShares = columnNumber(options.m_strColNumShares);
+    const int name = columnNumber(options.m_strColName);
+    const int disposition = columnNumber(options.m_strColDisposition);
+    const int costbase = columnNumber(options.m_strColCostbase);
+    const int expenses = columnNumber(options.m_strColExpense);
+    if (const int row = rowBeyondLargestAmount(rows, {numShares, disposition, costbase, expenses})) {
+        showError(text("Row %1 of the import file holds an amount beyond %2; the file was not imported.")
+                      .arg(row)
+                      .arg(DoubleLineEdit::format(kMaxAmount, 2)),
+                  parent);
+        return;
+    }
     const int present = std::max(0, sch3.moreEquityEntryCount());
     const int first = options.m_bAppend ? present : 0;
     const int total = first + rows.size();
@@ -157,11 +182,6 @@ void Sch3ExtraShareCommands::importShares(BaseTaxPage& page, TaxData_Sch3& sch3)
         sch3.FreeMoreEquityEntries();
     sch3.AllocateMoreEquityEntries(total);
     sch3.fld_ws_moreentry_num = total;
-    const int numShares = columnNumber(options.m_strColNumShares);
-    const int name = columnNumber(options.m_strColName);
-    const int disposition = columnNumber(options.m_strColDisposition);
-    const int costbase = columnNumber(options.m_strColCostbase);
-    const int expenses = columnNumber(options.m_strColExpense);
     for (int i = 0; i < rows.size(); ++i) {
         Type_MoreEquityEntryStruct* e = sch3.moreEquityEntry(first + i);
         if (!e)

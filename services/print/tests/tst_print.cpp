@@ -19,6 +19,7 @@ class TestPrint : public QObject
 private slots:
     void initTestCase();
     void jobDataIsPrivateAndCarriesPrintedLines();
+    void staleJobFoldersAreRemoved();
     void missingJvmLibrary_data();
     void missingJvmLibrary();
     void notAJvmLibrary();
@@ -146,6 +147,30 @@ void TestPrint::jobDataIsPrivateAndCarriesPrintedLines()
         QCOMPARE(values, expected);
     }
     QVERIFY2(!QFileInfo::exists(dir), "the job folder outlives the job");
+}
+
+// A job folder left by a program that died while printing holds the full
+// S.I.N.: removed at the next start. A link of that name, and what it points
+// to, and other folders stay.
+void TestPrint::staleJobFoldersAreRemoved()
+{
+    QTemporaryDir temp;
+    const QDir base(temp.path());
+    QVERIFY(base.mkpath(QStringLiteral("quillora-print-a1B2c3")));
+    QVERIFY(base.mkpath(QStringLiteral("elsewhere")));
+    QVERIFY(base.mkpath(QStringLiteral("quillora-other")));
+    for (const char* file : {"quillora-print-a1B2c3/return.xml", "elsewhere/return.xml"}) {
+        QFile f(base.filePath(QLatin1String(file)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<return sin=\"046454286\"/>");
+    }
+    QVERIFY(QFile::link(base.filePath(QStringLiteral("elsewhere")), base.filePath(QStringLiteral("quillora-print-link"))));
+
+    QCOMPARE(PrintJobData::removeStaleFolders(temp.path()), 1);
+    QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("quillora-print-a1B2c3"))));
+    QVERIFY(QFileInfo(base.filePath(QStringLiteral("quillora-print-link"))).isSymLink());
+    QVERIFY(QFileInfo::exists(base.filePath(QStringLiteral("elsewhere/return.xml"))));
+    QVERIFY(QFileInfo::exists(base.filePath(QStringLiteral("quillora-other"))));
 }
 
 void TestPrint::missingJvmLibrary_data()

@@ -480,6 +480,16 @@ private slots:
         // "Clear all" with no row would empty the extra rows: refused.
         QTest::newRow("empty") << QByteArray("") << "Selected import file holds no entries; nothing was imported.";
         QTest::newRow("blank lines") << QByteArray("\r\n\n") << "Selected import file holds no entries; nothing was imported.";
+        // An amount beyond the largest one would overflow the schedule's sums.
+        QTest::newRow("1e308 shares in row 2")
+            << QByteArray("100,ACME\n1e308,Beta\n")
+            << "Row 2 of the import file holds an amount beyond 999,999,999,999.99; the file was not imported.";
+        QTest::newRow("infinite shares in row 3")
+            << QByteArray("Shares,Name\n100,ACME\n-inf,Beta\n")
+            << "Row 3 of the import file holds an amount beyond 999,999,999,999.99; the file was not imported.";
+        QTest::newRow("a trillion, with separators")
+            << QByteArray("\"1,000,000,000,000\",ACME\n")
+            << "Row 1 of the import file holds an amount beyond 999,999,999,999.99; the file was not imported.";
     }
     void badFilesChangeNothing()
     {
