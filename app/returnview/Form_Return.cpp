@@ -11,7 +11,9 @@
 #include "ScrollTaxForm.h"
 #include "TaxDataForm.h"
 #include "ViewSettings.h"
+#include "TaxData_T1New.h"
 #include "notes/TaxData_TaxNote.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "widgets/BaseTaxPage.h"
 #include "Utilities.h"
 #include <QApplication>
@@ -441,6 +443,11 @@ bool Form_Return::event(QEvent* e)
             removeSelected();
         return true;
     }
+    case T2125CopyT1AddressEvent::kType:
+        // The copied province and postal code take effect at once.
+        onSyncAddrToFormData(FORM_T2125, m_current);
+        onSignalCalc(m_current, nullptr);
+        return true;
     case T1SyncSpouseAddrEvent::kType:
         if (m_family && m_family->SyncMailingAddrToSpouseReturn() > 0)
             gMsgInformation(QStringLiteral("Mailing address is copied into spouse's return!"), this);
@@ -453,6 +460,21 @@ bool Form_Return::event(QEvent* e)
     default:
         return QWidget::event(e);
     }
+}
+
+int Form_Return::onSyncAddrToFormData(ENUMTYPE_FORM, CTaxData_Form* form)
+{
+    if (!form)
+        return -1;
+    IndividualTaxData* person = m_family ? m_family->getCurIndvTaxData() : nullptr;
+    TaxData_T1New* t1 = person ? person->t1() : nullptr;
+    if (!t1)
+        return -10;
+    auto* statement = dynamic_cast<TaxData_T2125_New*>(form);
+    if (!statement)
+        return -100;
+    statement->copyMailingAddress(*t1);
+    return 0;
 }
 
 // ---- left pane, colour and font -----------------------------------------------------

@@ -224,6 +224,11 @@ public:
     // taken, -1 account not set (told), -99 not taken, -100 not delivered.
     int sendFilingRecord(int formType, bool accepted, const QString& confirmation, const QString& message);
 
+    // Copies the T1 mailing address of the person on view into the business
+    // statement form (the type is not read): 0 when copied, -1 without a
+    // form, -10 without a T1, -100 when the form is no business statement.
+    int onSyncAddrToFormData(ENUMTYPE_FORM type, CTaxData_Form* form);
+
     // ---- access ----
     CFamilyTaxData* family() const { return m_family; }
     CTaxData_Form* currentObject() const { return m_current; }

@@ -56,6 +56,10 @@ public:
     // Sends ev synchronously to the event target; false without a target.
     bool sendToOwner(QEvent& ev);
 
+    // False while the page holds nothing of its form (a vehicle not used, a
+    // reconciliation not included): the print leaves it out.
+    virtual bool inUse() const { return true; }
+
     // AssociateFormData once, then GetDataFromDoc.
     void syncData();
     bool isAssociated() const { return m_associated; }

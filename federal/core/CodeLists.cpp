@@ -1,6 +1,9 @@
 #include "CodeLists.h"
 #include "Checks.h"
+#include <QFile>
+#include <QTextStream>
 #include <cstring>
+#include <map>
 
 const char* const kT1163CommodityListPath = ":/misc/section4.txt";
 const char* const kT1273InventoryListPath = ":/misc/t1273-inv.txt";
@@ -371,4 +374,28 @@ bool CheckNAICS(const char* code)
         s_industrycode_list_inited = true;
     }
     return s_industrycode_list.count(CString(QString::fromUtf8(code))) > 0;
+}
+
+std::vector<IndustryCode> industryCodes()
+{
+    std::map<QString, QString> byCode;
+    QFile file(gIndustryPath);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream in(&file);
+        in.setCodec("UTF-8");
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            const int tab = line.indexOf(QLatin1Char('\t'));
+            const QString code = line.left(tab < 0 ? line.size() : tab).trimmed();
+            if (code.size() == 6 && CheckNAICS(code.toLatin1().constData()))
+                byCode[code] = tab < 0 ? QString() : line.mid(tab + 1).trimmed();
+        }
+    }
+    for (const NaicsInfo& row : global_naics_info)
+        byCode.emplace(QString::fromLatin1(row.code), QString::fromUtf8(row.description));
+    std::vector<IndustryCode> out;
+    out.reserve(byCode.size());
+    for (const auto& entry : byCode)
+        out.push_back({entry.first, entry.second});
+    return out;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include "CString.h"
 #include "Nationforms.h"
+#include <QString>
 #include <set>
+#include <vector>
 
 // Industry codes (NAICS) and the AgriStability code lists the statements check
 // their entries against. The lists live for the whole run, filled on first use.
@@ -53,3 +55,12 @@ NATIONFORMS_EXPORT bool IsValidT1273InventoryCode(CString& code);
 NATIONFORMS_EXPORT bool IsValidT1273OtherInfoCode(CString& code);
 // Six characters, in the built-in table or the 2022 list.
 NATIONFORMS_EXPORT bool CheckNAICS(const char* code);
+
+// The industry codes a statement may name, with their titles, in code order:
+// the 2022 list ("code<tab>title" lines) and the built-in table's other codes.
+struct IndustryCode
+{
+    QString code;
+    QString title;
+};
+NATIONFORMS_EXPORT std::vector<IndustryCode> industryCodes();

@@ -26,3 +26,12 @@ public:
     static constexpr int kType = 5002;
     SlipDeleteEvent() : MyEvent(kType, 0) {}
 };
+
+// Asks the return view to copy the person's T1 mailing address into the
+// business statement it shows ("Copy from T1 Address" on its first page).
+class NATIONFORMS_EXPORT T2125CopyT1AddressEvent : public MyEvent
+{
+public:
+    static constexpr int kType = 1873;
+    T2125CopyT1AddressEvent() : MyEvent(kType, 0) {}
+};

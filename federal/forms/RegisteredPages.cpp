@@ -23,6 +23,13 @@
 #include "slips/TaxForm_Slip_T3_tab1.h"
 #include "slips/TaxForm_Slip_T5007_tab1.h"
 #include "slips/TaxForm_Slip_T5_tab1.h"
+#include "t2125/TaxData_T2125_New.h"
+#include "t2125/TaxForm_T2125_New_T1139Page1.h"
+#include "t2125/TaxForm_T2125_New_T1139Page2.h"
+#include "t2125/TaxForm_T2125_New_tab1.h"
+#include "t2125/TaxForm_T2125_New_tab2.h"
+#include "t2125/TaxForm_T2125_New_tab3.h"
+#include "vehicle/TaxForm_MotorVehicle.h"
 
 // The pages of the slips and forms whose data classes ask the page registry
 // (FormPages) for them, registered when the library loads; a new page of such a
@@ -33,6 +40,13 @@ template <class Page>
 BaseTaxPage* firstTab(CTaxData_Form& form, QWidget* parent)
 {
     return new Page(1, &form, parent);
+}
+
+// The page titled "Page N".
+template <class Page, int N>
+BaseTaxPage* numberedTab(CTaxData_Form& form, QWidget* parent)
+{
+    return new Page(N, &form, parent);
 }
 
 BaseTaxPage* t4aSecondTab(CTaxData_Form& form, QWidget* parent)
@@ -76,6 +90,23 @@ const bool kRegistered = [] {
     };
     for (const PageRow& r : rows)
         FormPages::add(r.kind, r.type, r.make);
+
+    // A statement of several form types has the same pages for each.
+    const struct
+    {
+        std::vector<int> types;
+        std::vector<FormPages::Factory> pages;
+    } statements[] = {
+        {{FORM_T2125, FORM_T2125_COMMISSION},
+         {&numberedTab<TaxForm_T2125_New_tab1, 1>, &numberedTab<TaxForm_T2125_New_tab2, 2>,
+          &numberedTab<TaxForm_T2125_New_tab3, 3>, &motorVehiclePage<TaxData_T2125_New, 1>,
+          &motorVehiclePage<TaxData_T2125_New, 2>, &motorVehiclePage<TaxData_T2125_New, 3>,
+          &numberedTab<TaxForm_T2125_New_T1139Page1, 9>, &numberedTab<TaxForm_T2125_New_T1139Page2, 10>}},
+    };
+    for (const auto& s : statements)
+        for (int type : s.types)
+            for (const FormPages::Factory& make : s.pages)
+                FormPages::add(FROM_FORM, type, make);
     return true;
 }();
 

@@ -51,6 +51,8 @@ PrintedForm PrintedForm::of(CTaxData_Form& form)
         form.getUIPages(pages, nullptr);
         for (BaseTaxPage* raw : pages) {
             std::unique_ptr<BaseTaxPage> page(raw);
+            if (!page->inUse())
+                continue;
             page->syncData();
             out.sections.push_back(PrintedSection{page->getTitle(), PageLines::of(*page)});
         }

@@ -1,11 +1,10 @@
 // The alternative minimum tax as a user meets it in the return view: T691
 // added from the Forms list, its pages, and the T1 page that shows the tax.
-#include "AddTaxFormDlg.h"
-#include "DialogRunner.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
+#include "ViewSteps.h"
 #include "schedules/TaxData_Sch3.h"
 #include "t691/TaxData_T691New.h"
 #include "widgets/BaseTaxPage.h"
@@ -27,29 +26,8 @@ QString shown(Form_Return& view, const char* box)
     return QStringLiteral("<none>");
 }
 
-void showForm(Form_Return& view, CTaxData_Form* form)
-{
-    FolderView* tree = view.folderView();
-    for (int i = 0; i < tree->formsItem()->childCount(); ++i) {
-        auto* item = static_cast<TreeItemForm*>(tree->formsItem()->child(i));
-        if (item->getData_FormInfo()->data == form)
-            tree->setCurrentItem(item);
-    }
-}
-
 // Adds the form of that type through the Forms list, as the user picks it.
-void addFromTheList(Form_Return& view, unsigned type)
-{
-    DialogRunner::install([type](QDialog& d) {
-        auto& dlg = dynamic_cast<AddTaxFormDlg&>(d);
-        dlg.filterEdit()->setText(QStringLiteral("T691"));
-        const int row = dlg.formList()->findData(type);
-        dlg.formList()->setCurrentIndex(row);
-        return row >= 0 ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    });
-    view.addTaxForm();
-    DialogRunner::install({});
-}
+void addFromTheList(Form_Return& view, unsigned type) { ViewSteps::addFromTheList(view, QStringLiteral("T691"), type); }
 
 } // namespace
 
@@ -85,14 +63,14 @@ private slots:
         ReturnCalc::calculate(*family, FROM_NONE, nullptr);  // as opening a return does
         FormReturnView owner(family, path, 1, 10, nullptr);
         Form_Return& view = *owner.form();
-        showForm(view, jean.t1());
+        ViewSteps::showForm(view, jean.t1());
         QCOMPARE(jean.t1()->fld_127.value(), 200000.0);
         QCOMPARE(jean.t1()->fld_417.value(), 41314.75);
 
         addFromTheList(view, FORM_T691);
         auto* t691 = dynamic_cast<TaxData_T691New*>(jean.GetFormData(FORM_T691, 0, false));
         QVERIFY(t691);
-        showForm(view, t691);
+        ViewSteps::showForm(view, t691);
         QCOMPARE(view.currentObject(), t691);
         QCOMPARE(view.tabForm()->count(), 4);
         QCOMPARE(shown(view, "fld_CapGain"), QStringLiteral("400,000.00"));
@@ -103,7 +81,7 @@ private slots:
 
         QCOMPARE(t691->fld_MinAmt.value(), 45357.43);
         QCOMPARE(jean.t1()->fld_417.value(), 45357.43);
-        showForm(view, jean.t1());
+        ViewSteps::showForm(view, jean.t1());
         QCOMPARE(shown(view, "fld_420"), QStringLiteral("45,357.43"));
         QVERIFY(m_prompts->shown.isEmpty());
     }
@@ -123,7 +101,7 @@ private slots:
         addFromTheList(view, FORM_T691);
         auto* t691 = dynamic_cast<TaxData_T691New*>(marie.GetFormData(FORM_T691, 0, false));
         QVERIFY(t691);
-        showForm(view, t691);
+        ViewSteps::showForm(view, t691);
         QCOMPARE(view.tabForm()->count(), 4);
         QCOMPARE(shown(view, "fld_1"), QStringLiteral("30,000.00"));
         QCOMPARE(t691->fld_MinAmt.value(), 0.0);

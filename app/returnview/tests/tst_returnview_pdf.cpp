@@ -4,6 +4,7 @@
 #include "JavaVMEnv.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
+#include "t2125/TaxData_T2125_New.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,6 +12,22 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+// The whole return printed by the view, as text (empty when it could not be printed).
+QString printedText(FormReturnView& owner)
+{
+    CString pdf;
+    if (owner.form()->CreatePDF(0, 0, 0, 0, 0, &pdf) != 0)
+        return QString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              QString(pdf), QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+} // namespace
 
 // The view's print command through the print bridge and our engine (needs a JVM).
 class TestReturnViewPdf : public QObject
@@ -21,6 +38,7 @@ private:
     QTemporaryDir m_dir;
     int m_init = -1;
     QString m_couplePdfText;  // the couple's whole print, made once
+    QString m_businessPdfText;  // Jean's business statement as printed, made once
 
 private slots:
     void initTestCase()
@@ -137,14 +155,7 @@ private slots:
             FormReturnView owner(family, path, 1, 10, nullptr);
             ScriptedPrompts prompts;
             prompts.answers = {PromptService::No};
-            CString pdf;
-            QCOMPARE(owner.form()->CreatePDF(0, 0, 0, 0, 0, &pdf), 0);
-            QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                      QStringLiteral("UTF-8"), QString(pdf), QStringLiteral("-")});
-            QVERIFY(text.waitForFinished(60000));
-            QCOMPARE(text.exitCode(), 0);
-            m_couplePdfText = QString::fromUtf8(text.readAllStandardOutput());
+            m_couplePdfText = printedText(owner);
             QVERIFY(!m_couplePdfText.isEmpty());
         }
         QVERIFY2(!m_couplePdfText.contains(QStringLiteral("fld_")), qPrintable(m_couplePdfText));
@@ -152,6 +163,57 @@ private slots:
                  "the full SIN is printed");
         const QRegularExpression line(printedLine, QRegularExpression::MultilineOption);
         QVERIFY2(line.match(m_couplePdfText).hasMatch(), qPrintable(m_couplePdfText));
+    }
+
+    // Jean's business statement prints its lines with the captions of its
+    // pages: 3A 60,000 less 3B 2,000 gives 8299 58,000; office expenses 500
+    // leave 9369 and 9946 at 57,500. The unused vehicles and the T1139 not
+    // included are left out.
+    void printsTheBusinessStatement_data()
+    {
+        QTest::addColumn<QString>("printedLine");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("title") << R"(^\s*T2125 - Statement of Business or Professional Activities\s*$)" << true;
+        QTest::newRow("business name") << R"(Business name\s+Quill Repairs)" << true;
+        QTest::newRow("share") << R"(Your percentage of ownership\s+100\.0000 %)" << true;
+        QTest::newRow("3A") << R"(\(including GST/HST collected or collectible\)\s+60,000\.00)" << true;
+        QTest::newRow("8299") << R"(Line 8000 plus amount 3O\s+8299\s+58,000\.00)" << true;
+        QTest::newRow("8810") << R"(Office expenses\s+8810\s+500\.00)" << true;
+        QTest::newRow("9946") << R"(\(Amount 5D minus line 9945\)\s+9946\s+57,500\.00)" << true;
+        QTest::newRow("vehicles") << R"(^\s*Vehicle \d\s*$)" << false;
+        QTest::newRow("T1139") << R"(Alternative method)" << false;
+    }
+    void printsTheBusinessStatement()
+    {
+        if (m_init != 0)
+            QSKIP("no print engine");
+        QFETCH(QString, printedLine);
+        QFETCH(bool, printed);
+        if (m_businessPdfText.isEmpty()) {
+            QTemporaryDir dir;
+            QString path;
+            CFamilyTaxData* family = RvFixture::openCouple(dir.path(), &path);
+            QVERIFY(family);
+            auto* s = dynamic_cast<TaxData_T2125_New*>(family->primary()->GetFormData(FORM_T2125, 0, true));
+            QVERIFY(s);
+            s->fld_IsBusiOrProf = 0;
+            s->fld_businessname = "Quill Repairs";
+            s->m_wsBusiness.fld_ws_a = 60000.0;
+            s->fld_busi_gst = 2000.0;
+            s->fld_exp_8810 = 500.0;
+            ReturnCalc::calculate(*family, FROM_NONE, nullptr);
+            QVERIFY(family->saveToFile(path));
+            FormReturnView owner(family, path, 1, 10, nullptr);
+            ScriptedPrompts prompts;
+            prompts.answers = {PromptService::No};
+            const QString all = printedText(owner);
+            // The statement's part of the print, up to the next form.
+            const int from = all.indexOf(QStringLiteral("T2125 - Statement"));
+            QVERIFY(from >= 0);
+            m_businessPdfText = all.mid(from, all.indexOf(QStringLiteral("T4 - T4"), from) - from);
+        }
+        const QRegularExpression line(printedLine, QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(m_businessPdfText).hasMatch() == printed, qPrintable(m_businessPdfText));
     }
 
     void unsavedReturnIsNotPrinted()

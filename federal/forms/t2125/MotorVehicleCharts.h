@@ -1,6 +1,7 @@
 #pragma once
 #include "Fields.h"
 #include "Nationforms.h"
+#include <vector>
 
 // The 2024 limits of the motor vehicle charts.
 namespace MotorVehicle2024 {
@@ -50,7 +51,8 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
     CFloatField dailyInterestLimit{MotorVehicle2024::kDailyInterestLimit, 0};
     CNumberField interestDays{0.0, 0};
     CFloatField availableInterest{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
-    // Chart C: the year's limits as the chart shows them
+    // Chart C: the limits of the year the lease began, as entered: 2024's unless
+    // typed (a lease of 2023 keeps 42,353, 950 and 36,000); 0 brings back 2024's.
     CFloatField leaseCostBase{MotorVehicle2024::kLeaseCostBase, 0};
     CFloatField monthlyLeaseLimit{MotorVehicle2024::kMonthlyLeaseLimit, 0};
     CFloatField capitalCostLimit{MotorVehicle2024::kCapitalCostLimit, 0};
@@ -69,4 +71,17 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
 
     // Charts B and C, then Chart A; returns line 16 (allowable expenses).
     double calculate();
+
+    // Whether anything of the vehicle is entered (the limits aside).
+    bool isUsed() const;
+
+    // Every field of the charts with the stem of its persistent name: the
+    // vehicle's number ends the name ("fld_chartA_3_" + "2"). The statements
+    // register the fields under these names and the vehicle pages bind by them.
+    struct NamedField
+    {
+        CField* field;
+        const char* stem;
+    };
+    std::vector<NamedField> namedFields();
 };

@@ -1,4 +1,5 @@
 #include "TaxData_T2125_New.h"
+#include "TaxData_T1New.h"
 #include <QByteArray>
 
 namespace {
@@ -132,28 +133,9 @@ void TaxData_T2125_New::registerCcaSchedule()
 
 void TaxData_T2125_New::registerVehicles()
 {
-    for (int n = 1; n <= kVehicles; ++n) {
-        MotorVehicleCharts& v = m_vehicles[n - 1];
-        const std::pair<CField*, const char*> fields[] = {
-            {&v.businessKm, "fld_chartA_1_"}, {&v.totalKm, "fld_chartA_2_"}, {&v.fuel, "fld_chartA_3_"},
-            {&v.interest, "fld_chartA_4_"}, {&v.insurance, "fld_chartA_5_"}, {&v.licence, "fld_chartA_6_"},
-            {&v.maintenance, "fld_chartA_7_"}, {&v.leasing, "fld_chartA_8_"}, {&v.electricity, "fld_chartA_eCar_"},
-            {&v.other1, "fld_chartA_9_"}, {&v.other1Text, "fld_chartA_9_desc_"}, {&v.other2, "fld_chartA_10_"},
-            {&v.other2Text, "fld_chartA_10_desc_"}, {&v.totalExpenses, "fld_chartA_TotalExp_"},
-            {&v.businessPart, "fld_chartA_BusiPart_"}, {&v.parking, "fld_chartA_13_"},
-            {&v.extraInsurance, "fld_chartA_14_"}, {&v.allowable, "fld_chartA_AllowExp_"},
-            {&v.interestPaid, "fld_chartB_a_"}, {&v.interestLimit, "fld_chartB_b_"},
-            {&v.dailyInterestLimit, "fld_chartB_b_a_"}, {&v.interestDays, "fld_chartB_b_b_"},
-            {&v.availableInterest, "fld_chartB_c_"}, {&v.leaseCostBase, "fld_ws_chartC_baseamt5_"},
-            {&v.monthlyLeaseLimit, "fld_ws_chartC_baseamt6_"}, {&v.capitalCostLimit, "fld_ws_chartC_baseamt7_"},
-            {&v.leaseCharges, "fld_chartC_1_"}, {&v.leasePaidBefore, "fld_chartC_2_"},
-            {&v.leaseDays, "fld_chartC_3_"}, {&v.listPrice, "fld_chartC_4_"},
-            {&v.salesTaxRate, "fld_GSTPSTHSTpercent_"}, {&v.listPriceCompared, "fld_chartC_5_a_"},
-            {&v.line24, "fld_chartC_5_"}, {&v.line25, "fld_chartC_6_a_"}, {&v.line21Copy, "fld_chartC_6_b_"},
-            {&v.line26, "fld_chartC_6_"}, {&v.line27, "fld_chartC_7_"}, {&v.line28, "fld_chartC_8_"}};
-        for (const auto& f : fields)
-            addNamed(*f.first, rowName(f.second, n));
-    }
+    for (int n = 1; n <= kVehicles; ++n)
+        for (const MotorVehicleCharts::NamedField& f : m_vehicles[n - 1].namedFields())
+            addNamed(*f.field, rowName(f.stem, n));
 }
 
 void TaxData_T2125_New::addNamed(CField& field, const QByteArray& name) { addField(field, name.constData()); }
@@ -266,6 +248,19 @@ void TaxData_T2125_New::GetDisplayName(CString& name)
         CTaxData_Form::GetDisplayName(name);
     else
         name = fld_businessname.str();
+}
+
+void TaxData_T2125_New::copyMailingAddress(const TaxData_T1New& t1)
+{
+    QString line;
+    if (!t1.fld_AddrCareOf.GetTrimedString().isEmpty())
+        line = QStringLiteral("c/o ") + t1.fld_AddrCareOf.str() + QLatin1Char(',');
+    if (!t1.fld_Addr.str().isEmpty())
+        line += QLatin1Char(' ') + t1.fld_Addr.str();
+    fld_businessaddr = line.simplified();
+    fld_town = t1.fld_LargerCity.str();
+    fld_iProv = t1.fld_iProvResidence.value();
+    fld_postcode = t1.fld_PostCode.str();
 }
 
 double TaxData_T2125_New::netIncomeForReturn() const

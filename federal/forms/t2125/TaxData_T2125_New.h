@@ -8,9 +8,13 @@
 #include "companion/CompanionFields.h"
 #include <vector>
 
+class TaxData_T1New;
+
 // Kinds of this form besides the common ones: AV a subtotal stored from a later
 // file version (argument: that version).
 #define QL_FIELD_AV(name, arg) CFloatField name{false, 0.0, 0, true, 0, 0, arg};
+// NL a calculated ratio shown read-only, kept at its precision.
+#define QL_FIELD_NL(name, arg) CNumberField name{false, 0.0, arg, true, 0, 0, kFirstFileVersion};
 
 // Identification after the fiscal period, up to the ownership percentage.
 #define QL_T2125_IDENTITY(X)                                                                              \
@@ -65,7 +69,7 @@
 #define QL_T2125_T1139(X)                                                                                 \
     X(B, fld_bT1139, 0) X(T, fld_t1139_name, 100) X(T, fld_t1139_sin, 9) X(T, fld_t1139_businame, 100)    \
     X(T, fld_t1139_bn, 9) X(I0, fld_ws_iPart1, 0) X(A, fld_1_a, 0) X(A, fld_2A, 0) X(A, fld_2B, 0)         \
-    X(AL, fld_2C, 0) X(AL, fld_2D, 0) X(N, fld_2E, 0) X(N, fld_2F, 0) X(AL, fld_2G, 0) X(AL, fld_AmtB, 0)  \
+    X(AL, fld_2C, 0) X(AL, fld_2D, 0) X(N, fld_2E, 0) X(N, fld_2F, 0) X(NL, fld_2G, 0) X(AL, fld_AmtB, 0)  \
     X(A, fld_AddBusiIncome, 0) X(AL, fld_4_d, 0) X(A, fld_4_e, 0) X(AL, fld_4_f, 0) X(A, fld_5_g, 0)      \
     X(A, fld_5_h, 0) X(AL, fld_5_i, 0) X(A, fld_5_j, 0) X(AL, fld_5_k, 0)
 
@@ -93,6 +97,7 @@ public:
     TaxData_T2125_New& operator=(TaxData_T2125_New& other);
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
     // The fields each partner of a shared statement keeps for their own.
@@ -112,6 +117,10 @@ public:
     void WriteXmlFileHeader(unsigned char flags, NetfileGenObjParamStru& block);
     void WriteFreeData(unsigned char flags, NetfileGenObjParamStru& block);
     void WriteXmlFileTrailer(unsigned char flags, NetfileGenObjParamStru& block);
+
+    // The business address becomes the T1's mailing address: the care-of name
+    // and street line, the city, province and postal code (empty ones too).
+    void copyMailingAddress(const TaxData_T1New& t1);
 
     // The net income the return carries to the T1: the T1139 result when the
     // reconciliation is included, else line 9946.

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr double kMaxWebsites = 5.0;
 constexpr double kFullShare = 100.0;
 constexpr int kBusinessIncome = 0;
 constexpr int kProfessionalIncome = 1;
@@ -23,8 +22,6 @@ long TaxData_T2125_New::Calculate01()
     const ENUMTYPE_PROVINCE prov = CPostCodeInfo::ProvFromPostCode(fld_postcode.str().toUtf8().constData());
     if (isCanProvince(prov))
         fld_iProv = int(prov);
-    if (fld_websites > kMaxWebsites)
-        fld_websites = kMaxWebsites;
 
     double vehicles = 0.0;
     for (MotorVehicleCharts& v : m_vehicles)
@@ -170,7 +167,8 @@ void TaxData_T2125_New::calcBusinessUseOfHome()
 
 void TaxData_T2125_New::calcT1139()
 {
-    for (CFloatField* f : {&fld_1_a, &fld_4_d, &fld_4_f, &fld_5_g, &fld_5_i, &fld_5_k})
+    for (CFloatField* f : std::initializer_list<CFloatField*>{&fld_1_a, &fld_2C, &fld_2D, &fld_2G, &fld_AmtB, &fld_4_d,
+                                                             &fld_4_f, &fld_5_g, &fld_5_i, &fld_5_k})
         *f = 0.0;
     if (!fld_bT1139.isChecked())
         return;
@@ -180,6 +178,10 @@ void TaxData_T2125_New::calcT1139()
         fld_5_k = fld_5_i - fld_5_j;
     } else {
         fld_1_a = fld_9946.value();                                              // A
+        fld_2C = std::min(fld_2A.value(), fld_2B.value());                       // 2C
+        fld_2D = fld_1_a - fld_2C;                                               // 2D
+        fld_2G = div(fld_2E, fld_2F, 0.0);                                       // 2G
+        fld_AmtB = fld_2D * fld_2G;                                              // B
         fld_4_d = fld_1_a + fld_AddBusiIncome;                                   // E
         fld_4_f = fld_4_d - fld_4_e;                                             // G
     }

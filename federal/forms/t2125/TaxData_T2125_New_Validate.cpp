@@ -1,5 +1,5 @@
 // The T2125 checks before filing: identification, fiscal period, ownership,
-// partners and websites.
+// partners, websites and the T1139.
 #include "Checks.h"
 #include "CodeLists.h"
 #include "DateUtil.h"
@@ -92,5 +92,7 @@ int TaxData_T2125_New::Validate(unsigned char, std::list<CString>& messages)
         if (c.firstName.str().length() > kMaxPartnerNameLength || c.lastName.str().length() > kMaxPartnerNameLength)
             add(QStringLiteral("Make sure co-owner %1 first/last name length is less than 30 characters").arg(n));
     }
+    if (fld_bT1139.isChecked() && !fld_t1139_sin.GetTrimedString().isEmpty() && !CheckSIN(fld_t1139_sin.str()))
+        add(QStringLiteral("The social insurance number on form T1139 is not valid."));
     return int(messages.size() - before);
 }

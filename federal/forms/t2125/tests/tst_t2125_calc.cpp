@@ -27,6 +27,8 @@ private slots:
     void professionalClearsCostOfGoods();
     void identificationLines();
     void t1139();
+    void t1139AlternativeMethod_data();
+    void t1139AlternativeMethod();
     void printFlag();
 };
 
@@ -73,6 +75,9 @@ void TestT2125Calc::leaseChart_data()
     QTest::addColumn<double>("listPrice");
     QTest::addColumn<double>("days");
     QTest::addColumn<double>("paidBefore");
+    QTest::addColumn<double>("base");       // the limits as entered (0: left to the calculation)
+    QTest::addColumn<double>("monthly");
+    QTest::addColumn<double>("capital");
     QTest::addColumn<double>("line24");
     QTest::addColumn<double>("line25");
     QTest::addColumn<double>("line26");
@@ -81,14 +86,21 @@ void TestT2125Calc::leaseChart_data()
     // 13 %, charges 12,000. Line 25 = 1.13 x 1,050 x 365 / 30 = 14,435.75.
     // List price 50,000 above 1.13 x 43,529 = 49,187.77: line 24 = 50,000 x 0.85 = 42,500;
     // line 27 = 1.13 x 37,000 x 12,000 / 42,500 = 11,805.18 (the lesser).
-    QTest::newRow("list price above the limit") << 50000.0 << 365.0 << 0.0 << 42500.0 << 14435.75
-                                                << 14435.75 << 11805.18 << 11805.18;
+    QTest::newRow("list price above the limit") << 50000.0 << 365.0 << 0.0 << 0.0 << 0.0 << 0.0 << 42500.0
+                                                << 14435.75 << 14435.75 << 11805.18 << 11805.18;
     // List price 40,000: line 24 = 49,187.77 x 0.85 = 41,809.60;
     // line 27 = 41,810 x 12,000 / 41,809.60 = 12,000.11; line 26 = 14,435.75 - 3,000.
-    QTest::newRow("list price below the limit") << 40000.0 << 365.0 << 3000.0 << 41809.60 << 14435.75
-                                                << 11435.75 << 12000.11 << 11435.75;
+    QTest::newRow("list price below the limit") << 40000.0 << 365.0 << 3000.0 << 0.0 << 0.0 << 0.0 << 41809.60
+                                                << 14435.75 << 11435.75 << 12000.11 << 11435.75;
     // No days leased: lines 24, 25, 27 and 28 are 0, line 26 is minus line 21.
-    QTest::newRow("no days") << 50000.0 << 0.0 << 500.0 << 0.0 << 0.0 << -500.0 << 0.0 << 0.0;
+    QTest::newRow("no days") << 50000.0 << 0.0 << 500.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << -500.0 << 0.0
+                             << 0.0;
+    // A lease of 2023 keeps that year's limits 42,353, 950 and 36,000:
+    // 1.13 x 42,353 = 47,858.89, below the list price, so line 24 = 42,500;
+    // line 25 = 1.13 x 950 x 365 / 30 = 13,060.92;
+    // line 27 = 1.13 x 36,000 x 12,000 / 42,500 = 11,486.12 (the lesser).
+    QTest::newRow("lease of 2023") << 50000.0 << 365.0 << 0.0 << 42353.0 << 950.0 << 36000.0 << 42500.0
+                                   << 13060.92 << 13060.92 << 11486.12 << 11486.12;
 }
 
 void TestT2125Calc::leaseChart()
@@ -96,12 +108,20 @@ void TestT2125Calc::leaseChart()
     QFETCH(double, listPrice);
     QFETCH(double, days);
     QFETCH(double, paidBefore);
+    QFETCH(double, base);
+    QFETCH(double, monthly);
+    QFETCH(double, capital);
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
     MotorVehicleCharts& v = f.m_vehicles[1];
     v.leaseCharges = 12000.0;
     v.leaseDays = days;
     v.listPrice = listPrice;
     v.leasePaidBefore = paidBefore;
+    if (base > 0.0) {
+        v.leaseCostBase = base;
+        v.monthlyLeaseLimit = monthly;
+        v.capitalCostLimit = capital;
+    }
     f.Calculate01();
     QTEST(v.line24.value(), "line24");
     QTEST(v.line25.value(), "line25");
@@ -109,7 +129,15 @@ void TestT2125Calc::leaseChart()
     QTEST(v.line27.value(), "line27");
     QTEST(v.line28.value(), "line28");
     QTEST(v.leasing.value(), "line28");
+    // The limits stay as entered; cleared, they are 2024's again.
+    QCOMPARE(v.leaseCostBase.value(), base > 0.0 ? base : 43529.0);
+    v.leaseCostBase = 0.0;
+    v.monthlyLeaseLimit = 0.0;
+    v.capitalCostLimit = 0.0;
+    f.Calculate01();
     QCOMPARE(v.leaseCostBase.value(), 43529.0);
+    QCOMPARE(v.monthlyLeaseLimit.value(), 1050.0);
+    QCOMPARE(v.capitalCostLimit.value(), 37000.0);
 }
 
 // Chart B: 11.67 a day (350 a month) for 366 days = 4,271.22, below the 5,000 paid.
@@ -427,7 +455,8 @@ void TestT2125Calc::identificationLines()
         f->fld_websites = 6.0;
         f->Calculate01();
         QCOMPARE(f->fld_iProv.value(), int(PROV_AB));
-        QCOMPARE(f->fld_websites.value(), 5.0);
+        // The count of websites stands as entered; only five addresses are listed.
+        QCOMPARE(f->fld_websites.value(), 6.0);
     }
     QCOMPARE(business.fld_accountmethod.value(), 0);
     QCOMPARE(commission.fld_accountmethod.value(), 1);
@@ -454,6 +483,53 @@ void TestT2125Calc::t1139()
     QCOMPARE_MONEY(f.fld_4_f, 0.0);
     QCOMPARE_MONEY(f.fld_5_k, 43000.0);
     QCOMPARE_MONEY(f.netIncomeForReturn(), 43000.0);
+}
+
+void TestT2125Calc::t1139AlternativeMethod_data()
+{
+    QTest::addColumn<double>("gain2A");
+    QTest::addColumn<double>("deduction2B");
+    QTest::addColumn<double>("days2E");
+    QTest::addColumn<double>("days2F");
+    QTest::addColumn<double>("line2C");
+    QTest::addColumn<double>("line2D");
+    QTest::addColumn<double>("amountB");
+    // Line A is 40,000. B = 40,000 x 92 / 365 = 10,082.1918 -> 10,082.19.
+    QTest::newRow("no capital gain") << 0.0 << 0.0 << 92.0 << 365.0 << 0.0 << 40000.0 << 10082.19;
+    // 2C = lesser of 5,000 and 3,000; 2D = 37,000; B = 37,000 x 92 / 365 = 9,326.0274 -> 9,326.03.
+    QTest::newRow("capital gain") << 5000.0 << 3000.0 << 92.0 << 365.0 << 3000.0 << 37000.0 << 9326.03;
+    // No days in the fiscal period: 2G and B are 0.
+    QTest::newRow("no days") << 0.0 << 0.0 << 92.0 << 0.0 << 0.0 << 40000.0 << 0.0;
+}
+
+// Part 2 of the T1139 on a statement of professional fees of 40,000 (line 9946).
+void TestT2125Calc::t1139AlternativeMethod()
+{
+    TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
+    f.fld_IsBusiOrProf = 1;
+    f.m_wsProfessional.fld_ws_a = 40000.0;
+    f.fld_bT1139 = 1;
+    QFETCH(double, gain2A);
+    QFETCH(double, deduction2B);
+    QFETCH(double, days2E);
+    QFETCH(double, days2F);
+    f.fld_2A = gain2A;
+    f.fld_2B = deduction2B;
+    f.fld_2E = days2E;
+    f.fld_2F = days2F;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.fld_9946, 40000.0);
+    QCOMPARE_MONEY(f.fld_1_a, 40000.0);
+    QTEST(f.fld_2C.value(), "line2C");
+    QTEST(f.fld_2D.value(), "line2D");
+    QTEST(f.fld_AmtB.value(), "amountB");
+    // The ratio keeps its precision.
+    QCOMPARE(f.fld_2G.value(), days2F > 0.0 ? days2E / days2F : 0.0);
+    // Part 5 chosen: Part 2 is not worked out.
+    f.fld_ws_iPart1 = 1;
+    f.Calculate01();
+    QCOMPARE(f.fld_AmtB.value(), 0.0);
+    QCOMPARE(f.fld_2D.value(), 0.0);
 }
 
 void TestT2125Calc::printFlag()

@@ -108,6 +108,18 @@ void TestT2125Validate::messages_data()
     }) << QStringList();
     QTest::newRow("no count, one address") << Change([](TaxData_T2125_New& f) { f.fld_http_2 = "a.test"; })
                                            << QStringList{"Income-related website count is entered incorrectly."};
+    // The T1139's number is checked only with the form included: 046 454 286 is
+    // a valid number, 046 454 287 fails its check digit.
+    QTest::newRow("T1139 number valid") << Change([](TaxData_T2125_New& f) {
+        f.fld_bT1139 = 1;
+        f.fld_t1139_sin = "046454286";
+    }) << QStringList();
+    QTest::newRow("T1139 number invalid") << Change([](TaxData_T2125_New& f) {
+        f.fld_bT1139 = 1;
+        f.fld_t1139_sin = "046454287";
+    }) << QStringList{"The social insurance number on form T1139 is not valid."};
+    QTest::newRow("T1139 not included") << Change([](TaxData_T2125_New& f) { f.fld_t1139_sin = "046454287"; })
+                                        << QStringList();
     QTest::newRow("count of 7 passes") << Change([](TaxData_T2125_New& f) { f.fld_websites = 7.0; }) << QStringList();
     QTest::newRow("negative 8000") << Change([](TaxData_T2125_New& f) { f.fld_8000 = -1.0; })
                                    << QStringList{"Field 8000 on page 1 cannot be negative."};

@@ -1,0 +1,315 @@
+// The T2125 pages hosted over a return as the return view hosts them: a
+// business statement entered box by box, the T1139, a couple's shared
+// statement, and what the return file and the filing carry afterwards.
+#include "CalcFixture.h"
+#include "HostedPages.h"
+#include "Netfile.h"
+#include "PpgWizardPage.h"
+#include "ScriptedPrompts.h"
+#include "WizardBase.h"
+#include "t2125/TaxData_T2125_New.h"
+#include <QAction>
+#include <QCheckBox>
+
+using namespace CalcTest;
+
+namespace {
+
+TaxData_T2125_New* addStatement(IndividualTaxData& person, int type)
+{
+    return dynamic_cast<TaxData_T2125_New*>(person.GetFormData(ENUMTYPE_FORM(type), 0, true));
+}
+
+// The stored values of a form, by persistent name.
+QMap<QString, QString> valuesOf(CTaxData_Form& form)
+{
+    QMap<QString, QString> values;
+    form.writeToStringMap(values);
+    return values;
+}
+
+// The return saved and read again.
+std::unique_ptr<CFamilyTaxData> reopened(CFamilyTaxData& family)
+{
+    const QByteArray bytes = DocTest::writeBytes(family);
+    int result = -1;
+    auto again = DocTest::readBytes(bytes, result);
+    return result == 0 ? std::move(again) : nullptr;
+}
+
+// Opens the worksheet of the box as the user does (its open action), types the
+// four amounts into the worksheet page and accepts it.
+void enterWorksheet(HostedPages& host, const char* box, const QStringList& amounts, QString* title)
+{
+    WizardBase::setTestRunner([&](WizardBase& dlg) {
+        *title = dlg.windowTitle();
+        auto* page = dynamic_cast<PpgWizardPage*>(dlg.page(dlg.startId()));
+        const char* names[] = {"fld_ws_a", "fld_ws_5345", "fld_ws_5507", "fld_ws_6765"};
+        for (int i = 0; i < amounts.size(); ++i) {
+            auto* edit = page->findChild<DoubleLineEdit*>(QLatin1String(names[i]));
+            edit->setText(amounts[i]);
+            edit->setModified(true);
+        }
+        return int(QDialog::Accepted);
+    });
+    host.box(box)->findChild<QAction*>(QStringLiteral("openWorksheet"))->trigger();
+    WizardBase::setTestRunner({});
+}
+
+double shown(HostedPages& host, const char* box) { return host.box(box)->value(); }
+
+} // namespace
+
+class TestT2125Pages : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedPrompts* prompts = nullptr;
+
+private slots:
+    void init() { prompts = new ScriptedPrompts; }
+    void cleanup()
+    {
+        delete prompts;
+        prompts = nullptr;
+    }
+
+    // Both statements show the same pages in tab order, every box bound to
+    // the field of its name.
+    void pagesInTabOrder_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("business") << int(FORM_T2125);
+        QTest::newRow("commission") << int(FORM_T2125_COMMISSION);
+    }
+    void pagesInTabOrder()
+    {
+        QFETCH(int, type);
+        auto family = newFamily(false);
+        TaxData_T2125_New* statement = addStatement(*family->primary(), type);
+        QVERIFY(statement);
+        const PageChecks::Pages pages = PageChecks::pagesOf(*statement);
+        QStringList titles;
+        for (const auto& p : pages) {
+            titles << p->getTitle();
+            QVERIFY2(PageChecks::unbound(*p, *statement).isEmpty(),
+                     qPrintable(PageChecks::unbound(*p, *statement).join(QLatin1Char(' '))));
+            QVERIFY2(PageChecks::unboundTexts(*p, *statement).isEmpty(),
+                     qPrintable(PageChecks::unboundTexts(*p, *statement).join(QLatin1Char(' '))));
+        }
+        QCOMPARE(titles, (QStringList{"Page 1", "Page 2", "Page 3", "Vehicle 1", "Vehicle 2", "Vehicle 3",
+                                      "Page 9", "Page 10"}));
+        // Each vehicle page shows its own vehicle's fields.
+        for (int n = 1; n <= 3; ++n) {
+            auto* fuel = pages[2 + n]->findChild<DoubleLineEdit*>(QStringLiteral("fld_chartA_3_%1").arg(n));
+            QVERIFY(fuel);
+            QCOMPARE(pages[2 + n]->m_mapFloatEditToField.value(fuel),
+                     static_cast<CFloatField*>(&statement->m_vehicles[n - 1].fuel));
+        }
+    }
+
+    // The statement worked by hand, entered as a user would (business income,
+    // 100 %, no capital cost allowance).
+    void statementEnteredOnThePages()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_T2125_New* s = addStatement(me, FORM_T2125);
+        QVERIFY(s);
+        family->Calculate(FROM_FORM, s);
+        HostedPages host(*family, *s);
+        int edits = 0;
+        auto type = [&](const char* box, const char* text) {
+            host.type(box, QString::fromLatin1(text));
+            ++edits;
+        };
+
+        QVERIFY(PageChecks::click(host.pages, QStringLiteral("fld_IsBusiOrProf_0")));
+        ++edits;
+        // Worksheet 100: 60,000 of which 5,000 with tax withheld, 58,000 RRSP
+        // earned income, 300 of a tax shelter: all four are stored.
+        QString title;
+        enterWorksheet(host, "fld_busi_sales", {"60,000.00", "5,000.00", "58,000.00", "300.00"}, &title);
+        ++edits;
+        QCOMPARE(title, QStringLiteral("Business Income Worksheet"));
+        QCOMPARE(s->m_wsBusiness.fld_ws_a.value(), 60000.0);
+        QCOMPARE(s->m_wsBusiness.fld_ws_5345.value(), 5000.0);
+        QCOMPARE(s->m_wsBusiness.fld_ws_5507.value(), 58000.0);
+        QCOMPARE(s->m_wsBusiness.fld_ws_6765.value(), 300.0);
+        type("fld_busi_gst", "2,000.00");
+        // 3C = 3G = 8000 = 8299 = 60,000 - 2,000 = 58,000.
+        QCOMPARE(shown(host, "fld_busi_sales"), 60000.0);
+        for (const char* line : {"fld_b4_8000_busi", "fld_8000_busi", "fld_8000", "fld_8299", "fld_8299_1"})
+            QCOMPARE_MONEY(shown(host, line), 58000.0);
+
+        // Cost of goods sold: 1,000 + 20,000 - 3,000 = 18,000; 8519 = 58,000 - 18,000.
+        type("fld_8300", "1,000.00");
+        type("fld_8320", "20,000.00");
+        type("fld_8500", "3,000.00");
+        QCOMPARE_MONEY(shown(host, "fld_8518"), 18000.0);
+        QCOMPARE_MONEY(shown(host, "fld_8518_1"), 18000.0);
+        QCOMPARE_MONEY(shown(host, "fld_8519"), 40000.0);
+
+        // Vehicle 1, leased, 13 %: line 24 = the greater of 50,000 and
+        // 1.13 x 43,529 = 49,187.77, x 85 % = 42,500.00; line 25 =
+        // 1.13 x 1,050 x 365 / 30 = 14,435.75 = line 26; line 27 =
+        // 1.13 x 37,000 x 14,000 / 42,500 = 13,772.7059 -> 13,772.71 = line 28 = line 8.
+        type("fld_chartC_4_1", "50,000.00");
+        type("fld_chartC_3_1", "365");
+        type("fld_chartC_1_1", "14,000.00");
+        QCOMPARE_MONEY(shown(host, "fld_chartC_5_1"), 42500.0);
+        QCOMPARE_MONEY(shown(host, "fld_chartC_6_1"), 14435.75);
+        QCOMPARE_MONEY(shown(host, "fld_chartC_7_1"), 13772.71);
+        QCOMPARE_MONEY(shown(host, "fld_chartA_8_1"), 13772.71);
+        // Line 12 = 2,400 + 1,600 + 400 + 13,772.71 = 18,172.71; line 13 =
+        // 18,172.71 x 12,000 / 16,000 = 13,629.5325 -> 13,629.53; line 16 adds
+        // parking of 200 = 13,829.53, line 9281.
+        type("fld_chartA_3_1", "2,400.00");
+        type("fld_chartA_5_1", "1,600.00");
+        type("fld_chartA_7_1", "400.00");
+        QCOMPARE_MONEY(shown(host, "fld_chartA_TotalExp_1"), 18172.71);
+        type("fld_chartA_1_1", "12,000");
+        type("fld_chartA_2_1", "16,000");
+        QCOMPARE_MONEY(shown(host, "fld_chartA_BusiPart_1"), 13629.53);
+        type("fld_chartA_13_1", "200.00");
+        QCOMPARE_MONEY(shown(host, "fld_chartA_AllowExp_1"), 13829.53);
+        QCOMPARE_MONEY(shown(host, "fld_exp_9281"), 13829.53);
+
+        // 9368 = 1,000 + 500 + 13,829.53 = 15,329.53; 9369 = 40,000 - 15,329.53.
+        type("fld_exp_8521", "1,000.00");
+        type("fld_exp_8810", "500.00");
+        QCOMPARE_MONEY(shown(host, "fld_exp_total"), 15329.53);
+        QCOMPARE_MONEY(shown(host, "fld_9369"), 24670.47);
+
+        // Home: 1,200 + 600 + 300 + 2,400 + 1,500 = 6,000; 80 % personal = 4,800;
+        // amount 1 = 1,200, amount 2 = 24,670.47: claim 1,200 = 9945;
+        // 9946 = 24,670.47 - 1,200 = 23,470.47.
+        type("fld_usehome_1", "1,200.00");
+        type("fld_usehome_2", "600.00");
+        type("fld_usehome_3", "300.00");
+        type("fld_usehome_5", "2,400.00");
+        type("fld_usehome_6", "1,500.00");
+        QVERIFY(PageChecks::click(host.pages, QStringLiteral("fld_usehome_usepersonalrate")));
+        ++edits;
+        type("fld_usehome_personal_rate", "80");
+        QCOMPARE_MONEY(shown(host, "fld_usehome_9"), 4800.0);
+        QCOMPARE_MONEY(shown(host, "fld_usehome_14"), 1200.0);
+        QCOMPARE_MONEY(shown(host, "fld_usehome_15"), 24670.47);
+        QCOMPARE_MONEY(shown(host, "fld_9945"), 1200.0);
+        QCOMPARE_MONEY(shown(host, "fld_9946"), 23470.47);
+        QCOMPARE_MONEY(me.t1()->fld_162, 58000.0);    // 13499
+        QCOMPARE_MONEY(me.t1()->fld_135, 23470.47);   // 13500
+        QCOMPARE(host.recalculations, edits);
+
+        // The return file keeps every line.
+        const QMap<QString, QString> before = valuesOf(*s);
+        auto back = reopened(*family);
+        QVERIFY(back);
+        auto* read = dynamic_cast<TaxData_T2125_New*>(back->primary()->GetFormData(FORM_T2125, 0, false));
+        QVERIFY(read);
+        const QMap<QString, QString> after = valuesOf(*read);
+        QCOMPARE(after, before);
+
+        // The filing record and the barcode carry the amounts, in whole dollars.
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        me.WriteNetfile(0, block);
+        QCOMPARE(block.xml.count(QStringLiteral("<sfd:SelectedFinancialData>")), 1);
+        QCOMPARE(QString(block.valueOf(8299)), QStringLiteral("58000"));
+        QCOMPARE(QString(block.valueOf(9281)), QStringLiteral("13830"));
+        QCOMPARE(QString(block.valueOf(9946)), QStringLiteral("23470"));
+        const std::map<int, CString> barcode = IndividualTaxData::GenerateT2125Barcode(*s);
+        QCOMPARE(QString(barcode.at(8518)), QStringLiteral("18000"));
+        QCOMPARE(QString(barcode.at(9369)), QStringLiteral("24670"));
+        QCOMPARE(QString(barcode.at(9946)), QStringLiteral("23470"));
+    }
+
+    // T1139 Part 2 on a statement whose line 9946 is 40,000: with no capital
+    // gain, 2C is 0 and 2D is 40,000; B = 40,000 x 92 / 365 = 10,082.1918 -> 10,082.19.
+    void t1139AlternativeMethodOnThePages()
+    {
+        auto family = newFamily(false);
+        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
+        s->fld_IsBusiOrProf = 0;
+        s->m_wsBusiness.fld_ws_a = 40000.0;
+        family->Calculate(FROM_FORM, s);
+        HostedPages host(*family, *s);
+        QVERIFY(PageChecks::click(host.pages, QStringLiteral("fld_bT1139")));
+        host.type("fld_2E", QStringLiteral("92"));
+        host.type("fld_2F", QStringLiteral("365"));
+        QCOMPARE_MONEY(shown(host, "fld_1_a"), 40000.0);
+        QCOMPARE_MONEY(shown(host, "fld_2C"), 0.0);
+        QCOMPARE_MONEY(shown(host, "fld_2D"), 40000.0);
+        QCOMPARE(host.box("fld_2G")->text(), QStringLiteral("0.2521"));
+        QCOMPARE_MONEY(shown(host, "fld_AmtB"), 10082.19);
+        QCOMPARE(host.recalculations, 3);
+        // Part 5 chosen on the next page: Part 2 and line A give way to H.
+        QVERIFY(PageChecks::click(host.pages, QStringLiteral("fld_ws_iPart1_1")));
+        QCOMPARE(s->fld_ws_iPart1.value(), 1);
+        QCOMPARE_MONEY(shown(host, "fld_AmtB"), 0.0);
+        QCOMPARE_MONEY(shown(host, "fld_5_g"), 40000.0);
+    }
+
+    // A couple shares the statement entered at 40 %. With "overwrite ownership
+    // percentage" ticked each spouse keeps the share entered; without it the
+    // other spouse takes what is left of 100 %.
+    void coupleKeepsEachShare_data()
+    {
+        QTest::addColumn<bool>("keepOwn");
+        QTest::addColumn<double>("spouseAfterSharing");
+        QTest::addColumn<double>("mineAfterSpouse");   // mine after the spouse enters 35
+        QTest::newRow("overwrite ticked") << true << 40.0 << 40.0;
+        QTest::newRow("overwrite clear") << false << 60.0 << 65.0;
+    }
+    void coupleKeepsEachShare()
+    {
+        QFETCH(bool, keepOwn);
+        QFETCH(double, spouseAfterSharing);
+        QFETCH(double, mineAfterSpouse);
+        auto family = newFamily(true);
+        family->setCurIndv(CFamilyTaxData::kPrimary);
+        TaxData_T2125_New* mine = addStatement(*family->primary(), FORM_T2125);
+        mine->fld_IsBusiOrProf = 0;
+        mine->m_wsBusiness.fld_ws_a = 50000.0;
+        family->Calculate(FROM_FORM, mine);
+        {
+            HostedPages host(*family, *mine);
+            auto* box = host.widget<QCheckBox>("fld_keep_own_share");
+            QVERIFY(box && box->isEnabled());
+            if (keepOwn)
+                QVERIFY(PageChecks::click(host.pages, QStringLiteral("fld_keep_own_share")));
+            host.type("fld_percentowner", QStringLiteral("40"));
+        }
+        family->ShareTaxFormWithSpouse(mine);
+        auto* theirs = dynamic_cast<TaxData_T2125_New*>(family->spouse()->GetFormData(FORM_T2125, 0, false));
+        QVERIFY(theirs && theirs != mine);
+        family->Calculate(FROM_FORM, mine);
+        QCOMPARE(mine->fld_percentowner.value(), 40.0);
+        QCOMPARE(theirs->fld_percentowner.value(), spouseAfterSharing);
+        family->setCurIndv(CFamilyTaxData::kSpouse);
+        {
+            HostedPages host(*family, *theirs);
+            host.type("fld_percentowner", QStringLiteral("35"));
+        }
+        QCOMPARE(theirs->fld_percentowner.value(), 35.0);
+        QCOMPARE(mine->fld_percentowner.value(), mineAfterSpouse);
+        // 50,000 x 40 % = 20,000 (or x 65 % = 32,500); 50,000 x 35 % = 17,500.
+        QCOMPARE_MONEY(family->primary()->t1()->fld_135, 50000.0 * mineAfterSpouse / 100.0);
+        QCOMPARE_MONEY(family->spouse()->t1()->fld_135, 17500.0);
+
+        // Saved and opened again, each keeps its share.
+        auto back = reopened(*family);
+        QVERIFY(back);
+        back->Calculate(FROM_NONE, nullptr);
+        auto* readMine = dynamic_cast<TaxData_T2125_New*>(back->primary()->GetFormData(FORM_T2125, 0, false));
+        auto* readTheirs = dynamic_cast<TaxData_T2125_New*>(back->spouse()->GetFormData(FORM_T2125, 0, false));
+        QVERIFY(readMine && readTheirs);
+        QCOMPARE(readMine->fld_percentowner.value(), mineAfterSpouse);
+        QCOMPARE(readTheirs->fld_percentowner.value(), 35.0);
+        QCOMPARE(readMine->m_keepOwnShare.isChecked(), keepOwn);
+    }
+};
+
+QTEST_MAIN(TestT2125Pages)
+#include "tst_t2125_pages.moc"
