@@ -1,4 +1,5 @@
 #include "Form_Return.h"
+#include "FormLinesPage.h"
 #include "DocTypes.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
@@ -160,6 +161,9 @@ unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
     destroyFormTabs();
     m_current = object;
     object->getUIPages(m_pages, this);
+    // A form without pages of its own shows what it holds.
+    if (m_pages.empty() && object->kind() == FROM_FORM)
+        m_pages.push_back(new FormLinesPage(object, QString(FormCatalog::formTitle(object->type())), this));
     if (m_pages.empty()) {
         m_desc->clear();
         return unsigned(-1);

@@ -10,6 +10,11 @@
 #include "DlgValidationMsgs.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
+#include "FormLinesPage.h"
+#include "FormCatalog.h"
+#include "auxforms/AuxFilingForms.h"
+#include "StringLineEdit.h"
+#include <QLineEdit>
 #include "notes/TaxData_TaxNote.h"
 #include <QTextBrowser>
 #include "LibraryEvents.h"
@@ -481,6 +486,57 @@ private slots:
         page = view->tabForm()->widget(0);
         QCOMPARE(page->findChild<QWidget*>(QStringLiteral("TaxBalanceDue"))->isVisibleTo(page),
                  view->family()->primary()->t1()->fld_485.value() > 0.0);
+    }
+
+    // T183 has a page: the DCN, the authorization and the consents take
+    // entries, the e-signature status is only shown.
+    void t183PageTakesTheDcn()
+    {
+        auto view = openView();
+        IndividualTaxData* me = view->family()->primary();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me->GetFormData(ENUMTYPE_FORM(96), 0, true));
+        QVERIFY(t183);
+        QCOMPARE(int(view->showTaxForm(0, t183)), 1);
+        QWidget* page = view->tabForm()->widget(0);
+        auto* dcn = page->findChild<StringLineEdit*>(QStringLiteral("fld_dcn"));
+        QVERIFY(dcn && dcn->isEnabled());
+        dcn->setText(QStringLiteral("A1B2C3"));
+        dcn->setModified(true);
+        emit dcn->editingFinished();
+        CString stored;
+        t183->getDCN(stored);
+        QCOMPARE(QString(stored), QStringLiteral("A1B2C3"));
+        for (const char* entry : {"fld_preparer_authorized", "fld_authorization_expiry", "fld_noa_retrieval"})
+            QVERIFY2(page->findChild<QWidget*>(QLatin1String(entry))->isEnabled(), entry);
+        for (const char* shownOnly : {"fld_esigned", "fld_esign_time", "fld_485"})
+            QVERIFY2(!page->findChild<QWidget*>(QLatin1String(shownOnly))->isEnabled(), shownOnly);
+    }
+
+    // A form without a page of its own shows its title, what becomes of its
+    // lines, and its filled lines read-only.
+    void formWithoutAPageShowsItsLines()
+    {
+        auto view = openView();
+        IndividualTaxData* me = view->family()->primary();
+        CTaxData_Form* pageless = nullptr;
+        for (int type = 2; type < 256 && !pageless; ++type) {
+            std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
+            std::list<BaseTaxPage*> pages;
+            if (!probe || probe->getUIPages(pages, nullptr) != 0 || !pages.empty()) {
+                qDeleteAll(pages);
+                continue;
+            }
+            pageless = me->GetFormData(ENUMTYPE_FORM(type), 0, true);
+        }
+        QVERIFY(pageless);
+        QCOMPARE(int(view->showTaxForm(0, pageless)), 1);
+        QWidget* page = view->tabForm()->widget(0);
+        auto* title = page->findChild<QLabel*>(QStringLiteral("lblFormTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QString(FormCatalog::formTitle(pageless->type())));
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblExplanation"))->text(), FormLinesPage::explanation());
+        for (QLineEdit* value : page->findChildren<QLineEdit*>())
+            QVERIFY(value->isReadOnly());
     }
 
     void addFormThenRefuseASecondCopy()
