@@ -25,7 +25,7 @@ int CTaxData_RC71::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
          {"fld_discountercode", "Discounter code", true},
          {"fld_busi_addr", "Business address", true},
          {"fld_busi_phone", "Business telephone number", true},
-         {"fld_refund_expected", "Refund expected", true},
+         {"fld_refund_expected", "Refund expected (from the return)", false},
          {"fld_discount_fee", "Discount fee", true},
          {"fld_amount_paid", "Amount paid to the client (refund less the fee)", false},
          {"fld_esign_request_id", "E-signature request", false},
