@@ -60,6 +60,7 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_T2125_New_tab1/fld_websites", "a count of websites: whole"},
     {"TaxForm_T2125_New_tab2/fld_8500", "line 8500: at most the total of lines 8300 to 8450"},
     {"TaxForm_T2125_New_tab2/fld_9369_yourshare", "amount 5A with \"overwrite\" ticked: within line 9369"},
+    {"TaxForm_T2125_New_tab4/fld_cca_usehome", "at most the total of column 18"},
     {"TaxForm_T2125_New_tab3/fld_usehome_9", "the personal-use part: at most the subtotal"},
     {"TaxForm_T2125_New_tab3/fld_usehome_personal_rate", "a rate, 0 to 100"},
     {"TaxForm_T2125_New_tab3/fld_usehome_17", "the claim with \"overwrite\" ticked: at most the lesser of amounts 1 and 2"},
@@ -109,6 +110,39 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_Sch3_Page2/fld_ws_moreentry_num", "a number of extra share rows: whole"},
 };
 
+// Columns of a schedule's rows that the form only limits: "Page class/stem"
+// (the row number follows it), the rows and the rule.
+const struct
+{
+    const char* stem;
+    int rows;
+    const char* rule;
+} kLimitedRows[] = {
+    {"TaxForm_T2125_New_tab4/fld_a_1_", 18, "a class number: one decimal"},
+    {"TaxForm_T2125_New_tab4/fld_a_AddDiep_", 18, "column 4: at most column 3"},
+    {"TaxForm_T2125_New_tab4/fld_a_DispDiep_", 18, "column 6: at most column 5"},
+    {"TaxForm_T2125_New_tab4/fld_a_ImmExpDiep_", 18, "column 9: at most column 8"},
+    {"TaxForm_T2125_New_tab4/fld_a_AdditionAIIP_", 18, "column 11: at most column 10"},
+    {"TaxForm_T2125_New_tab4/fld_a_AdjAIIP_", 18, "column 14: not below 0"},
+    {"TaxForm_T2125_New_tab4/fld_a_Rate_", 18, "column 17 overridden: at most 100"},
+    {"TaxForm_T2125_New_tab4/fld_a_Claim_", 18, "column 18 overridden: at most the claim worked out"},
+    {"TaxForm_T2125_New_tab4/fld_b_1_", 8, "a class number: one decimal"},
+    {"TaxForm_T2125_New_tab5/fld_c_1_", 8, "a class number: one decimal"},
+    {"TaxForm_T2125_New_tab5/fld_d_1_", 8, "a class number: one decimal"},
+    {"TaxForm_T2125_New_tab5/fld_e_1_", 8, "a class number: one decimal"},
+};
+
+bool isLimited(const QString& key)
+{
+    if (kLimited.contains(key))
+        return true;
+    for (const auto& r : kLimitedRows)
+        for (int row = 1; row <= r.rows; ++row)
+            if (key == QLatin1String(r.stem) + QString::number(row))
+                return true;
+    return false;
+}
+
 constexpr double kTyped = 123.45;
 
 } // namespace
@@ -134,7 +168,7 @@ private:
             DoubleLineEdit* box = it.key();
             CFloatField* field = it.value();
             const QString key = pageName + QLatin1Char('/') + box->objectName();
-            if (!box->isEnabled() || box->isReadOnly() || kLimited.contains(key))
+            if (!box->isEnabled() || box->isReadOnly() || isLimited(key))
                 continue;
             const double before = field->value();
             box->setText(QString::number(kTyped, 'f', 2));

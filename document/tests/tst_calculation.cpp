@@ -553,7 +553,7 @@ private slots:
         QString error;
         QVERIFY(calculateFamily(*family, &error));
         QVERIFY(error.isEmpty());
-        QCOMPARE(qRound64(family->primary()->t1()->fld_420 * 100), qint64(665662));
+        QCOMPARE(qRound64(family->primary()->t1()->fld_420.value() * 100), qint64(665662));
 
         CTaxData_Form* provincial = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false);
         QVERIFY(provincial);
@@ -873,10 +873,10 @@ private slots:
         QVERIFY(sch5);
         // 15705 - (210000 - 173205) x 1549 / 73547 = 15705 - 774.9528 = 14930.05;
         // the spouse's net income 0: line 30300 is the whole base amount.
-        QCOMPARE(qRound64(calculated.t1()->fld_300 * 100), qint64(1493005));
-        QCOMPARE(qRound64(sch5->fld_303_BaseAmt * 100), qint64(1493005));
-        QCOMPARE(qRound64(sch5->fld_30300 * 100), qint64(1493005));
-        QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
+        QCOMPARE(qRound64(calculated.t1()->fld_300.value() * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_303_BaseAmt.value() * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_30300.value() * 100), qint64(1493005));
+        QCOMPARE(qRound64(calculated.t1()->fld_303.value() * 100), qint64(1493005));
     }
 
     // The province hooks are handed the person's own Schedules 2, 3 and 5 and

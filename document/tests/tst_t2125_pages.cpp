@@ -58,6 +58,15 @@ void enterWorksheet(HostedPages& host, const char* box, const QStringList& amoun
 
 double shown(HostedPages& host, const char* box) { return host.box(box)->value(); }
 
+// Types a text into a text box and leaves it, as the user does.
+void typeText(HostedPages& host, const char* name, const QString& text)
+{
+    auto* box = host.widget<StringLineEdit>(name);
+    box->setText(text);
+    box->setModified(true);
+    emit box->editingFinished();
+}
+
 } // namespace
 
 class TestT2125Pages : public QObject
@@ -98,13 +107,26 @@ private slots:
             QVERIFY2(PageChecks::unboundTexts(*p, *statement).isEmpty(),
                      qPrintable(PageChecks::unboundTexts(*p, *statement).join(QLatin1Char(' '))));
         }
-        QCOMPARE(titles, (QStringList{"Page 1", "Page 2", "Page 3", "Vehicle 1", "Vehicle 2", "Vehicle 3",
-                                      "Page 9", "Page 10"}));
+        QCOMPARE(titles, (QStringList{"Page 1", "Page 2", "Page 3", "Page 4", "Page 5", "Vehicle 1", "Vehicle 2",
+                                      "Vehicle 3", "Page 9", "Page 10"}));
+        // The schedule's pages bind every entry: page 4 its 378 amounts, 54
+        // override boxes and 8 texts; page 5 its 111 amounts, 40 texts and the
+        // agreement's answer.
+        const BaseTaxPage& page4 = *pages[3];
+        QCOMPARE(page4.m_mapNameToFloatEdit.size() + page4.m_mapNameToCheckBox.size()
+                     + page4.m_mapNameToStringEdit.size(),
+                 440);
+        QCOMPARE(page4.m_mapNameToCheckBox.size(), 54);
+        const BaseTaxPage& page5 = *pages[4];
+        QCOMPARE(page5.m_mapNameToFloatEdit.size() + page5.m_mapNameToStringEdit.size()
+                     + page5.m_mapNameToRadioGroup.size(),
+                 152);
+        QCOMPARE(page5.m_mapNameToRadioGroup.size(), 1);
         // Each vehicle page shows its own vehicle's fields.
         for (int n = 1; n <= 3; ++n) {
-            auto* fuel = pages[2 + n]->findChild<DoubleLineEdit*>(QStringLiteral("fld_chartA_3_%1").arg(n));
+            auto* fuel = pages[4 + n]->findChild<DoubleLineEdit*>(QStringLiteral("fld_chartA_3_%1").arg(n));
             QVERIFY(fuel);
-            QCOMPARE(pages[2 + n]->m_mapFloatEditToField.value(fuel),
+            QCOMPARE(pages[4 + n]->m_mapFloatEditToField.value(fuel),
                      static_cast<CFloatField*>(&statement->m_vehicles[n - 1].fuel));
         }
     }
@@ -200,6 +222,43 @@ private slots:
         QCOMPARE_MONEY(shown(host, "fld_9946"), 23470.47);
         QCOMPARE_MONEY(me.t1()->fld_162, 58000.0);    // 13499
         QCOMPARE_MONEY(me.t1()->fld_135, 23470.47);   // 13500
+
+        // Capital cost allowance, page 4. Class 8 (20 %), UCC 10,000: claim
+        // 2,000, UCC at the end 8,000. Class 50 (55 %), additions 2,000, all
+        // accelerated (column 11): no half-year adjustment, claim 1,100, end 900.
+        type("fld_a_1_1", "8");
+        type("fld_a_UCC1_1", "10,000.00");
+        QCOMPARE(host.box("fld_a_Rate_1")->value(), 20.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_Claim_1"), 2000.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_End_1"), 8000.0);
+        type("fld_a_1_2", "50");
+        type("fld_a_Add_2", "2,000.00");
+        type("fld_a_AdditionAIIP_2", "2,000.00");
+        QCOMPARE(host.box("fld_a_Rate_2")->value(), 55.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_AdjHalfY_2"), 0.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_Claim_2"), 1100.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_End_2"), 900.0);
+        // 9936 = 2,000 + 1,100 = 3,100; 9368 = 15,329.53 + 3,100 = 18,429.53;
+        // 9369 = 40,000 - 18,429.53 = 21,570.47 = amount 2 of the home;
+        // 9946 = 21,570.47 - 1,200 = 20,370.47.
+        QCOMPARE_MONEY(shown(host, "fld_a_cca"), 3100.0);
+        QCOMPARE_MONEY(shown(host, "fld_cca"), 3100.0);
+        QCOMPARE_MONEY(shown(host, "fld_exp_total"), 18429.53);
+        QCOMPARE_MONEY(shown(host, "fld_9369"), 21570.47);
+        QCOMPARE_MONEY(shown(host, "fld_9946"), 20370.47);
+        QCOMPARE_MONEY(me.t1()->fld_135, 20370.47);   // 13500
+        // Area B: the laptop of class 50, 2,000 -> line 9925.
+        type("fld_b_1_1", "50");
+        typeText(host, "fld_b_2_1", QStringLiteral("Laptop"));
+        ++edits;
+        type("fld_b_3_1", "2,000.00");
+        QCOMPARE_MONEY(shown(host, "fld_b_5_1"), 2000.0);
+        QCOMPARE_MONEY(shown(host, "fld_9925"), 2000.0);
+        // Page 5, Area C: a building addition of 40,000, 10,000 of it personal.
+        type("fld_c_3_1", "40,000.00");
+        type("fld_c_4_1", "10,000.00");
+        QCOMPARE_MONEY(shown(host, "fld_c_5_1"), 30000.0);
+        QCOMPARE_MONEY(shown(host, "fld_9927"), 30000.0);
         QCOMPARE(host.recalculations, edits);
 
         // The return file keeps every line.
@@ -218,11 +277,110 @@ private slots:
         QCOMPARE(block.xml.count(QStringLiteral("<sfd:SelectedFinancialData>")), 1);
         QCOMPARE(QString(block.valueOf(8299)), QStringLiteral("58000"));
         QCOMPARE(QString(block.valueOf(9281)), QStringLiteral("13830"));
-        QCOMPARE(QString(block.valueOf(9946)), QStringLiteral("23470"));
+        QCOMPARE(QString(block.valueOf(9936)), QStringLiteral("3100"));
+        QCOMPARE(QString(block.valueOf(9925)), QStringLiteral("2000"));
+        QCOMPARE(QString(block.valueOf(9927)), QStringLiteral("30000"));
+        QCOMPARE(QString(block.valueOf(9946)), QStringLiteral("20370"));
         const std::map<int, CString> barcode = IndividualTaxData::GenerateT2125Barcode(*s);
         QCOMPARE(QString(barcode.at(8518)), QStringLiteral("18000"));
-        QCOMPARE(QString(barcode.at(9369)), QStringLiteral("24670"));
-        QCOMPARE(QString(barcode.at(9946)), QStringLiteral("23470"));
+        QCOMPARE(QString(barcode.at(9936)), QStringLiteral("3100"));
+        QCOMPARE(QString(barcode.at(9369)), QStringLiteral("21570"));
+        QCOMPARE(QString(barcode.at(9946)), QStringLiteral("20370"));
+    }
+
+    // The overrides of Area A, each on its own, over two classes: class 8 with
+    // UCC 10,000 (claim 2,000) and class 50 with additions 2,000 in column 11
+    // (claim 1,100); 9936 is 3,100 before the change.
+    void scheduleOverrides_data()
+    {
+        QTest::addColumn<QString>("box");     // the override ticked first, if any
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<double>("line9936");
+        // At most the claim worked out: 2,000.
+        QTest::newRow("claim above") << "fld_ws_claim_overwrite_1" << "fld_a_Claim_1" << "9,000" << 2000.0 << 3100.0;
+        // Less is kept: 1,000 + 1,100.
+        QTest::newRow("claim below") << "fld_ws_claim_overwrite_1" << "fld_a_Claim_1" << "1,000" << 1000.0 << 2100.0;
+        // At most 100 %: the claim becomes 10,000, 9936 10,000 + 1,100.
+        QTest::newRow("rate above 100") << "fld_ws_rate_overwrite_1" << "fld_a_Rate_1" << "150" << 100.0 << 11100.0;
+        // At most the total of column 18, 3,100: nothing is left for 9936.
+        QTest::newRow("home use above the claims") << "" << "fld_cca_usehome" << "6,000" << 3100.0 << 0.0;
+    }
+    void scheduleOverrides()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(double, kept);
+        QFETCH(double, line9936);
+        auto family = newFamily(false);
+        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
+        s->fld_IsBusiOrProf = 0;
+        s->m_areaA[0].classNumber = 8.0;
+        s->m_areaA[0].uccStart = 10000.0;
+        s->m_areaA[1].classNumber = 50.0;
+        s->m_areaA[1].additions = 2000.0;
+        s->m_areaA[1].additionsAiip = 2000.0;
+        family->Calculate(FROM_FORM, s);
+        HostedPages host(*family, *s);
+        QCOMPARE_MONEY(shown(host, "fld_cca"), 3100.0);
+        const QByteArray name = entry.toLatin1();
+        if (!box.isEmpty()) {
+            // Worked out, the entry takes no typing until its box is ticked.
+            QVERIFY(host.box(name.constData())->isReadOnly());
+            QVERIFY(PageChecks::click(host.pages, box));
+            QVERIFY(!host.box(name.constData())->isReadOnly());
+        }
+        host.type(name.constData(), typed);
+        QCOMPARE(host.box(name.constData())->value(), kept);
+        QCOMPARE_MONEY(shown(host, "fld_cca"), line9936);
+        QCOMPARE(host.recalculations, box.isEmpty() ? 1 : 2);
+    }
+
+    // Immediate expensing of a class 8 addition of 10,000: column 4 typed as
+    // 12,000 and column 9 as 15,000 are both held to 10,000; the claim is the
+    // 10,000 expensed (the base of column 16 is 0) and nothing is left.
+    void immediateExpensingOnThePages()
+    {
+        auto family = newFamily(false);
+        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
+        s->fld_IsBusiOrProf = 0;
+        family->Calculate(FROM_FORM, s);
+        HostedPages host(*family, *s);
+        host.type("fld_a_1_1", QStringLiteral("8"));
+        host.type("fld_a_Add_1", QStringLiteral("10,000.00"));
+        host.type("fld_a_AddDiep_1", QStringLiteral("12,000.00"));
+        host.type("fld_a_ImmExpDiep_1", QStringLiteral("15,000.00"));
+        QCOMPARE_MONEY(shown(host, "fld_a_AddDiep_1"), 10000.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_ImmExpDiep_1"), 10000.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_BaseAmt_1"), 0.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_Claim_1"), 10000.0);
+        QCOMPARE_MONEY(shown(host, "fld_a_End_1"), 0.0);
+        QCOMPARE_MONEY(shown(host, "fld_total_immExp"), 10000.0);
+        QVERIFY(host.box("fld_total_immExp")->isReadOnly());
+        QCOMPARE(host.recalculations, 4);
+    }
+
+    // The agreement on page 5: "Yes" stores 0 and shares the limit by row 1's
+    // percentage (40 % of 1,500,000 = 600,000); "No" stores 1 and keeps it whole.
+    void agreementOnPage5()
+    {
+        auto family = newFamily(false);
+        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
+        family->Calculate(FROM_FORM, s);
+        HostedPages host(*family, *s);
+        QCOMPARE(host.box("fld_epop_pcnt_1")->decimals(), 4);
+        QCOMPARE(host.box("fld_epop_pcnt_total")->decimals(), 4);
+        QVERIFY(host.box("fld_epop_limit")->isReadOnly());
+        host.type("fld_epop_pcnt_1", QStringLiteral("40"));
+        QVERIFY(PageChecks::click(host.pages, QStringLiteral("fld_elect_105_0")));
+        QCOMPARE(s->fld_elect_105.value(), 0);
+        QCOMPARE_MONEY(shown(host, "fld_epop_limit"), 600000.0);
+        QCOMPARE(host.box("fld_epop_pcnt_total")->text(), QStringLiteral("40.0000"));
+        QVERIFY(PageChecks::click(host.pages, QStringLiteral("fld_elect_105_1")));
+        QCOMPARE(s->fld_elect_105.value(), 1);
+        QCOMPARE_MONEY(shown(host, "fld_epop_limit"), 1500000.0);
     }
 
     // T1139 Part 2 on a statement whose line 9946 is 40,000: with no capital

@@ -1,5 +1,6 @@
 #include "CcaSchedule.h"
 #include "CCCAClassTable.h"
+#include "Money.h"
 #include <algorithm>
 
 namespace {
@@ -98,6 +99,28 @@ double totalTerminalLoss(const CcaClassRow* rows, int count)
     for (int i = 0; i < count; ++i)
         sum += rows[i].terminalLoss;
     return sum;
+}
+
+double immediateExpensingLimit(bool agreement, double assignedPercent)
+{
+    return agreement ? kImmediateExpensingLimit * assignedPercent / kFullRate : kImmediateExpensingLimit;
+}
+
+double totalImmediateExpensing(const CcaClassRow* rows, int count)
+{
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i)
+        sum += rows[i].immediateExpensing;
+    return sum;
+}
+
+bool excludedFromImmediateExpensing(double classNumber)
+{
+    static const double excluded[] = {1, 2, 3, 4, 5, 6, 14.1, 17, 47, 49, 51};
+    for (double c : excluded)
+        if (IsZeroAmount(classNumber - c))
+            return true;
+    return false;
 }
 
 } // namespace CcaSchedule

@@ -68,4 +68,14 @@ NATIONFORMS_EXPORT double claimLessPersonalPart(const CcaClassRow* rows, int cou
 // The recapture, and the terminal loss, of every class of the schedule.
 NATIONFORMS_EXPORT double totalRecapture(const CcaClassRow* rows, int count);
 NATIONFORMS_EXPORT double totalTerminalLoss(const CcaClassRow* rows, int count);
+
+// Immediate expensing of an individual's property available for use before
+// 2025: at most 1,500,000 a year, shared by agreement among associated
+// eligible persons or partnerships (then the percentage assigned of it).
+constexpr double kImmediateExpensingLimit = 1500000.0;
+NATIONFORMS_EXPORT double immediateExpensingLimit(bool agreement, double assignedPercent);
+// The total of column 9.
+NATIONFORMS_EXPORT double totalImmediateExpensing(const CcaClassRow* rows, int count);
+// The classes the measure leaves out: 1 to 6, 14.1, 17, 47, 49 and 51.
+NATIONFORMS_EXPORT bool excludedFromImmediateExpensing(double classNumber);
 } // namespace CcaSchedule

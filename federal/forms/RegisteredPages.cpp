@@ -29,6 +29,8 @@
 #include "t2125/TaxForm_T2125_New_tab1.h"
 #include "t2125/TaxForm_T2125_New_tab2.h"
 #include "t2125/TaxForm_T2125_New_tab3.h"
+#include "t2125/TaxForm_T2125_New_tab4.h"
+#include "t2125/TaxForm_T2125_New_tab5.h"
 #include "vehicle/TaxForm_MotorVehicle.h"
 
 // The pages of the slips and forms whose data classes ask the page registry
@@ -99,7 +101,8 @@ const bool kRegistered = [] {
     } statements[] = {
         {{FORM_T2125, FORM_T2125_COMMISSION},
          {&numberedTab<TaxForm_T2125_New_tab1, 1>, &numberedTab<TaxForm_T2125_New_tab2, 2>,
-          &numberedTab<TaxForm_T2125_New_tab3, 3>, &motorVehiclePage<TaxData_T2125_New, 1>,
+          &numberedTab<TaxForm_T2125_New_tab3, 3>, &numberedTab<TaxForm_T2125_New_tab4, 4>,
+          &numberedTab<TaxForm_T2125_New_tab5, 5>, &motorVehiclePage<TaxData_T2125_New, 1>,
           &motorVehiclePage<TaxData_T2125_New, 2>, &motorVehiclePage<TaxData_T2125_New, 3>,
           &numberedTab<TaxForm_T2125_New_T1139Page1, 9>, &numberedTab<TaxForm_T2125_New_T1139Page2, 10>}},
     };

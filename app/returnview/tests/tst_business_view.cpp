@@ -82,8 +82,8 @@ private slots:
         ViewSteps::showForm(view, family->primary()->t1());
         ViewSteps::showForm(view, statement);
         QCOMPARE(view.currentObject(), statement);
-        QCOMPARE(tabTitles(view), (QStringList{"Page 1", "Page 2", "Page 3", "Vehicle 1", "Vehicle 2", "Vehicle 3",
-                                               "Page 9", "Page 10"}));
+        QCOMPARE(tabTitles(view), (QStringList{"Page 1", "Page 2", "Page 3", "Page 4", "Page 5", "Vehicle 1",
+                                               "Vehicle 2", "Vehicle 3", "Page 9", "Page 10"}));
         // The identification comes from the T1 and is not typed over.
         auto* name = shownWidget<StringLineEdit>(view, "fld_name");
         QCOMPARE(name->text(), QStringLiteral("Jean Tremblay"));

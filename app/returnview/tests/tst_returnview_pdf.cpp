@@ -167,7 +167,8 @@ private slots:
 
     // Jean's business statement prints its lines with the captions of its
     // pages: 3A 60,000 less 3B 2,000 gives 8299 58,000; office expenses 500
-    // leave 9369 and 9946 at 57,500. The unused vehicles and the T1139 not
+    // and the CCA of class 8 (20 % of 10,000 = 2,000, leaving 8,000) leave
+    // 9369 and 9946 at 55,500. The unused vehicles, page 5 and the T1139 not
     // included are left out.
     void printsTheBusinessStatement_data()
     {
@@ -179,7 +180,13 @@ private slots:
         QTest::newRow("3A") << R"(\(including GST/HST collected or collectible\)\s+60,000\.00)" << true;
         QTest::newRow("8299") << R"(Line 8000 plus amount 3O\s+8299\s+58,000\.00)" << true;
         QTest::newRow("8810") << R"(Office expenses\s+8810\s+500\.00)" << true;
-        QTest::newRow("9946") << R"(\(Amount 5D minus line 9945\)\s+9946\s+57,500\.00)" << true;
+        QTest::newRow("9936") << R"(\(from Area A on page 4\)\s+9936\s+2,000\.00)" << true;
+        QTest::newRow("9946") << R"(\(Amount 5D minus line 9945\)\s+9946\s+55,500\.00)" << true;
+        QTest::newRow("class") << R"(^Class number\s+1\s+8\.0$)" << true;
+        QTest::newRow("rate") << R"(^CCA Rate \(%\)\s+20\.00 %$)" << true;
+        QTest::newRow("claim") << R"(^CCA claim for the year\s+2,000\.00$)" << true;
+        QTest::newRow("UCC at the end") << R"(^UCC at end of the year\s+8,000\.00$)" << true;
+        QTest::newRow("page 5 unused") << R"(Immediate expensing limit)" << false;
         QTest::newRow("vehicles") << R"(^\s*Vehicle \d\s*$)" << false;
         QTest::newRow("T1139") << R"(Alternative method)" << false;
     }
@@ -201,6 +208,8 @@ private slots:
             s->m_wsBusiness.fld_ws_a = 60000.0;
             s->fld_busi_gst = 2000.0;
             s->fld_exp_8810 = 500.0;
+            s->m_areaA[0].classNumber = 8.0;
+            s->m_areaA[0].uccStart = 10000.0;
             ReturnCalc::calculate(*family, FROM_NONE, nullptr);
             QVERIFY(family->saveToFile(path));
             FormReturnView owner(family, path, 1, 10, nullptr);

@@ -34,6 +34,7 @@ long TaxData_T2125_New::Calculate01()
     CcaSchedule::calculateDetailArea(m_areaE.rows, kDetailRows, m_areaE.total, m_areaE.printCopy);
     for (CcaClassRow& row : m_areaA)
         CcaSchedule::calculateRow(row);
+    fld_total_immExp = CcaSchedule::totalImmediateExpensing(m_areaA, kAreaARows);
     fld_a_cca = CcaSchedule::claimLessPersonalPart(m_areaA, kAreaARows, fld_cca_usehome);
     fld_a_cca_forprint = fld_a_cca.value();
     fld_cca_recapture = CcaSchedule::totalRecapture(m_areaA, kAreaARows);
@@ -129,6 +130,8 @@ void TaxData_T2125_New::calcExpensesAndShare()
     for (const EpopRow& e : m_epops)
         epops += e.percent;
     fld_epop_pcnt_total = epops;
+    // "Yes" (0) to the agreement shares the limit by the percentage of row 1.
+    fld_epop_limit = CcaSchedule::immediateExpensingLimit(fld_elect_105 == 0, m_epops[0].percent);
 }
 
 void TaxData_T2125_New::calcBusinessUseOfHome()

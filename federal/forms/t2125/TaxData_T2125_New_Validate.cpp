@@ -1,5 +1,5 @@
 // The T2125 checks before filing: identification, fiscal period, ownership,
-// partners, websites and the T1139.
+// partners, websites, immediate expensing and the T1139.
 #include "Checks.h"
 #include "CodeLists.h"
 #include "DateUtil.h"
@@ -91,6 +91,20 @@ int TaxData_T2125_New::Validate(unsigned char, std::list<CString>& messages)
             add(QStringLiteral("Partner's firstname or lastname, or business name is missing at row %1.").arg(n));
         if (c.firstName.str().length() > kMaxPartnerNameLength || c.lastName.str().length() > kMaxPartnerNameLength)
             add(QStringLiteral("Make sure co-owner %1 first/last name length is less than 30 characters").arg(n));
+    }
+    // Immediate expensing: within the year's limit, and not on the classes the measure leaves out.
+    const double expensed = CcaSchedule::totalImmediateExpensing(m_areaA, kAreaARows);
+    const double limit = CcaSchedule::immediateExpensingLimit(fld_elect_105 == 0, m_epops[0].percent);
+    if (ExceedsAmount(expensed, limit))
+        add(QStringLiteral("The immediate expensing claimed in column 9 (%1) is above the limit of %2.")
+                .arg(expensed, 0, 'f', 2)
+                .arg(limit, 0, 'f', 2));
+    for (int n = 1; n <= kAreaARows; ++n) {
+        const CcaClassRow& r = m_areaA[n - 1];
+        if (IsPositiveAmount(r.immediateExpensing) && CcaSchedule::excludedFromImmediateExpensing(r.classNumber))
+            add(QStringLiteral("Immediate expensing (column 9) cannot be claimed for class %1 on row %2 of Area A.")
+                    .arg(r.classNumber.value())
+                    .arg(n));
     }
     if (fld_bT1139.isChecked() && !fld_t1139_sin.GetTrimedString().isEmpty() && !CheckSIN(fld_t1139_sin.str()))
         add(QStringLiteral("The social insurance number on form T1139 is not valid."));

@@ -89,6 +89,7 @@ void TestT2125::oldNames()
     TaxData_T2125_New f{ENUMTYPE_FORM(FORM_T2125)};
     QCOMPARE(f.findField("fld_a_2_5"), f.findField("fld_a_UCC1_5"));
     QCOMPARE(f.findField("fld_a_10_18"), f.findField("fld_a_End_18"));
+    QCOMPARE(f.findField("fld_a_8_3"), f.findField("fld_a_Rate_3"));
     QCOMPARE(f.findField("fld_chartA_3"), f.findField("fld_chartA_3_1"));
     QCOMPARE(f.findField("fld_chartA_14"), f.findField("fld_chartA_14_1"));
     QCOMPARE(f.findField("fld_bOverwritePercentIfShared"), static_cast<CField*>(&f.m_keepOwnShare));

@@ -120,6 +120,22 @@ void TestT2125Validate::messages_data()
     }) << QStringList{"The social insurance number on form T1139 is not valid."};
     QTest::newRow("T1139 not included") << Change([](TaxData_T2125_New& f) { f.fld_t1139_sin = "046454287"; })
                                         << QStringList();
+    // Immediate expensing: a class the measure leaves out, and a total above
+    // the limit shared by agreement (10 % of 1,500,000 = 150,000).
+    QTest::newRow("expensing on class 1") << Change([](TaxData_T2125_New& f) {
+        f.m_areaA[2].classNumber = 1.0;
+        f.m_areaA[2].immediateExpensing = 5000.0;
+    }) << QStringList{"Immediate expensing (column 9) cannot be claimed for class 1 on row 3 of Area A."};
+    QTest::newRow("expensing above the shared limit") << Change([](TaxData_T2125_New& f) {
+        f.fld_elect_105 = 0;
+        f.m_epops[0].percent = 10.0;
+        f.m_areaA[0].classNumber = 8.0;
+        f.m_areaA[0].immediateExpensing = 150000.01;
+    }) << QStringList{"The immediate expensing claimed in column 9 (150000.01) is above the limit of 150000.00."};
+    QTest::newRow("expensing at the limit") << Change([](TaxData_T2125_New& f) {
+        f.m_areaA[0].classNumber = 8.0;
+        f.m_areaA[0].immediateExpensing = 1500000.0;
+    }) << QStringList();
     QTest::newRow("count of 7 passes") << Change([](TaxData_T2125_New& f) { f.fld_websites = 7.0; }) << QStringList();
     QTest::newRow("negative 8000") << Change([](TaxData_T2125_New& f) { f.fld_8000 = -1.0; })
                                    << QStringList{"Field 8000 on page 1 cannot be negative."};

@@ -1,0 +1,136 @@
+#include "CcaAreas.h"
+#include <QtGlobal>
+#include <deque>
+#include <string>
+
+using CcaGrid::Area;
+using CcaGrid::Column;
+using CcaGrid::Entry;
+using CcaGrid::Total;
+
+namespace CcaAreas {
+
+namespace {
+const char* const kOpens = QT_TRANSLATE_NOOP("CcaGrid", "Tick to enter the amount yourself.");
+} // namespace
+
+const Area& classes()
+{
+    static const Area area{
+        QT_TR_NOOP("Area A - Calculation of capital cost allowance (CCA) claim"),
+        18,
+        true,
+        {
+            {
+                {"1", QT_TR_NOOP("Class number"), "fld_a_1_", Entry::ClassNumber},
+                {"2", QT_TR_NOOP("UCC at start of the year"), "fld_a_UCC1_"},
+                {"3", QT_TR_NOOP("Cost of addition"), "fld_a_Add_", Entry::Amount,
+                 QT_TR_NOOP("A zero-emission passenger vehicle (class 54) counts at most 61,000 plus tax per "
+                            "vehicle: enter that capped cost.")},
+                {"4", QT_TR_NOOP("Cost of addition from col.3 that are DIEPs"), "fld_a_AddDiep_", Entry::Amount,
+                 QT_TR_NOOP("Designated immediate expensing property; at most column 3.")},
+                {"5", QT_TR_NOOP("Proceeds of dispositions"), "fld_a_Disp_"},
+                {"6", QT_TR_NOOP("Disposition that are DIEPs"), "fld_a_DispDiep_", Entry::Amount,
+                 QT_TR_NOOP("At most column 5.")},
+            },
+            {
+                {"7", QT_TR_NOOP("UCC after addition and dispositions"), "fld_a_UCC2_", Entry::Calculated,
+                 QT_TR_NOOP("Column 2 plus column 3 minus column 5.")},
+                {"8", QT_TR_NOOP("UCC of DIEP (col4 - col6)"), "fld_a_UCCDiep_", Entry::Calculated,
+                 QT_TR_NOOP("Column 4 minus column 6, not below 0.")},
+                {"9", QT_TR_NOOP("Immediate expensing amount for DIEPs"), "fld_a_ImmExpDiep_", Entry::Amount,
+                 QT_TR_NOOP("At most column 8; not for classes 1 to 6, 14.1, 17, 47, 49 and 51.")},
+                {"10", QT_TR_NOOP("Cost of remaining addition after immediate expensing"),
+                 "fld_a_AddAfterImmExpDiep_", Entry::Calculated, QT_TR_NOOP("Column 3 minus column 9.")},
+                {"11", QT_TR_NOOP("Cost of remaining additions from col 10 that are AIIPs or ZEVs"),
+                 "fld_a_AdditionAIIP_", Entry::Amount,
+                 QT_TR_NOOP("At most column 10. For accelerated investment incentive property available for use "
+                            "in 2024 the half-year rule does not apply to the cost entered here.")},
+                {"12", QT_TR_NOOP("Remaining UCC after immediate expensing (col.7 -col.9)"), "fld_a_UCCAfterDiep_",
+                 Entry::Calculated, QT_TR_NOOP("Column 7 minus column 9, not below 0.")},
+            },
+            {
+                {"13", QT_TR_NOOP("Proceeds to reduce additions of AIIPs and ZEVs"), "fld_a_DispReduceAIIP_",
+                 Entry::Calculated, QT_TR_NOOP("Column 5 minus column 10 plus column 11, not below 0.")},
+                {"14", QT_TR_NOOP("Adjustment for AIIPs and ZEVs"), "fld_a_AdjAIIP_", Entry::Amount,
+                 QT_TR_NOOP("Column 11 minus column 13, times the factor of 2024: 0 for most property, 1.5 for "
+                            "classes 54 and 56, 0.875 for class 55; see the guide for classes 43.1, 43.2 and "
+                            "53.")},
+                {"15", QT_TR_NOOP("Half Year Rule Adjustment"), "fld_a_AdjHalfY_", Entry::Calculated,
+                 QT_TR_NOOP("Half of column 10 minus columns 11 and 5, for a class under the half-year rule."),
+                 "fld_ws_bHalfY_overwrite_",
+                 QT_TR_NOOP("Tick to reverse the class's half-year rule for this row.")},
+                {"16", QT_TR_NOOP("Base Amount for CCA (col.12+col.14-col.15)"), "fld_a_BaseAmt_", Entry::Calculated,
+                 QT_TR_NOOP("Column 12 plus column 14 minus column 15.")},
+                {"17", QT_TR_NOOP("CCA Rate (%)"), "fld_a_Rate_", Entry::Overridable,
+                 QT_TR_NOOP("The rate of the class; tick the box before it to enter another (at most 100)."),
+                 "fld_ws_rate_overwrite_", kOpens},
+                {"18", QT_TR_NOOP("CCA claim for the year"), "fld_a_Claim_", Entry::Overridable,
+                 QT_TR_NOOP("Column 16 times column 17, plus column 9; tick the box before it to claim less."),
+                 "fld_ws_claim_overwrite_", kOpens},
+                {"19", QT_TR_NOOP("UCC at end of the year"), "fld_a_End_", Entry::Calculated,
+                 QT_TR_NOOP("Column 7 minus column 18.")},
+            },
+        },
+        {
+            {QT_TR_NOOP("Total immediate expensing claim for the year: Total of column 9"), "fld_total_immExp", "9",
+             true, QT_TR_NOOP("The total of column 9.")},
+            {QT_TR_NOOP("Any personal part and any CCA for business-use-of-home expenses"), "fld_cca_usehome", "18",
+             false, QT_TR_NOOP("At most the total of column 18.")},
+            {QT_TR_NOOP("Total CCA claim (minus personal part) for the year"), "fld_a_cca", "18", true,
+             QT_TR_NOOP("The total of column 18 minus the personal and home-use part."), true},
+        },
+    };
+    return area;
+}
+
+Area details(const char* letter, const char* heading, const char* totalCaption, const char* totalField)
+{
+    // The tables hold names as text; each stem is kept for the whole run.
+    static std::deque<std::string> stems;
+    auto stem = [letter](int column) -> const char* {
+        const std::string name = std::string("fld_") + letter + "_" + std::to_string(column) + "_";
+        for (const std::string& s : stems)
+            if (s == name)
+                return s.c_str();
+        stems.push_back(name);
+        return stems.back().c_str();
+    };
+    return Area{
+        heading,
+        8,
+        false,
+        {{
+            {"1", QT_TR_NOOP("Class number"), stem(1), Entry::ClassNumber},
+            {"2", QT_TR_NOOP("Property details"), stem(2), Entry::Text, nullptr, nullptr, nullptr, 80},
+            {"3", QT_TR_NOOP("Total cost"), stem(3)},
+            {"4", QT_TR_NOOP("Personal part"), stem(4)},
+            {"5", QT_TR_NOOP("Business part (col.3-col.4)"), stem(5), Entry::Calculated,
+             QT_TR_NOOP("Column 3 minus column 4.")},
+        }},
+        {{totalCaption, totalField, "5", true, QT_TR_NOOP("The total of column 5."), true}},
+    };
+}
+
+const Area& agreement()
+{
+    static const Area area{
+        nullptr,
+        8,
+        true,
+        {{
+            {nullptr, QT_TR_NOOP("Name of EPOP"), "fld_epop_name_", Entry::Text, nullptr, nullptr, nullptr, 80},
+            {nullptr, QT_TR_NOOP("Identification number"), "fld_epop_id_", Entry::Text, nullptr, nullptr, nullptr, 20},
+            {nullptr, QT_TR_NOOP("Percentage assigned (%)"), "fld_epop_pcnt_", Entry::Percent},
+        }},
+        {
+            {QT_TR_NOOP("Total"), "fld_epop_pcnt_total", "Percentage assigned (%)", true,
+             QT_TR_NOOP("The total of the percentages assigned."), false, Entry::Percent},
+            {QT_TR_NOOP("Immediate expensing limit allocated to you"), "fld_epop_limit", "Percentage assigned (%)",
+             true, QT_TR_NOOP("1,500,000, or your percentage of it (row 1) when you are associated under an agreement.")},
+        },
+    };
+    return area;
+}
+
+} // namespace CcaAreas

@@ -1,0 +1,201 @@
+#include "CcaGrid.h"
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "PageTables.h"
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpacerItem>
+
+namespace CcaGrid {
+
+namespace {
+
+constexpr int kAmountWidth = 116;
+constexpr int kTextWidth = 200;
+constexpr int kBoxHeight = 25;
+
+QString tr(const BaseTaxPage& page, const char* text)
+{
+    return QCoreApplication::translate(page.metaObject()->className(), text);
+}
+
+QString nameOf(const char* stem, int row) { return QLatin1String(stem) + QString::number(row); }
+
+QLabel* label(BaseTaxPage& page, const QString& text, Qt::Alignment align = Qt::Alignment())
+{
+    auto* l = new QLabel(text, &page);
+    if (align)
+        l->setAlignment(align);
+    return l;
+}
+
+QWidget* entry(BaseTaxPage& page, const Column& c, int row)
+{
+    QWidget* w = nullptr;
+    if (c.entry == Entry::Text) {
+        auto* text = new StringLineEdit(&page);
+        text->setMinimumWidth(kTextWidth);
+        if (c.maxLength > 0)
+            text->setMaxLength(c.maxLength);
+        w = text;
+    } else {
+        auto* amount = new DoubleLineEdit(&page);
+        amount->setMinimumSize(kAmountWidth, kBoxHeight);
+        if (c.entry == Entry::ClassNumber)
+            amount->setDecimals(1);
+        else if (c.entry == Entry::Percent)
+            amount->setDecimals(4);
+        w = amount;
+    }
+    w->setObjectName(nameOf(c.stem, row));
+    // A calculated entry gets its source when the page marks it.
+    if (c.hint && c.entry != Entry::Calculated)
+        w->setToolTip(tr(page, c.hint));
+    return w;
+}
+
+QWidget* overrideBox(BaseTaxPage& page, const Column& c, int row)
+{
+    auto* box = new StyledCheckBox(&page);
+    box->setObjectName(nameOf(c.overrideStem, row));
+    box->setText(QStringLiteral("o"));
+    box->setFocusPolicy(Qt::StrongFocus);
+    if (c.overrideHint)
+        box->setToolTip(tr(page, c.overrideHint));
+    return box;
+}
+
+bool isUnder(const Column& c, const char* column)
+{
+    return QLatin1String(c.number ? c.number : c.title) == QLatin1String(column);
+}
+
+// One band: numbers, titles, rows, the totals that stand under its columns, the ruler.
+void addBand(BaseTaxPage& page, QBoxLayout& layout, const Area& area, const std::vector<Column>& band, bool first)
+{
+    auto* grid = new QGridLayout;
+    grid->addItem(new QSpacerItem(1, 28, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0);
+    int gridRow = 1;
+    const int firstColumn = area.rowNumbers ? 2 : 1;
+    int lastColumn = firstColumn;
+    if (first && area.heading) {
+        auto* heading = label(page, tr(page, area.heading));
+        QFont bold = heading->font();
+        bold.setPointSize(12);
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, gridRow++, 1, 1, -1);
+    }
+    // Where each column's entry stands (a column with a box takes two grid columns).
+    std::vector<int> at;
+    for (const Column& c : band) {
+        at.push_back(lastColumn + (c.overrideStem ? 1 : 0));
+        lastColumn += c.overrideStem ? 2 : 1;
+    }
+    bool numbered = false;
+    for (const Column& c : band)
+        numbered = numbered || c.number;
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const Column& c = band[i];
+        const int from = c.overrideStem ? at[i] - 1 : at[i];
+        const int span = c.overrideStem ? 2 : 1;
+        if (numbered && c.number) {
+            auto* number = label(page, QLatin1String(c.number), Qt::AlignCenter);
+            number->setFrameShape(QFrame::Box);
+            grid->addWidget(number, gridRow, from, 1, span);
+        }
+        // The title stands over the entry itself (not its box), so the entry prints under it.
+        auto* title = label(page, tr(page, c.title), Qt::AlignCenter);
+        title->setWordWrap(true);
+        title->setMargin(1);
+        title->setMinimumSize(50, 30);
+        grid->addWidget(title, gridRow + (numbered ? 1 : 0), at[i]);
+    }
+    gridRow += numbered ? 2 : 1;
+    for (int row = 1; row <= area.rows; ++row, ++gridRow) {
+        if (area.rowNumbers)
+            grid->addWidget(label(page, QString::number(row)), gridRow, 1);
+        for (std::size_t i = 0; i < band.size(); ++i) {
+            if (band[i].overrideStem)
+                grid->addWidget(overrideBox(page, band[i], row), gridRow, at[i] - 1);
+            grid->addWidget(entry(page, band[i], row), gridRow, at[i]);
+        }
+    }
+    for (const Total& t : area.totals) {
+        for (std::size_t i = 0; i < band.size(); ++i) {
+            if (!isUnder(band[i], t.underColumn))
+                continue;
+            auto* caption = label(page, tr(page, t.caption), Qt::AlignRight | Qt::AlignVCenter);
+            // The caption wraps within the columns left of its total and widens none of them.
+            caption->setWordWrap(true);
+            caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            if (t.bold) {
+                QFont bold = caption->font();
+                bold.setBold(true);
+                caption->setFont(bold);
+            }
+            grid->addWidget(caption, gridRow, 1, 1, at[i] - 1);
+            Column as{nullptr, nullptr, t.field, t.calculated ? Entry::Calculated : t.shown, t.hint};
+            QWidget* w = entry(page, as, 0);
+            if (t.shown == Entry::Percent)
+                static_cast<DoubleLineEdit*>(w)->setDecimals(4);
+            w->setObjectName(QLatin1String(t.field));
+            grid->addWidget(w, gridRow++, at[i]);
+        }
+    }
+    // The left margin; the spare width goes right of the last column.
+    grid->addItem(new QSpacerItem(20, 8, QSizePolicy::Minimum, QSizePolicy::Fixed), gridRow, 0);
+    grid->setColumnStretch(lastColumn, 1);
+    layout.addLayout(grid);
+}
+
+template <class F> void forEachRowEntry(const Area& area, F f)
+{
+    for (const std::vector<Column>& band : area.bands)
+        for (const Column& c : band)
+            for (int row = 1; row <= area.rows; ++row)
+                f(c, row);
+}
+
+} // namespace
+
+void addArea(BaseTaxPage& page, QBoxLayout& layout, const Area& area)
+{
+    bool first = true;
+    for (const std::vector<Column>& band : area.bands) {
+        addBand(page, layout, area, band, first);
+        first = false;
+    }
+}
+
+void markCalculated(BaseTaxPage& page, const Area& area)
+{
+    forEachRowEntry(area, [&page](const Column& c, int row) {
+        if (c.entry != Entry::Calculated)
+            return;
+        const QByteArray name = nameOf(c.stem, row).toLatin1();
+        PageTables::setCalculated(page, {{name.constData(), c.hint}});
+    });
+    for (const Total& t : area.totals)
+        if (t.calculated)
+            PageTables::setCalculated(page, {{t.field, t.hint}});
+}
+
+void applyOverrides(BaseTaxPage& page, const Area& area)
+{
+    forEachRowEntry(area, [&page](const Column& c, int row) {
+        if (c.entry != Entry::Overridable)
+            return;
+        auto* box = page.findChild<QCheckBox*>(nameOf(c.overrideStem, row));
+        auto* edit = page.findChild<StringLineEdit*>(nameOf(c.stem, row));
+        if (box && edit)
+            edit->setReadOnly(!box->isChecked());
+    });
+}
+
+} // namespace CcaGrid

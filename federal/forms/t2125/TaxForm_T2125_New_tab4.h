@@ -1,0 +1,17 @@
+#pragma once
+#include "BaseTaxPage.h"
+#include "Nationforms.h"
+
+// T2125, page 4: the capital cost allowance schedule's Area A (one row per
+// class, columns 1 to 19, with the immediate expensing total, the personal
+// and home-use part and the claim) and Area B (equipment additions), laid out
+// from the schedule's tables.
+class NATIONFORMS_EXPORT TaxForm_T2125_New_tab4 : public BaseTaxPage
+{
+    Q_OBJECT
+public:
+    TaxForm_T2125_New_tab4(int tab, CTaxData_Form* form, QWidget* parent);
+
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+};
