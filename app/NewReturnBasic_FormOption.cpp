@@ -13,8 +13,7 @@ const std::pair<const char*, const char*> kFormBoxes[] = {
     {"fld_bSch9", "Schedule 9 for Donations/Gifts"},
     {"fld_bSch11", "Schedule 11 for Tuition tax credit"},
     {"fld_bSch15", "Schedule 15 for FHSA"},
-    // "T776 for Rental income" (fld_bT776) is offered once the rental statement
-    // can be created; the document already adds it when the record asks.
+    {"fld_bT776", "T776 for Rental income"},
     {"fld_bT2125", "T2125 Business/Professional Activities"},
     {"fld_bT1DD", "Direct Deposit (EFile only)"}};
 } // namespace

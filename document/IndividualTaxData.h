@@ -361,6 +361,7 @@ private:
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
     void calcBusinessStatements(TaxData_T1New& t1);
+    void calcRentalStatements(TaxData_T1New& t1);
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
