@@ -84,7 +84,10 @@ public:
     int unshareSelectedForm();
     int shareSelectedSlip();
     int unshareSelectedSlip();
+    // Removes the form, slip or note selected in the tree; a form only after
+    // the user confirmed (removeFormQuestion).
     void removeSelected();
+    static QString removeFormQuestion(int type);
     void forwardTaxFormThere(ENUMTYPE_FORM type);
     // Shows the dependants interview of the person on view, adding it when missing.
     void showDependantsInterview();
