@@ -101,8 +101,8 @@ void TaxForm_NL_Credit_tab1::GetDataFromDoc()
     const TaxData_NL_Credit* f = formAs<TaxData_NL_Credit>();
     const bool fromT1129 = f && f->m_bFromT1129;
     ui.fld_T1129Credit->setReadOnly(fromT1129);
-    ui.fld_T1129Credit->setToolTip(fromT1129 ? tr("From line 6 of Form T1129.") + QLatin1Char(' ') + getTooltip(kT1129Box)
-                                             : getTooltip(kT1129Box));
+    const QString source = fromT1129 ? tr("From line 6 of Form T1129.") + QLatin1Char(' ') : QString();
+    ui.fld_T1129Credit->setToolTip(source + getTooltip(kT1129Box));
 }
 
 // ---- Schedules NL(S2) and NL(S11) ----

@@ -1,49 +1,18 @@
-// The pages of the Newfoundland and Labrador forms other than NL428 on returns
-// of the document with the plug-in loaded, used as the user uses them.
-#include "CalcFixture.h"
-#include "FamilyCalculation.h"
-#include "FamilyTaxData.h"
-#include "HostedPages.h"
-#include "PageChecks.h"
-#include "ScriptedPrompts.h"
-#include "credits/TaxData_Sch11.h"
+// The pages of the Newfoundland and Labrador forms other than NL428 on the T4
+// return of 60,000 (see tst_nl_return: NL tax 4,841.46) with the plug-in
+// loaded, used as the user uses them.
+#include "ProvincePages.h"
 #include <QCheckBox>
-#include <QLabel>
 
 using namespace CalcTest;
 using namespace PageChecks;
+using namespace ProvincePages;
 
 namespace {
 
 constexpr int kSch2 = 64, kSch11 = 65, kT1272 = 108, kT1129 = 128, kT1297 = 129, kCredits = 188;
 
 const QList<int> kPagedForms = {kCredits, kSch2, kSch11, kT1129, kT1272, kT1297};
-
-// The T4 return of 60,000 (addEmploymentT4; see tst_nl_return: NL tax
-// 4,841.46) of a full-year Newfoundland and Labrador resident, alone, married
-// to a spouse who files a return of their own, or in a couple's return, with
-// the forms of these types added, calculated.
-enum class Spouse { None, FilesAlone, InThisReturn };
-
-struct EmploymentReturn
-{
-    explicit EmploymentReturn(const QList<int>& forms = {}, Spouse spouse = Spouse::None)
-    {
-        NewReturnAnswers a = newReturnAnswers(spouse != Spouse::None, PROV_NL);
-        a.coupleReturn = spouse == Spouse::InThisReturn;
-        family = newFamily(a);
-        person = family->primary();
-        addEmploymentT4(*person);
-        for (int type : forms)
-            person->GetFormData(ENUMTYPE_FORM(type), 0, true);
-        calculated = calculateFamily(*family);
-    }
-    CTaxData_Form* form(int type) const { return person->GetFormData(ENUMTYPE_FORM(type), 0, false); }
-    ScriptedPrompts prompts;
-    std::unique_ptr<CFamilyTaxData> family;
-    IndividualTaxData* person = nullptr;
-    bool calculated = false;
-};
 
 // Entries the form only limits, by form type: a typed amount may come back
 // lower under the form's own rule.
@@ -55,14 +24,13 @@ const QMap<int, QStringList> kLimited = {
     {kT1297, {"fld_6183", "fld_6184", "fld_6185"}},
 };
 
-QString texts(const Pages& pages)
+struct NLReturn : EmploymentReturn
 {
-    QStringList out;
-    for (const auto& p : pages)
-        for (QLabel* l : p->findChildren<QLabel*>())
-            out << l->text();
-    return out.join(QLatin1Char('\n'));
-}
+    explicit NLReturn(const QList<int>& forms = {}, Spouse spouse = Spouse::None)
+        : EmploymentReturn(PROV_NL, forms, spouse)
+    {
+    }
+};
 
 } // namespace
 
@@ -96,52 +64,37 @@ void TestNLPages::everyPageOpensBound_data()
 }
 
 // Every box is bound to the field its name gives; a text box takes what its
-// field holds and no more; every box the calculation fills is read-only and
-// says where its value comes from.
+// field holds and no more (a T1129 detail 40 characters, a family member's
+// name 20); every box the calculation fills is read-only and says where its
+// value comes from.
 void TestNLPages::everyPageOpensBound()
 {
     QFETCH(int, type);
     QFETCH(QString, page);
-    EmploymentReturn r({type});
+    NLReturn r({type});
     QVERIFY(r.calculated);
-    CTaxData_Form* form = r.form(type);
-    QVERIFY(form);
-    Pages pages = pagesOf(*form);
-    QCOMPARE(classNames(pages), QStringList{page});
-    QStringList loose;
-    for (auto& p : pages) {
-        loose << unbound(*p, *form) << unboundTexts(*p, *form);
-        for (StringLineEdit* box : p->findChildren<StringLineEdit*>()) {
-            QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
-            if (auto* text = dynamic_cast<CStringField*>(form->findField(box->objectName())))
-                QVERIFY2(box->maxLength() == text->maxLength(), qPrintable(box->objectName()));
-        }
-    }
-    QCOMPARE(loose, QStringList());
-    QCOMPARE(readOnlyWithoutSource(pages), QStringList());
+    QCOMPARE(classNames(pagesOf(*r.form(type))), QStringList{page});
+    QCOMPARE(faultsOfPages(*r.form(type)), QStringList());
 }
 
 // Receipts of 1,500 and 900 on the credits page, each edit one calculation:
 //   line 1 = 2,400.00; line 3 = 2,400 - 0, at most 2,000 = 2,000.00;
 //   line 5 = 2,000.00; line 7 = 2,000 x 17.4% = 348.00; line 9 = 348.00,
 //   which T1 line 47900 takes. The tax of NL428 stays 4,841.46.
+// Without a T1129 line 8 is typed (100: line 9 = 448.00) and leads to the form.
 void TestNLPages::creditsOnTheEmploymentReturn()
 {
-    EmploymentReturn r;
+    NLReturn r;
     QVERIFY(r.calculated);
     HostedPages host(*r.family, *r.form(kCredits));
     host.type("fld_amount_1", "1500");
     host.type("fld_amount_2", "900");
     QCOMPARE(host.recalculations, 2);
-    const QList<QPair<const char*, const char*>> shown = {
-        {"fld_TotalAmount", "2,400.00"}, {"fld_after_assistance", "2,000.00"}, {"fld_62000", "2,000.00"},
-        {"fld_PACredit", "348.00"}, {"fld_TotalCredit", "348.00"},
-    };
-    for (const auto& [box, text] : shown)
-        QVERIFY2(host.box(box)->text() == QLatin1String(text), qPrintable(QString(box) + ": " + host.box(box)->text()));
+    QCOMPARE(notShown(host, {{"fld_TotalAmount", "2,400.00"}, {"fld_after_assistance", "2,000.00"},
+                             {"fld_62000", "2,000.00"}, {"fld_PACredit", "348.00"}, {"fld_TotalCredit", "348.00"}}),
+             QStringList());
     QCOMPARE_MONEY(r.person->t1()->fld_479, 348.00);
     QCOMPARE_MONEY(r.person->t1()->fld_428, 4841.46);
-    // Without a T1129 line 8 is typed; it leads to the form all the same.
     QVERIFY(!host.box("fld_T1129Credit")->isReadOnly());
     QCOMPARE(forwardedFrom(*host.pages[0], *host.box("fld_T1129Credit")), QList<int>{kT1129});
     host.type("fld_T1129Credit", "100");
@@ -151,12 +104,12 @@ void TestNLPages::creditsOnTheEmploymentReturn()
 // T1129 rows of 10,000 and 2,500 with 300 from a partnership:
 //   line 1 = 12,500.00; line 2 = 12,500 x 15% = 1,875.00; line 5 = 300.00;
 //   line 6 = 1,875 + 300 = 2,175.00.
-// The credits page then shows it on line 8, read-only, and line 9 = 348 +
-// 2,175 = 2,523.00 on T1 line 47900. With the T1129 removed, line 8 is 0.00
-// and open again: 47900 = 348.00.
+// The credits page (receipts of 2,400: line 7 = 348.00) then shows it on line
+// 8, read-only, and line 9 = 348 + 2,175 = 2,523.00 on T1 line 47900. With
+// the T1129 removed, line 8 is 0.00 and open again: 47900 = 348.00.
 void TestNLPages::researchCreditFromT1129()
 {
-    EmploymentReturn r({kT1129});
+    NLReturn r({kT1129});
     QVERIFY(r.calculated);
     *amountField(r.form(kCredits), "fld_amount_1") = 2400.0;
     HostedPages t1129(*r.family, *r.form(kT1129));
@@ -164,13 +117,10 @@ void TestNLPages::researchCreditFromT1129()
     t1129.type("fld_expamt_2", "2500");
     t1129.type("fld_credit_from_partnership", "300");
     QCOMPARE(t1129.recalculations, 3);
-    const QList<QPair<const char*, const char*>> shown = {
-        {"fld_totalexp", "12,500.00"}, {"fld_totalexp_1", "12,500.00"}, {"fld_totalexpafterrate", "1,875.00"},
-        {"fld_line5", "300.00"}, {"fld_line5_1", "300.00"}, {"fld_totalcredit", "2,175.00"},
-    };
-    for (const auto& [box, text] : shown)
-        QVERIFY2(t1129.box(box)->text() == QLatin1String(text),
-                 qPrintable(QString(box) + ": " + t1129.box(box)->text()));
+    QCOMPARE(notShown(t1129, {{"fld_totalexp", "12,500.00"}, {"fld_totalexp_1", "12,500.00"},
+                              {"fld_totalexpafterrate", "1,875.00"}, {"fld_line5", "300.00"},
+                              {"fld_line5_1", "300.00"}, {"fld_totalcredit", "2,175.00"}}),
+             QStringList());
 
     HostedPages credits(*r.family, *r.form(kCredits));
     DoubleLineEdit* line8 = credits.box("fld_T1129Credit");
@@ -192,8 +142,8 @@ void TestNLPages::scheduleTwoOpenLines_data()
 {
     QTest::addColumn<bool>("couple");
     QTest::addColumn<QStringList>("open");
-    QTest::newRow("spouse filing alone") << false
-                                         << QStringList{"fld_3", "fld_4", "fld_SpF58040", "fld_SpF58560", "fld_SpLine24"};
+    QTest::newRow("spouse filing alone")
+        << false << QStringList{"fld_3", "fld_4", "fld_SpF58040", "fld_SpF58560", "fld_SpLine24"};
     QTest::newRow("couple's return") << true << QStringList{"fld_4"};
 }
 
@@ -206,16 +156,17 @@ void TestNLPages::scheduleTwoOpenLines()
 {
     QFETCH(bool, couple);
     QFETCH(QStringList, open);
-    EmploymentReturn r({kSch2}, couple ? Spouse::InThisReturn : Spouse::FilesAlone);
+    NLReturn r({kSch2}, couple ? Spouse::InThisReturn : Spouse::FilesAlone);
     QVERIFY(r.calculated);
     HostedPages host(*r.family, *r.form(kSch2));
     const std::set<QString> editable = editableBoxes(host.pages);
     QCOMPARE(QStringList(editable.begin(), editable.end()), open);
-    auto* overwrite = host.widget<QCheckBox>("fld_overwrite_5902");
-    QCOMPARE(overwrite->isEnabled(), !couple);
-    QCOMPARE(host.box("fld_2")->toolTip(), couple ? QString("From your spouse's Form NL428.")
-                                                  : QString("From line 35500 of your federal Schedule 2, at most $1,000."));
-    QVERIFY(host.box("fld_1")->toolTip().startsWith(couple ? "From your spouse's" : "Calculated from your spouse's age"));
+    QCOMPARE(host.widget<QCheckBox>("fld_overwrite_5902")->isEnabled(), !couple);
+    QCOMPARE(host.box("fld_2")->toolTip(),
+             couple ? QString("From your spouse's Form NL428.")
+                    : QString("From line 35500 of your federal Schedule 2, at most $1,000."));
+    QVERIFY(host.box("fld_1")->toolTip().startsWith(couple ? "From your spouse's"
+                                                           : "Calculated from your spouse's age"));
 }
 
 // Box 32005 of the federal Schedule 11 ticked, 12 part-time and 12 full-time
@@ -224,18 +175,12 @@ void TestNLPages::scheduleTwoOpenLines()
 // reports the 24 months given.
 void TestNLPages::scheduleElevenMonthsOfOneYear()
 {
-    EmploymentReturn r({kSch11});
-    auto* federal = dynamic_cast<TaxData_Sch11*>(r.person->GetFormData(ENUMTYPE_FORM(11), 0, true));
-    QVERIFY(federal);
-    federal->fld_345 = 1;
-    federal->fld_ColB_Month = 12.0;
-    federal->fld_ColC_Month = 12.0;
-    QVERIFY(calculateFamily(*r.family));
+    NLReturn r({kSch11});
+    QVERIFY(tickBox32005(r, 12.0, 12.0));
     HostedPages host(*r.family, *r.form(kSch11));
-    QCOMPARE(host.box("fld_ColB_Edu_Month")->text(), QString("0"));
-    QCOMPARE(host.box("fld_ColC_Edu_Month")->text(), QString("12"));
-    QCOMPARE(host.box("fld_3")->text(), QString("0.00"));
-    QCOMPARE(host.box("fld_4")->text(), QString("2,400.00"));
+    QCOMPARE(notShown(host, {{"fld_ColB_Edu_Month", "0"}, {"fld_ColC_Edu_Month", "12"}, {"fld_3", "0.00"},
+                             {"fld_4", "2,400.00"}}),
+             QStringList());
     QVERIFY(host.box("fld_ColC_Edu_Month")->isReadOnly());
     std::list<CString> messages;
     QCOMPARE(r.form(kSch11)->Validate(0, messages), 1);
@@ -261,7 +206,7 @@ void TestNLPages::equityCreditCarriedBack()
 {
     QFETCH(int, type);
     QFETCH(QStringList, lines);
-    EmploymentReturn r({type});
+    NLReturn r({type});
     QVERIFY(r.calculated);
     HostedPages host(*r.family, *r.form(type));
     host.type(qPrintable(lines[0]), "60000");
@@ -269,21 +214,16 @@ void TestNLPages::equityCreditCarriedBack()
     host.type(qPrintable(lines[1]), "50000");
     host.type(qPrintable(lines[2]), "10000");
     host.type(qPrintable(lines[3]), "1000");
-    const QList<QPair<QString, const char*>> shown = {
-        {"fld_total_credit", "60,000.00"}, {"fld_maxallowable_credit", "50,000.00"},
-        {"fld_line57_NLtax", "4,841.46"}, {"fld_current_year_claim", "4,841.46"},
-        {"fld_total_credit_1", "60,000.00"}, {"fld_current_year_claim_1", "4,841.46"},
-        {"fld_unused_credit_available", "55,158.54"}, {lines[1], "50,000.00"}, {lines[2], "5,158.54"},
-        {lines[3], "0.00"}, {"fld_total_credit_applied", "55,158.54"}, {"fld_total_credit_applied_1", "55,158.54"},
-        {"fld_unused_credit_forward", "0.00"},
-    };
-    for (const auto& [box, text] : shown) {
-        DoubleLineEdit* b = host.box(qPrintable(box));
-        QVERIFY2(b && b->text() == QLatin1String(text), qPrintable(box + ": " + (b ? b->text() : QString())));
-    }
+    QCOMPARE(notShown(host, {{"fld_total_credit", "60,000.00"}, {"fld_maxallowable_credit", "50,000.00"},
+                             {"fld_line57_NLtax", "4,841.46"}, {"fld_current_year_claim", "4,841.46"},
+                             {"fld_total_credit_1", "60,000.00"}, {"fld_current_year_claim_1", "4,841.46"},
+                             {"fld_unused_credit_available", "55,158.54"}, {lines[1], "50,000.00"},
+                             {lines[2], "5,158.54"}, {lines[3], "0.00"}, {"fld_total_credit_applied", "55,158.54"},
+                             {"fld_total_credit_applied_1", "55,158.54"}, {"fld_unused_credit_forward", "0.00"}}),
+             QStringList());
     QCOMPARE_MONEY(r.person->t1()->fld_428, 0.0);
     // The carry-backs go to the three years before this one.
-    const QString words = texts(host.pages);
+    const QString words = labelTexts(host.pages);
     for (const char* year : {"carry back to 2023.", "carry back to 2022.", "carry back to 2021."})
         QVERIFY2(words.contains(year), year);
 }
@@ -293,51 +233,31 @@ void TestNLPages::equityCreditCarriedBack()
 // married to a spouse filing alone, so that Schedule NL(S2) may be claimed.
 void TestNLPages::typedAmountsAreKept()
 {
-    EmploymentReturn r(kPagedForms, Spouse::FilesAlone);
+    NLReturn r(kPagedForms, Spouse::FilesAlone);
     QVERIFY(r.calculated);
-    QStringList lost, typed;
-    for (int type : kPagedForms) {
-        HostedPages host(*r.family, *r.form(type));
-        const HostedPages::Typing t = host.typeIntoEveryEntry();
-        typed << t.typed;
-        for (const QString& box : t.lost)
-            if (!kLimited.value(type).contains(box))
-                lost << QString::number(type) + QLatin1Char('/') + box;
-    }
-    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
-    for (const char* entry : {"fld_amount_14", "fld_assistance", "fld_AmtByOther", "fld_SpF58040", "fld_1",
-                              "fld_20", "fld_expamt_16", "fld_credit_from_trust", "fld_6177", "fld_61740",
-                              "fld_unused_credit", "fld_6180"})
-        QVERIFY2(typed.contains(entry), entry);
+    const Typing t = ProvincePages::typeIntoEveryEntry(r, kPagedForms, kLimited);
+    QCOMPARE(t.lost, QStringList());
+    for (const char* entry : {"fld_amount_14", "fld_assistance", "fld_AmtByOther", "fld_SpF58040", "fld_1", "fld_20",
+                              "fld_expamt_16", "fld_credit_from_trust", "fld_6177", "fld_61740", "fld_unused_credit",
+                              "fld_6180"})
+        QVERIFY2(t.typed.contains(entry), entry);
     // With a T1129 in the return, its form gives line 8.
-    QVERIFY(!typed.contains("fld_T1129Credit"));
+    QVERIFY(!t.typed.contains("fld_T1129Credit"));
 }
 
 // Every entry of every page typed, ticked or dated, the return saved and read
 // back: the pages show the same.
 void TestNLPages::savedAndReopened()
 {
-    EmploymentReturn r(kPagedForms, Spouse::FilesAlone);
+    NLReturn r(kPagedForms, Spouse::FilesAlone);
     QVERIFY(r.calculated);
-    int n = 0;
-    for (int type : kPagedForms) {
-        HostedPages host(*r.family, *r.form(type));
-        fillEveryEntry(host.pages, n);
-    }
-    QVERIFY(calculateFamily(*r.family));
-    QMap<int, QStringList> before;
-    for (int type : kPagedForms)
-        before[type] = whatPagesShow(pagesOf(*r.form(type)));
+    const Reopening reopened = fillSaveAndReopen(r, kPagedForms);
+    QCOMPARE(reopened.result, 0);
+    QCOMPARE(reopened.changed, QList<int>());
     // The last receipt and the last expenditure took their typing too.
-    QCOMPARE(before[kCredits].filter(QRegularExpression("^fld_(description|FamMember|program)_14=Text")).size(), 3);
-    QCOMPARE(before[kT1129].filter(QRegularExpression("^fld_expdetail_16=Text")).size(), 1);
-
-    int result = -1;
-    auto back = DocTest::readBytes(DocTest::writeBytes(*r.family), result);
-    QCOMPARE(result, 0);
-    QVERIFY(calculateFamily(*back));
-    for (int type : kPagedForms)
-        QCOMPARE(whatPagesShow(pagesOf(*back->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false))), before[type]);
+    QCOMPARE(reopened.shown[kCredits].filter(QRegularExpression("^fld_(description|FamMember|program)_14=Text")).size(),
+             3);
+    QCOMPARE(reopened.shown[kT1129].filter(QRegularExpression("^fld_expdetail_16=Text")).size(), 1);
 }
 
 QTEST_MAIN(TestNLPages)

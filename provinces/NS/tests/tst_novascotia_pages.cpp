@@ -1,49 +1,18 @@
-// The pages of the Nova Scotia forms other than NS428 on returns of the
-// document with the plug-in loaded, used as the user uses them.
-#include "CalcFixture.h"
-#include "FamilyCalculation.h"
-#include "FamilyTaxData.h"
-#include "HostedPages.h"
-#include "PageChecks.h"
-#include "ScriptedPrompts.h"
-#include "credits/TaxData_Sch11.h"
+// The pages of the Nova Scotia forms other than NS428 on the T4 return of
+// 60,000 (see tst_novascotia_return: NS tax 5,906.23) with the plug-in loaded,
+// used as the user uses them.
+#include "ProvincePages.h"
 #include <QCheckBox>
-#include <QLabel>
 
 using namespace CalcTest;
 using namespace PageChecks;
+using namespace ProvincePages;
 
 namespace {
 
 constexpr int kCredits = 71, kSch2 = 72, kSch11 = 73, kT1285 = 112;
 
 const QList<int> kPagedForms = {kCredits, kSch2, kSch11, kT1285};
-
-// The T4 return of 60,000 (addEmploymentT4; see tst_novascotia_return: NS tax
-// 5,906.23) of a full-year Nova Scotia resident, alone, married to a spouse
-// who files a return of their own, or in a couple's return, with the forms of
-// these types added, calculated.
-enum class Spouse { None, FilesAlone, InThisReturn };
-
-struct EmploymentReturn
-{
-    explicit EmploymentReturn(const QList<int>& forms = {}, Spouse spouse = Spouse::None)
-    {
-        NewReturnAnswers a = newReturnAnswers(spouse != Spouse::None, PROV_NS);
-        a.coupleReturn = spouse == Spouse::InThisReturn;
-        family = newFamily(a);
-        person = family->primary();
-        addEmploymentT4(*person);
-        for (int type : forms)
-            person->GetFormData(ENUMTYPE_FORM(type), 0, true);
-        calculated = calculateFamily(*family);
-    }
-    CTaxData_Form* form(int type) const { return person->GetFormData(ENUMTYPE_FORM(type), 0, false); }
-    ScriptedPrompts prompts;
-    std::unique_ptr<CFamilyTaxData> family;
-    IndividualTaxData* person = nullptr;
-    bool calculated = false;
-};
 
 // Entries the form only limits, by form type: a typed amount may come back
 // lower under the form's own rule.
@@ -54,11 +23,13 @@ const QMap<int, QStringList> kLimited = {
     {kT1285, {"fld_6225", "fld_6226", "fld_6227"}},
 };
 
-void expectShown(HostedPages& host, const QList<QPair<const char*, const char*>>& shown)
+struct NSReturn : EmploymentReturn
 {
-    for (const auto& [box, text] : shown)
-        QVERIFY2(host.box(box)->text() == QLatin1String(text), qPrintable(QString(box) + ": " + host.box(box)->text()));
-}
+    explicit NSReturn(const QList<int>& forms = {}, Spouse spouse = Spouse::None)
+        : EmploymentReturn(PROV_NS, forms, spouse)
+    {
+    }
+};
 
 } // namespace
 
@@ -95,23 +66,10 @@ void TestNovaScotiaPages::everyPageOpensBound()
 {
     QFETCH(int, type);
     QFETCH(QString, page);
-    EmploymentReturn r({type});
+    NSReturn r({type});
     QVERIFY(r.calculated);
-    CTaxData_Form* form = r.form(type);
-    QVERIFY(form);
-    Pages pages = pagesOf(*form);
-    QCOMPARE(classNames(pages), QStringList{page});
-    QStringList loose;
-    for (auto& p : pages) {
-        loose << unbound(*p, *form) << unboundTexts(*p, *form);
-        for (StringLineEdit* box : p->findChildren<StringLineEdit*>()) {
-            QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
-            if (auto* text = dynamic_cast<CStringField*>(form->findField(box->objectName())))
-                QVERIFY2(box->maxLength() == text->maxLength(), qPrintable(box->objectName()));
-        }
-    }
-    QCOMPARE(loose, QStringList());
-    QCOMPARE(readOnlyWithoutSource(pages), QStringList());
+    QCOMPARE(classNames(pagesOf(*r.form(type))), QStringList{page});
+    QCOMPARE(faultsOfPages(*r.form(type)), QStringList());
 }
 
 // A child with 800 paid and 100 of assistance, nothing claimed by others:
@@ -122,7 +80,7 @@ void TestNovaScotiaPages::everyPageOpensBound()
 // at -200.00 and column F at 0.00.
 void TestNovaScotiaPages::childrensSportsAndArts()
 {
-    EmploymentReturn r;
+    NSReturn r;
     QVERIFY(r.calculated);
     HostedPages host(*r.family, *r.form(kCredits));
     auto* name = host.widget<StringLineEdit>("fld_ChildName_1");
@@ -130,14 +88,16 @@ void TestNovaScotiaPages::childrensSportsAndArts()
     host.type("fld_ElgblExp_1", "800");
     host.type("fld_Assistance_1", "100");
     QCOMPARE(host.recalculations, 2);
-    expectShown(host, {{"fld_NetExp_1", "500.00"}, {"fld_AmtF_1", "500.00"}, {"fld_62410", "500.00"},
-                       {"fld_SportCredit", "43.95"}, {"fld_TotalCredit", "43.95"}});
+    QCOMPARE(notShown(host, {{"fld_NetExp_1", "500.00"}, {"fld_AmtF_1", "500.00"}, {"fld_62410", "500.00"},
+                             {"fld_SportCredit", "43.95"}, {"fld_TotalCredit", "43.95"}}),
+             QStringList());
     QCOMPARE_MONEY(r.person->t1()->fld_479, 43.95);
     QCOMPARE_MONEY(r.person->t1()->fld_428, 5906.23);
 
     host.type("fld_ElgblExp_2", "100");
     host.type("fld_Assistance_2", "300");
-    expectShown(host, {{"fld_NetExp_2", "-200.00"}, {"fld_AmtF_2", "0.00"}, {"fld_62410", "500.00"}});
+    QCOMPARE(notShown(host, {{"fld_NetExp_2", "-200.00"}, {"fld_AmtF_2", "0.00"}, {"fld_62410", "500.00"}}),
+             QStringList());
     QVERIFY(host.box("fld_NetExp_2")->isReadOnly() && host.box("fld_AmtF_2")->isReadOnly());
 }
 
@@ -146,16 +106,16 @@ void TestNovaScotiaPages::childrensSportsAndArts()
 // the page then shows it ticked and not the user's to clear.
 void TestNovaScotiaPages::volunteerCredit()
 {
-    EmploymentReturn r;
+    NSReturn r;
     QVERIFY(r.calculated);
     HostedPages host(*r.family, *r.form(kCredits));
     auto* claim = host.widget<QCheckBox>("fld_ws_b62400");
     QVERIFY(claim && claim->isEnabled() && !claim->isChecked());
     claim->click();
     QCOMPARE(host.recalculations, 1);
-    expectShown(host, {{"fld_62400", "500.00"}, {"fld_TotalCredit", "500.00"}});
+    QCOMPARE(notShown(host, {{"fld_62400", "500.00"}, {"fld_TotalCredit", "500.00"}}), QStringList());
     claim->click();
-    expectShown(host, {{"fld_62400", "0.00"}, {"fld_TotalCredit", "0.00"}});
+    QCOMPARE(notShown(host, {{"fld_62400", "0.00"}, {"fld_TotalCredit", "0.00"}}), QStringList());
 
     r.person->t1()->fld_ws_b31240 = 1;
     QVERIFY(calculateFamily(*r.family));
@@ -163,7 +123,7 @@ void TestNovaScotiaPages::volunteerCredit()
     QVERIFY(claim->isChecked());
     QVERIFY(!claim->isEnabled());
     QCOMPARE(claim->toolTip(), QString("Ticked by box 31220 or 31240 of your return."));
-    expectShown(host, {{"fld_62400", "500.00"}});
+    QCOMPARE(notShown(host, {{"fld_62400", "500.00"}}), QStringList());
     QCOMPARE_MONEY(r.person->t1()->fld_479, 500.0);
 }
 
@@ -171,8 +131,8 @@ void TestNovaScotiaPages::scheduleTwoOpenLines_data()
 {
     QTest::addColumn<bool>("couple");
     QTest::addColumn<QStringList>("open");
-    QTest::newRow("spouse filing alone") << false
-                                         << QStringList{"fld_3", "fld_4", "fld_SpF58040", "fld_SpF58560", "fld_SpLine24"};
+    QTest::newRow("spouse filing alone")
+        << false << QStringList{"fld_3", "fld_4", "fld_SpF58040", "fld_SpF58560", "fld_SpLine24"};
     QTest::newRow("couple's return") << true << QStringList{"fld_4"};
 }
 
@@ -185,7 +145,7 @@ void TestNovaScotiaPages::scheduleTwoOpenLines()
 {
     QFETCH(bool, couple);
     QFETCH(QStringList, open);
-    EmploymentReturn r({kSch2}, couple ? Spouse::InThisReturn : Spouse::FilesAlone);
+    NSReturn r({kSch2}, couple ? Spouse::InThisReturn : Spouse::FilesAlone);
     QVERIFY(r.calculated);
     HostedPages host(*r.family, *r.form(kSch2));
     const std::set<QString> editable = editableBoxes(host.pages);
@@ -204,16 +164,11 @@ void TestNovaScotiaPages::scheduleTwoOpenLines()
 // reports the 24 months given.
 void TestNovaScotiaPages::scheduleElevenMonthsOfOneYear()
 {
-    EmploymentReturn r({kSch11});
-    auto* federal = dynamic_cast<TaxData_Sch11*>(r.person->GetFormData(ENUMTYPE_FORM(11), 0, true));
-    QVERIFY(federal);
-    federal->fld_345 = 1;
-    federal->fld_ColB_Month = 12.0;
-    federal->fld_ColC_Month = 12.0;
-    QVERIFY(calculateFamily(*r.family));
+    NSReturn r({kSch11});
+    QVERIFY(tickBox32005(r, 12.0, 12.0));
     HostedPages host(*r.family, *r.form(kSch11));
-    expectShown(host, {{"fld_ColB_Edu_Month", "0"}, {"fld_ColC_Edu_Month", "12"}, {"fld_3", "0.00"},
-                       {"fld_4", "2,400.00"}});
+    QCOMPARE(notShown(host, {{"fld_ColB_Edu_Month", "0"}, {"fld_ColC_Edu_Month", "12"}, {"fld_3", "0.00"},
+                       {"fld_4", "2,400.00"}}), QStringList());
     QVERIFY(host.box("fld_ColC_Edu_Month")->isReadOnly());
     std::list<CString> messages;
     QCOMPARE(r.form(kSch11)->Validate(0, messages), 1);
@@ -228,7 +183,7 @@ void TestNovaScotiaPages::scheduleElevenMonthsOfOneYear()
 // T1 line 42800 is 0.
 void TestNovaScotiaPages::equityCreditCarriedBack()
 {
-    EmploymentReturn r({kT1285});
+    NSReturn r({kT1285});
     QVERIFY(r.calculated);
     HostedPages host(*r.family, *r.form(kT1285));
     host.type("fld_6220", "12000");
@@ -236,19 +191,19 @@ void TestNovaScotiaPages::equityCreditCarriedBack()
     host.type("fld_6225", "10000");
     host.type("fld_6226", "5000");
     QCOMPARE(host.recalculations, 4);
-    expectShown(host, {{"fld_total_credit", "20,000.00"}, {"fld_allowable_credit", "17,500.00"},
-                       {"fld_line76_fromNS428", "5,906.23"}, {"fld_cur_claim", "5,906.23"}, {"fld_7", "20,000.00"},
-                       {"fld_8", "5,906.23"}, {"fld_total_unused_credit", "14,093.77"}, {"fld_6225", "10,000.00"},
-                       {"fld_6226", "4,093.77"}, {"fld_6227", "0.00"}, {"fld_total_applied_previous", "14,093.77"},
-                       {"fld_total_applied_previous_1", "14,093.77"}, {"fld_carryforward_credit", "0.00"}});
+    QCOMPARE(notShown(host, {{"fld_total_credit", "20,000.00"}, {"fld_allowable_credit", "17,500.00"},
+                             {"fld_line76_fromNS428", "5,906.23"}, {"fld_cur_claim", "5,906.23"},
+                             {"fld_7", "20,000.00"}, {"fld_8", "5,906.23"}, {"fld_total_unused_credit", "14,093.77"},
+                             {"fld_6225", "10,000.00"}, {"fld_6226", "4,093.77"}, {"fld_6227", "0.00"},
+                             {"fld_total_applied_previous", "14,093.77"},
+                             {"fld_total_applied_previous_1", "14,093.77"}, {"fld_carryforward_credit", "0.00"}}),
+             QStringList());
     QCOMPARE_MONEY(r.person->t1()->fld_428, 0.0);
     // The carry-backs go to the three years before this one.
-    QStringList words;
-    for (QLabel* l : host.pages[0]->findChildren<QLabel*>())
-        words << l->text();
+    const QString words = labelTexts(host.pages);
     for (const char* year : {"carry back to 2023.", "carry back to 2022.", "carry back to 2021."})
-        QVERIFY2(words.join('\n').contains(year), year);
-    QVERIFY(!words.join('\n').contains("2020"));
+        QVERIFY2(words.contains(year), year);
+    QVERIFY(!words.contains("2020"));
 }
 
 // Whatever an amount box of these pages lets the user type survives the
@@ -256,48 +211,27 @@ void TestNovaScotiaPages::equityCreditCarriedBack()
 // married to a spouse filing alone, so that Schedule NS(S2) may be claimed.
 void TestNovaScotiaPages::typedAmountsAreKept()
 {
-    EmploymentReturn r(kPagedForms, Spouse::FilesAlone);
+    NSReturn r(kPagedForms, Spouse::FilesAlone);
     QVERIFY(r.calculated);
-    QStringList lost, typed;
-    for (int type : kPagedForms) {
-        HostedPages host(*r.family, *r.form(type));
-        const HostedPages::Typing t = host.typeIntoEveryEntry();
-        typed << t.typed;
-        for (const QString& box : t.lost)
-            if (!kLimited.value(type).contains(box))
-                lost << QString::number(type) + QLatin1Char('/') + box;
-    }
-    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+    const Typing t = ProvincePages::typeIntoEveryEntry(r, kPagedForms, kLimited);
+    QCOMPARE(t.lost, QStringList());
     for (const char* entry : {"fld_ElgblExp_6", "fld_Assistance_1", "fld_ExpRptOthers_3", "fld_SpLine24", "fld_1",
                               "fld_20", "fld_6220", "fld_unused_equity_credit", "fld_6227"})
-        QVERIFY2(typed.contains(entry), entry);
+        QVERIFY2(t.typed.contains(entry), entry);
 }
 
 // Every entry of every page typed, ticked or dated, the return saved and read
 // back: the pages show the same.
 void TestNovaScotiaPages::savedAndReopened()
 {
-    EmploymentReturn r(kPagedForms, Spouse::FilesAlone);
+    NSReturn r(kPagedForms, Spouse::FilesAlone);
     QVERIFY(r.calculated);
-    int n = 0;
-    for (int type : kPagedForms) {
-        HostedPages host(*r.family, *r.form(type));
-        fillEveryEntry(host.pages, n);
-    }
-    QVERIFY(calculateFamily(*r.family));
-    QMap<int, QStringList> before;
-    for (int type : kPagedForms)
-        before[type] = whatPagesShow(pagesOf(*r.form(type)));
+    const Reopening reopened = fillSaveAndReopen(r, kPagedForms);
+    QCOMPARE(reopened.result, 0);
+    QCOMPARE(reopened.changed, QList<int>());
     // The last child took its typing too, and the volunteer box its tick.
-    QCOMPARE(before[kCredits].filter(QRegularExpression("^fld_ChildName_6=Text")).size(), 1);
-    QVERIFY(before[kCredits].contains("fld_ws_b62400=1"));
-
-    int result = -1;
-    auto back = DocTest::readBytes(DocTest::writeBytes(*r.family), result);
-    QCOMPARE(result, 0);
-    QVERIFY(calculateFamily(*back));
-    for (int type : kPagedForms)
-        QCOMPARE(whatPagesShow(pagesOf(*back->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false))), before[type]);
+    QCOMPARE(reopened.shown[kCredits].filter(QRegularExpression("^fld_ChildName_6=Text")).size(), 1);
+    QVERIFY(reopened.shown[kCredits].contains("fld_ws_b62400=1"));
 }
 
 QTEST_MAIN(TestNovaScotiaPages)
