@@ -75,14 +75,16 @@ void bindSchedule11(BaseTaxPage& page, const Schedule11& s)
 {
     showCalculated(page, QStringLiteral("fld_7"), tr(s.line7));
     showCalculated(page, QStringLiteral("fld_8"), tr(s.line8));
+    showCalculated(page, QStringLiteral("fld_3"),
+                   tr("Calculated: $%1 for each month beside it.").arg(QLatin1String(s.partTimeMonth)));
+    showCalculated(page, QStringLiteral("fld_4"),
+                   tr("Calculated: $%1 for each month beside it.").arg(QLatin1String(s.fullTimeMonth)));
     showCalculated(page, {
         {"fld_2", "From line 8 of your federal Schedule 11."},
         {"fld_ColB_Edu_Month", "From line 32010 of your federal Schedule 11; none with box 32005 ticked."},
         {"fld_ColC_Edu_Month",
          "From line 32020 of your federal Schedule 11; with box 32005 ticked, with the months of line 32010, 12 at "
          "most."},
-        {"fld_3", "Calculated: $60 for each month beside it."},
-        {"fld_4", "Calculated: $200 for each month beside it."},
         {"fld_5", "Calculated: lines 2 to 4 together."},
         {"fld_5_1", "Calculated: line 5."},
         {"fld_6", "Calculated: lines 1 and 5 together."},

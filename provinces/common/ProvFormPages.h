@@ -27,8 +27,10 @@ void refillSchedule2(BaseTaxPage& page);
 
 struct Schedule11
 {
-    const char* line7;  // where line 7, the income that limits the claim, comes from
-    const char* line8;  // where line 8, the other credits, comes from
+    const char* line7;          // where line 7, the income that limits the claim, comes from
+    const char* line8;          // where line 8, the other credits, comes from
+    const char* partTimeMonth;  // "60": the amount of a month of part-time study
+    const char* fullTimeMonth;  // "200": of a month of full-time study
 };
 // This year's tuition and the months of study come from the federal Schedule
 // 11; lines 1 and 20 are typed.

@@ -123,7 +123,7 @@ void TaxForm_NL_Sch11_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above $43,198 line 8 of your Form NL428 "
                                           "divided by 8.7%; with the split income of Form T1206.",
-                                          "From line 42 of your Form NL428."});
+                                          "From line 42 of your Form NL428.", "60", "200"});
     BaseTaxPage::AssociateFormData();
 }
 

@@ -105,7 +105,7 @@ void TaxForm_NS_Sch11_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above $29,590 line 8 of your Form NS428 "
                                           "divided by 8.79%; with the split income of Form T1206.",
-                                          "From line 27 of your Form NS428."});
+                                          "From line 27 of your Form NS428.", "60", "200"});
     BaseTaxPage::AssociateFormData();
 }
 
