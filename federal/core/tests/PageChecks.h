@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -100,6 +101,47 @@ inline std::set<QString> editableBoxes(const Pages& pages)
         for (DoubleLineEdit* box : p->findChildren<DoubleLineEdit*>())
             if (box->isEnabled() && !box->isReadOnly())
                 out.insert(box->objectName());
+    return out;
+}
+
+// What unbound() and unboundTexts() find on any of the pages, sorted.
+inline QStringList unboundOnPages(const Pages& pages, const CTaxData_Form& form)
+{
+    QStringList out;
+    for (const auto& page : pages)
+        out << unbound(*page, form) << unboundTexts(*page, form);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// "Page/box" for each read-only box that does not say where its value comes
+// from, and each disabled box that is bound to store what it shows.
+inline QStringList unexplainedBoxes(const Pages& pages)
+{
+    QStringList out;
+    for (const auto& page : pages) {
+        const QString name = QString::fromLatin1(page->metaObject()->className()) + QLatin1Char('/');
+        for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
+            if (box->isReadOnly() && box->toolTip().isEmpty())
+                out << name + box->objectName() + QStringLiteral(" (no source)");
+            auto* amount = qobject_cast<DoubleLineEdit*>(box);
+            if (!box->isEnabled()
+                && (amount ? page->m_mapFloatEditToField.contains(amount) : page->m_mapStringEditToField.contains(box)))
+                out << name + box->objectName() + QStringLiteral(" (disabled, stores)");
+        }
+    }
+    return out;
+}
+
+// The boxes, buttons and dates of a page that take input; empty for a page
+// that only shows.
+inline QStringList enabledInputs(const BaseTaxPage& page)
+{
+    QStringList out;
+    for (QWidget* w : page.findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QDateEdit*>(w))
+            && w->isEnabled())
+            out << w->objectName();
     return out;
 }
 
