@@ -7,14 +7,13 @@
 namespace {
 const std::pair<const char*, const char*> kFormBoxes[] = {
     {"fld_bSch3", "Schedule 3 for Capital gain/loss. e.g. stock/mutual fund transactions, house sale"},
-    {"fld_bSch4", "Schedule 4 for Dividend income and/or bank interest"},
+    {"fld_bSch4", "Worksheet D1 for dividends, interest and carrying charges"},
     {"fld_bSch6", "Schedule 6 for Canada Worker Benefit"},
     {"fld_bSch7", "Schedule 7 for RRSP"},
     {"fld_bSch9", "Schedule 9 for Donations/Gifts"},
     {"fld_bSch11", "Schedule 11 for Tuition tax credit"},
     {"fld_bSch15", "Schedule 15 for FHSA"},
-    // "T776 for Rental income" (fld_bT776) is offered once the rental statement
-    // can be created; the document already adds it when the record asks.
+    {"fld_bT776", "T776 for Rental income"},
     {"fld_bT2125", "T2125 Business/Professional Activities"},
     {"fld_bT1DD", "Direct Deposit (EFile only)"}};
 } // namespace

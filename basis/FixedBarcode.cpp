@@ -99,6 +99,15 @@ void SFDBarcodeFixedData::setCoOwnerPercent(int coOwner, double percent)
         i.SetValue(QString::asprintf("%06d", int(std::trunc(percent * 10000.0 + kScaleMargin))));
 }
 
+void SFDBarcodeFixedData::setCoOwner(int coOwner, const QString& firstName, const QString& lastName, double percent)
+{
+    const int first = 22 + 4 * (coOwner - 1);
+    blankFilled(item(first), firstName);
+    blankFilled(item(first + 1), lastName);
+    item(first + 2).SetAllCharsTo('0');
+    setCoOwnerPercent(coOwner, percent);
+}
+
 void SFDBarcodeFixedData::setOneTwo(int number, int answer)
 {
     item(number).SetValue(answer == 0 ? QStringLiteral("2") : QStringLiteral("1"));

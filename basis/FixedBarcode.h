@@ -65,6 +65,9 @@ public:
     // A yes/no answer of a statement: 0 gives "2", any other value "1".
     void setOneTwo(int number, int answer);
     void setDate(int number, const QDate& date);
+    // Items 22 to 25, 26 to 29 or 30 to 33: co-owner 1 to 3's names, blank-filled,
+    // zeros and percentage.
+    void setCoOwner(int coOwner, const QString& firstName, const QString& lastName, double percent);
     // The co-owner items as blanks and zeros (a partnership's text).
     void clearCoOwners();
 };

@@ -226,3 +226,16 @@ void CSharableTaxData_Form::SyncSharedData(CTaxData_Form* twin)
     ownershipPercent() = keepOwn ? ownPct : 100.0 - other->ownershipPercent().value();
     m_keepOwnShare = ownFlag;
 }
+
+void CSharableTaxData_Form::takeOverChangedStatement(CSharableTaxData_Form& changed, const std::vector<CField*>& own)
+{
+    const double ownPct = ownershipPercent().value();
+    std::vector<CString> kept(own.size());
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i]->writeToString(kept[i]);
+    // Virtual: the derived class's assignment copies its extras too.
+    static_cast<CTaxData_Form&>(*this) = changed;
+    ownershipPercent() = m_keepOwnShare.isChecked() ? ownPct : 100.0 - changed.ownershipPercent().value();
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i]->readFromString(kept[i]);
+}

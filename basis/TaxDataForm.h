@@ -147,6 +147,10 @@ protected:
     virtual bool keepsOwnShare() const { return m_keepOwnShare.isChecked(); }
     // Persistent names of the per-spouse fields the twin's data must not overwrite.
     virtual QStringList ownMemberNames() const { return {}; }
+    // A statement's take-over of the changed one of the other spouse: every field,
+    // except those in own, which this spouse keeps. The flag as copied decides
+    // the share: this spouse's own one, or 100 minus the other's.
+    void takeOverChangedStatement(CSharableTaxData_Form& changed, const std::vector<CField*>& own);
 
 private:
     void registerShareFields();

@@ -43,6 +43,7 @@
 #include "t1229/TaxData_T1229.h"
 #include "t2017/TaxData_T2017New.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -66,6 +67,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH9: return new TaxData_Sch9;
     case FORM_SCH10: return new TaxData_Sch10;
     case FORM_SCH11: return new TaxData_Sch11;
+    case FORM_T776: return new TaxData_T776New;
     case 17: return new TaxData_T1172New;
     case 18: return new TaxData_T1212New;
     case 20: return new TaxData_T2038New;

@@ -17,12 +17,6 @@ Rules boxMembers(std::initializer_list<const char*> boxes)
     return rules;
 }
 
-Rules operator+(Rules a, const Rules& b)
-{
-    a += b;
-    return a;
-}
-
 QVector<SlipKind> makeKinds()
 {
     using namespace SlipBoxTables;

@@ -44,12 +44,16 @@ QString returnRoundTripFault(const QByteArray& bytes)
     if (!writeFrom(first, saved))
         return QStringLiteral("a return that opened and calculated could not be saved");
 
-    // Opened again, the return saves to the very same bytes: nothing saved is
-    // refused or changed by reading. Then it must calculate again.
+    // Opened again as the program opens it (read, then calculated), the
+    // return saves to the very same bytes: nothing saved is refused or
+    // changed by reading, and calculating is settled. (What the file keeps
+    // for the barcode is worked out from the calculated return.)
     Family second;
     const int reread = readInto(second, saved);
     if (reread != 0)
         return QStringLiteral("the saved return does not open again (code %1)").arg(reread);
+    if (!calculateFamily(*second.data, &why))
+        return QStringLiteral("the saved return does not calculate again: %1").arg(why);
     QByteArray savedAgain;
     if (!writeFrom(second, savedAgain))
         return QStringLiteral("the saved return, opened again, could not be saved");
@@ -59,7 +63,5 @@ QString returnRoundTripFault(const QByteArray& bytes)
             ++at;
         return QStringLiteral("the saved return changed on opening again (from byte %1 of %2)").arg(at).arg(saved.size());
     }
-    if (!calculateFamily(*second.data, &why))
-        return QStringLiteral("the saved return does not calculate again: %1").arg(why);
     return QString();
 }

@@ -3,8 +3,9 @@
 #include <QString>
 
 // What the program does with a return file it is given, in one step: read it,
-// calculate it, save it, and read the save again. Whatever the bytes, a file
-// the program writes must open again, save to the same bytes and calculate. Returns the fault found, or an empty text when the bytes were refused
+// calculate it, save it, and open the save again (read and calculate).
+// Whatever the bytes, a file the program writes must open again, calculate
+// and save to the same bytes. Returns the fault found, or an empty text when the bytes were refused
 // (as a damaged file is) or all went well. Drives the fuzz target and its
 // replay suite; installs its own silent prompts for the call.
 QString returnRoundTripFault(const QByteArray& bytes);

@@ -110,6 +110,28 @@ private slots:
         m_prompts.reset();
     }
 
+    // The wizard opens with the focus on the first name, and Tab goes through
+    // the page in reading order.
+    void wizardOpensOnTheFirstName()
+    {
+        QStringList order;
+        WizardBase::setTestRunner([&order](WizardBase& wizard) {
+            wizard.show();
+            QApplication::setActiveWindow(&wizard);
+            if (!QTest::qWaitForWindowActive(&wizard))
+                return int(QDialog::Rejected);
+            for (int i = 0; i < 4; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                order << (focus ? focus->objectName() : QString());
+                QTest::keyClick(focus ? focus : &wizard, Qt::Key_Tab);
+            }
+            wizard.hide();
+            return int(QDialog::Rejected);
+        });
+        m_window->action(QStringLiteral("actionNew"))->trigger();
+        QCOMPARE(order, (QStringList{"fld_FirstName", "fld_LastName", "fld_sin", "fld_dob"}));
+    }
+
     void ontarioCoupleThroughTheWizard()
     {
         Script s;
@@ -153,9 +175,27 @@ private slots:
         QVERIFY(family);
         QCOMPARE(count(family->primary(), FORM_T2125), 1);
         QCOMPARE(count(family->primary(), FORM_T2125_COMMISSION), 0);
-        // No rental statement can be created yet, so none is offered.
+        QCOMPARE(count(family->primary(), FORM_T776), 0);
         QVERIFY(m_offered.contains(QStringLiteral("fld_bT2125")));
-        QVERIFY(!m_offered.contains(QStringLiteral("fld_bT776")));
+        QVERIFY(m_offered.contains(QStringLiteral("fld_bT776")));
+    }
+
+    // A couple's return with the rental box: a rental statement for each spouse.
+    void rentalStatementThroughTheWizard()
+    {
+        Script s;
+        s.status = MARITAL_MARRIED;
+        s.spouseFirst = QStringLiteral("Bo");
+        s.spouseLast = QStringLiteral("Smith");
+        s.coupled = true;
+        s.boxes = QStringList{QStringLiteral("fld_bT776")};
+        answer(s);
+        m_window->findChild<QAction*>(QStringLiteral("actionNew"))->trigger();
+        CFamilyTaxData* family = created();
+        QVERIFY(family);
+        QCOMPARE(count(family->primary(), FORM_T776), 1);
+        QCOMPARE(count(family->spouse(), FORM_T776), 1);
+        QCOMPARE(count(family->primary(), FORM_T2125), 0);
     }
 
     void statusDecidesTheSpousePage_data()

@@ -1,19 +1,27 @@
 // Step 1: the T2125 statements, commission statements first, into the
-// self-employment lines of the T1 and the amounts the return files with them.
+// self-employment lines of the T1 and the amounts the return files with them;
+// then the T776 statements into the rental lines.
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
 
 namespace {
 constexpr int kBusinessIncome = 0;
 constexpr int kProfessionalIncome = 1;
+
+// The name a statement shows: first name, one blank, last name.
+CString statementName(const TaxData_T1New& t1)
+{
+    return t1.fld_FirstName.str() + QLatin1Char(' ') + t1.fld_LastName.str();
+}
 } // namespace
 
 void IndividualTaxData::calcBusinessStatements(TaxData_T1New& t1)
 {
-    CString fullName = t1.fld_FirstName.str() + QLatin1Char(' ') + t1.fld_LastName.str();
+    const CString fullName = statementName(t1);
     t1.m_t1139 = false;
     t1.m_t1139Amount1 = t1.m_t1139Amount2 = 0.0;
     t1.m_amount67650 = 0.0;
@@ -59,5 +67,22 @@ void IndividualTaxData::calcBusinessStatements(TaxData_T1New& t1)
             if (worksheet == &s->m_wsBusiness)
                 t1.m_amount67650 += worksheet->fld_ws_6765;
         }
+    }
+}
+
+void IndividualTaxData::calcRentalStatements(TaxData_T1New& t1)
+{
+    const CString fullName = statementName(t1);
+    for (TaxData_T776New* s : findForms<TaxData_T776New>(FORM_T776)) {
+        s->fld_name = fullName;
+        s->fld_SIN = calcWorking.sin;
+        CalcTrace::note("T776.Calculate01");
+        s->Calculate01();
+        t1.fld_160 += s->fld_property_total_income;                              // 12599
+        t1.fld_126 += s->fld_9946;                                               // 12600
+        t1.m_amount67650 += s->fld_6765;
+        t1.m_lpLossCarryForward += s->fld_5354.value();                          // 53540
+        t1.fld_ws_6783 += s->fld_6783;                                           // 67830
+        ++t1.m_rentalCount;
     }
 }

@@ -63,7 +63,7 @@ private slots:
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_SCH9, FORM_SCH11, FORM_SCH12_HOME_ACCESSIBILITY, FORM_T224, FORM_T225})  // credits
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
-        for (int type : {FORM_T2125, FORM_T2125_COMMISSION})  // business statements
+        for (int type : {FORM_T2125, FORM_T2125_COMMISSION, FORM_T776})  // business and rental statements
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
@@ -74,7 +74,7 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet",
-            "T2125.Calculate01 commission", "T2125.Calculate01", "T1212.Calculate01",
+            "T2125.Calculate01 commission", "T2125.Calculate01", "T776.Calculate01", "T1212.Calculate01",
             "T2017.Calculate01", "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T1M.Calculate01",
             "T1229.Calculate01", "RC359.Calculate01",
@@ -553,7 +553,7 @@ private slots:
         QString error;
         QVERIFY(calculateFamily(*family, &error));
         QVERIFY(error.isEmpty());
-        QCOMPARE(qRound64(family->primary()->t1()->fld_420 * 100), qint64(665662));
+        QCOMPARE(qRound64(family->primary()->t1()->fld_420.value() * 100), qint64(665662));
 
         CTaxData_Form* provincial = family->primary()->GetFormData(ENUMTYPE_FORM(24), 0, false);
         QVERIFY(provincial);
@@ -873,10 +873,10 @@ private slots:
         QVERIFY(sch5);
         // 15705 - (210000 - 173205) x 1549 / 73547 = 15705 - 774.9528 = 14930.05;
         // the spouse's net income 0: line 30300 is the whole base amount.
-        QCOMPARE(qRound64(calculated.t1()->fld_300 * 100), qint64(1493005));
-        QCOMPARE(qRound64(sch5->fld_303_BaseAmt * 100), qint64(1493005));
-        QCOMPARE(qRound64(sch5->fld_30300 * 100), qint64(1493005));
-        QCOMPARE(qRound64(calculated.t1()->fld_303 * 100), qint64(1493005));
+        QCOMPARE(qRound64(calculated.t1()->fld_300.value() * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_303_BaseAmt.value() * 100), qint64(1493005));
+        QCOMPARE(qRound64(sch5->fld_30300.value() * 100), qint64(1493005));
+        QCOMPARE(qRound64(calculated.t1()->fld_303.value() * 100), qint64(1493005));
     }
 
     // The province hooks are handed the person's own Schedules 2, 3 and 5 and

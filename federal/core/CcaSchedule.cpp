@@ -15,7 +15,69 @@ void lowerTo(CFloatField& entry, double bound)
 }
 } // namespace
 
+std::vector<CcaNamedField> CcaClassRow::firstPart()
+{
+    return {{&classNumber, "fld_a_1_"},
+            {&uccStart, "fld_a_UCC1_"},
+            {&additions, "fld_a_Add_"},
+            {&additionsDiep, "fld_a_AddDiep_"},
+            {&dispositions, "fld_a_Disp_"},
+            {&dispositionsDiep, "fld_a_DispDiep_"},
+            {&uccAfterChanges, "fld_a_UCC2_"},
+            {&uccDiep, "fld_a_UCCDiep_"},
+            {&immediateExpensing, "fld_a_ImmExpDiep_"},
+            {&additionsAfterExpensing, "fld_a_AddAfterImmExpDiep_"}};
+}
+
+std::vector<CcaNamedField> CcaClassRow::secondPart()
+{
+    return {{&additionsAiip, "fld_a_AdditionAIIP_"},
+            {&uccAfterExpensing, "fld_a_UCCAfterDiep_"},
+            {&proceedsReducingAiip, "fld_a_DispReduceAIIP_"},
+            {&aiipAdjustment, "fld_a_AdjAIIP_"},
+            {&halfYearOverride, "fld_ws_bHalfY_overwrite_"},
+            {&halfYearAdjustment, "fld_a_AdjHalfY_"},
+            {&baseAmount, "fld_a_BaseAmt_"},
+            {&rateOverride, "fld_ws_rate_overwrite_"},
+            {&rate, "fld_a_Rate_"},
+            {&claimOverride, "fld_ws_claim_overwrite_"},
+            {&claim, "fld_a_Claim_"},
+            {&uccEnd, "fld_a_End_"}};
+}
+
+std::vector<std::pair<CField*, QByteArray>> CcaDetailRow::namedFields(const char* area)
+{
+    const QByteArray prefix = QByteArray("fld_") + area + "_";
+    return {{&classNumber, prefix + "1_"},
+            {&details, prefix + "2_"},
+            {&amount, prefix + "3_"},
+            {&personalPart, prefix + "4_"},
+            {&businessPart, prefix + "5_"}};
+}
+
 namespace CcaSchedule {
+
+std::vector<CcaStoredField> areaAFields(CcaClassRow* rows, int count, CFloatField& immediateExpensingTotal)
+{
+    std::vector<CcaStoredField> fields;
+    for (int n = 1; n <= count; ++n)
+        for (const CcaNamedField& f : rows[n - 1].firstPart())
+            fields.emplace_back(f.field, f.stem + QByteArray::number(n));
+    fields.emplace_back(&immediateExpensingTotal, "fld_total_immExp");
+    for (int n = 1; n <= count; ++n)
+        for (const CcaNamedField& f : rows[n - 1].secondPart())
+            fields.emplace_back(f.field, f.stem + QByteArray::number(n));
+    return fields;
+}
+
+std::vector<CcaStoredField> detailAreaFields(CcaDetailRow* rows, int count, const char* area)
+{
+    std::vector<CcaStoredField> fields;
+    for (int n = 1; n <= count; ++n)
+        for (const auto& [field, stem] : rows[n - 1].namedFields(area))
+            fields.emplace_back(field, stem + QByteArray::number(n));
+    return fields;
+}
 
 void calculateRow(CcaClassRow& r)
 {
@@ -66,13 +128,18 @@ void calculateRow(CcaClassRow& r)
 
 void calculateDetailArea(CcaDetailRow* rows, int count, CFloatField& total, CFloatField& printCopy)
 {
+    total = detailAreaTotal(rows, count);
+    printCopy = total.value();
+}
+
+double detailAreaTotal(CcaDetailRow* rows, int count)
+{
     double sum = 0.0;
     for (int i = 0; i < count; ++i) {
         rows[i].businessPart = rows[i].amount - rows[i].personalPart;
         sum += rows[i].businessPart;
     }
-    total = sum;
-    printCopy = total.value();
+    return sum;
 }
 
 double claimLessPersonalPart(const CcaClassRow* rows, int count, CFloatField& personalPart)
@@ -121,6 +188,62 @@ bool excludedFromImmediateExpensing(double classNumber)
         if (IsZeroAmount(classNumber - c))
             return true;
     return false;
+}
+
+double epopPercentTotal(const CcaEpopRow* rows, int count)
+{
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i)
+        sum += rows[i].percent;
+    return sum;
+}
+
+void checkImmediateExpensing(const CcaClassRow* rows, int count, double limit, std::list<CString>& messages)
+{
+    const double expensed = totalImmediateExpensing(rows, count);
+    if (ExceedsAmount(expensed, limit))
+        messages.push_back(QStringLiteral("The immediate expensing claimed in column 9 (%1) is above the limit of %2.")
+                               .arg(expensed, 0, 'f', 2)
+                               .arg(limit, 0, 'f', 2));
+    for (int n = 1; n <= count; ++n) {
+        const CcaClassRow& r = rows[n - 1];
+        if (IsPositiveAmount(r.immediateExpensing) && excludedFromImmediateExpensing(r.classNumber))
+            messages.push_back(QStringLiteral("Immediate expensing (column 9) cannot be claimed for class %1 on row %2 "
+                                              "of Area A.")
+                                   .arg(r.classNumber.value())
+                                   .arg(n));
+    }
+}
+
+std::vector<CcaCarriedClass> carriedClasses(const CcaClassRow* rows, int count)
+{
+    std::vector<CcaCarriedClass> carried;
+    for (int i = 0; i < count; ++i)
+        carried.push_back({rows[i].classNumber.value(), rows[i].rate.value(), rows[i].rateOverride.value(),
+                           rows[i].uccEnd.value()});
+    return carried;
+}
+
+void openNewYear(CcaClassRow* rows, const std::vector<CcaCarriedClass>& carried)
+{
+    for (size_t i = 0; i < carried.size(); ++i) {
+        CcaClassRow& r = rows[i];
+        r.classNumber = carried[i].classNumber;
+        r.rate = carried[i].rate;
+        r.rateOverride = carried[i].rateOverride;
+        r.uccStart = carried[i].closingUcc;
+    }
+}
+
+std::vector<std::pair<QByteArray, QByteArray>> areaAOldNames(int rows)
+{
+    static const std::pair<const char*, const char*> kColumns[] = {
+        {"fld_a_UCC1_", "fld_a_2_"}, {"fld_a_Add_", "fld_a_3_"}, {"fld_a_End_", "fld_a_10_"}, {"fld_a_Rate_", "fld_a_8_"}};
+    std::vector<std::pair<QByteArray, QByteArray>> names;
+    for (int n = 1; n <= rows; ++n)
+        for (const auto& [current, old] : kColumns)
+            names.emplace_back(current + QByteArray::number(n), old + QByteArray::number(n));
+    return names;
 }
 
 } // namespace CcaSchedule

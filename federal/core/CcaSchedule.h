@@ -1,6 +1,11 @@
 #pragma once
+#include "CString.h"
 #include "Fields.h"
 #include "Nationforms.h"
+#include <QByteArray>
+#include <list>
+#include <utility>
+#include <vector>
 
 // The capital cost allowance schedule that every self-employment statement
 // carries: Area A (one row per CCA class), the detail areas of additions and
@@ -11,9 +16,22 @@
 // The file version from which the class rows carry their "no property left" switch.
 constexpr unsigned kCcaNoPropertyLeftVersion = 66098;
 
+// A field of a schedule row and the stem of its persistent name, to which
+// the statement appends the row number.
+struct CcaNamedField
+{
+    CField* field;
+    const char* stem;
+};
+
 // One class row of Area A, columns 1 to 19 and the three "entered by hand" switches.
 struct NATIONFORMS_EXPORT CcaClassRow
 {
+    // Columns 1 to 10, and columns 11 to 19 with the switches, as the
+    // statements name and store them (all rows' first part comes first).
+    std::vector<CcaNamedField> firstPart();
+    std::vector<CcaNamedField> secondPart();
+
     CNumberField classNumber{true, 0.0, 0, false, 1, 0, kFirstFileVersion};  // column 1
     CFloatField uccStart{0.0, 0};                  // column 2
     CFloatField additions{0.0, 0};                 // column 3
@@ -50,6 +68,9 @@ struct NATIONFORMS_EXPORT CcaClassRow
 // proceeds, personal part, business part.
 struct NATIONFORMS_EXPORT CcaDetailRow
 {
+    // The five columns under the area's stems ("fld_b_1_" to "fld_b_5_" for Area B).
+    std::vector<std::pair<CField*, QByteArray>> namedFields(const char* area);
+
     CNumberField classNumber{0.0, 0};  // column 1
     CStringField details{0, "", 80, kFirstFileVersion};  // column 2
     CFloatField amount{0.0, 0};        // column 3
@@ -57,11 +78,40 @@ struct NATIONFORMS_EXPORT CcaDetailRow
     CFloatField businessPart{0.0, 0};  // column 5
 };
 
+// One row of the agreement between associated eligible persons or
+// partnerships (EPOPs): who shares the immediate expensing limit, and how much.
+struct NATIONFORMS_EXPORT CcaEpopRow
+{
+    CStringField name{0, "", 80, kFirstFileVersion};
+    CStringField id{0, "", 20, kFirstFileVersion};
+    CPercentField percent{0.0, 0, false, kFirstFileVersion};
+};
+
+// What a class row carries into the new year.
+struct CcaCarriedClass
+{
+    double classNumber;
+    double rate;
+    int rateOverride;
+    double closingUcc;
+};
+
+// A field of the schedule with its persistent name.
+using CcaStoredField = std::pair<CField*, QByteArray>;
+
 namespace CcaSchedule {
+// Area A as the statements store it: columns 1 to 10 of every row, the
+// total of column 9, then columns 11 to 19 of every row.
+NATIONFORMS_EXPORT std::vector<CcaStoredField> areaAFields(CcaClassRow* rows, int count, CFloatField& immediateExpensingTotal);
+// A detail area's rows ("b" for Area B), row by row.
+NATIONFORMS_EXPORT std::vector<CcaStoredField> detailAreaFields(CcaDetailRow* rows, int count, const char* area);
+
 // Columns 4 to 19 of one class row, from its entries and the class table.
 NATIONFORMS_EXPORT void calculateRow(CcaClassRow& row);
 // Column 5 of each detail row, then the area's total and its print copy.
 NATIONFORMS_EXPORT void calculateDetailArea(CcaDetailRow* rows, int count, CFloatField& total, CFloatField& printCopy);
+// Column 5 of each detail row; returns the area's total.
+NATIONFORMS_EXPORT double detailAreaTotal(CcaDetailRow* rows, int count);
 // The total claim of column 18, less the personal part and home-use CCA (not
 // below 0, not above the total claim); the caller's line takes it.
 NATIONFORMS_EXPORT double claimLessPersonalPart(const CcaClassRow* rows, int count, CFloatField& personalPart);
@@ -78,4 +128,19 @@ NATIONFORMS_EXPORT double immediateExpensingLimit(bool agreement, double assigne
 NATIONFORMS_EXPORT double totalImmediateExpensing(const CcaClassRow* rows, int count);
 // The classes the measure leaves out: 1 to 6, 14.1, 17, 47, 49 and 51.
 NATIONFORMS_EXPORT bool excludedFromImmediateExpensing(double classNumber);
+NATIONFORMS_EXPORT double epopPercentTotal(const CcaEpopRow* rows, int count);
+// Immediate expensing above the limit, or claimed on an excluded class: one
+// message each.
+NATIONFORMS_EXPORT void checkImmediateExpensing(const CcaClassRow* rows, int count, double limit,
+                                                std::list<CString>& messages);
+
+// The classes of the schedule as the new year opens them: each keeps its
+// number, rate and rate switch and opens with last year's closing UCC,
+// whatever else of last year the new return keeps.
+NATIONFORMS_EXPORT std::vector<CcaCarriedClass> carriedClasses(const CcaClassRow* rows, int count);
+NATIONFORMS_EXPORT void openNewYear(CcaClassRow* rows, const std::vector<CcaCarriedClass>& carried);
+
+// The names under which earlier files stored four columns of Area A, row by
+// row: (current name, old name).
+NATIONFORMS_EXPORT std::vector<std::pair<QByteArray, QByteArray>> areaAOldNames(int rows);
 } // namespace CcaSchedule

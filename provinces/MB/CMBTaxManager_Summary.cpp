@@ -40,7 +40,7 @@ void CMBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
              {{"fld_6090", "fld_60900"}, {"fld_6095", "fld_6095"}, {"fld_6097", "fld_6097"}, {"fld_6099", "fld_6099"}});
         set(summary, "fld_6110", 0.0);
         copy(summary, *credit,
-             {{"fld_6105", "fld_61050"}, {"fld_6112", "fld_61120"}, {"fld_6114", "fld_61140"},
+             {{"fld_6105", "fld_61050"}, {"fld_6112", "fld_61120"}, {"fld_6114", "fld_61140_1"},
               {"fld_6116", "fld_61160"}});
         set(summary, "fld_6122", 0.0);
         copy(summary, *credit, {{"fld_6120", "fld_61200"}});

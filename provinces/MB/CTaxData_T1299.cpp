@@ -20,11 +20,16 @@ long CTaxData_T1299::Calculate()
 {
     fld_feerate = kBookContractedLabourRate;                                     // line 3
     fld_allowable_amount = fld_feerate * fld_feepaid;                            // line 4
+    fld_allowable_amount_1 = fld_allowable_amount.value();
     fld_total_cost = fld_salary + fld_allowable_amount;                          // line 5
-    fld_line8 = div(fld_pages1, fld_pages2) * fld_total_cost;                    // line 9
-    fld_b4_rate = fld_line8 + fld_money_inadv;                                   // line 11
+    // More eligible pages than pages in all would claim more than the costs.
+    fld_line8 = std::min(1.0, div(fld_pages1, fld_pages2));                      // line 8
+    fld_line8_1 = fld_line8.value();
+    fld_line9 = fld_total_cost * fld_line8;                                      // line 9
+    fld_b4_rate = fld_line9 + fld_money_inadv;                                   // line 11
     fld_after_rate = std::min(kBookLabourCreditMax, kBookLabourRate * fld_b4_rate);  // line 13
     fld_print_bonus = kBookPrintingBonusRate * fld_print_cost2;                  // line 16
+    fld_print_bonus_1 = fld_print_bonus.value();
     fld_credit = fld_after_rate + fld_print_bonus;                               // line 17
     return 0;
 }

@@ -11,6 +11,7 @@ class CTaxData_T1299 : public CTaxData_Form
 public:
     static constexpr int kType = 132;
     CTaxData_T1299();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     long Calculate() override;
@@ -24,18 +25,18 @@ public:
     ProvField::Plain<> fld_feepaid;             // line 2, contracted Manitoba labour
     CNumberField fld_feerate{0.0, 0};           // line 3
     ProvField::Plain<> fld_allowable_amount;    // line 4
-    ProvField::Plain<> fld_allowable_amount_1;  // stored, not used
+    ProvField::Plain<> fld_allowable_amount_1;  // line 4, carried to the outer column
     ProvField::Plain<> fld_total_cost;          // line 5
     CNumberField fld_pages1{0.0, 0};            // line 6, pages of the eligible books
     CNumberField fld_pages2{0.0, 0};            // line 7, pages of all books
-    ProvField::Work<> fld_line8;                // line 9, eligible labour costs
-    ProvField::Plain<> fld_line8_1;             // stored, not used
-    ProvField::Plain<> fld_line9;               // stored, not used
+    ProvField::Rate<> fld_line8;                // line 8, the share of eligible pages (at most 1)
+    CNumberField fld_line8_1{0.0, 0};           // line 8, carried to the outer column
+    ProvField::Plain<> fld_line9;               // line 9, eligible labour costs
     ProvField::Plain<> fld_money_inadv;         // line 10, advances to authors
     ProvField::Work<> fld_b4_rate;              // line 11
     ProvField::Work<> fld_after_rate;           // line 13
     ProvField::Plain<> fld_print_cost2;         // line 14, eligible printing costs
     ProvField::Work<> fld_print_bonus;          // line 16
-    ProvField::Plain<> fld_print_bonus_1;       // stored, not used
+    ProvField::Plain<> fld_print_bonus_1;       // line 16, carried to the outer column
     ProvField::Work<> fld_credit;               // line 17, the credit
 };

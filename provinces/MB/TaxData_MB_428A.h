@@ -13,6 +13,7 @@ public:
     static constexpr int kType = 126;
     static constexpr int kChildRows = 5;
     TaxData_MB_428A();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

@@ -21,6 +21,7 @@ public:
     static constexpr int kType = 61;
     static constexpr int kRows = 4;
     TaxData_MB_Credit();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

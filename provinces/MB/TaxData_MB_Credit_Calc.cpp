@@ -35,9 +35,10 @@ void TaxData_MB_Credit::familyIncome()
         fld_6089 = "";
     if (separatedForMedicalReasons())
         fld_t1con_bF6089 = 1;
-    // A spouse living apart for medical reasons, or not resident, brings no income.
+    // A spouse living apart for medical reasons, or not resident, brings no income:
+    // column 2 is left out whole, its repayments too.
     if (separatedForMedicalReasons() || (m_bHasSpouse && spouseNonResident))
-        setZero({&fld_spouse_t1_236, &fld_spouse_UCCB});
+        setZero({&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_UCCB});
     if (spouseNonResident)
         fld_ws_bCantClaimSpouseCredit = 1;
     fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                       // line 3
@@ -92,12 +93,13 @@ void TaxData_MB_Credit::educationPropertyTaxCredit()
 {
     fld_adjusted_family_income_1 = fld_adjusted_family_income.value();
     fld_27 = fld_adjusted_family_income * kEduSeniorReductionRate;            // line 26
-    fld_61140_1 = fld_61140.value();                                          // line 32, as entered
     if (!inManitoba())
         fld_bClaimEduCredit = 0;
+    // The advance typed on line 21 stays while the credit is not claimed: it
+    // counts again when the claim is ticked again.
     if (!fld_bClaimEduCredit.isChecked()) {
-        setZero({&fld_61120, &fld_61140, &fld_61160, &fld_after_61160, &fld_age65_edu_credit, &fld_age_edu_credit,
-                 &fld_min_25_29, &fld_edu_credit});
+        setZero({&fld_61120, &fld_61160, &fld_after_61160, &fld_age65_edu_credit, &fld_age_edu_credit,
+                 &fld_min_25_29, &fld_61140_1, &fld_edu_credit});
         return;
     }
     double schoolTaxes = 0.0;
@@ -108,6 +110,7 @@ void TaxData_MB_Credit::educationPropertyTaxCredit()
     }
     fld_61120 = schoolTaxes;                                                  // line 20
     fld_61140.capAt(kEduAdvanceMax);                                          // line 21
+    fld_61140_1 = fld_61140.value();                                          // line 32
     fld_61160 = fld_61140 + fld_61120;                                        // line 22
     fld_after_61160 = fld_61160 * kEduOccupancyShare;                         // line 24
     if (seniorInFamily()) {

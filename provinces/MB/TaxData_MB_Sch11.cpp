@@ -21,8 +21,10 @@ int TaxData_MB_Sch11::Calculate01()
     fld_2.floorAtZero();                                                   // line 2
     fld_ColB_Edu_Month = std::clamp(fld_ColB_Edu_Month.value(), 0.0, kMonthsInYear);
     fld_ColC_Edu_Month = std::clamp(fld_ColC_Edu_Month.value(), 0.0, kMonthsInYear);
+    m_dMonthsGiven = fld_ColB_Edu_Month + fld_ColC_Edu_Month;
+    // Box 32005: the part-time months count as full-time ones, a year at most.
     if (m_bTicked32005) {
-        fld_ColC_Edu_Month = fld_ColB_Edu_Month + fld_ColC_Edu_Month;
+        fld_ColC_Edu_Month = std::min(kMonthsInYear, m_dMonthsGiven);
         fld_ColB_Edu_Month = 0.0;
     }
     fld_3 = fld_ColB_Edu_Month * kTuitionPartTimeMonth;                    // line 3
@@ -34,7 +36,8 @@ int TaxData_MB_Sch11::Calculate01()
 
 int TaxData_MB_Sch11::Validate(unsigned char, std::list<CString>& messages)
 {
-    return ProvSchedule11::checkMonths(*this, messages, kMonthsInYear);
+    // The months given count, also where box 32005 moved them into one year.
+    return ProvSchedule11::checkMonths(*this, messages, kMonthsInYear, m_dMonthsGiven);
 }
 
 void TaxData_MB_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

@@ -12,6 +12,7 @@ class TaxData_MB_Sch11 : public CTaxData_Form
 public:
     static constexpr int kType = 91;
     TaxData_MB_Sch11();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
@@ -46,4 +47,6 @@ public:
     // Set by the manager before each calculation, not stored: box 32005 of the
     // federal Schedule 11 (part-time months count as full-time).
     bool m_bTicked32005 = false;
+    // The months of study the federal schedule gave, before box 32005 moved them.
+    double m_dMonthsGiven = 0.0;
 };

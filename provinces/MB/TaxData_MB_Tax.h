@@ -22,6 +22,7 @@ public:
     static constexpr int kType = 60;
     static constexpr int kDependantWorksheets = 3;
     TaxData_MB_Tax();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

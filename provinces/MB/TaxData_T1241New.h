@@ -10,6 +10,7 @@ class TaxData_T1241New : public CTaxData_Form
 public:
     static constexpr int kType = 87;
     TaxData_T1241New();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;

@@ -11,6 +11,7 @@ class TaxData_T1256New : public CTaxData_Form
 public:
     static constexpr int kType = 98;
     TaxData_T1256New();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;

@@ -1,7 +1,6 @@
 #include "TaxData_T1256_1.h"
 #include "ManitobaFigures2024.h"
 #include "Netfile.h"
-#include "ProvChecks.h"
 #include <algorithm>
 
 using namespace Manitoba2024;
@@ -18,9 +17,8 @@ int TaxData_T1256_1::Calculate01()
 {
     fld_60855.capAt(kSbvcBeforeApril2021Max);                                  // line 2
     fld_60856.capAt(kSbvcAfterApril2021Max);                                   // line 2A
-    fld_totalcredit = fld_60855 + fld_unusedlastyear + fld_60856;              // line 3
-    if (ProvChecks::exceeds(fld_totalcredit, kSbvcAfterApril2021Max))
-        fld_totalcredit = kSbvcAfterApril2021Max;
+    // Line 3 is not capped: what is not claimed this year is carried forward.
+    fld_totalcredit = fld_unusedlastyear + fld_60855 + fld_60856;              // line 3
     fld_maxallowance = std::min(fld_totalcredit.value(), kVentureCapitalMax);  // line 4
     // A claim is never negative, whatever was entered.
     fld_CurClaim = atLeastZero(std::min(fld_maxallowance.value(), fld_LineFrom428.value()));  // line 6

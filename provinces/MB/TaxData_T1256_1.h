@@ -10,6 +10,7 @@ class TaxData_T1256_1 : public CTaxData_Form
 public:
     static constexpr int kType = 130;
     TaxData_T1256_1();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

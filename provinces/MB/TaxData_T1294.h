@@ -9,6 +9,7 @@ class TaxData_T1294 : public CTaxData_Form
 public:
     static constexpr int kType = 211;
     TaxData_T1294();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Calculate01();
 

@@ -58,11 +58,12 @@ void claim(Form& s, double transferMax)
 }
 
 // The message when the months of part-time and full-time study together pass
-// monthsInYear; returns the number of messages appended.
+// monthsInYear, or the months the federal schedule gave did before box 32005
+// moved them (monthsGiven); returns the number of messages appended.
 template <class Form>
-int checkMonths(const Form& s, std::list<CString>& messages, double monthsInYear)
+int checkMonths(const Form& s, std::list<CString>& messages, double monthsInYear, double monthsGiven = 0.0)
 {
-    if (s.fld_ColB_Edu_Month + s.fld_ColC_Edu_Month <= monthsInYear)
+    if (std::max(monthsGiven, s.fld_ColB_Edu_Month + s.fld_ColC_Edu_Month) <= monthsInYear)
         return 0;
     messages.push_back(CString("Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12."));
     return 1;

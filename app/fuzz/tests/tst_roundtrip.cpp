@@ -1,4 +1,10 @@
+#include "CalcFixture.h"
+#include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
+#include "T2125Scenario.h"
+#include "slips/TaxData_Slip_T4A.h"
+#include "slips/TaxData_Slip_T5.h"
+#include "t1032/TaxData_T1032_New.h"
 #include "MultiProvsTaxMgr.h"
 #include "MyDataStream.h"
 #include "ReturnRoundTrip.h"
@@ -56,6 +62,79 @@ QByteArray madeReturn(bool counterAtZero = false)
     return bytes;
 }
 
+QByteArray bytesOf(CFamilyTaxData& family)
+{
+    QString why;
+    if (!calculateFamily(family, &why))
+        return QByteArray();
+    QByteArray bytes;
+    MyDataStream ar(&bytes);
+    return family.serialize(1, ar, kCurrentFileVersion) == 0 && ar.ok() ? bytes : QByteArray();
+}
+
+// Returns as preparers file them, so that the fuzzer starts inside the forms:
+// a single person with a T4 and a T5.
+QByteArray singleWithT4AndT5()
+{
+    auto family = CalcTest::newFamily(false);
+    IndividualTaxData& me = *family->primary();
+    me.t1()->fld_Addr = "12 Elm Street";
+    me.t1()->fld_LargerCity = "Kingston";
+    me.t1()->fld_PostCode = "K7L 3N6";
+    TaxData_Slip_T4* t4 = CalcTest::addT4(me);
+    t4->box_name = "Northern Widgets";
+    t4->box_14 = 58400.0;
+    t4->box_16 = 3200.0;
+    t4->box_18 = 950.0;
+    t4->box_22 = 9100.0;
+    t4->box_24 = 58400.0;
+    t4->box_26 = 58400.0;
+    auto* t5 = static_cast<TaxData_Slip_T5*>(CalcTest::addSlip(me, SLIP_T5));
+    t5->box_13 = 312.4;
+    t5->box_24 = 1150.0;
+    t5->box_25 = 1587.0;
+    const QByteArray bytes = bytesOf(*family);
+    family->FreeData();
+    return bytes;
+}
+
+// A couple of pensioners splitting a pension (T1032 on both sides).
+QByteArray coupleSplittingAPension()
+{
+    auto family = CalcTest::newFamily(true);
+    family->primary()->t1()->fld_DOB = QDate(1954, 6, 1);
+    family->spouse()->t1()->fld_DOB = QDate(1958, 3, 1);
+    auto* t4a = static_cast<TaxData_Slip_T4A*>(CalcTest::addSlip(*family->primary(), SLIP_T4A));
+    t4a->box_16 = 42000.0;
+    t4a->box_22 = 6300.0;
+    CalcTest::addT4(*family->spouse())->box_14 = 18500.0;
+    // Adding the election to one spouse adds it to the other.
+    family->NewFormDataItem(FORM_T1032, 0, true, 0, true);
+    for (IndividualTaxData* person : {family->primary(), family->spouse()})
+        if (auto* split = dynamic_cast<TaxData_T1032_New*>(person->GetFormData(FORM_T1032, 0, false))) {
+            if (person == family->primary())
+                split->fld_IsPensioner = TaxData_T1032_New::kPensioner;
+            split->fld_E_overwrite = 1;
+            split->fld_ElectedSplitAmt = 10000.0;
+        }
+    const QByteArray bytes = bytesOf(*family);
+    family->FreeData();
+    return bytes;
+}
+
+// A sole proprietor's business statement (T2125) beside a T4.
+QByteArray businessStatement()
+{
+    auto family = CalcTest::newFamily(false);
+    IndividualTaxData& me = *family->primary();
+    CalcTest::addT4(me)->box_14 = 12000.0;
+    if (auto* statement = dynamic_cast<TaxData_T2125_New*>(me.NewFormDataItem(FORM_T2125, 0, true, 0, true)->data))
+        fillT2125Scenario(*statement);
+    const QByteArray bytes = bytesOf(*family);
+    family->FreeData();
+    return bytes;
+}
+
 } // namespace
 
 class TestRoundTrip : public QObject
@@ -68,16 +147,25 @@ private slots:
     void returnsRoundTrip_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        for (const QString& name : QDir(QStringLiteral(RT_DOC_DATA)).entryList({"*.r24"}, QDir::Files))
-            QTest::newRow(qPrintable(name)) << fileBytes(QStringLiteral(RT_DOC_DATA "/") + name);
-        QTest::newRow("made by the program") << madeReturn();
+        for (const QString& folder : {QStringLiteral(RT_DOC_DATA), QStringLiteral(RT_FUZZ_SEEDS)})
+            for (const QString& name : QDir(folder).entryList({"*.r24"}, QDir::Files))
+                QTest::newRow(qPrintable(name)) << fileBytes(QDir(folder).filePath(name));
+        const QList<QPair<const char*, QByteArray>> made = {
+            {"made", madeReturn()},
+            {"single-t4-t5", singleWithT4AndT5()},
+            {"couple-t1032", coupleSplittingAPension()},
+            {"business-t2125", businessStatement()},
+        };
+        for (const auto& [name, bytes] : made)
+            QTest::newRow(name) << bytes;
         QTest::newRow("id counter at 0, a form numbered 0") << madeReturn(true);
-        // QL_WRITE_FUZZ_SEEDS=<folder>: these returns become seeds of the fuzz target.
+        // QL_WRITE_FUZZ_SEEDS=<folder>: these returns become seeds of the fuzz
+        // target (app/fuzz/seeds holds them).
         const QString seeds = qEnvironmentVariable("QL_WRITE_FUZZ_SEEDS");
-        if (!seeds.isEmpty()) {
-            QFile seed(QDir(seeds).filePath(QStringLiteral("made.r24")));
-            if (seed.open(QIODevice::WriteOnly))
-                seed.write(madeReturn());
+        for (const auto& [name, bytes] : made) {
+            QFile seed(QDir(seeds).filePath(QLatin1String(name) + QStringLiteral(".r24")));
+            if (!seeds.isEmpty() && seed.open(QIODevice::WriteOnly))
+                seed.write(bytes);
         }
     }
     void returnsRoundTrip()

@@ -7,6 +7,8 @@
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
+#include "T776Scenario.h"
 #include <limits>
 
 using FreeDataEntries = std::vector<NetfileGenObjParamStru::Entry>;
@@ -274,6 +276,46 @@ private slots:
         QCOMPARE(int(storedCount(section)), 1);
         QVERIFY(section.endsWith(expected));
         QVERIFY(section == sectionOf(me));
+    }
+
+    // A rental statement's text: code 01, the identification of the rental,
+    // the free data in code order and the end mark; none for a bankrupt.
+    void t776StatementText_data()
+    {
+        QTest::addColumn<bool>("bankrupt");
+        QTest::newRow("filing") << false;
+        QTest::newRow("bankrupt") << true;
+    }
+    void t776StatementText()
+    {
+        QFETCH(bool, bankrupt);
+        auto family = eligibleReturn(PROV_ON, bankrupt);
+        QVERIFY(family);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        auto* f = static_cast<TaxData_T776New*>(FilingTest::addForm(me, new TaxData_T776New));
+        fillT776Scenario(*f);
+        identifyT776(*f);
+        f->fld_SIN = "130692544";
+        f->fld_businessname = "A & B <Co>";
+        f->Calculate01();
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        if (bankrupt) {
+            QVERIFY(texts.empty());
+            return;
+        }
+        const QByteArray blanks30(30, ' ');
+        const QByteArray coOwner = blanks30 + blanks30 + "00000000" "000000";
+        // Sole proprietor: 9369 13,000, 9936 7,500, 9946 5,500 (worked in the form's suite).
+        const QByteArray expected = QByteArray("03" "01" "01" "  " "0" "531111" "130692544")
+                                    + "A & B <Co>" + QByteArray(20, ' ') + "12 Elm Street" + QByteArray(17, ' ')
+                                    + "K7L3N6" "20240101" "20241231" "000000000" "0000" + QByteArray(8, ' ')
+                                    + "2" "123456789RT0001" + QByteArray(4 + 96 + 96 + 3, ' ') + coOwner + coOwner
+                                    + coOwner
+                                    + "81406000-814124000-829924000-86901200-87106000-91803000-92201800-93654000-"
+                                      "93661000-9367500-936913000-99367500-99465500-EOD";
+        QCOMPARE(int(texts.size()), 1);
+        QCOMPARE(texts[0].left(564), expected.left(564));
+        QCOMPARE(texts[0], expected);
     }
 
     // The statement code: a business "02", a profession "03", a commission

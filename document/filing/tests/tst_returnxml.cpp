@@ -6,6 +6,7 @@
 #include "XmlText.h"
 #include "auxforms/AuxAmountForms.h"
 #include "slips/TaxData_Slip_T4A.h"
+#include "T776Scenario.h"
 
 using namespace CalcTest;
 
@@ -120,6 +121,52 @@ private slots:
         QCOMPARE(firstText(xml, "comm:GivenName"), QString(""));
         QCOMPARE(firstText(xml, "comm:FamilyName"), QString(""));
         QVERIFY(FilingTest::matchesGolden(xml, "firsttime_us.xml"));
+    }
+
+    // A rental statement files its record inside its selected financial data
+    // element, and the return its lines 12599 and 12600; a bankrupt's return
+    // carries no statement.
+    void rentalStatementRecord_data()
+    {
+        QTest::addColumn<bool>("bankrupt");
+        QTest::newRow("filing") << false;
+        QTest::newRow("bankrupt") << true;
+    }
+    void rentalStatementRecord()
+    {
+        QFETCH(bool, bankrupt);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        fillSingle(*me.t1());
+        auto* rental = dynamic_cast<TaxData_T776New*>(me.GetFormData(FORM_T776, 0, true));
+        QVERIFY(rental);
+        fillT776Scenario(*rental);
+        identifyT776(*rental);
+        rental->fld_ownership = TaxData_T776New::CoOwnership;
+        rental->fld_ownership_percent = 50.0;
+        rental->m_coOwners[0].firstName = "Bo";
+        rental->m_coOwners[0].lastName = "A & B <Co>";
+        rental->m_coOwners[0].percent = 50.0;
+        QVERIFY(calculateFamily(*family));
+        if (bankrupt) {
+            me.t1()->fld_bBankrupt = 1;
+            me.t1()->fld_BankruptDate = QDate(2024, 3, 1);
+        }
+        const QByteArray xml = documentOf(*family);
+        bool wellFormed = false;
+        // 13,000 / 2 = 6,500 less (8,000 - 500) / 2 = 3,750: 2,750.
+        QCOMPARE(firstText(xml, QStringLiteral("_12600"), &wellFormed), QStringLiteral("2750"));
+        QVERIFY(wellFormed);
+        QCOMPARE(firstText(xml, QStringLiteral("_12599")), QStringLiteral("24000"));
+        QCOMPARE(xml.contains("<sfd:RealEstateRentalData>"), !bankrupt);
+        if (bankrupt)
+            return;
+        QCOMPARE(firstText(xml, QStringLiteral("t1:SelectedFinancialDataRecordCount")), QStringLiteral("01"));
+        QVERIFY(xml.contains("<sfd:SelectedFinancialData>\n<sfd:RealEstateRentalData>\n"));
+        QVERIFY(xml.contains("</sfd:RealEstateRentalData>\n</sfd:SelectedFinancialData>"));
+        QVERIFY(xml.contains("<comm:FamilyName>A &amp; B &lt;Co&gt;</comm:FamilyName>"));
+        QCOMPARE(firstText(xml, QStringLiteral("sfd:BusinessOwnershipPercent")), QStringLiteral("5000"));
+        QCOMPARE(firstText(xml, QStringLiteral("_09946")), QStringLiteral("2750"));
     }
 
     void markupInNamesGivesWellFormedXml()

@@ -1,5 +1,6 @@
 #pragma once
 #include "BaseTaxPage.h"
+#include "PpgWizardPage.h"
 #include "MyEvent.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
@@ -7,6 +8,7 @@
 #include "TaxDataForm.h"
 #include "slips/TaxData_Slip_T5.h"
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -114,22 +116,18 @@ inline QStringList unboundOnPages(const Pages& pages, const CTaxData_Form& form)
     return out;
 }
 
-// "Page/box" for each read-only box that does not say where its value comes
-// from, and each disabled box that is bound to store what it shows.
-inline QStringList unexplainedBoxes(const Pages& pages)
+// The disabled boxes of the pages that are bound to store what they show: a
+// disabled box only shows.
+inline QStringList disabledBoxesThatStore(const Pages& pages)
 {
     QStringList out;
-    for (const auto& page : pages) {
-        const QString name = QString::fromLatin1(page->metaObject()->className()) + QLatin1Char('/');
+    for (const auto& page : pages)
         for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
-            if (box->isReadOnly() && box->toolTip().isEmpty())
-                out << name + box->objectName() + QStringLiteral(" (no source)");
             auto* amount = qobject_cast<DoubleLineEdit*>(box);
             if (!box->isEnabled()
                 && (amount ? page->m_mapFloatEditToField.contains(amount) : page->m_mapStringEditToField.contains(box)))
-                out << name + box->objectName() + QStringLiteral(" (disabled, stores)");
+                out << box->objectName();
         }
-    }
     return out;
 }
 
@@ -211,5 +209,92 @@ struct ForwardRecorder : QObject
         return true;
     }
 };
+
+// The read-only boxes of the pages that do not say where their value comes
+// from: a line the calculation fills names its source.
+inline QStringList readOnlyWithoutSource(const Pages& pages)
+{
+    QStringList out;
+    for (const auto& page : pages)
+        for (StringLineEdit* box : page->findChildren<StringLineEdit*>())
+            if (box->isReadOnly() && box->toolTip().isEmpty())
+                out << box->objectName();
+    return out;
+}
+
+// What the pages show, widget by widget: "name=text" for the boxes, the ticks
+// of the check boxes and radio buttons, the dates.
+inline QStringList whatPagesShow(const Pages& pages)
+{
+    QStringList out;
+    for (const auto& page : pages) {
+        for (QLineEdit* box : page->findChildren<QLineEdit*>())
+            if (!box->objectName().startsWith(QLatin1String("qt_")))
+                out << box->objectName() + QLatin1Char('=') + box->text();
+        for (QAbstractButton* box : page->findChildren<QAbstractButton*>())
+            if (box->isCheckable())
+                out << box->objectName() + QLatin1Char('=') + QString::number(box->isChecked());
+        for (StyledDateEdit* box : page->findChildren<StyledDateEdit*>())
+            out << box->objectName() + QLatin1Char('=') + box->nullableDate().toString(Qt::ISODate);
+    }
+    return out;
+}
+
+// Every open entry of the pages used as the user does: each box takes a text
+// of its kind (an amount a box takes, 0 to 11; a text numbered by n), each
+// check box is clicked, each date set; n counts on.
+inline void fillEveryEntry(const Pages& pages, int& n)
+{
+    for (const auto& page : pages) {
+        for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
+            if (!box->isEnabled() || box->isReadOnly())
+                continue;
+            box->setText(qobject_cast<DoubleLineEdit*>(box) ? QString::number(++n % 12)
+                                                            : QStringLiteral("Text %1").arg(++n));
+            box->setModified(true);
+            emit box->editingFinished();
+        }
+        for (QCheckBox* box : page->findChildren<QCheckBox*>())
+            if (box->isEnabled())
+                box->click();
+        for (StyledDateEdit* box : page->findChildren<StyledDateEdit*>())
+            if (box->isEnabled())
+                box->setDate(QDate(2024, 1, 1).addDays(++n));
+    }
+}
+
+// The boxes of the pages whose worksheet id opens nothing: neither form of
+// getWorksheetEditDlg gives a page for it. Forward boxes lead to a form instead.
+inline QStringList worksheetsThatDoNotOpen(const Pages& pages)
+{
+    QStringList out;
+    QString title;
+    for (const auto& page : pages)
+        for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
+            const int id = box->worksheetId();
+            if (id == 0 || page->m_mapForward.count(id))
+                continue;
+            std::list<PpgWizardPage*> list;
+            std::unique_ptr<PpgWizardPage> single(page->getWorksheetEditDlg(id, 0, title));
+            const int count = page->getWorksheetEditDlg(id, 0, title, list);
+            for (PpgWizardPage* w : list)
+                delete w;
+            if (!single && count == 0)
+                out << box->objectName();
+        }
+    return out;
+}
+
+// The forms that asking for the details of the box takes the user to.
+inline QList<int> forwardedFrom(BaseTaxPage& page, StringLineEdit& box)
+{
+    ForwardRecorder owner;
+    QObject* before = page.eventTarget();
+    page.setEventTarget(&owner);
+    if (QAction* open = box.findChild<QAction*>(QStringLiteral("openWorksheet")))
+        open->trigger();
+    page.setEventTarget(before);
+    return owner.forwarded;
+}
 
 } // namespace PageChecks

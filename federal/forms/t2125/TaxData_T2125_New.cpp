@@ -24,12 +24,8 @@ TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM type) : CSharableTaxData_Form
 
     // Names under which older files and pages know some fields.
     addFieldOldName("fld_keep_own_share", "fld_bOverwritePercentIfShared");
-    for (int n = 1; n <= kAreaARows; ++n) {
-        addOldName(rowName("fld_a_UCC1_", n), rowName("fld_a_2_", n));
-        addOldName(rowName("fld_a_Add_", n), rowName("fld_a_3_", n));
-        addOldName(rowName("fld_a_End_", n), rowName("fld_a_10_", n));
-        addOldName(rowName("fld_a_Rate_", n), rowName("fld_a_8_", n));
-    }
+    for (const auto& [current, old] : CcaSchedule::areaAOldNames(kAreaARows))
+        addOldName(current, old);
     for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13", "14"})
         addOldName(QByteArray("fld_chartA_") + line + "_1", QByteArray("fld_chartA_") + line);
 }
@@ -73,51 +69,16 @@ void TaxData_T2125_New::registerFields()
 
 void TaxData_T2125_New::registerCcaSchedule()
 {
-    // Area A in two blocks: columns 1 to 10 of every row, then 11 to 19.
-    for (int n = 1; n <= kAreaARows; ++n) {
-        CcaClassRow& r = m_areaA[n - 1];
-        addNamed(r.classNumber, rowName("fld_a_1_", n));
-        addNamed(r.uccStart, rowName("fld_a_UCC1_", n));
-        addNamed(r.additions, rowName("fld_a_Add_", n));
-        addNamed(r.additionsDiep, rowName("fld_a_AddDiep_", n));
-        addNamed(r.dispositions, rowName("fld_a_Disp_", n));
-        addNamed(r.dispositionsDiep, rowName("fld_a_DispDiep_", n));
-        addNamed(r.uccAfterChanges, rowName("fld_a_UCC2_", n));
-        addNamed(r.uccDiep, rowName("fld_a_UCCDiep_", n));
-        addNamed(r.immediateExpensing, rowName("fld_a_ImmExpDiep_", n));
-        addNamed(r.additionsAfterExpensing, rowName("fld_a_AddAfterImmExpDiep_", n));
-    }
-    addField(fld_total_immExp, "fld_total_immExp");
-    for (int n = 1; n <= kAreaARows; ++n) {
-        CcaClassRow& r = m_areaA[n - 1];
-        addNamed(r.additionsAiip, rowName("fld_a_AdditionAIIP_", n));
-        addNamed(r.uccAfterExpensing, rowName("fld_a_UCCAfterDiep_", n));
-        addNamed(r.proceedsReducingAiip, rowName("fld_a_DispReduceAIIP_", n));
-        addNamed(r.aiipAdjustment, rowName("fld_a_AdjAIIP_", n));
-        addNamed(r.halfYearOverride, rowName("fld_ws_bHalfY_overwrite_", n));
-        addNamed(r.halfYearAdjustment, rowName("fld_a_AdjHalfY_", n));
-        addNamed(r.baseAmount, rowName("fld_a_BaseAmt_", n));
-        addNamed(r.rateOverride, rowName("fld_ws_rate_overwrite_", n));
-        addNamed(r.rate, rowName("fld_a_Rate_", n));
-        addNamed(r.claimOverride, rowName("fld_ws_claim_overwrite_", n));
-        addNamed(r.claim, rowName("fld_a_Claim_", n));
-        addNamed(r.uccEnd, rowName("fld_a_End_", n));
-    }
+    for (const auto& [field, name] : CcaSchedule::areaAFields(m_areaA, kAreaARows, fld_total_immExp))
+        addNamed(*field, name);
     addFields({QL_FIELD(fld_extra_cca), QL_FIELD(fld_extra_cca_count), QL_FIELD(fld_cca_usehome),
                QL_FIELD(fld_a_cca), QL_FIELD(fld_a_cca_forprint)});
 
     const struct { DetailArea& area; const char* letter; const char* line; } areas[] = {
         {m_areaB, "b", "9925"}, {m_areaC, "c", "9927"}, {m_areaD, "d", "9926"}, {m_areaE, "e", "9928"}};
     for (const auto& a : areas) {
-        const QByteArray prefix = QByteArray("fld_") + a.letter + "_";
-        for (int n = 1; n <= kDetailRows; ++n) {
-            CcaDetailRow& r = a.area.rows[n - 1];
-            addNamed(r.classNumber, rowName(prefix + "1_", n));
-            addNamed(r.details, rowName(prefix + "2_", n));
-            addNamed(r.amount, rowName(prefix + "3_", n));
-            addNamed(r.personalPart, rowName(prefix + "4_", n));
-            addNamed(r.businessPart, rowName(prefix + "5_", n));
-        }
+        for (const auto& [field, name] : CcaSchedule::detailAreaFields(a.area.rows, kDetailRows, a.letter))
+            addNamed(*field, name);
         addNamed(a.area.total, QByteArray("fld_") + a.line);
         addNamed(a.area.printCopy, QByteArray("fld_") + a.line + "_forprint");
     }
@@ -165,28 +126,13 @@ bool TaxData_T2125_New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { ret
 
 void TaxData_T2125_New::ChangeToNewYearData(bool keepAll)
 {
-    // What the new year starts from, whichever way the rest is carried: each
-    // class keeps its number and rate and opens with last year's closing UCC;
-    // the home expenses not deducted are carried forward.
-    struct CarriedClass
-    {
-        double classNumber, rate, closing;
-        int rateOverride;
-    };
-    CarriedClass carried[kAreaARows];
-    for (int i = 0; i < kAreaARows; ++i) {
-        const CcaClassRow& r = m_areaA[i];
-        carried[i] = {r.classNumber.value(), r.rate.value(), r.uccEnd.value(), r.rateOverride.value()};
-    }
+    // What the new year starts from, whichever way the rest is carried: the
+    // CCA classes with last year's closing UCC, and the home expenses not
+    // deducted.
+    const std::vector<CcaCarriedClass> carried = CcaSchedule::carriedClasses(m_areaA, kAreaARows);
     const double homeCarryForward = fld_usehome_16;
     CTaxData_Form::ChangeToNewYearData(keepAll);
-    for (int i = 0; i < kAreaARows; ++i) {
-        CcaClassRow& r = m_areaA[i];
-        r.classNumber = carried[i].classNumber;
-        r.rate = carried[i].rate;
-        r.rateOverride = carried[i].rateOverride;
-        r.uccStart = carried[i].closing;
-    }
+    CcaSchedule::openNewYear(m_areaA, carried);
     fld_usehome_13 = homeCarryForward;
 }
 
@@ -211,29 +157,15 @@ void TaxData_T2125_New::SyncSharedData(CTaxData_Form* twin)
     auto* changed = dynamic_cast<TaxData_T2125_New*>(twin);
     if (!changed || changed == this)
         return;
-    const double ownPercent = fld_percentowner;
-    CoOwner& row1 = m_coOwners[0];
-    const CString firstName = row1.firstName, lastName = row1.lastName, address = row1.address;
-    const double row1Percent = row1.percent;
     const double ownHomeClaim = fld_usehome_17;
-    std::vector<CString> ownValues;
-    for (CField* f : partnersOwnFields()) {
-        ownValues.emplace_back();
-        f->writeToString(ownValues.back());
-    }
-
-    *this = *changed;
-    fld_percentowner = m_keepOwnShare.isChecked() ? ownPercent : 100.0 - changed->fld_percentowner;
     // Each spouse names the other in the first partner row.
-    row1.firstName = firstName;
-    row1.lastName = lastName;
-    row1.address = address;
-    row1.percent = row1Percent;
+    CoOwner& row1 = m_coOwners[0];
+    std::vector<CField*> own{&row1.firstName, &row1.lastName, &row1.address, &row1.percent};
+    for (CField* f : partnersOwnFields())
+        own.push_back(f);
+    takeOverChangedStatement(*changed, own);
     if (fld_ws_overwrite_homeuse.isChecked())
         fld_usehome_17 = ownHomeClaim;
-    size_t i = 0;
-    for (CField* f : partnersOwnFields())
-        f->readFromString(ownValues[i++]);
 }
 
 void TaxData_T2125_New::Serialize(unsigned version, const CString& key, MyDataStream& ar)

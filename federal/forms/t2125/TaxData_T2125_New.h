@@ -202,12 +202,7 @@ public:
     CFloatField fld_9924{0.0, 9924};
     CIntField fld_ws_printMoreCCA{0, 0, 0, 0, 65990};
     CIntField fld_elect_105{105, -1, 0, 0, kFirstFileVersion};
-    struct EpopRow
-    {
-        CStringField name{0, "", 80, kFirstFileVersion};
-        CStringField id{0, "", 20, kFirstFileVersion};
-        CPercentField percent{0.0, 0, false, kFirstFileVersion};
-    };
+    using EpopRow = CcaEpopRow;
     EpopRow m_epops[kEpopRows];
     CPercentField fld_epop_pcnt_total{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
     CFloatField fld_epop_limit{0.0, 0};

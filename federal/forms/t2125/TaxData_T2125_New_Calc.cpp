@@ -126,10 +126,7 @@ void TaxData_T2125_New::calcExpensesAndShare()
         c.percent = clampPercent(c.percent);
         c.netIncome = fld_9369 * c.percent / kFullShare;
     }
-    double epops = 0.0;
-    for (const EpopRow& e : m_epops)
-        epops += e.percent;
-    fld_epop_pcnt_total = epops;
+    fld_epop_pcnt_total = CcaSchedule::epopPercentTotal(m_epops, kEpopRows);
     // "Yes" (0) to the agreement shares the limit by the percentage of row 1.
     fld_epop_limit = CcaSchedule::immediateExpensingLimit(fld_elect_105 == 0, m_epops[0].percent);
 }

@@ -5,6 +5,7 @@
 #include "FixedBarcode.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "StatementFiling.h"
 #include "TaxData_T2125_New.h"
 
 namespace {
@@ -41,29 +42,19 @@ void TaxData_T2125_New::fillBarcodeRecord(int, SFDBarcodeFixedData& record, cons
     record.item(4).SetAllCharsTo(' ');
     record.item(5).SetValue(QStringLiteral("1"));
     record.item(6).SetValueRightPadding(fld_industrycode.str(), '0');
-    zeroFilled(record.item(7), fld_SIN.str());
-    blankFilled(record.item(8), fld_businessname.str());
-    blankFilled(record.item(9), fld_businessaddr.str());
-    blankFilled(record.item(10), GetRawPostcode(fld_postcode.str()));
-    record.setDate(11, fld_beginperiod.date());
-    record.setDate(12, fld_endperiod.date());
-    record.item(13).SetValueRightPadding(fld_partnerID.str(), '0');
-    record.setOwnership(fld_percentowner.value());
-    blankFilled(record.item(15), fld_taxshelter_num.str());
-    record.setOneTwo(16, fld_bLastYear.isChecked() ? 1 : 0);
-    blankFilled(record.item(17), fld_GSTNumber.str());
+    StatementFiling::fillBarcodeIdentity(
+        record, {fld_SIN.str(), fld_businessname.str(), fld_businessaddr.str(), fld_postcode.str(),
+                 fld_beginperiod.date(), fld_endperiod.date(), fld_partnerID.str(), fld_percentowner.value(),
+                 fld_taxshelter_num.str(), fld_bLastYear.isChecked() ? 1 : 0, fld_GSTNumber.str()});
     if (fld_websites.value() > 0.5)
         blankFilled(record.item(18), QString::number(int(fld_websites.value())));
     blankFilled(record.item(19), fld_http_1.str());
     blankFilled(record.item(20), fld_http_2.str());
     if (fld_webincome_percent.value() > 0.5)
         record.item(21).SetValueLeftPadding(QString::number(int(fld_webincome_percent.value())), ' ');
-    for (int c = 0; c < 3; ++c) {
-        const int first = 22 + 4 * c;
-        blankFilled(record.item(first), m_coOwners[c].firstName.str());
-        blankFilled(record.item(first + 1), m_coOwners[c].lastName.str());
-        record.item(first + 2).SetAllCharsTo('0');
-        record.setCoOwnerPercent(c + 1, m_coOwners[c].percent.value());
+    for (int c = 1; c <= 3; ++c) {
+        const CoOwner& o = m_coOwners[c - 1];
+        record.setCoOwner(c, o.firstName.str(), o.lastName.str(), o.percent.value());
     }
 }
 
@@ -78,10 +69,7 @@ void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru
     writeXMLString(block, "sfd:PartnershipNumber", fld_partnerID.str());
     writeXMLString(block, "sfd:TaxShelterNumber", fld_taxshelter_num.str());
     writeXMLOpenTagString(block, "sfd:BusinessAddress");
-    QString street = fld_businessaddr.GetTrimedString();
-    if (!fld_town.IsEmptyIfRemoveBlank())
-        street += QLatin1Char(' ') + fld_town.str();
-    writeXMLString(block, "comm:BusinessAddressStreetText", street);
+    writeXMLString(block, "comm:BusinessAddressStreetText", StatementFiling::streetText(fld_businessaddr, fld_town));
     writeXMLString(block, "comm:AddressPostalCode", GetRawPostcode(fld_postcode.str()));
     writeXMLCloseTagString(block, "sfd:BusinessAddress");
     // The schema's dates are yyyy-MM-dd.
@@ -89,20 +77,13 @@ void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru
     writeXMLString(block, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.date()));
     const bool partnership = ExceedsAmount(100.0, fld_percentowner);
     if (partnership)
-        writeXMLString(block, "sfd:BusinessOwnershipPercent", wholeNumber(fld_percentowner * 100.0, 4));
+        writeXMLString(block, "sfd:BusinessOwnershipPercent", StatementFiling::filedPercent(fld_percentowner, 100.0, 4));
     if (fld_bLastYear.isChecked())
         writeXMLString(block, "sfd:FinalBusinessYearIndicator", QStringLiteral("1"));
     if (partnership) {
         for (const CoOwner& c : m_coOwners) {
-            if (IsZeroAmount(c.percent))
-                continue;
-            writeXMLOpenTagString(block, "sfd:PartnerCoOwnerData");
-            writeXMLOpenTagString(block, "sfd:PartnerName");
-            writeXMLString(block, "comm:GivenName", c.firstName.str());
-            writeXMLString(block, "comm:FamilyName", c.lastName.str());
-            writeXMLCloseTagString(block, "sfd:PartnerName");
-            writeXMLString(block, "sfd:PartnerBusinessOwnershipPercent", wholeNumber(c.percent * 10000.0, 6));
-            writeXMLCloseTagString(block, "sfd:PartnerCoOwnerData");
+            if (IsNonZeroAmount(c.percent))
+                StatementFiling::writePartner(block, c.firstName.str(), c.lastName.str(), c.percent);
         }
     }
     if (IsPositiveAmount(fld_websites)) {

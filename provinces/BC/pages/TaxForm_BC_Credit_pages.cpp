@@ -5,27 +5,16 @@
 #include "CTaxData_BC_T1014_1.h"
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
+#include "ProvPageEntries.h"
 #include "TaxData_BC_Sch12.h"
 #include "TaxData_T1014_2.h"
 #include "TaxData_T1356.h"
 #include "TaxForm_BC_Credit_tab1.h"
 #include "TaxForm_BC_Credit_tab2.h"
 #include "TaxForm_BC_Credit_tab3.h"
-#include <QRegularExpressionValidator>
 
 using namespace PageTables;
-
-namespace {
-
-// The box takes only what the pattern allows as the user types.
-void acceptOnly(BaseTaxPage& page, std::initializer_list<const char*> boxes, const char* pattern)
-{
-    for (const char* name : boxes)
-        if (auto* box = page.findChild<QLineEdit*>(QString::fromLatin1(name)))
-            box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), box));
-}
-
-} // namespace
+using ProvPageEntries::acceptOnly;
 
 // ---- page 1 ----
 
@@ -90,7 +79,7 @@ void TaxForm_BC_Credit_tab3::AssociateFormData()
 {
     // Whole months, at most 12 at one address: a typed 5.5 would be stored as 6
     // and earn the credit.
-    acceptOnly(*this, {"fld_RentMonth_1", "fld_RentMonth_2", "fld_RentMonth_3"}, "\\s*(1[0-2]|[0-9])?\\s*");
+    acceptOnly(*this, {"fld_RentMonth_1", "fld_RentMonth_2", "fld_RentMonth_3"}, ProvPageEntries::kMonths);
     setCalculated(*this, {
         {"fld_Temp32_1", "Calculated: line 32."},
         {"fld_60575", "Calculated: the months of column C together, at most 12; none below 6."},

@@ -153,13 +153,15 @@ void TestManitobaCredits::spouseCredits()
     QCOMPARE_MONEY(c->fld_61050, 308.0);
 }
 
-// A spouse living apart for medical reasons brings no net income and no UCCB
-// to the family income; the address is kept and flagged.
+// A spouse living apart for medical reasons brings no net income, no
+// repayments and no UCCB to the family income: line 6 is the person's 12,000
+// (not 12,000 + 1,000 of the spouse's repayments); the address is kept and flagged.
 void TestManitobaCredits::separationForMedicalReasonsLeavesOutTheSpouse()
 {
     auto c = newMb479(40, 12000.0);
     c->m_bHasSpouse = true;
     c->fld_spouse_t1_236 = 30000.0;
+    c->fld_spouse_t1_213 = 1000.0;
     c->fld_spouse_UCCB = 500.0;
     c->fld_6089 = "12 Care Home Road, Brandon";
     calculate(*c);
@@ -214,8 +216,10 @@ void TestManitobaCredits::educationPropertyTaxCredit()
     QCOMPARE_MONEY(c->fld_edu_credit, line33);
 }
 
-// An advance typed as 500 is held at 350 on line 21; line 32 shows what was
-// typed on that calculation and 350 on the next; line 33 subtracts 350.
+// An advance typed as 500 is held at 350 on line 21, and line 32 shows the
+// 350 that line 33 subtracts from the first calculation on. Unclaimed, the
+// lines of the credit are cleared but the advance typed stays, and counts
+// again when the credit is claimed again.
 void TestManitobaCredits::educationAdvanceIsCapped()
 {
     auto c = newMb479(70, 20000.0);
@@ -225,15 +229,18 @@ void TestManitobaCredits::educationAdvanceIsCapped()
     c->fld_61140 = 500.0;
     calculate(*c);
     QCOMPARE(c->fld_61140.value(), 350.0);
-    QCOMPARE(c->fld_61140_1.value(), 500.0);
-    QCOMPARE_MONEY(c->fld_edu_credit, 100.0);
-    calculate(*c);
     QCOMPARE(c->fld_61140_1.value(), 350.0);
-    // Unclaimed, the lines of the credit are cleared.
+    QCOMPARE_MONEY(c->fld_edu_credit, 100.0);
     c->fld_bClaimEduCredit = 0;
     calculate(*c);
     QCOMPARE_MONEY(c->fld_edu_credit, 0.0);
     QCOMPARE_MONEY(c->fld_61120, 0.0);
+    QCOMPARE_MONEY(c->fld_61140_1, 0.0);
+    QCOMPARE(c->fld_61140.value(), 350.0);
+    c->fld_bClaimEduCredit = 1;
+    calculate(*c);
+    QCOMPARE_MONEY(c->fld_61140_1, 350.0);
+    QCOMPARE_MONEY(c->fld_edu_credit, 100.0);
 }
 
 // Renters tax credit, 43.75 a month (525 a year); 65 or older 825 less 0.75% of
@@ -559,8 +566,9 @@ void TestManitobaCredits::communityEnterpriseCredit()
 
 // T1256-1: line 1 = 10,000, line 2 = 210,000 held at 202,500: line 3 = 212,500,
 // line 4 = 120,000; against 50,000 of tax the claim is 50,000 and 162,500 is unused.
-// Lines 1, 2 and 2A of 100,000 each: line 3 = 225,000, line 4 = 120,000; against
-// 200,000 of tax the claim is 120,000 and 105,000 is unused.
+// Lines 1, 2 and 2A of 100,000 each: line 3 = 300,000 (not capped, so nothing
+// is lost from the carry-forward), line 4 = 120,000; against 200,000 of tax
+// the claim is 120,000 and 180,000 is unused.
 void TestManitobaCredits::ventureCapitalCredit()
 {
     TaxData_T1256_1 f;
@@ -578,9 +586,10 @@ void TestManitobaCredits::ventureCapitalCredit()
     f.fld_60856 = 100000.0;
     f.fld_LineFrom428 = 200000.0;
     f.Calculate01();
-    QCOMPARE_MONEY(f.fld_totalcredit, 225000.0);
+    QCOMPARE_MONEY(f.fld_totalcredit, 300000.0);
+    QCOMPARE_MONEY(f.fld_maxallowance, 120000.0);
     QCOMPARE_MONEY(f.fld_CurClaim, 120000.0);
-    QCOMPARE_MONEY(f.fld_unused, 105000.0);
+    QCOMPARE_MONEY(f.fld_unused, 180000.0);
 }
 
 // T1256-2: line 1 = 1,000, line 2 = 30,000, line 3 = 5,000: line 4 = 35,000,
@@ -688,9 +697,10 @@ void TestManitobaCredits::greenEnergyCredit()
 }
 
 // T1299: salaries 100,000, contracted labour 20,000 x 65% = 13,000; line 5 =
-// 113,000; pages 300 of 400: 84,750; with 5,000 of advances 89,750 x 40% =
-// 35,900; printing 10,000 x 15% = 1,500; credit 37,400. No pages at all: line 9
-// is 0. Labour costs of 300,000 give the 100,000 maximum.
+// 113,000; pages 300 of 400: line 8 = 0.75, line 9 = 84,750; with 5,000 of
+// advances 89,750 x 40% = 35,900; printing 10,000 x 15% = 1,500; credit
+// 37,400. No pages at all: line 9 is 0. Labour costs of 300,000 give the
+// 100,000 maximum.
 void TestManitobaCredits::bookPublishingCredit()
 {
     CTaxData_T1299 f;
@@ -704,14 +714,16 @@ void TestManitobaCredits::bookPublishingCredit()
     f.Calculate();
     QCOMPARE_MONEY(f.fld_allowable_amount, 13000.0);
     QCOMPARE_MONEY(f.fld_total_cost, 113000.0);
-    QCOMPARE_MONEY(f.fld_line8, 84750.0);
+    QCOMPARE(f.fld_line8.value(), 0.75);
+    QCOMPARE_MONEY(f.fld_line9, 84750.0);
     QCOMPARE_MONEY(f.fld_b4_rate, 89750.0);
     QCOMPARE_MONEY(f.fld_after_rate, 35900.0);
     QCOMPARE_MONEY(f.fld_print_bonus, 1500.0);
     QCOMPARE_MONEY(f.fld_credit, 37400.0);
     f.fld_pages2 = 0.0;
     f.Calculate();
-    QCOMPARE_MONEY(f.fld_line8, 0.0);
+    QCOMPARE(f.fld_line8.value(), 0.0);
+    QCOMPARE_MONEY(f.fld_line9, 0.0);
     QCOMPARE_MONEY(f.fld_b4_rate, 5000.0);
     f.fld_money_inadv = 300000.0;
     f.Calculate();

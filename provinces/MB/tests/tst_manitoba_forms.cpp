@@ -557,7 +557,8 @@ void TestManitobaForms::scheduleTwoWhenNotClaimable()
 }
 
 // Months are held within 0 to 12; with box 32005 the part-time months count
-// as full-time: 8 + 8 months at 400 = 6,400, and the check reports the 16 months.
+// as full-time, a year at most: 8 + 8 months give 12 at 400 = 4,800 (not 6,400),
+// and the check reports the 16 months given.
 void TestManitobaForms::scheduleElevenMonths()
 {
     TaxData_MB_Sch11 s;
@@ -572,7 +573,8 @@ void TestManitobaForms::scheduleElevenMonths()
     s.fld_ColC_Edu_Month = 8.0;
     s.Calculate01();
     QCOMPARE_MONEY(s.fld_3, 0.0);
-    QCOMPARE_MONEY(s.fld_4, 6400.0);
+    QCOMPARE(s.fld_ColC_Edu_Month.value(), 12.0);
+    QCOMPARE_MONEY(s.fld_4, 4800.0);
     std::list<CString> out;
     QCOMPARE(s.Validate(0, out), 1);
     QCOMPARE(QString(out.front()),

@@ -131,7 +131,8 @@ void TestSKPages::everyPageOpensBound()
     QVERIFY(f);
     Pages pages = pagesOf(*f);
     QCOMPARE(classNames(pages), classes);
-    QCOMPARE(unexplainedBoxes(pages), QStringList());
+    QCOMPARE(readOnlyWithoutSource(pages), QStringList());
+    QCOMPARE(disabledBoxesThatStore(pages), QStringList());
     for (auto& page : pages)
         for (QComboBox* list : page->findChildren<QComboBox*>())
             QVERIFY2(page->m_mapComboBoxToField.value(list) == f->findField(list->objectName()),

@@ -1,0 +1,40 @@
+#pragma once
+#include "CString.h"
+#include "Fields.h"
+#include "Nationforms.h"
+#include <QDate>
+
+struct NetfileGenObjParamStru;
+class SFDBarcodeFixedData;
+
+// What the self-employment statements write alike into their selected
+// financial data record and their barcode record.
+namespace StatementFiling {
+// A share as the record files it: percent x scale (100 for hundredths,
+// 10000 for ten-thousandths of a per cent), whole, zero-filled to width.
+// Half a unit of the last place is added first so that 64.1 % files 6410.
+NATIONFORMS_EXPORT QString filedPercent(double percent, double scale, int width);
+// The street text of the business address: the address, then the city when
+// there is one.
+NATIONFORMS_EXPORT CString streetText(const CStringField& address, const CStringField& city);
+// One partner's or co-owner's group: names and share.
+NATIONFORMS_EXPORT void writePartner(NetfileGenObjParamStru& block, const CString& firstName, const CString& lastName,
+                                     double percent);
+
+// Items 7 to 17 of a statement's barcode record.
+struct BarcodeIdentity
+{
+    CString sin;
+    CString name;
+    CString address;
+    CString postcode;
+    QDate begin;
+    QDate end;
+    CString partnership;
+    double ownership;
+    CString taxShelter;
+    int lastYear;
+    CString businessNumber;
+};
+NATIONFORMS_EXPORT void fillBarcodeIdentity(SFDBarcodeFixedData& record, const BarcodeIdentity& identity);
+} // namespace StatementFiling
