@@ -48,8 +48,10 @@ QWidget* entry(BaseTaxPage& page, const Column& c, int row)
         amount->setMinimumSize(kAmountWidth, kBoxHeight);
         if (c.entry == Entry::ClassNumber)
             amount->setDecimals(1);
-        else if (c.entry == Entry::Percent)
+        else if (c.entry == Entry::Percent || c.percent)
             amount->setDecimals(4);
+        else if (c.entry == Entry::Days)
+            amount->setDecimals(0);
         w = amount;
     }
     w->setObjectName(nameOf(c.stem, row));
