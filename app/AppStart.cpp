@@ -118,16 +118,17 @@ int runQuillora(int argc, char** argv)
     app->getStartRectPos(rect);
     window->setMinimumSize(768, 480);
     const QRect screens = app->screensArea();
+    QRect place;
     if (rect.width() > 0 && rect.height() > 0 && (screens.isEmpty() || screens.intersects(rect))) {
         // Kept on the screens: a stored size may reach past their edge.
-        window->setGeometry(screens.isEmpty() ? rect : rect.intersected(screens));
+        place = screens.isEmpty() ? rect : rect.intersected(screens);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         // First start, or the stored place is on a screen no longer there.
         const QRect free = screen->availableGeometry();
         window->resize(window->size().boundedTo(free.size()).expandedTo(window->minimumSize()));
         window->move(free.center() - window->rect().center());
     }
-    window->show();
+    window->showAtPlace(place, app->config().Maximized != 0);
 
     const int code = app->exec();
     delete app;

@@ -30,7 +30,7 @@ public:
     CDateField fld_dobSpouse;
     CIntField fld_TaxPronvSpouse{0, 0, 0};
     CBoolField fld_bSch3;
-    CBoolField fld_bSch4; // worksheet D1, offered as "Schedule 4"
+    CBoolField fld_bSch4; // worksheet D1
     CBoolField fld_bSch6;
     CBoolField fld_bSch7;
     CBoolField fld_bSch9;

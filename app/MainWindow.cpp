@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "DesktopOpen.h"
 #include "DialogRunner.h"
 #include "DlgCoupleReturn_tab1.h"
 #include "DlgImportOption_Info.h"
@@ -112,7 +113,7 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent) : QMainWindow(parent), m
     m_askSaveName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Save Return File"), proposed, QLatin1String(kSaveFilter));
     };
-    m_openReport = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    m_openReport = [this](const QString& path) { DesktopOpen::showFile(path, this); };
     syncWndTitleAndStatus();
 }
 
@@ -161,11 +162,11 @@ void MainWindow::buildMenus()
     connect(addAction(start, QStringLiteral("actionClose_Return"), QStringLiteral("&Close Return"), true),
             &QAction::triggered, this, &MainWindow::actionCloseReturn);
     addDownloadCommands(this, start);
-    connect(addAction(start, QStringLiteral("actionCouple_Returns_2to1"), QStringLiteral("&Couple Returns (2to1)"), false),
+    connect(addAction(start, QStringLiteral("actionCouple_Returns_2to1"), QStringLiteral("Co&uple Returns (2to1)"), false),
             &QAction::triggered, this, &MainWindow::on_actionCouple_Returns_2to1_triggered);
     addReturnShapeCommands(this, start);
     start->addSeparator();
-    connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("&Preference"), false),
+    connect(addAction(start, QStringLiteral("actionPreference"), QStringLiteral("P&reference"), false),
             &QAction::triggered, this, &MainWindow::on_actionPreference_triggered);
     start->addSeparator();
     addReFileCommands(this, start);
@@ -190,7 +191,7 @@ void MainWindow::buildMenus()
     QMenu* filing = bar->addMenu(QStringLiteral("F&iling/Print"));
     filing->setObjectName(QStringLiteral("menuFiling_Print"));
     connect(addAction(filing, QStringLiteral("actionFind_Returns_Not_Filed_Online"),
-                      QStringLiteral("Find Returns &Not-Filed-Online"), false),
+                      QStringLiteral("Find Returns Not-Filed-&Online"), false),
             &QAction::triggered, this, &MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered);
     addReturnViewCommands(this, bar, filing);
     addFormFilingCommands(this, filing);
@@ -218,10 +219,10 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolBar()
 {
     const std::pair<const char*, const char*> tools[] = {
-        {"actionNew", "&New"},     {"actionOpen_File", "&Open"},
-        {"actionImport_Prior_Year_s_Return", "&Import"}, {"actionSave_Return", "&Save"},
-        {"actionClose_Return", "&Close"}, {nullptr, nullptr},             {"actionPreference", "&Preference"},
-        {"actionAbout_Corvanta", "&About"}};
+        {"actionNew", "&New"},     {"actionOpen_File", "Op&en"},
+        {"actionImport_Prior_Year_s_Return", "I&mport"}, {"actionSave_Return", "S&ave"},
+        {"actionClose_Return", "&Close"}, {nullptr, nullptr},             {"actionPreference", "P&reference"},
+        {"actionAbout_Corvanta", "A&bout"}};
     for (const auto& [name, text] : tools) {
         if (!name) {
             m_toolBar->addSeparator();
@@ -621,13 +622,42 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    rememberPlace();
     event->accept();
 }
 
 void MainWindow::actionQuit()
 {
-    if (closeUnsavedReturns())
+    if (closeUnsavedReturns()) {
+        rememberPlace();
         QCoreApplication::quit();
+    }
+}
+
+void MainWindow::rememberPlace()
+{
+    if (!m_app)
+        return;
+    CT1AppConfig& c = m_app->config();
+    // The size it has when not maximized, so that it comes back to that too.
+    QRect place = isMaximized() ? normalGeometry() : geometry();
+    if (!place.isValid())
+        place = geometry();
+    c.LeftX = place.x();
+    c.LeftY = place.y();
+    c.Width = place.width();
+    c.Height = place.height();
+    c.Maximized = isMaximized() ? 1 : 0;
+}
+
+void MainWindow::showAtPlace(const QRect& place, bool maximized)
+{
+    if (place.isValid())
+        setGeometry(place);
+    if (maximized)
+        showMaximized();
+    else
+        show();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -675,8 +705,9 @@ void MainWindow::actionAbout()
 {
     PromptService::instance().ask(PromptService::Information,
                                   QStringLiteral("About %1").arg(QLatin1String(TabWndApp::kProductTitle)),
-                                  QStringLiteral("This software is released on %1.\n")
-                                      .arg(QLatin1String(TabWndApp::kReleaseDate)),
+                                  QStringLiteral("%1\nVersion %2, released on %3.\n")
+                                      .arg(QLatin1String(TabWndApp::kProductTitle), QLatin1String(QUILLORA_VERSION),
+                                           QLatin1String(TabWndApp::kReleaseDate)),
                                   this);
 }
 
@@ -711,7 +742,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         }
         releaseFamily(family);
     }
-    report.append(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n")
+    report.append(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: %2\n\n")
                      .arg(rows)
                      .arg(notFiled)
                      .toUtf8());
@@ -724,6 +755,10 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         m_openReport(path);
 }
 
+const QString MainWindow::kSendFileConsent = QStringLiteral(
+    "The return file holds the client's name, S.I.N. and every amount of the return. Send it only with the "
+    "client's consent.\n\nHas the client agreed that the file is sent to Quillora's support?");
+
 void MainWindow::onSendReturnFile()
 {
     ReturnView* view = currentReturnView();
@@ -734,6 +769,9 @@ void MainWindow::onSendReturnFile()
         gMsgInformation(tr("Please save return to a file first."), this);
         return;
     }
+    // The file goes to us whole: only with the client's consent.
+    if (gMsgQuestionDefaultNo(kSendFileConsent, this) != PromptService::Yes)
+        return;
     DlgSendFileForHelp dlg(this);
     dlg.setWindowTitle(QStringLiteral("Send Return File for Help"));
     if (dlg.exec() != QDialog::Accepted || dlg.email().isEmpty())

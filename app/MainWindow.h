@@ -90,6 +90,17 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+public:
+    // What Help | Send Return File asks before anything is sent.
+    static const QString kSendFileConsent;
+    // Puts the window's place (its size when not maximized) and whether it is
+    // maximized into the settings, which keep them for the next start.
+    void rememberPlace();
+    // Shows the window at the stored place, maximized when it was.
+    void showAtPlace(const QRect& place, bool maximized);
+
+protected:
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -7,7 +7,7 @@
 namespace {
 const std::pair<const char*, const char*> kFormBoxes[] = {
     {"fld_bSch3", "Schedule 3 for Capital gain/loss. e.g. stock/mutual fund transactions, house sale"},
-    {"fld_bSch4", "Schedule 4 for Dividend income and/or bank interest"},
+    {"fld_bSch4", "Worksheet D1 for dividends, interest and carrying charges"},
     {"fld_bSch6", "Schedule 6 for Canada Worker Benefit"},
     {"fld_bSch7", "Schedule 7 for RRSP"},
     {"fld_bSch9", "Schedule 9 for Donations/Gifts"},

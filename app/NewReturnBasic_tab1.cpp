@@ -50,6 +50,18 @@ NewReturnBasic_tab1::NewReturnBasic_tab1(DataNewReturnBasic* record, QWidget* pa
         grid->addWidget(button, 8 + id / 3, id % 3);
     }
     grid->setRowStretch(10, 1);
+    // Tab goes as the page reads: names, S.I.N., birth date, province, status.
+    const QStringList order = {"fld_FirstName", "fld_LastName", "fld_sin", "fld_dob", "fld_TaxPronv",
+                               "fld_MaritalStatus_0"};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(findChild<QWidget*>(order[i - 1]), findChild<QWidget*>(order[i]));
+}
+
+void NewReturnBasic_tab1::initializePage()
+{
+    PpgWizardPage::initializePage();
+    if (auto* first = findChild<QWidget*>(QStringLiteral("fld_FirstName")))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void NewReturnBasic_tab1::AssociateFormData()

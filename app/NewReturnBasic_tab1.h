@@ -15,6 +15,8 @@ public:
     bool validatePage() override;
     int nextId() const override;
     void AssociateFormData() override;
+    // The page opens with the focus on the first name.
+    void initializePage() override;
     CT1ComboBox* provinceList() const { return m_province; }
 
 private:

@@ -84,6 +84,12 @@ void addReturnViewCommands(MainWindow* window, QMenuBar* bar, QMenu* filing)
                          if (Form_Return* view = frontReturn(window))
                              view->addTaxForm();
                      });
+    QAction* addSlip = add(window, forms, "actionAdd_Slip", QStringLiteral("Add a Tax &Slip ..."));
+    addSlip->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_L));
+    QObject::connect(addSlip, &QAction::triggered, window, [window] {
+        if (Form_Return* view = frontReturn(window))
+            view->folderView()->showSlipsMenu();
+    });
     QObject::connect(add(window, forms, "actionArrange_Forms", QStringLiteral("A&rrange Order of Tax Forms ...")),
                      &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))
@@ -183,7 +189,7 @@ void addFormFilingCommands(MainWindow* window, QMenu* filing)
 
 void addReFileCommands(MainWindow* window, QMenu* start)
 {
-    QObject::connect(add(window, start, "actionSet_Return_for_ReFile", QStringLiteral("Set Return for ReFile")),
+    QObject::connect(add(window, start, "actionSet_Return_for_ReFile", QStringLiteral("S&et Return for ReFile")),
                      &QAction::triggered, window, [window] {
                          Form_Return* view = frontReturnWithRunFolder(window);
                          if (!view)
@@ -193,7 +199,7 @@ void addReFileCommands(MainWindow* window, QMenu* start)
                          window->syncWndTitleAndStatus();
                      });
     // Always enabled: without a return in front it does nothing.
-    QObject::connect(add(window, start, "actionUn_set_Return_for_ReFile", QStringLiteral("Un-set Return for ReFile"),
+    QObject::connect(add(window, start, "actionUn_set_Return_for_ReFile", QStringLiteral("Un-se&t Return for ReFile"),
                          false),
                      &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))
@@ -212,6 +218,8 @@ void addReturnShapeCommands(MainWindow* window, QMenu* start)
                      &QAction::triggered, window, [window] {
                          if (Form_Return* view = frontReturn(window))
                              view->deCoupleReturn();
+                         // The single return is a new file: the title bar says so.
+                         window->syncWndTitleAndStatus();
                      });
 }
 
@@ -238,7 +246,7 @@ void addDownloadCommands(MainWindow* window, QMenu* start)
     start->addSeparator();
     QObject::connect(add(window, start, "actionAuto_Fill_AFR", QStringLiteral("Auto-&Fill (AFR)"), false),
                      &QAction::triggered, window, [window] { openTaxDataDownload(window, true); });
-    QObject::connect(add(window, start, "actionExpress_NOA", QStringLiteral("View &NOA"), false), &QAction::triggered,
+    QObject::connect(add(window, start, "actionExpress_NOA", QStringLiteral("&View NOA"), false), &QAction::triggered,
                      window, [window] { openTaxDataDownload(window, false); });
     start->addSeparator();
 }

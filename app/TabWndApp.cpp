@@ -65,13 +65,12 @@ int TabWndApp::ExitInstance()
     db.saveParameter("LastOpenPath", lastOpenPath, 1);
     db.saveParameter("LastImportPath", lastImportPath, 1);
     db.saveParameter("LeftPaneSize", c.LeftPaneSize, 0);
-    if (QWidget* window = getMainWidget()) {
-        const QRect r = window->geometry();
-        db.saveParameter("LeftX", r.x());
-        db.saveParameter("LeftY", r.y());
-        db.saveParameter("Width", r.width());
-        db.saveParameter("Height", r.height());
-    }
+    // The main window put its place and state into the settings as it closed.
+    db.saveParameter("LeftX", c.LeftX);
+    db.saveParameter("LeftY", c.LeftY);
+    db.saveParameter("Width", c.Width);
+    db.saveParameter("Height", c.Height);
+    db.saveParameter("Maximized", c.Maximized);
     db.saveParameter("BKColor", c.BKColor, 0);
     db.saveParameter("FontSize", c.FontSize, 0);
     db.closeDBFile();

@@ -20,11 +20,14 @@ void formDisplayName(bool markShared, STRUCT_FORMDATA_ITEM_2004* record, CString
     if (markShared && record->sharedId > 0)
         out = QStringLiteral("S-");
     const CString title = FormCatalog::formTitle(record->type);
+    // A form the return may hold several of shows its own name (a business's)
+    // after the title; one that has none yet shows the title alone.
     if (FormCatalog::isMultipleForm(record->type) && record->data) {
-        CString shown;
+        CString shown, standard;
         record->data->GetDisplayName(shown);
-        if (!shown.isEmpty()) {
-            out += QStringLiteral("%1 - %2 (%3)").arg(title, shown).arg(record->id);
+        record->data->CTaxData_Form::GetDisplayName(standard);
+        if (!shown.isEmpty() && shown != title && shown != standard) {
+            out += QStringLiteral("%1 - %2").arg(title, shown);
             return;
         }
     }

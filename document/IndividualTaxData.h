@@ -139,6 +139,9 @@ public:
     // The reasons the return cannot be filed electronically (kind 1: EFILE),
     // appended to the list; each returns the list's size.
     int IsEligibleForElectronicFile(unsigned char kind, std::list<CString>& reasons);
+    // Why the S.I.N. keeps the return from electronic filing (one starting
+    // with 0); empty when it does not. Validate says it too.
+    QString sinBarsElectronicFiling() const;
     int IsEligibleForReFile(unsigned char kind, std::list<CString>& reasons);
     int DoSurveyBeforeReFile(std::list<CString>& reasons);
     // Keeps the return summary as filed and marks the return re-filed; -1

@@ -89,8 +89,15 @@ bool tokenValues(const TddWebService::Settings& settings, short service, Templat
     TddWebService::getSoftwareCode(settings, service, username, key);
     if (key.isEmpty()) {
         if (message)
-            *message = QObject::tr("The tax-data service key of software code %1 is not configured.")
-                           .arg(settings.softwareCode);
+            *message = QObject::tr("Auto-Fill and View NOA need the agency's tax-data service key for this "
+                                   "software (code %1), and it is not installed on this computer. The key comes "
+                                   "with your Quillora licence; it is kept in the desktop's secure store (keyring) "
+                                   "under the name %2. Nothing was sent.")
+                           .arg(settings.softwareCode,
+                                TddWebService::keyName(service,
+                                                       settings.softwareCode.trimmed().compare(
+                                                           QLatin1String("095"), Qt::CaseInsensitive) != 0,
+                                                       settings.modeDebug));
         return false;
     }
     AppServices::addLogSecret(key);

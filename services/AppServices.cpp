@@ -339,6 +339,7 @@ int AppServices::readConfigDB()
     db.readParameter("LeftY", c.LeftY);
     db.readParameter("Width", c.Width);
     db.readParameter("Height", c.Height);
+    db.readParameter("Maximized", c.Maximized);
     bool sizeComputed = false;
     if (c.Width == 0 || c.Height == 0) {
         const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())

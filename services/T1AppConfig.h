@@ -85,6 +85,7 @@ public:
     int LeftY = 0;
     int Width = 0;
     int Height = 0;
+    int Maximized = 0;  // the main window was maximized when the program closed
     CString RetPath;
     CString RetPdfPath;
     int PdfPathSameAsRet = 0;

@@ -93,7 +93,8 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned>& availableForms, QWidget* paren
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    m_edtFilter->setText(s_strFilter);
+    // Each time the whole list: an earlier filter would hide forms.
+    s_strFilter.clear();
     QMetaObject::connectSlotsByName(this);
     refreshFormList();
 }

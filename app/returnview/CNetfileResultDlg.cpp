@@ -207,13 +207,11 @@ void CNetfileResultDlg::sendNetFile()
         else if (code == FilingCode::kRequestNotComposed)
             details = QStringLiteral("Msg: %1; Code: %2.").arg(QStringLiteral("compose NetFile failed")).arg(code);
         else if (code == FilingCode::kPostFailed)
-            details = QStringLiteral("Msg: %1; Code: %2.")
-                          .arg(QStringLiteral("cannot connect to CRA server, check firewall and CRA system status"))
-                          .arg(code);
+            details = notReachedText(QStringLiteral("NETFILE"));
         else
             details = QStringLiteral("An unexpected error happened inside software. Please contact Quillora software "
                                      "support.");
-        if (!FilingCode::isOutcomeUnknown(code))
+        if (!FilingCode::isOutcomeUnknown(code) && code != FilingCode::kPostFailed)
             details += QStringLiteral(" The return was not sent; nothing was changed.");
         showFailure(QStringLiteral("NetFile Filing Failed"), details, result);
         return;
@@ -247,6 +245,14 @@ void CNetfileResultDlg::showResult(const QString& heading, const QString& detail
     dlg.setAgencyHost(agencyHost(m_mode == 1));
     dlg.setMsg(heading, details, bottom, file);
     DialogRunner::run(dlg);
+}
+
+QString CNetfileResultDlg::notReachedText(const QString& service)
+{
+    return QStringLiteral("The agency's %1 service could not be reached: check the internet connection, the "
+                          "firewall and the agency's service hours. Nothing was sent and the return is unchanged; "
+                          "file it again once the connection works.")
+        .arg(service);
 }
 
 void CNetfileResultDlg::showFailure(const QString& heading, const QString& details, const SoapFilingResult& result)
@@ -300,6 +306,8 @@ void CNetfileResultDlg::sendEFile()
         else if (code == FilingCode::kNoPassword)
             details = QStringLiteral("The EFILE password is not set: enter it in the preferences before filing. The "
                                      "return was not sent.");
+        else if (code == FilingCode::kPostFailed)
+            details = notReachedText(QStringLiteral("EFILE"));
         else
             details = QStringLiteral("Msg: %1; Code: %2.")
                           .arg(QStringLiteral("efile failed, check firewall and write file access"))

@@ -57,6 +57,11 @@ private:
     void sendEFile();
     void sendNetFile();
     static QString unknownOutcomeText();
+public:
+    // What the user is told when the agency's service (EFILE or NETFILE) could
+    // not be reached: nothing was sent.
+    static QString notReachedText(const QString& service);
+private:
     // A transmission that got no readable answer: the details (plain text)
     // and any message of the agency, with the result file's link.
     void showFailure(const QString& heading, const QString& details, const SoapFilingResult& result);

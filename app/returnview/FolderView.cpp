@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "IndividualTaxData.h"
+#include <QKeyEvent>
 #include "TaxDataForm.h"
 #include "notes/TaxData_TaxNote.h"
 #include "slips/SlipFactory.h"
@@ -159,6 +160,38 @@ FolderView::FolderView(QWidget* parent) : QTreeWidget(parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QWidget::customContextMenuRequested, this, &FolderView::ShowContextMenu);
+}
+
+void FolderView::keyPressEvent(QKeyEvent* event)
+{
+    // The keyboard's way to the context menu, as in every desktop program.
+    const bool menuKey = event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        showContextMenuForCurrent();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+std::function<void(QMenu&, const QPoint&)>& FolderView::menuRunner()
+{
+    static std::function<void(QMenu&, const QPoint&)> run = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+    return run;
+}
+
+void FolderView::showContextMenuForCurrent()
+{
+    QTreeWidgetItem* item = currentItem();
+    const QRect rect = item ? visualItemRect(item) : QRect();
+    ShowContextMenu(rect.isValid() ? rect.bottomLeft() : QPoint(0, 0));
+}
+
+void FolderView::showSlipsMenu()
+{
+    setCurrentItem(&m_slips);
+    showContextMenuForCurrent();
 }
 
 FolderView::~FolderView()
@@ -423,9 +456,12 @@ QMenu* FolderView::buildContextMenu(int& code)
         menu = new QMenu(tr("Slips menu"));
         code = 0;
         // Only the slips the document can make: a slip whose class is not
-        // there yet is offered once it is.
+        // there yet is offered once it is. The Manitoba shelter benefit slip
+        // belongs to a Manitoba return only.
+        const IndividualTaxData* person = m_family ? m_family->getCurIndvTaxData() : nullptr;
+        const int province = person ? person->province : PROV_NONE;
         for (const SlipMenuEntry& e : slipEntries)
-            if (CanCreateSlip(e.slipType))
+            if (CanCreateSlip(e.slipType) && (e.slipType != SLIP_MBSHELTERASSIST || province == PROV_MB))
                 menu->addAction(tr(e.text))->setData(e.slipType);
     } else if (parent == &m_slips) {
         menu = new QMenu(tr("Slip menu"));
@@ -460,6 +496,6 @@ void FolderView::ShowContextMenu(const QPoint& pos)
     menu->setParent(this, Qt::Popup);
     if (m_menuHost)
         m_menuHost->setupContextMenu(menu, code);
-    menu->exec(viewport()->mapToGlobal(pos));
+    menuRunner()(*menu, viewport()->mapToGlobal(pos));
     delete menu;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "ReturnItems.h"
 #include "TaxTypes.h"
 #include <QTreeWidget>
@@ -81,8 +82,18 @@ public:
     static QString slipDisplayName(bool markShared, STRUCT_SLIPDATA_ITEM_2004* record);
     static QString wizardTitle(int type);
 
+    // How a context menu is shown (exec at the point); suites replace it.
+    static std::function<void(QMenu&, const QPoint&)>& menuRunner();
+
 public slots:
     void ShowContextMenu(const QPoint& pos);
+    // The menu of the current item, below it (Shift+F10 or the menu key).
+    void showContextMenuForCurrent();
+    // Selects the Tax Slips section and offers its slips (Forms | Add a Tax Slip).
+    void showSlipsMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cleanData(TreeItem* section);

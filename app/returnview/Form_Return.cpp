@@ -1,4 +1,5 @@
 #include "Form_Return.h"
+#include "FormLinesPage.h"
 #include "DocTypes.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
@@ -160,6 +161,9 @@ unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
     destroyFormTabs();
     m_current = object;
     object->getUIPages(m_pages, this);
+    // A form without pages of its own shows what it holds.
+    if (m_pages.empty() && object->kind() == FROM_FORM)
+        m_pages.push_back(new FormLinesPage(object, QString(FormCatalog::formTitle(object->type())), this));
     if (m_pages.empty()) {
         m_desc->clear();
         return unsigned(-1);
@@ -168,7 +172,11 @@ unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
     switch (object->kind()) {
     case FROM_SLIP: m_desc->setText(FormCatalog::slipTitle(object->type())); break;
     case FROM_TAXWIZARD: m_desc->setText(FolderView::wizardTitle(object->type())); break;
-    default: m_desc->setText(FormCatalog::formTitle(object->type())); break;
+    default:
+        // The return summary is the tree's Result.
+        m_desc->setText(object->type() == FORM_T1KS ? QStringLiteral("Tax Result")
+                                                    : QString(FormCatalog::formTitle(object->type())));
+        break;
     }
     return unsigned(m_pages.size());
 }
@@ -322,6 +330,7 @@ void Form_Return::onSignalCalc(CTaxData_Form* object, CField*)
 
 int Form_Return::showHtml(const QString&, const QString& url)
 {
+    Q_INIT_RESOURCE(help);
     destroyFormTabs();
     m_current = nullptr;
     auto* browser = new QTextBrowser(m_tabs);
@@ -341,8 +350,6 @@ void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelect
         return;
     MyWaitCursor wait;
     QTreeWidgetItem* parent = item->parent();
-    const QString help =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/help/qlor"));
     const QString title = QStringLiteral("Tax Return Start");
     if (item == m_tree->resultItem()) {
         STRUCT_FORMDATA_ITEM_2004* summary = m_family->GetFormDataItem(ENUMTYPE_FORM(93), 0, false);
@@ -364,14 +371,21 @@ void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelect
         auto* record = static_cast<STRUCT_NOTEDATA_ITEM_2004*>(item->getItemData());
         if (record && record->data)
             showTaxForm(0, record->data);
+    } else if (item == m_tree->notesItem()) {
+        // The notes page: the person's first note, or a new one.
+        IndividualTaxData* person = m_family->getCurIndvTaxData();
+        if (person && !person->notes.empty() && person->notes.front()->data)
+            m_tree->ShowItem(FROM_NOTE, person->notes.front()->id);
+        else
+            addTaxNote();
     } else if (item == m_tree->startItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_start.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_start.html"));
     } else if (item == m_tree->slipsItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_slip.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_slip.html"));
     } else if (item == m_tree->wizardsItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_wiz.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_wiz.html"));
     } else if (item == m_tree->formsItem()) {
-        showHtml(title, QStringLiteral("file:///%1/qlor_form.html").arg(help));
+        showHtml(title, QStringLiteral("qrc:/help/qlor_form.html"));
     }
 }
 

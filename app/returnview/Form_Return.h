@@ -84,7 +84,10 @@ public:
     int unshareSelectedForm();
     int shareSelectedSlip();
     int unshareSelectedSlip();
+    // Removes the form, slip or note selected in the tree; a form only after
+    // the user confirmed (removeFormQuestion).
     void removeSelected();
+    static QString removeFormQuestion(int type);
     void forwardTaxFormThere(ENUMTYPE_FORM type);
     int changeFormsOrder();
     // Moves the person on view (or both spouses) to another province; tells the user to save.

@@ -37,12 +37,16 @@ void Form_Return::addTaxForm()
         gMsgInformation(QStringLiteral("This tax form already exists in the tax return."), this);
         return;
     }
-    if (!m_family->NewFormDataItem(type, 0, true, 0, true)) {
+    STRUCT_FORMDATA_ITEM_2004* added = m_family->NewFormDataItem(type, 0, true, 0, true);
+    if (!added) {
         gMsgInformation(QStringLiteral("Add form failed!"), this);
         return;
     }
+    const int id = added->id;
     onSignalCalc(nullptr, nullptr);
     syncFolderView(true, false);
+    // The new form opens at once (unless the calculation found it does not apply).
+    m_tree->ShowItem(FROM_FORM, id);
 }
 
 void Form_Return::addTaxSlip(ENUMTYPE_SLIP type)
@@ -145,6 +149,12 @@ int Form_Return::unshareSelectedSlip()
     return 0;
 }
 
+QString Form_Return::removeFormQuestion(int type)
+{
+    return QStringLiteral("Remove %1 from the return? What was entered on it is lost.")
+        .arg(QString(FormCatalog::formTitle(type)));
+}
+
 void Form_Return::removeSelected()
 {
     if (!m_family)
@@ -165,6 +175,8 @@ void Form_Return::removeSelected()
                 != PromptService::Yes)
                 return;
             m_family->UnShareTaxFormWithSpouse(form->data);
+        } else if (gMsgQuestionDefaultNo(removeFormQuestion(form->type), this) != PromptService::Yes) {
+            return;
         }
         CTaxData_Form* data = form->data;
         if (m_tree->removeSelected()) {

@@ -42,8 +42,7 @@ void Form_Return::taxReturnChangeProvince()
     m_current = nullptr;
     m_family->ChangeProvince(ENUMTYPE_PROVINCE(m_family->getCurIndvTaxData()->province), to, both);
     reloadWholeReturn();
-    gMsgInformation(QStringLiteral("Tax return file is changed to the new province, you need to save file the confirm "
-                                   "the changes."),
+    gMsgInformation(QStringLiteral("The tax return is moved to the new province. Save the return to keep the change."),
                     this);
 }
 

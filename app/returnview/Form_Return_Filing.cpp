@@ -8,6 +8,7 @@
 #include "FolderView.h"
 #include "FormCatalog.h"
 #include "Form_Return.h"
+#include "DesktopOpen.h"
 #include "IndividualTaxData.h"
 #include "JavaVMEnv.h"
 #include "Prompt.h"
@@ -343,8 +344,6 @@ int Form_Return::CreatePDF(int mode, int kind, int type, int formId, int flags, 
 
 std::function<void(const QString&)>& Form_Return::pdfOpener()
 {
-    static std::function<void(const QString&)> open = [](const QString& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    static std::function<void(const QString&)> open = [](const QString& path) { DesktopOpen::showFile(path); };
     return open;
 }

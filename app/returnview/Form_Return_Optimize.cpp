@@ -7,6 +7,8 @@
 #include "DlgTaxPlanning.h"
 #include "FamilyTaxData.h"
 #include "FormFieldAccess.h"
+#include "Money.h"
+#include "TaxData_T1New.h"
 #include "Form_Return.h"
 #include "Prompt.h"
 #include "ShareAmtDlg_tab1.h"
@@ -20,6 +22,36 @@ namespace {
 
 constexpr int kT1032 = 118;
 const QString kElected = QStringLiteral("fld_ElectedSplitAmt");
+
+// The pension of line 31400's chart (line A) that the person may split, as
+// the last calculation left it.
+double eligiblePension(IndividualTaxData* person)
+{
+    TaxData_T1New* t1 = person ? person->t1() : nullptr;
+    return t1 ? t1->m_ws31400.fld_ws314_A.value() : 0.0;
+}
+
+// The side each spouse's election takes: the one with the larger eligible
+// pension splits it. Null when neither has one.
+IndividualTaxData* splittingSpouse(CFamilyTaxData& family)
+{
+    const double own = eligiblePension(family.primary());
+    const double other = eligiblePension(family.spouse());
+    if (!IsPositiveAmount(own) && !IsPositiveAmount(other))
+        return nullptr;
+    return other > own ? family.spouse() : family.primary();
+}
+
+// Both spouses' elections with their sides and no split yet.
+void makeElections(CFamilyTaxData& family, IndividualTaxData* pensioner)
+{
+    for (IndividualTaxData* p : {family.primary(), family.spouse()}) {
+        CTaxData_Form* f = p->GetFormData(ENUMTYPE_FORM(kT1032), 0, true);
+        setNumber(f, QStringLiteral("fld_IsPensioner"), p == pensioner ? 0 : 1);
+        setNumber(f, QStringLiteral("fld_E_overwrite"), 1);
+        setNumber(f, kElected, 0);
+    }
+}
 
 // Line 1 of the person's Schedule 9; none is created for reading it.
 double claimedDonations(IndividualTaxData* person)
@@ -48,11 +80,25 @@ void Form_Return::optimizeReturn()
     CTaxData_Form* own = me->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
     CTaxData_Form* other = partner->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
     auto pensioner = [](CTaxData_Form* f) { return f && number(f, QStringLiteral("fld_IsPensioner")) == 0; };
-    CTaxData_Form* pensionerForm = pensioner(own) ? own : pensioner(other) ? other : nullptr;
-    if (own && other && !pensionerForm) {
+    if (own && other && !pensioner(own) && !pensioner(other)) {
         gMsgInformation(QStringLiteral("Please answer who is the pension transferer in form T1032 first."), this);
         return;
     }
+    // The split is searched on a working copy of the return as it will be
+    // applied. Without the elections the copy gets them: the pension either
+    // spouse may split is shareable whether or not T1032 was set up.
+    CFamilyTaxData copy(m_family->mode);
+    copy = *m_family;
+    copy.Calculate(FROM_NONE, nullptr);
+    const bool returnHasElections = own && other;
+    IndividualTaxData* splitter = nullptr;
+    if (!returnHasElections && (splitter = splittingSpouse(copy)) != nullptr) {
+        makeElections(copy, splitter);
+        copy.Calculate(FROM_NONE, nullptr);
+    }
+    CTaxData_Form* copyOwn = copy.primary()->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    CTaxData_Form* copyOther = copy.spouse()->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    CTaxData_Form* pensionerForm = pensioner(copyOwn) ? copyOwn : pensioner(copyOther) ? copyOther : nullptr;
     if (pensionerForm) {
         record.fld_Pension_1_Claimed = number(pensionerForm, kElected);
         record.fld_Pension_2_Claimed = number(pensionerForm, kElected);
@@ -66,17 +112,14 @@ void Form_Return::optimizeReturn()
         wizard.initUI(930, 540);
         wizard.setButtonText(QWizard::FinishButton, tr("Optimize"));
         page->syncData();
-        if (wizard.exec() != QDialog::Accepted)
+        if (wizard.exec() != QDialog::Accepted) {
+            copy.FreeData();
             return;
+        }
     }
     record.Calculate();
-    const bool elections = own && other;
-
-    // The split is searched on the return as it will be applied: nothing else
-    // of the working copy reaches the return.
-    CFamilyTaxData copy(m_family->mode);
-    copy = *m_family;
-    double best = elections ? number(own, kElected) : 0.0;
+    const bool elections = copyOwn && copyOther;
+    double best = elections ? number(copyOwn, kElected) : 0.0;
     {
         MyWaitCursor wait;
         if (elections) {
@@ -92,11 +135,20 @@ void Form_Return::optimizeReturn()
     DlgOptimizeReturn dlg(&copy, &record, this);
     const bool accepted = DialogRunner::run(dlg) == QDialog::Accepted;
     const double split = dlg.bestPensionSplit();
+    // The side the copy's election gave the return's own person.
+    const bool primarySplits = pensioner(copyOwn);
     copy.FreeData();
     if (!accepted)
         return;
     MyWaitCursor wait;
-    if (elections) {
+    // Set T1032: the elections the return lacks are made, with the sides the
+    // split was found for; without a split none is made.
+    if (!returnHasElections && elections && IsPositiveAmount(split)) {
+        makeElections(*m_family, primarySplits ? me : partner);
+        own = me->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+        other = partner->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    }
+    if (own && other) {
         for (CTaxData_Form* election : {own, other}) {
             setNumber(election, QStringLiteral("fld_E_overwrite"), 1);
             setNumber(election, kElected, split);

@@ -12,6 +12,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolBar>
+#include <QStatusBar>
+#include "DoubleLineEdit.h"
+#include <QToolButton>
+#include "FolderView.h"
+#include "DesktopOpen.h"
+#include <QDesktopServices>
 
 using namespace AppTest;
 
@@ -119,6 +126,142 @@ private slots:
                 const bool connected = ActionPeek::listeners(entry) > 0;
                 QVERIFY2(connected, qPrintable(entry->text()));
             }
+    }
+
+    // Alt+letter opens one thing: the menu bar's menus and the tool bar's
+    // buttons have distinct mnemonics, and so have the entries of each menu.
+    void mnemonicsAreDistinct()
+    {
+        QMap<QKeySequence, QString> top;
+        auto claim = [](QMap<QKeySequence, QString>& taken, const QString& text) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                return QString();
+            if (taken.contains(key))
+                return QStringLiteral("%1 and %2").arg(taken.value(key), text);
+            taken.insert(key, text);
+            return QString();
+        };
+        for (QAction* menuAction : window->menuBar()->actions()) {
+            QVERIFY2(!QKeySequence::mnemonic(menuAction->text()).isEmpty(), qPrintable(menuAction->text()));
+            const QString clash = claim(top, menuAction->text());
+            QVERIFY2(clash.isEmpty(), qPrintable(clash));
+            QMap<QKeySequence, QString> entries;
+            for (QAction* entry : menuAction->menu()->actions()) {
+                const QString inMenu = claim(entries, entry->text());
+                QVERIFY2(inMenu.isEmpty(), qPrintable(inMenu));
+            }
+        }
+        auto* tools = window->findChild<QToolBar*>();
+        QVERIFY(tools);
+        for (QAction* action : tools->actions()) {
+            if (action->isSeparator())
+                continue;
+            auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action));
+            QVERIFY(button);
+            const QString clash = claim(top, button->text());
+            QVERIFY2(clash.isEmpty(), qPrintable(clash));
+        }
+    }
+
+    // Forms | Add a Tax Slip (Ctrl+Shift+L) offers the slips of the person on
+    // view; an Ontario return is not offered the Manitoba shelter benefit slip.
+    void addSlipCommandOffersTheSlips()
+    {
+        newReturn(QStringLiteral("Sam"), QStringLiteral("Slip"));
+        QAction* addSlip = window->action(QStringLiteral("actionAdd_Slip"));
+        QCOMPARE(addSlip->shortcut(), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_L));
+        QStringList offered;
+        FolderView::menuRunner() = [&offered](QMenu& menu, const QPoint&) {
+            for (QAction* a : menu.actions())
+                offered << a->text();
+        };
+        addSlip->trigger();
+        QVERIFY(offered.contains(QStringLiteral("Add T4 slip")));
+        QVERIFY(!offered.contains(QStringLiteral("Add Manitoba shelter benefit slip")));
+        // Shift+F10 on the tree opens the menu of its current item.
+        offered.clear();
+        auto* tree = window->findChild<FolderView*>();
+        tree->setCurrentItem(tree->formsItem());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
+        FolderView::menuRunner() = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+        QCOMPARE(offered, QStringList{QStringLiteral("Add a Tax Form ...")});
+    }
+
+    // Typing into a line the program fills says in the status line where its
+    // amount comes from.
+    void typingIntoACalculatedLineNamesItsSource()
+    {
+        newReturn(QStringLiteral("Cal"), QStringLiteral("Culated"));
+        DoubleLineEdit* calculated = nullptr;
+        for (DoubleLineEdit* box : window->findChildren<DoubleLineEdit*>())
+            if (box->isReadOnly() && !box->toolTip().isEmpty()) {
+                calculated = box;
+                break;
+            }
+        QVERIFY(calculated);
+        const QString before = calculated->text();
+        QTest::keyClick(calculated, Qt::Key_5);
+        QCOMPARE(calculated->text(), before);
+        QCOMPARE(window->statusBar()->currentMessage(), calculated->toolTip().simplified());
+    }
+
+    // Closing keeps the window's size and whether it was maximized for the
+    // next start, which shows it so again.
+    void windowPlaceIsKept()
+    {
+        CT1AppConfig& c = TabWndApp::getMainApp()->config();
+        window->showNormal();
+        window->setGeometry(QRect(40, 50, 900, 620));
+        QVERIFY(window->close());
+        QCOMPARE(QRect(c.LeftX, c.LeftY, c.Width, c.Height).size(), QSize(900, 620));
+        QCOMPARE(c.Maximized, 0);
+        MainWindow again(TabWndApp::getMainApp());
+        again.showAtPlace(QRect(40, 50, 900, 620), true);
+        QVERIFY(again.isMaximized());
+        QVERIFY(again.close());
+        QCOMPARE(c.Maximized, 1);
+        QCOMPARE(c.Width, 900);
+        QCOMPARE(c.Height, 620);
+    }
+
+    // Sending the return file for help asks for the client's consent first;
+    // without it nothing is asked further and nothing is sent.
+    void sendingTheFileAsksForConsent()
+    {
+        savePath = dir.filePath(QStringLiteral("consent.r24"));
+        newReturn(QStringLiteral("Con"), QStringLiteral("Sent"));
+        window->action(QStringLiteral("actionSave_Return"))->trigger();
+        prompts->shown.clear();
+        prompts->answers = {PromptService::No};
+        window->action(QStringLiteral("actionSend_Return_File_to_Corvanta"))->trigger();
+        QCOMPARE(prompts->shown, QStringList{MainWindow::kSendFileConsent});
+        QVERIFY(MainWindow::kSendFileConsent.contains(QLatin1String("S.I.N.")));
+    }
+
+    // Where the desktop has no program for a written file, the user is told
+    // where the file is.
+    void fileWithoutAViewerIsNamed()
+    {
+        QStringList asked;
+        DesktopOpen::opener() = [&asked](const QUrl& url) {
+            asked << url.toLocalFile();
+            return false;
+        };
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        QVERIFY(!DesktopOpen::showFile(path, window.get()));
+        DesktopOpen::opener() = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        QCOMPARE(asked, QStringList{path});
+        QCOMPARE(prompts->shown, QStringList{DesktopOpen::noViewerText(path)});
+        QVERIFY(prompts->shown.first().contains(QDir::toNativeSeparators(path)));
+    }
+
+    void aboutShowsTheVersion()
+    {
+        window->action(QStringLiteral("actionAbout_Corvanta"))->trigger();
+        QCOMPARE(prompts->shown.size(), 1);
+        QVERIFY2(prompts->shown.first().contains(QStringLiteral("Version 2024.1")), qPrintable(prompts->shown.first()));
     }
 
     // Auto-Fill (AFR) and View NOA open the download dialog, with or without
@@ -487,7 +630,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral(" %1\n===> file open failed\n\n").arg(gone)));
         QVERIFY(!text.contains(filed));
         const int rows = app->returnEntriesModel()->count();
-        QVERIFY(text.endsWith(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: ").arg(rows)
+        QVERIFY(text.endsWith(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: ").arg(rows)
                               + QString::number(text.count(QStringLiteral(": (not filed/unknown)")))
                               + QStringLiteral("\n\n")));
     }

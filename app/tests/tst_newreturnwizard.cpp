@@ -110,6 +110,28 @@ private slots:
         m_prompts.reset();
     }
 
+    // The wizard opens with the focus on the first name, and Tab goes through
+    // the page in reading order.
+    void wizardOpensOnTheFirstName()
+    {
+        QStringList order;
+        WizardBase::setTestRunner([&order](WizardBase& wizard) {
+            wizard.show();
+            QApplication::setActiveWindow(&wizard);
+            if (!QTest::qWaitForWindowActive(&wizard))
+                return int(QDialog::Rejected);
+            for (int i = 0; i < 4; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                order << (focus ? focus->objectName() : QString());
+                QTest::keyClick(focus ? focus : &wizard, Qt::Key_Tab);
+            }
+            wizard.hide();
+            return int(QDialog::Rejected);
+        });
+        m_window->action(QStringLiteral("actionNew"))->trigger();
+        QCOMPARE(order, (QStringList{"fld_FirstName", "fld_LastName", "fld_sin", "fld_dob"}));
+    }
+
     void ontarioCoupleThroughTheWizard()
     {
         Script s;

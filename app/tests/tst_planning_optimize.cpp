@@ -158,6 +158,62 @@ private slots:
         QCOMPARE(int(family->primary()->forms.size() + family->spouse()->forms.size()), formsBefore);
     }
 
+    // Without T1032 the pension is still shareable: half of Pat's 40,000 of
+    // eligible pension, 20,000, is offered, the whole of it is the best split
+    // (as above), and Set T1032 makes both elections with their sides, the
+    // split, and the names and S.I.N.s of both returns.
+    void pensionSplitOfferedWithoutT1032()
+    {
+        QVERIFY(m_window->openReturnFile(pensionCouple(QStringLiteral("nopen.r24"), false)));
+        CFamilyTaxData* family = front()->family();
+        QVERIFY(!election(family->primary()));
+        QVERIFY(!election(family->spouse()));
+        family->primary()->t1()->fld_SinNum = CString("046454286");
+        family->spouse()->t1()->fld_SinNum = CString("046454294");
+        double offered = -1.0;
+        WizardBase::setTestRunner([&offered](WizardBase& wizard) {
+            auto* page = wizard.findChild<ShareAmtDlg_tab1*>();
+            offered = page->recordAs<DataShareAmtDlg>()->fld_Pension_1.value();
+            return wizard.validateCurrentPage() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        QString title;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgOptimizeReturn&>(d);
+            dlg.updateResult();
+            title = text(d, "lblBestResultTitle");
+            d.findChild<QPushButton*>(QStringLiteral("btnOptimize"))->click();
+            return d.result();
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionOptimize"))->trigger();
+        QCOMPARE(offered, 20000.0);
+        QCOMPARE(title, QStringLiteral("Best Result: pension split = [20000.00]"));
+        TaxData_T1032_New* pat = election(family->primary());
+        TaxData_T1032_New* sam = election(family->spouse());
+        QVERIFY(pat && sam);
+        QVERIFY(pat->isPensioner());
+        QVERIFY(sam->isTransferee());
+        QCOMPARE(pat->fld_ElectedSplitAmt.value(), 20000.0);
+        QCOMPARE(sam->fld_ElectedSplitAmt.value(), 20000.0);
+        for (TaxData_T1032_New* f : {pat, sam}) {
+            QCOMPARE(QString(f->fld_FirstName.str()), QStringLiteral("Pat"));
+            QCOMPARE(QString(f->fld_SIN.str()), QStringLiteral("046454286"));
+            QCOMPARE(QString(f->fld_FirstName2.str()), QStringLiteral("Sam"));
+            QCOMPARE(QString(f->fld_SIN2.str()), QStringLiteral("046454294"));
+        }
+    }
+
+    // Closed with No Change: no election is made.
+    void noChangeMakesNoElection()
+    {
+        QVERIFY(m_window->openReturnFile(pensionCouple(QStringLiteral("nochange.r24"), false)));
+        CFamilyTaxData* family = front()->family();
+        acceptShareablePage();
+        DialogRunner::install([](QDialog&) { return int(QDialog::Rejected); });
+        m_window->findChild<QAction*>(QStringLiteral("actionOptimize"))->trigger();
+        QVERIFY(!election(family->primary()));
+        QVERIFY(!election(family->spouse()));
+    }
+
     // Moving the RRSP slider by 1,000 (2,000 to 3,000) lowers taxable income by
     // exactly 1,000: 50,000 + 500 - 2,000 = 48,500 becomes 47,500. The other
     // income entry is kept (income item 1,000: line 13000 = 1,500). The return

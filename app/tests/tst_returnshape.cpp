@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(person->province, int(PROV_AB));
         QVERIFY(!holdsFormOf(person, PROV_ON));
         QVERIFY(holdsFormOf(person, PROV_AB));
-        QVERIFY(m_prompts->shown.contains(QStringLiteral(
-            "Tax return file is changed to the new province, you need to save file the confirm the changes.")));
+        QVERIFY(m_prompts->shown.contains(
+            QStringLiteral("The tax return is moved to the new province. Save the return to keep the change.")));
         // The view shows the moved return again and it counts as changed.
         QCOMPARE(front()->currentObject(), front()->family()->primary()->t1());
         QVERIFY(front()->isChanged());
@@ -306,6 +306,36 @@ private slots:
         family->primary()->getFedStringClaimed(17, name);
         QCOMPARE(QString(name), QStringLiteral("Jo jo"));
         QVERIFY(family->spouse()->forms.empty());
+    }
+
+    // A couple's return opened from its file, then taken apart: the title bar
+    // no longer names that file, since the single return is saved as a new one.
+    void deCoupleRenamesTheWindow()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("duo.r24"));
+        {
+            CFamilyTaxData couple;
+            NewReturnAnswers answers = AppTest::answersFor(QStringLiteral("Di"), QStringLiteral("Duo"));
+            answers.maritalStatus = MARITAL_MARRIED;
+            answers.coupleReturn = true;
+            answers.spouseFirstName = CString(QStringLiteral("Do"));
+            answers.spouseLastName = CString(QStringLiteral("Duo"));
+            answers.spouseBirthDate = QDate(1981, 2, 2);
+            answers.spouseProvince = PROV_ON;
+            couple.NewData(answers);
+            QVERIFY(couple.saveToFile(path));
+            couple.FreeData();
+        }
+        QVERIFY(m_window->openReturnFile(path));
+        QVERIFY(m_window->windowTitle().contains(QStringLiteral("duo.r24")));
+        DialogRunner::install([](QDialog& d) {
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            return d.result();
+        });
+        trigger("actionDe_Couple_Return_1to2");
+        QVERIFY(!front()->family()->IsCoupledReturn());
+        QVERIFY2(!m_window->windowTitle().contains(QStringLiteral("duo.r24")), qPrintable(m_window->windowTitle()));
+        QVERIFY(m_window->windowTitle().endsWith(front()->getTitle()));
     }
 
     void deCoupleCancelledChangesNothing()

@@ -241,6 +241,41 @@ private slots:
         }
     }
 
+    // Typing a date into a date box: all eight digits into a blank box, or a
+    // section of a date there (the day, the month, the year).
+    void datesAreTyped_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        const int none = QDateTimeEdit::NoSection;
+        QTest::newRow("eight digits") << QDate() << none << QStringLiteral("19850315") << QDate(1985, 3, 15);
+        QTest::newRow("end of year") << QDate() << none << QStringLiteral("20241231") << QDate(2024, 12, 31);
+        QTest::newRow("day") << QDate(1985, 3, 15) << int(QDateTimeEdit::DaySection) << QStringLiteral("07")
+                             << QDate(1985, 3, 7);
+        QTest::newRow("month") << QDate(1985, 3, 15) << int(QDateTimeEdit::MonthSection) << QStringLiteral("11")
+                               << QDate(1985, 11, 15);
+        QTest::newRow("year") << QDate(1985, 3, 15) << int(QDateTimeEdit::YearSection) << QStringLiteral("1990")
+                              << QDate(1990, 3, 15);
+    }
+    void datesAreTyped()
+    {
+        QFETCH(QDate, start);
+        QFETCH(int, section);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        StyledDateEdit box;
+        box.show();
+        box.setNullableDate(start);
+        if (section != QDateTimeEdit::NoSection) {
+            box.setCurrentSection(QDateTimeEdit::Section(section));
+            box.setSelectedSection(QDateTimeEdit::Section(section));
+        }
+        QTest::keyClicks(&box, typed);
+        QCOMPARE(box.nullableDate(), date);
+    }
+
     void refillEmitsNothing()
     {
         form->amount.readFromString("99.999");  // as an older file may hold it

@@ -1,4 +1,8 @@
 #include "StringLineEdit.h"
+#include <QCoreApplication>
+#include <QStatusTipEvent>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QAction>
 #include <QKeyEvent>
 #include <QStyle>
@@ -39,6 +43,15 @@ void StringLineEdit::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_F2 && m_lineId != 0) {
         request();
         return;
+    }
+    // Typing into a box the program fills: the status line says where its
+    // amount comes from (the box's tooltip), since the typing goes nowhere.
+    if (isReadOnly() && !e->text().trimmed().isEmpty() && !toolTip().isEmpty()) {
+        QString source = toolTip();
+        if (Qt::mightBeRichText(source))
+            source = QTextDocumentFragment::fromHtml(source).toPlainText();
+        QStatusTipEvent tip(source.simplified());
+        QCoreApplication::sendEvent(this, &tip);
     }
     QLineEdit::keyPressEvent(e);
 }

@@ -1,4 +1,5 @@
 #include "StyledDateEdit.h"
+#include <QKeyEvent>
 
 namespace {
 // The blank date sits one day before any real date a return holds.
@@ -21,6 +22,18 @@ void StyledDateEdit::setNullableDate(const QDate& d)
 QDate StyledDateEdit::nullableDate() const
 {
     return date() == minimumDate() ? QDate() : date();
+}
+
+void StyledDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (nullableDate().isNull() && typed.size() == 1 && typed.at(0).isDigit() && !isReadOnly()) {
+        // A first day of a month the typing then replaces section by section.
+        setDate(QDate(2000, 1, 1));
+        setCurrentSection(QDateTimeEdit::YearSection);
+        setSelectedSection(QDateTimeEdit::YearSection);
+    }
+    QDateEdit::keyPressEvent(event);
 }
 
 StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)

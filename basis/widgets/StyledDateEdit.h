@@ -15,6 +15,11 @@ public:
     void setNullableDate(const QDate& d);
     // The shown date; null when blank.
     QDate nullableDate() const;
+
+protected:
+    // A digit typed into a blank box starts a date there: the year section
+    // takes it and the sections follow as they fill (19850315 gives 1985/03/15).
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A date-and-time box; null shows blank as with StyledDateEdit.

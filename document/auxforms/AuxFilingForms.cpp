@@ -1,4 +1,5 @@
 #include "AuxFilingForms.h"
+#include "FieldListPage.h"
 #include "Money.h"
 
 CTaxData_RC71::CTaxData_RC71() : CAuxIdentityForm(ENUMTYPE_FORM(53))
@@ -14,6 +15,24 @@ CTaxData_RC71::CTaxData_RC71() : CAuxIdentityForm(ENUMTYPE_FORM(53))
     addField(fld_esign_request_id, "fld_esign_request_id");
     addField(fld_esigned, "fld_esigned");
     addField(fld_esign_time, "fld_esign_time");
+}
+
+int CTaxData_RC71::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new FieldListPage(
+        "RC71", this, QStringLiteral("RC71 - Discounter's statement"),
+        {{"fld_busi_name", "Discounter's business name", true},
+         {"fld_discountercode", "Discounter code", true},
+         {"fld_busi_addr", "Business address", true},
+         {"fld_busi_phone", "Business telephone number", true},
+         {"fld_refund_expected", "Refund expected (from the return)", false},
+         {"fld_discount_fee", "Discount fee", true},
+         {"fld_amount_paid", "Amount paid to the client (refund less the fee)", false},
+         {"fld_esign_request_id", "E-signature request", false},
+         {"fld_esigned", "Signed electronically by the client", false},
+         {"fld_esign_time", "Time of the electronic signature", false}},
+        parent));
+    return 1;
 }
 
 long CTaxData_RC71::Calculate01()
@@ -47,6 +66,32 @@ TaxData_T183New::TaxData_T183New() : CAuxIdentityForm(ENUMTYPE_FORM(96))
     addField(fld_preparer_authorized, "fld_preparer_authorized");
     addField(fld_authorization_expiry, "fld_authorization_expiry");
     addField(fld_noa_retrieval, "fld_noa_retrieval");
+}
+
+int TaxData_T183New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new FieldListPage(
+        "T183", this, QStringLiteral("T183 - Information return for electronic filing of an individual's return"),
+        {{"fld_dcn", "Document control number (DCN) of this return", true},
+         {"fld_efilenum", "EFILE number of the preparer", true},
+         {"fld_busi_name", "Preparer's business name (from the preferences)", false},
+         {"fld_preparer_authorized", "The taxpayer authorizes the preparer to act on this return", true},
+         {"fld_authorization_expiry", "The authorization expires on", true},
+         {"fld_noa_retrieval", "The taxpayer consents to the preparer retrieving the notice of assessment online", true},
+         {"fld_email", "Taxpayer's e-mail address", true},
+         {"fld_sign_date", "Date the taxpayer signed", true},
+         {"fld_150", "Total income (line 15000)", false},
+         {"fld_260", "Taxable income (line 26000)", false},
+         {"fld_350", "Total federal non-refundable tax credits (line 35000)", false},
+         {"fld_484", "Refund (line 48400)", false},
+         {"fld_485", "Balance owing (line 48500)", false},
+         {"fld_refile", "This is an amended return (ReFile)", false},
+         {"fld_direct_deposit", "Direct deposit", false},
+         {"fld_esign_request_id", "E-signature request", false},
+         {"fld_esigned", "Signed electronically by the taxpayer", false},
+         {"fld_esign_time", "Time of the electronic signature", false}},
+        parent));
+    return 1;
 }
 
 long TaxData_T183New::Calculate01()

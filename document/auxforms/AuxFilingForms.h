@@ -13,6 +13,8 @@ class CTaxData_RC71 : public CAuxIdentityForm
 public:
     CTaxData_RC71();
     long Calculate01();
+    // One page over the statement's fields; the e-signature status only shown.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // Signed electronically: the mark and a valid time of signing.
     bool isSignedElectronically() const { return fld_esigned.isChecked() && fld_esign_time.dateTime().isValid(); }
 
@@ -36,6 +38,10 @@ class TaxData_T183New : public CAuxIdentityForm
 public:
     TaxData_T183New();
     long Calculate01();
+    // One page over the authorization's fields: the DCN, the authorization and
+    // consents the preparer enters; the return's amounts and the e-signature
+    // status only shown.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     bool hasSignDate() const { return fld_sign_date.IsValid(); }
     // The preparer's document control number of this return, trimmed.
     void getDCN(CString& dcn) const { dcn = fld_dcn.str().trimmed(); }

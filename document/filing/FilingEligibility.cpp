@@ -16,6 +16,15 @@ constexpr int kMaxT2209 = 3, kMaxStatements = 12, kMaxAccountDigits = 12;
 const char* const kNotThisReturn = "Quillora cannot create NETFILE/EFILE for this return file.";
 } // namespace
 
+QString IndividualTaxData::sinBarsElectronicFiling() const
+{
+    // A S.I.N. that starts with 0 is a temporary number the agency's filing services refuse.
+    const TaxData_T1New* t = t1();
+    return t && t->fld_SinNum.str().startsWith(QLatin1Char('0'))
+        ? QStringLiteral("Tax return which has SIN number starting with '0' is not eligible for EFILE.")
+        : QString();
+}
+
 int IndividualTaxData::IsEligibleForElectronicFile(unsigned char, std::list<CString>& reasons)
 {
     auto add = [&reasons](const char* text) { reasons.push_back(QString::fromUtf8(text)); };
@@ -26,8 +35,8 @@ int IndividualTaxData::IsEligibleForElectronicFile(unsigned char, std::list<CStr
         add(kNotThisReturn);
         return int(reasons.size());
     }
-    if (t->fld_SinNum.str().startsWith(QLatin1Char('0')))
-        add("Tax return which has SIN number starting with '0' is not eligible for EFILE.");
+    if (const QString sin = sinBarsElectronicFiling(); !sin.isEmpty())
+        reasons.push_back(sin);
     (void)kT1248SchD;  // every residency type of T1248 Schedule D may be filed
     if (t->fld_iProvSelfEmp.value() != 0 && t->fld_iProvSelfEmp.value() != int(t->getMainTaxProvince()))
         add("The tax return is not eligible to use Netfile/Efile, because the self-employment province is not "

@@ -9,6 +9,7 @@
 #include "schedules/TaxData_Sch5.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "slips/TaxData_Slip_T5.h"
+#include "t2125/TaxData_T2125_New.h"
 #include <QComboBox>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -473,6 +474,23 @@ private slots:
         QCOMPARE(name, CString("S-Schedule 2"));
         formDisplayName(false, sch2, name);
         QCOMPARE(name, CString("Schedule 2"));
+    }
+
+    // A business statement shows the business's name after its title, and
+    // the title alone until it has one.
+    void businessStatementNames()
+    {
+        CFamilyTaxData family;
+        family.NewData(ontarioCouple());
+        family.primary()->GetFormData(FORM_T2125, 0, true);
+        STRUCT_FORMDATA_ITEM_2004* item = family.primary()->GetFormDataItem(FORM_T2125, 0, false);
+        QVERIFY(item);
+        CString name;
+        formDisplayName(false, item, name);
+        QCOMPARE(name, FormCatalog::formTitle(FORM_T2125));
+        static_cast<TaxData_T2125_New*>(item->data)->fld_businessname = CString("Lakeside Bakery");
+        formDisplayName(false, item, name);
+        QCOMPARE(name, CString(FormCatalog::formTitle(FORM_T2125) + QStringLiteral(" - Lakeside Bakery")));
     }
 
     void filingStatusOfT1_data()

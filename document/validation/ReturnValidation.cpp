@@ -47,6 +47,10 @@ int IndividualTaxData::Validate(unsigned char flags, std::list<_STRUCT_FORM_VALI
     auto whole = std::make_unique<_STRUCT_FORM_VALIDATE_INFO>();
     whole->kind = _STRUCT_FORM_VALIDATE_INFO::KIND_RETURN;
     ReturnReview::reviewReturnLevel(*this, flags, *whole);
+    // What the filing would refuse is told at Validate already (a S.I.N.
+    // not entered yet, all zeros, is a matter of its own).
+    if (const QString sin = sinBarsElectronicFiling(); !sin.isEmpty() && t && t->fld_SinNum.str() != "000000000")
+        whole->messages.push_back(sin);
     if (!whole->messages.empty())
         records.push_back(whole.release());
     return int(records.size());

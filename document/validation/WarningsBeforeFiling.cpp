@@ -18,6 +18,12 @@ using namespace Review;
 namespace {
 
 const QString kWarningTitle = QStringLiteral("Quillora Warning Message");
+// RRSP contributions on Schedule 7 while its line 1 (the deduction limit of
+// the notice of assessment) is 0.
+const char* const kRrspWithoutRoom =
+    "RRSP or PRPP contributions are entered on Schedule 7, but the 2024 RRSP deduction limit (line 1, from the "
+    "latest notice of assessment) is 0. Nothing of them can be deducted, and contributions over the limit may be "
+    "taxed as excess contributions. Please enter the limit, or confirm that it is 0, before filing.";
 const QString kSignInLink = QStringLiteral("CRA sign-in services");
 const QString kSignInAddress =
     QStringLiteral("https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html");
@@ -128,7 +134,7 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                                 "were, in the tax year, a resident, immigrant, or some type of emigrant of Canada. If "
                                 "you were a factual resident, please specify it in form T1248 Schedule D and do the "
                                 "online filing."),
-                 QStringLiteral("For EFile purpose, emigrant of Canda in the tax year would be allowed for online "
+                 QStringLiteral("For EFile purpose, emigrant of Canada in the tax year would be allowed for online "
                                 "filing.")}))
         return false;
     if (t->IsEmmigrant()
@@ -178,7 +184,9 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
     const bool section31 = t->fld_ws141_farmincome_section31.isChecked();
     CTaxData_Form* sch5 = form(*this, ReviewForm::Sch5);
     const int age = t->GetAge();
+    CTaxData_Form* sch7 = form(*this, ReviewForm::Sch7);
     const Check beforeForms[] = {
+        {sch7 && atLeastMargin(amount(sch7, "fld_245")) && isZero(amount(sch7, "fld_1")), kRrspWithoutRoom},
         {hasForm(*this, ReviewForm::T1248SchD),
          "Please make sure to select the correct Residency Type for the tax payer in form T1248 Schedule D."},
         {t->IsAgeNotUnder65() && isZero(amount(t, "fld_113")),
@@ -260,7 +268,6 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
         && !warn(QStringLiteral("According to your work income, you may qualify CWB (Canada Workers Benefit) by adding "
                                 "schedule 6 into return; otherwise confirm schedule 6 is not needed.")))
         return false;
-    CTaxData_Form* sch7 = form(*this, ReviewForm::Sch7);
     if (sch7 && isZero(amount(sch7, "fld_246")) && isZero(amount(sch7, "fld_262"))
         && isZero(amount(t, "fld_ws_129.fld_ws_5508")) && isZero(amount(t, "fld_ws_129.fld_ws_5511"))
         && !warn(QStringLiteral("Please confirm that there is no requirement for HBP or LLP repayment. If you withdrew "

@@ -176,7 +176,10 @@ private slots:
         settings.keySource = [](const QString&) { return QString(); };
         QVERIFY(!TddWebService::constructDataReadyReq(settings, "2024", TddWebService::kNotice, kTokenA, request,
                                                       &message));
-        QVERIFY(message.contains("not configured"));
+        // In plain words: what is missing, and where it is kept.
+        QVERIFY(message.contains("tax-data service key"));
+        QVERIFY(message.contains("not installed"));
+        QVERIFY(message.contains(TddWebService::keyName(TddWebService::kNotice, false, settings.modeDebug)));
     }
 
     // The stage step against the local service: each reply's outcome, the

@@ -28,7 +28,8 @@ void TaxData_AB_Tax::CalculateBeforeS11()
     fld_5812 = Prov428Credits::spouseAmount(kCredits, f, m_spouseAmountApplies, fld_Spouse236FromT1,
                                             spouseBase);                            // line 13
     fld_SpouseBaseAmt = spouseBase;                                                 // line 11
-    fld_dep_base_amt = f.toCanada(kCredits.dependantBase);                          // line 14
+    // Line 14: the base amount, blank without an eligible dependant.
+    fld_dep_base_amt = fld_m_iDepIdx > 0 ? f.toCanada(kCredits.dependantBase) : 0.0;
     calculateEligibleDependant();                                                   // lines 15, 16
     fld_5820 = Prov428Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax,
                                                    fld_m_iDepIdx, fld_5816, f, GetDepInfo());  // line 17

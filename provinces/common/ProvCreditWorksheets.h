@@ -17,7 +17,8 @@ public:
     void setDependants(const DependantInfoStruct* dependants) { m_dependants = dependants; }
     void Calculate() override;
     double amount() const { return fld_amount; }
-    double baseAmount() const { return fld_baseAmount; }
+    // The base amount the form's line shows: blank without a dependant.
+    double baseAmount() const { return fld_depIndex > 0 ? fld_baseAmount.value() : 0.0; }
     double dependantNetIncome() const { return fld_netIncome; }
 
     CIntField fld_depIndex{0, 0, 0};

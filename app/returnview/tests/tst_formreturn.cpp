@@ -10,6 +10,13 @@
 #include "DlgValidationMsgs.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
+#include "FormLinesPage.h"
+#include "FormCatalog.h"
+#include "auxforms/AuxFilingForms.h"
+#include "StringLineEdit.h"
+#include <QLineEdit>
+#include "notes/TaxData_TaxNote.h"
+#include <QTextBrowser>
 #include "LibraryEvents.h"
 #include "MyEvent.h"
 #include "ReturnViewFixtures.h"
@@ -213,9 +220,17 @@ private slots:
         QCOMPARE(view->currentObject(), nullptr);
         QCOMPARE(view->tabForm()->count(), 1);
         QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Quick Help"));
-        // The notes head shows nothing new.
+        // Each section's quick help has its text.
+        for (QTreeWidgetItem* head : {tree->startItem(), tree->slipsItem(), tree->wizardsItem(), tree->formsItem()}) {
+            tree->setCurrentItem(head);
+            auto* help = view->tabForm()->widget(0)->findChild<QTextBrowser*>();
+            QVERIFY(help);
+            QVERIFY2(help->toPlainText().size() > 40, qPrintable(head->text(0)));
+        }
+        // The notes head shows the notes page.
         tree->setCurrentItem(tree->notesItem());
-        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Quick Help"));
+        QVERIFY(dynamic_cast<TaxData_TaxNote*>(view->currentObject()));
+        QVERIFY(view->tabForm()->count() > 0);
     }
 
     // By hand: employment income 50,000 (fixture) + interest 1,000 = total
@@ -440,7 +455,88 @@ private slots:
         QTest::keyClicks(country, QStringLiteral("France"));
         QTest::keyClick(country, Qt::Key_Tab);
         QCOMPARE(f->fld_Country.str(), CString("France"));
-        QVERIFY(formTexts(view->folderView()).filter(QStringLiteral("T2209 - France (")).size() == 1);
+        QVERIFY(formTexts(view->folderView()).filter(QStringLiteral("T2209 - France")).size() == 1);
+    }
+
+    // The Result: titled "Tax Result", each line under its caption, with the
+    // tax deducted and the refund or the balance owing (whichever applies).
+    void resultPageNamesItsLines()
+    {
+        auto view = openView();
+        FolderView* tree = view->folderView();
+        tree->setCurrentItem(tree->resultItem());
+        QCOMPARE(view->formDescription()->text(), QStringLiteral("Tax Result"));
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Tax Result"));
+        QWidget* page = view->tabForm()->widget(0);
+        for (QLabel* label : page->findChildren<QLabel*>())
+            QVERIFY2(!label->text().startsWith(QLatin1String("Field ")), qPrintable(label->text()));
+        TaxData_T1New* t1 = view->family()->primary()->t1();
+        const bool owing = t1->fld_485.value() > 0.0;
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("TaxBalanceDue"))->isVisibleTo(page), owing);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("TaxRefund"))->isVisibleTo(page), !owing);
+        QVERIFY(page->findChild<QWidget*>(QStringLiteral("field_437"))->isVisibleTo(page));
+        QVERIFY(page->findChild<QLabel*>(QStringLiteral("lblTaxDeducted"))->text().contains(QLatin1String("43700")));
+        // Owing once the tax deducted is gone.
+        for (auto* item : view->family()->primary()->slips)
+            if (auto* t4 = dynamic_cast<TaxData_Slip_T4*>(item->data))
+                t4->box_22 = 0.0;
+        view->onSignalCalc(nullptr, nullptr);
+        tree->setCurrentItem(tree->formsItem());
+        tree->setCurrentItem(tree->resultItem());
+        page = view->tabForm()->widget(0);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("TaxBalanceDue"))->isVisibleTo(page),
+                 view->family()->primary()->t1()->fld_485.value() > 0.0);
+    }
+
+    // T183 has a page: the DCN, the authorization and the consents take
+    // entries, the e-signature status is only shown.
+    void t183PageTakesTheDcn()
+    {
+        auto view = openView();
+        IndividualTaxData* me = view->family()->primary();
+        auto* t183 = dynamic_cast<TaxData_T183New*>(me->GetFormData(ENUMTYPE_FORM(96), 0, true));
+        QVERIFY(t183);
+        QCOMPARE(int(view->showTaxForm(0, t183)), 1);
+        QWidget* page = view->tabForm()->widget(0);
+        auto* dcn = page->findChild<StringLineEdit*>(QStringLiteral("fld_dcn"));
+        QVERIFY(dcn && dcn->isEnabled());
+        dcn->setText(QStringLiteral("A1B2C3"));
+        dcn->setModified(true);
+        emit dcn->editingFinished();
+        CString stored;
+        t183->getDCN(stored);
+        QCOMPARE(QString(stored), QStringLiteral("A1B2C3"));
+        for (const char* entry : {"fld_preparer_authorized", "fld_authorization_expiry", "fld_noa_retrieval"})
+            QVERIFY2(page->findChild<QWidget*>(QLatin1String(entry))->isEnabled(), entry);
+        for (const char* shownOnly : {"fld_esigned", "fld_esign_time", "fld_485"})
+            QVERIFY2(!page->findChild<QWidget*>(QLatin1String(shownOnly))->isEnabled(), shownOnly);
+    }
+
+    // A form without a page of its own shows its title, what becomes of its
+    // lines, and its filled lines read-only.
+    void formWithoutAPageShowsItsLines()
+    {
+        auto view = openView();
+        IndividualTaxData* me = view->family()->primary();
+        CTaxData_Form* pageless = nullptr;
+        for (int type = 2; type < 256 && !pageless; ++type) {
+            std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
+            std::list<BaseTaxPage*> pages;
+            if (!probe || probe->getUIPages(pages, nullptr) != 0 || !pages.empty()) {
+                qDeleteAll(pages);
+                continue;
+            }
+            pageless = me->GetFormData(ENUMTYPE_FORM(type), 0, true);
+        }
+        QVERIFY(pageless);
+        QCOMPARE(int(view->showTaxForm(0, pageless)), 1);
+        QWidget* page = view->tabForm()->widget(0);
+        auto* title = page->findChild<QLabel*>(QStringLiteral("lblFormTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QString(FormCatalog::formTitle(pageless->type())));
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblExplanation"))->text(), FormLinesPage::explanation());
+        for (QLineEdit* value : page->findChildren<QLineEdit*>())
+            QVERIFY(value->isReadOnly());
     }
 
     void addFormThenRefuseASecondCopy()
@@ -458,6 +554,8 @@ private slots:
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
         QCOMPARE(view->folderView()->formsItem()->childCount(), before + 1);
         QVERIFY(m_prompts->shown.isEmpty());
+        // The added form is on view at once.
+        QCOMPARE(view->currentObject(), view->family()->primary()->GetFormData(FORM_T657, 0, false));
         view->addTaxForm();
         QCOMPARE(m_prompts->shown, QStringList{"This tax form already exists in the tax return."});
         QCOMPARE(view->family()->primary()->GetCountOfForm(FORM_T657), 1);
@@ -560,12 +658,19 @@ private slots:
         tree->ShowItem(FROM_FORM, added->id);
         QCOMPARE(view->currentObject(), added->data);
         const int before = tree->formsItem()->childCount();
+        // Asked first: No keeps the form.
+        m_prompts->answers = {PromptService::No};
+        view->removeSelected();
+        QCOMPARE(me->GetCountOfForm(FORM_T657), 1);
+        QCOMPARE(m_prompts->shown, QStringList{Form_Return::removeFormQuestion(FORM_T657)});
+        m_prompts->shown.clear();
         view->removeSelected();
         QCOMPARE(me->GetCountOfForm(FORM_T657), 0);
         QCOMPARE(tree->formsItem()->childCount(), before - 1);
         QCOMPARE(view->tabForm()->count(), 0);
 
         tree->ShowItem(FROM_FORM, me->GetFormDataItem(FORM_T1, 0, false)->id);
+        m_prompts->shown.clear();
         view->removeSelected();
         QCOMPARE(m_prompts->shown, QStringList{"This tax form can NOT be removed, because it's mandatory or necessary for other tax slips/forms."});
         QCOMPARE(me->GetCountOfForm(FORM_T1), 1);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QUrlQuery>
 #include <QTimer>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -269,6 +270,46 @@ private slots:
         QCOMPARE(seen.size(), 3 + shown.size());
         for (int i = 0; i < shown.size(); ++i)
             QVERIFY2(seen.at(3 + i).startsWith(shown.at(i)), qPrintable(seen.at(3 + i)));
+    }
+
+    // EFile when the agency's service cannot be reached (nothing listens on
+    // its port): the user is told so and that nothing was sent; the return is
+    // left as it was.
+    void efileWithoutTheServiceSaysNothingWasSent()
+    {
+        TestSupport::AppFixture app;
+        QCOMPARE(app.app->initServices(), 0);
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            closedPort = probe.serverPort();
+        }
+        LocalHttpsPeer::trustTestCertificate(true);
+        app.app->config().EOLSERVER = QStringLiteral("127.0.0.1:%1").arg(closedPort);
+        app.app->config().FilingReport = false;
+        QVERIFY(app.app->secretStore().write(QStringLiteral("BusinessEFilePassword"), QStringLiteral("Pw-31x")));
+        CFamilyTaxData* family = RvFixture::openSingleForFiling(m_dir.path(), &m_path);
+        QVERIFY(family);
+        QString details;
+        DialogRunner::install([&](QDialog& d) {
+            if (auto* send = qobject_cast<CNetfileResultDlg*>(&d)) {
+                send->show();
+                send->sendButton()->click();
+                return 0;
+            }
+            if (auto* shown = qobject_cast<DlgFilingResult*>(&d))
+                details = shown->detailsText();
+            return int(QDialog::Rejected);
+        });
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{"A1B2C", "not-a-real-one"}; });
+        {
+            auto owner = std::make_unique<NetfileView>(family, m_path);
+            owner->form()->fileElectronically(QDate(2025, 3, 1));
+            QVERIFY(!owner->form()->isChanged());
+        }
+        LocalHttpsPeer::restoreTrust();
+        QVERIFY2(details.contains(CNetfileResultDlg::notReachedText(QStringLiteral("EFILE"))), qPrintable(details));
     }
 
     // EFile with the filing report: the record goes to the report service (a

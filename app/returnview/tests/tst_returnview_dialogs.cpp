@@ -107,18 +107,20 @@ private slots:
             QVERIFY(dlg.hintLabel()->text().startsWith(QLatin1String("T4 is a tax slip")));
     }
 
-    void addFormKeepsTheLastFilter()
+    // Each opening starts with the whole list, whatever was typed before.
+    void addFormStartsWithAnEmptyFilter()
     {
         std::list<unsigned> available{7, 11, 9};
         {
             AddTaxFormDlg first(available);
             first.filterEdit()->setText(QStringLiteral("11"));
+            QCOMPARE(first.formList()->count(), 1);
+            first.findChild<QPushButton*>(QStringLiteral("btnClear"))->click();
+            QCOMPARE(first.formList()->count(), 3);
+            first.filterEdit()->setText(QStringLiteral("11"));
         }
         AddTaxFormDlg second(available);
-        QCOMPARE(second.filterEdit()->text(), QStringLiteral("11"));
-        QCOMPARE(second.formList()->count(), 1);
-        second.findChild<QPushButton*>(QStringLiteral("btnClear"))->click();
-        QCOMPARE(AddTaxFormDlg::s_strFilter, QString());
+        QCOMPARE(second.filterEdit()->text(), QString());
         QCOMPARE(second.formList()->count(), 3);
     }
 

@@ -104,6 +104,35 @@ private slots:
         QCOMPARE(types, (QStringList{"147", "160"}));
     }
 
+    // A S.I.N. starting with 0 cannot be filed electronically: Validate says
+    // so with the words the filing uses.
+    void sinStartingWithZeroIsFlagged_data()
+    {
+        QTest::addColumn<QString>("sin");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("temporary number") << "046454286" << true;
+        QTest::newRow("regular number") << "146454286" << false;
+    }
+    void sinStartingWithZeroIsFlagged()
+    {
+        QFETCH(QString, sin);
+        QFETCH(bool, flagged);
+        ReturnFixture f;
+        f.t1().fld_SinNum = CString(sin);
+        ValidateRecordList records;
+        CString name;
+        f.family.ValidateTaxReturn(0, records, name, false, false);
+        QStringList all;
+        for (auto* r : records)
+            all << QStringList(texts(r->messages));
+        freeValidateRecords(records);
+        std::list<CString> reasons;
+        f.family.primary()->IsEligibleForElectronicFile(0, reasons);
+        const QString said = QStringLiteral("Tax return which has SIN number starting with '0' is not eligible for EFILE.");
+        QCOMPARE(all.contains(said), flagged);
+        QCOMPARE(QStringList(texts(reasons)).contains(said), flagged);
+    }
+
     void singleReturnHasNoSpouseToReview()
     {
         ReturnFixture f;

@@ -80,6 +80,33 @@ private slots:
         QCOMPARE(indexOf(prompts.shown, neverAsked), -1);
     }
 
+    // RRSP contributions with a deduction limit of 0 are asked about; with a
+    // limit, or without contributions, they are not.
+    void rrspContributionWithoutRoom_data()
+    {
+        QTest::addColumn<double>("contributed");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("no room") << 5000.0 << 0.0 << true;
+        QTest::newRow("room") << 5000.0 << 12000.0 << false;
+        QTest::newRow("no contribution") << 0.0 << 0.0 << false;
+    }
+    void rrspContributionWithoutRoom()
+    {
+        QFETCH(double, contributed);
+        QFETCH(double, limit);
+        QFETCH(bool, asked);
+        ReturnFixture f;
+        f.setAge(40);
+        CTaxData_Form* sch7 = f.family.primary()->GetFormData(ENUMTYPE_FORM(7), 0, true);
+        QVERIFY(sch7);
+        *static_cast<CFloatField*>(sch7->findField(QStringLiteral("fld_245"))) = contributed;
+        *static_cast<CFloatField*>(sch7->findField(QStringLiteral("fld_1"))) = limit;
+        DecliningPrompts prompts;
+        f.family.AnyMsgBeforeNetfile(1, false);
+        QCOMPARE(indexOf(prompts.shown, QStringLiteral("RRSP deduction limit (line 1")) >= 0, asked);
+    }
+
     void childReminders_data()
     {
         QTest::addColumn<int>("status");

@@ -30,6 +30,14 @@ void TaxForm_T1KSNew_tab1::AssociateFormData()
 void TaxForm_T1KSNew_tab1::GetDataFromDoc()
 {
     BaseTaxPage::GetDataFromDoc();
+    // The refund or the balance owing, whichever the return comes to.
+    if (auto* summary = formAs<TaxData_T1KSNew>()) {
+        const bool owing = summary->TaxBalanceDue.value() > 0.0;
+        ui->lblRefund->setVisible(!owing);
+        ui->TaxRefund->setVisible(!owing);
+        ui->lblBalanceOwing->setVisible(owing);
+        ui->TaxBalanceDue->setVisible(owing);
+    }
     if (auto* summary = formAs<TaxData_T1KSNew>(); summary && ui->filePassword->text() != summary->filePassword()) {
         const QSignalBlocker block(ui->filePassword);
         ui->filePassword->setText(summary->filePassword());

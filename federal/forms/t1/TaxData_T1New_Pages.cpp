@@ -13,8 +13,8 @@ int TaxData_T1New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     pages.push_back(newIdentificationPage("Identification", *this, parent));
     pages.push_back(new TaxForm_T1New_tab2("Total Income", this, parent));
     pages.push_back(new TaxForm_T1New_tab3("Net/Taxable Income", this, parent));
-    pages.push_back(new TaxForm_T1New_Sch1_NonRefCredit("Federal Credit", this, parent));
-    pages.push_back(new TaxForm_T1New_Sch1_FedTax("Federal Tax", this, parent));
+    pages.push_back(new TaxForm_T1New_Sch1_NonRefCredit("Federal Tax and Credits", this, parent));
+    pages.push_back(new TaxForm_T1New_Sch1_FedTax("Credits and Net Tax", this, parent));
     pages.push_back(new TaxForm_T1New_tab4("Refund/Due", this, parent));
     return 1;
 }

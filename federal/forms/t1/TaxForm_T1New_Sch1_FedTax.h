@@ -3,7 +3,7 @@
 #include "Nationforms.h"
 #include "ui_TaxForm_T1New_Sch1_FedTax.h"
 
-// "Federal Tax": Schedule 1 from line 90 (the subtotal of the previous page) to
+// "Credits and Net Tax": Schedule 1 from line 90 (the subtotal of the previous page) to
 // line 35000, then Part C to the net federal tax of line 42000.
 class NATIONFORMS_EXPORT TaxForm_T1New_Sch1_FedTax : public DesignerPage<Ui_TaxForm_T1New_Sch1_FedTax>
 {

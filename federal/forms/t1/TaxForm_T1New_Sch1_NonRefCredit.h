@@ -3,7 +3,7 @@
 #include "Nationforms.h"
 #include "ui_TaxForm_T1New_Sch1_NonRefCredit.h"
 
-// "Federal Credit": Step 5 of the return, Part A (the tax on taxable income in
+// "Federal Tax and Credits": Step 5 of the return, Part A (the tax on taxable income in
 // the bracket table) and Part B to the subtotal of line 89.
 class NATIONFORMS_EXPORT TaxForm_T1New_Sch1_NonRefCredit
     : public DesignerPage<Ui_TaxForm_T1New_Sch1_NonRefCredit>

@@ -66,6 +66,7 @@ private slots:
     void politicalContributionCredit();
     void eligibleDependantNeverAboveTheBase_data();
     void eligibleDependantNeverAboveTheBase();
+    void noEligibleDependantShowsNoBase();
     void spouseAmount_data();
     void spouseAmount();
     void infirmAndCaregiverWorksheets();
@@ -189,6 +190,18 @@ void TestAlbertaForms::eligibleDependantNeverAboveTheBase()
     QCOMPARE_MONEY(f->fld_dep_base_amt, 21885.0);
     QCOMPARE_MONEY(f->fld_fDependantLine236, netIncome);
     QCOMPARE_MONEY(f->fld_5816, amount);
+}
+
+// A single person with no dependant: line 14 stays blank, as does line 16.
+void TestAlbertaForms::noEligibleDependantShowsNoBase()
+{
+    Managed m({45});
+    TaxData_Sch5 sch5;
+    m.t1.fld_260 = 60000.0;
+    m.calculate(&sch5);
+    TaxData_AB_Tax* f = m.manager.ab428();
+    QCOMPARE_MONEY(f->fld_dep_base_amt, 0.0);
+    QCOMPARE_MONEY(f->fld_5816, 0.0);
 }
 
 void TestAlbertaForms::spouseAmount_data()

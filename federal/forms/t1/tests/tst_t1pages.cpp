@@ -162,8 +162,8 @@ private slots:
             QCOMPARE(p->windowTitle(), classes.last());
         }
         qDeleteAll(pages);
-        QCOMPARE(titles, (QStringList{"Identification", "Total Income", "Net/Taxable Income", "Federal Credit",
-                                      "Federal Tax", "Refund/Due"}));
+        QCOMPARE(titles, (QStringList{"Identification", "Total Income", "Net/Taxable Income", "Federal Tax and Credits",
+                                      "Credits and Net Tax", "Refund/Due"}));
         QCOMPARE(classes, (QStringList{"TaxForm_T1New_tab1", "TaxForm_T1New_tab2", "TaxForm_T1New_tab3",
                                        "TaxForm_T1New_Sch1_NonRefCredit", "TaxForm_T1New_Sch1_FedTax",
                                        "TaxForm_T1New_tab4"}));
@@ -376,7 +376,7 @@ private slots:
         QTest::newRow("no blank") << 2 << "underlineLabel20" << "Capital gains reduction(Schedule 3)";
         QTest::newRow("self-employment heading") << 2 << "label64" << "Self-employment income";
         QTest::newRow("total income caption") << 2 << "underlineLabel44" << "Total income";
-        QTest::newRow("previos") << 3 << "underlineLabel" << "Enter your total income from previos line.";
+        QTest::newRow("previous") << 3 << "underlineLabel" << "Enter your total income from the previous line.";
         QTest::newRow("max 838") << 3 << "underlineLabel19"
             << "Deduction for CPP or QPP enhanced contributions on employment income (Schedule 8 or Form RC381)(max $838)";
         QTest::newRow("taxable income") << 3 << "underlineLabel45" << "Taxable income";

@@ -1,4 +1,4 @@
-// The Schedule 1 pages of the T1 return: "Federal Credit" and "Federal Tax".
+// The Schedule 1 pages of the T1 return: "Federal Tax and Credits" and "Credits and Net Tax".
 #include "PageChecks.h"
 #include "ScriptedPrompts.h"
 #include "TaxData_T1New.h"
