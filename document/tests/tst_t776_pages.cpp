@@ -7,6 +7,7 @@
 #include "StringLineEdit.h"
 #include "t776/TaxData_T776New.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <set>
 
 using namespace CalcTest;
@@ -221,6 +222,12 @@ private slots:
         QCOMPARE(host.box("fld_coowner_percent_4")->decimals(), 4);
         QCOMPARE(host.box("fld_epop_pcnt_1")->decimals(), 4);
         QCOMPARE(host.box("fld_a_Rate_1")->decimals(), 4);
+        // Both charts carry the year's note on compliance.
+        int notes = 0;
+        for (const auto& p : host.pages)
+            for (const QLabel* l : p->findChildren<QLabel*>())
+                notes += l->text().contains(QStringLiteral("compliant by December 31, 2024, enter 0 in column 4"));
+        QCOMPARE(notes, 2);
         // The co-owner's choice about the percentage is open to a co-owner only.
         auto* dontApply = host.widget<QCheckBox>("fld_dontapplycownerpcnt");
         QVERIFY(dontApply && !dontApply->isEnabled());

@@ -93,6 +93,11 @@ void addBand(BaseTaxPage& page, QBoxLayout& layout, const Area& area, const std:
         heading->setFont(bold);
         grid->addWidget(heading, gridRow++, 1, 1, -1);
     }
+    if (first && area.note) {
+        auto* note = label(page, tr(page, area.note));
+        note->setWordWrap(true);
+        grid->addWidget(note, gridRow++, 1, 1, -1);
+    }
     // Where each column's entry stands (a column with a box takes two grid columns).
     std::vector<int> at;
     for (const Column& c : band) {

@@ -64,6 +64,7 @@ struct Area
     // its own titles and row numbers, so a wide schedule fits the page.
     std::vector<std::vector<Column>> bands;
     std::vector<Total> totals;  // under the band holding their column
+    const char* note = nullptr;  // a word-wrapped note under the heading; null: none
 };
 
 // Builds the area's grids into the layout; texts are translated in the

@@ -22,7 +22,7 @@ CcaGrid::Area chart(const char* heading, const char* stem, const char* relatedSt
         return stems.back().c_str();
     };
     const std::string base = stem;
-    return CcaGrid::Area{
+    CcaGrid::Area area{
         heading,
         TaxData_T776New::kChartRows,
         true,
@@ -45,6 +45,12 @@ CcaGrid::Area chart(const char* heading, const char* stem, const char* relatedSt
         }},
         {{totalCaption, total, "6", true, QT_TRANSLATE_NOOP("TaxForm_T776New_tab4", "The total of column 6."), true}},
     };
+    // The rule eases for 2024: a property compliant by the end of the year counts as compliant all year.
+    area.note = QT_TRANSLATE_NOOP("TaxForm_T776New_tab4",
+                                  "For 2024 only: if the property was compliant by December 31, 2024, enter 0 in "
+                                  "column 4; if it was not, enter in column 4 the number of days of column 5. "
+                                  "For more information on short-term rentals, see Guide T4036.");
+    return area;
 }
 
 const CcaGrid::Area& chartA()
