@@ -45,6 +45,10 @@ private slots:
     {
         QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("docs/2024/run"))));
         QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("runtime"))));
+        // A start clears this user's print job folders from the temporary folder:
+        // a private one keeps the jobs of suites running beside this one.
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("tmp"))));
+        qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
         QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner
                                           | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QFile ini(home.filePath(QStringLiteral("docs/2024/run/gr_path.ini")));
