@@ -41,6 +41,11 @@ void CT1ComboBox::LoadInfirmTypes()
     loadNumbered({tr("Not infirm"), tr("Infirm"), tr("Disabled")});
 }
 
+void CT1ComboBox::LoadSKGraduateRetentionProgramType()
+{
+    loadNumbered({QString(), tr("Program type 1"), tr("Program type 2"), tr("Program type 3"), tr("Program type 4")});
+}
+
 void CT1ComboBox::SetCurSelData(int v)
 {
     setCurrentIndex(findData(v));

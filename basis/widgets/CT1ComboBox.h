@@ -19,6 +19,9 @@ public:
     void LoadRelationships();
     // 0 not infirm, 1 infirm, 2 disabled.
     void LoadInfirmTypes();
+    // Saskatchewan graduate retention program: 0 none chosen, 1 to 4 the
+    // program type printed on the graduate's certificate.
+    void LoadSKGraduateRetentionProgramType();
     // Selects the item whose number is v; no selection when none has it.
     void SetCurSelData(int v);
 

@@ -19,14 +19,7 @@ int TaxData_MB_Sch11::Calculate01()
 {
     fld_1.floorAtZero();                                                   // line 1
     fld_2.floorAtZero();                                                   // line 2
-    fld_ColB_Edu_Month = std::clamp(fld_ColB_Edu_Month.value(), 0.0, kMonthsInYear);
-    fld_ColC_Edu_Month = std::clamp(fld_ColC_Edu_Month.value(), 0.0, kMonthsInYear);
-    m_dMonthsGiven = fld_ColB_Edu_Month + fld_ColC_Edu_Month;
-    // Box 32005: the part-time months count as full-time ones, a year at most.
-    if (m_bTicked32005) {
-        fld_ColC_Edu_Month = std::min(kMonthsInYear, m_dMonthsGiven);
-        fld_ColB_Edu_Month = 0.0;
-    }
+    m_dMonthsGiven = ProvSchedule11::countMonths(*this, kMonthsInYear);
     fld_3 = fld_ColB_Edu_Month * kTuitionPartTimeMonth;                    // line 3
     fld_4 = fld_ColC_Edu_Month * kTuitionFullTimeMonth;                    // line 4
     fld_5 = fld_2 + fld_3 + fld_4;                                         // line 5

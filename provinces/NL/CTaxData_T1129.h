@@ -12,6 +12,7 @@ public:
     static constexpr int kType = 128;
     static constexpr int kRows = 16;
     CTaxData_T1129();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

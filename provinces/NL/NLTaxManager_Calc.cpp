@@ -7,6 +7,7 @@
 #include "NewfoundlandLabradorFigures2024.h"
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
+#include "ProvSchedule11.h"
 #include "ProvSpouseExchange.h"
 #include "ProvSplitIncomeTax.h"
 #include "TaxData_NL_Credit.h"
@@ -104,14 +105,7 @@ void NLTaxManager::fillNLSchedule11(TaxData_Sch11* sch11, TaxData_T1206New* t120
         f->fld_tuition = 0.0;
         return;
     }
-    if (sch11) {
-        s11->fld_2 = sch11->getF59140();
-        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value();
-        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value();
-        s11->allMonthsFullTime = sch11->fld_345.isChecked();
-    } else {
-        ProvField::setZero({&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month});
-    }
+    ProvSchedule11::takeFederal(*s11, sch11);
     // Above the first bracket, the taxable income that the lowest rate would
     // tax; T1206's split income taxed at the top rate adds to it.
     s11->fld_7 = ProvChecks::exceeds(f->fld_t1_260, kFirstBracketTop) ? f->fld_8 / kLowestRate
@@ -204,14 +198,18 @@ void NLTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch
     if (!t1)
         return;
     TaxData_NL_Credit* credit = nlCredit();
-    // Without T1129, line 8 of the credits form keeps what was typed there.
-    if (CTaxData_T1129* research = t1129()) {
+    CTaxData_T1129* research = t1129();
+    if (research)
         research->Calculate01();
-        if (credit)
-            credit->fld_T1129Credit = research->fld_totalcredit.value();
-    }
     if (!credit)
         return;
+    // Line 8 is T1129's while the return holds one; without it, what was typed
+    // there stands, but not what a T1129 since removed put there.
+    if (research)
+        credit->fld_T1129Credit = research->fld_totalcredit.value();
+    else if (credit->m_bFromT1129)
+        credit->fld_T1129Credit = 0.0;
+    credit->m_bFromT1129 = research != nullptr;
     credit->Calculate01();
     t1->fld_479 += credit->fld_TotalCredit;
 }

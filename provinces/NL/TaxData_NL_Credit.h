@@ -11,6 +11,7 @@ public:
     static constexpr int kType = 188;
     static constexpr int kRows = 14;
     TaxData_NL_Credit();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();
@@ -32,4 +33,8 @@ public:
     ProvField::Work<> fld_PACredit;             // line 7
     ProvField::Plain<> fld_T1129Credit;         // line 8, from T1129 (entered without one)
     ProvField::Work<> fld_TotalCredit;          // line 9
+
+    // Set by the manager before each calculation, not stored: the return holds
+    // a T1129, which gives line 8.
+    bool m_bFromT1129 = false;
 };

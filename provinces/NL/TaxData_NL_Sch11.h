@@ -12,6 +12,7 @@ class TaxData_NL_Sch11 : public CTaxData_Form
 public:
     static constexpr int kType = 65;
     TaxData_NL_Sch11();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
@@ -43,7 +44,9 @@ public:
     ProvField::Plain<59200> fld_20;           // line 20, transferred (entered)
     ProvField::Calc<21, 0> fld_21;            // line 21, carried forward
 
-    // Set by the manager: box 32005 of the federal Schedule 11 (every month
-    // counts as full-time). Not stored.
-    bool allMonthsFullTime = false;
+    // Set by the manager before each calculation, not stored: box 32005 of the
+    // federal Schedule 11 (part-time months count as full-time).
+    bool m_bTicked32005 = false;
+    // The months of study the federal schedule gave, before box 32005 moved them.
+    double m_dMonthsGiven = 0.0;
 };

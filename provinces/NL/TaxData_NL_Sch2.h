@@ -12,6 +12,7 @@ class TaxData_NL_Sch2 : public CTaxData_Form
 public:
     static constexpr int kType = 64;
     TaxData_NL_Sch2();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

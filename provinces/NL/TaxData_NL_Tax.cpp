@@ -1,10 +1,6 @@
 #include "TaxData_NL_Tax.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
-#include "pages/TaxForm_NL_Tax_tab1.h"
-#include "pages/TaxForm_NL_Tax_tab2.h"
-#include "pages/TaxForm_NL_Tax_tab3.h"
-#include "pages/TaxForm_NL_Tax_tab4.h"
 
 TaxData_NL_Tax::TaxData_NL_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -75,15 +71,6 @@ void TaxData_NL_Tax::registerFields()
 
     // The child care amount was filed under line 58310 before.
     addFieldOldName("fld_58320", "fld_5831");
-}
-
-int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
-{
-    pages.push_back(new TaxForm_NL_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_NL_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_NL_Tax_tab3(3, this, parent));
-    pages.push_back(new TaxForm_NL_Tax_tab4(4, this, parent));
-    return 1;
 }
 
 // ---- checks ----

@@ -9,5 +9,6 @@ class TaxData_T1297 : public NLEquityTaxCredit
 public:
     static constexpr int kType = 129;
     TaxData_T1297();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 };

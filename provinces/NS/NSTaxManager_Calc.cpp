@@ -7,6 +7,7 @@
 #include "Prov428Credits.h"
 #include "ProvChecks.h"
 #include "ProvForeignTaxCredit.h"
+#include "ProvSchedule11.h"
 #include "ProvSpouseExchange.h"
 #include "ProvSplitIncomeTax.h"
 #include "TaxData_NS_Credit.h"
@@ -131,14 +132,7 @@ void NSTaxManager::fillNovaScotiaSchedule11(const TaxData_T1New&, TaxData_Sch11*
         f->fld_tuition = 0.0;
         return;
     }
-    if (sch11) {
-        s11->fld_2 = sch11->getF59140();
-        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value();
-        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value();
-        s11->m_allMonthsFullTime = sch11->fld_345.isChecked();
-    } else {
-        ProvField::setZero({&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month});
-    }
+    ProvSchedule11::takeFederal(*s11, sch11);
     // Above the first bracket the taxable income that the lowest rate would tax.
     s11->fld_7 = ProvChecks::exceeds(f->fld_t1_260, kFirstBracketTop) ? f->fld_tax_inc_tax / kLowestRate
                                                                        : f->fld_t1_260.value();
@@ -296,7 +290,8 @@ void NSTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch
     credit->m_b62410Allowed = t1->isClaimAllowed(PROV_NS, 62410);
     // Volunteer firefighters (31220) and search and rescue volunteers (31240)
     // both qualify for the Nova Scotia volunteer credit.
-    if (t1->fld_ws_b31220.isChecked() || t1->fld_ws_b31240.isChecked())
+    credit->m_bVolunteerOnReturn = t1->fld_ws_b31220.isChecked() || t1->fld_ws_b31240.isChecked();
+    if (credit->m_bVolunteerOnReturn)
         credit->fld_ws_b62400 = true;
     credit->Calculate01();
     t1->fld_479 += credit->fld_TotalCredit;

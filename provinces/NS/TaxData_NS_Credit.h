@@ -12,6 +12,7 @@ class TaxData_NS_Credit : public CTaxData_Form
 public:
     static constexpr int kType = 71;
     TaxData_NS_Credit();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();
@@ -35,4 +36,6 @@ public:
     // Set by the manager before each calculation, not stored.
     bool m_bBankrupt = false;
     bool m_b62410Allowed = true;
+    // Box 31220 or 31240 of the return is ticked: it claims the volunteer credit.
+    bool m_bVolunteerOnReturn = false;
 };

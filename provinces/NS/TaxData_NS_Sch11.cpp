@@ -1,11 +1,9 @@
 #include "TaxData_NS_Sch11.h"
 #include "Netfile.h"
 #include "NovaScotiaFigures2024.h"
-#include "ProvChecks.h"
-#include <algorithm>
+#include "ProvSchedule11.h"
 
 using namespace NovaScotia2024;
-using ProvField::atLeastZero;
 
 TaxData_NS_Sch11::TaxData_NS_Sch11() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -19,54 +17,31 @@ TaxData_NS_Sch11::TaxData_NS_Sch11() : CTaxData_Form(ENUMTYPE_FORM(kType))
 
 int TaxData_NS_Sch11::Calculate01()
 {
-    fld_1.floorAtZero();
-    fld_2.floorAtZero();
-    fld_ColB_Edu_Month = std::min(kMonthsInYear, atLeastZero(fld_ColB_Edu_Month));
-    fld_ColC_Edu_Month = std::min(kMonthsInYear, atLeastZero(fld_ColC_Edu_Month));
-    if (m_allMonthsFullTime) {
-        fld_ColC_Edu_Month = fld_ColB_Edu_Month + fld_ColC_Edu_Month;
-        fld_ColB_Edu_Month = 0.0;
-    }
+    fld_1.floorAtZero();                                              // line 1
+    fld_2.floorAtZero();                                              // line 2
+    m_dMonthsGiven = ProvSchedule11::countMonths(*this, kMonthsInYear);
     fld_3 = kEducationPartTimeMonthly * fld_ColB_Edu_Month;           // line 3
     fld_4 = kEducationFullTimeMonthly * fld_ColC_Edu_Month;           // line 4
     fld_5 = fld_2 + fld_3 + fld_4;                                    // line 5
-    fld_6 = fld_1 + fld_5;                                            // line 6
-    fld_9 = atLeastZero(fld_7 - fld_8);                               // line 9
-    fld_10 = std::min(fld_1.value(), fld_9.value());                  // line 10
-    fld_11 = fld_9 - fld_10;                                          // line 11
-    fld_12 = std::min(fld_5.value(), fld_11.value());                 // line 12
-    fld_13 = fld_12 + fld_10;                                         // line 13
-    fld_14 = fld_6.value();                                           // line 14
-    fld_15 = fld_13.value();                                          // line 15
-    fld_16 = fld_14 - fld_15;                                         // line 16
-    fld_17 = std::min(fld_5.value(), kTuitionTransferMax);            // line 17
-    fld_18 = fld_12.value();                                          // line 18
-    fld_19 = atLeastZero(fld_17 - fld_18);                            // line 19
-    fld_20 = std::min(fld_19.value(), atLeastZero(fld_20));           // line 20
-    fld_21 = fld_16 - fld_20;                                         // line 21
+    ProvSchedule11::claim(*this, kTuitionTransferMax);                // lines 6 to 21
     return 0;
 }
 
 bool TaxData_NS_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 {
-    return fld_21 >= ProvChecks::kMargin;
+    return ProvSchedule11::carriesForward(*this);
 }
 
+// Last year's carry-forward is this year's unused amount.
 void TaxData_NS_Sch11::ChangeToNewYearData(bool keepAll)
 {
-    // Last year's carry-forward is this year's unused amount.
-    const double carriedForward = fld_21;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_1 = carriedForward;
+    ProvSchedule11::changeToNewYear(*this, keepAll);
 }
 
 int TaxData_NS_Sch11::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (fld_ColB_Edu_Month + fld_ColC_Edu_Month <= kMonthsInYear)
-        return 0;
-    messages.push_back(CString("Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12."));
-    return 1;
+    // The months given count, also where box 32005 moved them into one year.
+    return ProvSchedule11::checkMonths(*this, messages, kMonthsInYear, m_dMonthsGiven);
 }
 
 void TaxData_NS_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

@@ -12,6 +12,7 @@ class TaxData_NS_Sch11 : public CTaxData_Form
 public:
     static constexpr int kType = 73;
     TaxData_NS_Sch11();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
@@ -43,6 +44,9 @@ public:
     ProvField::Input<59200> fld_20;              // line 20, transferred (entered)
     ProvField::Calc<21, 0> fld_21;               // line 21, carried forward
 
-    // Set by the manager from the federal Schedule 11, not stored.
-    bool m_allMonthsFullTime = false;
+    // Set by the manager before each calculation, not stored: box 32005 of the
+    // federal Schedule 11 (part-time months count as full-time).
+    bool m_bTicked32005 = false;
+    // The months of study the federal schedule gave, before box 32005 moved them.
+    double m_dMonthsGiven = 0.0;
 };

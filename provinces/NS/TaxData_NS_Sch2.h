@@ -12,6 +12,7 @@ class TaxData_NS_Sch2 : public CTaxData_Form
 public:
     static constexpr int kType = 72;
     TaxData_NS_Sch2();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -2,10 +2,6 @@
 #include "Dependants.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
-#include "pages/TaxForm_NS_Tax_tab1.h"
-#include "pages/TaxForm_NS_Tax_tab2.h"
-#include "pages/TaxForm_NS_Tax_tab3.h"
-#include "pages/TaxForm_NS_Tax_tab4.h"
 
 TaxData_NS_Tax::TaxData_NS_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -85,15 +81,6 @@ void TaxData_NS_Tax::registerFields()
         addField(fld_chart[i].months, ("fld_month_" + n).constData());
     }
     addField(fld_month_total, "fld_month_total");
-}
-
-int TaxData_NS_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
-{
-    pages.push_back(new TaxForm_NS_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_NS_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_NS_Tax_tab3(3, this, parent));
-    pages.push_back(new TaxForm_NS_Tax_tab4(4, this, parent));
-    return 1;
 }
 
 void TaxData_NS_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

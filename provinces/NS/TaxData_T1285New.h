@@ -11,6 +11,7 @@ class TaxData_T1285New : public CTaxData_Form
 public:
     static constexpr int kType = 112;
     TaxData_T1285New();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

@@ -19,16 +19,7 @@ TaxData_NT_Sch11::TaxData_NT_Sch11() : CTaxData_Form(ENUMTYPE_FORM(kType))
 int TaxData_NT_Sch11::Calculate01()
 {
     ProvField::floorAtZero({&fld_1, &fld_2});                                       // lines 1 and 2
-    for (CFloatField* months : {&fld_ColB_Edu_Month, &fld_ColC_Edu_Month}) {
-        months->floorAtZero();
-        months->capAt(kMonthsInYear);
-    }
-    m_dMonthsGiven = fld_ColB_Edu_Month + fld_ColC_Edu_Month;
-    // Box 32005: the part-time months count as full-time ones, a year at most.
-    if (m_bTicked32005) {
-        fld_ColC_Edu_Month = std::min(kMonthsInYear, m_dMonthsGiven);
-        fld_ColB_Edu_Month = 0.0;
-    }
+    m_dMonthsGiven = ProvSchedule11::countMonths(*this, kMonthsInYear);
     fld_3 = fld_ColB_Edu_Month * kPartTimeMonthAmount;                               // line 3
     fld_4 = fld_ColC_Edu_Month * kFullTimeMonthAmount;                               // line 4
     fld_5 = fld_2 + fld_3 + fld_4;                                                   // line 5

@@ -37,13 +37,29 @@ const _OneDependantInfoStru* TaxData_SK_Credit::dependantOf(const Child& child) 
 
 void TaxData_SK_Credit::SyncDependantInfo()
 {
-    for (Child& c : fld_child)
+    for (Child& c : fld_child) {
         if (const _OneDependantInfoStru* d = dependantOf(c)) {
             CString name;
             d->getName(name);
             c.name = name;
             c.birthDate = d->birthDate;
+        } else if (c.idx != 0 && GetDepInfo()) {
+            // The dependant was deleted: the row names no one, rather than
+            // whoever takes that place in the list later.
+            c.idx = 0;
+            c.name = "";
+            c.birthDate = QDate();
         }
+    }
+}
+
+bool TaxData_SK_Credit::chosenEarlier(int row) const
+{
+    const int idx = fld_child[row].idx;
+    for (int i = 0; idx > 0 && i < row; ++i)
+        if (fld_child[i].idx == idx)
+            return true;
+    return false;
 }
 
 int TaxData_SK_Credit::Calculate01()
@@ -55,10 +71,12 @@ int TaxData_SK_Credit::Calculate01()
     fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
     fld_adjusted_family_income = fld_spouse_after_UCCB + fld_after_UCCB;          // line 6
     double total = 0.0;
-    for (Child& c : fld_child) {
+    for (int i = 0; i < kChildren; ++i) {
+        Child& c = fld_child[i];
         const _OneDependantInfoStru* d = dependantOf(c);
         const double cap = d && d->IsDisabled() ? kActiveFamiliesDisabledMax : kActiveFamiliesMax;
-        c.claim = std::min(cap, atLeastZero(c.paid - c.reimbursement));
+        // A child claimed on an earlier row is not claimed again.
+        c.claim = chosenEarlier(i) ? 0.0 : std::min(cap, atLeastZero(c.paid - c.reimbursement));
         total += c.claim;
     }
     fld_total_active_benefit = total;
@@ -72,6 +90,12 @@ int TaxData_SK_Credit::Calculate01()
 int TaxData_SK_Credit::Validate(unsigned char, std::list<CString>& messages)
 {
     int added = 0;
+    for (int i = 0; i < kChildren; ++i)
+        if (chosenEarlier(i)) {
+            messages.push_back(CString(QString::asprintf(
+                "The child of row %d of the active families benefit is chosen on an earlier row as well.", i + 1)));
+            ++added;
+        }
     for (const Child& c : fld_child) {
         if (ProvChecks::isZero(c.claim))
             continue;

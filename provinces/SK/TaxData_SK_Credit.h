@@ -8,13 +8,15 @@ struct _OneDependantInfoStru;
 // four children, the fees paid for eligible activities less reimbursements, at
 // most 150 (200 for a child with a disability), when the adjusted family
 // income is not above 60,000. The benefit (line 7, 59800) goes to T1 line
-// 47900. The incomes of both columns are typed on the form.
+// 47900. The incomes of both columns come from the returns. Each row's child
+// is a dependant's record number (0: none chosen).
 class TaxData_SK_Credit : public CTaxData_Form
 {
 public:
     static constexpr int kType = 127;
     static constexpr int kChildren = 4;
     TaxData_SK_Credit();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
@@ -47,6 +49,9 @@ public:
     };
     Child fld_child[kChildren];
     ProvField::Work<> fld_total_active_benefit;
+
+    // Row `row` (from 0) names a dependant that an earlier row names too.
+    bool chosenEarlier(int row) const;
 
 private:
     // The entry's dependant; null when it names none, an empty record or one no

@@ -38,7 +38,12 @@ int TaxData_SK_RC360::Calculate01()
 {
     for (int i = 0; i < kCertificates; ++i) {                                    // lines 2 to 4
         Certificate c = certificate(i);
-        c.maximum = GetRebateMax(c.type);
+        // The program type gives the maximum unless the certificate's own
+        // figure was entered (a certificate can state a higher one).
+        if (c.type <= 0)
+            c.maximum = 0.0;
+        else if (c.maximum <= 0.0)
+            c.maximum = GetRebateMax(c.type);
         c.eligible = std::min(c.maximum.value(), c.fees.value());
     }
     fld_5 = fld_2 + fld_3 + fld_4;                                               // line 5

@@ -12,6 +12,7 @@ public:
     static constexpr int kType = 144;
     static constexpr int kCertificates = 3;
     TaxData_SK_RC360();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

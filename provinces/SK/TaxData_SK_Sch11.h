@@ -11,6 +11,7 @@ class TaxData_SK_Sch11 : public CTaxData_Form
 public:
     static constexpr int kType = 83;
     TaxData_SK_Sch11();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;

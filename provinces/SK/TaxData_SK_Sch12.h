@@ -12,6 +12,7 @@ public:
     static constexpr int kType = 189;
     static constexpr int kRows = 24;
     TaxData_SK_Sch12();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     // Nothing of the schedule carries into a new year.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;

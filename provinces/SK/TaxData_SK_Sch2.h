@@ -13,6 +13,7 @@ class TaxData_SK_Sch2 : public CTaxData_Form
 public:
     static constexpr int kType = 82;
     TaxData_SK_Sch2();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

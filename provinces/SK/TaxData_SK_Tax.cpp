@@ -1,8 +1,11 @@
 #include "TaxData_SK_Tax.h"
+#include "Checks.h"
 #include "Dependants.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
 #include "SaskatchewanFigures2024.h"
+#include <QMap>
+#include <QRegularExpression>
 
 TaxData_SK_Tax::TaxData_SK_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -94,6 +97,12 @@ void TaxData_SK_Tax::syncDepToF5821(const DependantInfoStruct* dependants)
 {
     if (!dependants)
         return;
+    // A social insurance number belongs to the child it was typed for: it
+    // moves with the child and never stays beside another one.
+    QMap<QPair<QString, QDate>, QString> sinOf;
+    for (const ChartRow& r : fld_chart)
+        if (!r.sin.str().isEmpty())
+            sinOf.insert({r.name.str(), r.date.date()}, r.sin.str());
     int row = 0;
     for (int n = 1; n <= dependants->count() && row < kChartRows; ++n) {
         const _OneDependantInfoStru* d = dependants->dependant(n);
@@ -108,6 +117,15 @@ void TaxData_SK_Tax::syncDepToF5821(const DependantInfoStruct* dependants)
                          ? globalRelationships.at(d->relationship)
                          : QString();
         r.date = d->birthDate;
+        r.sin = sinOf.value({name, d->birthDate});
+    }
+    // Rows past the last child name no one.
+    for (; row < kChartRows; ++row) {
+        ChartRow& r = fld_chart[row];
+        r.name = "";
+        r.relation = "";
+        r.date = QDate();
+        r.sin = "";
     }
 }
 
@@ -153,6 +171,16 @@ int TaxData_SK_Tax::Validate(unsigned char, std::list<CString>& messages)
                                     const bool seniorParent = d.relationship >= 2 && d.relationship <= 5 && d.age() > 64;
                                     return d.age() >= 18 && (d.IsInfirmOrDisabled() || seniorParent);
                                 });
+    // A social insurance number in the chart must be one; the message never
+    // repeats the number.
+    static const QRegularExpression separators(QStringLiteral("[\\s-]"));
+    for (int row = 0; row < kChartRows; ++row) {
+        QString sin = fld_chart[row].sin.str();
+        sin.remove(separators);
+        if (!sin.isEmpty() && !CheckSIN(sin))
+            add(qPrintable(QString::asprintf(
+                "The social insurance number of child %d in the chart on page 3 of SK428 is not valid.", row + 1)));
+    }
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             if (infirm[i] > 0 && infirm[i] == caregivers[j]) {

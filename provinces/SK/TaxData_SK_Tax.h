@@ -30,6 +30,7 @@ public:
     static constexpr int kType = 81;
     static constexpr int kChartRows = 4;
     TaxData_SK_Tax();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
@@ -44,7 +45,9 @@ public:
     void CalculateTax();
     // The dependants born in 2006 or later, less the eligible dependant when that is one of them.
     int CalculateMaxF6370() const;
-    // Fills the children chart from the dependants aged 18 or younger.
+    // Fills the children chart from the dependants aged 18 or younger: each
+    // child keeps the social insurance number typed for it, and the rows past
+    // the last child are emptied.
     void syncDepToF5821(const DependantInfoStruct* dependants);
 
     // ---- Part A, tax on taxable income ----

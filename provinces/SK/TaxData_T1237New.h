@@ -11,6 +11,7 @@ class TaxData_T1237New : public CTaxData_Form
 public:
     static constexpr int kType = 88;
     TaxData_T1237New();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     long Calculate() override;
 

@@ -11,6 +11,7 @@ class TaxData_T1279 : public CTaxData_Form
 public:
     static constexpr int kType = 206;
     TaxData_T1279();
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

@@ -1,6 +1,9 @@
 #pragma once
+#include "PageTables.h"
 #include <initializer_list>
 
+class BaseTaxPage;
+class QString;
 class QWidget;
 
 // What the entry boxes of a province page take as the user types: a count, a
@@ -22,5 +25,12 @@ inline constexpr const char* kWhole = "\\s*([0-9][0-9,]*)?\\s*";
 // The boxes of the page with these object names take only what the pattern
 // matches (a box the page lacks is skipped).
 void acceptOnly(QWidget& page, std::initializer_list<const char*> boxes, const char* pattern);
+
+// Lines the calculation fills, bound to show their field and nothing else
+// (a copy "<name>_1" shows the field of its name without the ending), read-only
+// with their source as tooltip (PageTables::setCalculated). Call before the
+// base binds the page by name.
+void showCalculated(BaseTaxPage& page, std::initializer_list<PageTables::Calculated> rows);
+void showCalculated(BaseTaxPage& page, const QString& box, const QString& source);
 
 } // namespace ProvPageEntries

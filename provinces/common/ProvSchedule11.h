@@ -26,6 +26,23 @@ void takeFederal(Form& s, const TaxData_Sch11* sch11)
     s.m_bTicked32005 = sch11 && sch11->fld_345.isChecked();
 }
 
+// The months of study as the schedule counts them: each count within the
+// year; with box 32005 ticked the part-time months count as full-time ones, a
+// year at most. Returns the months given before box 32005 moved them, which
+// the check before filing counts (checkMonths).
+template <class Form>
+double countMonths(Form& s, double monthsInYear)
+{
+    s.fld_ColB_Edu_Month = std::clamp(s.fld_ColB_Edu_Month.value(), 0.0, monthsInYear);
+    s.fld_ColC_Edu_Month = std::clamp(s.fld_ColC_Edu_Month.value(), 0.0, monthsInYear);
+    const double given = s.fld_ColB_Edu_Month + s.fld_ColC_Edu_Month;
+    if (s.m_bTicked32005) {
+        s.fld_ColC_Edu_Month = std::min(monthsInYear, given);
+        s.fld_ColB_Edu_Month = 0.0;
+    }
+    return given;
+}
+
 // The taxable income that limits the claim: the taxable income, or above the
 // province's first bracket its tax on that income at the lowest rate; with the
 // split income of T1206 added.

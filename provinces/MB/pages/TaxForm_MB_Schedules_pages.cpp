@@ -2,6 +2,7 @@
 // names: where the lines the calculation fills come from, and what the count
 // boxes take.
 #include "PageTables.h"
+#include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_MB_Sch2.h"
 #include "TaxForm_MB_428A_tab1.h"
@@ -72,31 +73,7 @@ void TaxForm_MB_Sch2_tab1::AssociateFormData()
 
 void TaxForm_MB_Sch11_tab1::AssociateFormData()
 {
-    setCalculated(*this, {
-        {"fld_2", "From your federal Schedule 11."},
-        {"fld_ColB_Edu_Month", "From line 32010 of your federal Schedule 11."},
-        {"fld_ColC_Edu_Month",
-         "From line 32020 of your federal Schedule 11; with box 32005 ticked, with the months of line 32010, at most "
-         "12."},
-        {"fld_3", "Calculated: $120 for each month beside it."},
-        {"fld_4", "Calculated: $400 for each month beside it."},
-        {"fld_5", "Calculated: lines 2 to 4 together."},
-        {"fld_6", "Calculated: lines 1 and 5 together."},
-        {"fld_7", "Calculated from line 26000 of your return, or from line 8 of your Form MB428."},
-        {"fld_8", "Calculated: line 36 of your Form MB428."},
-        {"fld_9", "Calculated: line 7 minus line 8."},
-        {"fld_10", "Calculated: the lesser of lines 1 and 9."},
-        {"fld_11", "Calculated: line 9 minus line 10."},
-        {"fld_12", "Calculated: the lesser of lines 5 and 11."},
-        {"fld_13", "Calculated: lines 10 and 12 together."},
-        {"fld_14", "Calculated: line 6."},
-        {"fld_15", "Calculated: line 13."},
-        {"fld_16", "Calculated: line 14 minus line 15."},
-        {"fld_17", "Calculated: line 5, at most $5,000."},
-        {"fld_18", "Calculated: line 12."},
-        {"fld_19", "Calculated: line 17 minus line 18."},
-        {"fld_21", "Calculated: line 16 minus line 20."},
-    });
-    ui.fld_20->setToolTip(tr("At most line 19."));
+    ProvFormPages::bindSchedule11(*this, {"Calculated from line 26000 of your return, or from line 8 of your Form MB428.",
+                                          "Calculated: line 36 of your Form MB428.", "120", "400"});
     BaseTaxPage::AssociateFormData();
 }

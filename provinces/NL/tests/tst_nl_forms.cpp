@@ -240,7 +240,8 @@ void TestNLForms::schedule11WorkedThrough()
 }
 
 // 60 a part-time month, 200 a full-time one; with box 32005 every month is
-// full-time (the count may then pass 12, which the check reports).
+// full-time, a year at most (the months given may pass 12, which the check
+// reports): 8 + 8 counts 12 x 200 = 2,400, not 16 x 200.
 void TestNLForms::schedule11Months_data()
 {
     QTest::addColumn<double>("partTime");
@@ -252,7 +253,7 @@ void TestNLForms::schedule11Months_data()
     QTest::newRow("4 and 8") << 4.0 << 8.0 << false << 240.0 << 1600.0 << 0;
     QTest::newRow("4 and 8, box 32005") << 4.0 << 8.0 << true << 0.0 << 2400.0 << 0;
     QTest::newRow("8 and 8") << 8.0 << 8.0 << false << 480.0 << 1600.0 << 1;
-    QTest::newRow("8 and 8, box 32005") << 8.0 << 8.0 << true << 0.0 << 3200.0 << 1;
+    QTest::newRow("8 and 8, box 32005") << 8.0 << 8.0 << true << 0.0 << 2400.0 << 1;
     QTest::newRow("15 and -2") << 15.0 << -2.0 << false << 720.0 << 0.0 << 0;
 }
 
@@ -267,7 +268,7 @@ void TestNLForms::schedule11Months()
     TaxData_NL_Sch11 s;
     s.fld_ColB_Edu_Month = partTime;
     s.fld_ColC_Edu_Month = fullTime;
-    s.allMonthsFullTime = box32005;
+    s.m_bTicked32005 = box32005;
     s.Calculate01();
     QCOMPARE_MONEY(s.fld_3, line3);
     QCOMPARE_MONEY(s.fld_4, line4);
@@ -378,8 +379,8 @@ void TestNLForms::physicalActivityCredit()
 
 // The credits form through the manager: physical activity 348.00 (above);
 // T1129 10,000 + 2,500 = 12,500 x 15% = 1,875 plus 300 from a partnership:
-// 2,175 on line 8; 2,523.00 on T1 line 47900. Without T1129, a typed line 8
-// stands.
+// 2,175 on line 8; 2,523.00 on T1 line 47900. With the T1129 removed, what it
+// put on line 8 goes (348.00); a line 8 typed then stands (348 + 400 = 748.00).
 void TestNLForms::creditsReachLine47900()
 {
     NLReturn r({63, 188, 128});
@@ -398,6 +399,9 @@ void TestNLForms::creditsReachLine47900()
     QCOMPARE_MONEY(r.t1.fld_479, 2523.0);
 
     r.manager.FreeFormData(t1129, true);
+    r.calculate();
+    QCOMPARE_MONEY(r.credits().fld_T1129Credit, 0.0);
+    QCOMPARE_MONEY(r.t1.fld_479, 348.0);
     r.credits().fld_T1129Credit = 400.0;
     r.calculate();
     QCOMPARE_MONEY(r.t1.fld_479, 748.0);

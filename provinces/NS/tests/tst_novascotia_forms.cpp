@@ -619,16 +619,17 @@ void TestNovaScotiaForms::scheduleElevenEdges()
     QCOMPARE(s.fld_ColC_Edu_Month.value(), 0.0);
     QCOMPARE_MONEY(s.fld_3, 720.0);
     QCOMPARE_MONEY(s.fld_4, 0.0);
-    // All months full-time: 5 + 10 = 15 full-time months, 15 x 200 = 3,000;
-    // their sum is over 12, which the schedule's check reports.
-    s.m_allMonthsFullTime = true;
+    // All months full-time: 5 + 10 months count as a year of full-time
+    // months, 12 x 200 = 2,400 (not 15 x 200); the 15 months given are over
+    // 12, which the schedule's check reports.
+    s.m_bTicked32005 = true;
     s.fld_ColB_Edu_Month = 5.0;
     s.fld_ColC_Edu_Month = 10.0;
     s.Calculate01();
     QCOMPARE(s.fld_ColB_Edu_Month.value(), 0.0);
-    QCOMPARE(s.fld_ColC_Edu_Month.value(), 15.0);
+    QCOMPARE(s.fld_ColC_Edu_Month.value(), 12.0);
     QCOMPARE_MONEY(s.fld_3, 0.0);
-    QCOMPARE_MONEY(s.fld_4, 3000.0);
+    QCOMPARE_MONEY(s.fld_4, 2400.0);
     std::list<CString> messages;
     QCOMPARE(s.Validate(0, messages), 1);
     QCOMPARE(messages.front(),

@@ -406,7 +406,7 @@ void TestNovaScotiaManager::scheduleElevenFromTheFederalOne()
     m.manager.setTaxFormInfo(&t1, nullptr);
     TaxData_Sch11 sch11;
     sch11.fld_CurTuitionAmt = 6000.0;
-    sch11.fld_ColC_Month = 8.0;
+    sch11.fld_ColC_Month_used = 8.0;  // line 32020 as the federal schedule counts it
     m.manager.CalcProvTax_BeforeExchData(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, &sch11, nullptr, kNoT2209,
                                          nullptr, nullptr);
     TaxData_NS_Sch11* s11 = m.manager.nsSch11();

@@ -413,13 +413,24 @@ void TestSkForms::activeFamiliesClaims()
     QCOMPARE_MONEY(f.fld_child[2].claim, claim);
     QCOMPARE_MONEY(f.fld_5980, claim);
     // Four children at the cap: 600.
-    for (auto& c : f.fld_child) {
-        c.idx = 1;
-        c.paid = 500.0;
-        c.reimbursement = 0.0;
+    // Ola 150, Quin (infirm) 150, and two rows naming no one, 150 each.
+    const int chosen[TaxData_SK_Credit::kChildren] = {1, 3, 0, 0};
+    for (int i = 0; i < TaxData_SK_Credit::kChildren; ++i) {
+        f.fld_child[i].idx = chosen[i];
+        f.fld_child[i].paid = 500.0;
+        f.fld_child[i].reimbursement = 0.0;
     }
     f.Calculate01();
     QCOMPARE_MONEY(f.fld_5980, 600.0);
+    // A child chosen on two rows counts once: Ola 150, Ola again 0, 150, 150.
+    f.fld_child[1].idx = 1;
+    f.Calculate01();
+    QCOMPARE_MONEY(f.fld_child[1].claim, 0.0);
+    QCOMPARE_MONEY(f.fld_5980, 450.0);
+    std::list<CString> m;
+    f.Validate(0, m);
+    QCOMPARE(texts(m).filter("earlier row"),
+             QStringList{"The child of row 2 of the active families benefit is chosen on an earlier row as well."});
 }
 
 void TestSkForms::activeFamiliesChildAge()

@@ -606,6 +606,8 @@ void TestSkTax::checks()
 }
 
 // The chart takes the first four dependants aged 18 or younger, in list order.
+// A social insurance number moves with its child; rows past the last child
+// are emptied.
 void TestSkTax::childrenChart()
 {
     DependantInfoStruct deps;
@@ -616,20 +618,28 @@ void TestSkTax::childrenChart()
                 {"Max", QDate(2014, 3, 4)},
                 {"Ned", QDate(2016, 4, 5)}});
     TaxData_SK_Tax f;
-    f.fld_chart[1].sin = "046 454 286";
+    f.fld_chart[1].sin = "046 454 286";  // beside no child yet: dropped
     f.syncDepToF5821(&deps);
     QCOMPARE(f.fld_chart[0].name.str(), CString("Jo Quill"));  // 18 in 2024; Ivy, 19, is not copied
     QCOMPARE(f.fld_chart[0].date.date(), QDate(2006, 7, 8));
     QCOMPARE(f.fld_chart[0].relation.str(), CString(globalRelationships.at(0)));
     QCOMPARE(f.fld_chart[1].name.str(), CString("Kit Quill"));
     QCOMPARE(f.fld_chart[1].relation.str(), CString(globalRelationships.at(1)));
-    QCOMPARE(f.fld_chart[1].sin.str(), CString("046 454 286"));  // not touched
+    QCOMPARE(f.fld_chart[1].sin.str(), CString());
     QCOMPARE(f.fld_chart[3].name.str(), CString("Max Quill"));   // Ned, the fifth, has no row
-    // After a child leaves the list the rows after the last one stay.
-    fill(deps, {{"Jo", QDate(2006, 7, 8)}});
+    // Kit's number follows Kit to row 1 once Jo leaves the list.
+    f.fld_chart[1].sin = "046 454 286";
+    fill(deps, {{"Kit", QDate(2010, 1, 2), 1}, {"Lou", QDate(2012, 2, 3)}});
     f.syncDepToF5821(&deps);
-    QCOMPARE(f.fld_chart[0].name.str(), CString("Jo Quill"));
-    QCOMPARE(f.fld_chart[3].name.str(), CString("Max Quill"));
+    QCOMPARE(f.fld_chart[0].name.str(), CString("Kit Quill"));
+    QCOMPARE(f.fld_chart[0].sin.str(), CString("046 454 286"));
+    QCOMPARE(f.fld_chart[1].name.str(), CString("Lou Quill"));
+    QCOMPARE(f.fld_chart[1].sin.str(), CString());
+    for (int row : {2, 3}) {
+        QCOMPARE(f.fld_chart[row].name.str(), CString());
+        QCOMPARE(f.fld_chart[row].relation.str(), CString());
+        QVERIFY(f.fld_chart[row].date.date().isNull());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSkTax)

@@ -1,0 +1,47 @@
+#pragma once
+
+class BaseTaxPage;
+
+// What the pages of the forms several provinces share bind beyond their names:
+// the provincial Schedules 2 and 11, whose lines carry the same names in every
+// province, and the equity tax credit forms (this year's credit and the unused
+// credit claimed up to a yearly maximum and the tax, the rest carried back
+// three years and forward). Every line the calculation fills only shows its
+// field, read-only, with its source as tooltip. The bind functions go in the
+// page's AssociateFormData before the base's; the refill functions in its
+// GetDataFromDoc after the base's.
+namespace ProvFormPages {
+
+struct Schedule2
+{
+    const char* form428;     // "NL428": where the spouse's amounts are
+    const char* line6;       // the box of line 6, the spouse's taxable income
+    const char* pensionMax;  // "1,000": the most of line 2
+};
+// The spouse's amounts come from the spouse's return in a couple's return;
+// line 2 from the federal Schedule 2 otherwise.
+void bindSchedule2(BaseTaxPage& page, const Schedule2& s);
+// Line 1 is the age amount worked out for the spouse unless "overwrite" keeps
+// what is typed: only then is it open.
+void refillSchedule2(BaseTaxPage& page);
+
+struct Schedule11
+{
+    const char* line7;          // where line 7, the income that limits the claim, comes from
+    const char* line8;          // where line 8, the other credits, comes from
+    const char* partTimeMonth;  // "60": the amount of a month of part-time study
+    const char* fullTimeMonth;  // "200": of a month of full-time study
+};
+// This year's tuition and the months of study come from the federal Schedule
+// 11; lines 1 and 20 are typed.
+void bindSchedule11(BaseTaxPage& page, const Schedule11& s);
+
+struct EquityCredit
+{
+    const char* lines[15];  // the boxes of lines 1 to 14, line 13 twice (inner, outer)
+    const char* maximum;    // "50,000": the yearly maximum
+    const char* taxLine;    // where line 5, the tax the credit may reduce, comes from
+};
+void bindEquityCredit(BaseTaxPage& page, const EquityCredit& e);
+
+} // namespace ProvFormPages
