@@ -5,6 +5,7 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 #include "WorksheetPages.h"
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -62,6 +63,28 @@ void setCalculated(BaseTaxPage& page, const QString& name, const QString& text)
         return;
     const QString said = b->toolTip();
     b->setToolTip(said.isEmpty() ? text : text + QLatin1Char(' ') + said);
+}
+
+void setCalculatedWhen(BaseTaxPage& page, std::initializer_list<CalculatedWhen> rows)
+{
+    for (const CalculatedWhen& r : rows) {
+        StringLineEdit* b = box(page, QString::fromLatin1(r.box));
+        if (!b)
+            continue;
+        b->setReadOnly(r.calculated);
+        b->setToolTip(QString::fromUtf8(r.calculated ? r.calculatedText : r.entryText));
+    }
+}
+
+void markStatementIdentity(BaseTaxPage& page)
+{
+    setCalculated(page, {
+        {"fld_name", "Filled from the identification of the return."},
+        {"fld_SIN", "Filled from the identification of the return."},
+    });
+    if (auto* keepOwn = page.findChild<QCheckBox*>(QStringLiteral("fld_keep_own_share")))
+        keepOwn->setToolTip(QStringLiteral("When the spouse's copy of a shared statement changes, keep this percentage "
+                                           "instead of 100 minus the spouse's."));
 }
 
 CWSBaseData* findWorksheet(const CTaxData_Form& form, const char* name)

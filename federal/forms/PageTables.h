@@ -43,6 +43,17 @@ struct Calculated
     const char* text;
 };
 
+// A line the calculation fills in some cases only (while an "overwrite" box
+// is clear, for one kind of ownership): read-only with its source while it
+// does, an entry with its rule otherwise. Set on every refill.
+struct CalculatedWhen
+{
+    const char* box;
+    bool calculated;
+    const char* calculatedText;
+    const char* entryText;
+};
+
 struct WorksheetId
 {
     const char* box;
@@ -66,6 +77,10 @@ NATIONFORMS_EXPORT void addForwardBoxes(BaseTaxPage& page, std::initializer_list
 NATIONFORMS_EXPORT void setHints(BaseTaxPage& page, std::initializer_list<Hint> rows);
 NATIONFORMS_EXPORT void setWorksheetIds(BaseTaxPage& page, std::initializer_list<WorksheetId> rows);
 NATIONFORMS_EXPORT void setCalculated(BaseTaxPage& page, std::initializer_list<Calculated> rows);
+NATIONFORMS_EXPORT void setCalculatedWhen(BaseTaxPage& page, std::initializer_list<CalculatedWhen> rows);
+// A statement's first page: the name and S.I.N. the return fills, and the box
+// by which each partner of a shared statement keeps a share of their own.
+NATIONFORMS_EXPORT void markStatementIdentity(BaseTaxPage& page);
 // One such box, for pages that name their boxes as they build them; an empty
 // text keeps the box's hint.
 NATIONFORMS_EXPORT void setCalculated(BaseTaxPage& page, const QString& box, const QString& text);

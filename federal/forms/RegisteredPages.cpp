@@ -31,6 +31,10 @@
 #include "t2125/TaxForm_T2125_New_tab3.h"
 #include "t2125/TaxForm_T2125_New_tab4.h"
 #include "t2125/TaxForm_T2125_New_tab5.h"
+#include "t776/TaxForm_T776New_tab1.h"
+#include "t776/TaxForm_T776New_tab2.h"
+#include "t776/TaxForm_T776New_tab3.h"
+#include "t776/TaxForm_T776New_tab4.h"
 #include "vehicle/TaxForm_MotorVehicle.h"
 
 // The pages of the slips and forms whose data classes ask the page registry
@@ -105,6 +109,9 @@ const bool kRegistered = [] {
           &numberedTab<TaxForm_T2125_New_tab5, 5>, &motorVehiclePage<TaxData_T2125_New, 1>,
           &motorVehiclePage<TaxData_T2125_New, 2>, &motorVehiclePage<TaxData_T2125_New, 3>,
           &numberedTab<TaxForm_T2125_New_T1139Page1, 9>, &numberedTab<TaxForm_T2125_New_T1139Page2, 10>}},
+        {{FORM_T776},
+         {&numberedTab<TaxForm_T776New_tab1, 1>, &numberedTab<TaxForm_T776New_tab2, 2>,
+          &numberedTab<TaxForm_T776New_tab3, 3>, &numberedTab<TaxForm_T776New_tab4, 4>}},
     };
     for (const auto& s : statements)
         for (int type : s.types)

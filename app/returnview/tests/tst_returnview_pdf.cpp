@@ -5,6 +5,8 @@
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
+#include "T776Scenario.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,6 +41,28 @@ private:
     int m_init = -1;
     QString m_couplePdfText;  // the couple's whole print, made once
     QString m_businessPdfText;  // Jean's business statement as printed, made once
+    QString m_rentalPdfText;    // Jean's rental statement as printed, made once
+
+    // The part of Jean's printed return that one statement takes, from its
+    // title to the next form; empty when it did not print.
+    QString statementPrint(const QString& title, const std::function<void(CFamilyTaxData&)>& fill)
+    {
+        QTemporaryDir dir;
+        QString path;
+        CFamilyTaxData* family = RvFixture::openCouple(dir.path(), &path);
+        if (!family)
+            return QString();
+        fill(*family);
+        ReturnCalc::calculate(*family, FROM_NONE, nullptr);
+        if (!family->saveToFile(path))
+            return QString();
+        FormReturnView owner(family, path, 1, 10, nullptr);
+        ScriptedPrompts prompts;
+        prompts.answers = {PromptService::No};
+        const QString all = printedText(owner);
+        const int from = all.indexOf(title);
+        return from < 0 ? QString() : all.mid(from, all.indexOf(QStringLiteral("T4 - T4"), from) - from);
+    }
 
 private slots:
     void initTestCase()
@@ -183,7 +207,7 @@ private slots:
         QTest::newRow("9936") << R"(\(from Area A on page 4\)\s+9936\s+2,000\.00)" << true;
         QTest::newRow("9946") << R"(\(Amount 5D minus line 9945\)\s+9946\s+55,500\.00)" << true;
         QTest::newRow("class") << R"(^Class number\s+1\s+8\.0$)" << true;
-        QTest::newRow("rate") << R"(^CCA Rate \(%\)\s+20\.00 %$)" << true;
+        QTest::newRow("rate") << R"(^CCA Rate \(%\)\s+20\.0000 %$)" << true;
         QTest::newRow("claim") << R"(^CCA claim for the year\s+2,000\.00$)" << true;
         QTest::newRow("UCC at the end") << R"(^UCC at end of the year\s+8,000\.00$)" << true;
         QTest::newRow("page 5 unused") << R"(Immediate expensing limit)" << false;
@@ -196,33 +220,52 @@ private slots:
             QSKIP("no print engine");
         QFETCH(QString, printedLine);
         QFETCH(bool, printed);
-        if (m_businessPdfText.isEmpty()) {
-            QTemporaryDir dir;
-            QString path;
-            CFamilyTaxData* family = RvFixture::openCouple(dir.path(), &path);
-            QVERIFY(family);
-            auto* s = dynamic_cast<TaxData_T2125_New*>(family->primary()->GetFormData(FORM_T2125, 0, true));
-            QVERIFY(s);
-            s->fld_IsBusiOrProf = 0;
-            s->fld_businessname = "Quill Repairs";
-            s->m_wsBusiness.fld_ws_a = 60000.0;
-            s->fld_busi_gst = 2000.0;
-            s->fld_exp_8810 = 500.0;
-            s->m_areaA[0].classNumber = 8.0;
-            s->m_areaA[0].uccStart = 10000.0;
-            ReturnCalc::calculate(*family, FROM_NONE, nullptr);
-            QVERIFY(family->saveToFile(path));
-            FormReturnView owner(family, path, 1, 10, nullptr);
-            ScriptedPrompts prompts;
-            prompts.answers = {PromptService::No};
-            const QString all = printedText(owner);
-            // The statement's part of the print, up to the next form.
-            const int from = all.indexOf(QStringLiteral("T2125 - Statement"));
-            QVERIFY(from >= 0);
-            m_businessPdfText = all.mid(from, all.indexOf(QStringLiteral("T4 - T4"), from) - from);
-        }
+        if (m_businessPdfText.isEmpty())
+            m_businessPdfText = statementPrint(QStringLiteral("T2125 - Statement"), [](CFamilyTaxData& family) {
+                auto* s = dynamic_cast<TaxData_T2125_New*>(family.primary()->GetFormData(FORM_T2125, 0, true));
+                s->fld_IsBusiOrProf = 0;
+                s->fld_businessname = "Quill Repairs";
+                s->m_wsBusiness.fld_ws_a = 60000.0;
+                s->fld_busi_gst = 2000.0;
+                s->fld_exp_8810 = 500.0;
+                s->m_areaA[0].classNumber = 8.0;
+                s->m_areaA[0].uccStart = 10000.0;
+            });
+        QVERIFY(!m_businessPdfText.isEmpty());
         const QRegularExpression line(printedLine, QRegularExpression::MultilineOption);
         QVERIFY2(line.match(m_businessPdfText).hasMatch() == printed, qPrintable(m_businessPdfText));
+    }
+
+    // Jean's rental statement, the sole proprietor worked by hand in the
+    // form's suite, prints the lines of its four pages: 8299 24,000, 9369
+    // 13,000, class 1 claiming 8,000, Chart A 1,000, 9946 5,500.
+    void printsTheRentalStatement_data()
+    {
+        QTest::addColumn<QString>("printedLine");
+        QTest::newRow("title") << R"(^\s*T776 - Statement of Real Estate Rentals\s*$)";
+        QTest::newRow("8299") << R"(Total gross rental income\s+8299\s+24,000\.00)";
+        QTest::newRow("9369") << R"(9369\s+13,000\.00)";
+        QTest::newRow("class") << R"(^Class number\s+1\s+1\.0$)";
+        QTest::newRow("claim") << R"(^CCA claim for the year\s+8,000\.00$)";
+        QTest::newRow("SIN") << R"(^Social Insurance Number\s+\*+286$)";
+        QTest::newRow("Chart A") << R"(^Non-compliant amount \(col\. 3 multiplied by col\. 4 divided by col\. 5\)\s+1,000\.00$)";
+        QTest::newRow("amount 2") << R"(result on amount 2\s+2\s+13,000\.00)";
+        QTest::newRow("9946") << R"(9946\s+5,500\.00)";
+    }
+    void printsTheRentalStatement()
+    {
+        if (m_init != 0)
+            QSKIP("no print engine");
+        QFETCH(QString, printedLine);
+        if (m_rentalPdfText.isEmpty())
+            m_rentalPdfText = statementPrint(QStringLiteral("T776 - Statement"), [](CFamilyTaxData& family) {
+                auto* s = dynamic_cast<TaxData_T776New*>(family.primary()->GetFormData(FORM_T776, 0, true));
+                fillT776Scenario(*s);
+                identifyT776(*s);
+            });
+        QVERIFY(!m_rentalPdfText.isEmpty());
+        const QRegularExpression line(printedLine, QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(m_rentalPdfText).hasMatch(), qPrintable(m_rentalPdfText));
     }
 
     void unsavedReturnIsNotPrinted()

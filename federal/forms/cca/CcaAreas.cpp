@@ -1,4 +1,12 @@
 #include "CcaAreas.h"
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "UnderlineLabel.h"
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
 #include <QtGlobal>
 #include <deque>
 #include <string>
@@ -12,6 +20,21 @@ namespace CcaAreas {
 
 namespace {
 const char* const kOpens = QT_TRANSLATE_NOOP("CcaGrid", "Tick to enter the amount yourself.");
+
+QString tr(const BaseTaxPage& page, const char* text)
+{
+    return QCoreApplication::translate(page.metaObject()->className(), text);
+}
+
+QLabel* heading(BaseTaxPage& page, const char* text)
+{
+    auto* l = new QLabel(tr(page, text), &page);
+    QFont bold = l->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    l->setFont(bold);
+    return l;
+}
 } // namespace
 
 const Area& classes()
@@ -64,7 +87,7 @@ const Area& classes()
                  QT_TR_NOOP("Column 12 plus column 14 minus column 15.")},
                 {"17", QT_TR_NOOP("CCA Rate (%)"), "fld_a_Rate_", Entry::Overridable,
                  QT_TR_NOOP("The rate of the class; tick the box before it to enter another (at most 100)."),
-                 "fld_ws_rate_overwrite_", kOpens},
+                 "fld_ws_rate_overwrite_", kOpens, 0, true},
                 {"18", QT_TR_NOOP("CCA claim for the year"), "fld_a_Claim_", Entry::Overridable,
                  QT_TR_NOOP("Column 16 times column 17, plus column 9; tick the box before it to claim less."),
                  "fld_ws_claim_overwrite_", kOpens},
@@ -84,7 +107,8 @@ const Area& classes()
     return area;
 }
 
-Area details(const char* letter, const char* heading, const char* totalCaption, const char* totalField)
+Area details(const char* letter, const char* heading, const char* totalCaption, const char* totalField, int rows,
+             const DetailTitles& titles)
 {
     // The tables hold names as text; each stem is kept for the whole run.
     static std::deque<std::string> stems;
@@ -98,15 +122,14 @@ Area details(const char* letter, const char* heading, const char* totalCaption, 
     };
     return Area{
         heading,
-        8,
+        rows,
         false,
         {{
             {"1", QT_TR_NOOP("Class number"), stem(1), Entry::ClassNumber},
             {"2", QT_TR_NOOP("Property details"), stem(2), Entry::Text, nullptr, nullptr, nullptr, 80},
-            {"3", QT_TR_NOOP("Total cost"), stem(3)},
-            {"4", QT_TR_NOOP("Personal part"), stem(4)},
-            {"5", QT_TR_NOOP("Business part (col.3-col.4)"), stem(5), Entry::Calculated,
-             QT_TR_NOOP("Column 3 minus column 4.")},
+            {"3", titles.amount, stem(3)},
+            {"4", titles.personal, stem(4)},
+            {"5", titles.part, stem(5), Entry::Calculated, QT_TR_NOOP("Column 3 minus column 4.")},
         }},
         {{totalCaption, totalField, "5", true, QT_TR_NOOP("The total of column 5."), true}},
     };
@@ -131,6 +154,76 @@ const Area& agreement()
         },
     };
     return area;
+}
+
+namespace {
+void addLand(BaseTaxPage& page, QBoxLayout& layout)
+{
+    auto* grid = new QGridLayout;
+    grid->addItem(new QSpacerItem(1, 28, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0);
+    grid->addWidget(heading(page, QT_TR_NOOP("Area F - Details of land addition and disposition in the year")), 1, 1, 1,
+                    3);
+    const struct { const char* caption; const char* line; const char* field; } lines[] = {
+        {QT_TR_NOOP("Total cost of all land additions in the year"), "9923", "fld_9923"},
+        {QT_TR_NOOP("Total proceeds from all land dispositions in the year"), "9924", "fld_9924"},
+    };
+    int row = 2;
+    for (const auto& l : lines) {
+        grid->addWidget(new UnderlineLabel(tr(page, l.caption), &page), row, 1);
+        auto* code = new QLabel(QLatin1String(l.line), &page);
+        code->setStyleSheet(QStringLiteral("background: black; color: white"));
+        code->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(code, row, 2);
+        auto* amount = new DoubleLineEdit(&page);
+        amount->setObjectName(QLatin1String(l.field));
+        amount->setMinimumSize(116, 25);
+        grid->addWidget(amount, row++, 3);
+    }
+    grid->setColumnMinimumWidth(1, 420);
+    grid->setColumnStretch(4, 1);
+    layout.addLayout(grid);
+}
+
+void addAgreementQuestion(BaseTaxPage& page, QBoxLayout& layout)
+{
+    auto* grid = new QGridLayout;
+    grid->addItem(new QSpacerItem(1, 28, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0);
+    grid->addWidget(heading(page, QT_TR_NOOP("Agreement between associated eligible persons or partnerships (EPOPs)")),
+                    1, 1, 1, 2);
+    auto* question = new QLabel(tr(page, QT_TR_NOOP("Are you associated in the tax year with one or more EPOPs with "
+                                                    "which you have entered into an agreement under subsection "
+                                                    "1104(3.3) of the Regulations?")),
+                                &page);
+    question->setWordWrap(true);
+    grid->addWidget(question, 2, 1);
+    auto* answers = new QHBoxLayout;
+    const char* texts[] = {QT_TR_NOOP("Yes"), QT_TR_NOOP("No")};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QRadioButton(tr(page, texts[i]), &page);
+        b->setObjectName(QStringLiteral("fld_elect_105_%1").arg(i));
+        b->setFocusPolicy(Qt::StrongFocus);
+        answers->addWidget(b);
+    }
+    grid->addLayout(answers, 2, 2, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    layout.addLayout(grid);
+}
+} // namespace
+
+void addDetailsToAgreement(BaseTaxPage& page, QBoxLayout& layout, const std::vector<CcaGrid::Area>& details)
+{
+    for (const CcaGrid::Area& area : details)
+        CcaGrid::addArea(page, layout, area);
+    addLand(page, layout);
+    addAgreementQuestion(page, layout);
+    CcaGrid::addArea(page, layout, agreement());
+}
+
+void markDetailsToAgreement(BaseTaxPage& page, const std::vector<CcaGrid::Area>& details)
+{
+    for (const CcaGrid::Area& area : details)
+        CcaGrid::markCalculated(page, area);
+    CcaGrid::markCalculated(page, agreement());
 }
 
 } // namespace CcaAreas

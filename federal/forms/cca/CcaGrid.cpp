@@ -48,8 +48,10 @@ QWidget* entry(BaseTaxPage& page, const Column& c, int row)
         amount->setMinimumSize(kAmountWidth, kBoxHeight);
         if (c.entry == Entry::ClassNumber)
             amount->setDecimals(1);
-        else if (c.entry == Entry::Percent)
+        else if (c.entry == Entry::Percent || c.percent)
             amount->setDecimals(4);
+        else if (c.entry == Entry::Days)
+            amount->setDecimals(0);
         w = amount;
     }
     w->setObjectName(nameOf(c.stem, row));
@@ -90,6 +92,11 @@ void addBand(BaseTaxPage& page, QBoxLayout& layout, const Area& area, const std:
         bold.setBold(true);
         heading->setFont(bold);
         grid->addWidget(heading, gridRow++, 1, 1, -1);
+    }
+    if (first && area.note) {
+        auto* note = label(page, tr(page, area.note));
+        note->setWordWrap(true);
+        grid->addWidget(note, gridRow++, 1, 1, -1);
     }
     // Where each column's entry stands (a column with a box takes two grid columns).
     std::vector<int> at;

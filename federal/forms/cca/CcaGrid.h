@@ -21,6 +21,7 @@ enum class Entry
     ClassNumber, // typed, one decimal (10.1)
     Text,        // typed text
     Percent,     // typed, four decimals
+    Days,        // typed, a whole number of days
     Calculated,  // read-only: the schedule's calculation fills it
     Overridable, // calculated unless the row's override box is ticked; then typed
 };
@@ -39,6 +40,7 @@ struct Column
     const char* overrideStem = nullptr;
     const char* overrideHint = nullptr;
     int maxLength = 0;   // a text's limit
+    bool percent = false; // an overridable percentage: four decimals
 };
 
 // A line below the rows, its entry under a column.
@@ -62,6 +64,7 @@ struct Area
     // its own titles and row numbers, so a wide schedule fits the page.
     std::vector<std::vector<Column>> bands;
     std::vector<Total> totals;  // under the band holding their column
+    const char* note = nullptr;  // a word-wrapped note under the heading; null: none
 };
 
 // Builds the area's grids into the layout; texts are translated in the

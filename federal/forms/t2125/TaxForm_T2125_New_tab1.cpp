@@ -21,12 +21,8 @@ void TaxForm_T2125_New_tab1::AssociateFormData()
     ui.fld_iProv->LoadProvs();
     setWorksheetIds(*this, {{"fld_busi_sales", 100}, {"fld_prof_fee", 200}});
     BaseTaxPage::AssociateFormData();
-    ui.fld_keep_own_share->setToolTip(
-        tr("When the spouse's copy of a shared statement changes, keep this percentage instead of 100 minus "
-           "the spouse's."));
+    markStatementIdentity(*this);
     setCalculated(*this, {
-        {"fld_name", "Filled from the identification of the return."},
-        {"fld_SIN", "Filled from the identification of the return."},
         {"fld_busi_sales", "Calculated from the business income worksheet."},
         {"fld_prof_fee", "Calculated from the professional income worksheet."},
         {"fld_b4_8000_busi", "Amount 3A minus amount 3B."},

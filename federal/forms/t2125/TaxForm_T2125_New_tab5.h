@@ -2,8 +2,6 @@
 #include "BaseTaxPage.h"
 #include "Nationforms.h"
 
-class QVBoxLayout;
-
 // T2125, page 5: the capital cost allowance schedule's Areas C to E
 // (building additions, equipment and building dispositions), Area F (land)
 // and the agreement among associated eligible persons or partnerships that
@@ -17,8 +15,4 @@ public:
     void AssociateFormData() override;
     // Printed when any of its areas holds an entry or the agreement is answered.
     bool inUse() const override;
-
-private:
-    void addLand(QVBoxLayout& layout);
-    void addAgreementQuestion(QVBoxLayout& layout);
 };
