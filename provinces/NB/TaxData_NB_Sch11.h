@@ -15,6 +15,7 @@ public:
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     ProvField::Plain<1> fld_1;                 // line 1, unused amounts of earlier years

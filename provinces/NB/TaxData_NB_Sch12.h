@@ -16,6 +16,7 @@ public:
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     ProvReceiptRow fld_Rows[kRows];             // fld_date_1 ... fld_Amount_17

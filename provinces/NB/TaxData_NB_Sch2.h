@@ -15,6 +15,7 @@ public:
 
     void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     ProvField::Check fld_bclaimageamount_notused;  // kept in the stream only

@@ -18,6 +18,7 @@ public:
     long Calculate() override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     ProvField::Plain<6169> fld_6169;           // line 1, credit of the certificates
     ProvField::Plain<2> fld_2;                 // line 2, unused credit of earlier years

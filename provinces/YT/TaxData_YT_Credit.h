@@ -14,6 +14,7 @@ public:
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int CalculateBeforeF6389();
     int CalculateYukonCredit();
 

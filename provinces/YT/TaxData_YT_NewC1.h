@@ -14,6 +14,7 @@ public:
     TaxData_YT_NewC1();
 
     void WriteNetfile(unsigned char, NetfileGenObjParamStru&) override {}
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int CalculateLine441();
     int CalculateForLine28ofYTCredit();
     int CalculateFirstNationTax();

@@ -16,6 +16,7 @@ public:
     void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char, std::list<CString>&) override { return 0; }
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     ProvField::Plain<1> fld_1;            // line 1, unused amounts from last year's assessment

@@ -14,6 +14,7 @@ public:
 
     void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     ProvField::Check fld_overwrite_5902;  // keep the age amount typed on line 1

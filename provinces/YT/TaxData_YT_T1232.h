@@ -15,6 +15,7 @@ public:
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char, NetfileGenObjParamStru&) override {}
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
     CStringField fld_name{0, "", 80, 65536};

@@ -57,10 +57,10 @@ void bindSchedule2(BaseTaxPage& page, const Schedule2& s)
     });
 }
 
-void refillSchedule2(BaseTaxPage& page)
+void refillSchedule2(BaseTaxPage& page, const char* line1Box)
 {
     const CTaxData_Form* form = page.getForm();
-    auto* line1 = page.findChild<DoubleLineEdit*>(QStringLiteral("fld_1"));
+    auto* line1 = page.findChild<DoubleLineEdit*>(QString::fromLatin1(line1Box));
     auto* overwrite = form ? dynamic_cast<CIntField*>(form->findField(QStringLiteral("fld_overwrite_5902"))) : nullptr;
     if (!line1 || !overwrite || form->isCoupledReturn())
         return;

@@ -21,9 +21,9 @@ struct Schedule2
 // The spouse's amounts come from the spouse's return in a couple's return;
 // line 2 from the federal Schedule 2 otherwise.
 void bindSchedule2(BaseTaxPage& page, const Schedule2& s);
-// Line 1 is the age amount worked out for the spouse unless "overwrite" keeps
-// what is typed: only then is it open.
-void refillSchedule2(BaseTaxPage& page);
+// Line 1 (the box named line1) is the age amount worked out for the spouse
+// unless "overwrite" keeps what is typed: only then is it open.
+void refillSchedule2(BaseTaxPage& page, const char* line1 = "fld_1");
 
 struct Schedule11
 {

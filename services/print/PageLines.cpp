@@ -211,6 +211,25 @@ bool isCaption(const QString& text)
     return letters >= 2;
 }
 
+// "X 3% =", "x 15% =": a rate the amount before it in the row is multiplied by.
+bool isRateOfPrevious(const QString& text)
+{
+    static const QRegularExpression rate(QStringLiteral("^[xX\\x{00D7}]\\s*\\d+(\\.\\d+)?\\s*%\\s*=?$"));
+    return rate.match(text).hasMatch();
+}
+
+// A caption that goes on from the line above it ("dependent children under 18 years of age.").
+bool continuesAbove(const QString& caption)
+{
+    return !caption.isEmpty() && caption.front().isLower();
+}
+
+// "Basic personal amount:": the subject of the text rows under it and of the line that ends them.
+bool isSubject(const QString& text)
+{
+    return text.endsWith(QLatin1Char(':'));
+}
+
 // The entry's value as it shows; empty for a blank line.
 // A choice's buttons without text take their caption from the page.
 using ButtonCaption = std::function<QString(const QAbstractButton*)>;
@@ -255,12 +274,18 @@ QString shownValue(QWidget* w, const Bound& b, const ButtonCaption& captionOf)
 // Reads the captions and line numbers of a page's rows. An entry's part of
 // its row reaches back to the entry before it and on to the one after it (a
 // row may hold several entries, each after its own caption). Its caption is
-// the nearest text on its left in that part; else a check box's own text;
-// else, in a grid, the text above it in the row before (captions over the
+// the nearest text on its left in that part; else a check box's own text,
+// or that of the check box just before it; else, in a grid, the text above it in the row before (captions over the
 // boxes, as on a slip); else the text on its right in its part; else, in a
 // column of entries (a table), the text over the column; else the last row of
 // text only (the question of the rows below it).
-// A text with an entry below it is that entry's caption, no one else's.
+// A text with an entry below it is that entry's caption, no one else's,
+// unless an entry of its own row follows it with no other caption between.
+// A caption starting in lower case goes on from the row of text just above
+// (and the lines after it that start in lower case too); the first line
+// after rows of text that open with a subject ("Basic personal amount:")
+// takes the subject before its caption. An amount worked from the one before
+// it in the row ("X 3% =") reads as the row's caption and the rate.
 class RowReader
 {
 public:
@@ -274,10 +299,45 @@ public:
         }
     }
 
-    void passRow(const Row& row, bool hasEntries)
+    void passRow(const Row& row, bool hasEntries, bool continued)
     {
-        if (!hasEntries && !texts(row, 0, row.size(), nullptr).isEmpty())
+        const QStringList text = texts(row, 0, row.size(), nullptr);
+        if (!hasEntries && !text.isEmpty()) {
             m_heading = row;
+            if (!m_textJustAbove)
+                m_textRows.clear();
+            m_textRows << text.join(QLatin1Char(' '));
+            m_textJustAbove = true;
+        } else if (hasEntries) {
+            m_textJustAbove = false;
+            if (!continued)
+                m_textRows.clear();
+        }
+    }
+
+    // The caption of a printed line: the caption of its entry, with the text
+    // above that it goes on from. continued tells whether it did.
+    QString lineCaption(const Row& row, std::size_t at, std::size_t previous, std::size_t next, bool* continued) const
+    {
+        *continued = false;
+        const QStringList left = texts(row, begin(previous), at, this);
+        if (left.isEmpty()) {
+            const QStringList rate = rateTexts(row, begin(previous), at);
+            if (!rate.isEmpty())
+                return (texts(row, 0, at, this) + rate).join(QLatin1Char(' '));
+            return caption(row, at, previous, next);
+        }
+        const QString own = left.last();
+        if (continuesAbove(own) && !m_textRows.isEmpty()) {
+            *continued = true;
+            return m_textRows.last() + QLatin1Char(' ') + own;
+        }
+        if (m_textJustAbove) {
+            for (auto it = m_textRows.crbegin(); it != m_textRows.crend(); ++it)
+                if (isSubject(*it))
+                    return own.startsWith(*it) ? own : *it + QLatin1Char(' ') + own;
+        }
+        return own;
     }
 
     QString number(const Row& row, std::size_t at, std::size_t previous, std::size_t next) const
@@ -306,6 +366,10 @@ public:
         auto* button = qobject_cast<QAbstractButton*>(row[at]);
         if (button && !qobject_cast<QRadioButton*>(button) && !buttonText(button).isEmpty())
             return buttonText(button);
+        // "[x] Volunteer firefighters' amount  31220+  [amount]": the ticked claim names the amount.
+        auto* claim = previous == kNone ? nullptr : qobject_cast<QCheckBox*>(row[previous]);
+        if (claim && isCaption(buttonText(claim)))
+            return buttonText(claim);
         const QString above = captionAbove(row[at], previous == kNone ? -1 : m_cells.value(row[previous]).column);
         if (!above.isEmpty())
             return above;
@@ -329,7 +393,40 @@ private:
     bool isCaptionAbove(const QWidget* label) const
     {
         const Cell cell = m_cells.value(label);
-        return cell.grid && m_entryCells.contains(key(cell.grid, cell.row + 1, cell.column));
+        return cell.grid && m_entryCells.contains(key(cell.grid, cell.row + 1, cell.column))
+            && !captionsItsOwnRow(cell);
+    }
+
+    // "Add lines 90, 102, and 103.  =  [amount]": the entry that follows the
+    // text in its row, with no other caption between, is the one it captions.
+    bool captionsItsOwnRow(const Cell& cell) const
+    {
+        std::map<int, const QWidget*> rowCells;  // column -> widget, right of the text
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
+            if (it.value().grid == cell.grid && it.value().row == cell.row && it.value().column > cell.column)
+                rowCells.emplace(it.value().column, it.key());
+        for (const auto& c : rowCells) {
+            if (m_entryCells.contains(key(cell.grid, cell.row, c.first)))
+                return true;
+            auto* label = qobject_cast<const QLabel*>(c.second);
+            const QString text = label && !label->isHidden() ? plain(label->text()) : QString();
+            if (isCaption(text) && lineNumberOf(text).isEmpty())
+                return false;
+        }
+        return false;
+    }
+
+    // The rates among row[from, to) that work an amount from the one before it.
+    static QStringList rateTexts(const Row& row, std::size_t from, std::size_t to)
+    {
+        QStringList out;
+        for (std::size_t i = from; i < to && i < row.size(); ++i) {
+            auto* label = qobject_cast<QLabel*>(row[i]);
+            const QString text = label && !label->isHidden() ? plain(label->text()) : QString();
+            if (isRateOfPrevious(text))
+                out << text;
+        }
+        return out;
     }
 
     // The caption texts among row[from, to); with a reader, those that caption an entry below left out.
@@ -387,6 +484,8 @@ private:
     QSet<QString> m_entryCells;
     QHash<QString, std::vector<const QLabel*>> m_gridRowLabels;
     Row m_heading;
+    QStringList m_textRows;  // the rows of text only over the row read, or the one its captions go on from
+    bool m_textJustAbove = false;
 };
 
 } // namespace
@@ -417,6 +516,7 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
             if (bound.contains(row[i]) && row[i]->isVisibleTo(&page))
                 entries.push_back(i);
         QSet<const CField*> fieldsDone;
+        bool continued = false;
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const std::size_t i = entries[e];
             const std::size_t previous = e > 0 ? entries[e - 1] : kNone;
@@ -429,17 +529,20 @@ std::vector<PrintedLine> of(BaseTaxPage& page)
             if (b.group)
                 groupsDone.insert(b.group);
             PrintedLine line;
+            // A blank line still carries the text above on to the lines after it.
+            bool goesOn = false;
+            line.caption = reader.lineCaption(row, i, previous, next, &goesOn);
+            continued = continued || goesOn;
             line.value = shownValue(w, b, captionOf);
             if (line.value.isEmpty())
                 continue;
-            line.caption = reader.caption(row, i, previous, next);
             line.number = reader.number(row, i, previous, next);
             if (line.number.isEmpty() && b.field->lineCode() > 0)
                 line.number = QString::number(b.field->lineCode());
             line.sin = FieldPrintText::holdsSin(b.field->name());
             lines.push_back(line);
         }
-        reader.passRow(row, !entries.empty());
+        reader.passRow(row, !entries.empty(), continued);
     }
     return lines;
 }

@@ -37,9 +37,9 @@ protected:
     X(A, SpouseIncomeLine260, 0) X(I, nForeignProperty, 0) X(I, nElectoral, 0) X(B, IsRefund, 0)             \
     X(I, m_iSameNameAddrAsLastYear, 0) X(B, m_bRefundTransfer, 0)                                             \
     /* the summary page: income, tax, benefits and instalments */                                             \
-    X(AL, field_101, 101) X(AL, field_104, 104) X(AL, field_126, 126) X(AL, field_selfinc, 0)                 \
-    X(AL, field_130, 130) X(AL, field_150, 150) X(S, fld_ws_savePassword, 18) X(AL, field_420, 420)           \
-    X(AL, field_428, 428) X(AL, fld_totaltax, 0) X(AL, fld_TotalPayable, 0) X(B, fld_GST_switch, 0)           \
+    X(AL, field_101, 10100) X(AL, field_104, 10400) X(AL, field_126, 12600) X(AL, field_selfinc, 0)                 \
+    X(AL, field_130, 13000) X(AL, field_150, 15000) X(S, fld_ws_savePassword, 18) X(AL, field_420, 42000)           \
+    X(AL, field_428, 42800) X(AL, fld_totaltax, 0) X(AL, fld_TotalPayable, 43500) X(B, fld_GST_switch, 0)           \
     X(AL, fld_GST_credit, 0) X(B, fld_CCTB_switch, 0) X(AL, fld_CCTB, 0) X(B, fld_TrilliumBenefit_switch, 0)  \
     X(AL, fld_TrilliumBenefit, 0) X(B, fld_ProvChildBenefit_switch, 0) X(AL, fld_ProvChildBenefit, 0)         \
     X(AL, fld_RRSP_Limit_NextYear, 0) X(B, fld_CAI_switch, 0) X(AL, fld_cai, 0) X(A, fld_cai_quarter, 0)      \
@@ -64,11 +64,11 @@ protected:
     X(A, field_250, 250) X(A, field_251, 251) X(A, field_252, 252) X(A, field_253, 253) X(A, field_254, 254)  \
     X(A, field_255, 255) X(A, field_256, 256) X(T, field_256_specify, 40) X(A, field_257, 257)                 \
     X(A, field_260, 260) X(A, field_licensed_260, 0) X(A, field_421, 421) X(A, field_422, 422)                \
-    X(A, field_430, 430) X(A, field_432, 432) X(A, field_435, 435) X(A, field_437, 437) X(A, field_438, 438)  \
+    X(A, field_430, 430) X(A, field_432, 432) X(A, field_435, 435) X(A, field_437, 43700) X(A, field_438, 438)  \
     X(A, field_439, 439) X(A, field_440, 440) X(A, field_441, 441) X(A, field_448, 448) X(A, field_449, 449)  \
     X(A, field_450, 450) X(A, field_452, 452) X(A, field_453, 453) X(A, field_454, 454) X(A, field_456, 456)  \
     X(A, field_457, 457) X(A, field_468, 468) X(A, field_469, 469) X(A, field_476, 476) X(A, field_479, 479)  \
-    X(A, field_482, 482) X(A, field_483, 483) X(A, TaxRefund, 484) X(A, TaxBalanceDue, 485)                   \
+    X(A, field_482, 48200) X(A, field_483, 483) X(A, TaxRefund, 48400) X(A, TaxBalanceDue, 48500)                   \
     X(N, field_taxrate, 0) X(A, field_465, 0) X(A, field_466, 0) X(A, fld_unused_RRSP, 0)                     \
     X(A, fld_T1M_CarryForward, 0) X(A, fld_CNIL1, 0) X(A, fld_CNIL2, 0) X(A, fld_CapitalLoss, 0)              \
     X(A, fld_FarmLoss, 0) X(A, fld_Tuition_Unused_Fed, 0) X(A, fld_Tuition_Unused_Prov, 0)                    \

@@ -1,0 +1,14 @@
+#pragma once
+#include "DesignerPage.h"
+#include "ui_TaxForm_YT_Sch2_tab1.h"
+
+// Schedule YT(S2), territorial amounts transferred from the spouse or
+// common-law partner.
+class TaxForm_YT_Sch2_tab1 : public DesignerPage<Ui_TaxForm_YT_Sch2_tab1>
+{
+    Q_OBJECT
+public:
+    using DesignerPage::DesignerPage;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+};
