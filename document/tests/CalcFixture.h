@@ -7,7 +7,6 @@
 #include "TaxData_T1New.h"
 #include "d1/TaxData_WS_D1.h"
 #include <QLibrary>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // Amounts agree when they round to the same cent.
@@ -157,59 +156,5 @@ private:
     static void add(void* self, const char* what) { static_cast<CallLog*>(self)->calls << what; }
     QLibrary plugin;
 };
-
-// A return the person prepares alone (a spouse, if any, files their own) in the
-// province, with these forms added.
-inline std::unique_ptr<CFamilyTaxData> newFamilyWith(ENUMTYPE_PROVINCE province, bool married, const QList<int>& forms)
-{
-    NewReturnAnswers a = newReturnAnswers(married, province);
-    a.coupleReturn = false;
-    auto family = newFamily(a);
-    for (int type : forms)
-        family->primary()->GetFormData(ENUMTYPE_FORM(type), 0, true);
-    return family;
-}
-
-// A form of the person; null when the return has none.
-inline CTaxData_Form* primaryForm(CFamilyTaxData& family, int type)
-{
-    return family.primary()->GetFormData(ENUMTYPE_FORM(type), 0, false);
-}
-
-// A field's stored text.
-inline QString storedText(const CTaxData_Form* form, const char* name)
-{
-    QMap<QString, QString> values;
-    form->writeToStringMap(values);
-    return values.value(QString::fromLatin1(name));
-}
-
-// The family written to a return file and read back, not yet calculated;
-// null when either fails (the reason in error).
-inline std::unique_ptr<CFamilyTaxData> savedAndReopened(CFamilyTaxData& family, QString* error = nullptr)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("reopened.r24"));
-    if (!family.saveToFile(path, error))
-        return nullptr;
-    int result = 0;
-    std::unique_ptr<CFamilyTaxData> reopened(CFamilyTaxData::serializeFromFile(CString(path), result));
-    if (!reopened && error)
-        *error = QStringLiteral("the saved return did not open (%1)").arg(result);
-    return reopened;
-}
-
-// The stored texts of a form's fields that differ from `before`
-// ("name: old became new"); empty when all are the same.
-inline QStringList changedFields(const QMap<QString, QString>& before, const CTaxData_Form& form)
-{
-    QMap<QString, QString> after;
-    form.writeToStringMap(after);
-    QStringList out;
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (after.value(it.key()) != it.value())
-            out << QStringLiteral("%1: %2 became %3").arg(it.key(), it.value(), after.value(it.key()));
-    return out;
-}
 
 } // namespace CalcTest

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -103,31 +102,6 @@ inline std::set<QString> editableBoxes(const Pages& pages)
         for (DoubleLineEdit* box : p->findChildren<DoubleLineEdit*>())
             if (box->isEnabled() && !box->isReadOnly())
                 out.insert(box->objectName());
-    return out;
-}
-
-// What unbound() and unboundTexts() find on any of the pages, sorted.
-inline QStringList unboundOnPages(const Pages& pages, const CTaxData_Form& form)
-{
-    QStringList out;
-    for (const auto& page : pages)
-        out << unbound(*page, form) << unboundTexts(*page, form);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// The disabled boxes of the pages that are bound to store what they show: a
-// disabled box only shows.
-inline QStringList disabledBoxesThatStore(const Pages& pages)
-{
-    QStringList out;
-    for (const auto& page : pages)
-        for (StringLineEdit* box : page->findChildren<StringLineEdit*>()) {
-            auto* amount = qobject_cast<DoubleLineEdit*>(box);
-            if (!box->isEnabled()
-                && (amount ? page->m_mapFloatEditToField.contains(amount) : page->m_mapStringEditToField.contains(box)))
-                out << box->objectName();
-        }
     return out;
 }
 

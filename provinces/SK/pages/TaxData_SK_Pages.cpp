@@ -50,9 +50,11 @@ void TaxForm_SK_Tax_tab1::AssociateFormData()
         {"fld_spouseamt_a", "Calculated: $20,340 over the days counted, when Schedule 5 claims the spouse amount."},
         {"fld_Spouse236FromT1", "From your spouse's net income on your return."},
         {"fld_spouse_amount", "Calculated: line 11 minus line 12, at most $18,491."},
+        {"fld_spouse_amount_1", "Calculated: line 11 minus line 12, at most $18,491."},
         {"fld_dep_base_amt", "Calculated for the eligible dependant claimed on Schedule 5."},
         {"fld_Dep236FromT1", "From the net income of the eligible dependant claimed on Schedule 5."},
         {"fld_dep_amount", "Calculated: line 14 minus line 15, at most $18,491."},
+        {"fld_dep_amount_1", "Calculated: line 14 minus line 15, at most $18,491."},
         {"fld_infirmdep_amount", "Calculated on the worksheets of this line for the dependants chosen there."},
         {"fld_5821", "Calculated: $7,015 for each child counted."},
         {"fld_5822", "Calculated: $1,487 when you were 65 or older."},
@@ -100,6 +102,7 @@ void TaxForm_SK_Tax_tab2::AssociateFormData()
         {"fld_58316", "Calculated: $3,000 when the box is ticked."},
         {"fld_58317", "Calculated: $3,000 when the box is ticked."},
         {"fld_after_58357", "Calculated: lines 22 to 29 added, with the CPP contributions of Form RC269."},
+        {"fld_after_58357_1", "Calculated: lines 22 to 29 added, with the CPP contributions of Form RC269."},
         {"fld_b4_58360", "Calculated: line 21 plus line 30."},
         {"fld_pension_inc", "From line 31400 of your return, at most $1,000."},
         {"fld_caregiver", "Calculated on the worksheets of this line for the dependants chosen there."},
@@ -118,6 +121,7 @@ void TaxForm_SK_Tax_tab2::AssociateFormData()
         {"fld_before_5872", "Calculated: line 42 minus line 46."},
         {"fld_5872", "From line 33199 of your return."},
         {"fld_5876", "Calculated: line 47 plus line 48."},
+        {"fld_5876_1", "Calculated: line 47 plus line 48."},
         {"fld_5880", "Calculated: line 41 plus line 49."},
         {"fld_5884", "Calculated: line 50 multiplied by 10.5%."},
         {"fld_345FromS9", "From your federal Schedule 9."},
@@ -125,6 +129,7 @@ void TaxForm_SK_Tax_tab2::AssociateFormData()
         {"fld_347FromS9", "From your federal Schedule 9."},
         {"fld_347S9_credit", "Calculated: line 54 multiplied by 14.5%."},
         {"fld_5896", "Calculated: line 53 plus line 54."},
+        {"fld_5896_1", "Calculated: line 53 plus line 54."},
         {"fld_6150", "Calculated: line 52 plus line 55."},
     });
     BaseTaxPage::AssociateFormData();
@@ -170,6 +175,7 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
         {"fld_427FromS1", "From line 40427 of your return."},
         {"fld_6154", "Calculated: line 40427 of your return multiplied by 50%."},
         {"fld_after_6154", "Calculated: lines 62 to 64 added."},
+        {"fld_after_6154_1", "Calculated: lines 62 to 64 added."},
         {"fld_before_AMT", "Calculated: line 61 minus line 65."},
         {"fld_fromT691", "From Form T691."},
         {"fld_minimum_tax", "Calculated: the amount of Form T691 multiplied by 50%."},
@@ -181,6 +187,7 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
          "at most $650."},
         {"fld_after_polcredit", "Calculated: line 70 minus line 72."},
         {"fld_6374", "Calculated: line 74 plus line 75, at most $875."},
+        {"fld_6374_1", "Calculated: line 74 plus line 75, at most $875."},
         {"fld_after_6374", "Calculated: line 73 minus line 76."},
         {"fld_mineralcredit", "Calculated on Form T1279."},
         {"fld_after_mineralcredit", "Calculated: line 77 minus line 78."},
@@ -190,9 +197,11 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
     // The chart follows the dependants: each calculation fills it again.
     const QString fromDependants = tr("From the dependants of your return.");
     for (int n = 1; n <= TaxData_SK_Tax::kChartRows; ++n) {
-        for (const char* stem : {"fld_childname_", "fld_relation_", "fld_date_"})
-            if (QWidget* w = findChild<QWidget*>(QLatin1String(stem) + QString::number(n)))
-                w->setToolTip(fromDependants);
+        const QString row = QString::number(n);
+        setCalculated(*this, QStringLiteral("fld_childname_") + row, fromDependants);
+        setCalculated(*this, QStringLiteral("fld_relation_") + row, fromDependants);
+        if (QWidget* date = findChild<QWidget*>(QStringLiteral("fld_date_") + row))
+            date->setToolTip(fromDependants);
         // Nine digits, typed from wherever the cursor is.
         if (auto* sin = findChild<StringLineEdit*>(QStringLiteral("fld_sin_%1").arg(n)))
             sin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), sin));

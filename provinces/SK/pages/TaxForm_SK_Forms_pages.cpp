@@ -96,8 +96,14 @@ void TaxForm_SK_Credit_tab1::AssociateFormData()
         {"fld_spouse_t1_236", "From your spouse's net income on your return."},
         {"fld_t1_213", "From lines 21300 and 23200 of your return."},
         {"fld_spouse_t1_213", "From your spouse's amounts on your return."},
+        {"fld_after_t1_213", "Calculated: line 1 plus line 2."},
+        {"fld_spouse_after_t1_213", "Calculated: line 1 plus line 2."},
         {"fld_UCCB", "From lines 11700 and 12500 of your return."},
         {"fld_spouse_UCCB", "From your spouse's amounts on your return."},
+        {"fld_after_UCCB", "Calculated: line 3 minus line 4 (if negative, 0)."},
+        {"fld_spouse_after_UCCB", "Calculated: line 3 minus line 4 (if negative, 0)."},
+        {"fld_adjusted_family_income", "Calculated: line 5 of both columns added."},
+        {"fld_total_active_benefit", "Calculated: the claims of the rows above added."},
         {"fld_5980", "Calculated: the total of the worksheet; 0 when line 6 is more than $60,000."},
         {"fld_claim_child_1", "Calculated: the amount paid less the reimbursement, at most $150 ($200 with a disability)."},
         {"fld_claim_child_2", "Calculated: the amount paid less the reimbursement, at most $150 ($200 with a disability)."},
@@ -132,7 +138,16 @@ void TaxForm_SK_Sch2_tab1::AssociateFormData()
     CTaxData_Form* f = formAs<TaxData_SK_Sch2>();
     if (!f)
         return;
-    setCalculated(*this, {{"fld_SpTaxInc", "Calculated from your spouse's taxable income on your return."}});
+    setCalculated(*this, {
+        {"fld_7", "Calculated: lines 1 to 5 added."},
+        {"fld_SpF26000", "Calculated: the Saskatchewan tax on your spouse's taxable income."},
+        {"fld_SpTaxInc", "Calculated from your spouse's taxable income on your return."},
+        {"fld_b4F59120", "Calculated: lines 8 to 10 added."},
+        {"fld_b4F59120_1", "Calculated: lines 8 to 10 added."},
+        {"fld_59120", "Calculated: line 7 minus line 11 (if negative, 0)."},
+        {"fld_59120_1", "Calculated: line 7 minus line 11 (if negative, 0)."},
+        {"fld_result", "Calculated: line 6 minus line 12 (if negative, 0)."},
+    });
     if (f->isCoupledReturn()) {
         // The spouse's own return gives the spouse's amounts.
         setCalculated(*this, {
@@ -204,6 +219,7 @@ void TaxForm_SK_RC360_tab1::AssociateFormData()
         {"fld_4", "Calculated: column 2 or column 3, whichever is less."},
         {"fld_5", "Calculated: lines 2 to 4 added."},
         {"fld_7", "Calculated: line 5 multiplied by 10%."},
+        {"fld_7_1", "Calculated: line 5 multiplied by 10%."},
         {"fld_8", "Calculated: line 1 plus line 7."},
         {"fld_AmtFromSKTax", "From line 79 of your Form SK428."},
         {"fld_GradTaxCredit", "Calculated: line 8 or line 9, whichever is less."},
@@ -236,6 +252,7 @@ void TaxForm_T1237New_tab1::AssociateFormData()
         {"fld_14", "Calculated: line 13 or line 16, whichever is less."},
         {"fld_t1_254", "From line 25400 of your return."},
         {"fld_eligible", "Calculated: line 17 minus line 18."},
+        {"fld_eligible_1", "Calculated: line 17 minus line 18."},
         {"fld_taxinc_ex_capgain", "Calculated: line 1 minus line 19."},
         {"fld_18", "Calculated: the amount of line 20."},
         {"fld_baseamt", "From the Saskatchewan tax brackets for line 21."},
@@ -247,6 +264,7 @@ void TaxForm_T1237New_tab1::AssociateFormData()
         {"fld_25", "Calculated: the amount of line 27."},
         {"fld_26", "Calculated: the amount of line 19."},
         {"fld_28", "Calculated: line 29 multiplied by 10.5%."},
+        {"fld_28_1", "Calculated: line 29 multiplied by 10.5%."},
         {"fld_adjustedtax", "Calculated: line 28 plus line 31."},
         {"fld_30", "From line 8 of your Form SK428."},
         {"fld_31", "Calculated: the amount of line 32."},
@@ -261,6 +279,7 @@ void TaxForm_T1279_tab1::AssociateFormData()
 {
     setCalculated(*this, {
         {"fld_63600", "Calculated: line 2 multiplied by 30%."},
+        {"fld_63600_1", "Calculated: line 2 multiplied by 30%."},
         {"fld_CreditAvail", "Calculated: line 1 plus line 4."},
         {"fld_TaxFromSK428", "From line 77 of your Form SK428."},
         {"fld_CurClaim", "Calculated: line 5 or line 6, whichever is less."},

@@ -1,20 +1,16 @@
 // The pages of the Saskatchewan forms on returns of the document with the
 // plug-in loaded, used as the user uses them.
-#include "CalcFixture.h"
-#include "FamilyCalculation.h"
-#include "FamilyTaxData.h"
-#include "HostedPages.h"
-#include "PageChecks.h"
+#include "DocTestSupport.h"
 #include "PpgWizardPage.h"
-#include "ScriptedPrompts.h"
+#include "ProvincePages.h"
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 #include <tuple>
 
 using namespace CalcTest;
 using namespace PageChecks;
+using namespace ProvincePages;
 
 namespace {
 
@@ -24,25 +20,22 @@ constexpr int kSK428 = 81, kSch2 = 82, kSch11 = 83, kT1237 = 88, kBenefit = 127,
 // The Saskatchewan forms with pages that a return may add.
 const QList<int> kForms = {kSK428, kBenefit, kSch2, kSch11, kRC360, kT1237, kT1279};
 
-// A full-year Saskatchewan resident born in 1980, single, or married to a
-// spouse who files a return of their own, with every form of kForms.
-std::unique_ptr<CFamilyTaxData> newSaskatchewanian(bool married = false)
+// The T4 return of 60,000 the province suites work by hand, of a full-year
+// Saskatchewan resident born in 1980, with every form of kForms.
+struct SKReturn : EmploymentReturn
 {
-    return newFamilyWith(PROV_SK, married, kForms);
-}
-
-// The same person with the T4 of 60,000 the province suites work by hand,
-// calculated; null when the calculation fails.
-std::unique_ptr<CFamilyTaxData> employedSaskatchewanian()
-{
-    auto family = newSaskatchewanian();
-    addEmploymentT4(*family->primary());
-    return calculateFamily(*family) ? std::move(family) : nullptr;
-}
-
-CTaxData_Form* form(CFamilyTaxData& family, int type) { return primaryForm(family, type); }
-
-QString valueOf(const CTaxData_Form* f, const char* name) { return storedText(f, name); }
+    explicit SKReturn(Spouse spouse = Spouse::None, const QList<int>& forms = kForms)
+        : EmploymentReturn(PROV_SK, forms, spouse)
+    {
+    }
+    // A field's stored text.
+    QString stored(int type, const char* name) const
+    {
+        QMap<QString, QString> values;
+        form(type)->writeToStringMap(values);
+        return values.value(QString::fromLatin1(name));
+    }
+};
 
 // A dependant record, as the dependants page fills it.
 void setChild(CFamilyTaxData& family, int record, const char* name, const QDate& birth)
@@ -54,6 +47,23 @@ void setChild(CFamilyTaxData& family, int record, const char* name, const QDate&
     d.setLastName(QStringLiteral("Quill"));
     d.birthDate = birth;
     d.setRelationship(0);
+}
+
+// The spouse, who files a return of their own, had a net and taxable income
+// of 20,000.
+void setSpouseIncome(SKReturn& r)
+{
+    r.person->t1()->m_wsSpouseInc.fld_SpouseIncomeLine236 = 20000.0;
+    r.person->t1()->m_wsSpouseInc.fld_SpouseIncomeLine260 = 20000.0;
+}
+
+// The family as a return file holds it, read back; null when either fails.
+std::unique_ptr<CFamilyTaxData> savedAndReadBack(CFamilyTaxData& family)
+{
+    const QByteArray bytes = DocTest::writeBytes(family);
+    int result = -1;
+    auto back = bytes.isEmpty() ? nullptr : DocTest::readBytes(bytes, result);
+    return result == 0 ? std::move(back) : nullptr;
 }
 
 // Picks an item of a choice list as the user does.
@@ -95,6 +105,7 @@ private slots:
     void certificateMaximumTypedStays();
     void scheduleTwoInACouplesReturn();
     void saveAndReopenKeepsWhatWasTyped();
+    void everyEntryShowsTheSameReopened();
     void storedScheduleTwelveOnlyShows();
 };
 
@@ -102,11 +113,11 @@ void TestSKPages::everyPageOpensBound_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("classes");
-    QTest::addColumn<QStringList>("explicitlyBound");
+    QTest::addColumn<QStringList>("allowed");
     const QStringList none;
+    // The disability claim of the worksheet is bound by hand.
     QTest::newRow("SK428") << kSK428
                            << QStringList{"TaxForm_SK_Tax_tab1", "TaxForm_SK_Tax_tab2", "TaxForm_SK_Tax_tab3"}
-                           // The disability claim of the worksheet.
                            << QStringList{"fld_5844_fld_ws5844_claim"};
     QTest::newRow("active families benefit") << kBenefit << QStringList{"TaxForm_SK_Credit_tab1"} << none;
     QTest::newRow("SK(S2)") << kSch2 << QStringList{"TaxForm_SK_Sch2_tab1"} << none;
@@ -117,28 +128,28 @@ void TestSKPages::everyPageOpensBound_data()
 }
 
 // Every page of the form opens and binds every box, list and date to the
-// field of its name (but for the few bound by hand); each line the
-// calculation fills is read-only with a tooltip, and a disabled box only shows.
+// field of its name (but for the few bound by hand), each text box taking
+// what its field holds; no box is disabled: each line the calculation fills
+// is read-only with a tooltip naming its source.
 void TestSKPages::everyPageOpensBound()
 {
     QFETCH(int, type);
     QFETCH(QStringList, classes);
-    QFETCH(QStringList, explicitlyBound);
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian(true);
-    QVERIFY(calculateFamily(*family));
-    CTaxData_Form* f = form(*family, type);
+    QFETCH(QStringList, allowed);
+    SKReturn r(Spouse::FilesAlone);
+    QVERIFY(r.calculated);
+    CTaxData_Form* f = r.form(type);
     QVERIFY(f);
     Pages pages = pagesOf(*f);
     QCOMPARE(classNames(pages), classes);
-    QCOMPARE(readOnlyWithoutSource(pages), QStringList());
-    QCOMPARE(disabledBoxesThatStore(pages), QStringList());
+    QStringList faults = faultsOfPages(*f);
+    std::sort(faults.begin(), faults.end());
+    std::sort(allowed.begin(), allowed.end());
+    QVERIFY2(faults == allowed, qPrintable(faults.join(", ")));
     for (auto& page : pages)
         for (QComboBox* list : page->findChildren<QComboBox*>())
             QVERIFY2(page->m_mapComboBoxToField.value(list) == f->findField(list->objectName()),
                      qPrintable(list->objectName()));
-    std::sort(explicitlyBound.begin(), explicitlyBound.end());
-    QCOMPARE(unboundOnPages(pages, *f), explicitlyBound);
     if (type != kSK428)
         return;
     // The hand-bound boxes show the fields they stand for.
@@ -156,11 +167,9 @@ void TestSKPages::everyPageOpensBound()
 // and line 81 4,048.45 - 300.00 = 3,748.45, on T1 line 42800 too.
 void TestSKPages::employeeReturnOnTheTaxPages()
 {
-    ScriptedPrompts prompts;
-    auto family = employedSaskatchewanian();
-    QVERIFY(family);
-    IndividualTaxData& p = *family->primary();
-    HostedPages host(*family, *form(*family, kSK428));
+    SKReturn r;
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(kSK428));
     const QMap<QString, QString> shown = {
         {"fld_t1_260", "59,435.00"},     {"fld_rate", "0.125"},        {"fld_margin_tax", "922.25"},
         {"fld_tax_inc_tax", "6,388.24"}, {"fld_base_amount", "18,491.00"}, {"fld_cpp_emp", "2,796.75"},
@@ -173,7 +182,7 @@ void TestSKPages::employeeReturnOnTheTaxPages()
         QVERIFY2(host.box(qPrintable(it.key()))->text() == it.value(),
                  qPrintable(it.key() + ": " + host.box(qPrintable(it.key()))->text()));
     QVERIFY(host.box("fld_tax_inc_tax")->isReadOnly());
-    QVERIFY(!host.box("fld_after_6154_1")->isEnabled());
+    QVERIFY(host.box("fld_after_6154_1")->isReadOnly());
     QVERIFY(host.box("fld_polcredit")->isReadOnly());
 
     host.type("fld_6368", "400");
@@ -181,7 +190,7 @@ void TestSKPages::employeeReturnOnTheTaxPages()
     QCOMPARE(host.box("fld_polcredit")->text(), QString("300.00"));
     QCOMPARE(host.box("fld_after_polcredit")->text(), QString("3,748.45"));
     QCOMPARE(host.box("fld_SK_tax")->text(), QString("3,748.45"));
-    QCOMPARE_MONEY(p.t1()->fld_428, 3748.45);
+    QCOMPARE_MONEY(r.person->t1()->fld_428, 3748.45);
 }
 
 // On the T4 return the family income is 59,435.00 (line 23600), under 60,000.
@@ -189,10 +198,9 @@ void TestSKPages::employeeReturnOnTheTaxPages()
 // 150.00 on the row, on line 7 (59800) and on T1 line 47900.
 void TestSKPages::activeFamiliesBenefitOfAChild()
 {
-    ScriptedPrompts prompts;
-    auto family = employedSaskatchewanian();
-    QVERIFY(family);
-    HostedPages host(*family, *form(*family, kBenefit));
+    SKReturn r;
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(kBenefit));
     QCOMPARE(host.box("fld_t1_236")->text(), QString("59,435.00"));
     QVERIFY(host.box("fld_t1_236")->isReadOnly());
     QCOMPARE(host.box("fld_adjusted_family_income")->text(), QString("59,435.00"));
@@ -202,7 +210,7 @@ void TestSKPages::activeFamiliesBenefitOfAChild()
     QCOMPARE(host.box("fld_claim_child_1")->text(), QString("150.00"));
     QCOMPARE(host.box("fld_total_active_benefit")->text(), QString("150.00"));
     QCOMPARE(host.box("fld_5980")->text(), QString("150.00"));
-    QCOMPARE_MONEY(family->primary()->t1()->fld_479, 150.0);
+    QCOMPARE_MONEY(r.person->t1()->fld_479, 150.0);
     for (const char* calculated : {"fld_claim_child_1", "fld_5980"})
         QVERIFY2(host.box(calculated)->isReadOnly(), calculated);
 }
@@ -220,15 +228,13 @@ void TestSKPages::childChosenByRecordNumber_data()
 void TestSKPages::childChosenByRecordNumber()
 {
     QFETCH(bool, listShrinks);
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian();
-    setChild(*family, 1, "Ada", QDate(2012, 5, 1));
-    setChild(*family, 3, "Ben", QDate(2015, 8, 2));
-    addEmploymentT4(*family->primary());
-    QVERIFY(calculateFamily(*family));
-    CTaxData_Form* afb = form(*family, kBenefit);
+    SKReturn r;
+    setChild(*r.family, 1, "Ada", QDate(2012, 5, 1));
+    setChild(*r.family, 3, "Ben", QDate(2015, 8, 2));
+    QVERIFY(calculateFamily(*r.family));
+    CTaxData_Form* afb = r.form(kBenefit);
     {
-        HostedPages host(*family, *afb);
+        HostedPages host(*r.family, *afb);
         auto* row1 = host.widget<QComboBox>("fld_idx_child_1");
         auto* row2 = host.widget<QComboBox>("fld_idx_child_2");
         QVERIFY(row1 && row2);
@@ -236,30 +242,30 @@ void TestSKPages::childChosenByRecordNumber()
         QVERIFY(row1->itemText(2).contains("Ben"));
         choose(row1, 2);
         QCOMPARE(host.recalculations, 1);
-        QCOMPARE(valueOf(afb, "fld_idx_child_1"), QString("3"));
-        QCOMPARE(valueOf(afb, "fld_name_child_1"), QString("Ben Quill"));
+        QCOMPARE(r.stored(kBenefit, "fld_idx_child_1"), QString("3"));
+        QCOMPARE(r.stored(kBenefit, "fld_name_child_1"), QString("Ben Quill"));
         QCOMPARE(row1->currentIndex(), 2);
         // Ben again on row 2: refused with a message, nothing stored or recalculated.
         choose(row2, 2);
         QCOMPARE(host.recalculations, 1);
-        QCOMPARE(valueOf(afb, "fld_idx_child_2"), QString("0"));
+        QCOMPARE(r.stored(kBenefit, "fld_idx_child_2"), QString("0"));
         QCOMPARE(row2->currentIndex(), 0);
-        QCOMPARE(prompts.kinds.size(), 1);
-        QVERIFY(prompts.shown.last().contains("Ben Quill"));
+        QCOMPARE(r.prompts.kinds.size(), 1);
+        QVERIFY(r.prompts.shown.last().contains("Ben Quill"));
         // Ada on row 2 is taken.
         choose(row2, 1);
-        QCOMPARE(valueOf(afb, "fld_idx_child_2"), QString("1"));
+        QCOMPARE(r.stored(kBenefit, "fld_idx_child_2"), QString("1"));
     }
     // Ben leaves the list.
     if (listShrinks)
-        family->dependants.AllocData(2);
+        r.family->dependants.AllocData(2);
     else
-        *family->dependants.dependant(3) = _OneDependantInfoStru();
-    QVERIFY(calculateFamily(*family));
-    QCOMPARE(valueOf(afb, "fld_idx_child_1"), QString("0"));
-    QCOMPARE(valueOf(afb, "fld_name_child_1"), QString());
-    QCOMPARE(valueOf(afb, "fld_idx_child_2"), QString("1"));
-    HostedPages again(*family, *afb);
+        *r.family->dependants.dependant(3) = _OneDependantInfoStru();
+    QVERIFY(calculateFamily(*r.family));
+    QCOMPARE(r.stored(kBenefit, "fld_idx_child_1"), QString("0"));
+    QCOMPARE(r.stored(kBenefit, "fld_name_child_1"), QString());
+    QCOMPARE(r.stored(kBenefit, "fld_idx_child_2"), QString("1"));
+    HostedPages again(*r.family, *afb);
     QCOMPARE(again.widget<QComboBox>("fld_idx_child_1")->currentIndex(), 0);
     QCOMPARE(again.widget<QComboBox>("fld_idx_child_2")->currentText(), again.widget<QComboBox>("fld_idx_child_2")->itemText(1));
 }
@@ -270,18 +276,17 @@ void TestSKPages::childChosenByRecordNumber()
 // rows past the last child are emptied.
 void TestSKPages::chartFollowsTheDependants()
 {
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian();
-    setChild(*family, 1, "Cai", QDate(2010, 2, 3));
-    setChild(*family, 2, "Dot", QDate(2000, 1, 1));  // 24: not in the chart
-    setChild(*family, 3, "Eve", QDate(2015, 6, 7));
-    QVERIFY(calculateFamily(*family));
-    CTaxData_Form* sk428 = form(*family, kSK428);
+    SKReturn r;
+    setChild(*r.family, 1, "Cai", QDate(2010, 2, 3));
+    setChild(*r.family, 2, "Dot", QDate(2000, 1, 1));  // 24: not in the chart
+    setChild(*r.family, 3, "Eve", QDate(2015, 6, 7));
+    QVERIFY(calculateFamily(*r.family));
+    CTaxData_Form* sk428 = r.form(kSK428);
     {
-        HostedPages host(*family, *sk428);
+        HostedPages host(*r.family, *sk428);
         auto* name1 = host.widget<StringLineEdit>("fld_childname_1");
         QCOMPARE(name1->text(), QString("Cai Quill"));
-        QVERIFY(!name1->isEnabled());
+        QVERIFY(name1->isReadOnly());
         QVERIFY(!host.widget<StyledDateEdit>("fld_date_1")->isEnabled());
         QCOMPARE(host.widget<StringLineEdit>("fld_childname_2")->text(), QString("Eve Quill"));
         auto* sin = host.widget<StringLineEdit>("fld_sin_2");
@@ -289,23 +294,23 @@ void TestSKPages::chartFollowsTheDependants()
         QTest::keyClicks(sin, "046 454-2861");  // only nine digits go in
         emit sin->editingFinished();
         QCOMPARE(host.recalculations, 1);
-        QCOMPARE(valueOf(sk428, "fld_sin_2"), QString("046454286"));
+        QCOMPARE(r.stored(kSK428, "fld_sin_2"), QString("046454286"));
         host.widget<QPushButton>("btnCOPY_DEP_INFO")->click();
         QCOMPARE(host.recalculations, 2);
-        QCOMPARE(valueOf(sk428, "fld_sin_2"), QString("046454286"));
+        QCOMPARE(r.stored(kSK428, "fld_sin_2"), QString("046454286"));
     }
     std::list<CString> messages;
     sk428->Validate(0, messages);
     QVERIFY(std::none_of(messages.begin(), messages.end(), [](const CString& m) { return m.contains("child 2"); }));
     // Eve moves up to row 1 once Cai leaves; her number goes with her.
-    family->dependants.dependant(1)->setFirstName(QString());
-    family->dependants.dependant(1)->setLastName(QString());
-    QVERIFY(calculateFamily(*family));
-    QCOMPARE(valueOf(sk428, "fld_childname_1"), QString("Eve Quill"));
-    QCOMPARE(valueOf(sk428, "fld_sin_1"), QString("046454286"));
-    QCOMPARE(valueOf(sk428, "fld_childname_2"), QString());
-    QCOMPARE(valueOf(sk428, "fld_sin_2"), QString());
-    QCOMPARE(valueOf(sk428, "fld_date_2"), QString());
+    r.family->dependants.dependant(1)->setFirstName(QString());
+    r.family->dependants.dependant(1)->setLastName(QString());
+    QVERIFY(calculateFamily(*r.family));
+    QCOMPARE(r.stored(kSK428, "fld_childname_1"), QString("Eve Quill"));
+    QCOMPARE(r.stored(kSK428, "fld_sin_1"), QString("046454286"));
+    QCOMPARE(r.stored(kSK428, "fld_childname_2"), QString());
+    QCOMPARE(r.stored(kSK428, "fld_sin_2"), QString());
+    QCOMPARE(r.stored(kSK428, "fld_date_2"), QString());
     // A number that is none is reported without being repeated.
     sk428->readFromStringMap({{"fld_sin_1", "123456789"}});
     messages.clear();
@@ -322,13 +327,12 @@ void TestSKPages::chartFollowsTheDependants()
 // from the line-31800 worksheet of the return and are only shown.
 void TestSKPages::worksheetsOpenByLine()
 {
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian();
-    setChild(*family, 1, "Noor", QDate(2012, 3, 4));
-    family->dependants.dependant(1)->infirm = 1;
-    family->primary()->t1()->m_ws318Dep[0].fld_depIndex = 1;
-    QVERIFY(calculateFamily(*family));
-    Pages pages = pagesOf(*form(*family, kSK428));
+    SKReturn r;
+    setChild(*r.family, 1, "Noor", QDate(2012, 3, 4));
+    r.family->dependants.dependant(1)->infirm = 1;
+    r.person->t1()->m_ws318Dep[0].fld_depIndex = 1;
+    QVERIFY(calculateFamily(*r.family));
+    Pages pages = pagesOf(*r.form(kSK428));
     QString title = "kept";
     for (const auto& [page, id] : QList<QPair<int, int>>{{0, 58080}, {1, 58440}}) {
         std::unique_ptr<PpgWizardPage> ws(pages[page]->getWorksheetEditDlg(id, 0, title));
@@ -380,10 +384,9 @@ void TestSKPages::forwardBoxes()
     QFETCH(QString, box);
     QFETCH(int, code);
     QFETCH(int, target);
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian();
-    QVERIFY(calculateFamily(*family));
-    Pages pages = pagesOf(*form(*family, kSK428));
+    SKReturn r;
+    QVERIFY(r.calculated);
+    Pages pages = pagesOf(*r.form(kSK428));
     BaseTaxPage* page = pageWith(pages, box);
     QVERIFY(page);
     QCOMPARE(page->m_mapForward.at(code).targetForm, target);
@@ -399,23 +402,12 @@ void TestSKPages::forwardBoxes()
 // the calculation, but for the entries the form only limits.
 void TestSKPages::typedAmountsAreKept()
 {
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian(true);
-    IndividualTaxData& p = *family->primary();
-    p.t1()->m_wsSpouseInc.fld_SpouseIncomeLine236 = 20000.0;
-    p.t1()->m_wsSpouseInc.fld_SpouseIncomeLine260 = 20000.0;
-    addEmploymentT4(p);
-    QVERIFY(calculateFamily(*family));
-    QStringList lost, typed;
-    for (int type : kForms) {
-        HostedPages host(*family, *form(*family, type));
-        const HostedPages::Typing t = host.typeIntoEveryEntry();
-        typed << t.typed;
-        for (const QString& box : t.lost)
-            if (!kLimited.value(type).contains(box))
-                lost << QString::number(type) + QLatin1Char('/') + box;
-    }
-    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+    SKReturn r(Spouse::FilesAlone);
+    setSpouseIncome(r);
+    QVERIFY(calculateFamily(*r.family));
+    const Typing t = typeIntoEveryEntry(r, kForms, kLimited);
+    QVERIFY2(t.lost.isEmpty(), qPrintable(t.lost.join(QStringLiteral(", "))));
+    QStringList typed = t.typed;
     // The amounts the user enters are exactly these; the rest of what the
     // pages take goes into lists, check boxes, texts and dates.
     QStringList open = {
@@ -440,17 +432,15 @@ void TestSKPages::typedAmountsAreKept()
 // line 81 = 4,048.45 - 2,400.00 = 1,648.45. Picking type 1 refills 3,000.
 void TestSKPages::certificateMaximumTypedStays()
 {
-    ScriptedPrompts prompts;
-    auto family = employedSaskatchewanian();
-    QVERIFY(family);
-    CTaxData_Form* rc360 = form(*family, kRC360);
-    HostedPages host(*family, *rc360);
+    SKReturn r;
+    QVERIFY(r.calculated);
+    HostedPages host(*r.family, *r.form(kRC360));
     auto* type = host.widget<QComboBox>("fld_5970");
     QVERIFY(type);
     QCOMPARE(type->count(), 5);
     choose(type, 4);
     QCOMPARE(host.recalculations, 1);
-    QCOMPARE(valueOf(rc360, "fld_5970"), QString("4"));
+    QCOMPARE(r.stored(kRC360, "fld_5970"), QString("4"));
     QCOMPARE(host.box("fld_5972")->text(), QString("20,000.00"));
     host.type("fld_5972", "24000");
     host.type("fld_5971", "25000");
@@ -461,8 +451,8 @@ void TestSKPages::certificateMaximumTypedStays()
     QCOMPARE(host.box("fld_7_1")->text(), QString("2,400.00"));
     QCOMPARE(host.box("fld_AmtFromSKTax")->text(), QString("4,048.45"));
     QCOMPARE(host.box("fld_GradTaxCredit")->text(), QString("2,400.00"));
-    QCOMPARE_MONEY(*amountField(form(*family, kSK428), "fld_SK_tax"), 1648.45);
-    QVERIFY(calculateFamily(*family));
+    QCOMPARE_MONEY(*amountField(r.form(kSK428), "fld_SK_tax"), 1648.45);
+    QVERIFY(calculateFamily(*r.family));
     host.pages[0]->GetDataFromDoc();
     QCOMPARE(host.box("fld_5972")->text(), QString("24,000.00"));
     choose(type, 1);
@@ -474,12 +464,11 @@ void TestSKPages::certificateMaximumTypedStays()
 // nothing on the schedule takes typing, and each line says so.
 void TestSKPages::scheduleTwoInACouplesReturn()
 {
-    ScriptedPrompts prompts;
-    auto family = newFamily(true, PROV_SK);
-    CTaxData_Form* s2 = family->primary()->GetFormData(ENUMTYPE_FORM(kSch2), 0, true);
+    SKReturn r(Spouse::InThisReturn, {kSch2});
+    QVERIFY(r.calculated);
+    CTaxData_Form* s2 = r.form(kSch2);
     QVERIFY(s2);
     QVERIFY(s2->isCoupledReturn());
-    QVERIFY(calculateFamily(*family));
     Pages pages = pagesOf(*s2);
     QCOMPARE(editableBoxes(pages), std::set<QString>());
     for (const char* line : {"fld_5901", "fld_5902", "fld_5903", "fld_5907", "fld_SpF58040", "fld_SpLine24"})
@@ -492,14 +481,10 @@ void TestSKPages::scheduleTwoInACouplesReturn()
 // Saskatchewan form is the same after saving, reopening and recalculating.
 void TestSKPages::saveAndReopenKeepsWhatWasTyped()
 {
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian(true);
-    setChild(*family, 1, "Fay", QDate(2013, 4, 5));
-    IndividualTaxData& p = *family->primary();
-    p.t1()->m_wsSpouseInc.fld_SpouseIncomeLine236 = 20000.0;
-    p.t1()->m_wsSpouseInc.fld_SpouseIncomeLine260 = 20000.0;
-    addEmploymentT4(p);
-    QVERIFY(calculateFamily(*family));
+    SKReturn r(Spouse::FilesAlone);
+    setChild(*r.family, 1, "Fay", QDate(2013, 4, 5));
+    setSpouseIncome(r);
+    QVERIFY(calculateFamily(*r.family));
     const QList<QPair<int, QStringList>> amounts = {
         {kSK428, {"fld_6368", "250", "fld_vc_sk", "500", "fld_vc_fed", "200", "fld_58357", "10000"}},
         {kBenefit, {"fld_activeexp_child_1", "180", "fld_reimbursement_1", "20"}},
@@ -510,7 +495,7 @@ void TestSKPages::saveAndReopenKeepsWhatWasTyped()
         {kT1279, {"fld_unused_credit", "75", "fld_ElgbleAmt", "1000"}},
     };
     for (const auto& [type, boxes] : amounts) {
-        HostedPages host(*family, *form(*family, type));
+        HostedPages host(*r.family, *r.form(type));
         for (int i = 0; i < boxes.size(); i += 2)
             host.type(qPrintable(boxes[i]), boxes[i + 1]);
         if (auto* choice = host.widget<QComboBox>(type == kBenefit ? "fld_idx_child_1" : "fld_5970"))
@@ -526,49 +511,60 @@ void TestSKPages::saveAndReopenKeepsWhatWasTyped()
             if (auto* box = host.widget<QCheckBox>(tick))
                 box->setChecked(true);
     }
-    QVERIFY(calculateFamily(*family));
+    QVERIFY(calculateFamily(*r.family));
     QMap<int, QMap<QString, QString>> before;
     for (int type : kForms)
-        form(*family, type)->writeToStringMap(before[type]);
+        r.form(type)->writeToStringMap(before[type]);
     QCOMPARE(before[kSK428].value("fld_sin_1"), QString("046454286"));
     QCOMPARE(before[kSK428].value("fld_ws_b58317"), QString("1"));
     QCOMPARE(before[kBenefit].value("fld_idx_child_1"), QString("1"));
     QCOMPARE(before[kRC360].value("fld_5970"), QString("1"));
     QCOMPARE(before[kT1279].value("fld_CertDate"), QString("2024-11-30"));
 
-    QString error;
-    std::unique_ptr<CFamilyTaxData> reopened = savedAndReopened(*family, &error);
-    QVERIFY2(reopened, qPrintable(error));
+    std::unique_ptr<CFamilyTaxData> reopened = savedAndReadBack(*r.family);
+    QVERIFY(reopened);
     QVERIFY(calculateFamily(*reopened));
     QStringList changed;
-    for (int type : kForms)
-        for (const QString& field : changedFields(before[type], *form(*reopened, type)))
-            changed << QString::number(type) + QLatin1Char('/') + field;
+    for (int type : kForms) {
+        QMap<QString, QString> after;
+        reopened->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false)->writeToStringMap(after);
+        for (auto it = before[type].cbegin(); it != before[type].cend(); ++it)
+            if (after.value(it.key()) != it.value())
+                changed << QStringLiteral("%1/%2: %3 became %4").arg(type).arg(it.key(), it.value(), after.value(it.key()));
+    }
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+// Every open entry of every page typed, ticked or dated, the return saved and
+// read back: the pages show the same.
+void TestSKPages::everyEntryShowsTheSameReopened()
+{
+    SKReturn r(Spouse::FilesAlone);
+    QVERIFY(r.calculated);
+    const Reopening reopened = fillSaveAndReopen(r, kForms);
+    QCOMPARE(reopened.result, 0);
+    QCOMPARE(reopened.changed, QList<int>());
+    QVERIFY(reopened.shown[kT1279].filter(QRegularExpression("^fld_CertDate=2024")).size() == 1);
 }
 
 // A stored Schedule SK(S12) opens under the line that says the credit gives
 // nothing for 2024, shows its expenses and lets nothing be changed.
 void TestSKPages::storedScheduleTwelveOnlyShows()
 {
-    ScriptedPrompts prompts;
-    auto family = newSaskatchewanian();
-    CTaxData_Form* s12 = family->primary()->GetFormData(ENUMTYPE_FORM(kSch12), 0, true);
+    SKReturn r(Spouse::None, {kSch12});
+    CTaxData_Form* s12 = r.form(kSch12);
     QVERIFY(s12);
     s12->readFromStringMap({{"fld_date_1", "2022-05-02"}, {"fld_SupplierName_1", "Deck Co."},
                             {"fld_Amount_1", "4000"}, {"fld_AddrSameAsT1", "1"}});
-    std::unique_ptr<CFamilyTaxData> reopened = savedAndReopened(*family);
+    std::unique_ptr<CFamilyTaxData> reopened = savedAndReadBack(*r.family);
     QVERIFY(reopened);
     QVERIFY(calculateFamily(*reopened));
-    CTaxData_Form* stored = form(*reopened, kSch12);
+    CTaxData_Form* stored = reopened->primary()->GetFormData(ENUMTYPE_FORM(kSch12), 0, false);
     QVERIFY(stored);
     Pages pages = pagesOf(*stored);
     QCOMPARE(classNames(pages), QStringList{"TaxForm_SK_Sch12_tab1"});
     QCOMPARE(enabledInputs(*pages[0]), QStringList());
-    QStringList texts;
-    for (QLabel* l : pages[0]->findChildren<QLabel*>())
-        texts << l->text();
-    QVERIFY(texts.join('\n').contains("gives nothing for 2024"));
+    QVERIFY(labelTexts(pages).contains("gives nothing for 2024"));
     // 4,000 less the base of 1,000 (line 3): 3,000.
     QCOMPARE(amountBox(pages, "fld_Amount_1")->text(), QString("4,000.00"));
     QCOMPARE(amountBox(pages, "fld_3")->text(), QString("3,000.00"));
