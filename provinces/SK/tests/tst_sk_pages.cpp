@@ -165,6 +165,9 @@ void TestSKPages::everyPageOpensBound()
 //   line 81 6,388.24 - 2,339.79 = 4,048.45.
 // Political contributions of 400 on page 3: 75% of 400 = 300.00 on line 72,
 // and line 81 4,048.45 - 300.00 = 3,748.45, on T1 line 42800 too.
+// T1237 without gains: line 21 is line 1, 59,435.00, taxed at 12.5% above
+// 52,057; its rate shows all three decimals, and its lines 27 and 33 are
+// both 6,388.24, leaving no credit.
 void TestSKPages::employeeReturnOnTheTaxPages()
 {
     SKReturn r;
@@ -191,6 +194,11 @@ void TestSKPages::employeeReturnOnTheTaxPages()
     QCOMPARE(host.box("fld_after_polcredit")->text(), QString("3,748.45"));
     QCOMPARE(host.box("fld_SK_tax")->text(), QString("3,748.45"));
     QCOMPARE_MONEY(r.person->t1()->fld_428, 3748.45);
+
+    HostedPages t1237(*r.family, *r.form(kT1237));
+    QCOMPARE(notShown(t1237, {{"fld_18", "59,435.00"}, {"fld_baseamt", "52,057.00"}, {"fld_rate", "0.125"},
+                              {"fld_tax_ex_capgain", "6,388.24"}, {"fld_30", "6,388.24"}, {"fld_taxcredit", "0.00"}}),
+             QStringList());
 }
 
 // On the T4 return the family income is 59,435.00 (line 23600), under 60,000.
