@@ -2,6 +2,7 @@
 #include "BasicEvent.h"
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
+#include "PrintResultBatch.h"
 #include "SettingsSources.h"
 #include "UserOnlyFile.h"
 #include "WebInfoUtil.h"
@@ -13,6 +14,7 @@
 #include <QTextStream>
 #include <QWidget>
 #include <list>
+#include <vector>
 
 TabWndApp* TabWndApp::s_app = nullptr;
 
@@ -145,7 +147,7 @@ QByteArray readListLine(QIODevice& list, bool& tooLong)
 
 } // namespace
 
-int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile)
+int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile, int threads)
 {
     // The report names the returns and their amounts: it is the user's alone.
     QFile report;
@@ -165,7 +167,13 @@ int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile
         out << "====> cannot open input file\n";
         return 2;
     }
-    int exitCode = 0;
+    struct Entry
+    {
+        QString line;
+        QString path;
+        bool tooLong;
+    };
+    std::vector<Entry> entries;
     while (!list.atEnd()) {
         bool tooLong = false;
         const QByteArray raw = readListLine(list, tooLong);
@@ -178,13 +186,23 @@ int TabWndApp::CmdlinePrintResult(const QString& folder, const QString& listFile
             line.chop(1);
         // Blanks around the name are not part of it.
         const QString path = folder + line.trimmed();
-        bool ok = false;
-        const CString result = tooLong ? CString("file name too long") : GetTaxResult(path, &ok);
-        if (!ok)
-            exitCode = 1;
-        out << line << '\n' << QString(result) << "\n\n";
-        out.flush();
+        entries.push_back({line, path, tooLong});
     }
+    list.close();
+
+    int exitCode = 0;
+    PrintResultBatch::run(
+        int(entries.size()), threads,
+        [&entries](int i, bool* ok) {
+            const Entry& e = entries[size_t(i)];
+            return e.tooLong ? CString("file name too long") : GetTaxResult(e.path, ok);
+        },
+        [&](int i, const CString& result, bool ok) {
+            if (!ok)
+                exitCode = 1;
+            out << entries[size_t(i)].line << '\n' << QString(result) << "\n\n";
+            out.flush();
+        });
     if (out.status() != QTextStream::Ok || report.error() != QFile::NoError)
         return 2;
     return exitCode;

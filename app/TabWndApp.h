@@ -24,10 +24,11 @@ public:
     void setUpdateCheckEnabled(bool on) { m_updateCheck = on; }
 
     // The report of "printresult": one entry per listed return in
-    // ./taxresult.txt. Returns the exit code: 0 when every listed return
+    // ./taxresult.txt, in list order, the returns worked on `threads` threads
+    // (0: one per core). Returns the exit code: 0 when every listed return
     // was read and calculated, 1 when one was not, 2 when there was no usable list
     // or the report could not be written.
-    static int CmdlinePrintResult(const QString& folder, const QString& listFile);
+    static int CmdlinePrintResult(const QString& folder, const QString& listFile, int threads = 0);
     // The report line for one return file; ok false when it could not be read or calculated.
     static CString GetTaxResult(const QString& path, bool* ok = nullptr);
 

@@ -1,12 +1,37 @@
 #include "FieldRegistry.h"
 #include "Fields.h"
 
+namespace {
+
+// The name as text, made once per thread: every form of a class registers the
+// same names, and their fields then share one copy of each.
+CString sharedName(const char* name)
+{
+    thread_local QHash<QByteArray, CString> names;
+    const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
+    auto it = names.constFind(key);
+    if (it != names.constEnd())
+        return it.value();
+    CString made(QString::fromLatin1(name));
+    names.insert(QByteArray(name), made);
+    return made;
+}
+
+} // namespace
+
+void FieldRegistry::add(CField& field, const char* name)
+{
+    add(field, sharedName(name));
+}
+
 void FieldRegistry::add(CField& field, const CString& name)
 {
-    Q_ASSERT_X(!m_byName.contains(name), "FieldRegistry::add", qPrintable(name));
     field.setName(name);
     m_fields.push_back(&field);
-    m_byName.insert(name, &field);
+    if (field.correctsValue())
+        m_correcting.push_back(&field);
+    if (!m_byName.isEmpty())
+        m_byName.insert(name, &field);
 }
 
 void FieldRegistry::addOldName(const CString& current, const CString& old)
@@ -16,6 +41,13 @@ void FieldRegistry::addOldName(const CString& current, const CString& old)
 
 CField* FieldRegistry::find(const QString& name) const
 {
+    if (m_byName.isEmpty()) {
+        m_byName.reserve(int(m_fields.size()));
+        for (CField* f : m_fields) {
+            Q_ASSERT_X(!m_byName.contains(f->name()), "FieldRegistry::add", qPrintable(f->name()));
+            m_byName.insert(f->name(), f);
+        }
+    }
     if (CField* f = m_byName.value(name))
         return f;
     const auto it = m_currentByOld.constFind(name);

@@ -47,15 +47,6 @@ CFloatField::CFloatField(int lineCode, unsigned firstVersion, unsigned lastVersi
 {
 }
 
-double CFloatField::held(double v) const
-{
-    // A line never holds more than the largest amount, nor anything not a
-    // number: what the calculation puts in can be shown, saved and filed.
-    if (!IsAmountInRange(v))
-        v = std::isnan(v) ? 0.0 : std::copysign(kMaxAmount, v);
-    return holdsCents() ? RoundToCents(v) : v;
-}
-
 void CFloatField::streamValue(MyDataStream& ar)
 {
     if (ar.IsStoring()) {
@@ -291,6 +282,9 @@ CStringField::CStringField(int lineCode, const char* defaultValue, int maxLength
 
 void CStringField::assign(const QString& entry)
 {
+    // The calculation puts the same text again and again: a text held is storable and fits.
+    if (entry == m_value)
+        return;
     // What is kept is what a saved file gives back (no NUL, no lone surrogate).
     const QString s = MyDataStream::storableText(entry);
     m_value = (m_maxLength > 0 && s.length() > m_maxLength) ? s.left(m_maxLength) : s;

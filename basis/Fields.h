@@ -2,6 +2,7 @@
 #include "BasisGlobal.h"
 #include "CString.h"
 #include "FileVersions.h"
+#include "Money.h"
 #include <QDate>
 #include <QDateTime>
 
@@ -35,7 +36,10 @@ public:
     // Streams the value when the file version carries this field; a field the
     // version does not carry keeps its value (its default on a fresh object).
     virtual void Serialize(unsigned version, MyDataStream& ar);
+    // A field kind that overrides ValidateAndCorrect says so here: the form's
+    // sweep before each calculation visits only such fields.
     virtual void ValidateAndCorrect() {}
+    virtual bool correctsValue() const { return false; }
     virtual bool canFieldSavedInXML() const { return true; }
     // Persistent text of the value (string maps, XML): lossless.
     virtual void writeToString(CString& out) const = 0;
@@ -129,7 +133,14 @@ protected:
 
 private:
     // v as the field holds it: to the cent for an amount, as given otherwise.
-    double held(double v) const;
+    // A line never holds more than the largest amount, nor anything not a
+    // number: what the calculation puts in can be shown, saved and filed.
+    double held(double v) const
+    {
+        if (!IsAmountInRange(v))
+            v = std::isnan(v) ? 0.0 : std::copysign(kMaxAmount, v);
+        return holdsCents() ? RoundToCents(v) : v;
+    }
 
     double m_value;
     double m_default;

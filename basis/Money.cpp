@@ -6,12 +6,6 @@ double div(double a, double b, double ifZero)
     return IsZeroAmount(b) ? ifZero : a / b;
 }
 
-double RoundToCents(double a)
-{
-    // The small nudge keeps 0.125 stored as 0.12499999 rounding the way it reads.
-    const double cents = std::round(a * 100.0 + (a >= 0 ? 1e-7 : -1e-7));
-    return cents / 100.0;
-}
 
 AmountText readAmountText(const QString& text, double* value)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "BasisGlobal.h"
 #include <QString>
+#include <cmath>
 
 // Money rules shared by every calculation: amounts are doubles in dollars,
 // and anything closer to zero than this margin counts as zero.
@@ -21,7 +22,22 @@ inline double PositivePart(double a) { return IsPositiveAmount(a) ? a : 0.0; }
 // a / b; ifZero when b counts as zero.
 BASIS_EXPORT double div(double a, double b, double ifZero = 0.0);
 // Rounds half away from zero to the cent (amounts are printed and filed this way).
-BASIS_EXPORT double RoundToCents(double a);
+inline double RoundToCents(double a)
+{
+    // The small nudge keeps 0.125 stored as 0.12499999 rounding the way it reads.
+    const double scaled = a * 100.0 + (a >= 0 ? 1e-7 : -1e-7);
+    // Every line of every pass comes here: below 2^52 cents the whole part fits
+    // an integer, and a truncation and one comparison give exactly what
+    // std::round gives (its sign of zero included), without the library call.
+    constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+    if (scaled > -kExactBelow && scaled < kExactBelow) {
+        const double whole = double(static_cast<long long>(scaled));
+        const double rest = scaled - whole;  // exact
+        const double cents = rest >= 0.5 ? whole + 1.0 : rest <= -0.5 ? whole - 1.0 : whole;
+        return std::copysign(cents, scaled) / 100.0;
+    }
+    return std::round(scaled) / 100.0;
+}
 // Parses "1,234.56", " 12 " or "-3"; empty or garbage gives 0. ok is false
 // for text that is no number ("NaN" and "inf" are none) or an amount beyond
 // kMaxAmount, which also give 0.

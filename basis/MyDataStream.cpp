@@ -2,8 +2,11 @@
 #include "Money.h"
 #include <QBuffer>
 #include <QIODevice>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 void setUp(QDataStream& ds)
@@ -21,13 +24,8 @@ MyDataStream::MyDataStream(QIODevice* device, bool storing)
 }
 
 MyDataStream::MyDataStream(const QByteArray& readFrom)
-    : m_storing(false)
+    : m_storing(false), m_buffer(readFrom), m_data(m_buffer.constData()), m_size(m_buffer.size())
 {
-    auto* buf = new QBuffer;
-    buf->setData(readFrom);
-    buf->open(QIODevice::ReadOnly);
-    m_ownedDevice = buf;
-    m_ds.setDevice(buf);
     setUp(m_ds);
 }
 
@@ -55,8 +53,21 @@ void MyDataStream::setCorrupt()
 
 qint64 MyDataStream::bytesLeft() const
 {
+    if (m_data)
+        return m_size - m_pos;
     QIODevice* d = m_ds.device();
     return d ? d->bytesAvailable() : 0;
+}
+
+// n bytes into `to`, after canRead(n) said they are there.
+bool MyDataStream::readBytes(char* to, qint64 n)
+{
+    if (m_data) {
+        std::memcpy(to, m_data + m_pos, size_t(n));
+        m_pos += n;
+        return true;
+    }
+    return m_ds.readRawData(to, int(n)) == int(n);
 }
 
 bool MyDataStream::canRead(qint64 bytes)
@@ -82,6 +93,17 @@ MyDataStream& MyDataStream::readRaw(T& v)
     v = T();
     if (!canRead(sizeof(T)))
         return *this;
+    if (m_data) {
+        // Big-endian, as QDataStream writes it (a double as its IEEE 754 bits).
+        if constexpr (std::is_same_v<T, double>) {
+            const quint64 bits = qFromBigEndian<quint64>(m_data + m_pos);
+            std::memcpy(&v, &bits, sizeof v);
+        } else {
+            v = qFromBigEndian<T>(m_data + m_pos);
+        }
+        m_pos += qint64(sizeof(T));
+        return *this;
+    }
     m_ds >> v;
     if (m_ds.status() != QDataStream::Ok) {
         v = T();
@@ -232,7 +254,7 @@ MyDataStream& MyDataStream::operator>>(QByteArray& v)
     if (!canRead(n))
         return *this;
     v.resize(int(n));
-    if (n && m_ds.readRawData(v.data(), int(n)) != int(n)) {
+    if (n && !readBytes(v.data(), n)) {
         v.clear();
         m_status = ReadPastEnd;
     }
@@ -312,6 +334,10 @@ void MyDataStream::skipRaw(quint32 n)
 {
     if (n == 0 || !canRead(n))
         return;
+    if (m_data) {
+        m_pos += n;
+        return;
+    }
     if (m_ds.skipRawData(int(n)) != int(n))
         m_status = ReadPastEnd;
 }

@@ -43,6 +43,7 @@ public:
 
     MyDataStream(QIODevice* device, bool storing);
     // Reads from or appends to a byte buffer (the buffer must outlive the stream).
+    // Reading from a buffer decodes the bytes in place: no device, no system call.
     explicit MyDataStream(const QByteArray& readFrom);
     explicit MyDataStream(QByteArray* writeTo);
     ~MyDataStream();
@@ -117,8 +118,15 @@ private:
     template <typename T> MyDataStream& readRaw(T& v);
     template <typename T> MyDataStream& writeRaw(T v);
 
+    bool readBytes(char* to, qint64 n);
+
     QDataStream m_ds;
     QIODevice* m_ownedDevice = nullptr;
+    // Reading from a buffer: the bytes (kept alive by m_buffer) and the read position.
+    QByteArray m_buffer;
+    const char* m_data = nullptr;
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
     bool m_storing;
     Status m_status = Ok;
 };

@@ -63,11 +63,18 @@ public:
 
 MessageBoxPrompts gBoxes;
 PromptService* gCurrent = nullptr;
+thread_local PromptService* tCurrent = nullptr;
 QString gTitle = QStringLiteral("Quillora");
 }
 
-PromptService& PromptService::instance() { return gCurrent ? *gCurrent : gBoxes; }
+PromptService& PromptService::instance()
+{
+    if (tCurrent)
+        return *tCurrent;
+    return gCurrent ? *gCurrent : gBoxes;
+}
 void PromptService::install(PromptService* service) { gCurrent = service; }
+void PromptService::installForThisThread(PromptService* service) { tCurrent = service; }
 
 QString gMsgGetTitle() { return gTitle; }
 void gMsgSetTitle(const QString& title) { gTitle = title; }

@@ -31,6 +31,9 @@ public:
     static PromptService& instance();
     // Installs a service (not owned); null restores the message boxes.
     static void install(PromptService* service);
+    // A service for the calling thread only, ahead of the installed one (not
+    // owned); null ends it. A worker thread that must never show a box uses it.
+    static void installForThisThread(PromptService* service);
 };
 
 // The application's window title for message boxes.

@@ -3,12 +3,32 @@
 #include "MyDataStream.h"
 #include "WSBaseData.h"
 #include <QXmlStreamWriter>
+#include <QHash>
 
 const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
 
 CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM type) : m_kind(FROM_FORM), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP type) : m_kind(FROM_SLIP), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD type) : m_kind(FROM_TAXWIZARD), m_type(type) {}
+// Fields asked for by names the code spells out, by those names.
+struct CTaxData_Form::NameCache
+{
+    QHash<QByteArray, CField*> own;
+    QHash<QByteArray, CField*> anywhere;
+
+    // The field cached for the name in map, else the one resolve gives (then cached).
+    template <typename Resolve> CField* lookUp(QHash<QByteArray, CField*>& map, const char* name, Resolve resolve)
+    {
+        const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
+        auto it = map.constFind(key);
+        if (it != map.constEnd())
+            return it.value();
+        CField* field = resolve();
+        map.insert(QByteArray(name), field);
+        return field;
+    }
+};
+
 CTaxData_Form::~CTaxData_Form() = default;
 
 int CTaxData_Form::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
@@ -87,7 +107,7 @@ int CTaxData_Form::Validate(unsigned char, std::list<CString>&) { return 0; }
 
 void CTaxData_Form::ValidateAndCorrect()
 {
-    for (CField* f : m_fields.fields())
+    for (CField* f : m_fields.correcting())
         f->ValidateAndCorrect();
 }
 
@@ -106,6 +126,33 @@ CField* CTaxData_Form::findField(const QString& name) const
         if (ws->name() == wsName)
             return ws->findField(name.mid(dot + 1));
     return nullptr;
+}
+
+CField* CTaxData_Form::findField(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    if (!m_nameCache)
+        m_nameCache = std::make_unique<NameCache>();
+    return m_nameCache->lookUp(m_nameCache->own, name,
+                               [&] { return findField(QString::fromLatin1(name)); });
+}
+
+CField* CTaxData_Form::findFieldAnywhere(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    if (!m_nameCache)
+        m_nameCache = std::make_unique<NameCache>();
+    return m_nameCache->lookUp(m_nameCache->anywhere, name, [&]() -> CField* {
+        if (CField* field = findField(name))
+            return field;
+        const QString text = QString::fromLatin1(name);
+        for (CWSBaseData* ws : m_worksheets)
+            if (CField* field = ws->findField(text))
+                return field;
+        return nullptr;
+    });
 }
 
 void CTaxData_Form::writeToStringMap(QMap<QString, QString>& map) const
@@ -161,7 +208,7 @@ void CTaxData_Form::appendXmlExtras(std::vector<std::pair<QString, const CField*
 
 void CTaxData_Form::addField(CField& field, const char* name)
 {
-    m_fields.add(field, QString::fromLatin1(name));
+    m_fields.add(field, name);
 }
 
 void CTaxData_Form::addFields(std::initializer_list<NamedField> fields)

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 class BaseTaxPage;
@@ -88,6 +89,13 @@ public:
     // By current or old persistent name, fields of embedded worksheets included
     // as "worksheet.field"; null when unknown.
     CField* findField(const QString& name) const;
+    // The same for a name the code spells out (a literal or a table's text):
+    // resolved once per form and name, then found in a small table of those
+    // names, so a calculation pass builds no string.
+    CField* findField(const char* name) const;
+    // As findField, then by the bare name among the worksheets' fields (the
+    // first worksheet that has it); resolved once like findField(const char*).
+    CField* findFieldAnywhere(const char* name) const;
     const std::vector<CField*>& fields() const { return m_fields.fields(); }
     const std::vector<CWSBaseData*>& worksheets() const { return m_worksheets; }
     // Values by persistent name; worksheet fields keyed "worksheet.field".
@@ -124,6 +132,8 @@ private:
     quint32 m_flagWord = 0;
     QString m_requiredBy;
     CString m_standardName;
+    struct NameCache;
+    mutable std::unique_ptr<NameCache> m_nameCache;
 };
 
 // A member field registered under its own name: addFields({QL_FIELD(fld_A), ...}).

@@ -30,7 +30,7 @@ public:
 protected:
     CWSBaseData() = default;
     ~CWSBaseData() = default;
-    void addField(CField& field, const char* name) { m_fields.add(field, QString::fromLatin1(name)); }
+    void addField(CField& field, const char* name) { m_fields.add(field, name); }
     void addFieldOldName(const char* current, const char* old)
     {
         m_fields.addOldName(QString::fromLatin1(current), QString::fromLatin1(old));

@@ -126,12 +126,27 @@ CFamilyTaxData* CFamilyTaxData::serializeFromFile(const CString& path, int& resu
         result = RESULT_CANNOT_OPEN;
         return nullptr;
     }
+    // Read whole, once: the reader then checks every length against the bytes
+    // in memory instead of asking the file for its size at every field.
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes) {
+        ReturnFileTexts::showInformation(ReturnFileTexts::damaged());
+        result = RESULT_DAMAGED;
+        return nullptr;
+    }
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    const qint64 got = size > 0 ? file.read(bytes.data(), size) : 0;
+    file.close();
+    if (got < 0) {
+        result = RESULT_CANNOT_OPEN;
+        return nullptr;
+    }
+    bytes.truncate(int(got));
     auto* family = new CFamilyTaxData(MULTIPROVS_SINGLE);
     {
-        MyDataStream ar(&file, false);
+        MyDataStream ar(bytes);
         result = family->serialize(modeByte, ar);
     }
-    file.close();
     if (result != RESULT_OK) {
         // A partly read return is never handed out: it could be saved over the file.
         delete family;
@@ -156,6 +171,9 @@ bool CFamilyTaxData::saveToFile(const QString& path, QString* error, unsigned ch
         [&](QByteArray& bytes) {
             MyDataStream ar(&bytes);
             const bool written = serialize(modeByte, ar, writeVersion) == RESULT_OK && ar.ok();
+            if (written && bytes.size() > kMaxFileBytes)
+                // Reading refuses a file this large: the old file stays rather than one that cannot open.
+                return QStringLiteral("The return is too large to be saved.");
             return written ? QString() : QStringLiteral("The return could not be written.");
         },
         error);

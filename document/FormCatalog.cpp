@@ -2,6 +2,7 @@
 #include "CProvincialTaxManager.h"
 #include "ProvinceTables.h"
 #include <QHash>
+#include <QMutex>
 #include <algorithm>
 
 namespace {
@@ -158,7 +159,19 @@ void learnProvinceForms(int province, const std::vector<ProvincialFormInfo>& for
         if (f.type > 0)
             rows.push_back({f.type, f.createdByDefault, f.addable, f.usesDependants, f.federalTwin, f.title, f.subject});
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.type < b.type; });
-    learnedProvinceForms()[province] = std::move(rows);
+    auto same = [](const ProvinceFormRow& a, const ProvinceFormRow& b) {
+        return a.type == b.type && a.createdByDefault == b.createdByDefault && a.addable == b.addable
+               && a.usesDependants == b.usesDependants && a.federalTwin == b.federalTwin && a.title == b.title
+               && a.subject == b.subject;
+    };
+    // Returns worked on several threads load the same plug-in again and again:
+    // rows learned already are left alone, so readers on other threads never
+    // see them replaced.
+    static QMutex writing;
+    QMutexLocker lock(&writing);
+    auto& learned = learnedProvinceForms()[province];
+    if (!std::equal(learned.begin(), learned.end(), rows.begin(), rows.end(), same))
+        learned = std::move(rows);
 }
 bool isFormExpired(int formType, int) { return contains(kExpiredForms, formType); }
 

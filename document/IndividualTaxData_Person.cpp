@@ -17,12 +17,12 @@ namespace {
 
 CIntField* intField(CTaxData_Form* form, const char* name)
 {
-    return form ? dynamic_cast<CIntField*>(form->findField(QString::fromLatin1(name))) : nullptr;
+    return form ? dynamic_cast<CIntField*>(form->findField(name)) : nullptr;
 }
 
 CFloatField* floatField(CTaxData_Form* form, const char* name)
 {
-    return form ? dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(name))) : nullptr;
+    return form ? dynamic_cast<CFloatField*>(form->findField(name)) : nullptr;
 }
 
 // Characters that cannot stand in a file name on any platform we support.

@@ -35,4 +35,7 @@ constexpr int kMarkerLength = 8;
 constexpr char kMarkerByte = 98;  // 'b'
 // Sanity limits on counts read from a file.
 constexpr quint32 kMaxItemsPerList = 100000;
+// The largest return file: a return is some hundred kilobytes, its notes and
+// barcode texts included. A file beyond it is read as damaged and never written.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 } // namespace ReturnFileLayout

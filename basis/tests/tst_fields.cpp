@@ -5,7 +5,9 @@
 #include "TaxStairs.h"
 #include "WSBaseData.h"
 #include <QtTest>
+#include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 class SmallWorksheet : public CWSBaseData
@@ -46,6 +48,39 @@ public:
     CPercentField percent{100.0};
     SmallWorksheet ws;
 };
+
+// A field kind that corrects its value before a calculation: a count kept within 0..9.
+class DigitField : public CIntField
+{
+public:
+    using CIntField::CIntField;
+    using CIntField::operator=;
+    void ValidateAndCorrect() override { m_value = qBound(0, m_value, 9); }
+    bool correctsValue() const override { return true; }
+};
+
+class CorrectingForm : public CTaxData_Form
+{
+public:
+    CorrectingForm() : CTaxData_Form(FORM_T1)
+    {
+        addField(plain, "fld_plain");
+        addField(digit, "fld_digit");
+    }
+    CIntField plain{-1, 0};
+    DigitField digit{-1, 0};
+};
+
+// Rounding to the cent as it always was: the nudged value through std::round.
+double referenceCents(double a)
+{
+    return std::round(a * 100.0 + (a >= 0 ? 1e-7 : -1e-7)) / 100.0;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 class SecretForm : public CTaxData_Form
 {
@@ -151,6 +186,69 @@ private slots:
         rate = assigned;
         copy = rate;  // a rate copied into an amount becomes an amount
         QCOMPARE(copy.value(), held);
+    }
+
+    // Rounding to the cent gives the very bits it gave before it was made
+    // cheaper: half a cent away from zero, the sign of a zero kept.
+    void roundingToTheCentIsUnchanged_data()
+    {
+        QTest::addColumn<double>("amount");
+        const double inf = std::numeric_limits<double>::infinity();
+        const double cases[] = {0.0, -0.0, 0.005, -0.005, 0.125, -0.125, 1.005, 2.675, -2.675, 0.0049999,
+                                -0.0049999, 0.001, -0.001, 12345.675, 999999999999.99, -999999999999.99,
+                                45035996273.70495, 45035996273.70496, 1e15, -1e15, 1e300, inf, -inf,
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
+        for (double a : cases)
+            QTest::newRow(qPrintable(QString::number(a, 'g', 17))) << a;
+    }
+    void roundingToTheCentIsUnchanged()
+    {
+        QFETCH(double, amount);
+        QVERIFY2(sameBits(RoundToCents(amount), referenceCents(amount)),
+                 qPrintable(QString::number(RoundToCents(amount), 'g', 17)));
+    }
+
+    // A sweep of amounts of every size, every half cent among them.
+    void roundingToTheCentIsUnchangedForAnyAmount()
+    {
+        std::mt19937_64 random(2024);
+        std::uniform_real_distribution<double> unit(-1.0, 1.0);
+        for (int i = 0; i < 400000; ++i) {
+            const double scale = std::pow(10.0, double(i % 16) - 3.0);
+            const double amount = unit(random) * scale;
+            const double halfCent = double(qint64(unit(random) * 2e9)) / 200.0;
+            for (double a : {amount, halfCent, halfCent + 1e-9, halfCent - 1e-9})
+                if (!sameBits(RoundToCents(a), referenceCents(a)))
+                    QFAIL(qPrintable(QString::number(a, 'g', 17)));
+        }
+    }
+
+    // The sweep before a calculation corrects what a field kind corrects, and only that.
+    void sweepCorrectsTheFieldsThatCorrect()
+    {
+        CorrectingForm form;
+        form.plain = 42;
+        form.digit = 42;
+        form.ValidateAndCorrect();
+        QCOMPARE(form.plain.value(), 42);
+        QCOMPARE(form.digit.value(), 9);
+    }
+
+    // A name the code spells out finds what the name as text finds (current, old,
+    // a worksheet's field, none), also when the same memory later holds another name.
+    void literalNamesFindTheirFields()
+    {
+        SampleForm form;
+        for (const char* name : {"fld_10100", "fld_101", "fld_Name", "fld_ws_14400.fld_ws_144_slip", "fld_none"}) {
+            QCOMPARE(form.findField(name), form.findField(QString::fromLatin1(name)));
+            QCOMPARE(form.findField(name), form.findField(QString::fromLatin1(name)));  // from the cache
+        }
+        char reused[16];
+        qstrcpy(reused, "fld_Name");
+        QCOMPARE(form.findField(reused), static_cast<CField*>(&form.name));
+        qstrcpy(reused, "fld_pct");
+        QCOMPARE(form.findField(reused), static_cast<CField*>(&form.percent));
+        QVERIFY(form.findField("fld_ws_14400.fld_ws_144_slip"));
     }
 
     // No line holds more than the largest amount, or what is no number: a sum

@@ -1,6 +1,7 @@
 #include "DocTestSupport.h"
 #include "FormCatalog.h"
 #include "PasswordHash.h"
+#include "ReturnFileTexts.h"
 #include "ScriptedPrompts.h"
 #include "notes/TaxData_TaxNote.h"
 #include "TaxData_UnusedForm.h"
@@ -423,6 +424,34 @@ private slots:
         std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
         QCOMPARE(result, -1);
         QVERIFY(!back);
+    }
+
+    // The reader takes the file whole into memory, up to the largest a return
+    // file may be; a longer file is a damaged one, said so, and nothing is read.
+    void fileBeyondTheLargestIsDamaged_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("the largest") << ReturnFileLayout::kMaxFileBytes << 0;
+        QTest::newRow("one byte more") << ReturnFileLayout::kMaxFileBytes + 1 << -1;
+    }
+    void fileBeyondTheLargestIsDamaged()
+    {
+        QFETCH(qint64, size);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.r24");
+        auto family = makeFamily();
+        QVERIFY(family->saveToFile(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(size));  // zeros after the return: never read
+        f.close();
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, expected);
+        QCOMPARE(bool(back), expected == 0);
+        QCOMPARE(prompts->shown.join('\n').contains("may be damaged"), expected != 0);
     }
 
     void readThatThrowsGivesNoDocument()

@@ -118,24 +118,37 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
     when(!SlipsCallingForT90().isEmpty(), kT90);
 }
 
-bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
+namespace {
+
+// Whether the person's return needs the form, given the forms the slips call
+// for (which creating forms does not change: they depend on the slips alone).
+bool formNeeded(IndividualTaxData& person, int type, const std::set<int>& called)
 {
-    if (isMandatory(province, type))
+    if (isMandatory(person.province, type))
         return true;
-    const TaxData_T1New* t = t1();
+    const TaxData_T1New* t = person.t1();
     if (type == kT1KSRefiled)
         return t && t->fld_ReFile.isChecked();
-    std::set<int> called;
-    FormsCalledForBySlips(called);
     if (called.count(type))
-        return type != kT2209 || GetCountOfForm(type) < kMaxT2209;
+        return type != kT2209 || person.GetCountOfForm(ENUMTYPE_FORM(type)) < kMaxT2209;
     if (type == kWorksheetD1)
         return t && (nonZero(t->fld_113) || nonZero(amount(t, "fld_119")));
     return false;
 }
 
+} // namespace
+
+bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
+{
+    std::set<int> called;
+    if (!isMandatory(province, type) && type != kT1KSRefiled)
+        FormsCalledForBySlips(called);
+    return formNeeded(*this, type, called);
+}
+
 int IndividualTaxData::CreateFormsCalledForBySlips()
 {
+    // The slips are read once: every question below has the same answer from them.
     std::set<int> called;
     FormsCalledForBySlips(called);
     int created = 0;
@@ -147,13 +160,13 @@ int IndividualTaxData::CreateFormsCalledForBySlips()
     };
     for (int type : called) {
         // Created when missing: a return with one T2209 does not get another.
-        if (!IsFormNeeded(ENUMTYPE_FORM(type)) || HasForm(ENUMTYPE_FORM(type)))
+        if (!formNeeded(*this, type, called) || HasForm(ENUMTYPE_FORM(type)))
             continue;
         // The slips' capital gains also need the investment loss chart.
         if (create(type) && type == kSch3 && !HasForm(ENUMTYPE_FORM(kT936)))
             create(kT936);
     }
-    if (!HasForm(ENUMTYPE_FORM(kWorksheetD1)) && IsFormNeeded(ENUMTYPE_FORM(kWorksheetD1)))
+    if (!HasForm(ENUMTYPE_FORM(kWorksheetD1)) && formNeeded(*this, kWorksheetD1, called))
         create(kWorksheetD1);
     return created;
 }

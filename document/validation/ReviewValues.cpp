@@ -32,7 +32,7 @@ int slipCount(const IndividualTaxData& person, int type)
 
 double amount(const CTaxData_Form* form, const char* name)
 {
-    CField* field = form ? form->findField(QString::fromLatin1(name)) : nullptr;
+    CField* field = form ? form->findField(name) : nullptr;
     if (!field)
         return 0.0;
     if (auto* f = dynamic_cast<CFloatField*>(field))
@@ -50,7 +50,7 @@ bool flag(const CTaxData_Form* form, const char* name) { return whole(form, name
 
 CString text(const CTaxData_Form* form, const char* name)
 {
-    CField* field = form ? form->findField(QString::fromLatin1(name)) : nullptr;
+    CField* field = form ? form->findField(name) : nullptr;
     CString value;
     if (field)
         field->writeToString(value);

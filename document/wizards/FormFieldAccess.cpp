@@ -4,6 +4,94 @@
 
 namespace FormFieldAccess {
 
+namespace {
+
+// The field as the class its kind names (every kind is one class and those
+// derived from it): no run-time type search on the calculation's path.
+CFloatField* asAmount(CField* f)
+{
+    if (!f)
+        return nullptr;
+    switch (f->GetType()) {
+    case FIELD_KIND_FLOAT:
+    case FIELD_KIND_PERCENT:
+    case FIELD_KIND_FLOAT_NOTUSED: return static_cast<CFloatField*>(f);
+    default: return nullptr;
+    }
+}
+
+CIntField* asInt(CField* f)
+{
+    return f && (f->GetType() == FIELD_KIND_INT || f->GetType() == FIELD_KIND_BOOL) ? static_cast<CIntField*>(f)
+                                                                                      : nullptr;
+}
+
+CDateField* asDate(CField* f) { return f && f->GetType() == FIELD_KIND_DATE ? static_cast<CDateField*>(f) : nullptr; }
+
+CStringField* asText(CField* f)
+{
+    return f && f->GetType() == FIELD_KIND_STRING ? static_cast<CStringField*>(f) : nullptr;
+}
+
+double numberOf(CField* field)
+{
+    if (CFloatField* f = asAmount(field))
+        return f->value();
+    if (CIntField* i = asInt(field))
+        return i->value();
+    return 0.0;
+}
+
+CString textOf(CField* field)
+{
+    CString out;
+    if (field)
+        field->writeToString(out);
+    return out;
+}
+
+QDate dateOf(CField* field)
+{
+    CDateField* d = asDate(field);
+    return d ? d->date() : QDate();
+}
+
+void setNumberOf(CField* field, double value)
+{
+    if (CFloatField* f = asAmount(field))
+        *f = value;
+    else if (CIntField* i = asInt(field))
+        *i = int(value);
+}
+
+void setTextOf(CField* field, const QString& value)
+{
+    if (CStringField* s = asText(field))
+        *s = value;
+}
+
+void setDateOf(CField* field, const QDate& value)
+{
+    if (CDateField* d = asDate(field))
+        *d = value;
+}
+
+void copyField(CField* target, CField* source)
+{
+    if (!target)
+        return;
+    if (asAmount(target) || asInt(target))
+        setNumberOf(target, numberOf(source));
+    else if (CDateField* d = asDate(target))
+        *d = dateOf(source);
+    else if (source)
+        setTextOf(target, textOf(source));
+    else
+        target->resetToDefault();
+}
+
+} // namespace
+
 CField* find(const CTaxData_Form* form, const QString& name)
 {
     if (!form)
@@ -16,66 +104,32 @@ CField* find(const CTaxData_Form* form, const QString& name)
     return nullptr;
 }
 
-double number(const CTaxData_Form* form, const QString& name)
+CField* find(const CTaxData_Form* form, const char* name)
 {
-    CField* field = find(form, name);
-    if (auto* f = dynamic_cast<CFloatField*>(field))
-        return f->value();
-    if (auto* i = dynamic_cast<CIntField*>(field))
-        return i->value();
-    return 0.0;
+    return form ? form->findFieldAnywhere(name) : nullptr;
 }
 
-CString text(const CTaxData_Form* form, const QString& name)
-{
-    CString out;
-    if (CField* field = find(form, name))
-        field->writeToString(out);
-    return out;
-}
-
-QDate date(const CTaxData_Form* form, const QString& name)
-{
-    auto* d = dynamic_cast<CDateField*>(find(form, name));
-    return d ? d->date() : QDate();
-}
-
-void setNumber(CTaxData_Form* form, const QString& name, double value)
-{
-    CField* field = find(form, name);
-    if (auto* f = dynamic_cast<CFloatField*>(field))
-        *f = value;
-    else if (auto* i = dynamic_cast<CIntField*>(field))
-        *i = int(value);
-}
-
-void setText(CTaxData_Form* form, const QString& name, const QString& value)
-{
-    if (auto* s = dynamic_cast<CStringField*>(find(form, name)))
-        *s = value;
-}
-
-void setDate(CTaxData_Form* form, const QString& name, const QDate& value)
-{
-    if (auto* d = dynamic_cast<CDateField*>(find(form, name)))
-        *d = value;
-}
+double number(const CTaxData_Form* form, const QString& name) { return numberOf(find(form, name)); }
+double number(const CTaxData_Form* form, const char* name) { return numberOf(find(form, name)); }
+CString text(const CTaxData_Form* form, const QString& name) { return textOf(find(form, name)); }
+CString text(const CTaxData_Form* form, const char* name) { return textOf(find(form, name)); }
+QDate date(const CTaxData_Form* form, const QString& name) { return dateOf(find(form, name)); }
+QDate date(const CTaxData_Form* form, const char* name) { return dateOf(find(form, name)); }
+void setNumber(CTaxData_Form* form, const QString& name, double value) { setNumberOf(find(form, name), value); }
+void setNumber(CTaxData_Form* form, const char* name, double value) { setNumberOf(find(form, name), value); }
+void setText(CTaxData_Form* form, const QString& name, const QString& value) { setTextOf(find(form, name), value); }
+void setText(CTaxData_Form* form, const char* name, const QString& value) { setTextOf(find(form, name), value); }
+void setDate(CTaxData_Form* form, const QString& name, const QDate& value) { setDateOf(find(form, name), value); }
+void setDate(CTaxData_Form* form, const char* name, const QDate& value) { setDateOf(find(form, name), value); }
 
 void copy(CTaxData_Form* to, const QString& toName, const CTaxData_Form* from, const QString& fromName)
 {
-    CField* target = find(to, toName);
-    CField* source = find(from, fromName);
-    if (!target)
-        return;
-    const bool numeric = dynamic_cast<CFloatField*>(target) || dynamic_cast<CIntField*>(target);
-    if (numeric)
-        setNumber(to, toName, number(from, fromName));
-    else if (auto* d = dynamic_cast<CDateField*>(target))
-        *d = date(from, fromName);
-    else if (source)
-        setText(to, toName, text(from, fromName));
-    else
-        target->resetToDefault();
+    copyField(find(to, toName), find(from, fromName));
+}
+
+void copy(CTaxData_Form* to, const char* toName, const CTaxData_Form* from, const char* fromName)
+{
+    copyField(find(to, toName), find(from, fromName));
 }
 
 } // namespace FormFieldAccess

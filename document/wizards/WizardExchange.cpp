@@ -7,6 +7,7 @@
 #include "MedExpInterview.h"
 #include "TaxData_T1New.h"
 #include <cmath>
+#include <vector>
 
 using namespace FormFieldAccess;
 
@@ -44,6 +45,10 @@ constexpr Pair kLastYearToT1[] = {
     {"fld_RRSP_Unused", "fld_RRSP_Unused_LYA"},             {"fld_RRSP_limit", "fld_RRSP_limit_LYA"},
     {"fld_RRSP_HBPRepay", "fld_RRSP_HBPRepay_LYA"},         {"fld_RRSP_LLPRepay", "fld_RRSP_LLPRepay_LYA"},
 };
+constexpr Pair kRrspLastYear[] = {{"fld_RRSP_limit", "fld_RRSP_limit_LYA"},
+                                   {"fld_RRSP_Unused", "fld_RRSP_Unused_LYA"},
+                                   {"fld_RRSP_HBPRepay", "fld_RRSP_HBPRepay_LYA"},
+                                   {"fld_RRSP_LLPRepay", "fld_RRSP_LLPRepay_LYA"}};
 constexpr Pair kRrspToSch7[] = {
     {"fld_2", "fld_ws_2"}, {"fld_spouse_2", "fld_ws_spouse_2"}, {"fld_3", "fld_ws_3"},
     {"fld_spouse_3", "fld_ws_spouse_3"}, {"fld_RRSP_Unused", "fld_1"}, {"fld_RRSP_limit", "fld_10"},
@@ -63,7 +68,30 @@ template <size_t N> void toWizard(CTaxData_Form* wizard, const CTaxData_Form* fo
 
 bool nonZero(double v) { return std::fabs(v) >= kMargin; }
 
-QString entry(const char* name, int k) { return QString::fromLatin1(name) + QString::number(k); }
+// The dependant interview's fields, one set per slot.
+constexpr const char* kDependantStems[] = {"fld_firstname", "fld_lastname", "fld_relation",
+                                           "fld_dob",       "fld_netinc",   "fld_Infirm",
+                                           "fld_infirmnature", "fld_addr",  "fld_iProv"};
+constexpr int kStemCount = int(sizeof kDependantStems / sizeof kDependantStems[0]);
+
+// The stem's field of slot k ("fld_firstname3"), made once for the run: a
+// calculation pass builds no name.
+const char* entry(const char* stem, int k)
+{
+    static const auto names = [] {
+        std::vector<QByteArray> all;
+        for (const char* s : kDependantStems)
+            for (int slot = 0; slot <= DependantInfoStruct::kSlots; ++slot)
+                all.push_back(QByteArray(s) + QByteArray::number(slot));
+        return all;
+    }();
+    for (int i = 0; i < kStemCount; ++i)
+        if (qstrcmp(kDependantStems[i], stem) == 0 && k >= 0 && k <= DependantInfoStruct::kSlots)
+            return names[size_t(i * (DependantInfoStruct::kSlots + 1) + k)].constData();
+    thread_local QByteArray other;
+    other = QByteArray(stem) + QByteArray::number(k);
+    return other.constData();
+}
 
 // The first amount of a form (the carried deferral of T1212).
 QString firstFieldName(const CTaxData_Form* form)
@@ -189,8 +217,7 @@ void IndividualTaxData::WriteDataToWizards(bool)
             copy(t, "fld_RRSP_Unused_LYA", sch7, "fld_1");
             copy(t, "fld_RRSP_limit_LYA", sch7, "fld_10");
         }
-        for (const char* name : {"fld_RRSP_limit", "fld_RRSP_Unused", "fld_RRSP_HBPRepay", "fld_RRSP_LLPRepay"})
-            copy(wizard, name, t, QString::fromLatin1(name) + QStringLiteral("_LYA"));
+        toWizard(wizard, t, kRrspLastYear);
         if (CTaxData_Form* sch11 = GetFormData(ENUMTYPE_FORM(kSch11), 0, false))
             copy(t, "fld_TuitionUnusedAmtFed_LYA", sch11, "fld_Unused");
         copy(wizard, "fld_TuitionUnusedAmtFed", t, "fld_TuitionUnusedAmtFed_LYA");

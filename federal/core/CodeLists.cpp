@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 const char* const kT1163CommodityListPath = ":/misc/section4.txt";
 const char* const kT1273InventoryListPath = ":/misc/t1273-inv.txt";
@@ -296,6 +297,9 @@ void ReadT1273InventoryList()
 
 void InitCAISList()
 {
+    // Checks may run on several threads (the batch report): one reads the lists.
+    static std::mutex reading;
+    std::lock_guard<std::mutex> lock(reading);
     if (bCAISListInited)
         return;
     ReadT1163CommodityList();

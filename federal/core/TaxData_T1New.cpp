@@ -1,5 +1,6 @@
 #include "TaxData_T1New.h"
 #include "T1Amounts2024.h"
+#include <mutex>
 
 using namespace T1Amounts2024;
 
@@ -498,10 +499,13 @@ void TaxData_T1New::registerWorksheets()
 
 void TaxData_T1New::initTaxStairs()
 {
-    if (!m_taxStairs.levels.empty())
-        return;
-    for (const Bracket& b : kBrackets)
-        m_taxStairs.addLevel(b.threshold, b.rate, b.taxBelow);
+    // Once per process, whichever thread makes the first T1 (the batch report
+    // reads returns on several threads).
+    static std::once_flag filled;
+    std::call_once(filled, [] {
+        for (const Bracket& b : kBrackets)
+            m_taxStairs.addLevel(b.threshold, b.rate, b.taxBelow);
+    });
 }
 
 void TaxData_T1New::GetIncomeThresholds(std::list<double>& out)

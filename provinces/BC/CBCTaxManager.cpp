@@ -119,7 +119,7 @@ void CBCTaxManager::ReadDataFromWizards()
         return;
     for (const WizardMirror& m : kWizardMirrors)
         if (CTaxData_Form* form = keptForm(m.formType))
-            if (auto* line = dynamic_cast<CFloatField*>(form->findField(QString::fromLatin1(m.field))))
+            if (auto* line = dynamic_cast<CFloatField*>(form->findField(m.field)))
                 *line = (wiz->*m.answer).value();
 }
 

@@ -15,7 +15,7 @@ double amountOf(const CTaxData_Form* form, const char* field)
 {
     if (!form)
         return 0.0;
-    const auto* f = dynamic_cast<const CFloatField*>(form->findField(QString::fromLatin1(field)));
+    const auto* f = dynamic_cast<const CFloatField*>(form->findField(field));
     return f ? f->value() : 0.0;
 }
 

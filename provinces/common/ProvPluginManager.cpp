@@ -2,6 +2,7 @@
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -15,6 +16,14 @@ std::map<CTaxData_Form*, const CProvPluginManager*>& liveForms()
     return forms;
 }
 
+// Returns of the batch report are worked on several threads at once, each with
+// managers of its own, all sharing this one list.
+std::mutex& liveFormsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
 } // namespace
 
 CProvPluginManager::CProvPluginManager(ENUMTYPE_PROVINCE province, ProvPluginTables tables)
@@ -24,6 +33,7 @@ CProvPluginManager::CProvPluginManager(ENUMTYPE_PROVINCE province, ProvPluginTab
 
 CProvPluginManager::~CProvPluginManager()
 {
+    std::lock_guard<std::mutex> lock(liveFormsMutex());
     auto& live = liveForms();
     for (auto it = live.begin(); it != live.end();) {
         if (it->second != this) {
@@ -57,7 +67,10 @@ CTaxData_Form* CProvPluginManager::NewFormData(ENUMTYPE_FORM type, bool keep)
     if (!s || !s->make)
         return nullptr;
     CTaxData_Form* form = s->make();
-    liveForms()[form] = this;
+    {
+        std::lock_guard<std::mutex> lock(liveFormsMutex());
+        liveForms()[form] = this;
+    }
     if (keep)
         m_kept[type] = form;
     return form;
@@ -75,8 +88,11 @@ bool CProvPluginManager::FreeFormData(CTaxData_Form* form, bool)
         keptIt->second = nullptr;
     // A form of one of the types that the plug-in did not make is not its to
     // free: false, so that the caller frees it.
-    if (!liveForms().erase(form))
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(liveFormsMutex());
+        if (!liveForms().erase(form))
+            return false;
+    }
     delete form;
     return true;
 }
@@ -126,7 +142,7 @@ void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedT
     constexpr int kT1Type = 1;
     const ProvFlagField& link = m_tables.disabilityClaim;
     CTaxData_Form* form = link.field ? keptForm(link.formType) : nullptr;
-    auto* claim = form ? dynamic_cast<CIntField*>(form->findField(QString::fromLatin1(link.field))) : nullptr;
+    auto* claim = form ? dynamic_cast<CIntField*>(form->findField(link.field)) : nullptr;
     if (wizardChanged || !claim || !t1)
         return;
     if (changedType == kT1Type)
@@ -141,6 +157,7 @@ CTaxData_Form* CProvPluginManager::keptForm(int type) const
     if (it == m_kept.end() || !it->second)
         return nullptr;
     // A form freed through the other spouse's manager is gone for this one too.
+    std::lock_guard<std::mutex> lock(liveFormsMutex());
     return liveForms().count(it->second) ? it->second : nullptr;
 }
 
@@ -150,7 +167,7 @@ CField* CProvPluginManager::amountField(const std::vector<ProvAmountCode>& table
         if (c.code != code)
             continue;
         CTaxData_Form* form = keptForm(c.formType);
-        return form ? form->findField(QString::fromLatin1(c.field)) : nullptr;
+        return form ? form->findField(c.field) : nullptr;
     }
     return nullptr;
 }

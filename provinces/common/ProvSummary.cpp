@@ -6,7 +6,7 @@ namespace ProvSummary {
 
 double get(const CTaxData_Form& summary, const char* field)
 {
-    CField* f = summary.findField(QString::fromLatin1(field));
+    CField* f = summary.findField(field);
     if (auto* amount = dynamic_cast<CFloatField*>(f))
         return amount->value();
     if (auto* number = dynamic_cast<CIntField*>(f))
@@ -16,7 +16,7 @@ double get(const CTaxData_Form& summary, const char* field)
 
 void set(CTaxData_Form& summary, const char* field, double value)
 {
-    CField* f = summary.findField(QString::fromLatin1(field));
+    CField* f = summary.findField(field);
     if (auto* amount = dynamic_cast<CFloatField*>(f))
         *amount = value;
     else if (auto* number = dynamic_cast<CIntField*>(f))
@@ -25,7 +25,7 @@ void set(CTaxData_Form& summary, const char* field, double value)
 
 void setText(CTaxData_Form& summary, const char* field, const CString& text)
 {
-    if (auto* f = dynamic_cast<CStringField*>(summary.findField(QString::fromLatin1(field))))
+    if (auto* f = dynamic_cast<CStringField*>(summary.findField(field)))
         *f = text;
 }
 
