@@ -1,19 +1,24 @@
 #include "FieldRegistry.h"
 #include "Fields.h"
+#include <unordered_map>
 
 namespace {
 
 // The name as text, made once per thread: every form of a class registers the
-// same names, and their fields then share one copy of each.
+// same names, and their fields then share one copy of each. Found by the
+// address of the text, checked against its letters (a name made on the fly
+// may come at an address another name had).
 CString sharedName(const char* name)
 {
-    thread_local QHash<QByteArray, CString> names;
-    const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
-    auto it = names.constFind(key);
-    if (it != names.constEnd())
-        return it.value();
+    constexpr size_t kMostNames = 16384;
+    thread_local std::unordered_map<const char*, CString> names;
+    auto it = names.find(name);
+    if (it != names.end() && it->second == QLatin1String(name))
+        return it->second;
     CString made(QString::fromLatin1(name));
-    names.insert(QByteArray(name), made);
+    if (names.size() >= kMostNames)
+        names.clear();
+    names[name] = made;
     return made;
 }
 

@@ -3,28 +3,40 @@
 #include "MyDataStream.h"
 #include "WSBaseData.h"
 #include <QXmlStreamWriter>
-#include <QHash>
+#include <unordered_map>
 
 const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
 
 CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM type) : m_kind(FROM_FORM), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP type) : m_kind(FROM_SLIP), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD type) : m_kind(FROM_TAXWIZARD), m_type(type) {}
-// Fields asked for by names the code spells out, by those names.
+// Fields asked for by names the code spells out. A name is found by the
+// address of its text, checked against its letters (the address may later
+// hold another text); no string is made or hashed by content on the way.
 struct CTaxData_Form::NameCache
 {
-    QHash<QByteArray, CField*> own;
-    QHash<QByteArray, CField*> anywhere;
+    struct Entry
+    {
+        QByteArray text;
+        CField* field;
+    };
+    using Map = std::unordered_map<const char*, Entry>;
+    // Names made on the fly come at ever new addresses: the table starts
+    // afresh rather than grow without end.
+    static constexpr size_t kMostNames = 4096;
+    Map own;
+    Map anywhere;
 
     // The field cached for the name in map, else the one resolve gives (then cached).
-    template <typename Resolve> CField* lookUp(QHash<QByteArray, CField*>& map, const char* name, Resolve resolve)
+    template <typename Resolve> CField* lookUp(Map& map, const char* name, Resolve resolve)
     {
-        const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
-        auto it = map.constFind(key);
-        if (it != map.constEnd())
-            return it.value();
+        auto it = map.find(name);
+        if (it != map.end() && qstrcmp(it->second.text.constData(), name) == 0)
+            return it->second.field;
         CField* field = resolve();
-        map.insert(QByteArray(name), field);
+        if (map.size() >= kMostNames)
+            map.clear();
+        map[name] = {QByteArray(name), field};
         return field;
     }
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 class SmallWorksheet : public CWSBaseData
@@ -249,6 +250,13 @@ private slots:
         qstrcpy(reused, "fld_pct");
         QCOMPARE(form.findField(reused), static_cast<CField*>(&form.percent));
         QVERIFY(form.findField("fld_ws_14400.fld_ws_144_slip"));
+        // Names made on the fly, more than the table keeps: each still finds its field.
+        std::vector<QByteArray> made;
+        for (int i = 0; i < 5000; ++i) {
+            made.push_back(i % 2 ? QByteArray("fld_pct") : QByteArray("fld_Name"));
+            QCOMPARE(form.findField(made.back().constData()),
+                     i % 2 ? static_cast<CField*>(&form.percent) : static_cast<CField*>(&form.name));
+        }
     }
 
     // No line holds more than the largest amount, or what is no number: a sum
