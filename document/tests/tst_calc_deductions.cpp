@@ -340,7 +340,7 @@ private slots:
         QCOMPARE_MONEY(me.t1()->fld_255.value(), 4880.0);
         QCOMPARE_MONEY(me.t1()->fld_260.value(), taxableWithout - 4880.0);
         QCOMPARE(codesIn(filed(me), {67490, 67507, 67520, 67529, 67540, 67560, 25500}),
-                 (QStringList{"67490=4400", "67507=500", "67540=980", "25500=4880"}));
+                 (QStringList{"25500=4880", "67490=4400", "67507=500", "67540=980"}));
 
         // The slips' amounts replace the last pass's, never add to them.
         auto* t4a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
@@ -362,17 +362,17 @@ private slots:
         QCOMPARE_MONEY(me.t1()->fld_260.value(), taxableWithout);
     }
 
-    // A net loss of 10,000 with 100 Zone A days: line 12 is 0, so is line
-    // 25500 (not -2,000).
+    // Employment of 5,000 and other deductions of 15,000 (line 23200): a net
+    // loss of 10,000. With 100 Zone A days line 12 is 0, so is line 25500
+    // (not -2,000).
     void northernResidentsWithANetLoss()
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 5000.0;
+        me.t1()->m_ws23200.fld_ws_232_other = 15000.0;
         auto* t2222 = form<CTaxData_T2222>(me, FORM_T2222);
         t2222->fld_ZoneA_Days = 100;
-        CTaxData_Form* business = me.GetFormData(FORM_T2125, 0, true);
-        QVERIFY(business);
-        *amountField(business, "fld_9946") = -10000.0;
         QVERIFY(calculateFamily(*family));
         QCOMPARE_MONEY(me.t1()->fld_236.value(), -10000.0);
         QCOMPARE_MONEY(t2222->fld_Line236_Partial.value(), 0.0);

@@ -32,31 +32,6 @@ QString money(double v)
     return DoubleLineEdit::format(v, 2);
 }
 
-// Input widgets of the page, laid out at the width a maximized window gives
-// it, that overlap another or are narrower than they ask to be.
-QStringList crowded(BaseTaxPage& page)
-{
-    page.resize(1030, page.sizeHint().height());
-    page.show();
-    QCoreApplication::processEvents();
-    QList<QWidget*> inputs;
-    for (QWidget* w : page.findChildren<QWidget*>())
-        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w))
-            && !w->objectName().startsWith(QLatin1String("qt_")))
-            inputs << w;
-    QStringList out;
-    for (int i = 0; i < inputs.size(); ++i) {
-        const QRect a(inputs[i]->mapTo(&page, QPoint()), inputs[i]->size());
-        if (a.width() < inputs[i]->minimumWidth() || a.right() > page.width())
-            out << inputs[i]->objectName();
-        for (int j = i + 1; j < inputs.size(); ++j)
-            if (a.intersects(QRect(inputs[j]->mapTo(&page, QPoint()), inputs[j]->size())))
-                out << inputs[i]->objectName() + QLatin1Char('/') + inputs[j]->objectName();
-    }
-    page.hide();
-    return out;
-}
-
 } // namespace
 
 // The two pages of T2222: every box bound to its field, only the entries take
@@ -157,7 +132,7 @@ private slots:
         CTaxData_T2222 f;
         Pages pages = pagesOf(f);
         for (const auto& p : pages)
-            QCOMPARE(crowded(*p), QStringList());
+            QCOMPARE(crowdedInputs(*p), QStringList());
     }
 };
 

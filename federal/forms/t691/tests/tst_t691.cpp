@@ -509,6 +509,16 @@ private slots:
         QVERIFY(amountBox(later, "fld_part6_10")->toolTip().contains("T2203"));
     }
 
+    // At the width beside the form tree no entry of the later pages is cut or
+    // lies over another, page 8's fraction of line 12 included.
+    void laterPagesLayOutWithoutOverlap()
+    {
+        TaxData_T691New f;
+        Pages pages = pagesOf(f);
+        for (int i = 4; i < 8; ++i)
+            QCOMPARE(crowdedInputs(*pages[i]), QStringList());
+    }
+
     // As the return fills T691: line 1 300,000; 12000 13,800; 12010 5,750;
     // 35000 3,000; 34900 1,000; 40400 74,715.77; 40425 0; carryover 5,000.
     //   85 = 5,750 x 13.0435% = 750.00; C = 8,050; 86 = 8,050 x 27.5362% = 2,216.66
