@@ -18,7 +18,9 @@ class CTaxData_T5013;
 class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
+class TaxData_Sch3;
 class TaxData_Sch5;
+class TaxData_T1170;
 class TaxData_RC381;
 class TaxData_Sch8_14;
 class TaxData_T2204_New;
@@ -381,6 +383,7 @@ private:
     void calcRentalStatements(TaxData_T1New& t1);
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
+    static void fillSchedule3FromT1170(TaxData_Sch3& sch3, TaxData_T1170* t1170);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
     // Investment and resource forms (IndividualTaxData_CalcInvestment.cpp):
     // worksheet D1's slip amounts (returns the forms created) and lines in

@@ -13,6 +13,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
+#include "t1170/TaxData_T1170.h"
 #include "t2017/TaxData_T2017New.h"
 #include <algorithm>
 
@@ -357,6 +358,42 @@ void IndividualTaxData::calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s)
     sch3->m_bT3GainPrd2 = s.t3HasGainPrd2;
 }
 
+// Schedule 3 takes each T1170 table's gain eligible for the 50% rate (a loss
+// included) and, when there is one, the table's proceeds; the filing reads the
+// tables' gains eligible for the 0% rate of the second period.
+void IndividualTaxData::fillSchedule3FromT1170(TaxData_Sch3& sch3, TaxData_T1170* t1170)
+{
+    struct Pair
+    {
+        CFloatField TaxData_Sch3::*proceeds;
+        CFloatField TaxData_Sch3::*gain;
+        CFloatField TaxData_T1170::*t1170Proceeds;
+        CFloatField TaxData_T1170::*t1170Col8;
+    };
+    static const Pair kPairs[] = {
+        {&TaxData_Sch3::fld_F68214T1170, &TaxData_Sch3::fld_10690_fromT1170, &TaxData_T1170::fld_68214,
+         &TaxData_T1170::fld_68215_col8_total},
+        {&TaxData_Sch3::fld_F68220T1170, &TaxData_Sch3::fld_13200_fromT1170, &TaxData_T1170::fld_68220,
+         &TaxData_T1170::fld_share_col8_total},
+        {&TaxData_Sch3::fld_F68216T1170, &TaxData_Sch3::fld_10694_fromT1170, &TaxData_T1170::fld_68216,
+         &TaxData_T1170::fld_68217_col8_total},
+        {&TaxData_Sch3::fld_F68240T1170, &TaxData_Sch3::fld_15300_fromT1170, &TaxData_T1170::fld_68240,
+         &TaxData_T1170::fld_bond_col8_total},
+        {&TaxData_Sch3::fld_F68218T1170, &TaxData_Sch3::fld_10692_fromT1170, &TaxData_T1170::fld_68218,
+         &TaxData_T1170::fld_68219_col8_total},
+        {&TaxData_Sch3::fld_F68251T1170, &TaxData_Sch3::fld_13800_fromT1170, &TaxData_T1170::fld_68251,
+         &TaxData_T1170::fld_land_col8_total},
+    };
+    for (const Pair& p : kPairs) {
+        const double col8 = t1170 ? (t1170->*p.t1170Col8).value() : 0.0;
+        sch3.*p.proceeds = IsNonZeroAmount(col8) ? (t1170->*p.t1170Proceeds).value() : 0.0;
+        sch3.*p.gain = col8;
+    }
+    sch3.m_dT1170F68230 = t1170 ? t1170->fld_68230.value() : 0.0;
+    sch3.m_dT1170F68250 = t1170 ? t1170->fld_68250.value() : 0.0;
+    sch3.m_dT1170F68252 = t1170 ? t1170->fld_68252.value() : 0.0;
+}
+
 void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
 {
     // A capital gain below the money margin goes to line 12700 only for a
@@ -367,6 +404,12 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
         CalcTrace::note("T2017.Calculate01");
         t2017->Calculate01();
     }
+    auto* t1170 = findForm<TaxData_T1170>(FORM_T1170);
+    if (t1170) {
+        CalcTrace::note("T1170.Calculate01");
+        t1170->Calculate01();
+    }
+    t1.m_t1170Col8Gains = t1170 ? t1170->getF67890() : 0.0;
     auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
     if (!sch3) {
         t1.fld_127 = t1.m_sharedCapGain;
@@ -374,18 +417,10 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
         return;
     }
     sch3->m_bTaxpayerDeceased = t1.IsDeceased();
-    // The return holds no designation (T2091, T1255) or gift (T1170) form
-    // yet: their amounts are 0.
+    // The return holds no designation (T2091, T1255) form yet: its amounts are 0.
     sch3->m_dT2091GainPrd1 = 0.0;
     sch3->m_dT2091GainPrd2 = 0.0;
-    for (CFloatField* f : {&sch3->fld_F68214T1170, &sch3->fld_10690_fromT1170, &sch3->fld_F68220T1170,
-                           &sch3->fld_13200_fromT1170, &sch3->fld_F68216T1170, &sch3->fld_10694_fromT1170,
-                           &sch3->fld_F68240T1170, &sch3->fld_15300_fromT1170, &sch3->fld_F68218T1170,
-                           &sch3->fld_10692_fromT1170, &sch3->fld_F68251T1170, &sch3->fld_13800_fromT1170})
-        *f = 0.0;
-    sch3->m_dT1170F68230 = 0.0;
-    sch3->m_dT1170F68250 = 0.0;
-    sch3->m_dT1170F68252 = 0.0;
+    fillSchedule3FromT1170(*sch3, t1170);
     // The reserves brought into income, and those deducted for dispositions after June 24.
     sch3->fld_19199 = t2017 ? t2017->fld_67060.value() : 0.0;
     sch3->fld_19200 = t2017 ? -t2017->fld_67059.value() : 0.0;

@@ -10,6 +10,7 @@
 #include "SlipTotals.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "schedules/TaxData_Sch3.h"
+#include "t1170/TaxData_T1170.h"
 #include "t1206/TaxData_T1206New.h"
 #include "t691/TaxData_T691New.h"
 
@@ -45,8 +46,10 @@ void IndividualTaxData::calcMinimumTaxBase(TaxData_T1New& t1)
     f.m_surtaxNotWorkedOut = province < PROV_AB || province > kProvinceCount;
     f.fld_1 = t1.m_taxableIncomeUnfloored;
     f.fld_MtgForeClse = sch3 ? sch3->fld_124 + sch3->fld_155 + sch3->fld_10688 + sch3->fld_10696 : 0.0;
-    // No T1170 (gifts of capital property) yet: no gains on gifts of listed securities.
-    f.fld_FromT1170 = 0.0;
+    // Gains on gifts of listed securities eligible for the 0% rate (T1170 column 7).
+    auto* t1170 = findForm<TaxData_T1170>(FORM_T1170);
+    f.fld_FromT1170 = t1170 ? t1170->fld_68215 + t1170->fld_68217 + t1170->fld_68230 + t1170->fld_68250.value() : 0.0;
+    f.fld_ResultT1170 = t1170 ? t1170->feedT691Line24() : 0.0;
     f.fld_F12700 = t1.fld_127.value();
     f.fld_B4F67910 = t1212 ? t1212->getF67910() : 0.0;
     f.fld_AfF67918 = t1.fld_24901.value();

@@ -732,6 +732,9 @@ public:
     // gains, which the couple optimiser places; added to lines 12100 and 12700.
     double m_sharedInterest = 0.0;
     double m_sharedCapGain = 0.0;
+    // T1170's gains on gifts eligible for the 50% rate (its getF67890). Kept
+    // for reference only: Schedule 3 already carries them into line 12700.
+    double m_t1170Col8Gains = 0.0;
 
 private:
     void registerFields();
