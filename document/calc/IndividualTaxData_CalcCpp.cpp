@@ -190,7 +190,7 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     if (auto* sch13 = findForm<TaxData_Sch13>(FORM_SCH13)) {
         sch13->m_netSelfEmploymentIncome = t1.fld_122 + t1.fld_135 + t1.fld_137 + t1.fld_139 + t1.fld_141
                                            + t1.fld_143;
-        sch13->fld_ws_53550 = t1.fld_ws_PlacementAgency_Income.value();
+        sch13->fld_ws_53550 = t1.fld_ws_PlacementAgency_Income + t1.m_t4FishingIncome;
         CalcTrace::note("Sch13.Calculate");
         sch13->Calculate();
         const double premium = sch13->getResult();

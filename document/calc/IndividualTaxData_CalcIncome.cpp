@@ -291,6 +291,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     t1.m_farmingCount = t1.m_commissionCount = t1.m_fishingCount = 0;
     t1.m_t5013NetIncome = 0.0;
     calcBusinessStatements(t1);
+    calcFishingStatements(t1);
     calcRentalStatements(t1);
 
     if (auto* t1212 = findForm<TaxData_T1212New>(ENUMTYPE_FORM(18))) {

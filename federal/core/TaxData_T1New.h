@@ -671,6 +671,8 @@ public:
     qint32 m_farmingCount = 0;
     qint32 m_commissionCount = 0;
     qint32 m_fishingCount = 0;
+    // Net fishing income of the T2121 statements for which a T4 slip was issued.
+    double m_t4FishingIncome = 0.0;
     double m_t5013NetIncome = 0.0;
     bool m_noT4Cpp = false;
 
