@@ -88,11 +88,9 @@ private slots:
         auto* sch13 = dynamic_cast<TaxData_Sch13*>(me.GetFormData(FORM_SCH13, 0, true));
         QVERIFY(sch13);
         family->Calculate(FROM_FORM, s);
-        QCOMPARE_MONEY(me.t1()->m_t4FishingIncome, 10000.0);
         QCOMPARE_MONEY(sch13->fld_ws_53550, 10000.0);
         s->fld_ws_T4SlipIssued = 0;
         family->Calculate(FROM_FORM, s);
-        QCOMPARE_MONEY(me.t1()->m_t4FishingIncome, 0.0);
         QCOMPARE_MONEY(sch13->fld_ws_53550, 0.0);
     }
 

@@ -29,6 +29,9 @@ public:
 
     // ---- data-class operations (TaxData_T1New_Stream.cpp; pages in forms/t1) ----
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    // The titles of those pages' tabs, in tab order.
+    enum Page { IdentificationTab, TotalIncomeTab, NetIncomeTab, FederalTaxTab, NetTaxTab, RefundTab, PageCount };
+    static QString pageTitle(Page page);
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool operator!=(CTaxData_Form& other) override;
     void ChangeToNewYearData(bool keepAll) override;
@@ -671,8 +674,6 @@ public:
     qint32 m_farmingCount = 0;
     qint32 m_commissionCount = 0;
     qint32 m_fishingCount = 0;
-    // Net fishing income of the T2121 statements for which a T4 slip was issued.
-    double m_t4FishingIncome = 0.0;
     double m_t5013NetIncome = 0.0;
     bool m_noT4Cpp = false;
 

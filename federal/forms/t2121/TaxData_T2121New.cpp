@@ -17,6 +17,7 @@ TaxData_T2121New::TaxData_T2121New() : CSharableTaxData_Form(FORM_T2121)
         for (const MotorVehicleCharts::NamedField& f : m_vehicles[n - 1].namedFields())
             addNamed(*f.field, rowName(f.stem, n));
     addFields({QL_FIELD(fld_cca_recapture), QL_FIELD(fld_9600_total)});
+    startVehiclesWithoutSalesTax();
 
     // Names under which older files and pages know some fields.
     addFieldOldName("fld_keep_own_share", "fld_bOverwritePercentIfShared");
@@ -85,6 +86,13 @@ void TaxData_T2121New::registerCcaSchedule()
 
 void TaxData_T2121New::addNamed(CField& field, const QByteArray& name) { addField(field, name.constData()); }
 
+void TaxData_T2121New::startVehiclesWithoutSalesTax()
+{
+    // A new vehicle has no sales tax rate until the fisher enters its province's.
+    for (MotorVehicleCharts& v : m_vehicles)
+        v.salesTaxRate = 0.0;
+}
+
 // ---- form operations ----
 
 TaxData_T2121New& TaxData_T2121New::operator=(TaxData_T2121New& other)
@@ -109,6 +117,8 @@ void TaxData_T2121New::ChangeToNewYearData(bool keepAll)
     const std::vector<CcaCarriedClass> carried = CcaSchedule::carriedClasses(m_areaA, kAreaARows);
     const double homeCarryForward = fld_usehome_16;
     CTaxData_Form::ChangeToNewYearData(keepAll);
+    if (!keepAll)
+        startVehiclesWithoutSalesTax();
     CcaSchedule::openNewYear(m_areaA, carried);
     fld_usehome_13 = homeCarryForward;
 }

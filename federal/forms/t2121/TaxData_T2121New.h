@@ -133,8 +133,7 @@ public:
     CFloatField fld_epop_limit{0.0, 0};
 
     // ---- motor vehicle expenses ----
-    // A new vehicle has no sales tax rate until the fisher enters its province's.
-    MotorVehicleCharts m_vehicles[kVehicles]{MotorVehicleCharts{0.0}, MotorVehicleCharts{0.0}, MotorVehicleCharts{0.0}};
+    MotorVehicleCharts m_vehicles[kVehicles];
 
     // ---- calculated, never stored ----
     // Recapture of the CCA classes whose UCC turned negative, and line 9600
@@ -147,6 +146,7 @@ protected:
 
 private:
     void addNamed(CField& field, const QByteArray& name);
+    void startVehiclesWithoutSalesTax();
     void registerFields();
     void registerCcaSchedule();
     void calcCcaSchedule();

@@ -24,10 +24,6 @@ constexpr double kDailyInterestLimit = 11.67;
 // fields under its persistent names.
 struct NATIONFORMS_EXPORT MotorVehicleCharts
 {
-    MotorVehicleCharts() = default;
-    // A statement whose vehicles start from another sales tax rate.
-    explicit MotorVehicleCharts(double startingTaxRate) : salesTaxRate{startingTaxRate, 0, false, kFirstFileVersion} {}
-
     // Chart A
     CNumberField businessKm{0.0, 0};       // line 1
     CNumberField totalKm{0.0, 0};          // line 2

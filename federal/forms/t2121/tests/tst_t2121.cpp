@@ -206,6 +206,7 @@ void TestT2121::newYear()
     QCOMPARE(f.fld_usehome_13.value(), 2000.0);
     QCOMPARE(QString(f.fld_boatname.str()), keepAll ? QStringLiteral("Cape Breeze") : QString());
     QCOMPARE(f.fld_inc_1.value(), keepAll ? 16000.0 : 0.0);
+    QCOMPARE(f.m_vehicles[0].salesTaxRate.value(), 0.0);
 }
 
 void TestT2121::twinSync_data()
