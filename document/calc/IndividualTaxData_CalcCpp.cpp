@@ -3,6 +3,7 @@
 // (step 2), and the form that no longer applies (step 6).
 #include "CalcSupport.h"
 #include "CalcTrace.h"
+#include "FishingStatements.h"
 #include "Money.h"
 #include "SlipTotals.h"
 #include "T1Amounts2024.h"
@@ -190,7 +191,7 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     if (auto* sch13 = findForm<TaxData_Sch13>(FORM_SCH13)) {
         sch13->m_netSelfEmploymentIncome = t1.fld_122 + t1.fld_135 + t1.fld_137 + t1.fld_139 + t1.fld_141
                                            + t1.fld_143;
-        sch13->fld_ws_53550 = t1.fld_ws_PlacementAgency_Income.value();
+        sch13->fld_ws_53550 = t1.fld_ws_PlacementAgency_Income + t4FishingIncome(*this);
         CalcTrace::note("Sch13.Calculate");
         sch13->Calculate();
         const double premium = sch13->getResult();

@@ -3,6 +3,7 @@
 #include "AuxFilingForms.h"
 #include "CalcSupport.h"
 #include "CalcTrace.h"
+#include "FishingStatements.h"
 #include "DateUtil.h"
 #include "DocTypes.h"
 #include "Money.h"
@@ -305,6 +306,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     calcPartnershipStatements(t1);
     calcRestrictedFarmLoss(t1);
     calcBusinessStatements(t1);
+    calcFishingStatements(*this, t1);
     calcRentalStatements(t1);
 
     if (auto* t1212 = findForm<TaxData_T1212New>(ENUMTYPE_FORM(18))) {
