@@ -17,6 +17,7 @@
 #include "TaxData_Slip_T4RSP.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5006.h"
+#include "t5013/TaxData_Slip_T5013.h"
 #include <memory>
 
 const std::vector<ENUMTYPE_SLIP>& FederalSlipTypes()
@@ -54,6 +55,7 @@ CTaxData_Form* NewSlipData(int slipType)
     case SLIP_NR4: return new TaxData_Slip_NR4;
     case SLIP_T2202: return new TaxData_Slip_T2202;
     case SLIP_T4FHSA: return new TaxData_Slip_T4FHSA;
+    case TaxData_Slip_T5013::kType: return new TaxData_Slip_T5013;
     default: return nullptr;
     }
 }
