@@ -400,6 +400,9 @@ private:
     void calcChildCare(TaxData_T1New& t1);
     int calcExemptIncomeFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcExemptIncome(TaxData_T1New& t1);
+    // T2222: the slips' work-site benefits in step 1, line 25500 in step 2.
+    void calcNorthernResidentsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s);
+    void calcNorthernResidents(TaxData_T1New& t1);
     // The companion forms' fills (calc/IndividualTaxData_CalcCompanion.cpp).
     void calcMovingExpenses(TaxData_T1New& t1);
     void calcLossCarryBack(TaxData_T1New& t1);

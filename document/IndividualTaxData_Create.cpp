@@ -15,6 +15,7 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch8/TaxData_Sch8_14.h"
 #include "t2204/TaxData_T2204_New.h"
+#include "t2222/CTaxData_T2222.h"
 #include "t691/CTaxData_T1219.h"
 #include "t691/TaxData_T691New.h"
 #include "sch7/TaxData_Sch7.h"
@@ -91,6 +92,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case CTaxData_T5013::kType: return new CTaxData_T5013;
     case FORM_T1A: return new TaxData_T1ANew;
     case 40: return new TaxData_T657New;
+    case FORM_T2222: return new CTaxData_T2222;
     case 53: return new CTaxData_RC71;
     case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;

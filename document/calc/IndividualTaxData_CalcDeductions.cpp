@@ -1,6 +1,7 @@
 // The deduction forms in a person's calculation: T929 (line 21500), T1223
-// (line 23100), T777 and TL2 (line 22900) and T778 (line 21400) in step 2, and T90, the income exempt
-// under the Indian Act, from the slips in step 1 and totalled in step 4.
+// (line 23100), T777 and TL2 (line 22900), T778 (line 21400) and T2222 (line
+// 25500) in step 2, and T90, the income exempt under the Indian Act, from the
+// slips in step 1 and totalled in step 4.
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "Money.h"
@@ -10,6 +11,7 @@
 #include "slips/TaxData_Slip_T4AP.h"
 #include "slips/TaxData_Slip_T4E.h"
 #include "t1223/TaxData_T1223.h"
+#include "t2222/CTaxData_T2222.h"
 #include "t777/TaxData_T777New.h"
 #include "tl2/TaxData_TL2_New.h"
 #include "t778/TaxData_T778New.h"
@@ -144,4 +146,27 @@ void IndividualTaxData::calcExemptIncome(TaxData_T1New& t1)
     CalcTrace::note("T90.Calculate01");
     t90->Calculate01();
     t1.fld_bIndianAct = true;
+}
+
+void IndividualTaxData::calcNorthernResidentsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    auto* t2222 = findForm<CTaxData_T2222>(FORM_T2222);
+    if (!t2222)
+        return;
+    // Board and lodging at a special work site: T4 box 31 and T4A box 124, by zone.
+    t2222->fld_6757 = s.t4_31_zoneA + s.t4a_124_zoneA;  // line 4
+    t2222->fld_6759 = s.t4_31_zoneB + s.t4a_124_zoneB;  // line 9
+}
+
+void IndividualTaxData::calcNorthernResidents(TaxData_T1New& t1)
+{
+    auto* t2222 = findForm<CTaxData_T2222>(FORM_T2222);
+    if (!t2222) {
+        t1.fld_255 = 0.0;
+        return;
+    }
+    t2222->fld_Line236 = t1.fld_236.value();
+    CalcTrace::note("T2222.Calculate01");
+    t2222->Calculate01();
+    t1.fld_255 = t2222->fld_Total_Deduction.value();
 }

@@ -79,6 +79,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     created += calcWorksheetD1Slips(totals);
     calcSchedule3Slips(totals);
     calcMinimumTaxFromSlips(totals);
+    calcNorthernResidentsFromSlips(totals);
     created += calcWorkersBenefitFromSlips(totals) + calcSavingsFromSlips(t1, totals)
                + calcCreditsFromSlips(totals) + calcForeignSlipAmounts(totals);
 

@@ -103,7 +103,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     } else {
         t1.fld_254 = 0.0;
     }
-    t1.fld_255 = 0.0;
+    calcNorthernResidents(t1);
     CalcTrace::note("T1.CalculateTaxableIncome");
     t1.CalculateTaxableIncome(true);
 }

@@ -215,6 +215,10 @@ constexpr int kEduEligible = 1;
 void addT4A(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4A& a, bool pensionAge)
 {
     s.t4a_16 += a.box_16;
+    if (a.box_124_iForZoneAorB.value() == 0)
+        s.t4a_124_zoneA += a.box_124;
+    else if (a.box_124_iForZoneAorB.value() == 1)
+        s.t4a_124_zoneB += a.box_124;
     s.t4a_18 += a.box_18;
     s.t4a_20 += a.box_20;
     s.t4a_22 += a.box_22;

@@ -52,6 +52,7 @@ struct STRUCT_SLIPDATA_CALCULATION
 
     // ---- T4A ----
     double t4a_16 = 0, t4a_18 = 0, t4a_20 = 0, t4a_22 = 0, t4a_46 = 0, t4a_128 = 0;
+    double t4a_124_zoneA = 0, t4a_124_zoneB = 0;        // special work site benefits
     double t4a_otherWithTax = 0;                       // line 5345 part
     double t4a_24_pension = 0, t4a_24_other = 0, t4a_133_pension = 0, t4a_133_other = 0,
            t4a_194_pension = 0, t4a_194_other = 0;

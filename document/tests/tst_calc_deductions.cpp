@@ -5,7 +5,9 @@
 #include "ScriptedPrompts.h"
 #include "sch6/TaxData_Sch6.h"
 #include "slips/TaxData_Slip_T4E.h"
+#include "slips/TaxData_Slip_T4A.h"
 #include "t1223/TaxData_T1223.h"
+#include "t2222/CTaxData_T2222.h"
 #include "t778/TaxData_T778New.h"
 #include "t90/TaxData_T90.h"
 #include "t929/TaxData_T929New.h"
@@ -294,6 +296,87 @@ private slots:
         // Without the spouse's form there is nothing to copy into.
         spouse.RemoveFormData(lower, true, false);
         QCOMPARE(family->SyncT778ToSpouseReturn(), 1);
+    }
+
+    // Employment of 30,000 (line 23600) in Zone A for 200 basic and 200
+    // additional days, a T4 box 31 of 500 marked Zone A, a Zone A trip of
+    // 1,200 / 1,450 / 980:
+    //   line 3 = 2 x 200 x 11.00 = 4,400.00; line 4 = 500.00; line 5 = 3,900.00
+    //   line 12 = 30,000 x 20% = 6,000.00; line 13 = 3,900.00
+    //   line 14 = line 16 = 980.00; line 19 = 4,880.00 = line 25500
+    // Taxable income falls by the same 4,880.00. A T4A box 124 of 300 marked
+    // Zone B goes to line 9, where no Zone B days make it a check's message.
+    void northernResidentsThroughTheReturn()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = 30000.0;
+        t4->box_31 = 500.0;
+        t4->box_31_iForZoneAorB = 0;
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(me.t1()->fld_236.value(), 30000.0);
+        QCOMPARE_MONEY(me.t1()->fld_255.value(), 0.0);
+        const double taxableWithout = me.t1()->fld_260.value();
+
+        auto* t2222 = form<CTaxData_T2222>(me, FORM_T2222);
+        QVERIFY(t2222);
+        t2222->fld_ZoneA_Days = 200;
+        t2222->fld_ZoneA_AddDays = 200;
+        t2222->trips[0].zone = int(CTaxData_T2222::kZoneA);
+        t2222->trips[0].col3 = 1200.0;
+        t2222->trips[0].col4 = 1450.0;
+        t2222->trips[0].col5 = 980.0;
+        t2222->individuals[0].amount[0] = 1200.0;
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(t2222->fld_Line236.value(), 30000.0);
+        QCOMPARE_MONEY(t2222->fld_6749.value(), 4400.0);
+        QCOMPARE_MONEY(t2222->fld_6757.value(), 500.0);
+        QCOMPARE_MONEY(t2222->fld_ZoneA_Final.value(), 3900.0);
+        QCOMPARE_MONEY(t2222->fld_Line236_Partial.value(), 6000.0);
+        QCOMPARE_MONEY(t2222->fld_Residency_Deduction.value(), 3900.0);
+        QCOMPARE_MONEY(t2222->fld_Travel_Deduction.value(), 980.0);
+        QCOMPARE_MONEY(t2222->fld_Total_Deduction.value(), 4880.0);
+        QCOMPARE_MONEY(me.t1()->fld_255.value(), 4880.0);
+        QCOMPARE_MONEY(me.t1()->fld_260.value(), taxableWithout - 4880.0);
+        QCOMPARE(codesIn(filed(me), {67490, 67507, 67520, 67529, 67540, 67560, 25500}),
+                 (QStringList{"25500=4880", "67490=4400", "67507=500", "67540=980"}));
+
+        // The slips' amounts replace the last pass's, never add to them.
+        auto* t4a = dynamic_cast<TaxData_Slip_T4A*>(addSlip(me, SLIP_T4A));
+        t4a->box_124 = 300.0;
+        t4a->box_124_iForZoneAorB = 1;
+        QVERIFY(calculateFamily(*family));
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(t2222->fld_6757.value(), 500.0);
+        QCOMPARE_MONEY(t2222->fld_6759.value(), 300.0);
+        QCOMPARE_MONEY(t2222->fld_ZoneB_Final.value(), 0.0);
+        std::list<CString> messages;
+        QCOMPARE(t2222->Validate(0, messages), 1);
+        QCOMPARE(QString(messages.front()), QStringLiteral("Field 6759 cannot be claimed if field 6752 is zero."));
+
+        // Without the form line 25500 is 0 again.
+        me.RemoveFormData(t2222, true, false);
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(me.t1()->fld_255.value(), 0.0);
+        QCOMPARE_MONEY(me.t1()->fld_260.value(), taxableWithout);
+    }
+
+    // Employment of 5,000 and other deductions of 15,000 (line 23200): a net
+    // loss of 10,000. With 100 Zone A days line 12 is 0, so is line 25500
+    // (not -2,000).
+    void northernResidentsWithANetLoss()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        addT4(me)->box_14 = 5000.0;
+        me.t1()->m_ws23200.fld_ws_232_other = 15000.0;
+        auto* t2222 = form<CTaxData_T2222>(me, FORM_T2222);
+        t2222->fld_ZoneA_Days = 100;
+        QVERIFY(calculateFamily(*family));
+        QCOMPARE_MONEY(me.t1()->fld_236.value(), -10000.0);
+        QCOMPARE_MONEY(t2222->fld_Line236_Partial.value(), 0.0);
+        QCOMPARE_MONEY(me.t1()->fld_255.value(), 0.0);
     }
 
     // The four forms are saved and read back as they were, from a file of a

@@ -137,6 +137,11 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_T1223_tab2/fld_month_B", "months: whole"},
     {"TaxForm_T90_tab1/fld_EIBenefit", "line 9: the slips' amount unless \"overwrite\" is ticked; at least that"},
     {"TaxForm_T90_tab1/fld_10019", "line 10019: at most line 9"},
+    {"TaxForm_T691New_tab8/fld_128", "line 16: at most line 15"},
+    {"TaxForm_T2222New_tab1/fld_ZoneA_Days", "days: whole, at most 366"},
+    {"TaxForm_T2222New_tab1/fld_ZoneA_AddDays", "days: whole, at most 366"},
+    {"TaxForm_T2222New_tab1/fld_ZoneB_Days", "days: whole, at most 366"},
+    {"TaxForm_T2222New_tab1/fld_ZoneB_AddDays", "days: whole, at most 366"},
 };
 
 // Columns of a schedule's rows that the form only limits: "Page class/stem"

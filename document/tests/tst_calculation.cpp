@@ -60,8 +60,8 @@ private slots:
     {
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
-        for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31, 37, 107,
-                         13, 14, 103, 171, 28})
+        for (int type : {18, 212, 40, 49, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31, 37,
+                         107, 13, 14, 103, 171, 28})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_T1M, FORM_T1DD, FORM_T1A})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -92,7 +92,7 @@ private slots:
             "T1.CalculateNetIncomeBeforeCCT", "T778.Calculate01", "T1.CalculateNetIncomeBeforeF23500",
             "D1.CalculateF23500",
             "T1.CalculateNetIncomeAfterCCT", "T1206.CalculateTOSI", "D1.CalculateF24901", "T2048.Calculate01",
-            "T657.Calculate01",
+            "T657.Calculate01", "T2222.Calculate01",
             "T1.CalculateTaxableIncome",
             "primary", "step3", "T1.CalculateLine300ByWorkSheet", "T1.CalculateLine301ByWorkSheet", "Sch11.Calculate01",
             "Sch12HomeAccessibility.Calculate01",

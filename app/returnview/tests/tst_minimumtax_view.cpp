@@ -72,7 +72,7 @@ private slots:
         QVERIFY(t691);
         ViewSteps::showForm(view, t691);
         QCOMPARE(view.currentObject(), t691);
-        QCOMPARE(view.tabForm()->count(), 4);
+        QCOMPARE(view.tabForm()->count(), 8);
         QCOMPARE(shown(view, "fld_CapGain"), QStringLiteral("400,000.00"));
         QCOMPARE(shown(view, "fld_F12700"), QStringLiteral("200,000.00"));
         QCOMPARE(shown(view, "fld_AfF12700"), QStringLiteral("200,000.00"));
@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(shown(view, "fld_Line33"), DoubleLineEdit::format(t691->fld_1 + 200000.0, 2));
 
         QCOMPARE(t691->fld_MinAmt.value(), 45357.43);
+        QCOMPARE(shown(view, "fld_MinAmt"), QStringLiteral("45,357.43"));
         QCOMPARE(jean.t1()->fld_417.value(), 45357.43);
         ViewSteps::showForm(view, jean.t1());
         QCOMPARE(shown(view, "fld_420"), QStringLiteral("45,357.43"));
@@ -102,7 +103,7 @@ private slots:
         auto* t691 = dynamic_cast<TaxData_T691New*>(marie.GetFormData(FORM_T691, 0, false));
         QVERIFY(t691);
         ViewSteps::showForm(view, t691);
-        QCOMPARE(view.tabForm()->count(), 4);
+        QCOMPARE(view.tabForm()->count(), 8);
         QCOMPARE(shown(view, "fld_1"), QStringLiteral("30,000.00"));
         QCOMPARE(t691->fld_MinAmt.value(), 0.0);
         QVERIFY(!t691->minimumTaxApplies());

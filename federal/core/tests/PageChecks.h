@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <functional>
@@ -256,6 +258,33 @@ inline QStringList worksheetsThatDoNotOpen(const Pages& pages)
             if (!single && count == 0)
                 out << box->objectName();
         }
+    return out;
+}
+
+// Entries of the page, laid out at the width a maximized window leaves beside
+// the form tree, that lie over another or are narrower than they ask to be
+// ("a/b" for two that overlap); empty when every entry has its room.
+inline QStringList crowdedInputs(BaseTaxPage& page, int width = 1030)
+{
+    page.resize(width, page.hasHeightForWidth() ? page.heightForWidth(width) : page.sizeHint().height());
+    page.show();
+    QCoreApplication::processEvents();
+    QList<QWidget*> inputs;
+    for (QWidget* w : page.findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)
+             || qobject_cast<QCheckBox*>(w))
+            && !w->objectName().startsWith(QLatin1String("qt_")))
+            inputs << w;
+    QStringList out;
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QRect a(inputs[i]->mapTo(&page, QPoint()), inputs[i]->size());
+        if (a.width() < inputs[i]->minimumWidth() || a.right() > page.width())
+            out << inputs[i]->objectName();
+        for (int j = i + 1; j < inputs.size(); ++j)
+            if (a.intersects(QRect(inputs[j]->mapTo(&page, QPoint()), inputs[j]->size())))
+                out << inputs[i]->objectName() + QLatin1Char('/') + inputs[j]->objectName();
+    }
+    page.hide();
     return out;
 }
 

@@ -5,6 +5,10 @@
 #include "TaxForm_T691New_tab2.h"
 #include "TaxForm_T691New_tab3.h"
 #include "TaxForm_T691New_tab4.h"
+#include "TaxForm_T691New_tab5.h"
+#include "TaxForm_T691New_tab6.h"
+#include "TaxForm_T691New_tab7.h"
+#include "TaxForm_T691New_tab8.h"
 
 TaxData_T691New::TaxData_T691New() : CTaxData_Form(ENUMTYPE_FORM(FORM_T691))
 {
@@ -17,11 +21,14 @@ TaxData_T691New::TaxData_T691New() : CTaxData_Form(ENUMTYPE_FORM(FORM_T691))
 
 int TaxData_T691New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    // Part 1 up to line 83; the pages of lines 84 on and of Parts 2 to 9 come later.
     pages.push_back(new TaxForm_T691New_tab1(1, this, parent));
     pages.push_back(new TaxForm_T691New_tab2(2, this, parent));
     pages.push_back(new TaxForm_T691New_tab3(3, this, parent));
     pages.push_back(new TaxForm_T691New_tab4(4, this, parent));
+    pages.push_back(new TaxForm_T691New_tab5(5, this, parent));
+    pages.push_back(new TaxForm_T691New_tab6(6, this, parent));
+    pages.push_back(new TaxForm_T691New_tab7(7, this, parent));
+    pages.push_back(new TaxForm_T691New_tab8(8, this, parent));
     return 1;
 }
 

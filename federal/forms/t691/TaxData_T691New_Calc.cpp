@@ -166,6 +166,7 @@ long TaxData_T691New::CalculateToLine95()
     fld_part5_AfSurTax = notBelowZero(fld_NetMinTaxPayable - fld_94);  // line 7
     fld_part5_8 = fld_ITCFromT2038.value();                           // line 8: Part 3 line 12
     fld_part5_10 = notBelowZero(fld_part5_8 - fld_part5_9);           // line 10 (line 9 typed)
+    fld_part5_10_1 = fld_part5_10.value();                            // line 10, right-hand column
     fld_95 = notBelowZero(fld_part5_AfSurTax - fld_part5_10);         // line 11
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "t691/TaxData_T691New.h"
 #include <QCheckBox>
 #include <QtTest>
+#include <set>
 
 using namespace PageChecks;
 
@@ -451,9 +452,11 @@ private slots:
         TaxData_T691New f;
         Pages pages = pagesOf(f);
         QCOMPARE(classNames(pages), QStringList({"TaxForm_T691New_tab1", "TaxForm_T691New_tab2",
-                                                 "TaxForm_T691New_tab3", "TaxForm_T691New_tab4"}));
-        const int boxes[] = {15, 26, 26, 31};
-        for (int i = 0; i < 4; ++i) {
+                                                 "TaxForm_T691New_tab3", "TaxForm_T691New_tab4",
+                                                 "TaxForm_T691New_tab5", "TaxForm_T691New_tab6",
+                                                 "TaxForm_T691New_tab7", "TaxForm_T691New_tab8"}));
+        const int boxes[] = {15, 26, 26, 31, 42, 28, 27, 43};
+        for (int i = 0; i < 8; ++i) {
             QCOMPARE(unbound(*pages[i], f), QStringList());
             QCOMPARE(pages[i]->findChildren<DoubleLineEdit*>().size(), boxes[i]);
         }
@@ -480,6 +483,107 @@ private slots:
                                   "fld_InterstF22100", "fld_RepayWageLoss"})
             QVERIFY2(!amountBox(pages, typed)->isReadOnly() && amountBox(pages, typed)->isEnabled(), typed);
         QVERIFY(pageWith(pages, "fld_CapGain_overwrite")->findChild<QCheckBox*>("fld_CapGain_overwrite"));
+    }
+
+    // Pages 5 to 8: every line a stage or the return fills is read-only and
+    // says where it comes from; the copies of a sub-total take no typing.
+    void laterPagesTakeTypingOnlyWhereTheFormAsks()
+    {
+        TaxData_T691New f;
+        Pages pages = pagesOf(f);
+        Pages later;
+        for (int i = 4; i < 8; ++i)
+            later.push_back(std::move(pages[i]));
+        QCOMPARE(readOnlyWithoutSource(later), QStringList());
+        const std::set<QString> typed = {"fld_Sec119Credit", "fld_FromT2203", "fld_79", "fld_67940", "fld_85",
+                                         "fld_part5_9", "fld_part6_9", "fld_CarryOverLastY", "fld_128", "fld_12",
+                                         "fld_IncGas", "fld_IncFrgnRes", "fld_IncCls43"};
+        QCOMPARE(editableBoxes(later), typed);
+        for (const char* copy : {"fld_DvndCredit_1", "fld_Credit92_1", "fld_B4AdjTaxInc_1", "fld_B4MinAmt_1",
+                                 "fld_64_1", "fld_72_1", "fld_B4RegFedTaxPayable_1", "fld_94_1", "fld_part5_10_1",
+                                 "fld_part7_7_1", "fld_116_1", "fld_part8_8_1", "fld_15_1"}) {
+            DoubleLineEdit* box = amountBox(later, copy);
+            QVERIFY2(box && !box->isEnabled(), copy);
+            QVERIFY2(pageWith(later, copy)->m_mapFloatShowToField.contains(box), copy);
+        }
+        QVERIFY(amountBox(later, "fld_part6_10")->toolTip().contains("T2203"));
+    }
+
+    // At the width beside the form tree no entry of the later pages is cut or
+    // lies over another, page 8's fraction of line 12 included.
+    void laterPagesLayOutWithoutOverlap()
+    {
+        TaxData_T691New f;
+        Pages pages = pagesOf(f);
+        for (int i = 4; i < 8; ++i)
+            QCOMPARE(crowdedInputs(*pages[i]), QStringList());
+    }
+
+    // As the return fills T691: line 1 300,000; 12000 13,800; 12010 5,750;
+    // 35000 3,000; 34900 1,000; 40400 74,715.77; 40425 0; carryover 5,000.
+    //   85 = 5,750 x 13.0435% = 750.00; C = 8,050; 86 = 8,050 x 27.5362% = 2,216.66
+    //   87 = 2,966.66; 94 = 300,000 - 2,966.66 = 297,033.34
+    //   96 = 297,033.34 - 173,205 = 123,828.34; 98 = x 20.5% = 25,384.81
+    //   107 = (3,000 - 1,000) x 50% + 1,000 x 80% = 1,800.00; 108 = 23,584.81
+    //   Part 2 line 5 = 74,715.77 - 3,000 = 71,715.77; Part 8 line 11 = 71,715.77
+    //   - 23,584.81 = 48,130.96; line 12 = the lesser of 5,000 and 48,130.96;
+    //   Part 2 line 7 = 71,715.77 - 5,000 = 66,715.77.
+    // "overwrite" ticked with 2,000 typed: line 12 2,000.00, line 13 3,000.00,
+    // Part 2 line 7 69,715.77.
+    void pagesFiveAndEightByHand()
+    {
+        TaxData_T691New f;
+        f.fld_1 = 300000;
+        f.fld_from_F120 = 13800;
+        f.fld_from_F180 = 5750;
+        f.fld_35000_1 = 3000;
+        f.fld_35000_2 = 3000;
+        f.fld_F34900 = 1000;
+        f.fld_60 = 74715.77;
+        f.fld_40425 = 0;
+        f.fld_CarryOverLastY = 5000;
+        calculate(f);
+        Pages pages = pagesOf(f);
+        int runs = 0;
+        recalculateOnEdit(pages, [&]() {
+            ++runs;
+            calculate(f);
+        });
+        const QList<QPair<const char*, double>> shown = {
+            {"fld_44_e", 750.00}, {"fld_44_f", 2216.66}, {"fld_DvndCredit", 2966.66}, {"fld_DvndCredit_1", 2966.66},
+            {"fld_AdjTaxInc", 297033.34}, {"fld_GrossMiniAmt", 25384.81}, {"fld_B4MinAmt", 1800.00},
+            {"fld_MinAmt", 23584.81}, {"fld_BasicFedTax", 66715.77}, {"fld_MaxCarryOver", 48130.96},
+            {"fld_CarryOverApplied", 5000.00}, {"fld_125", 0.0}};
+        for (const auto& s : shown)
+            QCOMPARE(amountBox(pages, s.first)->text(), DoubleLineEdit::format(s.second, 2));
+        QVERIFY(amountBox(pages, "fld_CarryOverApplied")->isReadOnly());
+
+        QCOMPARE(click(pages, "fld_ws_overwrite_CarryOverApplied"), &f.fld_ws_overwrite_CarryOverApplied);
+        QVERIFY(!amountBox(pages, "fld_CarryOverApplied")->isReadOnly());
+        QCOMPARE(typeInto(pages, "fld_CarryOverApplied", "2000"), &f.fld_CarryOverApplied);
+        QCOMPARE(runs, 2);
+        QCOMPARE(amountBox(pages, "fld_CarryOverApplied")->text(), DoubleLineEdit::format(2000.0, 2));
+        QCOMPARE(amountBox(pages, "fld_125")->text(), DoubleLineEdit::format(3000.0, 2));
+        QCOMPARE(amountBox(pages, "fld_MTCarryOver")->text(), DoubleLineEdit::format(2000.0, 2));
+        QCOMPARE(amountBox(pages, "fld_BasicFedTax")->text(), DoubleLineEdit::format(69715.77, 2));
+    }
+
+    // Part 5 with an investment tax credit: Part 3 line 12 1,000 with line 7
+    // 4,000 gives lines 8 and 10 1,000 (both boxes of line 10) and line 11 3,000.
+    void partFiveOnItsPage()
+    {
+        TaxData_T691New f;
+        // Line 7 of 4,000: (192,717.20 - 173,205) x 20.5% = 4,000.00 of net
+        // minimum tax payable and no regular tax.
+        f.fld_1 = 192717.20;
+        f.fld_ITCFromT2038 = 1000;
+        calculate(f);
+        Pages pages = pagesOf(f);
+        QCOMPARE(amountBox(pages, "fld_part5_AfSurTax")->text(), DoubleLineEdit::format(4000.0, 2));
+        QCOMPARE(amountBox(pages, "fld_part5_8")->text(), DoubleLineEdit::format(1000.0, 2));
+        QCOMPARE(amountBox(pages, "fld_part5_10")->text(), DoubleLineEdit::format(1000.0, 2));
+        QCOMPARE(amountBox(pages, "fld_part5_10_1")->text(), DoubleLineEdit::format(1000.0, 2));
+        QCOMPARE(amountBox(pages, "fld_95")->text(), DoubleLineEdit::format(3000.0, 2));
     }
 
     void typedAmountRecalculatesThePage()
