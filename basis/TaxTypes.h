@@ -41,8 +41,10 @@ enum ENUMTYPE_FORM : int {
     FORM_T2121 = 51,
     FORM_T1DD = 52,
     FORM_CPT20 = 57,
+    FORM_T777 = 59,
     FORM_YT_FIRST_NATIONS = 85,
     FORM_T1219 = 89,
+    FORM_TL2 = 92,
     FORM_T1KS = 93,  // the return summary; 159 its re-filed copy, 165 last year's
     FORM_T1153 = 97,
     FORM_T1M = 102,

@@ -14,13 +14,16 @@ bool contains(std::initializer_list<int> list, int value)
 
 // Types of which a return may hold several: statements, partnership forms, the
 // designation forms, the instalment reminders and T1-M (one per move).
-constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 102, 109, 125, 131,
+constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 59, 92, 102, 109, 125, 131,
                                                        147, 160, 184, 185};
 // Statements first (each spouse keeps a copy of the shared business), then the
 // pension-splitting election, which both spouses file.
 constexpr std::initializer_list<int> kSharableForms = {4, 12, 15, 21, 51, 125, 131, 118};
 constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, 13};
 constexpr std::initializer_list<int> kStatementForms = {12, 15, 21, 51, 125, 131};
+// Forms filed as selected financial data: the statements, and the
+// employment-expense forms T777 and TL2 (not self-employment).
+constexpr std::initializer_list<int> kFiledStatementForms = {12, 15, 21, 51, 59, 92, 125, 131};
 constexpr std::initializer_list<int> kFormsUsingDependants = {1, 6, 13, 119};
 // Forms whose stored data no longer applies to this tax year.
 constexpr std::initializer_list<int> kExpiredForms = {};
@@ -141,7 +144,8 @@ namespace FormCatalog {
 bool isMultipleForm(int formType) { return contains(kMultipleForms, formType); }
 bool isFormSharable(int formType) { return contains(kSharableForms, formType); }
 bool isSlipSharable(int slipType) { return contains(kSharableSlips, slipType); }
-bool isSFDForm(int formType) { return contains(kStatementForms, formType); }
+bool isSFDForm(int formType) { return contains(kFiledStatementForms, formType); }
+bool isSelfEmploymentStatement(int formType) { return contains(kStatementForms, formType); }
 bool formUsesDependants(int formType)
 {
     if (contains(kFormsUsingDependants, formType))

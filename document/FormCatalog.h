@@ -29,8 +29,11 @@ void learnProvinceForms(int province, const std::vector<ProvincialFormInfo>& for
 bool isMultipleForm(int formType);
 bool isFormSharable(int formType);
 bool isSlipSharable(int slipType);
-// Income statements filed as selected financial data.
+// Forms filed as selected financial data: the income statements and the
+// employment-expense forms.
 bool isSFDForm(int formType);
+// The self-employment statements (statementForms).
+bool isSelfEmploymentStatement(int formType);
 bool formUsesDependants(int formType);
 bool isFormExpired(int formType, int province);
 // The province a provincial form type belongs to; 0 for federal types.

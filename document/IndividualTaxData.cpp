@@ -2,6 +2,8 @@
 #include "t5013/TaxData_T5013.h"
 #include <memory>
 #include "FormCatalog.h"
+#include "Money.h"
+#include "TaxData_T1New.h"
 #include "TaxDataForm.h"
 #include "interview/Interviews.h"
 #include "notes/TaxData_TaxNote.h"
@@ -123,10 +125,16 @@ void IndividualTaxData::GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FOR
 
 int IndividualTaxData::GetCountOfSFDForms() const
 {
+    // Employment-expense records go only with an amount on line 22900, as
+    // the filing writes them.
+    const TaxData_T1New* t = t1();
+    const bool filesExpenses = t && IsPositiveAmount(t->fld_229);
     int n = 0;
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
         if (item->type == 109)
             n += 2;
+        else if (item->type == FORM_T777 || item->type == FORM_TL2)
+            n += filesExpenses ? 1 : 0;
         else if (FormCatalog::isSFDForm(item->type))
             n += 1;
         else if (auto* partnerships = dynamic_cast<const CTaxData_T5013*>(item->data))

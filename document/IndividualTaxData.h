@@ -398,6 +398,8 @@ private:
     // created) and its totals in step 4.
     void calcDisabilitySupports(TaxData_T1New& t1);
     void calcClergyResidence(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
+    // Line 22900: each T777's line 17, then each TL2's claim.
+    void calcEmploymentExpenses(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcChildCare(TaxData_T1New& t1);
     int calcExemptIncomeFromSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcExemptIncome(TaxData_T1New& t1);

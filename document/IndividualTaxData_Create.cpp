@@ -53,6 +53,8 @@
 #include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
+#include "t777/TaxData_T777New.h"
+#include "tl2/TaxData_TL2_New.h"
 #include "companion/TaxData_T1MNew.h"
 #include <QDateTime>
 
@@ -97,7 +99,9 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1DD: return new CTaxData_T1DD;
     case 55: return new TaxData_T5004;
     case FORM_CPT20: return new TaxData_CPT20_New;
+    case FORM_T777: return new TaxData_T777New;
     case FORM_T1219: return new CTaxData_T1219;
+    case FORM_TL2: return new TaxData_TL2_New;
     case FORM_T1KS:
     case FORM_T1KS_REFILED:
     case FORM_T1KS_LASTYEAR:

@@ -1,7 +1,7 @@
 // The deduction forms in a person's calculation: T929 (line 21500), T1223
-// (line 23100), T778 (line 21400) and T2222 (line 25500) in step 2, and T90,
-// the income exempt under the Indian Act, from the slips in step 1 and
-// totalled in step 4.
+// (line 23100), T777 and TL2 (line 22900), T778 (line 21400) and T2222 (line
+// 25500) in step 2, and T90, the income exempt under the Indian Act, from the
+// slips in step 1 and totalled in step 4.
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "Money.h"
@@ -12,6 +12,8 @@
 #include "slips/TaxData_Slip_T4E.h"
 #include "t1223/TaxData_T1223.h"
 #include "t2222/CTaxData_T2222.h"
+#include "t777/TaxData_T777New.h"
+#include "tl2/TaxData_TL2_New.h"
 #include "t778/TaxData_T778New.h"
 #include "t90/TaxData_T90.h"
 #include "t929/TaxData_T929New.h"
@@ -50,6 +52,24 @@ void IndividualTaxData::calcClergyResidence(TaxData_T1New& t1, const STRUCT_SLIP
     CalcTrace::note("T1223.Calculate01");
     t1223->Calculate01();
     t1.fld_231 = t1223->dClergyDeduction;
+}
+
+void IndividualTaxData::calcEmploymentExpenses(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)
+{
+    for (TaxData_T777New* t777 : findForms<TaxData_T777New>(FORM_T777)) {
+        t777->m_employmentIncome = s.t4_14;
+        CalcTrace::note("T777.Calculate01");
+        t777->Calculate01();
+        t1.fld_ws_229_other = t1.fld_ws_229_other + t777->fld_9368;
+    }
+    for (TaxData_TL2_New* tl2 : findForms<TaxData_TL2_New>(FORM_TL2)) {
+        tl2->fld_firstname = t1.fld_FirstName.str();
+        tl2->fld_lastname = t1.fld_LastName.str();
+        tl2->fld_SIN = calcWorking.sin;
+        CalcTrace::note("TL2.Calculate01");
+        tl2->Calculate01();
+        t1.fld_ws_229_other = t1.fld_ws_229_other + tl2->fld_total;
+    }
 }
 
 void IndividualTaxData::calcChildCare(TaxData_T1New& t1)

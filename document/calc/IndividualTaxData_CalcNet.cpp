@@ -41,6 +41,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     calcResourceExpenses(t1);
     t1.fld_ws_229_fromslip = totals.t4_77;
     t1.fld_ws_229_other = 0.0;
+    calcEmploymentExpenses(t1, totals);
     t1.fld_317 = 0.0;
     t1.fld_42120 = 0.0;
     calcExcessEpsp(t1);

@@ -56,7 +56,7 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* option
             ++newSchedule8s;
         } else if (item->type != kT1KSLastYear) {
             const bool copy = options->copyAllOldData
-                              || (FormCatalog::isSFDForm(item->type) && options->includeSelfEmployment);
+                              || (FormCatalog::isSelfEmploymentStatement(item->type) && options->includeSelfEmployment);
             form->ChangeToNewYearData(copy);
         }
     }

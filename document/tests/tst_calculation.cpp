@@ -69,6 +69,8 @@ private slots:
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_T2125, FORM_T2125_COMMISSION, FORM_T2121, FORM_T776})  // self-employment and rental statements
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
+        for (int type : {FORM_T777, FORM_TL2})  // employment expenses
+            QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         *dynamic_cast<CIntField*>(me.GetFormData(FORM_T1032, 0, false)->findField("fld_IsPensioner")) = 0;
         family->Calculate(FROM_NONE, nullptr);  // settles forms added on the first run
         CallLog log;
@@ -81,7 +83,7 @@ private slots:
             "T2125.Calculate01 commission", "T2125.Calculate01", "T2121.Calculate01", "T776.Calculate01", "T1212.Calculate01",
             "T2017.Calculate01", "T1170.Calculate01", "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T929.Calculate01", "T1M.Calculate01",
-            "T1229.Calculate01", "RC359.Calculate01", "T1223.Calculate01",
+            "T1229.Calculate01", "T777.Calculate01", "TL2.Calculate01", "RC359.Calculate01", "T1223.Calculate01",
             // the business statements are self-employment: Schedule 8
             "Sch8.mockCPPQPPMonthIfNeeded", "Sch8.Calculate01",
             "T2209.Adjust15Percent", "T1206.CalculateTOSI", "RC267.Calculate",
