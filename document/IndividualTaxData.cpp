@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include "t5013/TaxData_T5013.h"
 #include <memory>
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
@@ -128,7 +129,8 @@ int IndividualTaxData::GetCountOfSFDForms() const
             n += 2;
         else if (FormCatalog::isSFDForm(item->type))
             n += 1;
-        // Partnership forms (38) count their own statements once they exist.
+        else if (auto* partnerships = dynamic_cast<const CTaxData_T5013*>(item->data))
+            n += partnerships->GetCountOfSFDForms(true);
     }
     return n;
 }

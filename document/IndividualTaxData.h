@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+class CTaxData_T5013;
 class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
@@ -286,6 +287,8 @@ public:
     bool HaveFishIncome() const;
     bool HaveFarmIncome() const;
     bool HaveSelfBusiness() const;
+    // Whether a partnership summary answers the query with a count above 0.
+    bool partnershipsReport(int (CTaxData_T5013::*query)() const) const;
     bool isSpouseRelated() const;
     bool IsDisabled() const;
     // Whether the Canada workers benefit may apply (2024 amounts).
@@ -367,6 +370,8 @@ private:
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeStatements(TaxData_T1New& t1);
+    void calcPartnershipStatements(TaxData_T1New& t1);
+    void calcRestrictedFarmLoss(TaxData_T1New& t1);
     void calcBusinessStatements(TaxData_T1New& t1);
     void calcRentalStatements(TaxData_T1New& t1);
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);

@@ -31,6 +31,8 @@
 #include "foreignpension/TaxData_RC269.h"
 #include "foreigntax/TaxData_T2209_2036.h"
 #include "foreigntax/TaxData_T626_New.h"
+#include "t5013/TaxData_T5013.h"
+#include "gst370/CTaxData_GST370.h"
 #include "slips/SlipFactory.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "TaxData_UnusedForm.h"
@@ -79,10 +81,12 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case 20: return new TaxData_T2038New;
     case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
+    case FORM_GST370: return new CTaxData_GST370;
     case FORM_T691: return new TaxData_T691New;
     case FORM_T1206: return new TaxData_T1206New;
     case 32: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
+    case CTaxData_T5013::kType: return new CTaxData_T5013;
     case FORM_T1A: return new TaxData_T1ANew;
     case 40: return new TaxData_T657New;
     case 53: return new CTaxData_RC71;

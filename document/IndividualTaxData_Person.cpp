@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include "t5013/TaxData_T5013.h"
 #include "DocTypes.h"
 #include "FormCatalog.h"
 #include "filing/ReturnFiling.h"
@@ -285,7 +286,19 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const
     }
 }
 
-bool IndividualTaxData::HaveRentalIncome() const { return HasForm(DocForm::T776); }
+bool IndividualTaxData::partnershipsReport(int (CTaxData_T5013::*query)() const) const
+{
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (auto* f = item->type == CTaxData_T5013::kType ? dynamic_cast<const CTaxData_T5013*>(item->data) : nullptr)
+            if ((f->*query)() > 0)
+                return true;
+    return false;
+}
+
+bool IndividualTaxData::HaveRentalIncome() const
+{
+    return HasForm(DocForm::T776) || partnershipsReport(&CTaxData_T5013::HaveRentalIncome);
+}
 
 bool IndividualTaxData::HaveBusinessIncome() const
 {
@@ -293,7 +306,7 @@ bool IndividualTaxData::HaveBusinessIncome() const
         if (item->type == DocForm::T2125)
             if (CIntField* f = intField(item->data, "fld_IsBusiOrProf"); f && f->value() == 0)
                 return true;
-    return false;
+    return partnershipsReport(&CTaxData_T5013::HaveBusinessIncome);
 }
 
 bool IndividualTaxData::HaveProfessionalIncome() const
@@ -302,15 +315,23 @@ bool IndividualTaxData::HaveProfessionalIncome() const
         if (item->type == DocForm::T2125)
             if (CIntField* f = intField(item->data, "fld_IsBusiOrProf"); f && f->value() == 1)
                 return true;
-    return false;
+    return partnershipsReport(&CTaxData_T5013::HaveProfessionalIncome);
 }
 
-bool IndividualTaxData::HaveCommissionIncome() const { return HasForm(DocForm::T2125Commission); }
-bool IndividualTaxData::HaveFishIncome() const { return HasForm(DocForm::T2121); }
+bool IndividualTaxData::HaveCommissionIncome() const
+{
+    return HasForm(DocForm::T2125Commission) || partnershipsReport(&CTaxData_T5013::HaveCommissionIncome);
+}
+
+bool IndividualTaxData::HaveFishIncome() const
+{
+    return HasForm(DocForm::T2121) || partnershipsReport(&CTaxData_T5013::HaveFishIncome);
+}
 
 bool IndividualTaxData::HaveFarmIncome() const
 {
-    return HasForm(DocForm::T1163) || HasForm(DocForm::T2042) || HasForm(DocForm::Farm109);
+    return HasForm(DocForm::T1163) || HasForm(DocForm::T2042) || HasForm(DocForm::Farm109)
+           || partnershipsReport(&CTaxData_T5013::HaveFarmIncome);
 }
 
 bool IndividualTaxData::HaveSelfBusiness() const
@@ -319,6 +340,10 @@ bool IndividualTaxData::HaveSelfBusiness() const
     int n = 0;
     for (int type : kSelfEmployedTypes)
         n += GetCountOfForm(ENUMTYPE_FORM(type));
+    // Each partnership filed as a statement, rental ones aside.
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (auto* f = item->type == CTaxData_T5013::kType ? dynamic_cast<const CTaxData_T5013*>(item->data) : nullptr)
+            n += f->GetCountOfSFDForms(false);
     return n > 0;
 }
 

@@ -24,7 +24,6 @@ void IndividualTaxData::calcBusinessStatements(TaxData_T1New& t1)
     const CString fullName = statementName(t1);
     t1.m_t1139 = false;
     t1.m_t1139Amount1 = t1.m_t1139Amount2 = 0.0;
-    t1.m_amount67650 = 0.0;
     for (ENUMTYPE_FORM type : {ENUMTYPE_FORM(FORM_T2125_COMMISSION), ENUMTYPE_FORM(FORM_T2125)}) {
         for (TaxData_T2125_New* s : findForms<TaxData_T2125_New>(type)) {
             s->fld_name = fullName;

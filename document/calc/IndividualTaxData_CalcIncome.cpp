@@ -263,6 +263,15 @@ void IndividualTaxData::calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRU
     // RC62
     t1.m_ws11700.fld_UCCB_FromRC62 = s.rc62_10;
     t1.m_ws21300.fld_ws_213_rc62 = s.rc62_12;
+
+    // T5013: the limited partnership income goes to line 12200 through its worksheet.
+    t1.m_ws12200.fld_partnership_specify_1 = "Partnership Income/Loss from T5013 slip";
+    t1.m_ws12200.fld_partnership_1 = s.t5013_101 + s.t5013_103 + s.t5013_104 + s.t5013_107;
+    t1.m_lpLossCarryForward += s.t5013_108;                                  // 53540
+    t1.m_ws25100.fld_251_fromslip = s.t5013_109;
+    ws130 = ws130 + s.t5013_114;
+    t1.fld_47555 = s.t5013_236;
+    ws437 = ws437 + s.t5013_168;
 }
 
 void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
@@ -290,6 +299,9 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     t1.m_rentalCount = t1.m_businessCount = t1.m_professionalCount = 0;
     t1.m_farmingCount = t1.m_commissionCount = t1.m_fishingCount = 0;
     t1.m_t5013NetIncome = 0.0;
+    t1.m_amount67650 = 0.0;
+    calcPartnershipStatements(t1);
+    calcRestrictedFarmLoss(t1);
     calcBusinessStatements(t1);
     calcRentalStatements(t1);
 
@@ -336,7 +348,7 @@ void IndividualTaxData::calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s)
     auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
     if (!sch3)
         return;
-    sch3->fld_ws_17399_fromslips = s.capGainSlipsPrd1;
+    sch3->fld_ws_17399_fromslips = s.capGainSlipsPrd1 + s.t5013_151;
     sch3->fld_ws_174_fromslips = s.capGainSlipsPrd2;
     sch3->fld_17599 = s.t3CapGainPrd1;
     sch3->fld_17600 = s.t3CapGainPrd2;

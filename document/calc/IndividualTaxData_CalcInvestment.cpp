@@ -41,7 +41,12 @@ int IndividualTaxData::calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s
     d1->slipInterest9912 = s.t5_9912;
     d1->fld_12100_T5 = d1->fld_12100_T5 + s.t5_9909 + s.t5_9910 + s.t5_9911 + s.t5_9912 + s.t5_14 + s.t5_19_other;
 
-    // No T5013 slips are held yet: their lines stay at 0.
+    d1->fld_12100_T5013 = d1->fld_12100_T5013 + s.t5013_128 + s.t5013_146_domestic;
+    foreign.fld_foreginsource_fromslip = foreign.fld_foreginsource_fromslip + s.t5013_146_foreign + s.t5013_135;
+    d1->fld_Box130T5013 = s.t5013_130;
+    d1->fld_FromT5013 = s.t5013_130 + s.t5013_133;
+    DataWSF22100& charges = d1->m_wsCarryingCharges;
+    charges.fld_carrycharge_slip = charges.fld_carrycharge_slip + s.t5013_145 + s.t5013_210;
     d1->fld_Box25T4PS = s.t4ps_31;  // box 31: the taxable other than eligible dividends
     d1->fld_FromT4PS = s.t4ps_25 + s.t4ps_31;
     return created;

@@ -11,6 +11,7 @@
 #include "ProvinceTables.h"
 #include "SlipTotals.h"
 #include "d1/TaxData_WS_D1.h"
+#include "gst370/CTaxData_GST370.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
@@ -149,7 +150,17 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     } else {
         t1.fld_45355 = 0.0;
     }
-    t1.fld_457 = 0.0;
+    if (auto* gst370 = findForm<CTaxData_GST370>(FORM_GST370)) {
+        gst370->fld_lasname = t1.fld_LastName.str();
+        gst370->fld_firstname = t1.fld_FirstName.str();
+        gst370->fld_SIN = t1.fld_SinNum.str();
+        gst370->fld_taxyear = QString::number(kTaxYear);
+        CalcTrace::note("GST370.Calculate01");
+        gst370->Calculate01();
+        t1.fld_457 = gst370->fld_457.value();
+    } else {
+        t1.fld_457 = 0.0;
+    }
     CalcTrace::note("T1.CalculateBeforeLine437");
     t1.CalculateBeforeLine437(true);
     calcPensionSplitTaxDeducted(t1);

@@ -1,6 +1,7 @@
 // Person queries of the calculation: contribution months, pensionable and
 // earned income, and what the optimiser and the benefit estimates ask.
 #include "CalcSupport.h"
+#include "t5013/TaxData_T5013.h"
 #include "Dependants.h"
 #include "FormFieldAccess.h"
 #include "IndividualTaxData.h"
@@ -148,6 +149,10 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532() const
             net = number(item->data, "fld_bT1139") != 0.0 ? number(item->data, "fld_5_k")
                                                           : number(item->data, "fld_9946");
             break;
+        case CTaxData_T5013::kType:
+            if (auto* f = dynamic_cast<const CTaxData_T5013*>(item->data))
+                total += f->GetTotalNonLossNetIncome();
+            continue;
         default:
             continue;
         }

@@ -1,5 +1,6 @@
 // Totals of a person's slips for the calculation steps.
 #include "IndividualTaxData.h"
+#include "t5013/TaxData_Slip_T5013.h"
 #include "Money.h"
 #include "TaxData_T1New.h"
 #include "SlipTotals.h"
@@ -333,6 +334,25 @@ void addT5(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T5& t5, bool pensi
     s.foreignNonBusinessTax += t5.box_16_percent;
 }
 
+void addT5013(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T5013& t)
+{
+    const std::pair<double*, const CFloatField*> boxes[] = {
+        {&s.t5013_30, &t.box_30},   {&s.t5013_101, &t.box_101}, {&s.t5013_103, &t.box_103},
+        {&s.t5013_104, &t.box_104}, {&s.t5013_107, &t.box_107}, {&s.t5013_108, &t.box_108},
+        {&s.t5013_109, &t.box_109}, {&s.t5013_114, &t.box_114}, {&s.t5013_128, &t.box_128},
+        {&s.t5013_129, &t.box_129}, {&s.t5013_130, &t.box_130}, {&s.t5013_131, &t.box_131},
+        {&s.t5013_132, &t.box_132}, {&s.t5013_133, &t.box_133}, {&s.t5013_134, &t.box_134},
+        {&s.t5013_135, &t.box_135}, {&s.t5013_137, &t.box_137}, {&s.t5013_145, &t.box_145},
+        {&s.t5013_151, &t.box_151}, {&s.t5013_168, &t.box_168}, {&s.t5013_171, &t.box_171},
+        {&s.t5013_172, &t.box_172}, {&s.t5013_210, &t.box_210}, {&s.t5013_236, &t.box_236}};
+    for (const auto& b : boxes)
+        *b.first += t.claimed(*b.second);
+    (t.box_m_isForeignSlip.isChecked() ? s.t5013_146_foreign : s.t5013_146_domestic) += t.claimed(t.box_146);
+    s.foreignNonBusinessTax += t.claimed(t.box_171);
+    s.foreignNonBusinessIncome += t.claimed(t.box_135);
+    s.foreignBusinessTax += t.claimed(t.box_172);
+}
+
 void addFhsa(STRUCT_SLIPDATA_CALCULATION& s, const TaxData_Slip_T4FHSA& f)
 {
     s.fhsa_18 += f.box_18;
@@ -457,6 +477,9 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION&
         } else if (item->type == SLIP_T4) {
             if (auto* t4 = dynamic_cast<TaxData_Slip_T4*>(item->data))
                 addT4(totals, *t4);
+        } else if (item->type == TaxData_Slip_T5013::kType) {
+            if (auto* t = dynamic_cast<TaxData_Slip_T5013*>(item->data))
+                addT5013(totals, *t);
         } else if (item->type == SLIP_T4AOAS) {
             if (auto* oas = dynamic_cast<CSlipData_T4AOAS*>(item->data))
                 addOas(totals, *oas);

@@ -101,8 +101,16 @@ struct STRUCT_SLIPDATA_CALCULATION
     // T2202: the four study periods of every slip.
     double t2202_monthsPartTime = 0, t2202_monthsFullTime = 0, t2202_fees = 0;
 
+    // ---- T5013 (each box times the slip's claim) ----
+    double t5013_30 = 0, t5013_101 = 0, t5013_103 = 0, t5013_104 = 0, t5013_107 = 0, t5013_108 = 0,
+           t5013_109 = 0, t5013_114 = 0, t5013_128 = 0, t5013_129 = 0, t5013_130 = 0, t5013_131 = 0,
+           t5013_132 = 0, t5013_133 = 0, t5013_134 = 0, t5013_135 = 0, t5013_137 = 0, t5013_145 = 0,
+           t5013_146_domestic = 0, t5013_146_foreign = 0, t5013_151 = 0, t5013_168 = 0, t5013_171 = 0,
+           t5013_172 = 0, t5013_210 = 0, t5013_236 = 0;
+
     // ---- foreign income and tax for T2209 (claimed shares) ----
-    // T5 boxes 15 and 16; T3 boxes 25 (beside a box 34), 34, 24 and 33; T4PS boxes 37 + 38 and 39.
+    // T5 boxes 15 and 16; T3 boxes 25 (beside a box 34), 34, 24 and 33; T4PS boxes 37 + 38 and 39;
+    // T5013 boxes 171, 135 and 172.
     double foreignNonBusinessTax = 0, foreignNonBusinessIncome = 0, foreignBusinessTax = 0,
            foreignBusinessIncome = 0;
 

@@ -40,7 +40,7 @@ std::vector<QByteArray> BarcodeSection::statementTexts()
             auto* statement = dynamic_cast<FilingStatement*>(item->data);
             if (!statement || std::find(types.begin(), types.end(), item->type) == types.end())
                 continue;
-            for (int k = 0; k < statement->statementCount(); ++k) {
+            for (int k = 0; k < statement->barcodeStatementCount(); ++k) {
                 SFDBarcodeFixedData record;
                 record.item(2).SetValue(QString::asprintf("%02d", int(texts.size()) + 1));
                 statement->fillBarcodeRecord(k, record, t->fld_SinNum.str());

@@ -8,6 +8,9 @@
 #include "Checks.h"
 #include "ScriptedPrompts.h"
 #include "cpt20/TaxData_CPT20_New.h"
+#include "gst370/CTaxData_GST370.h"
+#include "DocTestSupport.h"
+#include "Netfile.h"
 #include "schedules/TaxData_Sch2.h"
 #include "t2204/TaxData_T2204_New.h"
 #include "schedules/TaxData_Sch3.h"
@@ -58,7 +61,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         for (int type : {18, 212, 40, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31, 37, 107,
-                         13, 14, 103, 171})
+                         13, 14, 103, 171, 28})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_T1M, FORM_T1DD, FORM_T1A})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -102,7 +105,8 @@ private slots:
             "T691.CalculateToEnd", "T1172.Calculate01", "T1.CalculateFedTax",
             "prov.CalcProvTax_BeforeExchData", "plugin.CalcProvTax_BeforeExchData", "T90.Calculate01",
             "primary", "step5", "prov.CalcProvTax_AfterExchData", "plugin.CalcProvTax_AfterExchData",
-            "T225.Calculate01", "T224.Calculate01", "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01", "T1.CalculateBeforeLine437",
+            "T225.Calculate01", "T224.Calculate01", "prov.CalcProvCredit", "plugin.CalcProvCredit", "Sch6.Calculate01",
+            "GST370.Calculate01", "T1.CalculateBeforeLine437",
             "T1032.CalculateIncomeTaxAfterAdjustment", "T1.CalculateBalance", "T1A.Calculate01", "T183.Calculate01",
             "T1DD.Calculate01",
             "prov.WriteDataToWizards",
@@ -266,8 +270,63 @@ private slots:
         QCOMPARE_MONEY(t1.fld_428, 0.0);
         // Tax deducted 9000: federal refund 9000 - 5971.88 = 3028.12
         QCOMPARE_MONEY(t1.fld_437, 9000.00);
+        QCOMPARE_MONEY(t1.fld_457, 0.0);  // no GST370
         QCOMPARE_MONEY(t1.fld_484, 3028.12);
         QCOMPARE_MONEY(t1.fld_485, 0.0);
+    }
+
+    // The same employee claims the GST/HST rebate on employment expenses: the
+    // form takes the names, S.I.N. and year from the return, its line 15 is
+    // line 45700, filed with the form's codes, and the form comes back whole
+    // from the saved return.
+    void gstRebateIsLine45700()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_T1New& t1 = *me.t1();
+        t1.fld_LastName = "Tremblay";
+        t1.fld_FirstName = "Anne";
+        t1.fld_SinNum = "046 454 286";
+        TaxData_Slip_T4* t4 = addT4(me);
+        t4->box_14 = 60000.00;
+        t4->box_16 = 3361.75;
+        t4->box_18 = 996.00;
+        t4->box_22 = 9000.00;
+        auto* gst = dynamic_cast<CTaxData_GST370*>(me.GetFormData(FORM_GST370, 0, true));
+        QVERIFY(gst);
+        gst->fld_SIN = "999999999";  // typed on the form: the return's number wins
+        gst->findField("fld_totalexp_6_hst13")->readFromString("565");
+        gst->findField("fld_totalexp_11_hst13")->readFromString("2260");
+        gst->findField("fld_nonexp_11_hst13")->readFromString("226");
+        gst->findField("fld_gst_totalexp_4")->readFromString("420");
+        gst->findField("fld_totalexp_cca_hst13")->readFromString("3390");
+        family->Calculate(FROM_NONE, nullptr);
+
+        QCOMPARE(QString(gst->fld_lasname.str()), QStringLiteral("Tremblay"));
+        QCOMPARE(QString(gst->fld_firstname.str()), QStringLiteral("Anne"));
+        QCOMPARE(QString(gst->fld_SIN.str()), QStringLiteral("046454286"));
+        QCOMPARE(QString(gst->fld_taxyear.str()), QStringLiteral("2024"));
+        // Line 4 = 420 x 5/105 = 20.00; line 12 = (565 + 2,034 + 3,390) x 13/113 = 689.00;
+        // line 15 = 709.00. The refund without the form was 3,028.12 (singleReturnWithOneT4):
+        // 3,028.12 + 709.00 = 3,737.12.
+        QCOMPARE_MONEY(t1.fld_457, 709.00);
+        QCOMPARE_MONEY(t1.fld_484, 3737.12);
+        QCOMPARE_MONEY(t1.fld_485, 0.0);
+
+        NetfileGenObjParamStru block;
+        me.WriteNetfileFreeFormatData(0, block);
+        QCOMPARE(QString(block.valueOf(64850)), QStringLiteral("420"));
+        QCOMPARE(QString(block.valueOf(64857)), QStringLiteral("5989"));
+        QVERIFY(!block.has(64860));
+
+        int result = -1;
+        auto back = DocTest::readBytes(DocTest::writeBytes(*family), result);
+        QCOMPARE(result, 0);
+        auto* reopened = dynamic_cast<CTaxData_GST370*>(back->primary()->GetFormData(FORM_GST370, 0, false));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->fields().size(), gst->fields().size());
+        for (size_t i = 0; i < gst->fields().size(); ++i)
+            QVERIFY2(reopened->fields()[i]->sameValue(*gst->fields()[i]), qPrintable(gst->fields()[i]->name()));
     }
 
     // The CPP lines from Schedule 8, which a T4 with CPP amounts brings along.

@@ -9,6 +9,7 @@
 #include "slips/TaxData_Slip_T3.h"
 #include "slips/TaxData_Slip_T4.h"
 #include "slips/TaxData_Slip_T5.h"
+#include "t5013/TaxData_Slip_T5013.h"
 #include <set>
 
 using namespace Review;
@@ -102,6 +103,16 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
     // Taxable dividends of profit-sharing plans go to lines 12000 and 12010 through the worksheet too.
     when(nonZero(boxTotal(*this, SLIP_T4PS, {"box_25", "box_31"})), kWorksheetD1);
     when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_16); })), kT2209);
+
+    using T5013 = TaxData_Slip_T5013;
+    auto t5013Total = [this](CFloatField T5013::*box) {
+        return slipTotal<T5013>(*this, T5013::kType, [box](const T5013& s) { return s.claimed(s.*box); });
+    };
+    when(nonZero(t5013Total(&T5013::box_151)), kSch3);
+    for (CFloatField T5013::*box : {&T5013::box_101, &T5013::box_103, &T5013::box_128, &T5013::box_130,
+                                    &T5013::box_133, &T5013::box_135, &T5013::box_145, &T5013::box_146,
+                                    &T5013::box_210})
+        when(nonZero(t5013Total(box)), kWorksheetD1);
 
     when(nonZero(boxTotal(*this, SLIP_RC210, {"box_10", "box_11"})), kSch6);
     when(nonZero(boxTotal(*this, SLIP_T4RSP, {"box_25", "box_27"})), kSch7);

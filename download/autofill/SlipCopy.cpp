@@ -17,6 +17,7 @@ enum class Conv {
     Province,          // a two-letter code into the province number
     Indicator,         // true when the named value reads above 0.9
     ConditionalAmount, // the box's amount with its overwrite flag, only from 0.009 up
+    FixedAmount,       // the amount written as the source, whatever the record holds
 };
 
 struct CopyRow
@@ -115,6 +116,9 @@ std::vector<CopyTable> makeTables()
              + one(Conv::MemberAmount, "employeeCurrentYearExemptAmount", "box_EmployeeAmtExemptIncCurYear")
              + one(Conv::MemberAmount, "employeePriorYearExemptAmount", "box_EmployeeAmtExemptIncPriorYear")},
         {SLIP_T1204, boxMembers({"82", "84"})},
+        // The slip's amounts are already the partner's share (box 005 is that
+        // share): the return claims all of them.
+        {13, one(Conv::MemberText, "payerName", "box_name") + one(Conv::FixedAmount, "100", "box_percent")},
         {SLIP_T2202,
          one(Conv::BoxText, "10", "box_name") + one(Conv::BoxText, "11", "box_11")
              + one(Conv::BoxText, "12", "box_12") + one(Conv::BoxText, "13", "box_course")
@@ -175,6 +179,9 @@ void copyRow(const TaxSlip& r, const CopyRow& row, CTaxData_Form* slip)
         }
         break;
     }
+    case Conv::FixedAmount:
+        FieldWrites::amount(slip, row.field, myStringToDouble(row.source));
+        break;
     }
 }
 

@@ -11,7 +11,7 @@ namespace SlipCopy {
 // Writes the kind's fields into slip, in table order, and nothing else; the
 // record does not change. Does nothing when slip is null or is not a slip of
 // the record's type, and for kinds that never become a return slip (T5008,
-// RRSP receipt, T5013). Returns 0.
+// RRSP receipt). Returns 0.
 int copyToSlipData(const TaxSlip& record, CTaxData_Form* slip);
 
 // Whether records of the slip type are copied into a return slip.

@@ -9,6 +9,10 @@
 #include "slips/TaxForm_Slip_T4E_tab1.h"
 #include "slips/TaxForm_Slip_T4FHSA_tab1.h"
 #include "slips/TaxForm_Slip_T4PS_tab1.h"
+#include "t5013/TaxData_Slip_T5013.h"
+#include "t5013/TaxData_T5013.h"
+#include "t5013/TaxForm_Slip_T5013_tab1.h"
+#include "t5013/TaxForm_T5013New_tab1.h"
 #include "slips/TaxForm_Slip_T4RIF_tab1.h"
 #include "slips/TaxForm_Slip_T4RSP_tab1.h"
 #include "slips/TaxForm_Slip_T4_tab1.h"
@@ -93,6 +97,8 @@ const bool kRegistered = [] {
         {FROM_SLIP, SLIP_NR4, &firstTab<TaxForm_Slip_NR4_tab1>},
         {FROM_SLIP, SLIP_PRPP, &firstTab<TaxForm_Slip_PRPP_tab1>},
         {FROM_SLIP, SLIP_T5006, &firstTab<TaxForm_Slip_T5006_tab1>},
+        {FROM_SLIP, TaxData_Slip_T5013::kType, &firstTab<TaxForm_Slip_T5013_tab1>},
+        {FROM_FORM, CTaxData_T5013::kType, &firstTab<TaxForm_T5013New_tab1>},
     };
     for (const PageRow& r : rows)
         FormPages::add(r.kind, r.type, r.make);

@@ -1,5 +1,6 @@
 // The credit schedules as a user meets them in the return view: donations
-// typed on Schedule 9's line 1 worksheet, tuition from a T2202 slip.
+// typed on Schedule 9's line 1 worksheet, tuition from a T2202 slip, the
+// GST/HST rebate reached from T1 line 45700.
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "ReturnViewFixtures.h"
@@ -7,6 +8,7 @@
 #include "TaxData_T1New.h"
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
+#include "gst370/CTaxData_GST370.h"
 #include "slips/TaxData_Slip_T2202.h"
 #include "widgets/DoubleLineEdit.h"
 #include "widgets/WizardBase.h"
@@ -134,6 +136,36 @@ private slots:
         QCOMPARE(shown(*view, 0, "fld_ColC_Month_used"), QStringLiteral("0"));
         view->forwardTaxFormThere(FORM_T1);
         QCOMPARE(shown(*view, kRefundPage, "fld_420"), DoubleLineEdit::format(before + 300.0, 2));
+    }
+
+    // Line 45700 of the T1 leads to a new GST370; its three pages show, and
+    // 420 of lodging typed on Chart 1 gives 20.00 (420 x 5/105) on page 1's
+    // line 4 and line 15, and on the T1's line 45700.
+    void gstRebateFromLine45700()
+    {
+        QString path;
+        auto view = open(RvFixture::openCouple(m_dir.path(), &path), path);
+        showOnScreen(view);
+        DoubleLineEdit* line45700 = nullptr;
+        for (int tab = 0; tab < view->tabForm()->count() && !line45700; ++tab)
+            line45700 = view->tabForm()->widget(tab)->findChild<DoubleLineEdit*>(QStringLiteral("fld_457"));
+        QVERIFY(line45700);
+        QVERIFY(line45700->isReadOnly());
+        m_prompts->answers.push_back(PromptService::Yes);
+        line45700->findChild<QAction*>(QStringLiteral("openWorksheet"))->trigger();
+        auto* gst = dynamic_cast<CTaxData_GST370*>(view->currentObject());
+        QVERIFY(gst);
+        QCOMPARE(view->tabForm()->count(), 3);
+        view->tabForm()->setCurrentIndex(1);
+        auto* lodging = view->tabForm()->widget(1)->findChild<DoubleLineEdit*>(QStringLiteral("fld_gst_totalexp_4"));
+        QVERIFY(lodging && !lodging->isReadOnly());
+        lodging->setText(QStringLiteral("420"));
+        lodging->setModified(true);
+        emit lodging->editingFinished();
+        QCOMPARE(shown(*view, 1, "fld_gst_exp_4"), QStringLiteral("420.00"));
+        QCOMPARE(shown(*view, 0, "fld_6485_credit"), QStringLiteral("20.00"));
+        QCOMPARE(shown(*view, 0, "fld_457"), QStringLiteral("20.00"));
+        QCOMPARE(view->family()->primary()->t1()->fld_457.value(), 20.0);
     }
 };
 

@@ -188,8 +188,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("entries");
-        // Every slip the document can make; not T5008 or T5013, which it cannot yet.
-        QTest::newRow("slips head") << "slips" << 0 << "Slips menu" << 21;  // no Manitoba slip in Ontario
+        // Every slip the document can make; not T5008, which it cannot yet.
+        QTest::newRow("slips head") << "slips" << 0 << "Slips menu" << 22;  // no Manitoba slip in Ontario
         QTest::newRow("a slip") << "slip" << 1 << "Slip menu" << 3;
         QTest::newRow("forms head") << "forms" << 10 << "Forms menu" << 1;
         QTest::newRow("a form") << "form" << 11 << "Form menu" << 3;

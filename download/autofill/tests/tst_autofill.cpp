@@ -117,7 +117,7 @@ private slots:
     void copyTablesNameRealFields_data()
     {
         QTest::addColumn<int>("type");
-        for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 17, 18, 21, 22, 23, 25, 26})
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 17, 18, 21, 22, 23, 25, 26})
             QTest::addRow("type %d", type) << type;
     }
     void copyTablesNameRealFields()
@@ -167,6 +167,11 @@ private slots:
             << QByteArray("<T4ESlip><Amount boxNumber=\"7\">30</Amount></T4ESlip>") << "box_7" << 30.0;
         QTest::newRow("T5007 box 10 member")
             << QByteArray("<T5007Slip><Amount boxNumber=\"10\">812.40</Amount></T5007Slip>") << "box_10" << 812.40;
+        // Box 005 (the partner's share, 25 %) is not the claim: the amounts are already that share.
+        const QByteArray t5013 = "<T5013Slip><PartnershipPayerName>Maple LP</PartnershipPayerName>"
+                                 "<Amount boxNumber=\"005\">25</Amount><Amount boxNumber=\"128\">400</Amount></T5013Slip>";
+        QTest::newRow("T5013 claims 100 %") << t5013 << "box_percent" << 100.0;
+        QTest::newRow("T5013 boxes left to the preparer") << t5013 << "box_128" << 0.0;
         QTest::newRow("T4FHSA taxable withdrawal")
             << QByteArray("<T4FHSASlip><Amount boxNumber=\"22\">1500</Amount></T4FHSASlip>") << "box_22" << 1500.0;
         const QByteArray t2202 =
@@ -230,7 +235,7 @@ private slots:
         SlipCopy::copyToSlipData(*t4b, nullptr);
         t5->writeToStringMap(after);
         QCOMPARE(after, before);
-        QVERIFY(!SlipCopy::copiesType(13)); // T5013: the return has no such slip
+        QVERIFY(SlipCopy::copiesType(13));
         QVERIFY(!SlipCopy::copiesType(19));
         QVERIFY(!SlipCopy::copiesType(20));
     }

@@ -17,6 +17,7 @@
 #include "TaxData_Slip_T4RSP.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5006.h"
+#include "t5013/TaxData_Slip_T5013.h"
 #include <memory>
 
 const std::vector<ENUMTYPE_SLIP>& FederalSlipTypes()
@@ -25,7 +26,7 @@ const std::vector<ENUMTYPE_SLIP>& FederalSlipTypes()
         SLIP_T4,    SLIP_T4A,   SLIP_T4AP,  SLIP_T4RSP, SLIP_T4E,    SLIP_T4AOAS,
         SLIP_T4RIF, SLIP_T5,    SLIP_T3,    SLIP_T5003, SLIP_T5007,  SLIP_T4PS,
         SLIP_T4ARCA, SLIP_T5006, SLIP_RC62, SLIP_RC210, SLIP_MBSHELTERASSIST,
-        SLIP_PRPP,  SLIP_T1204, SLIP_NR4,   SLIP_T2202, SLIP_T4FHSA};
+        SLIP_PRPP,  SLIP_T1204, SLIP_NR4,   SLIP_T2202, SLIP_T4FHSA, TaxData_Slip_T5013::kType};
     return types;
 }
 
@@ -54,6 +55,7 @@ CTaxData_Form* NewSlipData(int slipType)
     case SLIP_NR4: return new TaxData_Slip_NR4;
     case SLIP_T2202: return new TaxData_Slip_T2202;
     case SLIP_T4FHSA: return new TaxData_Slip_T4FHSA;
+    case TaxData_Slip_T5013::kType: return new TaxData_Slip_T5013;
     default: return nullptr;
     }
 }

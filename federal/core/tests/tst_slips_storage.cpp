@@ -140,7 +140,7 @@ private slots:
     {
         QVERIFY(!NewSlipData(SLIP_NONE));
         QVERIFY(!NewSlipData(12));
-        QCOMPARE(int(FederalSlipTypes().size()), 22);
+        QCOMPARE(int(FederalSlipTypes().size()), 23);
     }
 
     void fieldsOfLaterVersionsKeepDefaultsInOlderFiles()

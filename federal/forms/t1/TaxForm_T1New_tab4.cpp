@@ -71,6 +71,7 @@ void TaxForm_T1New_tab4::AssociateFormData()
         {"fld_454", "Calculated from Form T2038(IND)."},
         {"fld_456", "Calculated from box 38 of your T3 slips."},
         {"fld_457", "Calculated from Form GST370."},
+        {"fld_47555", "Calculated from box 236 of your T5013 slips."},
         {"fld_47556", "Calculated from Form T2043."},
         {"fld_479", "Calculated from your provincial or territorial credits form (479)."},
     });

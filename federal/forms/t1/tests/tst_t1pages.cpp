@@ -330,7 +330,7 @@ private slots:
         QTest::newRow("refund or balance owing") << 4
             << QStringList{"fld_420", "fld_421", "fld_42120", "fld_422", "fld_428", "fld_432", "fld_437", "fld_440",
                            "fld_441", "fld_448", "fld_450", "fld_452", "fld_453", "fld_45350", "fld_45355", "fld_454",
-                           "fld_456", "fld_457", "fld_47556", "fld_479",
+                           "fld_456", "fld_457", "fld_47555", "fld_47556", "fld_479",
                            "fld_435", "fld_469", "fld_482", "fld_483", "fld_484", "fld_485", "fld_466"}
             << QStringList{"fld_482_1", "fld_484_1"};
     }
