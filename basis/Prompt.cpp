@@ -1,4 +1,5 @@
 #include "Prompt.h"
+#include "QuestionListDialog.h"
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -59,11 +60,36 @@ public:
                                       secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
         return ok;
     }
+
+    bool askList(const QString& title, const QString& intro, QList<ListQuestion>& questions,
+                 QWidget* parent) override
+    {
+        QuestionListDialog dialog(title, intro, questions, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        questions = dialog.answered();
+        return true;
+    }
 };
 
 MessageBoxPrompts gBoxes;
 PromptService* gCurrent = nullptr;
 QString gTitle = QStringLiteral("Quillora");
+}
+
+bool PromptService::askList(const QString& title, const QString&, QList<ListQuestion>& questions, QWidget* parent)
+{
+    for (ListQuestion& q : questions)
+        q.answer = ask(Question, q.heading.isEmpty() ? title : q.heading, q.text, parent);
+    return true;
+}
+
+bool PromptService::allGoOn(const QList<ListQuestion>& questions)
+{
+    for (const ListQuestion& q : questions)
+        if (q.answer != q.goOn)
+            return false;
+    return true;
 }
 
 PromptService& PromptService::instance() { return gCurrent ? *gCurrent : gBoxes; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "BasisGlobal.h"
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -26,6 +27,22 @@ public:
     // Asks for a line of text (hidden when secret); false when cancelled.
     virtual bool askText(const QString& title, const QString& label, bool secret, QString& entry,
                          QWidget* parent) = 0;
+
+    // One of several questions asked together, each answered Yes or No.
+    struct ListQuestion
+    {
+        QString heading;  // what a box of its own would be titled; may be empty
+        QString text;
+        Answer goOn = Yes;     // the answer with which the work goes on
+        Answer answer = No;    // filled by askList
+    };
+    // Asks the questions in one list and fills each answer; false when the
+    // user cancelled the list (the answers then mean nothing). The base asks
+    // them one after the other.
+    virtual bool askList(const QString& title, const QString& intro, QList<ListQuestion>& questions,
+                         QWidget* parent);
+    // Whether every question of an answered list was answered with its goOn.
+    static bool allGoOn(const QList<ListQuestion>& questions);
 
     // The current service; a message-box service until another is installed.
     static PromptService& instance();

@@ -36,3 +36,13 @@ bool ScriptedPrompts::askText(const QString& title, const QString& label, bool, 
     textAnswers.pop_front();
     return true;
 }
+
+bool ScriptedPrompts::askList(const QString& title, const QString& intro, QList<ListQuestion>& questions,
+                              QWidget* parent)
+{
+    QStringList texts;
+    for (const ListQuestion& q : questions)
+        texts << q.text;
+    lists << texts;
+    return PromptService::askList(title, intro, questions, parent);
+}

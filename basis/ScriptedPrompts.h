@@ -15,6 +15,9 @@ public:
     // Records the default, then answers like ask().
     Answer askWithDefault(Kind kind, const QString& title, const QString& text, QWidget* parent,
                           Answer defaultAnswer) override;
+    // Records the list, then answers each question as ask() would.
+    bool askList(const QString& title, const QString& intro, QList<ListQuestion>& questions,
+                 QWidget* parent) override;
     // Answers from textAnswers (cancelled when empty).
     bool askText(const QString& title, const QString& label, bool secret, QString& entry,
                  QWidget* parent) override;
@@ -26,6 +29,8 @@ public:
     QStringList titles;
     QStringList shown;
     QList<Kind> kinds;
+    // The texts of each list asked, list by list.
+    QList<QStringList> lists;
     // The default answer of each question asked with one, by its text.
     QMap<QString, Answer> defaults;
 };

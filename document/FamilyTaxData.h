@@ -154,7 +154,12 @@ public:
     long ValidateTaxReturn(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records,
                            CString& personName, bool forSpouse, bool withCouple);
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, bool forSpouse);
+    // Asks the warnings before filing (the family's, then those of the person
+    // on view) in one list through the prompt service; true when each was
+    // answered so that the filing goes on.
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // Those warnings, in order; false (the filing cannot go on) without a person.
+    bool warningsBeforeFiling(bool refile, QList<PromptService::ListQuestion>& out);
     // The current person's T1 return document for the EFILE request.
     void CreateElectronicFile(CString& xml, unsigned char flags);
     int IsEligibleForElectronicFile(unsigned char kind, std::list<CString>& reasons);

@@ -4,6 +4,7 @@
 #include "XmlText.h"
 #include "FileVersions.h"
 #include "MultiProvsTaxMgr.h"
+#include "Prompt.h"
 #include "ReservedArea.h"
 #include "ReturnItems.h"
 #include "TaxTypes.h"
@@ -125,8 +126,12 @@ public:
     // returns the number of records in the list.
     int Validate(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records);
     int ValidateWithCoupled(unsigned char flags, std::list<CString>& messages, IndividualTaxData* partner);
-    // Asks each warning through the prompt service; false as soon as one is declined.
+    // Asks the person's warnings in one list through the prompt service;
+    // true when each was answered so that the filing goes on.
     bool AnyMsgBeforeNetfile(unsigned char flags, bool refile);
+    // The person's warnings before filing, in order, appended to out; false
+    // (the filing cannot go on) without a T1.
+    bool warningsBeforeFiling(QList<PromptService::ListQuestion>& out);
     // The return's filing lines: the T1's, then each other form's in the
     // person's order (flags bit 0: an electronic filing).
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block);

@@ -66,6 +66,8 @@ public:
     void ValidateWithCoupled(std::list<CString>& messages, CMultiProvsTaxMgr* partner);
     // Asks each plug-in warning through the prompt service; false as soon as one is declined.
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, const ProvinceHookForms& forms);
+    // The plug-ins' warnings before filing, in order, appended to out.
+    void warningsBeforeFiling(TaxData_T1New* t1, const ProvinceHookForms& forms, std::list<CString>& out);
     void UpdateT1KST2203(const ProvinceHookForms& forms);
 
     // Forwarders.

@@ -1,5 +1,7 @@
 #include "DlgValidationMsgs.h"
 #include "FormCatalog.h"
+#include "ReviewPlaces.h"
+#include "TaxTypes.h"
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -61,6 +63,12 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
     QFont f = list->font();
     f.setPointSize(12);
     list->setFont(f);
+    // Long messages wrap at the list's width instead of running off to the right.
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     scroll->setWidget(list);
     const int person = m_tabs->addTab(scroll, name);
     connect(list, &QListWidget::itemActivated, this, [this, person](QListWidgetItem* row) { goToRow(row, person); });
@@ -92,22 +100,30 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
             list->addItem(header);
             lastGroup = g.kind;
         }
-        // A form's or slip's rows lead to it.
-        auto addRow = [&](QListWidgetItem* row) {
-            if (g.kind == 1 || g.kind == 2) {
-                row->setData(Qt::UserRole, QVariantList{g.kind, g.type, g.id});
+        const bool ownForm = g.kind == 1 || g.kind == 2;
+        const bool ofT1 = g.kind == 4 || g.kind == 5 || (g.kind == 2 && g.type == FORM_T1);
+        // A form's or slip's rows lead to it (and to the box a message names);
+        // a row of the whole return leads to the T1 when it is about the T1.
+        auto addRow = [&](QListWidgetItem* row, const QString& message) {
+            if (ownForm) {
+                row->setData(Qt::UserRole, QVariantList{g.kind, g.type, g.id, ReviewPlaces::boxNames(message)});
                 row->setToolTip(tr("Double-click to go to this form or slip"));
+            } else if (!message.isEmpty() && ReviewPlaces::aboutT1(message)) {
+                row->setData(Qt::UserRole, QVariantList{2, int(FORM_T1), 0, ReviewPlaces::boxNames(message)});
+                row->setToolTip(tr("Double-click to go to the T1"));
             }
             list->addItem(row);
         };
         if (!title.isEmpty()) {
             auto* row = new QListWidgetItem(title);
             row->setForeground(QColor(QStringLiteral("#ff3566")));
-            addRow(row);
+            addRow(row, QString());
         }
         int n = 1;
-        for (const QString& text : g.messages)
-            addRow(new QListWidgetItem(QStringLiteral("%1 - %2").arg(n++, 2).arg(text)));
+        for (const QString& text : g.messages) {
+            const QString shown = ReviewPlaces::withTabTitles(text, ofT1);
+            addRow(new QListWidgetItem(QStringLiteral("%1 - %2").arg(n++, 2).arg(shown)), text);
+        }
         list->addItem(QString());
     }
 }
@@ -115,9 +131,9 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
 void DlgValidationMsgs::goToRow(QListWidgetItem* row, int person)
 {
     const QVariantList where = row ? row->data(Qt::UserRole).toList() : QVariantList();
-    if (where.size() != 3)
+    if (where.size() != 4)
         return;
-    m_target = Target{person, where[0].toInt(), where[1].toInt(), where[2].toInt()};
+    m_target = Target{person, where[0].toInt(), where[1].toInt(), where[2].toInt(), where[3].toStringList()};
     accept();
 }
 

@@ -44,12 +44,15 @@ public:
 
     // The form or slip whose message the user activated (double-click or
     // Enter), which closes the dialog; person is the tab: 0 the first listed.
+    // A message of the return as a whole that names the T1 or one of its
+    // lines leads to the T1; boxes are the entries the message names.
     struct Target
     {
         int person = -1;
         int kind = 0;
         int type = 0;
         int id = 0;
+        QStringList boxes;
         bool isValid() const { return person >= 0; }
     };
     Target target() const { return m_target; }
@@ -63,6 +66,7 @@ private:
             ValidationGroup g;
             g.kind = r->kind;
             g.type = r->type;
+            g.id = r->id;
             for (const auto& text : r->messages)
                 g.messages << QString(text);
             groups.push_back(g);

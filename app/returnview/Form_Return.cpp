@@ -119,7 +119,10 @@ void Form_Return::buildUi()
     left->setMaximumWidth(600);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setObjectName(QStringLiteral("verticalLayout"));
-    leftLayout->addWidget(label(left, "label_3", 12, tr("Switch tax return by selecting name")));
+    QLabel* switchLabel = label(left, "label_3", 12, tr("Switch tax return by selecting name"));
+    // Wraps in the tree's default width instead of being cut.
+    switchLabel->setWordWrap(true);
+    leftLayout->addWidget(switchLabel);
     m_combo = new QComboBox(left);
     m_combo->setObjectName(QStringLiteral("comboBox"));
     leftLayout->addWidget(m_combo);

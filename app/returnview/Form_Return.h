@@ -146,8 +146,12 @@ public:
     // ---- validation and filing ----
     int ValidateTaxReturn(unsigned char flags, bool askWarnings, bool askViewErrors);
     // Shows the form or slip a validation message names (kind 1 slip, 2 form),
-    // on the person shown or the other one.
-    void goToValidationTarget(bool otherPerson, int kind, int type, int id);
+    // on the person shown or the other one, with the tab of the first entry
+    // named in boxes (the entries' names) on top and that entry focused.
+    void goToValidationTarget(bool otherPerson, int kind, int type, int id, const QStringList& boxes = {});
+    // Brings the tab holding the first of the named entries forward and
+    // focuses it; false when no page shown has any of them.
+    bool focusEntry(const QStringList& names);
     void OnFileCreateElectronFile();
     // The taxpayer's own filing through NETFILE (terms first, then the return).
     void OnFileCreateNetFile();

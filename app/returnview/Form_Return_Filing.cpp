@@ -1,4 +1,5 @@
 #include "AppServices.h"
+#include "BaseTaxPage.h"
 #include "CNetfileResultDlg.h"
 #include "DialogRunner.h"
 #include "EfileRequest.h"
@@ -21,6 +22,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QDir>
 #include <QFileInfo>
 
@@ -64,11 +66,12 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
     dlg.loadGroups(name1, first, couple, name2, second);
     DialogRunner::run(dlg);
     if (dlg.target().isValid())
-        goToValidationTarget(dlg.target().person == 1, dlg.target().kind, dlg.target().type, dlg.target().id);
+        goToValidationTarget(dlg.target().person == 1, dlg.target().kind, dlg.target().type, dlg.target().id,
+                             dlg.target().boxes);
     return count;
 }
 
-void Form_Return::goToValidationTarget(bool otherPerson, int kind, int type, int id)
+void Form_Return::goToValidationTarget(bool otherPerson, int kind, int type, int id, const QStringList& boxes)
 {
     // The second tab lists the person not shown.
     if (otherPerson && m_combo->count() > 1)
@@ -90,8 +93,32 @@ void Form_Return::goToValidationTarget(bool otherPerson, int kind, int type, int
                 }
         }
     }
-    if (id > 0)
-        m_tree->ShowItem(ENUMTYPE_FROM(kind == 1 ? FROM_SLIP : FROM_FORM), id);
+    if (id <= 0)
+        return;
+    m_tree->ShowItem(ENUMTYPE_FROM(kind == 1 ? FROM_SLIP : FROM_FORM), id);
+    focusEntry(boxes);
+}
+
+bool Form_Return::focusEntry(const QStringList& names)
+{
+    for (const QString& name : names) {
+        for (BaseTaxPage* page : m_pages) {
+            QWidget* entry = page->findChild<QWidget*>(name);
+            if (!entry || entry->focusPolicy() == Qt::NoFocus || !entry->isVisibleTo(page))
+                continue;
+            for (int i = 0; i < m_tabs->count(); ++i) {
+                QWidget* tab = m_tabs->widget(i);
+                if (!tab->isAncestorOf(entry))
+                    continue;
+                m_tabs->setCurrentIndex(i);
+                if (auto* scroll = qobject_cast<QScrollArea*>(tab))
+                    scroll->ensureWidgetVisible(entry);
+                entry->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Form_Return::OnFileCreateElectronFile()

@@ -1,6 +1,10 @@
 #include "Prompt.h"
+#include "QuestionListDialog.h"
 #include "ScriptedPrompts.h"
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -58,6 +62,69 @@ private slots:
         QCOMPARE(gMsgQuestionDefaultNo(QStringLiteral("Discard?")), PromptService::No);
         QCOMPARE(prompts.defaults.value(QStringLiteral("Discard?"), PromptService::Yes), PromptService::No);
         QCOMPARE(prompts.kinds, QList<PromptService::Kind>{PromptService::Question});
+    }
+
+    // Several questions come in one box, each with its own Yes and No; OK
+    // waits for every answer, and the work goes on only when each answer is
+    // the one that lets it (No for a question where Yes stops it).
+    void questionsComeInOneList_data()
+    {
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("each as it goes on") << QList<int>{PromptService::Yes, PromptService::No, PromptService::Yes}
+                                            << false << true << true;
+        QTest::newRow("one against") << QList<int>{PromptService::Yes, PromptService::Yes, PromptService::Yes}
+                                     << false << true << false;
+        QTest::newRow("cancelled") << QList<int>{PromptService::Yes, PromptService::No, PromptService::Yes} << true
+                                   << false << false;
+    }
+    void questionsComeInOneList()
+    {
+        QFETCH(QList<int>, chosen);
+        QFETCH(bool, cancel);
+        QFETCH(bool, asked);
+        QFETCH(bool, goesOn);
+        const QString longText = QStringLiteral("Please confirm that there is no requirement for HBP or LLP "
+                                                "repayment. If you withdrew RRSP for HBP or LLP in prior year, you "
+                                                "need to check and verify. ")
+                                     .repeated(3);
+        QList<PromptService::ListQuestion> questions{
+            {QString(), QStringLiteral("Please confirm that you reported no income."), PromptService::Yes},
+            {QStringLiteral("Emigrant Return Note"), QStringLiteral("Must a paper return be filed?"), PromptService::No},
+            {QString(), longText, PromptService::Yes},
+        };
+        int rows = 0;
+        bool okWaited = false, wraps = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QuestionListDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            rows = dlg->findChildren<QRadioButton*>().size() / 2;
+            QPushButton* ok = dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            dlg->choose(0, PromptService::Answer(chosen[0]));
+            dlg->choose(1, PromptService::Answer(chosen[1]));
+            okWaited = !ok->isEnabled();
+            dlg->choose(2, PromptService::Answer(chosen[2]));
+            auto* text = dlg->findChild<QLabel*>(QStringLiteral("text_2"));
+            wraps = text && text->wordWrap() && text->height() > 2 * text->fontMetrics().height()
+                 && dlg->width() <= 1366 && dlg->height() <= 768;
+            if (cancel)
+                dlg->reject();
+            else
+                ok->click();
+        });
+        const bool answered = PromptService::instance().askList(QStringLiteral("Quillora Warning Message"),
+                                                                 QStringLiteral("Answer each."), questions, nullptr);
+        QCOMPARE(rows, 3);
+        QVERIFY(okWaited);
+        QVERIFY(wraps);
+        QCOMPARE(answered, asked);
+        if (asked)
+            for (int i = 0; i < questions.size(); ++i)
+                QCOMPARE(int(questions[i].answer), chosen[i]);
+        QCOMPARE(answered && PromptService::allGoOn(questions), goesOn);
     }
 };
 

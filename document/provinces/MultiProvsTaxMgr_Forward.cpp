@@ -100,17 +100,19 @@ void CMultiProvsTaxMgr::ValidateWithCoupled(std::list<CString>& messages, CMulti
 
 bool CMultiProvsTaxMgr::AnyMsgBeforeNetfile(TaxData_T1New* t1, const ProvinceHookForms& f)
 {
-    for (CProvincialTaxManager* m : m_managers) {
-        if (!m)
-            continue;
-        std::list<CString> warnings;
-        m->AnyMsgBeforeNetfile(t1, f.sch11, warnings);
-        for (const CString& text : warnings)
-            if (PromptService::instance().ask(PromptService::Question, kWarningTitle, text, nullptr)
-                != PromptService::Yes)
-                return false;
-    }
+    std::list<CString> warnings;
+    warningsBeforeFiling(t1, f, warnings);
+    for (const CString& text : warnings)
+        if (PromptService::instance().ask(PromptService::Question, kWarningTitle, text, nullptr) != PromptService::Yes)
+            return false;
     return true;
+}
+
+void CMultiProvsTaxMgr::warningsBeforeFiling(TaxData_T1New* t1, const ProvinceHookForms& f, std::list<CString>& out)
+{
+    for (CProvincialTaxManager* m : m_managers)
+        if (m)
+            m->AnyMsgBeforeNetfile(t1, f.sch11, out);
 }
 
 void CMultiProvsTaxMgr::UpdateT1KST2203(const ProvinceHookForms& f)

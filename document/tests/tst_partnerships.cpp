@@ -128,6 +128,27 @@ private slots:
         QVERIFY(BarcodeSection(me).statementTexts().empty());
     }
 
+    // Partnerships 1 and 3, a business and a farm: two barcode texts numbered
+    // 01 and 02 with the statement codes 02 and 05, each with its own amounts.
+    void barcodeTextPerPartnership()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        CTaxData_T5013* summary = addSummary(me);
+        identify(summary->entry(0), "Maple Services", CTaxData_T5013::Business, 50.0);
+        summary->entry(0).grossincome = 80000.0;
+        identify(summary->entry(2), "Orchard", CTaxData_T5013::Farming, 20.0);
+        summary->entry(2).grossincome = 1200.0;
+        family->Calculate(FROM_NONE, nullptr);
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        QCOMPARE(int(texts.size()), 2);
+        QCOMPARE(texts[0].mid(2, 4), QByteArray("0102"));
+        QCOMPARE(texts[1].mid(2, 4), QByteArray("0205"));
+        QVERIFY(texts[0].endsWith("829980000-EOD"));
+        QVERIFY(texts[1].endsWith("96591200-EOD"));
+        QCOMPARE(me.GetCountOfSFDForms(), 2);
+    }
+
     // Farm loss 40,000 with the section 31 claim: 2,500 + (32,500 - 2,500) / 2
     // = 17,500 at most; a loss of 10,000: 2,500 + 7,500 / 2 = 6,250.
     void restrictedFarmLoss_data()

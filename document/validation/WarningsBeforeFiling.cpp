@@ -1,11 +1,13 @@
-// The warnings and confirmations asked before a return is filed. Each goes
-// through the prompt service; declining one stops the filing.
+// The warnings and confirmations asked before a return is filed: gathered
+// first, then asked in one list through the prompt service; an answer other
+// than the one that goes on stops the filing.
 #include "Dependants.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "Money.h"
 #include "Prompt.h"
 #include "ReviewForms.h"
+#include "ReviewPlaces.h"
 #include "ReviewValues.h"
 #include "SlipTotals.h"
 #include "TaxData_T1New.h"
@@ -28,20 +30,23 @@ const QString kSignInLink = QStringLiteral("CRA sign-in services");
 const QString kSignInAddress =
     QStringLiteral("https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html");
 
-// A warning box: true when the user goes on.
-bool warn(const QString& text, const QString& title = kWarningTitle)
+using Questions = QList<PromptService::ListQuestion>;
+
+// A warning the user confirms with Yes; the T1's pages named by their tabs.
+void warn(Questions& out, const QString& text, const QString& heading = kWarningTitle)
 {
-    return PromptService::instance().ask(PromptService::Question, title, text, nullptr) == PromptService::Yes;
+    out << PromptService::ListQuestion{heading, ReviewPlaces::withTabTitles(text, false), PromptService::Yes,
+                                       PromptService::No};
 }
 
-// A message dialog of up to four lines (empty lines left out); true when accepted.
-bool dialog(const QStringList& lines)
+// A message of up to four lines (empty lines left out).
+void dialog(Questions& out, const QStringList& lines)
 {
     QStringList shown;
     for (const QString& line : lines)
-        if (!line.isEmpty())
+        if (!line.isEmpty() && line != kWarningTitle)
             shown << line;
-    return warn(shown.join(QLatin1Char('\n')));
+    warn(out, shown.join(QLatin1Char('\n')));
 }
 
 bool claims30500(const IndividualTaxData& person)
@@ -67,54 +72,74 @@ double t4Box85Total(const IndividualTaxData& person)
     return total;
 }
 
-bool askEach(const std::list<CString>& texts)
+void warnEach(Questions& out, const std::list<CString>& texts)
 {
     for (const CString& text : texts)
-        if (!warn(text))
-            return false;
-    return true;
+        warn(out, text);
+}
+
+// The warnings in one list; true when each was answered so that the filing goes on.
+bool askAll(Questions& questions)
+{
+    if (questions.isEmpty())
+        return true;
+    return PromptService::instance().askList(
+               kWarningTitle,
+               QStringLiteral("Before filing, please answer each warning below. Yes confirms it; No stops the "
+                              "filing so that the return can be mended."),
+               questions, nullptr)
+        && PromptService::allGoOn(questions);
 }
 
 } // namespace
 
-bool CFamilyTaxData::AnyMsgBeforeNetfile(unsigned char flags, bool refile)
+bool CFamilyTaxData::AnyMsgBeforeNetfile(unsigned char, bool refile)
 {
-    if (!refile
-        && !warn(QStringLiteral("Each return must be efiled with a unique DCN? Please confirm this return has a "
-                                "unique DCN in form T183 and proceed."),
-                 QStringLiteral("Quillora 2024")))
-        return false;
+    Questions questions;
+    return warningsBeforeFiling(refile, questions) && askAll(questions);
+}
+
+bool CFamilyTaxData::warningsBeforeFiling(bool refile, Questions& out)
+{
+    if (!refile)
+        warn(out,
+             QStringLiteral("Each return must be efiled with a unique DCN? Please confirm this return has a unique DCN "
+                            "in form T183 and proceed."),
+             QStringLiteral("Quillora 2024"));
     IndividualTaxData* first = primary();
     if (!first)
         return false;
     const bool couple = IsCoupledReturn();
-    if (!couple && first->HasSharedComponent()
-        && !warn(QStringLiteral("This single return file has shared tax slips or tax forms. Make sure other returns "
-                                "claim the rest of the shared part.")))
-        return false;
+    if (!couple && first->HasSharedComponent())
+        warn(out, QStringLiteral("This single return file has shared tax slips or tax forms. Make sure other returns "
+                                 "claim the rest of the shared part."));
 
     const QString eachChild =
         QStringLiteral("As married or common-law, each child eligible for field 30500 can only be claimed by one person.");
     if (couple) {
-        if (spouse() && claims30500(*first) && claims30500(*spouse()) && !warn(eachChild))
-            return false;
+        if (spouse() && claims30500(*first) && claims30500(*spouse()))
+            warn(out, eachChild);
     } else if (first->GetMaritalStatus() < 2) {
-        if (claims30500(*first) && !warn(eachChild))
-            return false;
-    } else if (!claims30500(*first) && dependants.GetDepChildrenNumberBetweenAges_Infirm(0, 17) > 0
-               && !warn(QStringLiteral("You may be eligible to claim Canada caregiver amount for infirm children "
-                                       "under age 18 at field 30500."))) {
-        return false;
+        if (claims30500(*first))
+            warn(out, eachChild);
+    } else if (!claims30500(*first) && dependants.GetDepChildrenNumberBetweenAges_Infirm(0, 17) > 0) {
+        warn(out, QStringLiteral("You may be eligible to claim Canada caregiver amount for infirm children under age "
+                                 "18 at field 30500."));
     }
-    if (MaySchedule6Needed()
-        && !warn(QStringLiteral("You may want to include Schedule 6 to calculate Canada Workers Benefit. Press 'OK' "
-                                "button to skip Schedule 6.")))
-        return false;
+    if (MaySchedule6Needed())
+        warn(out, QStringLiteral("You may want to include Schedule 6 to calculate Canada Workers Benefit. Press 'OK' "
+                                 "button to skip Schedule 6."));
     IndividualTaxData* current = getCurIndvTaxData();
-    return current && current->AnyMsgBeforeNetfile(flags, refile);
+    return current && current->warningsBeforeFiling(out);
 }
 
 bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
+{
+    Questions questions;
+    return warningsBeforeFiling(questions) && askAll(questions);
+}
+
+bool IndividualTaxData::warningsBeforeFiling(Questions& out)
 {
     STRUCT_SLIPDATA_CALCULATION slipTotals;
     PrepareSlipsBeforeCalculate(slipTotals);
@@ -122,39 +147,35 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
         std::list<CString> texts;
         if (item->data)
             item->data->Warning(texts);
-        if (!askEach(texts))
-            return false;
+        warnEach(out, texts);
     }
     TaxData_T1New* t = t1();
     if (!t)
         return false;
 
-    if (!dialog({QString(),
+    dialog(out, {QString(),
                  QStringLiteral("Please confirm tax residency of the tax payer. You can use this online filing if you "
                                 "were, in the tax year, a resident, immigrant, or some type of emigrant of Canada. If "
                                 "you were a factual resident, please specify it in form T1248 Schedule D and do the "
                                 "online filing."),
                  QStringLiteral("For EFile purpose, emigrant of Canada in the tax year would be allowed for online "
-                                "filing.")}))
-        return false;
-    if (t->IsEmmigrant()
-        && PromptService::instance().ask(
-               PromptService::Question, QStringLiteral("Emigrant Return Note"),
-               QStringLiteral("Does the tax payer's tax situation require submission of any of the following forms: "
-                              "T1243, T1244, and/or T1161? Please select Yes or No. \n\nIf 'Yes' is selected, a "
-                              "paper return must be filed."),
-               nullptr)
-               != PromptService::No)
-        return false;
-    if (t->fld_m_iSameNameAddrAsLastYear != 0
-        && !dialog({QString(),
+                                "filing.")});
+    // Yes here means a paper return: only No goes on.
+    if (t->IsEmmigrant())
+        out << PromptService::ListQuestion{
+            QStringLiteral("Emigrant Return Note"),
+            QStringLiteral("Does the tax payer's tax situation require submission of any of the following forms: "
+                           "T1243, T1244, and/or T1161? Please select Yes or No. \n\nIf 'Yes' is selected, a "
+                           "paper return must be filed."),
+            PromptService::No, PromptService::Yes};
+    if (t->fld_m_iSameNameAddrAsLastYear != 0)
+        dialog(out, {QString(),
                     QStringLiteral("According to the answer to question 4 on page 1 of T1, tax payer's name, address, "
                                    "phone number or direct deposit information have changed."),
                     QStringLiteral("Please make sure that tax payer's new address, and/or direct deposit information "
-                                   "are updated in form T183 and T1DD.")}))
-        return false;
-    if (t->fld_nForeignProperty == 0
-        && !dialog({kWarningTitle,
+                                   "are updated in form T183 and T1DD.")});
+    if (t->fld_nForeignProperty == 0)
+        dialog(out, {kWarningTitle,
                     QStringLiteral("You answered 'Yes' to the question 'Did you own or hold specified foreign property "
                                    "where the total cost amount of all such property, at any time in the year, was "
                                    "more than CAN$100,000?' Therefore, you are required to file form T1135, Foreign "
@@ -163,16 +184,14 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                                    "due date. If you have provided incomplete information, omitted information, or "
                                    "have not filed form T1135 in prior years, the Canada Revenue Agency (CRA) "
                                    "encourages you to come forward and correct your tax affairs through"),
-                    QStringLiteral("For more information, see Form T1135.")}))
-        return false;
-    if (t->fld_TPEmail.str().length() > 1
-        && !dialog({kWarningTitle,
+                    QStringLiteral("For more information, see Form T1135.")});
+    if (t->fld_TPEmail.str().length() > 1)
+        dialog(out, {kWarningTitle,
                     QStringLiteral("By providing your email address, you will stop receiving paper mail from the CRA "
                                    "and will instead receive an email notification when mail is available in My "
                                    "Account. You will need to register for My Account to access your Notice of "
                                    "Assessment or Reassessment, and any other CRA mail that is available"),
-                    QString(), kSignInLink + QStringLiteral(": ") + kSignInAddress}))
-        return false;
+                    QString(), kSignInLink + QStringLiteral(": ") + kSignInAddress});
 
     struct Check
     {
@@ -210,8 +229,8 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
         {isZero(amount(t, "fld_150")), "Please confirm that you reported no income in tax return."},
     };
     for (const Check& c : beforeForms)
-        if (c.fires && !warn(QString::fromUtf8(c.text)))
-            return false;
+        if (c.fires)
+            warn(out, QString::fromUtf8(c.text));
 
     if (isSpouseRelated()) {
         const char* text = nullptr;
@@ -221,8 +240,8 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
         else if (isZero(t->m_wsSpouseInc.fld_SpouseIncomeLine260))
             text = "Please confirm spouse's taxable income is zero. Click spouse's income field on page 1 of T1, "
                    "there are both spouse's net income and taxable income fields.";
-        if (text && !warn(QString::fromUtf8(text)))
-            return false;
+        if (text)
+            warn(out, QString::fromUtf8(text));
     }
 
     const bool hasSpouse = t->HasSpouse();
@@ -253,26 +272,23 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
          "own FHSA in 2023 or 2024, please tick the box at field 68930 of Schedule 15."},
     };
     for (const Check& c : afterSpouse)
-        if (c.fires && !warn(QString::fromUtf8(c.text)))
-            return false;
+        if (c.fires)
+            warn(out, QString::fromUtf8(c.text));
 
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
         std::list<CString> texts;
         if (item->data)
             item->data->Warning(texts);
-        if (!askEach(texts))
-            return false;
+        warnEach(out, texts);
     }
 
-    if (!hasForm(*this, ReviewForm::Sch6) && MaySchedule6Needed_v2()
-        && !warn(QStringLiteral("According to your work income, you may qualify CWB (Canada Workers Benefit) by adding "
-                                "schedule 6 into return; otherwise confirm schedule 6 is not needed.")))
-        return false;
+    if (!hasForm(*this, ReviewForm::Sch6) && MaySchedule6Needed_v2())
+        warn(out, QStringLiteral("According to your work income, you may qualify CWB (Canada Workers Benefit) by adding "
+                                "schedule 6 into return; otherwise confirm schedule 6 is not needed."));
     if (sch7 && isZero(amount(sch7, "fld_246")) && isZero(amount(sch7, "fld_262"))
-        && isZero(amount(t, "fld_ws_129.fld_ws_5508")) && isZero(amount(t, "fld_ws_129.fld_ws_5511"))
-        && !warn(QStringLiteral("Please confirm that there is no requirement for HBP or LLP repayment. If you withdrew "
-                                "RRSP for HBP or LLP in prior year, you need to check and verify.")))
-        return false;
+        && isZero(amount(t, "fld_ws_129.fld_ws_5508")) && isZero(amount(t, "fld_ws_129.fld_ws_5511")))
+        warn(out, QStringLiteral("Please confirm that there is no requirement for HBP or LLP repayment. If you withdrew "
+                                "RRSP for HBP or LLP in prior year, you need to check and verify."));
     bool minimumTaxLines = false;
     double addBacks = 0.0;
     for (const char* name : {"fld_ws_6782", "fld_ws_6783", "fld_ws_6784", "fld_ws_6786"}) {
@@ -282,24 +298,22 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
     // Large capital gains alone can bring the minimum tax: the taxable gains and
     // what the return already holds for T691 above the minimum tax exemption.
     const bool aboveExemption = ExceedsAmount(t->fld_127 + addBacks, T691Amounts2024::kBasicExemption);
-    if (!hasForm(*this, ReviewForm::T691) && minimumTaxLines
-        && !warn(QStringLiteral("Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and "
+    if (!hasForm(*this, ReviewForm::T691) && minimumTaxLines)
+        warn(out, QStringLiteral("Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and "
                                 "67860 are being claimed in the tax return. Please add form T691 to calculate minimum "
-                                "tax.")))
-        return false;
-    if (!hasForm(*this, ReviewForm::T691) && !minimumTaxLines && aboveExemption
-        && !warn(QStringLiteral("Alternative minimum tax may apply since the taxable capital gains at line 12700 "
+                                "tax."));
+    if (!hasForm(*this, ReviewForm::T691) && !minimumTaxLines && aboveExemption)
+        warn(out, QStringLiteral("Alternative minimum tax may apply since the taxable capital gains at line 12700 "
                                 "exceed the minimum tax exemption of $%1. Please add form T691 to calculate minimum "
                                 "tax.")
-                     .arg(QLocale(QLocale::English).toString(T691Amounts2024::kBasicExemption, 'f', 0))))
-        return false;
-    if (!provMgr.AnyMsgBeforeNetfile(t, ProvinceHookForms::of(*this)))
-        return false;
+                     .arg(QLocale(QLocale::English).toString(T691Amounts2024::kBasicExemption, 'f', 0)));
+    std::list<CString> provincial;
+    provMgr.warningsBeforeFiling(t, ProvinceHookForms::of(*this), provincial);
+    warnEach(out, provincial);
     auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(form(*this, ReviewForm::CPT20));
-    if (cpt20 && !cpt20->hadElectedIncomeToPayCPP()
-        && !warn(QStringLiteral("Please remove form CPT20 if you don't elect any income to make CPP contribution at "
-                                "line 16 or 17 of the form.")))
-        return false;
+    if (cpt20 && !cpt20->hadElectedIncomeToPayCPP())
+        warn(out, QStringLiteral("Please remove form CPT20 if you don't elect any income to make CPP contribution at "
+                                "line 16 or 17 of the form."));
     const Check reminders[] = {
         {nonZero(t4Box85Total(*this)), "Please confirm that medical expense is claimed for box 85 of T4 slip."},
         {nonZero(slipTotals.t4a_135), "Please confirm that medical expense is claimed for box 135 of T4A slip."},
@@ -308,7 +322,7 @@ bool IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
          "slip?"},
     };
     for (const Check& c : reminders)
-        if (c.fires && !warn(QString::fromUtf8(c.text)))
-            return false;
+        if (c.fires)
+            warn(out, QString::fromUtf8(c.text));
     return true;
 }

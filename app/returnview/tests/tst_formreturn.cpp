@@ -1131,7 +1131,7 @@ private slots:
             return dlg.result();
         });
         view->ValidateTaxReturn(1, false, false);
-        QCOMPARE(where.size(), 3);
+        QCOMPARE(where.size(), 4);
         QCOMPARE(view->family()->getCurIndv(), person);
         QCOMPARE(view->personSelector()->currentData().toInt(), person);
         int kind = -1, type = 0, id = 0;
@@ -1141,6 +1141,37 @@ private slots:
         QCOMPARE(id, where.value(2).toInt());
         QVERIFY(view->currentObject());
         QCOMPARE(view->currentObject()->type(), type);
+    }
+
+    // A T1 message naming its lines leads to the T1 with the tab of the first
+    // line on top and that line's box focused; the message names the tab.
+    void activatingAMessageGoesToItsBox()
+    {
+        auto view = openView();
+        QVERIFY(view);
+        // Line 25300 above the taxable capital gains of line 12700 (none).
+        view->family()->primary()->t1()->fld_253 = 500.0;
+        QString activated;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgValidationMsgs&>(d);
+            QListWidget* list = dlg.listOfTab(0);
+            for (int i = 0; list && i < list->count(); ++i)
+                if (list->item(i)->text().contains(QStringLiteral("Field 253"))) {
+                    activated = list->item(i)->text();
+                    emit list->itemActivated(list->item(i));
+                    break;
+                }
+            return dlg.result();
+        });
+        view->ValidateTaxReturn(1, false, false);
+        QVERIFY2(activated.endsWith(QStringLiteral("Field 253 can NOT be greater than field 127 on the Total Income "
+                                                   "tab of T1.")),
+                 qPrintable(activated));
+        QCOMPARE(view->currentObject(), view->family()->primary()->t1());
+        QWidget* tab = view->tabForm()->currentWidget();
+        QWidget* box = tab ? tab->findChild<QWidget*>(QStringLiteral("fld_253")) : nullptr;
+        QVERIFY2(box, qPrintable(view->tabForm()->tabText(view->tabForm()->currentIndex())));
+        QCOMPARE(box->window()->focusWidget(), box);
     }
 
     // A return that passes validation and may be filed: EFile builds the filing

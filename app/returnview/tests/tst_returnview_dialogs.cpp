@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +23,7 @@ struct TestRecord
     int kind = 0;
     int type = 0;
     std::list<CString> messages;
+    int id = 0;
 };
 
 // The add-form, form-order and validation-messages dialogs, the re-file copy's
@@ -200,6 +202,46 @@ private slots:
         QCOMPARE(dlg.rowsOfTab(0), expected);
         QCOMPARE(dlg.rowsOfTab(1),
                  QStringList{"There are no validation errors found in this return, Please check spouse's side."});
+    }
+
+    // Long messages wrap within the list, the T1's paper pages are named by
+    // the tabs the program shows, and a message of the whole return about a
+    // T1 line leads to the T1 and that line; one about nothing of the T1 leads nowhere.
+    void validationMessagesWrapAndLead()
+    {
+        const QString longText = QStringLiteral("Line 24400 on page 3 of T1 can NOT be greater than line 10100 on "
+                                                "page 2 of T1. Please check the amounts of both lines and the slips "
+                                                "they come from before the return is filed.");
+        TestRecord t1{2, 1, {CString(longText)}, 7};
+        TestRecord whole{4, 0,
+                         {"Pre-bankrupt tax return cannot claim EI overpayment at filed 45000 on last page of T1.",
+                          "Add form T183 - Information Return of Electronic Filing, to the tax return."}};
+        std::list<TestRecord*> mine{&t1, &whole};
+        std::list<TestRecord*> none;
+        DlgValidationMsgs dlg;
+        dlg.resize(750, 650);
+        dlg.loadValErrors(QStringLiteral("Jean Tremblay"), mine, false, QString(), none);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget* list = dlg.listOfTab(0);
+        QVERIFY(list);
+        QListWidgetItem* wrapped = list->item(2);
+        QCOMPARE(wrapped->text(), QStringLiteral(" 1 - Line 24400 on the Net/Taxable Income tab of T1 can NOT be "
+                                                 "greater than line 10100 on the Total Income tab of T1. Please check "
+                                                 "the amounts of both lines and the slips they come from before the "
+                                                 "return is filed."));
+        const QRect shown = list->visualItemRect(wrapped);
+        QVERIFY2(shown.right() <= list->viewport()->width(), qPrintable(QString::number(shown.width())));
+        QVERIFY(shown.height() >= 2 * QFontMetrics(list->font()).height());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(wrapped->data(Qt::UserRole).toList(),
+                 (QVariantList{2, 1, 7, QStringList{"fld_24400", "fld_244", "fld_10100", "fld_101"}}));
+        QCOMPARE(list->item(5)->text(), QStringLiteral(" 1 - Pre-bankrupt tax return cannot claim EI overpayment at "
+                                                       "filed 45000 on the Refund/Due tab of T1."));
+        QCOMPARE(list->item(5)->data(Qt::UserRole).toList(),
+                 (QVariantList{2, int(FORM_T1), 0, QStringList{"fld_45000", "fld_450"}}));
+        QVERIFY(list->item(6)->text().contains(QStringLiteral("T183")));
+        QVERIFY(list->item(6)->data(Qt::UserRole).isNull());
     }
 
     void reFileCopyName_data()

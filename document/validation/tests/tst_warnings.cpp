@@ -57,27 +57,33 @@ private slots:
         QVERIFY(indexOf(prompts.shown, kResidency) >= 0);
     }
 
-    void decliningStops_data()
+    // The warnings come in one list, every one with its own answer: a No to
+    // any of them (Yes to the emigrant's paper-return question) stops the
+    // filing, while the others are still listed.
+    void oneAnswerAgainstStops_data()
     {
         QTest::addColumn<QString>("decline");
-        QTest::addColumn<QString>("neverAsked");
+        QTest::addColumn<QString>("stillListed");
         QTest::newRow("DCN") << kDcn << kResidency;
         QTest::newRow("residency, before any T1 warning") << kResidency << kOas;
         QTest::newRow("OAS") << kOas << kRc210;
         QTest::newRow("emigrant needs a paper return") << QStringLiteral("T1243") << kOas;
+        QTest::newRow("none") << QString() << kOas;
     }
-    void decliningStops()
+    void oneAnswerAgainstStops()
     {
         QFETCH(QString, decline);
-        QFETCH(QString, neverAsked);
+        QFETCH(QString, stillListed);
         ReturnFixture f;
         f.setAge(70);
         f.t1().fld_DODepart = QDate(2024, 8, 1);
         DecliningPrompts prompts;
         prompts.decline = decline;
-        QVERIFY(!f.family.AnyMsgBeforeNetfile(1, false));
-        QVERIFY(prompts.shown.last().contains(decline));
-        QCOMPARE(indexOf(prompts.shown, neverAsked), -1);
+        QCOMPARE(f.family.AnyMsgBeforeNetfile(1, false), decline.isEmpty());
+        QCOMPARE(prompts.lists.size(), 1);
+        QCOMPARE(prompts.lists.first(), prompts.shown);
+        QVERIFY(indexOf(prompts.shown, stillListed) >= 0);
+        QVERIFY(indexOf(prompts.shown, kRc210) >= 0);
     }
 
     // RRSP contributions with a deduction limit of 0 are asked about; with a

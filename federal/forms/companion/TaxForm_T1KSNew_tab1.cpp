@@ -37,6 +37,13 @@ void TaxForm_T1KSNew_tab1::GetDataFromDoc()
         ui->TaxRefund->setVisible(!owing);
         ui->lblBalanceOwing->setVisible(owing);
         ui->TaxBalanceDue->setVisible(owing);
+        // The Ontario benefits are estimated only on an Ontario return.
+        const bool ontario = summary->getMainTaxProvince() == PROV_ON;
+        for (QWidget* row : {static_cast<QWidget*>(ui->fld_TrilliumBenefit_switch),
+                             static_cast<QWidget*>(ui->fld_TrilliumBenefit),
+                             static_cast<QWidget*>(ui->fld_ProvChildBenefit_switch),
+                             static_cast<QWidget*>(ui->fld_ProvChildBenefit)})
+            row->setVisible(ontario);
     }
     if (auto* summary = formAs<TaxData_T1KSNew>(); summary && ui->filePassword->text() != summary->filePassword()) {
         const QSignalBlocker block(ui->filePassword);

@@ -167,6 +167,28 @@ private slots:
         QCOMPARE(calc.count(), 1);
     }
 
+    // The Tax Result offers the Ontario benefits only on an Ontario return.
+    void ontarioBenefitsOnlyOnAnOntarioReturn_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Ontario") << int(PROV_ON) << true;
+        QTest::newRow("Alberta") << int(PROV_AB) << false;
+        QTest::newRow("Nova Scotia") << int(PROV_NS) << false;
+    }
+    void ontarioBenefitsOnlyOnAnOntarioReturn()
+    {
+        QFETCH(int, province);
+        QFETCH(bool, shown);
+        TaxData_T1KSNew s;
+        s.setMainTaxProvince(ENUMTYPE_PROVINCE(province));
+        Pages pages = pagesOf(s);
+        for (const char* name : {"fld_TrilliumBenefit_switch", "fld_TrilliumBenefit", "fld_ProvChildBenefit_switch",
+                                 "fld_ProvChildBenefit"})
+            QVERIFY2(child<QWidget>(page(pages, 0), name)->isVisibleTo(page(pages, 0)) == shown, name);
+        QVERIFY(child<QWidget>(page(pages, 0), "fld_GST_credit")->isVisibleTo(page(pages, 0)));
+    }
+
     void directDepositShowsTheIdentityAndTakesTheBankNumbers()
     {
         CTaxData_T1DD dd;
