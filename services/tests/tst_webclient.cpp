@@ -57,7 +57,8 @@ private slots:
         LocalHttpsPeer::trustTestCertificate(trusted);
 
         WebClient client(peer.url(QStringLiteral("/service")));
-        client.setTimeoutMs(silent ? 300 : 20000);
+        // Long enough for the TLS handshake on a loaded machine or under a sanitizer.
+        client.setTimeoutMs(silent ? 2000 : 20000);
         QByteArray reply;
         QCOMPARE(client.postSoapXML("<request>\xc3\xa9</request>", "text/xml; charset=UTF-8", reply), replied);
         QCOMPARE(client.outcome(), outcome);
