@@ -208,14 +208,14 @@ private slots:
     void secondStartIsRefusedUnlessAllowed()
     {
         ScriptedPrompts prompts;
-        RunGuard first(QLatin1String(TabWndApp::kProductTitle));
+        RunGuard first{QLatin1String(TabWndApp::kProductTitle)};
         QVERIFY(!secondStartRefused(first, false));
-        RunGuard second(QLatin1String(TabWndApp::kProductTitle));
+        RunGuard second{QLatin1String(TabWndApp::kProductTitle)};
         QVERIFY(secondStartRefused(second, false));
         QCOMPARE(prompts.shown, QStringList{"Quillora 2024 for EFile is already running!"});
         QVERIFY(!secondStartRefused(second, true));
         first.release();
-        RunGuard third(QLatin1String(TabWndApp::kProductTitle));
+        RunGuard third{QLatin1String(TabWndApp::kProductTitle)};
         QVERIFY(!secondStartRefused(third, false));
     }
 
@@ -232,7 +232,7 @@ private slots:
         program.setProcessEnvironment(environment());
         program.start(QStringLiteral(QUILLORA_EXE), QStringList());
         QVERIFY(program.waitForStarted());
-        RunGuard probe(QLatin1String(TabWndApp::kProductTitle));
+        RunGuard probe{QLatin1String(TabWndApp::kProductTitle)};
         QTRY_VERIFY_WITH_TIMEOUT(probe.isAnotherRunning(), 60000);
         program.kill(); // a crash leaves its segment behind ...
         program.waitForFinished();
