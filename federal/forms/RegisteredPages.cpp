@@ -45,6 +45,11 @@
 #include "t776/TaxForm_T776New_tab2.h"
 #include "t776/TaxForm_T776New_tab3.h"
 #include "t776/TaxForm_T776New_tab4.h"
+#include "t777/TaxForm_T777New_tab1.h"
+#include "t777/TaxForm_T777New_tab2.h"
+#include "tl2/TaxForm_TL2_New_tab1.h"
+#include "tl2/TaxForm_TL2_New_tab2.h"
+#include "tl2/TaxForm_TL2_New_tab3.h"
 #include "vehicle/TaxForm_MotorVehicle.h"
 
 // The pages of the slips and forms whose data classes ask the page registry
@@ -129,6 +134,10 @@ const bool kRegistered = [] {
           &numberedTab<TaxForm_T2121New_tab3, 3>, &numberedTab<TaxForm_T2121New_CCAPage1, 4>,
           &numberedTab<TaxForm_T2121New_CCAPage2, 5>, &motorVehiclePage<TaxData_T2121New, 1>,
           &motorVehiclePage<TaxData_T2121New, 2>, &motorVehiclePage<TaxData_T2121New, 3>}},
+        {{FORM_T777}, {&numberedTab<TaxForm_T777New_tab1, 1>, &numberedTab<TaxForm_T777New_tab2, 2>}},
+        {{FORM_TL2},
+         {&numberedTab<TaxForm_TL2_New_tab1, 1>, &numberedTab<TaxForm_TL2_New_tab2, 2>,
+          &numberedTab<TaxForm_TL2_New_tab3, 3>}},
     };
     for (const auto& s : statements)
         for (int type : s.types)
