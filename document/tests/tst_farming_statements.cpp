@@ -114,6 +114,37 @@ private slots:
         QCOMPARE_MONEY(t1.fld_168, 0.0);
     }
 
+    // A couple's farm at 60/40: 4C = 63,000; the taxpayer's 5A = 37,800 plus
+    // their 9974 rebate of 500 = 38,300; the spouse's 5A = 25,200 plus their
+    // own rebate of 80 = 25,280. Both report the gross of 91,000.
+    void coupleShares()
+    {
+        auto family = newFamily(true);
+        family->setCurIndv(CFamilyTaxData::kPrimary);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& partner = *family->spouse();
+        TaxData_T2042New* mine = addStatement(me);
+        QVERIFY(mine);
+        fillT2042Scenario(*mine);
+        mine->fld_percentowner = 60.0;
+        mine->fld_9974 = 500.0;
+        family->ShareTaxFormWithSpouse(mine);
+        QVERIFY(me.GetSharedFormID(mine) > 0);
+        family->Calculate(FROM_FORM, mine);
+        auto* twin = dynamic_cast<TaxData_T2042New*>(partner.GetFormData(FORM_T2042, 0, false));
+        QVERIFY(twin && twin != mine);
+        twin->fld_9974 = 80.0;
+        mine->fld_inc_33 = 1000.0;  // an edit on the taxpayer's copy syncs the twin again
+        family->Calculate(FROM_FORM, mine);
+        QCOMPARE(twin->fld_percentowner.value(), 40.0);
+        QCOMPARE_MONEY(twin->fld_9974, 80.0);
+        QCOMPARE_MONEY(mine->fld_9369_yourshare, 37800.0);
+        QCOMPARE_MONEY(twin->fld_9369_yourshare, 25200.0);
+        QCOMPARE_MONEY(me.t1()->fld_141, 38300.0);
+        QCOMPARE_MONEY(partner.t1()->fld_141, 25280.0);
+        QCOMPARE_MONEY(partner.t1()->fld_168, 91000.0);
+    }
+
     // The statement survives the return file whole.
     void saveAndReopen()
     {

@@ -175,6 +175,7 @@ protected:
 
 private:
     void addNamed(CField& field, const QByteArray& name);
+    std::vector<CField*> ownMembers();
     void startVehiclesWithoutSalesTax();
     void registerFields();
     void registerCcaSchedule();
