@@ -1,4 +1,7 @@
+#include "BarcodeSection.h"
 #include "CalcFixture.h"
+#include "Netfile.h"
+#include "ReturnFiling.h"
 #include "ScriptedPrompts.h"
 #include "T2042Scenario.h"
 #include <QTemporaryDir>
@@ -172,6 +175,35 @@ private slots:
         QCOMPARE(QString(read->m_oldProperties[0].kind.str()), QStringLiteral("Granary"));
         QCOMPARE_MONEY(read->m_vehicles[0].fuel, 1234.56);
         QCOMPARE_MONEY(back->primary()->t1()->fld_141, 63000.0);
+    }
+
+    // The farmer's statement filed: one selected financial data record counted
+    // "01", and a barcode text of code 05 whose free data lists the lines by
+    // ascending code, then "-EOD".
+    void statementIsFiled()
+    {
+        auto family = saskatchewanFarmer();
+        IndividualTaxData& me = *family->primary();
+        TaxData_T2042New* s = addStatement(me);
+        QVERIFY(s);
+        fillT2042Scenario(*s);
+        identifyT2042(*s);
+        s->fld_farmname = "Rose & Thorn <1>";
+        family->Calculate(FROM_FORM, s);
+
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        QCOMPARE(ReturnFiling(me).writeStatementRecords(1, block), 1);
+        QVERIFY(block.xml.contains(QStringLiteral("<t1:SelectedFinancialDataRecordCount>01<")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:SelectedFinancialData>\n<sfd:FarmingActivityData>\n")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:FarmName>Rose &amp; Thorn &lt;1&gt;</sfd:FarmName>")));
+        QVERIFY(block.xml.contains(QStringLiteral("<_09946>63000</_09946>\n</sfd:FarmingActivityData>")));
+
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        QCOMPARE(int(texts.size()), 1);
+        QCOMPARE(texts[0].left(6), QByteArray("030105"));
+        QCOMPARE(texts[0].mid(564), QByteArray("937190000-96001000-965991000-966212000-97646000-98053000-"
+                                               "989828000-989963000-99367000-994663000-EOD"));
     }
 };
 
