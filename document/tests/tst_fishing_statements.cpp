@@ -1,4 +1,7 @@
+#include "BarcodeSection.h"
 #include "CalcFixture.h"
+#include "Netfile.h"
+#include "ReturnFiling.h"
 #include "ScriptedPrompts.h"
 #include "T2121Scenario.h"
 #include "sch13/TaxData_Sch13.h"
@@ -134,6 +137,35 @@ private slots:
         QVERIFY(readTwin);
         QVERIFY(back->spouse()->GetSharedFormID(readTwin) > 0);
         QCOMPARE_MONEY(readTwin->m_vehicles[0].line27, 8362.0);
+    }
+
+    // The single fisher's statement filed: one selected financial data record
+    // counted "01", and a barcode text of code 04 whose free data lists the
+    // scenario's lines by ascending code, then "-EOD".
+    void statementIsFiled()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        TaxData_T2121New* s = addStatement(me);
+        QVERIFY(s);
+        fillT2121Scenario(*s);
+        identifyT2121(*s);
+        s->fld_boatname = "Sea & Sky <1>";
+        family->Calculate(FROM_FORM, s);
+
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        QCOMPARE(ReturnFiling(me).writeStatementRecords(1, block), 1);
+        QVERIFY(block.xml.contains(QStringLiteral("<t1:SelectedFinancialDataRecordCount>01<")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:SelectedFinancialData>\n<sfd:FishingActivityData>\n")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:BoatName>Sea &amp; Sky &lt;1&gt;</sfd:BoatName>")));
+        QVERIFY(block.xml.contains(QStringLiteral("<_09946>23500</_09946>\n</sfd:FishingActivityData>")));
+
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        QCOMPARE(int(texts.size()), 1);
+        QCOMPARE(texts[0].left(6), QByteArray("030104"));
+        QCOMPARE(texts[0].mid(564), QByteArray("829962000-89632500-91384750-92246000-92818250-936836500-936925500-"
+                                               "96002000-993615000-99452000-994623500-EOD"));
     }
 };
 

@@ -45,7 +45,8 @@ bool partnerNamesInvalid(const std::vector<Partner>& partners)
     return false;
 }
 
-void partnerShares(double ownPercent, const std::vector<Partner>& partners, std::list<CString>& messages)
+void partnerShares(double ownPercent, const std::vector<Partner>& partners, std::list<CString>& messages,
+                   bool limitNameLength)
 {
     double total = ownPercent;
     for (const Partner& p : partners)
@@ -65,7 +66,8 @@ void partnerShares(double ownPercent, const std::vector<Partner>& partners, std:
         if (p.lastName.IsEmptyIfRemoveBlank())
             messages.push_back(
                 QStringLiteral("Partner's firstname or lastname, or business name is missing at row %1.").arg(n));
-        if (p.firstName.str().length() > kMaxPartnerNameLength || p.lastName.str().length() > kMaxPartnerNameLength)
+        if (limitNameLength
+            && (p.firstName.str().length() > kMaxPartnerNameLength || p.lastName.str().length() > kMaxPartnerNameLength))
             messages.push_back(
                 QStringLiteral("Make sure co-owner %1 first/last name length is less than 30 characters").arg(n));
     }

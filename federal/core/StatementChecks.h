@@ -31,7 +31,7 @@ NATIONFORMS_EXPORT bool holdsInvalidCharacters(std::initializer_list<const CStri
 NATIONFORMS_EXPORT bool partnerNamesInvalid(const std::vector<Partner>& partners);
 // The shares: together at most 100 %, none of a named partner's or the
 // owner's zero, and each partner with a share named (a last name or business
-// name) in at most 30 characters.
+// name), in at most 30 characters unless the form's names are not limited.
 NATIONFORMS_EXPORT void partnerShares(double ownPercent, const std::vector<Partner>& partners,
-                                      std::list<CString>& messages);
+                                      std::list<CString>& messages, bool limitNameLength = true);
 } // namespace StatementChecks

@@ -1,5 +1,6 @@
 #pragma once
 #include "CcaSchedule.h"
+#include "FilingStatement.h"
 #include "t2125/MotorVehicleCharts.h"
 #include "Nationforms.h"
 #include "TaxDataForm.h"
@@ -44,7 +45,7 @@ constexpr unsigned kT2121PrintCopyVersion = 65924;
 // income, expenses, net income and your share, business use of home, partners,
 // equity, the capital cost allowance schedule and three motor vehicles. A
 // couple may share one statement.
-class NATIONFORMS_EXPORT TaxData_T2121New : public CSharableTaxData_Form
+class NATIONFORMS_EXPORT TaxData_T2121New : public CSharableTaxData_Form, public FilingStatement
 {
     Q_OBJECT
 public:
@@ -63,8 +64,15 @@ public:
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
     void GetDisplayName(CString& name) override;
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    void writeStatement(int k, unsigned char flags, NetfileGenObjParamStru& block) override;
+    void fillBarcodeRecord(int k, SFDBarcodeFixedData& record, const CString& taxpayerSin) const override;
 
     long Calculate01();
+    void WriteXmlFileHeader(unsigned char flags, NetfileGenObjParamStru& block);
+    void WriteFreeData(unsigned char flags, NetfileGenObjParamStru& block);
+    void WriteXmlFileTrailer(unsigned char flags, NetfileGenObjParamStru& block);
 
     // ---- identification ----
     CBoolField fld_ws_T4SlipIssued{0, 0};  // a T4 slip was issued for the fishing income

@@ -38,3 +38,14 @@ inline void fillT2121Scenario(TaxData_T2121New& s)
     v.businessKm = 12000.0;
     v.totalKm = 16000.0;
 }
+
+// What passes every check: boat, accounting method, industry code, the review
+// box, a 2024 period.
+inline void identifyT2121(TaxData_T2121New& s)
+{
+    s.fld_boatname = "Morning Star";
+    s.fld_accountmethod = 0;
+    s.fld_industrycode = "114113";
+    s.fld_GSTNumber = "123456789RT0001";
+    s.fld_bReviewSupportFld = 1;
+}
