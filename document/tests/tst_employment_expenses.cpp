@@ -1,6 +1,7 @@
 #include "BarcodeSection.h"
 #include "CalcFixture.h"
 #include "EmploymentExpenseScenario.h"
+#include "FormCatalog.h"
 #include "PriorYearImport.h"
 #include "ReturnFiling.h"
 #include "ScriptedPrompts.h"
@@ -123,6 +124,25 @@ private slots:
         QCOMPARE(texts[0].mid(15, 9), QByteArray("130692544"));
         QCOMPARE(texts[0].mid(564), QByteArray("8523625-8810640-92816249-93687934-9945420-EOD"));
         QCOMPARE(texts[1].mid(564), QByteArray("8523920-8528690-9200190-EOD"));
+    }
+
+    // Add form keeps offering both once the return holds one of each, and a
+    // second of each is added beside the first.
+    void addFormOffersThemAgain()
+    {
+        Example e;
+        std::list<unsigned> provinces, available;
+        e.family->GetActiveProvinces(provinces);
+        e.family->GetAvailableTaxForms(provinces, available);
+        for (int type : {FORM_T777, FORM_TL2}) {
+            QVERIFY(std::find(available.begin(), available.end(), unsigned(type)) != available.end());
+            QVERIFY(FormCatalog::isMultipleForm(type));
+            QVERIFY(!FormCatalog::isSelfEmploymentStatement(type));
+            QVERIFY(e.family->NewFormDataItem(ENUMTYPE_FORM(type), 0, true, 0, true));
+            std::list<STRUCT_FORMDATA_ITEM_2004*> forms;
+            e.me.GetFormDataList(ENUMTYPE_FORM(type), forms);
+            QCOMPARE(int(forms.size()), 2);
+        }
     }
 
     // Two T777 and a TL2 with rows 1 and 36 reopen equal, and calculate alike.

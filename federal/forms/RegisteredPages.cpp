@@ -39,6 +39,11 @@
 #include "t776/TaxForm_T776New_tab2.h"
 #include "t776/TaxForm_T776New_tab3.h"
 #include "t776/TaxForm_T776New_tab4.h"
+#include "t777/TaxForm_T777New_tab1.h"
+#include "t777/TaxForm_T777New_tab2.h"
+#include "tl2/TaxForm_TL2_New_tab1.h"
+#include "tl2/TaxForm_TL2_New_tab2.h"
+#include "tl2/TaxForm_TL2_New_tab3.h"
 #include "vehicle/TaxForm_MotorVehicle.h"
 
 // The pages of the slips and forms whose data classes ask the page registry
@@ -118,6 +123,10 @@ const bool kRegistered = [] {
         {{FORM_T776},
          {&numberedTab<TaxForm_T776New_tab1, 1>, &numberedTab<TaxForm_T776New_tab2, 2>,
           &numberedTab<TaxForm_T776New_tab3, 3>, &numberedTab<TaxForm_T776New_tab4, 4>}},
+        {{FORM_T777}, {&numberedTab<TaxForm_T777New_tab1, 1>, &numberedTab<TaxForm_T777New_tab2, 2>}},
+        {{FORM_TL2},
+         {&numberedTab<TaxForm_TL2_New_tab1, 1>, &numberedTab<TaxForm_TL2_New_tab2, 2>,
+          &numberedTab<TaxForm_TL2_New_tab3, 3>}},
     };
     for (const auto& s : statements)
         for (int type : s.types)

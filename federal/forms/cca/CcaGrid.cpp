@@ -4,6 +4,7 @@
 #include "PageTables.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
+#include "StyledDateEdit.h"
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -37,7 +38,12 @@ QLabel* label(BaseTaxPage& page, const QString& text, Qt::Alignment align = Qt::
 QWidget* entry(BaseTaxPage& page, const Column& c, int row)
 {
     QWidget* w = nullptr;
-    if (c.entry == Entry::Text) {
+    if (c.entry == Entry::Date) {
+        auto* date = new StyledDateEdit(&page);
+        date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        date->setFocusPolicy(Qt::StrongFocus);
+        w = date;
+    } else if (c.entry == Entry::Text) {
         auto* text = new StringLineEdit(&page);
         text->setMinimumWidth(kTextWidth);
         if (c.maxLength > 0)
@@ -65,7 +71,7 @@ QWidget* overrideBox(BaseTaxPage& page, const Column& c, int row)
 {
     auto* box = new StyledCheckBox(&page);
     box->setObjectName(nameOf(c.overrideStem, row));
-    box->setText(QStringLiteral("o"));
+    box->setText(c.overrideText ? tr(page, c.overrideText) : QStringLiteral("o"));
     box->setFocusPolicy(Qt::StrongFocus);
     if (c.overrideHint)
         box->setToolTip(tr(page, c.overrideHint));

@@ -24,6 +24,7 @@ enum class Entry
     Days,        // typed, a whole number of days
     Calculated,  // read-only: the schedule's calculation fills it
     Overridable, // calculated unless the row's override box is ticked; then typed
+    Date,        // typed date
 };
 
 struct Column
@@ -41,6 +42,7 @@ struct Column
     const char* overrideHint = nullptr;
     int maxLength = 0;   // a text's limit
     bool percent = false; // an overridable percentage: four decimals
+    const char* overrideText = nullptr;  // the check box's text; null: "o"
 };
 
 // A line below the rows, its entry under a column.

@@ -3,6 +3,7 @@
 #include "FixedBarcode.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "FormPages.h"
 #include "TaxData_T777New.h"
 #include <QLocale>
 
@@ -79,4 +80,8 @@ void TaxData_T777New::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru&
     writeXMLCloseTagString(block, kRecordElement);
 }
 
-int TaxData_T777New::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+int TaxData_T777New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    // The pages are registered by the page code (RegisteredPages.cpp).
+    return FormPages::append(*this, pages, parent);
+}

@@ -3,6 +3,7 @@
 #include "FixedBarcode.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "FormPages.h"
 #include "TaxData_TL2_New.h"
 
 namespace {
@@ -73,4 +74,8 @@ void TaxData_TL2_New::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru&
     writeXMLCloseTagString(block, kRecordElement);
 }
 
-int TaxData_TL2_New::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+int TaxData_TL2_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    // The pages are registered by the page code (RegisteredPages.cpp).
+    return FormPages::append(*this, pages, parent);
+}
