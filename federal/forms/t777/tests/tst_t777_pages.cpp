@@ -44,6 +44,10 @@ private slots:
         // Every stored field of the form has its box.
         QCOMPARE(pages[0]->m_mapNameToCheckBox.size() + pages[1]->m_mapNameToCheckBox.size(), 12);
         QCOMPARE(pages[1]->m_mapNameToDateEdit.size(), TaxData_T777New::kVehicles);
+        for (StyledDateEdit* date : pages[1]->m_mapNameToDateEdit)
+            QVERIFY(date->calendarPopup());
+        for (QCheckBox* box : pages[1]->m_mapNameToCheckBox)
+            QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
 
         std::set<QString> entries = {"fld_1", "fld_2", "fld_4a", "fld_5", "fld_6", "fld_7", "fld_8", "fld_1770",
                                      "fld_9", "fld_1776", "fld_9973", "fld_motor_1", "fld_motor_2", "fld_motor_3",

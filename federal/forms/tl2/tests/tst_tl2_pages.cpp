@@ -54,6 +54,9 @@ private slots:
         QCOMPARE(pages[0]->m_mapNameToRadioGroup.keys(), QStringList{"fld_method"});
         QCOMPARE(pages[2]->m_mapNameToRadioGroup.size(), 8);
         QCOMPARE(pages[2]->m_mapNameToDateEdit.size(), 2);
+        for (int page : {0, 2})
+            for (StyledDateEdit* date : pages[page]->m_mapNameToDateEdit)
+                QVERIFY(date->calendarPopup());
         QCOMPARE(pages[2]->m_mapFloatShowToField.value(amountBox(pages, "fld_9200_1")), &f.fld_9200);
 
         // The names and S.I.N. come from the return; the year stays open.
