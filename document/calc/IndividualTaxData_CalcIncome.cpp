@@ -3,6 +3,7 @@
 #include "AuxFilingForms.h"
 #include "CalcSupport.h"
 #include "CalcTrace.h"
+#include "FarmingStatements.h"
 #include "FishingStatements.h"
 #include "DateUtil.h"
 #include "DocTypes.h"
@@ -304,6 +305,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     t1.m_t5013NetIncome = 0.0;
     t1.m_amount67650 = 0.0;
     calcPartnershipStatements(t1);
+    calcFarmingStatements(*this, t1);
     calcRestrictedFarmLoss(t1);
     calcBusinessStatements(t1);
     calcFishingStatements(*this, t1);

@@ -1,0 +1,158 @@
+#include "TaxData_T2042New.h"
+#include "FormPages.h"
+#include <QByteArray>
+#include <algorithm>
+
+namespace {
+// The persistent name of a field of row (or vehicle, or partner) n.
+QByteArray rowName(const char* stem, int n) { return QByteArray(stem) + QByteArray::number(n); }
+} // namespace
+
+TaxData_T2042New::TaxData_T2042New() : CSharableTaxData_Form(FORM_T2042)
+{
+    setStandardName(QStringLiteral("T2042"));
+    registerFields();
+    registerCcaSchedule();
+    for (int n = 1; n <= kVehicles; ++n)
+        for (const MotorVehicleCharts::NamedField& f : m_vehicles[n - 1].namedFields())
+            addNamed(*f.field, rowName(f.stem, n));
+    addFields({QL_FIELD(fld_cca_recapture), QL_FIELD(fld_9600_total)});
+    startVehiclesWithoutSalesTax();
+
+    // Names under which older files and pages know some fields.
+    addFieldOldName("fld_keep_own_share", "fld_bOverwritePercentIfShared");
+    for (const auto& [current, old] : CcaSchedule::areaAOldNames(kAreaARows))
+        addFieldOldName(current.constData(), old.constData());
+    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13", "14"}) {
+        const QByteArray stem = QByteArray("fld_chartA_") + line;
+        addFieldOldName((stem + "_1").constData(), stem.constData());
+    }
+}
+
+void TaxData_T2042New::registerFields()
+{
+    addFields({QL_FIELD(fld_name), QL_FIELD(fld_SIN), QL_FIELD(fld_beginperiod), QL_FIELD(fld_endperiod)});
+    QL_T2042_IDENTITY(QL_REGISTER_FIELD)
+    addFields({QL_FIELD(fld_percentowner), QL_FIELD(fld_preparer), QL_FIELD(fld_websites), QL_FIELD(fld_http_1),
+               QL_FIELD(fld_http_2), QL_FIELD(fld_http_3), QL_FIELD(fld_http_4), QL_FIELD(fld_http_5),
+               QL_FIELD(fld_webincome_percent)});
+    QL_T2042_INCOME(QL_REGISTER_FIELD)
+    QL_T2042_EXPENSES(QL_REGISTER_FIELD)
+    QL_T2042_NET(QL_REGISTER_FIELD)
+    for (int n = 1; n <= kPartnershipDeductions; ++n) {
+        PartnershipDeduction& d = m_partnershipDeductions[n - 1];
+        addNamed(d.text, rowName("fld_deduct_partnership_spec_", n));
+        addNamed(d.amount, rowName("fld_deduct_partnership_", n));
+    }
+    addField(fld_deduct_partnership_6, "fld_deduct_partnership_6");
+    QL_T2125_HOME(QL_REGISTER_FIELD)
+    for (int n = 1; n <= kCoOwners; ++n) {
+        CoOwner& c = m_coOwners[n - 1];
+        addNamed(c.firstName, rowName("fld_coowner_name_", n));
+        addNamed(c.lastName, rowName("fld_coowner_lastname_", n));
+        addNamed(c.province, rowName("fld_coowner_iprov_", n));
+        addNamed(c.postcode, rowName("fld_coowner_postcode_", n));
+        addNamed(c.address, rowName("fld_coowner_addr_", n));
+        addNamed(c.netIncome, rowName("fld_coowner_netincome_", n));
+        addNamed(c.percent, rowName("fld_coowner_percent_", n));
+    }
+    addFields({QL_FIELD(fld_9931), QL_FIELD(fld_9932), QL_FIELD(fld_9933)});
+}
+
+void TaxData_T2042New::registerCcaSchedule()
+{
+    for (const auto& [field, name] : CcaSchedule::areaAFields(m_areaA, kAreaARows, fld_total_immExp))
+        addNamed(*field, name);
+    addFields({QL_FIELD(fld_extra_cca), QL_FIELD(fld_extra_cca_count), QL_FIELD(fld_cca_usehome),
+               QL_FIELD(fld_a_cca), QL_FIELD(fld_a_cca_forprint)});
+    for (int n = 1; n <= kOldProperties; ++n) {
+        OldProperty& p = m_oldProperties[n - 1];
+        addNamed(p.year, rowName("fld_year_", n));
+        addNamed(p.kind, rowName("fld_kindprop_", n));
+        addNamed(p.dispositionMonth, rowName("fld_month_disposition_", n));
+        addNamed(p.cost, rowName("fld_cost_", n));
+        addNamed(p.rate, rowName("fld_rate_", n));
+        addNamed(p.allowance, rowName("fld_allowance_", n));
+        addNamed(p.earlierAllowance, rowName("fld_totalallowance_", n));
+    }
+    addField(fld_allowance_5, "fld_allowance_5");
+    const struct { DetailArea& area; const char* stem; const char* line; } areas[] = {
+        {m_areaB, "EquipAdd", "9925"}, {m_areaC, "b", "9927"}, {m_areaD, "c", "9926"}, {m_areaE, "d", "9928"}};
+    for (const auto& a : areas) {
+        for (const auto& [field, name] : CcaSchedule::detailAreaFields(a.area.rows, kDetailRows, a.stem))
+            addNamed(*field, name);
+        addNamed(a.area.total, QByteArray("fld_") + a.line);
+        addNamed(a.area.printCopy, QByteArray("fld_") + a.line + "_forprint");
+    }
+    addFields({QL_FIELD(fld_9923), QL_FIELD(fld_9924), QL_FIELD(fld_elect_105)});
+    for (int n = 1; n <= kEpopRows; ++n) {
+        CcaEpopRow& e = m_epops[n - 1];
+        addNamed(e.name, rowName("fld_epop_name_", n));
+        addNamed(e.id, rowName("fld_epop_id_", n));
+        addNamed(e.percent, rowName("fld_epop_pcnt_", n));
+    }
+    addFields({QL_FIELD(fld_epop_pcnt_total), QL_FIELD(fld_epop_limit), QL_FIELD(fld_9929), QL_FIELD(fld_9930)});
+}
+
+void TaxData_T2042New::addNamed(CField& field, const QByteArray& name) { addField(field, name.constData()); }
+
+void TaxData_T2042New::startVehiclesWithoutSalesTax()
+{
+    // A new vehicle has no sales tax rate until the farmer enters its province's.
+    for (MotorVehicleCharts& v : m_vehicles)
+        v.salesTaxRate = 0.0;
+}
+
+// ---- form operations ----
+
+TaxData_T2042New& TaxData_T2042New::operator=(TaxData_T2042New& other)
+{
+    CTaxData_Form::operator=(other);
+    m_strTaxpayerPostCode = other.m_strTaxpayerPostCode;
+    return *this;
+}
+
+int TaxData_T2042New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    // The pages are registered by the page code (RegisteredPages.cpp).
+    return FormPages::append(*this, pages, parent);
+}
+
+bool TaxData_T2042New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }
+
+void TaxData_T2042New::ChangeToNewYearData(bool keepAll)
+{
+    // What the new year starts from, whichever way the rest is carried: the
+    // CCA classes with last year's closing UCC, and the home expenses not
+    // deducted.
+    const std::vector<CcaCarriedClass> carried = CcaSchedule::carriedClasses(m_areaA, kAreaARows);
+    const double homeCarryForward = fld_usehome_16;
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    if (!keepAll)
+        startVehiclesWithoutSalesTax();
+    CcaSchedule::openNewYear(m_areaA, carried);
+    fld_usehome_13 = homeCarryForward;
+}
+
+void TaxData_T2042New::SyncSharedData(CTaxData_Form* twin)
+{
+    auto* changed = dynamic_cast<TaxData_T2042New*>(twin);
+    if (!changed || changed == this)
+        return;
+    // A share above 100 would leave the twin a negative one.
+    changed->fld_percentowner = std::clamp(changed->fld_percentowner.value(), 0.0, 100.0);
+    // Each spouse keeps their own name and SIN, and names the other in the
+    // first partner row.
+    CoOwner& row1 = m_coOwners[0];
+    takeOverChangedStatement(*changed, {&fld_name, &fld_SIN, &row1.firstName, &row1.lastName, &row1.address,
+                                        &row1.percent});
+    fld_percentowner = std::clamp(fld_percentowner.value(), 0.0, 100.0);
+}
+
+void TaxData_T2042New::GetDisplayName(CString& name)
+{
+    if (fld_farmname.str().isEmpty())
+        CTaxData_Form::GetDisplayName(name);
+    else
+        name = fld_farmname.str();
+}
