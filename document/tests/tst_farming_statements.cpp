@@ -1,4 +1,7 @@
+#include "BarcodeSection.h"
 #include "CalcFixture.h"
+#include "Netfile.h"
+#include "ReturnFiling.h"
 #include "ScriptedPrompts.h"
 #include "T2042Scenario.h"
 #include <QTemporaryDir>
@@ -114,6 +117,37 @@ private slots:
         QCOMPARE_MONEY(t1.fld_168, 0.0);
     }
 
+    // A couple's farm at 60/40: 4C = 63,000; the taxpayer's 5A = 37,800 plus
+    // their 9974 rebate of 500 = 38,300; the spouse's 5A = 25,200 plus their
+    // own rebate of 80 = 25,280. Both report the gross of 91,000.
+    void coupleShares()
+    {
+        auto family = newFamily(true);
+        family->setCurIndv(CFamilyTaxData::kPrimary);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& partner = *family->spouse();
+        TaxData_T2042New* mine = addStatement(me);
+        QVERIFY(mine);
+        fillT2042Scenario(*mine);
+        mine->fld_percentowner = 60.0;
+        mine->fld_9974 = 500.0;
+        family->ShareTaxFormWithSpouse(mine);
+        QVERIFY(me.GetSharedFormID(mine) > 0);
+        family->Calculate(FROM_FORM, mine);
+        auto* twin = dynamic_cast<TaxData_T2042New*>(partner.GetFormData(FORM_T2042, 0, false));
+        QVERIFY(twin && twin != mine);
+        twin->fld_9974 = 80.0;
+        mine->fld_inc_33 = 1000.0;  // an edit on the taxpayer's copy syncs the twin again
+        family->Calculate(FROM_FORM, mine);
+        QCOMPARE(twin->fld_percentowner.value(), 40.0);
+        QCOMPARE_MONEY(twin->fld_9974, 80.0);
+        QCOMPARE_MONEY(mine->fld_9369_yourshare, 37800.0);
+        QCOMPARE_MONEY(twin->fld_9369_yourshare, 25200.0);
+        QCOMPARE_MONEY(me.t1()->fld_141, 38300.0);
+        QCOMPARE_MONEY(partner.t1()->fld_141, 25280.0);
+        QCOMPARE_MONEY(partner.t1()->fld_168, 91000.0);
+    }
+
     // The statement survives the return file whole.
     void saveAndReopen()
     {
@@ -141,6 +175,35 @@ private slots:
         QCOMPARE(QString(read->m_oldProperties[0].kind.str()), QStringLiteral("Granary"));
         QCOMPARE_MONEY(read->m_vehicles[0].fuel, 1234.56);
         QCOMPARE_MONEY(back->primary()->t1()->fld_141, 63000.0);
+    }
+
+    // The farmer's statement filed: one selected financial data record counted
+    // "01", and a barcode text of code 05 whose free data lists the lines by
+    // ascending code, then "-EOD".
+    void statementIsFiled()
+    {
+        auto family = saskatchewanFarmer();
+        IndividualTaxData& me = *family->primary();
+        TaxData_T2042New* s = addStatement(me);
+        QVERIFY(s);
+        fillT2042Scenario(*s);
+        identifyT2042(*s);
+        s->fld_farmname = "Rose & Thorn <1>";
+        family->Calculate(FROM_FORM, s);
+
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        QCOMPARE(ReturnFiling(me).writeStatementRecords(1, block), 1);
+        QVERIFY(block.xml.contains(QStringLiteral("<t1:SelectedFinancialDataRecordCount>01<")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:SelectedFinancialData>\n<sfd:FarmingActivityData>\n")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:FarmName>Rose &amp; Thorn &lt;1&gt;</sfd:FarmName>")));
+        QVERIFY(block.xml.contains(QStringLiteral("<_09946>63000</_09946>\n</sfd:FarmingActivityData>")));
+
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        QCOMPARE(int(texts.size()), 1);
+        QCOMPARE(texts[0].left(6), QByteArray("030105"));
+        QCOMPARE(texts[0].mid(564), QByteArray("937190000-96001000-965991000-966212000-97646000-98053000-"
+                                               "989828000-989963000-99367000-994663000-EOD"));
     }
 };
 

@@ -141,12 +141,31 @@ void TaxData_T2042New::SyncSharedData(CTaxData_Form* twin)
         return;
     // A share above 100 would leave the twin a negative one.
     changed->fld_percentowner = std::clamp(changed->fld_percentowner.value(), 0.0, 100.0);
-    // Each spouse keeps their own name and SIN, and names the other in the
-    // first partner row.
-    CoOwner& row1 = m_coOwners[0];
-    takeOverChangedStatement(*changed, {&fld_name, &fld_SIN, &row1.firstName, &row1.lastName, &row1.address,
-                                        &row1.percent});
+    takeOverChangedStatement(*changed, ownMembers());
     fld_percentowner = std::clamp(fld_percentowner.value(), 0.0, 100.0);
+    fld_epop_pcnt_total = CcaSchedule::epopPercentTotal(m_epops, kEpopRows);
+}
+
+std::vector<CField*> TaxData_T2042New::ownMembers()
+{
+    // Each spouse keeps their own name and SIN, the other spouse in the first
+    // partner row, and what is theirs alone: the rebates and fuel charge
+    // credit of Part 5, the partnership deductions of Part 6, their home, the
+    // supporting amounts and their review. Copied, these would count twice.
+    std::vector<CField*> own = {&fld_name, &fld_SIN, &fld_9951, &fld_9974, &fld_deduct_partnership_6,
+                                &fld_bReviewSupportFld, &fld_5345, &fld_5507, &fld_6765, &fld_6808, &fld_6810};
+    CoOwner& row1 = m_coOwners[0];
+    for (CField* f : std::initializer_list<CField*>{&row1.firstName, &row1.lastName, &row1.province, &row1.postcode,
+                                                    &row1.address, &row1.netIncome, &row1.percent})
+        own.push_back(f);
+    for (PartnershipDeduction& d : m_partnershipDeductions) {
+        own.push_back(&d.text);
+        own.push_back(&d.amount);
+    }
+#define QL_T2042_OWN_FIELD(kind, name, arg) own.push_back(&name);
+    QL_T2125_HOME(QL_T2042_OWN_FIELD)
+#undef QL_T2042_OWN_FIELD
+    return own;
 }
 
 void TaxData_T2042New::GetDisplayName(CString& name)

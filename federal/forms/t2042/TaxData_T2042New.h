@@ -1,5 +1,6 @@
 #pragma once
 #include "CcaSchedule.h"
+#include "FilingStatement.h"
 #include "Nationforms.h"
 #include "TaxDataForm.h"
 #include "companion/CompanionFields.h"
@@ -52,7 +53,7 @@
 // income, expenses, net income and your share, business use of home,
 // partners, equity, the capital cost allowance schedule and three motor
 // vehicles. A couple may share one statement.
-class NATIONFORMS_EXPORT TaxData_T2042New : public CSharableTaxData_Form
+class NATIONFORMS_EXPORT TaxData_T2042New : public CSharableTaxData_Form, public FilingStatement
 {
     Q_OBJECT
 public:
@@ -72,8 +73,17 @@ public:
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
     void GetDisplayName(CString& name) override;
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    void writeStatement(int k, unsigned char flags, NetfileGenObjParamStru& block) override;
+    void fillBarcodeRecord(int k, SFDBarcodeFixedData& record, const CString& taxpayerSin) const override;
 
     long Calculate01();
+    // The farm's street text as filed: the address, then the town when there is one.
+    CString getEfileFarmAddress() const;
+    void WriteXmlFileHeader(unsigned char flags, NetfileGenObjParamStru& block);
+    void WriteFreeData(unsigned char flags, NetfileGenObjParamStru& block);
+    void WriteXmlFileTrailer(unsigned char flags, NetfileGenObjParamStru& block);
 
     // The taxpayer's postal code, set from the T1 before each calculation; not stored.
     CString m_strTaxpayerPostCode;
@@ -175,12 +185,15 @@ protected:
 
 private:
     void addNamed(CField& field, const QByteArray& name);
+    std::vector<CField*> ownMembers();
     void startVehiclesWithoutSalesTax();
     void registerFields();
     void registerCcaSchedule();
     void calcCcaSchedule();
     void calcOldProperties();
     void calcIncome();
+    // The sum of the income lines of Part 3, recaptured CCA included, before any floor.
+    double grossIncomeLines() const;
     void calcExpenses();
     void calcShare();
     void calcPartners();

@@ -70,6 +70,12 @@ void TaxData_T2042New::calcIncome()
 {
     // Recaptured CCA is other income.
     fld_9600_total = fld_inc_33 + fld_cca_recapture;                             // 9600
+    fld_inc_34 = std::max(0.0, grossIncomeLines());                              // 9659
+    fld_9659 = fld_inc_34.value();
+}
+
+double TaxData_T2042New::grossIncomeLines() const
+{
     const CFloatField* lines[] = {
         &fld_inc_1,  &fld_inc_2,  &fld_inc_3,  &fld_inc_4,  &fld_inc_5,  &fld_inc_6,  &fld_inc_7,  &fld_inc_8,
         &fld_inc_9,  &fld_inc_11, &fld_inc_12, &fld_inc_13, &fld_inc_14, &fld_inc_15, &fld_inc_16, &fld_inc_17,
@@ -78,8 +84,7 @@ void TaxData_T2042New::calcIncome()
     double gross = 0.0;
     for (const CFloatField* f : lines)
         gross += *f;
-    fld_inc_34 = std::max(0.0, gross);                                           // 9659
-    fld_9659 = fld_inc_34.value();
+    return gross;
 }
 
 void TaxData_T2042New::calcExpenses()

@@ -24,3 +24,16 @@ inline void fillT2042Scenario(TaxData_T2042New& s)
     s.m_areaA[1].classNumber = 10.0;
     s.m_areaA[1].uccStart = 20000.0;
 }
+
+// What a statement needs besides its amounts to pass the checks before filing.
+inline void identifyT2042(TaxData_T2042New& s)
+{
+    s.fld_farmname = "Prairie Rose Farm";
+    s.fld_farmaddr = "Box 12, RR 3";
+    s.fld_town = "Regina";
+    s.fld_postcode = "S4P 3Y2";
+    s.fld_accountmethod = 1;
+    s.fld_industrycode = "111140";
+    s.fld_GSTNumber = "123456789RT0001";
+    s.fld_bReviewSupportFld = 1;
+}

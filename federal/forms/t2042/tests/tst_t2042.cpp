@@ -1,5 +1,5 @@
 #include "MyDataStream.h"
-#include "t2042/TaxData_T2042New.h"
+#include "T2042Scenario.h"
 #include <QtTest>
 
 namespace {
@@ -34,6 +34,12 @@ private slots:
     void oldNames();
     void roundTrip_data();
     void roundTrip();
+    void newYear_data();
+    void newYear();
+    void twinSync_data();
+    void twinSync();
+    void twinKeepsWhatIsItsOwn();
+    void twinKeepsOwnShare();
 };
 
 void TestT2042::record_data()
@@ -191,6 +197,131 @@ void TestT2042::roundTrip()
     QCOMPARE(back.fld_endperiod.date(), QDate(2024, 6, 30));
     // The taxpayer's postal code comes from the T1 at each calculation.
     QVERIFY(back.m_strTaxpayerPostCode.isEmpty());
+}
+
+void TestT2042::newYear_data()
+{
+    QTest::addColumn<bool>("keepAll");
+    QTest::newRow("new year") << false;
+    QTest::newRow("copy self-employment data") << true;
+}
+
+// The farmer of T2042Scenario.h closes class 8 at 9,000 and class 10 at
+// 14,000; next year opens them there with their classes and rates, however
+// the statement is carried. Home expenses not deducted (3,000 against a loss:
+// all of them) carry forward.
+void TestT2042::newYear()
+{
+    QFETCH(bool, keepAll);
+    TaxData_T2042New f;
+    fillT2042Scenario(f);
+    f.fld_usehome_1 = 3000.0;
+    f.fld_9661 = 100000.0;  // a loss leaves the home expenses for later
+    f.Calculate01();
+    QCOMPARE(f.m_areaA[0].uccEnd.value(), 9000.0);
+    QCOMPARE(f.m_areaA[1].uccEnd.value(), 14000.0);
+    QCOMPARE(f.fld_usehome_16.value(), 3000.0);
+    f.ChangeToNewYearData(keepAll);
+    QCOMPARE(f.m_areaA[0].classNumber.value(), 8.0);
+    QCOMPARE(f.m_areaA[0].rate.value(), 20.0);
+    QCOMPARE(f.m_areaA[0].uccStart.value(), 9000.0);
+    QCOMPARE(f.m_areaA[1].classNumber.value(), 10.0);
+    QCOMPARE(f.m_areaA[1].rate.value(), 30.0);
+    QCOMPARE(f.m_areaA[1].uccStart.value(), 14000.0);
+    QCOMPARE(f.fld_usehome_13.value(), 3000.0);
+    QCOMPARE(QString(f.fld_farmname.str()), keepAll ? QStringLiteral("Prairie Rose Farm") : QString());
+    QCOMPARE(f.fld_inc_1.value(), keepAll ? 90000.0 : 0.0);
+    // The new year's claim: class 10 at 14,000 x 30 % = 4,200.
+    f.Calculate01();
+    QCOMPARE(f.m_areaA[1].claim.value(), 4200.0);
+}
+
+void TestT2042::twinSync_data()
+{
+    QTest::addColumn<double>("changedShare");
+    QTest::addColumn<double>("changedAfter");
+    QTest::addColumn<double>("twinShare");
+    QTest::newRow("60 %") << 60.0 << 60.0 << 40.0;
+    QTest::newRow("150 % is all of it") << 150.0 << 100.0 << 0.0;
+    QTest::newRow("-20 % is none") << -20.0 << 0.0 << 100.0;
+}
+
+// The twin takes the other spouse's farm and the rest of the share.
+void TestT2042::twinSync()
+{
+    QFETCH(double, changedShare);
+    TaxData_T2042New changed, twin;
+    changed.fld_percentowner = changedShare;
+    changed.fld_farmname = "Prairie <Rose> & Co";
+    changed.fld_inc_1 = 90000.0;
+    changed.m_coOwners[1].lastName = "Tremblay";
+    changed.m_areaA[0].classNumber = 8.0;
+    twin.SyncSharedData(&changed);
+    QTEST(changed.fld_percentowner.value(), "changedAfter");
+    QTEST(twin.fld_percentowner.value(), "twinShare");
+    QCOMPARE(QString(twin.fld_farmname.str()), QStringLiteral("Prairie <Rose> & Co"));
+    QCOMPARE(twin.fld_inc_1.value(), 90000.0);
+    QCOMPARE(QString(twin.m_coOwners[1].lastName.str()), QStringLiteral("Tremblay"));
+    QCOMPARE(twin.m_areaA[0].classNumber.value(), 8.0);
+}
+
+// What is each spouse's own stays with the twin: name and SIN, the whole first
+// partner row (the other spouse), 9951, 9974, Part 6, the home, the review box
+// and the supporting amounts. The EPOP total is the twin's rows' sum.
+void TestT2042::twinKeepsWhatIsItsOwn()
+{
+    TaxData_T2042New changed, twin;
+    changed.fld_percentowner = 60.0;
+    changed.fld_name = "Mira Quill";
+    changed.fld_9951 = 200.0;
+    changed.fld_9974 = 500.0;
+    changed.m_partnershipDeductions[0].text = "Union dues";
+    changed.m_partnershipDeductions[0].amount = 1000.0;
+    changed.fld_usehome_1 = 1200.0;
+    changed.fld_bReviewSupportFld = 1;
+    changed.fld_5345 = 700.0;
+    changed.fld_6810 = 30.0;
+    changed.m_coOwners[0].firstName = "Odo";
+    changed.m_coOwners[0].postcode = "S4P3Y2";
+    changed.m_coOwners[0].province = int(PROV_SK);
+    changed.m_coOwners[0].netIncome = 4000.0;
+    changed.m_epops[0].percent = 30.0;
+    changed.m_epops[1].percent = 20.0;
+    changed.fld_epop_pcnt_total = 99.0;  // stale
+    twin.fld_name = "Odo Quill";
+    twin.fld_9974 = 80.0;
+    twin.fld_usehome_1 = 900.0;
+    twin.m_coOwners[0].firstName = "Mira";
+    twin.m_coOwners[0].postcode = "K1A0B1";
+    twin.m_coOwners[0].percent = 60.0;
+    twin.SyncSharedData(&changed);
+    QCOMPARE(twin.fld_percentowner.value(), 40.0);
+    QCOMPARE(QString(twin.fld_name.str()), QStringLiteral("Odo Quill"));
+    QCOMPARE(twin.fld_9951.value(), 0.0);
+    QCOMPARE(twin.fld_9974.value(), 80.0);
+    QVERIFY(QString(twin.m_partnershipDeductions[0].text.str()).isEmpty());
+    QCOMPARE(twin.m_partnershipDeductions[0].amount.value(), 0.0);
+    QCOMPARE(twin.fld_usehome_1.value(), 900.0);
+    QCOMPARE(twin.fld_bReviewSupportFld.value(), 0);
+    QCOMPARE(twin.fld_5345.value(), 0.0);
+    QCOMPARE(twin.fld_6810.value(), 0.0);
+    QCOMPARE(QString(twin.m_coOwners[0].firstName.str()), QStringLiteral("Mira"));
+    QCOMPARE(QString(twin.m_coOwners[0].postcode.str()), QStringLiteral("K1A0B1"));
+    QCOMPARE(twin.m_coOwners[0].province.value(), 0);
+    QCOMPARE(twin.m_coOwners[0].netIncome.value(), 0.0);
+    QCOMPARE(twin.m_coOwners[0].percent.value(), 60.0);
+    QCOMPARE(twin.fld_epop_pcnt_total.value(), 50.0);
+}
+
+// With the share box ticked on the changed statement, the twin keeps its own share.
+void TestT2042::twinKeepsOwnShare()
+{
+    TaxData_T2042New changed, twin;
+    changed.fld_percentowner = 60.0;
+    changed.m_keepOwnShare = 1;
+    twin.fld_percentowner = 55.0;
+    twin.SyncSharedData(&changed);
+    QCOMPARE(twin.fld_percentowner.value(), 55.0);
 }
 
 QTEST_MAIN(TestT2042)
