@@ -1,45 +1,63 @@
 #include "TaxDataForm.h"
+#include "AddressKeyedTable.h"
 #include "Money.h"
 #include "MyDataStream.h"
 #include "WSBaseData.h"
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
 
 CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM type) : m_kind(FROM_FORM), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP type) : m_kind(FROM_SLIP), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD type) : m_kind(FROM_TAXWIZARD), m_type(type) {}
-// Fields asked for by names the code spells out. A name is found by the
-// address of its text, checked against its letters (the address may later
-// hold another text); no string is made or hashed by content on the way.
+// Fields asked for by names the code spells out, per form: each name found
+// once by its text, then by the address of its text.
 struct CTaxData_Form::NameCache
 {
-    struct Entry
-    {
-        QByteArray text;
-        CField* field;
-    };
-    using Map = std::unordered_map<const char*, Entry>;
-    // Names made on the fly come at ever new addresses: the table starts
-    // afresh rather than grow without end.
     static constexpr size_t kMostNames = 4096;
-    Map own;
-    Map anywhere;
+    AddressKeyedTable<CField*> own{kMostNames};
+    AddressKeyedTable<CField*> anywhere{kMostNames};
 
-    // The field cached for the name in map, else the one resolve gives (then cached).
-    template <typename Resolve> CField* lookUp(Map& map, const char* name, Resolve resolve)
+    // The field kept for the name in table, else the one resolve gives (then kept).
+    template <typename Resolve> static CField* lookUp(AddressKeyedTable<CField*>& table, const char* name, Resolve resolve)
     {
-        auto it = map.find(name);
-        if (it != map.end() && qstrcmp(it->second.text.constData(), name) == 0)
-            return it->second.field;
+        if (CField* const* kept = table.find(name))
+            return *kept;
         CField* field = resolve();
-        if (map.size() >= kMostNames)
-            map.clear();
-        map[name] = {QByteArray(name), field};
+        table.put(name, field);
         return field;
     }
 };
+
+namespace {
+
+// Every form of a class registers the same fields in the same order: where a
+// form's own field of a name stands, learnt from one form of the class, is
+// where a fresh form of it has that field too (checked by its name before
+// use). A return read for a batch then finds its names without building a
+// table per form. Per thread: batches work returns side by side. A class is
+// known by the address of its type's name, never read: a plug-in's classes
+// go when it is unloaded, and another class may later come at that address.
+class ClassFieldPlaces
+{
+public:
+    static AddressKeyedTable<int>& of(const std::type_info& type)
+    {
+        thread_local std::unordered_map<const void*, AddressKeyedTable<int>> tables;
+        const void* key = type.name();
+        auto it = tables.find(key);
+        if (it == tables.end())
+            it = tables.emplace(key, AddressKeyedTable<int>(kMostNames)).first;
+        return it->second;
+    }
+    static constexpr size_t kMostNames = 4096;
+};
+
+} // namespace
 
 CTaxData_Form::~CTaxData_Form() = default;
 
@@ -146,8 +164,20 @@ CField* CTaxData_Form::findField(const char* name) const
         return nullptr;
     if (!m_nameCache)
         m_nameCache = std::make_unique<NameCache>();
-    return m_nameCache->lookUp(m_nameCache->own, name,
-                               [&] { return findField(QString::fromLatin1(name)); });
+    return NameCache::lookUp(m_nameCache->own, name, [&]() -> CField* {
+        AddressKeyedTable<int>& places = ClassFieldPlaces::of(typeid(*this));
+        const std::vector<CField*>& own = fields();
+        if (const int* at = places.find(name))
+            if (size_t(*at) < own.size() && own[size_t(*at)]->name() == QLatin1String(name))
+                return own[size_t(*at)];
+        CField* field = findField(QString::fromLatin1(name));
+        if (field && field->name() == QLatin1String(name)) {
+            const auto it = std::find(own.begin(), own.end(), field);
+            if (it != own.end())
+                places.put(name, int(it - own.begin()));
+        }
+        return field;
+    });
 }
 
 CField* CTaxData_Form::findFieldAnywhere(const char* name) const
@@ -156,7 +186,7 @@ CField* CTaxData_Form::findFieldAnywhere(const char* name) const
         return nullptr;
     if (!m_nameCache)
         m_nameCache = std::make_unique<NameCache>();
-    return m_nameCache->lookUp(m_nameCache->anywhere, name, [&]() -> CField* {
+    return NameCache::lookUp(m_nameCache->anywhere, name, [&]() -> CField* {
         if (CField* field = findField(name))
             return field;
         const QString text = QString::fromLatin1(name);
