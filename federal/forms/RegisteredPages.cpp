@@ -33,6 +33,12 @@
 #include "t2042/TaxForm_T2042New_tab1.h"
 #include "t2042/TaxForm_T2042New_tab2.h"
 #include "t2042/TaxForm_T2042New_tab3.h"
+#include "t2121/TaxData_T2121New.h"
+#include "t2121/TaxForm_T2121New_CCAPage1.h"
+#include "t2121/TaxForm_T2121New_CCAPage2.h"
+#include "t2121/TaxForm_T2121New_tab1.h"
+#include "t2121/TaxForm_T2121New_tab2.h"
+#include "t2121/TaxForm_T2121New_tab3.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t2125/TaxForm_T2125_New_T1139Page1.h"
 #include "t2125/TaxForm_T2125_New_T1139Page2.h"
@@ -134,6 +140,11 @@ const bool kRegistered = [] {
         {{FORM_T776},
          {&numberedTab<TaxForm_T776New_tab1, 1>, &numberedTab<TaxForm_T776New_tab2, 2>,
           &numberedTab<TaxForm_T776New_tab3, 3>, &numberedTab<TaxForm_T776New_tab4, 4>}},
+        {{FORM_T2121},
+         {&numberedTab<TaxForm_T2121New_tab1, 1>, &numberedTab<TaxForm_T2121New_tab2, 2>,
+          &numberedTab<TaxForm_T2121New_tab3, 3>, &numberedTab<TaxForm_T2121New_CCAPage1, 4>,
+          &numberedTab<TaxForm_T2121New_CCAPage2, 5>, &motorVehiclePage<TaxData_T2121New, 1>,
+          &motorVehiclePage<TaxData_T2121New, 2>, &motorVehiclePage<TaxData_T2121New, 3>}},
         {{FORM_T777}, {&numberedTab<TaxForm_T777New_tab1, 1>, &numberedTab<TaxForm_T777New_tab2, 2>}},
         {{FORM_TL2},
          {&numberedTab<TaxForm_TL2_New_tab1, 1>, &numberedTab<TaxForm_TL2_New_tab2, 2>,
