@@ -29,6 +29,23 @@ BASIS_EXPORT bool CheckCAPostCode(const char* postcode);
 // The postal code reduced to its letters and digits, in capitals ("k1a 0b1" -> "K1A0B1").
 BASIS_EXPORT CString GetRawPostcode(const CString& postcode);
 
+// The raw form of a Canadian postal code ("k1a 0b1" and "K1A0B1" give
+// "K1A0B1"); empty when the code is not a valid Canadian one.
+BASIS_EXPORT CString GetCARawPostcode(const CString& postcode);
+// The digits of a US ZIP code ("12345", "12345-6789" gives "123456789");
+// empty when the code is not five or nine digits.
+BASIS_EXPORT CString GetUSRawPostcode(const CString& postcode);
+// A postal code of another country: blank, or up to ten letters, digits,
+// blanks and hyphens starting with a letter or digit.
+BASIS_EXPORT bool CheckForeignPostcode(const CString& postcode);
+// Checks an address outside the return's own address fields (country and
+// province or state as row numbers of PlaceTables.h). For each part that is
+// empty or invalid it appends format (with "%s" for the part's name, then for
+// place) to messages; returns the number appended and adds it to count.
+BASIS_EXPORT int validateAddr2(int& count, std::list<CString>& messages, const CString& addr1, const CString& addr2,
+                               const CString& city, int province, int country, const CString& postcode,
+                               const char* format, const char* place);
+
 // An address line: blank, or a text that starts and ends with a letter or digit
 // and holds no reserved character.
 BASIS_EXPORT bool CheckAddress(CString& address);

@@ -14,10 +14,25 @@ QString clean(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text)
-        if (allowedInXml(c))
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A character beyond the basic plane is kept only whole (both halves).
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             out += c;
+            out += text.at(++i);
+        } else if (!c.isSurrogate() && allowedInXml(c)) {
+            out += c;
+        }
+    }
     return out;
+}
+
+// The first limit characters, never ending in half a character.
+QString cut(const QString& value, int limit)
+{
+    if (limit <= 0 || value.size() <= limit)
+        return value;
+    return value.at(limit - 1).isHighSurrogate() ? value.left(limit - 1) : value.left(limit);
 }
 } // namespace
 
@@ -35,7 +50,7 @@ void writeXMLString(CString& out, const QString& tag, const QString& value, int 
 {
     QString line;
     QXmlStreamWriter w(&line);
-    w.writeTextElement(tag, clean(limit > 0 ? value.left(limit) : value));
+    w.writeTextElement(tag, clean(cut(value, limit)));
     out += line + QLatin1Char('\n');
 }
 

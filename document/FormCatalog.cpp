@@ -21,9 +21,10 @@ constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 5
 constexpr std::initializer_list<int> kSharableForms = {4, 12, 15, 21, 51, 125, 131, 118};
 constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, 13};
 constexpr std::initializer_list<int> kStatementForms = {12, 15, 21, 51, 125, 131};
-// Forms filed as selected financial data: the statements, and the
-// employment-expense forms T777 and TL2 (not self-employment).
-constexpr std::initializer_list<int> kFiledStatementForms = {12, 15, 21, 51, 59, 92, 125, 131};
+// Forms filed as selected financial data: the statements, the
+// employment-expense forms T777 and TL2 (not self-employment) and the
+// principal residence designations T2091(IND) and T1255.
+constexpr std::initializer_list<int> kFiledStatementForms = {12, 15, 21, 51, 59, 92, 125, 131, 147, 160};
 constexpr std::initializer_list<int> kFormsUsingDependants = {1, 6, 13, 119};
 // Forms whose stored data no longer applies to this tax year.
 constexpr std::initializer_list<int> kExpiredForms = {};

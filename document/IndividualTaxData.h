@@ -384,6 +384,12 @@ private:
     void calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSchedule3(TaxData_T1New& t1);
     static void fillSchedule3FromT1170(TaxData_Sch3& sch3, TaxData_T1170* t1170);
+    struct T2091Gains
+    {
+        double period1 = 0.0;  // dispositions before June 25
+        double period2 = 0.0;
+    };
+    T2091Gains calcPrincipalResidences(const TaxData_T1New& t1);
     void calcNetAndTaxableIncome(TaxData_T1New& t1);
     // Investment and resource forms (IndividualTaxData_CalcInvestment.cpp):
     // worksheet D1's slip amounts (returns the forms created) and lines in

@@ -44,6 +44,7 @@
 #include "companion/TaxData_T1KSNew.h"
 #include "d1/TaxData_WS_D1.h"
 #include "t1170/TaxData_T1170.h"
+#include "t2091/TaxData_T2091.h"
 #include "t1229/TaxData_T1229.h"
 #include "t1223/TaxData_T1223.h"
 #include "t778/TaxData_T778New.h"
@@ -148,6 +149,8 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T2017: return new TaxData_T2017New;
     case FORM_T1229: return new CTaxData_T1229;
     case FORM_T1170: return new TaxData_T1170;
+    case FORM_T2091:
+    case FORM_T1255: return new TaxData_T2091(type);
     case 207: return new TaxData_T1248SchD;
     case 209: return new TaxData_InstalmentCalc;
     case 212: return new TaxData_T2048;

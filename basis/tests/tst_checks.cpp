@@ -1,5 +1,6 @@
 #include "Checks.h"
 #include "DateUtil.h"
+#include "PlaceTables.h"
 #include "ProvinceTables.h"
 #include <QTemporaryFile>
 #include <QtTest>
@@ -300,6 +301,79 @@ private slots:
         QString lib = QString::fromLatin1(Global_Provs_Info[PROV_ON].libName);
         getOSLibFilename(QStringLiteral("/opt/q/plugins"), lib);
         QCOMPARE(lib, QStringLiteral("/opt/q/plugins/libProvON.so"));
+    }
+
+    // Countries and states by row number: rows never move, codes are unique.
+    void placeTables()
+    {
+        QCOMPARE(QString(countryCode(1)), QStringLiteral("CAN"));
+        QCOMPARE(QString(countryCode(2)), QStringLiteral("USA"));
+        QCOMPARE(QString(countryCode(0)), QString());
+        QCOMPARE(QString(countryCode(g_CountryRows)), QString());
+        QSet<QString> codes;
+        for (int n = 1; n < g_CountryRows; ++n) {
+            QCOMPARE(Global_Countries_Info[n].number, n);
+            const QString code = QString::fromLatin1(Global_Countries_Info[n].code);
+            QVERIFY2(code.size() == 3 && code == code.toUpper(), qPrintable(code));
+            codes.insert(code);
+        }
+        QCOMPARE(codes.size(), g_CountryRows - 1);
+        QCOMPARE(countryOfCode(QStringLiteral(" gbr ")), 96);
+        QCOMPARE(countryOfCode(QStringLiteral("XXX")), 0);
+        QCOMPARE(g_USStateRows, 52);
+        QCOMPARE(QString(usStateCode(33)), QStringLiteral("NY"));
+        CString shortName;
+        setProvValueToShortName(1, PROV_ON, shortName);
+        QCOMPARE(QString(shortName), QStringLiteral("ON"));
+        setProvValueToShortName(2, 5, shortName);
+        QCOMPARE(QString(shortName), QStringLiteral("CA"));
+        setProvValueToShortName(7, 5, shortName);
+        QCOMPARE(QString(shortName), QString());
+        setProvValueToShortName(1, 14, shortName);
+        QCOMPARE(QString(shortName), QString());
+    }
+
+    void rawPostalCodes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("canadian");
+        QTest::addColumn<QString>("us");
+        QTest::newRow("lower case with blank") << "k1a 0b1" << "K1A0B1" << "";
+        QTest::newRow("no blank") << "K1A0B1" << "K1A0B1" << "";
+        QTest::newRow("letter never used") << "K1A 0D1" << "" << "";
+        QTest::newRow("markup") << "K1A<0B1" << "" << "";
+        QTest::newRow("ZIP") << "10001" << "" << "10001";
+        QTest::newRow("ZIP+4") << "10001-1234" << "" << "100011234";
+        QTest::newRow("four digits") << "1234" << "" << "";
+    }
+    void rawPostalCodes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, canadian);
+        QFETCH(QString, us);
+        QCOMPARE(QString(GetCARawPostcode(typed)), canadian);
+        QCOMPARE(QString(GetUSRawPostcode(typed)), us);
+    }
+
+    // One message per part missing or wrong, in the caller's format; the
+    // count grows by the number added.
+    void addressOutsideTheReturn()
+    {
+        std::list<CString> messages;
+        int count = 2;
+        const char* format = "%s in [%s] is empty or invalid.";
+        QCOMPARE(validateAddr2(count, messages, "1 Main St", "1 Main St", "Ottawa", PROV_ON, 1, "K1A 0B1", format,
+                               "home"),
+                 0);
+        QCOMPARE(validateAddr2(count, messages, "1 Main St", "1 Main St", "", PROV_ON, 1, "K1A 0B1", format, "home"),
+                 1);
+        QCOMPARE(QString(messages.back()), QStringLiteral("City in [home] is empty or invalid."));
+        QCOMPARE(validateAddr2(count, messages, "", "", "Paris", 0, 34, "75001", format, "home"), 1);
+        QCOMPARE(QString(messages.back()), QStringLiteral("Street address in [home] is empty or invalid."));
+        QCOMPARE(validateAddr2(count, messages, "5 Elm", "5 Elm", "Albany", 0, 2, "", format, "home"), 2);
+        QCOMPARE(validateAddr2(count, messages, "5 Elm", "5 Elm", "Nowhere", 0, 0, "<x>", format, "home"), 2);
+        QCOMPARE(count, 8);
+        QCOMPARE(int(messages.size()), 6);
     }
 
     void firstNations()

@@ -1,4 +1,5 @@
 #include "CT1ComboBox.h"
+#include "PlaceTables.h"
 #include "Dependants.h"
 #include "ProvinceTables.h"
 
@@ -29,6 +30,22 @@ void CT1ComboBox::LoadProvs()
 void CT1ComboBox::LoadProvsPlus1()
 {
     loadNumbered(provinceNames() << tr("Outside Canada"));
+}
+
+void CT1ComboBox::LoadCountries()
+{
+    QStringList names;
+    for (int n = 0; n < g_CountryRows; ++n)
+        names << QString::fromUtf8(Global_Countries_Info[n].name);
+    loadNumbered(names);
+}
+
+void CT1ComboBox::LoadUSStates()
+{
+    QStringList names;
+    for (int n = 0; n < g_USStateRows; ++n)
+        names << QString::fromUtf8(Global_USStates_Info[n].name);
+    loadNumbered(names);
 }
 
 void CT1ComboBox::LoadRelationships()

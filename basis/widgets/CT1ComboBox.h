@@ -15,6 +15,10 @@ public:
     // LoadProvs and one more item, kOutsideCanada, for a place outside Canada.
     void LoadProvsPlus1();
     static constexpr int kOutsideCanada = 14;
+    // Item 0 empty, then the countries by row of Global_Countries_Info.
+    void LoadCountries();
+    // Item 0 empty, then the US states by row of Global_USStates_Info.
+    void LoadUSStates();
     // The relationship names of the dependants list, by code.
     void LoadRelationships();
     // 0 not infirm, 1 infirm, 2 disabled.

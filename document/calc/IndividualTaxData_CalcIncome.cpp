@@ -16,6 +16,7 @@
 #include "schedules/TaxData_Sch3.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1170/TaxData_T1170.h"
+#include "t2091/TaxData_T2091.h"
 #include "t2017/TaxData_T2017New.h"
 #include <algorithm>
 
@@ -398,6 +399,24 @@ void IndividualTaxData::fillSchedule3FromT1170(TaxData_Sch3& sch3, TaxData_T1170
     sch3.m_dT1170F68252 = t1170 ? t1170->fld_68252.value() : 0.0;
 }
 
+// Each principal residence designation (T2091(IND), T1255) with the person's
+// name and S.I.N.; its line 57 goes to the period its disposition falls in.
+IndividualTaxData::T2091Gains IndividualTaxData::calcPrincipalResidences(const TaxData_T1New& t1)
+{
+    T2091Gains gains;
+    CString name;
+    t1.ConstructFullName(name);
+    for (ENUMTYPE_FORM type : {ENUMTYPE_FORM(FORM_T2091), ENUMTYPE_FORM(FORM_T1255)})
+        for (TaxData_T2091* form : findForms<TaxData_T2091>(type)) {
+            form->fld_Name = name;
+            form->fld_sin = calcWorking.sin;
+            CalcTrace::note(type == FORM_T1255 ? "T1255.Calculate01" : "T2091.Calculate01");
+            form->Calculate01();
+            (form->fld_ws_bRptPeriod1.isChecked() ? gains.period1 : gains.period2) += form->fld_56.value();
+        }
+    return gains;
+}
+
 void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
 {
     // A capital gain below the money margin goes to line 12700 only for a
@@ -414,6 +433,10 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
         t1170->Calculate01();
     }
     t1.m_t1170Col8Gains = t1170 ? t1170->getF67890() : 0.0;
+    const T2091Gains designations = calcPrincipalResidences(t1);
+    // A designation with a gain needs a Schedule 3 to reach line 12700.
+    if (IsNonZeroAmount(designations.period1 + designations.period2))
+        GetFormData(ENUMTYPE_FORM(FORM_SCH3), 0, true);
     auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
     if (!sch3) {
         t1.fld_127 = t1.m_sharedCapGain;
@@ -421,9 +444,8 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
         return;
     }
     sch3->m_bTaxpayerDeceased = t1.IsDeceased();
-    // The return holds no designation (T2091, T1255) form yet: its amounts are 0.
-    sch3->m_dT2091GainPrd1 = 0.0;
-    sch3->m_dT2091GainPrd2 = 0.0;
+    sch3->m_dT2091GainPrd1 = designations.period1;
+    sch3->m_dT2091GainPrd2 = designations.period2;
     fillSchedule3FromT1170(*sch3, t1170);
     // The reserves brought into income, and those deducted for dispositions after June 24.
     sch3->fld_19199 = t2017 ? t2017->fld_67060.value() : 0.0;

@@ -149,6 +149,15 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_T2222New_tab1/fld_ZoneA_AddDays", "days: whole, at most 366"},
     {"TaxForm_T2222New_tab1/fld_ZoneB_Days", "days: whole, at most 366"},
     {"TaxForm_T2222New_tab1/fld_ZoneB_AddDays", "days: whole, at most 366"},
+    {"TaxForm_T2091_tab1/fld_year1", "years: whole"},
+    {"TaxForm_T2091_tab1/fld_year2", "years: whole"},
+    {"TaxForm_T2091_tab1/fld_Years2After1981", "years: whole; from the year of acquisition when one is entered"},
+    {"TaxForm_T2091_tab1/fld_Years2Before1982", "years: whole; from the year of acquisition when one is entered"},
+    {"TaxForm_T2091_tab3/fld_p1year1res", "worksheet line 1: whole years, at most 13"},
+    {"TaxForm_T2091_tab3/fld_p1year4own", "worksheet line 4: whole years, at most 13"},
+    {"TaxForm_T2091_tab4/fld_p2Line38", "worksheet line 38: kept only when Part 2 of the form applies"},
+    {"TaxForm_T2091_tab4/fld_part3numofmonth", "months: whole"},
+    {"TaxForm_T2091_tab4/fld_part3numofmonth2", "months: whole"},
 };
 
 // Columns of a schedule's rows that the form only limits: "Page class/stem"

@@ -61,7 +61,7 @@ private slots:
         auto family = newFamily(false);
         IndividualTaxData& me = *family->primary();
         for (int type : {18, 212, 40, 49, 17, 20, 96, 7, 118, 4, 119, 149, 35, 136, 137, 138, 29, 145, 97, 210, 31, 37,
-                         107, 13, 14, 103, 171, 28, 113})
+                         107, 13, 14, 103, 171, 28, 113, 147, 160})
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_T1M, FORM_T1DD, FORM_T1A})  // the companion forms
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -81,7 +81,8 @@ private slots:
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet",
             "T2042.Calculate01", "T2125.Calculate01 commission", "T2125.Calculate01", "T2121.Calculate01", "T776.Calculate01", "T1212.Calculate01",
-            "T2017.Calculate01", "T1170.Calculate01", "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
+            "T2017.Calculate01", "T1170.Calculate01", "T2091.Calculate01", "T1255.Calculate01",
+            "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T929.Calculate01", "T1M.Calculate01",
             "T1229.Calculate01", "T777.Calculate01", "TL2.Calculate01", "RC359.Calculate01", "T1223.Calculate01",
             // the business statements are self-employment: Schedule 8

@@ -5,6 +5,7 @@
 #include "PriorYearImport.h"
 #include "ReturnFiling.h"
 #include "ScriptedPrompts.h"
+#include "ValidationRecord.h"
 #include <QTemporaryDir>
 
 using namespace CalcTest;
@@ -143,6 +144,35 @@ private slots:
             e.me.GetFormDataList(ENUMTYPE_FORM(type), forms);
             QCOMPARE(int(forms.size()), 2);
         }
+    }
+
+    // A recapture on the T777 and a meal above the simplified rate on the TL2
+    // are asked before filing, where Yes lets the filing go on; neither is an
+    // error the review makes the preparer mend. Class 10: 14,000 - 16,000 =
+    // -2,000, a recapture of 2,000.00.
+    void recaptureAndFlatRateWarnBeforeFiling()
+    {
+        Example e;
+        e.t777->m_areaA[1].proceeds = 16000.0;
+        e.tl2->fld_method = TaxData_TL2_New::Simplified;
+        e.family->Calculate(FROM_NONE, nullptr);
+        std::list<_STRUCT_FORM_VALIDATE_INFO*> records;
+        e.me.Validate(1, records);
+        for (_STRUCT_FORM_VALIDATE_INFO* r : records) {
+            QVERIFY(r->type != FORM_T777 && r->type != FORM_TL2);
+            delete r;
+        }
+        QVERIFY(e.family->AnyMsgBeforeNetfile(1, false));
+        const QString all = prompts->shown.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains("Class 10 of Area A on form T777 has a negative undepreciated capital cost: a recapture "
+                              "of 2,000.00 must be included in employment income."),
+                 qPrintable(all));
+        // Part 2B row 1: 690.00 for no meals counted.
+        QVERIFY2(all.contains("Row 1 of Part 2B of form TL2: with the simplified method the meals cost at most $23 "
+                              "each (0 meals)."),
+                 qPrintable(all));
+        // Part 2A's rows are at the rate: 25 x 23 = 575.00, 15 x 23 = 345.00.
+        QVERIFY(!all.contains("Part 2A of form TL2"));
     }
 
     // Two T777 and a TL2 with rows 1 and 36 reopen equal, and calculate alike.

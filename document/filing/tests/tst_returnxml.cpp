@@ -6,6 +6,7 @@
 #include "XmlText.h"
 #include "auxforms/AuxAmountForms.h"
 #include "slips/TaxData_Slip_T4A.h"
+#include "t2091/TaxData_T2091.h"
 #include "T776Scenario.h"
 
 using namespace CalcTest;
@@ -167,6 +168,49 @@ private slots:
         QVERIFY(xml.contains("<comm:FamilyName>A &amp; B &lt;Co&gt;</comm:FamilyName>"));
         QCOMPARE(firstText(xml, QStringLiteral("sfd:BusinessOwnershipPercent")), QStringLiteral("5000"));
         QCOMPARE(firstText(xml, QStringLiteral("_09946")), QStringLiteral("2750"));
+    }
+
+    // A principal residence designation is a selected financial data record
+    // of the return, counted with the others; a bankrupt's return still
+    // carries it, without the count of the other records.
+    void designationRecord_data()
+    {
+        QTest::addColumn<bool>("bankrupt");
+        QTest::newRow("filing") << false;
+        QTest::newRow("bankrupt") << true;
+    }
+    void designationRecord()
+    {
+        QFETCH(bool, bankrupt);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        fillSingle(*me.t1());
+        auto* home = dynamic_cast<TaxData_T2091*>(me.GetFormData(FORM_T2091, 0, true));
+        QVERIFY(home);
+        home->fld_addr = "1 Main St";
+        home->fld_city = "Ottawa";
+        home->fld_iprov = PROV_ON;
+        home->fld_postcode = "k1a 0b1";
+        home->fld_9955 = "2012";
+        home->fld_9954 = 900000;
+        home->fld_7 = 900000;
+        home->fld_year1 = 8;
+        QVERIFY(calculateFamily(*family));
+        if (bankrupt) {
+            me.t1()->fld_bBankrupt = 1;
+            me.t1()->fld_BankruptDate = QDate(2024, 3, 1);
+        }
+        const QByteArray xml = documentOf(*family);
+        bool wellFormed = false;
+        QCOMPARE(firstText(xml, QStringLiteral("sfd:PostalZipCode"), &wellFormed), QStringLiteral("K1A0B1"));
+        QVERIFY(wellFormed);
+        QVERIFY(xml.contains("<sfd:SelectedFinancialData>\n<sfd:DesignationPropertyPrincipalResidenceData>\n"));
+        QCOMPARE(firstText(xml, QStringLiteral("_09956")), QStringLiteral("08"));
+        QCOMPARE(xml.contains("t1:SelectedFinancialDataRecordCount"), !bankrupt);
+        if (!bankrupt)
+            QCOMPARE(firstText(xml, QStringLiteral("t1:SelectedFinancialDataRecordCount")), QStringLiteral("01"));
+        // Its codes go only into its record, not among the return's own lines.
+        QCOMPARE(xml.count("<_09955>"), 1);
     }
 
     void markupInNamesGivesWellFormedXml()

@@ -56,6 +56,8 @@ public:
     void ChangeToNewYearData(bool keepAll) override;
     void GetDisplayName(CString& name) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
+    // Asked before filing: a recapture is income the preparer reports elsewhere.
+    void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     void writeStatement(int k, unsigned char flags, NetfileGenObjParamStru& block) override;
     void fillBarcodeRecord(int k, SFDBarcodeFixedData& record, const CString& taxpayerSin) const override;

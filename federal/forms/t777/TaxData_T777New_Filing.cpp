@@ -23,11 +23,6 @@ int TaxData_T777New::Validate(unsigned char, std::list<CString>& messages)
         messages.push_back(QStringLiteral("The total employment expenses on line 17 of form T777 are negative (%1). "
                                           "Please review the amounts entered.")
                                .arg(amountText(fld_9368)));
-    for (const ClassRow& r : m_areaA)
-        if (IsPositiveAmount(r.recapture))
-            messages.push_back(QStringLiteral("Class %1 of Area A on form T777 has a negative undepreciated capital "
-                                              "cost: a recapture of %2 must be included in employment income.")
-                                   .arg(r.classText.str(), amountText(r.recapture)));
     for (int n = 0; n < kVehicles; ++n)
         if (m_areaB[n].acquired.getYear() > kTaxYear)
             messages.push_back(QStringLiteral("Vehicle %1 of Area B on form T777 was acquired after %2: please "
@@ -35,6 +30,15 @@ int TaxData_T777New::Validate(unsigned char, std::list<CString>& messages)
                                    .arg(n + 1)
                                    .arg(kTaxYear));
     return int(messages.size() - before);
+}
+
+void TaxData_T777New::Warning(std::list<CString>& warnings)
+{
+    for (const ClassRow& r : m_areaA)
+        if (IsPositiveAmount(r.recapture))
+            warnings.push_back(QStringLiteral("Class %1 of Area A on form T777 has a negative undepreciated capital "
+                                              "cost: a recapture of %2 must be included in employment income.")
+                                   .arg(r.classText.str(), amountText(r.recapture)));
 }
 
 void TaxData_T777New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)

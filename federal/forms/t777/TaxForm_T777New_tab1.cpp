@@ -72,9 +72,11 @@ const std::vector<Row>& motorVehicle()
         inner(T777_TR("Capital cost allowance"), "+", "fld_motor_7", "25", Box::Calculated,
               T777_TR("Column 12 of classes 10, 54 and 55 and the class 10.1 total on page 2.")),
         inner(T777_TR("Interest expense"), "+", "fld_motor_8", "26", Box::Amount,
-              T777_TR("Interest on a loan for a passenger vehicle counts up to $350 a month for 2024.")),
+              T777_TR("Interest on a loan for a passenger vehicle counts up to $350 a month for a loan taken "
+                      "after 2023, $300 for an earlier one (Finance Canada, 18 December 2023).")),
         inner(T777_TR("Leasing costs"), "+", "fld_motor_9", "27", Box::Amount,
-              T777_TR("Lease costs of a passenger vehicle count up to $1,050 a month before tax for 2024.")),
+              T777_TR("Lease costs of a passenger vehicle count up to $1,050 a month before tax for a lease "
+                      "entered into after 2023 (Finance Canada, 18 December 2023).")),
         inner(T777_TR("Other expenses (please specify)"), "+", "fld_motor_10", "28")
             .withEntry("fld_motor_10spec", Box::Text, nullptr, 30),
         inner(T777_TR("Subtotal: Add lines 21 to 28"), "=", "fld_motor_11", "29", Box::Calculated,

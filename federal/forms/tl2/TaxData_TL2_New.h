@@ -46,6 +46,8 @@ public:
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
+    // Asked before filing: a meal above the simplified method's rate.
+    void Warning(std::list<CString>& warnings) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     void writeStatement(int k, unsigned char flags, NetfileGenObjParamStru& block) override;
     void fillBarcodeRecord(int k, SFDBarcodeFixedData& record, const CString& taxpayerSin) const override;

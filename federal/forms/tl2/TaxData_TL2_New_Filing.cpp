@@ -16,23 +16,27 @@ int TaxData_TL2_New::Validate(unsigned char, std::list<CString>& messages)
     const size_t before = messages.size();
     if (IsZeroAmount(fld_total))
         messages.push_back(QStringLiteral("Total claimable expense is 0, please remove this form from tax return."));
+    return int(messages.size() - before);
+}
+
+void TaxData_TL2_New::Warning(std::list<CString>& warnings)
+{
     // The simplified method allows a flat rate a meal: a higher cost is the
     // detailed method's, with receipts.
-    if (fld_method == Simplified) {
-        const std::pair<TripLog*, const char*> logs[] = {{&m_part2A, "2A"}, {&m_part2B, "2B"}};
-        for (const auto& [log, part] : logs)
-            for (int n = 1; n <= kTripRows; ++n) {
-                const TripRow& r = *(*log)[n - 1];
-                if (ExceedsAmount(r.mealCost, kSimplifiedMealRate * r.meals))
-                    messages.push_back(QStringLiteral("Row %1 of Part %2 of form TL2: with the simplified method "
-                                                      "the meals cost at most $%3 each (%4 meals).")
-                                           .arg(n)
-                                           .arg(QLatin1String(part))
-                                           .arg(kSimplifiedMealRate, 0, 'f', 0)
-                                           .arg(r.meals.value()));
-            }
-    }
-    return int(messages.size() - before);
+    if (fld_method != Simplified)
+        return;
+    const std::pair<TripLog*, const char*> logs[] = {{&m_part2A, "2A"}, {&m_part2B, "2B"}};
+    for (const auto& [log, part] : logs)
+        for (int n = 1; n <= kTripRows; ++n) {
+            const TripRow& r = *(*log)[n - 1];
+            if (ExceedsAmount(r.mealCost, kSimplifiedMealRate * r.meals))
+                warnings.push_back(QStringLiteral("Row %1 of Part %2 of form TL2: with the simplified method the "
+                                                  "meals cost at most $%3 each (%4 meals).")
+                                       .arg(n)
+                                       .arg(QLatin1String(part))
+                                       .arg(kSimplifiedMealRate, 0, 'f', 0)
+                                       .arg(r.meals.value()));
+        }
 }
 
 void TaxData_TL2_New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)

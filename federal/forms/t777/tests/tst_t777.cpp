@@ -252,11 +252,14 @@ void TestT777::checks_data()
     QTest::addColumn<QDate>("vehicleDate");
     QTest::addColumn<double>("proceeds");   // class 10 proceeds against a UCC of 1,000
     QTest::addColumn<QString>("message");   // a part of the one message expected; empty: none
-    QTest::newRow("new form") << 0.0 << QDate() << 0.0 << "Total claimable expense is 0, please remove";
-    QTest::newRow("total 0.01") << 0.01 << QDate() << 0.0 << "";
-    QTest::newRow("negative total") << -5.0 << QDate() << 0.0 << "are negative (-5.00)";
-    QTest::newRow("recapture") << 100.0 << QDate() << 3000.0 << "a recapture of 2,000.00";
-    QTest::newRow("vehicle of 2025") << 100.0 << QDate(2025, 2, 1) << 0.0 << "acquired after 2024";
+    // A warning is asked before filing and lets the return be filed; any other
+    // message is an error to mend first.
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("new form") << 0.0 << QDate() << 0.0 << "Total claimable expense is 0, please remove" << false;
+    QTest::newRow("total 0.01") << 0.01 << QDate() << 0.0 << "" << false;
+    QTest::newRow("negative total") << -5.0 << QDate() << 0.0 << "are negative (-5.00)" << false;
+    QTest::newRow("recapture") << 100.0 << QDate() << 3000.0 << "a recapture of 2,000.00" << true;
+    QTest::newRow("vehicle of 2025") << 100.0 << QDate(2025, 2, 1) << 0.0 << "acquired after 2024" << false;
 }
 
 void TestT777::checks()
@@ -265,6 +268,7 @@ void TestT777::checks()
     QFETCH(QDate, vehicleDate);
     QFETCH(double, proceeds);
     QFETCH(QString, message);
+    QFETCH(bool, warning);
     TaxData_T777New f;
     f.fld_7 = supplies;
     f.m_areaB[0].acquired = vehicleDate;
@@ -273,9 +277,13 @@ void TestT777::checks()
         f.m_areaA[kClass10].proceeds = proceeds;
     }
     f.Calculate01();
-    std::list<CString> messages;
-    QCOMPARE(f.Validate(0, messages), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty())
+    std::list<CString> messages, warnings;
+    QCOMPARE(f.Validate(0, messages), message.isEmpty() || warning ? 0 : 1);
+    f.Warning(warnings);
+    QCOMPARE(int(warnings.size()), warning ? 1 : 0);
+    if (warning)
+        QVERIFY2(warnings.front().contains(message), qPrintable(warnings.front()));
+    else if (!message.isEmpty())
         QVERIFY2(hasMessage(f, message), qPrintable(messages.front()));
 }
 

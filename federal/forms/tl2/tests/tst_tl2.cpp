@@ -86,14 +86,17 @@ private slots:
         QTest::addColumn<double>("meals");
         QTest::addColumn<double>("cost");
         QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<bool>("warning");     // asked before filing, not an error to mend
         QTest::newRow("empty claim") << int(TaxData_TL2_New::NoMethodChosen) << 0.0 << 0.0
-                                     << "Total claimable expense is 0, please remove this form from tax return.";
+                                     << "Total claimable expense is 0, please remove this form from tax return."
+                                     << false;
         // 3 meals at 23.00 = 69.00.
-        QTest::newRow("simplified, at the rate") << int(TaxData_TL2_New::Simplified) << 3.0 << 69.0 << "";
+        QTest::newRow("simplified, at the rate") << int(TaxData_TL2_New::Simplified) << 3.0 << 69.0 << "" << false;
         QTest::newRow("simplified, above the rate")
             << int(TaxData_TL2_New::Simplified) << 3.0 << 69.5
-            << "Row 36 of Part 2B of form TL2: with the simplified method the meals cost at most $23 each (3 meals).";
-        QTest::newRow("detailed, above the rate") << int(TaxData_TL2_New::Detailed) << 3.0 << 69.5 << "";
+            << "Row 36 of Part 2B of form TL2: with the simplified method the meals cost at most $23 each (3 meals)."
+            << true;
+        QTest::newRow("detailed, above the rate") << int(TaxData_TL2_New::Detailed) << 3.0 << 69.5 << "" << false;
     }
     void checks()
     {
@@ -101,15 +104,18 @@ private slots:
         QFETCH(double, meals);
         QFETCH(double, cost);
         QFETCH(QString, message);
+        QFETCH(bool, warning);
         TaxData_TL2_New f;
         f.fld_method = method;
         f.part2B(36).meals = meals;
         f.part2B(36).mealCost = cost;
         f.Calculate01();
-        std::list<CString> messages;
-        QCOMPARE(f.Validate(0, messages), message.isEmpty() ? 0 : 1);
+        std::list<CString> messages, warnings;
+        QCOMPARE(f.Validate(0, messages), message.isEmpty() || warning ? 0 : 1);
+        f.Warning(warnings);
+        QCOMPARE(int(warnings.size()), warning ? 1 : 0);
         if (!message.isEmpty())
-            QCOMPARE(QString(messages.front()), message);
+            QCOMPARE(QString(warning ? warnings.front() : messages.front()), message);
     }
 
     void storedLayout()
