@@ -3,7 +3,8 @@
 #include "MyDataStream.h"
 #include "WSBaseData.h"
 #include <QXmlStreamWriter>
-#include <unordered_map>
+#include <cstring>
+#include <vector>
 
 const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
 
@@ -15,28 +16,73 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD type) : m_kind(FROM_TAXWIZARD), 
 // hold another text); no string is made or hashed by content on the way.
 struct CTaxData_Form::NameCache
 {
+    // An open table keyed by the text's address: a look-up is a multiply, a
+    // probe or two and one comparison of the letters.
     struct Entry
     {
+        const char* key = nullptr;
         QByteArray text;
-        CField* field;
+        CField* field = nullptr;
     };
-    using Map = std::unordered_map<const char*, Entry>;
+    struct Map
+    {
+        std::vector<Entry> cells;
+        size_t used = 0;
+    };
     // Names made on the fly come at ever new addresses: the table starts
     // afresh rather than grow without end.
     static constexpr size_t kMostNames = 4096;
+    static constexpr size_t kFirstSlots = 256;
     Map own;
     Map anywhere;
+
+    static size_t slotOf(const char* name, size_t mask)
+    {
+        return size_t((reinterpret_cast<quintptr>(name) * quint64(0x9E3779B97F4A7C15ull)) >> 32) & mask;
+    }
+
+    static Entry* probe(Map& map, const char* name)
+    {
+        const size_t mask = map.cells.size() - 1;
+        for (size_t i = slotOf(name, mask);; i = (i + 1) & mask)
+            if (map.cells[i].key == name || !map.cells[i].key)
+                return &map.cells[i];
+    }
+
+    // Room for one more name, kept at most half full.
+    static void makeRoom(Map& map)
+    {
+        if (!map.cells.empty() && 2 * (map.used + 1) <= map.cells.size())
+            return;
+        std::vector<Entry> old;
+        old.swap(map.cells);
+        map.used = 0;
+        const bool restart = old.size() >= 2 * kMostNames;
+        map.cells.resize(old.empty() || restart ? kFirstSlots : 2 * old.size());
+        if (restart)
+            return;
+        for (Entry& e : old)
+            if (e.key) {
+                *probe(map, e.key) = std::move(e);
+                ++map.used;
+            }
+    }
 
     // The field cached for the name in map, else the one resolve gives (then cached).
     template <typename Resolve> CField* lookUp(Map& map, const char* name, Resolve resolve)
     {
-        auto it = map.find(name);
-        if (it != map.end() && qstrcmp(it->second.text.constData(), name) == 0)
-            return it->second.field;
+        if (map.cells.empty())
+            makeRoom(map);
+        Entry* e = probe(map, name);
+        if (e->key && std::strcmp(e->text.constData(), name) == 0)
+            return e->field;
         CField* field = resolve();
-        if (map.size() >= kMostNames)
-            map.clear();
-        map[name] = {QByteArray(name), field};
+        if (!e->key) {
+            makeRoom(map);
+            e = probe(map, name);
+            ++map.used;
+        }
+        *e = {name, QByteArray(name), field};
         return field;
     }
 };

@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include "FormCast.h"
 #include "t5013/TaxData_T5013.h"
 #include "DocTypes.h"
 #include "FormCatalog.h"
@@ -44,7 +45,7 @@ TaxData_T1New* IndividualTaxData::t1() const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
         if (item->type == DocForm::T1)
-            return dynamic_cast<TaxData_T1New*>(item->data);
+            return formCast<TaxData_T1New>(item->data);
     return nullptr;
 }
 
@@ -52,7 +53,7 @@ TaxData_Sch5* IndividualTaxData::sch5() const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
         if (item->type == DocForm::Sch5)
-            return dynamic_cast<TaxData_Sch5*>(item->data);
+            return formCast<TaxData_Sch5>(item->data);
     return nullptr;
 }
 

@@ -81,8 +81,12 @@ void IndividualTaxData::calcCommonEntry(TaxData_T1New& t1)
     // A S.I.N. typed with blanks or dashes is kept as its nine digits; any
     // other text stays as typed, for the checks to refuse: cutting it to nine
     // digits could make another person's number.
+    // Only a text with a blank or a dash can change, so most passes build nothing.
     for (CStringField* sin : {&t1.fld_SinNum, &t1.fld_SinNumOfSpouse}) {
-        const QString digits = SinDigits(sin->str());
+        const QString& typed = sin->str();
+        if (!typed.contains(QLatin1Char(' ')) && !typed.contains(QLatin1Char('-')))
+            continue;
+        const QString digits = SinDigits(typed);
         if (!digits.isEmpty() && digits != sin->str())
             *sin = digits;
     }

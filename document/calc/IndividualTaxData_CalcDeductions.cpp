@@ -3,6 +3,7 @@
 // 25500) in step 2, and T90, the income exempt under the Indian Act, from the
 // slips in step 1 and totalled in step 4.
 #include "CalcSupport.h"
+#include "FormCast.h"
 #include "CalcTrace.h"
 #include "Money.h"
 #include "SlipTotals.h"
@@ -100,19 +101,19 @@ QStringList IndividualTaxData::SlipsCallingForT90() const
         const CTaxData_Form* data = item->data;
         switch (item->type) {
         case SLIP_T4:
-            if (auto* t4 = dynamic_cast<const TaxData_Slip_T4*>(data); t4 && t4->containIndianItem())
+            if (auto* t4 = formCast<const TaxData_Slip_T4>(data); t4 && t4->containIndianItem())
                 add("T4");
             break;
         case SLIP_T4AP:
-            if (auto* p = dynamic_cast<const TaxData_Slip_T4AP*>(data); p && p->box_IsIndian.isChecked())
+            if (auto* p = formCast<const TaxData_Slip_T4AP>(data); p && p->box_IsIndian.isChecked())
                 add("T4A(P)");
             break;
         case SLIP_T4E:
-            if (auto* e = dynamic_cast<const TaxData_Slip_T4E*>(data); e && e->box_IsIndian.isChecked())
+            if (auto* e = formCast<const TaxData_Slip_T4E>(data); e && e->box_IsIndian.isChecked())
                 add("T4E");
             break;
         case SLIP_T5007:
-            if (auto* t = dynamic_cast<const CSlipData_T5007*>(data); t && t->fld_bIsIndian.isChecked())
+            if (auto* t = formCast<const CSlipData_T5007>(data); t && t->fld_bIsIndian.isChecked())
                 add("T5007");
             break;
         default:

@@ -1,5 +1,6 @@
 // Totals of a person's slips for the calculation steps.
 #include "IndividualTaxData.h"
+#include "FormCast.h"
 #include "t5013/TaxData_Slip_T5013.h"
 #include "Money.h"
 #include "TaxData_T1New.h"
@@ -376,13 +377,13 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
 {
     switch (type) {
     case SLIP_RC62:
-        if (auto* r = dynamic_cast<TaxData_Slip_RC62*>(data)) {
+        if (auto* r = formCast<TaxData_Slip_RC62>(data)) {
             s.rc62_10 += r->box_10;
             s.rc62_12 += r->box_12;
         }
         break;
     case SLIP_T4PS:
-        if (auto* p = dynamic_cast<TaxData_Slip_T4PS*>(data)) {
+        if (auto* p = formCast<TaxData_Slip_T4PS>(data)) {
             s.t4ps_35 += p->box_35;
             s.t4ps_25 += p->box_25;
             s.t4ps_31 += p->box_31;
@@ -392,7 +393,7 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         }
         break;
     case SLIP_T4ARCA:
-        if (auto* r = dynamic_cast<TaxData_Slip_T4ARCA*>(data)) {
+        if (auto* r = formCast<TaxData_Slip_T4ARCA>(data)) {
             s.rca_14 += r->box_14;
             s.rca_16 += r->box_16;
             s.rca_17 += r->box_17;
@@ -402,11 +403,11 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         }
         break;
     case SLIP_T4FHSA:
-        if (auto* f = dynamic_cast<TaxData_Slip_T4FHSA*>(data))
+        if (auto* f = formCast<TaxData_Slip_T4FHSA>(data))
             addFhsa(s, *f);
         break;
     case SLIP_NR4:
-        if (auto* n = dynamic_cast<TaxData_Slip_NR4*>(data)) {
+        if (auto* n = formCast<TaxData_Slip_NR4>(data)) {
             const double rate = n->box_curcy_rate.value();
             s.nr4_16 += n->box_16 * rate;
             s.nr4_17 += n->box_17 * rate;
@@ -415,20 +416,20 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         }
         break;
     case SLIP_T5007:
-        if (auto* t = dynamic_cast<CSlipData_T5007*>(data)) {
+        if (auto* t = formCast<CSlipData_T5007>(data)) {
             (t->fld_bIsIndian.isChecked() ? s.t5007_10_indian : s.t5007_10) += t->box_10;
             s.t5007_11 += t->box_11;
         }
         break;
     case SLIP_T5006:
-        if (auto* t = dynamic_cast<TaxData_Slip_T5006*>(data)) {
+        if (auto* t = formCast<TaxData_Slip_T5006>(data)) {
             s.t5006_deductible += std::max(0.0, t->box_8 - t->box_8_assis.value())
                                   + std::max(0.0, t->box_10 - t->box_10_assis.value());
             s.t5006_11 += t->box_11;
         }
         break;
     case SLIP_PRPP:
-        if (auto* p = dynamic_cast<TaxData_Slip_PRPP*>(data)) {
+        if (auto* p = formCast<TaxData_Slip_PRPP>(data)) {
             s.prpp_employer += p->box_EmployerAmt;
             s.prpp_employeePrior += p->box_EmployeeAmtPriorYear;
             s.prpp_employeeCurrent += p->box_EmployeeAmtCurYear;
@@ -437,13 +438,13 @@ void addSmallSlip(STRUCT_SLIPDATA_CALCULATION& s, int type, CTaxData_Form* data)
         }
         break;
     case SLIP_RC210:
-        if (auto* r = dynamic_cast<TaxData_Slip_RC210*>(data)) {
+        if (auto* r = formCast<TaxData_Slip_RC210>(data)) {
             s.rc210_10 += r->box_10;
             s.rc210_11 += r->box_11;
         }
         break;
     case SLIP_T2202:
-        if (auto* t = dynamic_cast<TaxData_Slip_T2202*>(data))
+        if (auto* t = formCast<TaxData_Slip_T2202>(data))
             for (const TaxData_Slip_T2202::Period& p : t->period) {
                 s.t2202_monthsPartTime += p.monthsPartTime;
                 s.t2202_monthsFullTime += p.monthsFullTime;
@@ -464,40 +465,40 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION&
     const TaxData_T1New* t = t1();
     const bool pensionAge = t && t->IsAgeNotUnder65();
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
-        if (auto* cpp = item->type == SLIP_T4AP ? dynamic_cast<TaxData_Slip_T4AP*>(item->data) : nullptr)
+        if (auto* cpp = item->type == SLIP_T4AP ? formCast<TaxData_Slip_T4AP>(item->data) : nullptr)
             cpp->m_age = t ? t->GetAge() : 0;
         item->data->Calculate02();
     }
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
         if (item->type == SLIP_T4A) {
-            if (auto* a = dynamic_cast<TaxData_Slip_T4A*>(item->data))
+            if (auto* a = formCast<TaxData_Slip_T4A>(item->data))
                 addT4A(totals, *a, pensionAge);
         } else if (item->type == SLIP_T4RIF) {
-            if (auto* r = dynamic_cast<TaxData_Slip_T4RIF*>(item->data))
+            if (auto* r = formCast<TaxData_Slip_T4RIF>(item->data))
                 addRif(totals, *r, pensionAge);
         } else if (item->type == SLIP_T5) {
-            if (auto* t5 = dynamic_cast<TaxData_Slip_T5*>(item->data))
+            if (auto* t5 = formCast<TaxData_Slip_T5>(item->data))
                 addT5(totals, *t5, pensionAge);
         } else if (item->type == SLIP_T4) {
-            if (auto* t4 = dynamic_cast<TaxData_Slip_T4*>(item->data))
+            if (auto* t4 = formCast<TaxData_Slip_T4>(item->data))
                 addT4(totals, *t4);
         } else if (item->type == TaxData_Slip_T5013::kType) {
-            if (auto* t = dynamic_cast<TaxData_Slip_T5013*>(item->data))
+            if (auto* t = formCast<TaxData_Slip_T5013>(item->data))
                 addT5013(totals, *t);
         } else if (item->type == SLIP_T4AOAS) {
-            if (auto* oas = dynamic_cast<CSlipData_T4AOAS*>(item->data))
+            if (auto* oas = formCast<CSlipData_T4AOAS>(item->data))
                 addOas(totals, *oas);
         } else if (item->type == SLIP_T4AP) {
-            if (auto* p = dynamic_cast<TaxData_Slip_T4AP*>(item->data))
+            if (auto* p = formCast<TaxData_Slip_T4AP>(item->data))
                 addCpp(totals, *p);
         } else if (item->type == SLIP_T4E) {
-            if (auto* e = dynamic_cast<TaxData_Slip_T4E*>(item->data))
+            if (auto* e = formCast<TaxData_Slip_T4E>(item->data))
                 addEi(totals, *e);
         } else if (item->type == SLIP_T4RSP) {
-            if (auto* r = dynamic_cast<TaxData_Slip_T4RSP*>(item->data))
+            if (auto* r = formCast<TaxData_Slip_T4RSP>(item->data))
                 addRsp(totals, *r);
         } else if (item->type == SLIP_T3) {
-            if (auto* t3 = dynamic_cast<TaxData_Slip_T3*>(item->data))
+            if (auto* t3 = formCast<TaxData_Slip_T3>(item->data))
                 addT3(totals, *t3);
         } else {
             addSmallSlip(totals, item->type, item->data);

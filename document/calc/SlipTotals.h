@@ -1,4 +1,5 @@
 #pragma once
+#include "FormCast.h"
 #include "IndividualTaxData.h"
 
 // The totals of one person's information slips that the income and net-income
@@ -134,7 +135,7 @@ double slipTotal(const IndividualTaxData& person, int slipType, Share share)
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
         if (item->type == slipType)
-            if (auto* slip = dynamic_cast<const Slip*>(item->data))
+            if (auto* slip = formCast<const Slip>(item->data))
                 total += share(*slip);
     return total;
 }

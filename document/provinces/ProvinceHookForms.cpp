@@ -1,4 +1,5 @@
 #include "ProvinceHookForms.h"
+#include "FormCast.h"
 #include "IndividualTaxData.h"
 #include "companion/TaxData_T1KSNew.h"
 #include "credits/TaxData_Sch11.h"
@@ -15,21 +16,25 @@
 
 namespace {
 
-// The person's first form of the type as class T.
-template <class T> void findOne(IndividualTaxData& person, ENUMTYPE_FORM type, T*& slot)
-{
-    slot = dynamic_cast<T*>(person.GetFormData(type, 0, false));
-}
+// The forms the hooks take one of, in one walk over the person's forms.
+constexpr ENUMTYPE_FORM kSingles[] = {FORM_SCH2,  FORM_SCH3,  FORM_SCH5,  FORM_T1KS,  FORM_SCH9, FORM_SCH11,
+                                      FORM_WS_D1, FORM_T1206, FORM_T2017, FORM_T691, FORM_T1219};
+constexpr size_t kSingleCount = sizeof kSingles / sizeof kSingles[0];
 
-// Every form of the type as class T, in the person's order.
-template <class T> void findAll(IndividualTaxData& person, ENUMTYPE_FORM type, std::list<T*>& slot)
+struct Seen
 {
-    slot.clear();
-    std::list<STRUCT_FORMDATA_ITEM_2004*> items;
-    person.GetFormDataList(type, items);
-    for (STRUCT_FORMDATA_ITEM_2004* item : items)
-        if (T* form = dynamic_cast<T*>(item->data))
-            slot.push_back(form);
+    int found = 0;
+    CTaxData_Form* only = nullptr;
+};
+
+// The form of the type as class T when the person has exactly one of that
+// type (as GetFormData finds it); none when there are two or more.
+template <class T> void takeOne(const Seen (&seen)[kSingleCount], ENUMTYPE_FORM type, T*& slot)
+{
+    slot = nullptr;
+    for (size_t i = 0; i < kSingleCount; ++i)
+        if (kSingles[i] == type && seen[i].found == 1)
+            slot = formCast<T>(seen[i].only);
 }
 
 } // namespace
@@ -37,18 +42,32 @@ template <class T> void findAll(IndividualTaxData& person, ENUMTYPE_FORM type, s
 ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
 {
     ProvinceHookForms f;
-    findOne(person, FORM_SCH2, f.sch2);
-    findOne(person, FORM_SCH3, f.sch3);
-    findOne(person, FORM_SCH5, f.sch5);
-    findOne(person, FORM_T1KS, f.t1ks);
-    findOne(person, FORM_SCH9, f.sch9);
-    findOne(person, FORM_SCH11, f.sch11);
-    findOne(person, FORM_WS_D1, f.wsD1);
-    findOne(person, FORM_T1206, f.t1206);
-    findOne(person, FORM_T2017, f.t2017);
-    findAll(person, FORM_T2209, f.t2209);
-    findOne(person, FORM_T691, f.t691);
-    findOne(person, FORM_T1219, f.t1219);
-    // T2203 comes with its class, one findOne line.
+    Seen seen[kSingleCount];
+    for (STRUCT_FORMDATA_ITEM_2004* item : person.forms) {
+        if (item->type == FORM_T2209) {
+            // Every T2209, in the person's order.
+            if (auto* t2209 = formCast<TaxData_T2209_2036>(item->data))
+                f.t2209.push_back(t2209);
+            continue;
+        }
+        for (size_t i = 0; i < kSingleCount; ++i)
+            if (item->type == kSingles[i]) {
+                ++seen[i].found;
+                seen[i].only = item->data;
+                break;
+            }
+    }
+    takeOne(seen, FORM_SCH2, f.sch2);
+    takeOne(seen, FORM_SCH3, f.sch3);
+    takeOne(seen, FORM_SCH5, f.sch5);
+    takeOne(seen, FORM_T1KS, f.t1ks);
+    takeOne(seen, FORM_SCH9, f.sch9);
+    takeOne(seen, FORM_SCH11, f.sch11);
+    takeOne(seen, FORM_WS_D1, f.wsD1);
+    takeOne(seen, FORM_T1206, f.t1206);
+    takeOne(seen, FORM_T2017, f.t2017);
+    takeOne(seen, FORM_T691, f.t691);
+    takeOne(seen, FORM_T1219, f.t1219);
+    // T2203 comes with its class, one takeOne line and its type in kSingles.
     return f;
 }

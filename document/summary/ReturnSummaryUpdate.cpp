@@ -186,15 +186,6 @@ int infirmUnder18(const DependantInfoStruct& deps)
     return n;
 }
 
-// Empties a summary field whatever its kind.
-void clear(CTaxData_Form* form, const char* name)
-{
-    if (CField* f = find(form, name))
-        f->resetToDefault();
-    setNumber(form, name, 0.0);
-    setText(form, name, QString());
-}
-
 double nextYearRrspLimit(const T1& t)
 {
     const double earned = t.fld_101 + t.fld_104 + t.fld_122 + t.fld_126 + t.fld_128 + t.fld_135 + t.fld_137

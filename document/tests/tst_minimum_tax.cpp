@@ -333,6 +333,29 @@ private slots:
         QCOMPARE(hooks.t1219, t1219);
     }
 
+    // A hook gets the person's form of a type only when there is one of it
+    // (two Schedule 3s give none), and every T2209 in the person's order.
+    void provinceHooksTakeOnlyAnUnambiguousForm()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* sch3 = dynamic_cast<TaxData_Sch3*>(me.GetFormData(FORM_SCH3, 0, true));
+        QVERIFY(sch3);
+        QCOMPARE(ProvinceHookForms::of(me).sch3, sch3);
+        QVERIFY(me.NewFormDataItem(FORM_SCH3, 0, true, 0, true));
+        QVERIFY(!ProvinceHookForms::of(me).sch3);
+
+        std::list<TaxData_T2209_2036*> entered;
+        for (int i = 0; i < 2; ++i) {
+            STRUCT_FORMDATA_ITEM_2004* item = me.NewFormDataItem(FORM_T2209, 0, true, 0, true);
+            QVERIFY(item);
+            entered.push_back(dynamic_cast<TaxData_T2209_2036*>(item->data));
+        }
+        const ProvinceHookForms hooks = ProvinceHookForms::of(me);
+        QCOMPARE(hooks.t2209, entered);
+        QVERIFY(!hooks.t691);
+    }
+
     // Both forms are kept whole in the return file, and a calculation leaves
     // T1219 as it was entered.
     void returnFileKeepsBothForms()

@@ -4,6 +4,7 @@
 #include "ReturnFileTexts.h"
 #include "ScriptedPrompts.h"
 #include "notes/TaxData_TaxNote.h"
+#include "t2091/TaxData_T2091.h"
 #include "TaxData_UnusedForm.h"
 #include <QPasswordDigestor>
 #include <QTemporaryDir>
@@ -117,6 +118,34 @@ private slots:
         const std::vector<int>& addable = FormCatalog::addableFederalForms();
         QVERIFY(std::find(addable.begin(), addable.end(), int(FORM_SCH10)) == addable.end());
         QVERIFY(std::find(addable.begin(), addable.end(), int(FORM_CPT20)) != addable.end());
+    }
+
+    // A T2091(IND) and a T1255 come back from the return file each as its own
+    // form, with their entries.
+    void designationsRoundTrip()
+    {
+        auto family = makeFamily();
+        IndividualTaxData* me = family->primary();
+        for (int type : {FORM_T2091, FORM_T1255}) {
+            auto* f = dynamic_cast<TaxData_T2091*>(me->NewFormDataItem(ENUMTYPE_FORM(type), 0, true, 0, false)->data);
+            QVERIFY(f);
+            f->fld_addr = "12 Smith & <Sons>";
+            f->fld_9955 = "2012";
+            f->fld_7 = 900000;
+            f->fld_RepName = type == FORM_T1255 ? "Jane Roe" : "";
+        }
+        int result = -99;
+        auto back = readBytes(writeBytes(*family), result);
+        QCOMPARE(result, 0);
+        QVERIFY(!(*back != *family));
+        for (int type : {FORM_T2091, FORM_T1255}) {
+            auto* f = dynamic_cast<TaxData_T2091*>(back->primary()->GetFormData(ENUMTYPE_FORM(type), 0, false));
+            QVERIFY(f);
+            QCOMPARE(f->isT1255(), type == FORM_T1255);
+            QCOMPARE(QString(f->fld_addr.str()), QStringLiteral("12 Smith & <Sons>"));
+            QCOMPARE(f->fld_7.value(), 900000.0);
+            QCOMPARE(QString(f->fld_RepName.str()), type == FORM_T1255 ? QStringLiteral("Jane Roe") : QString());
+        }
     }
 
     void changesAreSeen()

@@ -122,6 +122,16 @@ void setText(CTaxData_Form* form, const char* name, const QString& value) { setT
 void setDate(CTaxData_Form* form, const QString& name, const QDate& value) { setDateOf(find(form, name), value); }
 void setDate(CTaxData_Form* form, const char* name, const QDate& value) { setDateOf(find(form, name), value); }
 
+void clear(CTaxData_Form* form, const char* name)
+{
+    CField* field = find(form, name);
+    if (!field)
+        return;
+    field->resetToDefault();
+    setNumberOf(field, 0.0);
+    setTextOf(field, QString());
+}
+
 void copy(CTaxData_Form* to, const QString& toName, const CTaxData_Form* from, const QString& fromName)
 {
     copyField(find(to, toName), find(from, fromName));

@@ -26,6 +26,8 @@ void setText(CTaxData_Form* form, const QString& name, const QString& value);
 void setText(CTaxData_Form* form, const char* name, const QString& value);
 void setDate(CTaxData_Form* form, const QString& name, const QDate& value);
 void setDate(CTaxData_Form* form, const char* name, const QDate& value);
+// Back to the field's default, then 0 or empty as its kind takes.
+void clear(CTaxData_Form* form, const char* name);
 // The value of one field into another, whatever their kinds.
 void copy(CTaxData_Form* to, const QString& toName, const CTaxData_Form* from, const QString& fromName);
 void copy(CTaxData_Form* to, const char* toName, const CTaxData_Form* from, const char* fromName);

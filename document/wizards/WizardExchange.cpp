@@ -68,15 +68,15 @@ template <size_t N> void toWizard(CTaxData_Form* wizard, const CTaxData_Form* fo
 
 bool nonZero(double v) { return std::fabs(v) >= kMargin; }
 
-// The dependant interview's fields, one set per slot.
-constexpr const char* kDependantStems[] = {"fld_firstname", "fld_lastname", "fld_relation",
-                                           "fld_dob",       "fld_netinc",   "fld_Infirm",
-                                           "fld_infirmnature", "fld_addr",  "fld_iProv"};
-constexpr int kStemCount = int(sizeof kDependantStems / sizeof kDependantStems[0]);
+// The dependant interview's fields, one set per slot, in the order of Stem.
+enum Stem { FirstName, LastName, Relation, Birth, NetIncome, Infirm, InfirmNature, Address, Province, kStemCount };
+constexpr const char* kDependantStems[kStemCount] = {"fld_firstname", "fld_lastname", "fld_relation",
+                                                     "fld_dob",       "fld_netinc",   "fld_Infirm",
+                                                     "fld_infirmnature", "fld_addr",  "fld_iProv"};
 
 // The stem's field of slot k ("fld_firstname3"), made once for the run: a
-// calculation pass builds no name.
-const char* entry(const char* stem, int k)
+// calculation pass builds and compares no name.
+const char* entry(Stem stem, int k)
 {
     static const auto names = [] {
         std::vector<QByteArray> all;
@@ -85,11 +85,10 @@ const char* entry(const char* stem, int k)
                 all.push_back(QByteArray(s) + QByteArray::number(slot));
         return all;
     }();
-    for (int i = 0; i < kStemCount; ++i)
-        if (qstrcmp(kDependantStems[i], stem) == 0 && k >= 0 && k <= DependantInfoStruct::kSlots)
-            return names[size_t(i * (DependantInfoStruct::kSlots + 1) + k)].constData();
+    if (k >= 0 && k <= DependantInfoStruct::kSlots)
+        return names[size_t(stem * (DependantInfoStruct::kSlots + 1) + k)].constData();
     thread_local QByteArray other;
-    other = QByteArray(stem) + QByteArray::number(k);
+    other = QByteArray(kDependantStems[stem]) + QByteArray::number(k);
     return other.constData();
 }
 
@@ -143,15 +142,15 @@ void IndividualTaxData::ReadDataFromWizards(int type)
         for (int k = 1; k <= DependantInfoStruct::kSlots; ++k) {
             _OneDependantInfoStru* d = dependants->dependant(k);
             // Names are kept to their byte limit, never cut inside a character.
-            d->setFirstName(text(wizard, entry("fld_firstname", k)));
-            d->setLastName(text(wizard, entry("fld_lastname", k)));
-            d->setRelationship(int(number(wizard, entry("fld_relation", k))));
-            d->birthDate = date(wizard, entry("fld_dob", k));
-            d->netIncome = number(wizard, entry("fld_netinc", k));
-            d->infirm = int(number(wizard, entry("fld_Infirm", k)));
-            d->infirmNature = text(wizard, entry("fld_infirmnature", k));
-            d->address = text(wizard, entry("fld_addr", k));
-            d->province = number(wizard, entry("fld_iProv", k));
+            d->setFirstName(text(wizard, entry(FirstName, k)));
+            d->setLastName(text(wizard, entry(LastName, k)));
+            d->setRelationship(int(number(wizard, entry(Relation, k))));
+            d->birthDate = date(wizard, entry(Birth, k));
+            d->netIncome = number(wizard, entry(NetIncome, k));
+            d->infirm = int(number(wizard, entry(Infirm, k)));
+            d->infirmNature = text(wizard, entry(InfirmNature, k));
+            d->address = text(wizard, entry(Address, k));
+            d->province = number(wizard, entry(Province, k));
         }
         break;
     }
@@ -184,15 +183,15 @@ void IndividualTaxData::WriteDataToWizards(bool)
             const _OneDependantInfoStru* d = dependants->dependant(k);
             if (!d)
                 break;
-            setText(wizard, entry("fld_firstname", k), d->firstName);
-            setText(wizard, entry("fld_lastname", k), d->lastName);
-            setNumber(wizard, entry("fld_relation", k), d->relationship);
-            setDate(wizard, entry("fld_dob", k), d->birthDate);
-            setNumber(wizard, entry("fld_netinc", k), d->netIncome);
-            setNumber(wizard, entry("fld_Infirm", k), d->infirm);
-            setText(wizard, entry("fld_infirmnature", k), d->infirmNature);
-            setText(wizard, entry("fld_addr", k), d->address);
-            setNumber(wizard, entry("fld_iProv", k),
+            setText(wizard, entry(FirstName, k), d->firstName);
+            setText(wizard, entry(LastName, k), d->lastName);
+            setNumber(wizard, entry(Relation, k), d->relationship);
+            setDate(wizard, entry(Birth, k), d->birthDate);
+            setNumber(wizard, entry(NetIncome, k), d->netIncome);
+            setNumber(wizard, entry(Infirm, k), d->infirm);
+            setText(wizard, entry(InfirmNature, k), d->infirmNature);
+            setText(wizard, entry(Address, k), d->address);
+            setNumber(wizard, entry(Province, k),
                       _OneDependantInfoStru::isProvinceNumber(d->province) ? int(d->province) : -1);
         }
     }

@@ -3,6 +3,7 @@
 // reading it back (bounded, skipped).
 #include "FilingFixture.h"
 #include "FixedBarcode.h"
+#include "t2091/TaxData_T2091.h"
 #include "BarcodeSection.h"
 #include "Netfile.h"
 #include "ScriptedPrompts.h"
@@ -316,6 +317,31 @@ private slots:
         QCOMPARE(int(texts.size()), 1);
         QCOMPARE(texts[0].left(564), expected.left(564));
         QCOMPARE(texts[0], expected);
+    }
+
+    // Each designation is a statement text of its own, in the order the
+    // forms were added: code 11 for a T2091(IND), 12 for a T1255, the
+    // non-business items and the three codes as free data.
+    void designationStatementTexts()
+    {
+        auto family = eligibleReturn();
+        QVERIFY(family);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        for (int type : {FORM_T2091, FORM_T1255}) {
+            auto* f = static_cast<TaxData_T2091*>(FilingTest::addForm(me, new TaxData_T2091(ENUMTYPE_FORM(type))));
+            f->fld_9955 = "2012";
+            f->fld_9954 = 900000;
+            f->fld_year1 = 8;
+            f->Calculate01();
+        }
+        const std::vector<QByteArray> texts = BarcodeSection(me).statementTexts();
+        QCOMPARE(int(texts.size()), 2);
+        QCOMPARE(texts[0].left(6), QByteArray("030111"));
+        QCOMPARE(texts[1].left(6), QByteArray("030212"));
+        for (const QByteArray& text : texts) {
+            QCOMPARE(text.size(), 564 + int(qstrlen("9954900000-99552012-995608-EOD")));
+            QVERIFY(text.endsWith("9954900000-99552012-995608-EOD"));
+        }
     }
 
     // The statement code: a business "02", a profession "03", a commission

@@ -53,7 +53,7 @@ double CInvestmentSlip::claimedPart(double amount) const
 }
 
 void CInvestmentSlip::computeClaimedParts(
-    const std::vector<std::pair<const CFloatField*, CFloatField*>>& pairs) const
+    std::initializer_list<std::pair<const CFloatField*, CFloatField*>> pairs) const
 {
     for (const auto& p : pairs)
         *p.second = claimedPart(p.first->value());

@@ -1,5 +1,7 @@
 #pragma once
 #include "SlipForm.h"
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // Base of the investment slips (T3, T5): amounts in a currency with a rate to
@@ -32,5 +34,5 @@ protected:
     void settleExchangeRate();
     void holdPercentage();
     double claimedPart(double amount) const;
-    void computeClaimedParts(const std::vector<std::pair<const CFloatField*, CFloatField*>>& pairs) const;
+    void computeClaimedParts(std::initializer_list<std::pair<const CFloatField*, CFloatField*>> pairs) const;
 };
