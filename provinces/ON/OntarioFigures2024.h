@@ -28,7 +28,7 @@ inline const ProvCreditAmounts kCredits = {
     25838.0, 5844.0,        // caregiver: income limit and maximum
     10017.0, 5843.0, 3422.0,  // disability amount, supplement under 18, care expense base
     1714.0,                 // pension income amount
-    15127.0,                // adoption expenses per child (the 2024 figure, 15,127)
+    15127.0,                // adoption expenses per child, as the 2024 ON428 prints it (line 58330)
     0.03, 2806.0,           // medical expenses: 3% of net income, at most 2,806
     0.10, 0.029863,         // dividend tax credit: eligible, other than eligible
     0.0505, 0.1116,         // donations: first 200, the rest
@@ -127,7 +127,8 @@ constexpr double kCareStepPoints = 2.0;
 // Healthy homes renovation (Ontario Schedule 12, ended with 2016): eligible expenses limit.
 constexpr double kHealthyHomesExpenseMax = 10000.0;
 
-// Adoption: the most the two spouses' returns may claim together per child.
+// Adoption: the most the two spouses' returns may claim together per child
+// (the 2024 ON428 maximum, line 58330).
 constexpr double kAdoptionCoupleMax = 15127.0;
 
 // Ontario trillium benefit estimate (ON-BEN) for the benefit year July 2025 to
@@ -158,6 +159,8 @@ constexpr double kNoecReductionRate = 0.01;
 // which the 2024 return sets (as the trillium estimate above): a monthly
 // amount per child (1,726.92 a year), reduced above the family income threshold.
 constexpr double kChildBenefitMonthly = 143.91;
+// The income threshold is the one published for July 2024 to June 2025; the
+// figure for the later benefit year could not be confirmed.
 constexpr double kChildBenefitThreshold = 25646.0;
 constexpr double kChildBenefitMonthlyReduction = 0.006666667;
 

@@ -34,7 +34,7 @@ inline const ProvCreditAmounts kCredits = {
     15705.0, 15705.0,        // spouse amount: base and maximum (from line 30300)
     15705.0, 15705.0,        // eligible dependant: base and maximum (from line 30400)
     28041.0, 8375.0,         // caregiver: base (income threshold 19,666 + 8,375) and maximum
-    9872.0, 5758.0, 3373.0,  // disability amount, supplement under 18, care expense base (the federal 3,373)
+    9872.0, 5758.0, 3373.0,  // disability amount, supplement under 18, care expense base (the federal 2024 base of the disability supplement, 3,373)
     2000.0,                  // pension income amount
     19066.0,                 // adoption expenses per child
     0.03, 2759.0,            // medical expenses: 3% of net income, at most 2,759

@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 
 namespace {
-// Grid columns: caption, line number, box.
+// Grid columns: caption, line number, the inner and the outer box.
 constexpr int kCaption = 0;
 constexpr int kNumber = 1;
-constexpr int kBox = 2;
-constexpr int kColumns = 3;
+constexpr int kInner = 2;
+constexpr int kOuter = 3;
+constexpr int kColumns = 4;
 constexpr int kAmountWidth = 116;
 constexpr int kBoxHeight = 25;
 
@@ -46,7 +47,8 @@ void T2091Page::begin(const char* className)
     m_grid->setObjectName(QStringLiteral("gridLayout"));
     m_grid->setColumnStretch(kCaption, 1);
     m_grid->setColumnMinimumWidth(kNumber, 36);
-    m_grid->setColumnMinimumWidth(kBox, kAmountWidth + 20);
+    m_grid->setColumnMinimumWidth(kInner, kAmountWidth + 20);
+    m_grid->setColumnMinimumWidth(kOuter, kAmountWidth + 20);
     outer->addLayout(m_grid);
     outer->addStretch(1);
     m_grid->addWidget(ruleLine(this), m_row++, 0, 1, kColumns);
@@ -107,7 +109,13 @@ void T2091Page::lines(const std::vector<Line>& rows)
             n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_grid->addWidget(n, m_row, kNumber);
         }
-        m_grid->addWidget(amountBox(QString::fromLatin1(r.field), r.kind, r.source), m_row, kBox);
+        m_grid->addWidget(amountBox(QString::fromLatin1(r.field), r.kind, r.source), m_row, r.inner ? kInner : kOuter);
+        if (r.copy) {
+            // Only shows the step's result where the form carries it.
+            QWidget* copy = amountBox(QString::fromLatin1(r.copy), r.kind, r.source);
+            copy->setEnabled(false);
+            m_grid->addWidget(copy, m_row, kOuter);
+        }
         ++m_row;
     }
 }

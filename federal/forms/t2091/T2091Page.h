@@ -7,7 +7,8 @@ class QGridLayout;
 class QLabel;
 
 // What the four pages of a T2091(IND) or T1255 share: built in code, a section
-// is a heading and rows of caption, line number and box. Every box bears its
+// is a heading and rows of caption, line number and box; as on the paper form,
+// steps worked out aside stand in a left column and their results in the right. Every box bears its
 // field's persistent name, so the base binds it by name; a box the calculation
 // fills is read-only with its source as tooltip.
 class NATIONFORMS_EXPORT T2091Page : public BaseTaxPage
@@ -22,6 +23,8 @@ public:
         const char* field;
         Kind kind;
         const char* source;   // the tooltip of a calculated box
+        bool inner = false;   // a step worked out aside, in the left column of amounts
+        const char* copy = nullptr;  // "<field>_1": the step's result carried to the right column
     };
 
     T2091Page(int tab, CTaxData_Form* form, QWidget* parent);

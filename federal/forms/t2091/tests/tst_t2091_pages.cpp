@@ -25,11 +25,16 @@ private slots:
             QCOMPARE(unboundTexts(*p, f), QStringList());
         }
         QCOMPARE(readOnlyWithoutSource(pages), QStringList());
-        // Every amount field of the form is on a page, once.
+        // Every amount field of the form is on a page, once; a few results
+        // are repeated where the form carries them, and only shown.
         QStringList shown;
+        QStringList copies;
         for (const auto& p : pages)
             for (DoubleLineEdit* box : p->findChildren<DoubleLineEdit*>())
-                shown << box->objectName();
+                (box->isEnabled() ? shown : copies) << box->objectName();
+        QCOMPARE(copies, (QStringList{"fld_16_1", "fld_22_1", "fld_31_1", "fld_37_1", "fld_43_1", "fld_52_1",
+                                      "fld_p1Line17_1", "fld_p1Line26_1", "fld_p2Line35_1", "fld_p2Line40_1",
+                                      "fld_p2Line46_1", "fld_p2NetGain_1", "fld_part3AfterDiv_1"}));
         int amounts = 0;
         for (const CField* field : f.fields())
             amounts += field->GetType() == FIELD_KIND_FLOAT;
@@ -92,6 +97,8 @@ private slots:
         QCOMPARE(calculations, 1);
         QCOMPARE_MONEY(f.fld_56, 138461.54);
         QCOMPARE(amountBox(pages, "fld_56")->text().remove(QLatin1Char(',')), QStringLiteral("138461.54"));
+        // The copy of line 23 shows it too.
+        QCOMPARE(amountBox(pages, "fld_22_1")->text().remove(QLatin1Char(',')), QStringLiteral("311538.46"));
         f.fld_iCountry = 2;
         f.Calculate01();
         pages.front()->GetDataFromDoc();
