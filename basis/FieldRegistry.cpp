@@ -1,24 +1,18 @@
 #include "FieldRegistry.h"
+#include "AddressKeyedTable.h"
 #include "Fields.h"
-#include <unordered_map>
 
 namespace {
 
 // The name as text, made once per thread: every form of a class registers the
-// same names, and their fields then share one copy of each. Found by the
-// address of the text, checked against its letters (a name made on the fly
-// may come at an address another name had).
+// same names, and their fields then share one copy of each.
 CString sharedName(const char* name)
 {
-    constexpr size_t kMostNames = 16384;
-    thread_local std::unordered_map<const char*, CString> names;
-    auto it = names.find(name);
-    if (it != names.end() && it->second == QLatin1String(name))
-        return it->second;
+    thread_local AddressKeyedTable<CString> names(16384);
+    if (const CString* made = names.find(name))
+        return *made;
     CString made(QString::fromLatin1(name));
-    if (names.size() >= kMostNames)
-        names.clear();
-    names[name] = made;
+    names.put(name, made);
     return made;
 }
 

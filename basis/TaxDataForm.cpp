@@ -1,9 +1,12 @@
 #include "TaxDataForm.h"
+#include "AddressKeyedTable.h"
 #include "Money.h"
 #include "MyDataStream.h"
 #include "WSBaseData.h"
 #include <QXmlStreamWriter>
-#include <cstring>
+#include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
@@ -11,81 +14,50 @@ const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
 CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM type) : m_kind(FROM_FORM), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP type) : m_kind(FROM_SLIP), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD type) : m_kind(FROM_TAXWIZARD), m_type(type) {}
-// Fields asked for by names the code spells out. A name is found by the
-// address of its text, checked against its letters (the address may later
-// hold another text); no string is made or hashed by content on the way.
+// Fields asked for by names the code spells out, per form: each name found
+// once by its text, then by the address of its text.
 struct CTaxData_Form::NameCache
 {
-    // An open table keyed by the text's address: a look-up is a multiply, a
-    // probe or two and one comparison of the letters.
-    struct Entry
-    {
-        const char* key = nullptr;
-        QByteArray text;
-        CField* field = nullptr;
-    };
-    struct Map
-    {
-        std::vector<Entry> cells;
-        size_t used = 0;
-    };
-    // Names made on the fly come at ever new addresses: the table starts
-    // afresh rather than grow without end.
     static constexpr size_t kMostNames = 4096;
-    static constexpr size_t kFirstSlots = 256;
-    Map own;
-    Map anywhere;
+    AddressKeyedTable<CField*> own{kMostNames};
+    AddressKeyedTable<CField*> anywhere{kMostNames};
 
-    static size_t slotOf(const char* name, size_t mask)
+    // The field kept for the name in table, else the one resolve gives (then kept).
+    template <typename Resolve> static CField* lookUp(AddressKeyedTable<CField*>& table, const char* name, Resolve resolve)
     {
-        return size_t((reinterpret_cast<quintptr>(name) * quint64(0x9E3779B97F4A7C15ull)) >> 32) & mask;
-    }
-
-    static Entry* probe(Map& map, const char* name)
-    {
-        const size_t mask = map.cells.size() - 1;
-        for (size_t i = slotOf(name, mask);; i = (i + 1) & mask)
-            if (map.cells[i].key == name || !map.cells[i].key)
-                return &map.cells[i];
-    }
-
-    // Room for one more name, kept at most half full.
-    static void makeRoom(Map& map)
-    {
-        if (!map.cells.empty() && 2 * (map.used + 1) <= map.cells.size())
-            return;
-        std::vector<Entry> old;
-        old.swap(map.cells);
-        map.used = 0;
-        const bool restart = old.size() >= 2 * kMostNames;
-        map.cells.resize(old.empty() || restart ? kFirstSlots : 2 * old.size());
-        if (restart)
-            return;
-        for (Entry& e : old)
-            if (e.key) {
-                *probe(map, e.key) = std::move(e);
-                ++map.used;
-            }
-    }
-
-    // The field cached for the name in map, else the one resolve gives (then cached).
-    template <typename Resolve> CField* lookUp(Map& map, const char* name, Resolve resolve)
-    {
-        if (map.cells.empty())
-            makeRoom(map);
-        Entry* e = probe(map, name);
-        if (e->key && std::strcmp(e->text.constData(), name) == 0)
-            return e->field;
+        if (CField* const* kept = table.find(name))
+            return *kept;
         CField* field = resolve();
-        if (!e->key) {
-            makeRoom(map);
-            e = probe(map, name);
-            ++map.used;
-        }
-        *e = {name, QByteArray(name), field};
+        table.put(name, field);
         return field;
     }
 };
+
+namespace {
+
+// Every form of a class registers the same fields in the same order: where a
+// form's own field of a name stands, learnt from one form of the class, is
+// where a fresh form of it has that field too (checked by its name before
+// use). A return read for a batch then finds its names without building a
+// table per form. Per thread: batches work returns side by side. A class is
+// known by the address of its type's name, never read: a plug-in's classes
+// go when it is unloaded, and another class may later come at that address.
+class ClassFieldPlaces
+{
+public:
+    static AddressKeyedTable<int>& of(const std::type_info& type)
+    {
+        thread_local std::unordered_map<const void*, AddressKeyedTable<int>> tables;
+        const void* key = type.name();
+        auto it = tables.find(key);
+        if (it == tables.end())
+            it = tables.emplace(key, AddressKeyedTable<int>(kMostNames)).first;
+        return it->second;
+    }
+    static constexpr size_t kMostNames = 4096;
+};
+
+} // namespace
 
 CTaxData_Form::~CTaxData_Form() = default;
 
@@ -192,8 +164,20 @@ CField* CTaxData_Form::findField(const char* name) const
         return nullptr;
     if (!m_nameCache)
         m_nameCache = std::make_unique<NameCache>();
-    return m_nameCache->lookUp(m_nameCache->own, name,
-                               [&] { return findField(QString::fromLatin1(name)); });
+    return NameCache::lookUp(m_nameCache->own, name, [&]() -> CField* {
+        AddressKeyedTable<int>& places = ClassFieldPlaces::of(typeid(*this));
+        const std::vector<CField*>& own = fields();
+        if (const int* at = places.find(name))
+            if (size_t(*at) < own.size() && own[size_t(*at)]->name() == QLatin1String(name))
+                return own[size_t(*at)];
+        CField* field = findField(QString::fromLatin1(name));
+        if (field && field->name() == QLatin1String(name)) {
+            const auto it = std::find(own.begin(), own.end(), field);
+            if (it != own.end())
+                places.put(name, int(it - own.begin()));
+        }
+        return field;
+    });
 }
 
 CField* CTaxData_Form::findFieldAnywhere(const char* name) const
@@ -202,7 +186,7 @@ CField* CTaxData_Form::findFieldAnywhere(const char* name) const
         return nullptr;
     if (!m_nameCache)
         m_nameCache = std::make_unique<NameCache>();
-    return m_nameCache->lookUp(m_nameCache->anywhere, name, [&]() -> CField* {
+    return NameCache::lookUp(m_nameCache->anywhere, name, [&]() -> CField* {
         if (CField* field = findField(name))
             return field;
         const QString text = QString::fromLatin1(name);

@@ -72,6 +72,21 @@ public:
     DigitField digit{-1, 0};
 };
 
+// A form whose fields stand in an order of its own making.
+class OrderedForm : public CTaxData_Form
+{
+public:
+    explicit OrderedForm(bool reversed) : CTaxData_Form(FORM_T1)
+    {
+        if (reversed)
+            addFields({{second, "fld_second"}, {first, "fld_first"}});
+        else
+            addFields({{first, "fld_first"}, {second, "fld_second"}});
+    }
+    CFloatField first{0.0, 0};
+    CFloatField second{0.0, 0};
+};
+
 // Rounding to the cent as it always was: the nudged value through std::round.
 double referenceCents(double a)
 {
@@ -256,6 +271,19 @@ private slots:
             made.push_back(i % 2 ? QByteArray("fld_pct") : QByteArray("fld_Name"));
             QCOMPARE(form.findField(made.back().constData()),
                      i % 2 ? static_cast<CField*>(&form.percent) : static_cast<CField*>(&form.name));
+        }
+    }
+
+    // Where a name's field stands, learnt from one form of a class, never
+    // gives another form of the class a wrong field: each form finds its own.
+    void freshFormsOfAClassFindTheirOwnFields()
+    {
+        for (bool reversed : {false, true, false}) {
+            OrderedForm form(reversed);
+            QCOMPARE(form.findField("fld_first"), static_cast<CField*>(&form.first));
+            QCOMPARE(form.findField("fld_second"), static_cast<CField*>(&form.second));
+            QCOMPARE(form.findFieldAnywhere("fld_second"), static_cast<CField*>(&form.second));
+            QVERIFY(!form.findField("fld_third"));
         }
     }
 
