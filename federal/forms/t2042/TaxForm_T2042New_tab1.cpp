@@ -1,4 +1,5 @@
 #include "TaxForm_T2042New_tab1.h"
+#include "CT1ComboBox.h"
 #include "LineGrid.h"
 #include "PageTables.h"
 #include "TaxData_T2042New.h"
@@ -112,18 +113,27 @@ const std::vector<Row>& income()
     return rows;
 }
 
-// Accrual stores 0, cash 1.
-QWidget* accountingMethod(QWidget* page)
+// The farm's province (the postal code sets it when it names one), and the
+// accounting method: accrual stores 0, cash 1.
+QWidget* farmDetails(QWidget* page)
 {
+    auto translate = [](const char* text) { return QCoreApplication::translate("TaxForm_T2042New_tab1", text); };
     auto* holder = new QWidget(page);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    // One line: a short caption the page's fitting need not wrap.
-    auto* caption = new QLabel(QCoreApplication::translate("TaxForm_T2042New_tab1", "Accounting\u00a0method:"), holder);
-    row->addWidget(caption);
+    // Short captions the page's fitting need not wrap.
+    row->addWidget(new QLabel(translate(T2042_TR("Province\u00a0of\u00a0the\u00a0farm:")), holder));
+    auto* provinces = new CT1ComboBox(holder);
+    provinces->setObjectName(QStringLiteral("fld_iProv"));
+    provinces->LoadProvs();
+    provinces->setFocusPolicy(Qt::StrongFocus);
+    provinces->setToolTip(translate(T2042_TR("Taken from the postal code when it names a province or territory.")));
+    row->addWidget(provinces);
+    row->addSpacing(24);
+    row->addWidget(new QLabel(translate(T2042_TR("Accounting\u00a0method:")), holder));
     const char* methods[] = {T2042_TR("Accrual"), T2042_TR("Cash")};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QRadioButton(QCoreApplication::translate("TaxForm_T2042New_tab1", methods[i]), holder);
+        auto* b = new QRadioButton(translate(methods[i]), holder);
         b->setObjectName(QStringLiteral("fld_accountmethod_%1").arg(i));
         b->setFocusPolicy(Qt::StrongFocus);
         row->addWidget(b);
@@ -140,7 +150,7 @@ TaxForm_T2042New_tab1::TaxForm_T2042New_tab1(int tab, CTaxData_Form* form, QWidg
     setWindowTitle(objectName());
     auto* layout = new QVBoxLayout(this);
     addRows(*this, *layout, identification());
-    layout->addWidget(accountingMethod(this));
+    layout->addWidget(farmDetails(this));
     addRows(*this, *layout, income());
     layout->addStretch(1);
 }

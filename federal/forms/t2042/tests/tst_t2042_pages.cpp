@@ -1,3 +1,4 @@
+#include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "PageChecks.h"
 #include "T2042Scenario.h"
@@ -90,6 +91,16 @@ private slots:
         QVERIFY(!amountBox(pages, "fld_9369_yourshare")->isReadOnly());
         QVERIFY(typeInto(pages, "fld_9369_yourshare", "30000"));
         QCOMPARE(shown(pages, "fld_9946"), money(30000.0));
+
+        // The postal code names the farm's province.
+        f.fld_postcode = "T2P 1A1";
+        f.Calculate01();
+        for (const auto& p : pages)
+            p->GetDataFromDoc();
+        QCOMPARE(f.fld_iProv.value(), int(PROV_AB));
+        auto* province = pageWith(pages, "fld_iProv")->findChild<CT1ComboBox*>(QStringLiteral("fld_iProv"));
+        QVERIFY(province);
+        QVERIFY2(province->currentText().contains(QStringLiteral("Alberta")), qPrintable(province->currentText()));
 
         // Cash is 1.
         QCOMPARE(click(pages, "fld_accountmethod_1"), static_cast<CField*>(&f.fld_accountmethod));
