@@ -83,7 +83,7 @@ const std::vector<Row>& income()
         inner(T2042_TR("Swine"), nullptr, "fld_inc_19", nullptr).coded("9472"),
         inner(T2042_TR("Poultry"), nullptr, "fld_inc_20", nullptr).coded("9473"),
         inner(T2042_TR("Sheep and lambs"), nullptr, "fld_inc_21", nullptr).coded("9474"),
-        inner(T2042_TR("Other animal specialties"), nullptr, "fld_inc_22", nullptr).coded("9470"),
+        inner(T2042_TR("Livestock and animal products revenue"), nullptr, "fld_inc_22", nullptr).coded("9470"),
         inner(T2042_TR("Milk and cream (excluding dairy subsidies)"), nullptr, "fld_inc_23", nullptr).coded("9476"),
         inner(T2042_TR("Eggs for consumption"), nullptr, "fld_inc_24", nullptr).coded("9477"),
         inner(T2042_TR("Other commodities"), nullptr, "fld_inc_25", nullptr).coded("9520"),
