@@ -1,6 +1,7 @@
 #include "BarcodeSection.h"
 #include "CalcFixture.h"
 #include "Netfile.h"
+#include "PriorYearImport.h"
 #include "ReturnFiling.h"
 #include "ScriptedPrompts.h"
 #include "T2042Scenario.h"
@@ -146,6 +147,38 @@ private slots:
         QCOMPARE_MONEY(me.t1()->fld_141, 38300.0);
         QCOMPARE_MONEY(partner.t1()->fld_141, 25280.0);
         QCOMPARE_MONEY(partner.t1()->fld_168, 91000.0);
+    }
+
+    // Next year opens class 8 at 9,000 and class 10 at 14,000 with their
+    // classes and rates, whether or not the self-employment data is copied.
+    void nextYearOpensWithTheClosingUcc_data()
+    {
+        QTest::addColumn<bool>("copySelfEmployment");
+        QTest::newRow("carried") << false;
+        QTest::newRow("copy self-employment data") << true;
+    }
+    void nextYearOpensWithTheClosingUcc()
+    {
+        QFETCH(bool, copySelfEmployment);
+        auto family = newFamily(false);
+        TaxData_T2042New* s = addStatement(*family->primary());
+        QVERIFY(s);
+        fillT2042Scenario(*s);
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE_MONEY(s->m_areaA[0].uccEnd, 9000.0);
+        QCOMPARE_MONEY(s->m_areaA[1].uccEnd, 14000.0);
+        STRUCT_IMPORT_LASTYEAR_PARAM options;
+        options.includeSelfEmployment = copySelfEmployment;
+        family->Build2003DataTo2004(&options);
+        auto* carried = dynamic_cast<TaxData_T2042New*>(family->primary()->GetFormData(FORM_T2042, 0, false));
+        QVERIFY(carried);
+        QCOMPARE(carried->m_areaA[0].classNumber.value(), 8.0);
+        QCOMPARE(carried->m_areaA[0].rate.value(), 20.0);
+        QCOMPARE(carried->m_areaA[0].uccStart.value(), 9000.0);
+        QCOMPARE(carried->m_areaA[1].classNumber.value(), 10.0);
+        QCOMPARE(carried->m_areaA[1].rate.value(), 30.0);
+        QCOMPARE(carried->m_areaA[1].uccStart.value(), 14000.0);
+        QCOMPARE(carried->m_areaA[0].additions.value(), copySelfEmployment ? 10000.0 : 0.0);
     }
 
     // The statement survives the return file whole.

@@ -27,6 +27,12 @@
 #include "slips/TaxForm_Slip_T3_tab1.h"
 #include "slips/TaxForm_Slip_T5007_tab1.h"
 #include "slips/TaxForm_Slip_T5_tab1.h"
+#include "t2042/TaxData_T2042New.h"
+#include "t2042/TaxForm_T2042New_CCA01.h"
+#include "t2042/TaxForm_T2042New_CCA02.h"
+#include "t2042/TaxForm_T2042New_tab1.h"
+#include "t2042/TaxForm_T2042New_tab2.h"
+#include "t2042/TaxForm_T2042New_tab3.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t2121/TaxForm_T2121New_CCAPage1.h"
 #include "t2121/TaxForm_T2121New_CCAPage2.h"
@@ -126,6 +132,11 @@ const bool kRegistered = [] {
           &numberedTab<TaxForm_T2125_New_tab5, 5>, &motorVehiclePage<TaxData_T2125_New, 1>,
           &motorVehiclePage<TaxData_T2125_New, 2>, &motorVehiclePage<TaxData_T2125_New, 3>,
           &numberedTab<TaxForm_T2125_New_T1139Page1, 9>, &numberedTab<TaxForm_T2125_New_T1139Page2, 10>}},
+        {{FORM_T2042},
+         {&numberedTab<TaxForm_T2042New_tab1, 1>, &numberedTab<TaxForm_T2042New_tab2, 2>,
+          &numberedTab<TaxForm_T2042New_tab3, 3>, &numberedTab<TaxForm_T2042New_CCA01, 4>,
+          &numberedTab<TaxForm_T2042New_CCA02, 5>, &motorVehiclePage<TaxData_T2042New, 1>,
+          &motorVehiclePage<TaxData_T2042New, 2>, &motorVehiclePage<TaxData_T2042New, 3>}},
         {{FORM_T776},
          {&numberedTab<TaxForm_T776New_tab1, 1>, &numberedTab<TaxForm_T776New_tab2, 2>,
           &numberedTab<TaxForm_T776New_tab3, 3>, &numberedTab<TaxForm_T776New_tab4, 4>}},

@@ -49,6 +49,8 @@ void TaxData_T2042New::calcCcaSchedule()
     fld_a_cca_forprint = fld_a_cca.value();
     fld_cca_recapture = CcaSchedule::totalRecapture(m_areaA, kAreaARows);
     fld_epop_pcnt_total = CcaSchedule::epopPercentTotal(m_epops, kEpopRows);
+    // "Yes" (0) to the agreement shares the limit by the percentage of row 1.
+    fld_epop_limit = CcaSchedule::immediateExpensingLimit(fld_elect_105 == 0, m_epops[0].percent);
 }
 
 void TaxData_T2042New::calcOldProperties()

@@ -2,6 +2,7 @@
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
 #include "StringLineEdit.h"
+#include "TaxDataForm.h"
 #include "t2125/MotorVehicleCharts.h"
 
 namespace {
@@ -57,6 +58,9 @@ TaxForm_MotorVehicle::TaxForm_MotorVehicle(const char* title, CTaxData_Form* own
     for (const auto& l : kLimits)
         if (auto* box = findChild<DoubleLineEdit*>(QString::fromLatin1(nameOf(l.stem, vehicle))))
             box->setToolTip(tr(l.hint));
+    // The farming statement takes the allowable expenses on its own line.
+    if (owner && owner->type() == FORM_T2042)
+        ui.label17->setText(tr("(add lines 13, 14, and 15) - Enter this amount on line 9819"));
 }
 
 void TaxForm_MotorVehicle::AssociateFormData()

@@ -204,6 +204,13 @@ void TestT2042Calc::bounds_data()
         s.m_epops[0].percent = 40.0;
         s.m_epops[7].percent = 35.5;
     }) << QByteArray("fld_epop_pcnt_total") << 75.5;
+    // "Yes" to the agreement: 40 % of 1,500,000 = 600,000.
+    QTest::newRow("EPOP limit shared") << Fill([](TaxData_T2042New& s) {
+        s.fld_elect_105 = 0;
+        s.m_epops[0].percent = 40.0;
+    }) << QByteArray("fld_epop_limit") << 600000.0;
+    QTest::newRow("EPOP limit alone") << Fill([](TaxData_T2042New& s) { s.fld_elect_105 = 1; })
+                                      << QByteArray("fld_epop_limit") << 1500000.0;
     QTest::newRow("immediate expensing total") << Fill([](TaxData_T2042New& s) {
         s.m_areaA[0].classNumber = 8.0;
         s.m_areaA[0].additions = 10000.0;
