@@ -88,6 +88,8 @@ public:
     TaxData_T1163New& operator=(TaxData_T1163New& other);
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    void ChangeToNewYearData(bool keepAll) override;
+    void SyncSharedData(CTaxData_Form* twin) override;
     void GetDisplayName(CString& name) override;
 
     long Calculate01();
@@ -208,6 +210,7 @@ protected:
 
 private:
     void addNamed(CField& field, const QByteArray& name);
+    std::vector<CField*> ownMembers();
     void registerStatement();
     void registerSchedule();
     template <int Rows>
