@@ -91,6 +91,8 @@ public:
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
     void GetDisplayName(CString& name) override;
+    void Warning(std::list<CString>& warnings) override;
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
 
     long Calculate01();
     long CalculateT1175();
@@ -223,4 +225,6 @@ private:
     void calcIncome();
     void calcExpenses();
     void calcNetIncome();
+    void validateCodes(std::list<CString>& messages);
+    void validatePartners(std::list<CString>& messages);
 };
