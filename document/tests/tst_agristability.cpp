@@ -1,4 +1,7 @@
+#include "BarcodeSection.h"
 #include "CalcFixture.h"
+#include "Netfile.h"
+#include "ReturnFiling.h"
 #include "ScriptedPrompts.h"
 #include "T1163Scenario.h"
 #include "t2042/TaxData_T2042New.h"
@@ -154,6 +157,26 @@ private slots:
         QCOMPARE_MONEY(partner.t1()->fld_141, 4080.0);
         QCOMPARE_MONEY(partner.t1()->fld_168, 10000.0);
         QCOMPARE(QString(twin->fld_your_firstname.str()), QStringLiteral("Odo"));
+    }
+
+    // Filed as one selected financial data record, without a barcode text.
+    void statementIsFiled()
+    {
+        auto family = albertaFarmer();
+        IndividualTaxData& me = *family->primary();
+        TaxData_T1163New* s = addStatement(me);
+        QVERIFY(s);
+        fillT1163Scenario(*s);
+        s->fld_farmname = "Mac & Sons";
+        family->Calculate(FROM_FORM, s);
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        QCOMPARE(ReturnFiling(me).writeStatementRecords(1, block), 1);
+        QVERIFY(block.xml.contains(QStringLiteral("<t1:SelectedFinancialDataRecordCount>01<")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:SelectedFinancialData>\n<sfd:AgriStabilityAgriInvestProgramFarmingData>\n")));
+        QVERIFY(block.xml.contains(QStringLiteral("<sfd:FarmName>Mac &amp; Sons</sfd:FarmName>")));
+        QVERIFY(block.xml.contains(QStringLiteral("<_09575>1000</_09575>")));
+        QVERIFY(BarcodeSection(me).statementTexts().empty());
     }
 
     // The statement survives the return file whole (an Ontario return: the

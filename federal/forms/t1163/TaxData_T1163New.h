@@ -1,5 +1,6 @@
 #pragma once
 #include "CcaSchedule.h"
+#include "FilingStatement.h"
 #include "Nationforms.h"
 #include "TaxDataForm.h"
 #include "companion/CompanionFields.h"
@@ -70,7 +71,7 @@ constexpr unsigned kT1163ContactProvinceVersion = 65740;
 // T1163, the AgriStability and AgriInvest statement of farming income and
 // expenses (form type 15), with its T1175 schedule: capital cost allowance
 // and business use of home. A couple may share one statement.
-class NATIONFORMS_EXPORT TaxData_T1163New : public CSharableTaxData_Form
+class NATIONFORMS_EXPORT TaxData_T1163New : public CSharableTaxData_Form, public FilingStatement
 {
     Q_OBJECT
 public:
@@ -93,6 +94,14 @@ public:
     void GetDisplayName(CString& name) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
+    // Filed as selected financial data only: no barcode text.
+    int barcodeStatementCount() const override { return 0; }
+    void writeStatement(int k, unsigned char flags, NetfileGenObjParamStru& block) override;
+    void fillBarcodeRecord(int k, SFDBarcodeFixedData& record, const CString& taxpayerSin) const override;
+    void WriteXmlFileHeader(unsigned char flags, NetfileGenObjParamStru& block);
+    void WriteFreeDataAndMore(unsigned char flags, NetfileGenObjParamStru& block);
+    void WriteXmlFileTrailer(unsigned char flags, NetfileGenObjParamStru& block);
 
     long Calculate01();
     long CalculateT1175();
@@ -227,4 +236,9 @@ private:
     void calcNetIncome();
     void validateCodes(std::list<CString>& messages);
     void validatePartners(std::list<CString>& messages);
+    void writePartnerBlock(NetfileGenObjParamStru& block, const Partner& partner) const;
+    void writeContact(NetfileGenObjParamStru& block) const;
+    template <int Rows>
+    static void writeCommodityGroup(NetfileGenObjParamStru& block, int code, const CFloatField& total,
+                                    const CodedRow<Rows>* rows, int count);
 };
