@@ -1,4 +1,5 @@
 #include "CcaGrid.h"
+#include "CT1ComboBox.h"
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
@@ -43,6 +44,11 @@ QWidget* entry(BaseTaxPage& page, const Column& c, int row)
         date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
         date->setFocusPolicy(Qt::StrongFocus);
         w = date;
+    } else if (c.entry == Entry::Province) {
+        auto* provinces = new CT1ComboBox(&page);
+        provinces->LoadProvs();
+        provinces->setFocusPolicy(Qt::StrongFocus);
+        w = provinces;
     } else if (c.entry == Entry::Text) {
         auto* text = new StringLineEdit(&page);
         text->setMinimumWidth(kTextWidth);
