@@ -1,6 +1,6 @@
 #include "CcaGrid.h"
-#include "CT1ComboBox.h"
 #include "BaseTaxPage.h"
+#include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
 #include "StringLineEdit.h"

@@ -25,7 +25,7 @@ enum class Entry
     Calculated,  // read-only: the schedule's calculation fills it
     Overridable, // calculated unless the row's override box is ticked; then typed
     Date,        // typed date
-    Province,    // chosen from the provinces and territories
+    Province,    // the list of provinces and territories (a partner's)
 };
 
 struct Column
