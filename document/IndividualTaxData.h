@@ -186,11 +186,14 @@ public:
     bool MaySchedule6Needed() const;
     // Whether the return must hold a form of the type (asked before removing one).
     bool IsFormNeeded(ENUMTYPE_FORM type);
+    // The same, given the types the slips call for (asked once for a step).
+    bool IsFormNeeded(ENUMTYPE_FORM type, const std::set<int>& calledBySlips);
     // The form types the person's slips call for.
     void FormsCalledForBySlips(std::set<int>& types);
     // Adds the forms the slips call for, and worksheet D1 when its lines hold
     // amounts, that the return lacks; returns how many were added.
     int CreateFormsCalledForBySlips();
+    int CreateFormsCalledForBySlips(const std::set<int>& calledBySlips);
 
     // ---- prior-year import (import/) ----
     // Turns last year's forms, slips and notes into this year's start.
@@ -394,7 +397,7 @@ private:
     // Investment and resource forms (IndividualTaxData_CalcInvestment.cpp):
     // worksheet D1's slip amounts (returns the forms created) and lines in
     // step 1, its charts of lines 23500 and 24901 and T1229 in step 2.
-    int calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s);
+    int calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s, const std::set<int>& calledBySlips);
     void calcWorksheetD1(TaxData_T1New& t1);
     void calcSocialBenefitsRepayment(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcSecurityOptionsChart(TaxData_T1New& t1);

@@ -31,19 +31,28 @@ int residentDaysIn2024(const CDateField& entry, const CDateField& departure)
 } // namespace
 
 
+CalcSupport::IdentityTexts::IdentityTexts(const TaxData_T1New& t1)
+{
+    t1.ConstructFullName(fullName);
+    t1.GetFullAddressWithoutPostcode(0, address);
+}
+
 // The filer's identity as the further federal forms carry it.
 void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin)
 {
+    setIdentity(form, t1, sin, IdentityTexts(t1));
+}
+
+void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin,
+                              const IdentityTexts& texts)
+{
     form.fld_first_name = t1.fld_FirstName.str();
     form.fld_last_name = t1.fld_LastName.str();
-    CString text;
-    t1.ConstructFullName(text);
-    form.fld_full_name = text;
+    form.fld_full_name = texts.fullName;
     form.fld_sin = sin;
-    t1.GetFullAddressWithoutPostcode(0, text);
-    form.fld_address = text;
+    form.fld_address = texts.address;
     form.fld_province = t1.fld_bUseForeignAddr.isChecked() ? 0 : t1.fld_iProvResidence.value();
-    form.fld_year = "2024";
+    form.fld_year = QStringLiteral("2024");
 }
 
 int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse)

@@ -43,7 +43,10 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     STRUCT_SLIPDATA_CALCULATION totals;
     PrepareSlipsBeforeCalculate(totals);
     // A slip entered since the return was opened brings its forms at once.
-    int created = CreateFormsCalledForBySlips();
+    // What the slips call for is asked once: the step changes no slip.
+    std::set<int> calledBySlips;
+    FormsCalledForBySlips(calledBySlips);
+    int created = CreateFormsCalledForBySlips(calledBySlips);
 
     if (!t1.CanClaimSpouse() && !t1.canClaimSch2() && !t1.canClaimT1032())
         t1.clearSpouseInfo();
@@ -80,7 +83,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     calcIncomeFromT4(t1, totals);
     calcIncomeFromBenefitSlips(t1, totals);
     created += calcExemptIncomeFromSlips(t1, totals);
-    created += calcWorksheetD1Slips(totals);
+    created += calcWorksheetD1Slips(totals, calledBySlips);
     calcSchedule3Slips(totals);
     calcMinimumTaxFromSlips(totals);
     calcNorthernResidentsFromSlips(totals);

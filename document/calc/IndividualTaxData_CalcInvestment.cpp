@@ -10,12 +10,12 @@
 #include "d1/TaxData_WS_D1.h"
 #include "t1229/TaxData_T1229.h"
 
-int IndividualTaxData::calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s)
+int IndividualTaxData::calcWorksheetD1Slips(const STRUCT_SLIPDATA_CALCULATION& s, const std::set<int>& calledBySlips)
 {
     // A return with pension or EI benefits (or slips that report investment
     // income) needs the worksheet; it is filled from this pass on.
     int created = 0;
-    auto* d1 = CalcSupport::formFor<TaxData_WS_D1>(*this, FORM_WS_D1, IsFormNeeded(FORM_WS_D1), created);
+    auto* d1 = CalcSupport::formFor<TaxData_WS_D1>(*this, FORM_WS_D1, IsFormNeeded(FORM_WS_D1, calledBySlips), created);
     if (!d1)
         return created;
     d1->resetDivDetailsAmounts();

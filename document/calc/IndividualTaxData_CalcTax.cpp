@@ -15,6 +15,7 @@
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include <algorithm>
+#include <optional>
 
 using CalcSupport::setIdentity;
 
@@ -169,14 +170,21 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
     t1.CalculateBalance(true);
     calcLossCarryBack(t1);
 
+    // The name and address the forms below carry, built once when one is there.
+    std::optional<CalcSupport::IdentityTexts> identityTexts;
+    auto identify = [&](CAuxIdentityForm& form) {
+        if (!identityTexts)
+            identityTexts.emplace(t1);
+        setIdentity(form, t1, calcWorking.sin, *identityTexts);
+    };
     if (auto* t5004 = findForm<TaxData_T5004>(ENUMTYPE_FORM(55))) {
-        setIdentity(*t5004, t1, calcWorking.sin);
+        identify(*t5004);
         t5004->fld_address = t1.fld_Addr.str();
         CalcTrace::note("T5004.Calculate01");
         t5004->Calculate01();
     }
     if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
-        setIdentity(*t183, t1, calcWorking.sin);
+        identify(*t183);
         t183->fld_150 = t1.fld_150.value();
         t183->fld_260 = t1.fld_260.value();
         t183->fld_350 = t1.fld_350.value();
@@ -187,7 +195,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t183->fld_direct_deposit = HasForm(DocForm::T1DD);
     }
     if (auto* t185 = findForm<TaxData_T185>(DocForm::T185)) {
-        setIdentity(*t185, t1, calcWorking.sin);
+        identify(*t185);
         t185->fld_balance_owing = t1.fld_485.value();
         CalcTrace::note("T185.Calculate01");
         t185->Calculate01();
@@ -196,7 +204,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         if (!preparer.discounterCode.isEmpty())
             rc71->fld_discountercode = preparer.discounterCode;
-        setIdentity(*rc71, t1, calcWorking.sin);
+        identify(*rc71);
         rc71->fld_refund_expected = t1.fld_484.value();
         CalcTrace::note("RC71.Calculate01");
         rc71->Calculate01();
@@ -205,7 +213,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         if (!preparer.efileNumber.isEmpty())
             adj->fld_efilenum = preparer.efileNumber;
-        setIdentity(*adj, t1, calcWorking.sin);
+        identify(*adj);
         adj->fld_full_name = t1.fld_LastName.str() + QStringLiteral(", ") + t1.fld_FirstName.str();
         adj->fld_tax_year = kTaxYear;
         CalcTrace::note("T1ADJ.Calculate01");

@@ -157,11 +157,21 @@ bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
     return formNeeded(*this, type, called);
 }
 
+bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type, const std::set<int>& calledBySlips)
+{
+    return formNeeded(*this, type, calledBySlips);
+}
+
 int IndividualTaxData::CreateFormsCalledForBySlips()
 {
     // The slips are read once: every question below has the same answer from them.
     std::set<int> called;
     FormsCalledForBySlips(called);
+    return CreateFormsCalledForBySlips(called);
+}
+
+int IndividualTaxData::CreateFormsCalledForBySlips(const std::set<int>& called)
+{
     int created = 0;
     auto create = [this, &created](int type) {
         if (!GetFormData(ENUMTYPE_FORM(type), 0, true))
