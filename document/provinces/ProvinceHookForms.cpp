@@ -16,10 +16,26 @@
 
 namespace {
 
-// The forms the hooks take one of, in one walk over the person's forms.
-constexpr ENUMTYPE_FORM kSingles[] = {FORM_SCH2,  FORM_SCH3,  FORM_SCH5,  FORM_T1KS,  FORM_SCH9, FORM_SCH11,
-                                      FORM_WS_D1, FORM_T1206, FORM_T2017, FORM_T691, FORM_T1219};
-constexpr size_t kSingleCount = sizeof kSingles / sizeof kSingles[0];
+// The forms the hooks take one of, found in one walk over the person's
+// forms: the place of each type among them, or -1.
+constexpr size_t kSingleCount = 11;
+constexpr int singleIndex(int type)
+{
+    switch (type) {
+    case FORM_SCH2: return 0;
+    case FORM_SCH3: return 1;
+    case FORM_SCH5: return 2;
+    case FORM_T1KS: return 3;
+    case FORM_SCH9: return 4;
+    case FORM_SCH11: return 5;
+    case FORM_WS_D1: return 6;
+    case FORM_T1206: return 7;
+    case FORM_T2017: return 8;
+    case FORM_T691: return 9;
+    case FORM_T1219: return 10;
+    default: return -1;
+    }
+}
 
 struct Seen
 {
@@ -31,10 +47,8 @@ struct Seen
 // type (as GetFormData finds it); none when there are two or more.
 template <class T> void takeOne(const Seen (&seen)[kSingleCount], ENUMTYPE_FORM type, T*& slot)
 {
-    slot = nullptr;
-    for (size_t i = 0; i < kSingleCount; ++i)
-        if (kSingles[i] == type && seen[i].found == 1)
-            slot = formCast<T>(seen[i].only);
+    const Seen& s = seen[singleIndex(type)];
+    slot = s.found == 1 ? formCast<T>(s.only) : nullptr;
 }
 
 } // namespace
@@ -50,12 +64,11 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
                 f.t2209.push_back(t2209);
             continue;
         }
-        for (size_t i = 0; i < kSingleCount; ++i)
-            if (item->type == kSingles[i]) {
-                ++seen[i].found;
-                seen[i].only = item->data;
-                break;
-            }
+        const int i = singleIndex(item->type);
+        if (i >= 0) {
+            ++seen[i].found;
+            seen[i].only = item->data;
+        }
     }
     takeOne(seen, FORM_SCH2, f.sch2);
     takeOne(seen, FORM_SCH3, f.sch3);
@@ -68,6 +81,6 @@ ProvinceHookForms ProvinceHookForms::of(IndividualTaxData& person)
     takeOne(seen, FORM_T2017, f.t2017);
     takeOne(seen, FORM_T691, f.t691);
     takeOne(seen, FORM_T1219, f.t1219);
-    // T2203 comes with its class, one takeOne line and its type in kSingles.
+    // T2203 comes with its class, one takeOne line and its place in singleIndex.
     return f;
 }
