@@ -125,6 +125,37 @@ private slots:
         QCOMPARE_MONEY(t1.fld_141, -13750.0);
     }
 
+    // A couple's farm at 60/40 with amount C of 10,000: the taxpayer's amount
+    // D is 6,000 plus their 9974 rebate of 500 = 6,500; the spouse's 4,000
+    // plus their own rebate of 80 = 4,080. Both report the gross of 10,000.
+    void coupleShares()
+    {
+        auto family = newFamily(true);
+        family->setCurIndv(CFamilyTaxData::kPrimary);
+        IndividualTaxData& me = *family->primary();
+        IndividualTaxData& partner = *family->spouse();
+        TaxData_T1163New* mine = addStatement(me);
+        QVERIFY(mine);
+        mine->fld_soleowner = 1;
+        mine->fld_yourshare = 60.0;
+        mine->fld_9601 = 10000.0;
+        mine->fld_9974 = 500.0;
+        family->ShareTaxFormWithSpouse(mine);
+        QVERIFY(me.GetSharedFormID(mine) > 0);
+        family->Calculate(FROM_FORM, mine);
+        auto* twin = dynamic_cast<TaxData_T1163New*>(partner.GetFormData(FORM_T1163, 0, false));
+        QVERIFY(twin && twin != mine);
+        twin->fld_9974 = 80.0;
+        mine->fld_9540 = 0.0;  // an edit on the taxpayer's copy syncs the twin again
+        family->Calculate(FROM_FORM, mine);
+        QCOMPARE(twin->fld_yourshare.value(), 40.0);
+        QCOMPARE_MONEY(twin->fld_9974, 80.0);
+        QCOMPARE_MONEY(me.t1()->fld_141, 6500.0);
+        QCOMPARE_MONEY(partner.t1()->fld_141, 4080.0);
+        QCOMPARE_MONEY(partner.t1()->fld_168, 10000.0);
+        QCOMPARE(QString(twin->fld_your_firstname.str()), QStringLiteral("Odo"));
+    }
+
     // The statement survives the return file whole (an Ontario return: the
     // tests carry stand-in plug-ins of a few provinces only).
     void saveAndReopen()

@@ -1,6 +1,7 @@
 #include "TaxData_T1163New.h"
 #include "FormPages.h"
 #include <QByteArray>
+#include <algorithm>
 
 namespace {
 // The persistent name of a field of row (or partner, or property) n.
@@ -132,6 +133,38 @@ int TaxData_T1163New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
 }
 
 bool TaxData_T1163New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }
+
+void TaxData_T1163New::ChangeToNewYearData(bool keepAll)
+{
+    // Each class opens the new year at last year's closing UCC, with its
+    // number and rate, whichever way the rest of the statement is carried.
+    const std::vector<CcaCarriedClass> carried = CcaSchedule::carriedClasses(m_areaA, kAreaARows);
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    CcaSchedule::openNewYear(m_areaA, carried);
+}
+
+void TaxData_T1163New::SyncSharedData(CTaxData_Form* twin)
+{
+    auto* changed = dynamic_cast<TaxData_T1163New*>(twin);
+    if (!changed || changed == this)
+        return;
+    // A share outside 0 to 100 would leave the twin a negative one.
+    changed->fld_yourshare = std::clamp(changed->fld_yourshare.value(), 0.0, 100.0);
+    takeOverChangedStatement(*changed, ownMembers());
+    fld_yourshare = std::clamp(fld_yourshare.value(), 0.0, 100.0);
+}
+
+std::vector<CField*> TaxData_T1163New::ownMembers()
+{
+    // Each spouse keeps their own program identification number, the other
+    // spouse in the first partner row, and what is theirs alone: the fuel
+    // charge credit (9951), the GST/HST rebate (9974), the supporting amounts
+    // and their review. Copied, these would count twice across the couple.
+    Partner& row1 = m_partners[0];
+    return {&fld_NISA_number, &fld_your_pin, &fld_9951, &fld_9974, &fld_bReviewSupportFld, &fld_5345, &fld_6765,
+            &fld_5507, &fld_6808, &fld_6810, &row1.pin, &row1.firstName, &row1.lastName, &row1.businessName,
+            &row1.share};
+}
 
 void TaxData_T1163New::GetDisplayName(CString& name)
 {

@@ -88,7 +88,11 @@ public:
     TaxData_T1163New& operator=(TaxData_T1163New& other);
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    void ChangeToNewYearData(bool keepAll) override;
+    void SyncSharedData(CTaxData_Form* twin) override;
     void GetDisplayName(CString& name) override;
+    void Warning(std::list<CString>& warnings) override;
+    int Validate(unsigned char flags, std::list<CString>& messages) override;
 
     long Calculate01();
     long CalculateT1175();
@@ -208,6 +212,7 @@ protected:
 
 private:
     void addNamed(CField& field, const QByteArray& name);
+    std::vector<CField*> ownMembers();
     void registerStatement();
     void registerSchedule();
     template <int Rows>
@@ -220,4 +225,6 @@ private:
     void calcIncome();
     void calcExpenses();
     void calcNetIncome();
+    void validateCodes(std::list<CString>& messages);
+    void validatePartners(std::list<CString>& messages);
 };

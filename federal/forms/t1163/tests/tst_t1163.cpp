@@ -35,6 +35,11 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void contactProvinceOnlyInLaterFiles();
+    void newYear_data();
+    void newYear();
+    void twinSync_data();
+    void twinSync();
+    void twinKeepsWhatIsItsOwn();
 };
 
 void TestT1163::record_data()
@@ -223,6 +228,109 @@ void TestT1163::contactProvinceOnlyInLaterFiles()
     QCOMPARE(QString(back.fld_contact_prov.str()), QStringLiteral("AB"));
     QCOMPARE(QString(back.fld_contact_postcode.str()), QStringLiteral("T2P 1J9"));
     QCOMPARE(back.fld_9933.value(), 55.0);
+}
+
+void TestT1163::newYear_data()
+{
+    QTest::addColumn<bool>("keepAll");
+    QTest::newRow("new year") << false;
+    QTest::newRow("copy self-employment data") << true;
+}
+
+// Class 8 at 10,000 with 4,000 added closes at 11,600 (claim 2,400); class 60
+// (a typed rate of 30 kept) at 7,500 claims 2,250 and closes at 5,250. Next
+// year opens both there, with their classes and rates, however the
+// statement is carried.
+void TestT1163::newYear()
+{
+    QFETCH(bool, keepAll);
+    TaxData_T1163New f;
+    f.m_areaA[0].classNumber = 8.0;
+    f.m_areaA[0].uccStart = 10000.0;
+    f.m_areaA[0].additions = 4000.0;
+    f.m_areaA[3].classNumber = 60.0;
+    f.m_areaA[3].uccStart = 7500.0;
+    f.m_areaA[3].rate = 30.0;
+    f.m_areaA[3].rateOverride = true;
+    f.fld_9662 = 1234.0;
+    f.Calculate01();
+    QCOMPARE(f.m_areaA[0].uccEnd.value(), 11600.0);
+    QCOMPARE(f.m_areaA[3].uccEnd.value(), 5250.0);
+    f.ChangeToNewYearData(keepAll);
+    QCOMPARE(f.m_areaA[0].classNumber.value(), 8.0);
+    QCOMPARE(f.m_areaA[0].uccStart.value(), 11600.0);
+    QCOMPARE(f.m_areaA[0].rate.value(), 20.0);
+    QCOMPARE(f.m_areaA[3].classNumber.value(), 60.0);
+    QCOMPARE(f.m_areaA[3].uccStart.value(), 5250.0);
+    QCOMPARE(f.m_areaA[3].rate.value(), 30.0);
+    QVERIFY(f.m_areaA[3].rateOverride.isChecked());
+    QCOMPARE(f.fld_9662.value(), keepAll ? 1234.0 : 0.0);
+    f.Calculate01();
+    // 11,600 x 20 %; kept, the 4,000 added count again: (15,600 - 2,000) x 20 %.
+    QCOMPARE(f.m_areaA[0].claim.value(), keepAll ? 2720.0 : 2320.0);
+    QCOMPARE(f.m_areaA[3].claim.value(), 1575.0);  // 5,250 x 30 %
+}
+
+void TestT1163::twinSync_data()
+{
+    QTest::addColumn<double>("changedShare");
+    QTest::addColumn<bool>("keepOwn");
+    QTest::addColumn<double>("twinShare");
+    QTest::newRow("60 leaves 40") << 60.0 << false << 40.0;
+    QTest::newRow("own share kept") << 60.0 << true << 25.0;
+    QTest::newRow("150 is 100, leaves 0") << 150.0 << false << 0.0;
+}
+
+void TestT1163::twinSync()
+{
+    QFETCH(double, changedShare);
+    QFETCH(bool, keepOwn);
+    TaxData_T1163New changed, twin;
+    twin.fld_yourshare = 25.0;
+    changed.fld_soleowner = 1;
+    changed.fld_yourshare = changedShare;
+    changed.m_keepOwnShare = keepOwn;
+    changed.fld_9662 = 500.0;
+    twin.SyncSharedData(&changed);
+    QTEST(twin.fld_yourshare.value(), "twinShare");
+    QCOMPARE(twin.fld_9662.value(), 500.0);
+    QCOMPARE(twin.fld_soleowner.value(), 1);
+}
+
+// Each spouse keeps their PIN, the other spouse's partner row, their fuel
+// charge credit, rebate, supporting amounts and review; partners 2 to 8 and
+// everything else come from the changed statement.
+void TestT1163::twinKeepsWhatIsItsOwn()
+{
+    TaxData_T1163New changed, twin;
+    changed.fld_NISA_number = "11111111";
+    changed.m_partners[0].firstName = "Odo";
+    changed.m_partners[0].share = 40.0;
+    changed.m_partners[1].firstName = "Ana";
+    changed.fld_9951 = 300.0;
+    changed.fld_9974 = 200.0;
+    changed.fld_5345 = 100.0;
+    changed.fld_6810 = 60.0;
+    changed.fld_bReviewSupportFld = 1;
+    changed.fld_farmname = "Two Creeks";
+    twin.fld_NISA_number = "22222222";
+    twin.m_partners[0].firstName = "Mira";
+    twin.m_partners[0].share = 60.0;
+    twin.fld_9951 = 30.0;
+    twin.fld_9974 = 20.0;
+    twin.fld_5345 = 10.0;
+    twin.fld_6810 = 6.0;
+    twin.SyncSharedData(&changed);
+    QCOMPARE(QString(twin.fld_NISA_number.str()), QStringLiteral("22222222"));
+    QCOMPARE(QString(twin.m_partners[0].firstName.str()), QStringLiteral("Mira"));
+    QCOMPARE(twin.m_partners[0].share.value(), 60.0);
+    QCOMPARE(twin.fld_9951.value(), 30.0);
+    QCOMPARE(twin.fld_9974.value(), 20.0);
+    QCOMPARE(twin.fld_5345.value(), 10.0);
+    QCOMPARE(twin.fld_6810.value(), 6.0);
+    QVERIFY(!twin.fld_bReviewSupportFld.isChecked());
+    QCOMPARE(QString(twin.m_partners[1].firstName.str()), QStringLiteral("Ana"));
+    QCOMPARE(QString(twin.fld_farmname.str()), QStringLiteral("Two Creeks"));
 }
 
 QTEST_MAIN(TestT1163)
