@@ -1,0 +1,14 @@
+#pragma once
+#include "BaseTaxPage.h"
+#include "Nationforms.h"
+
+// T1163, page 4: net income and its adjustments, the supporting amounts, the
+// partnership and partners.
+class NATIONFORMS_EXPORT TaxForm_T1163New_tab4 : public BaseTaxPage
+{
+    Q_OBJECT
+public:
+    TaxForm_T1163New_tab4(int tab, CTaxData_Form* form, QWidget* parent);
+
+    void AssociateFormData() override;
+};
