@@ -58,6 +58,7 @@ const QMap<QString, QString> kLimited = {
     {"TaxForm_T1New_Sch1_NonRefCredit/fld_30499", "line 30499: kept only with \"overwrite\" ticked; at most the children counted"},
     {"TaxForm_T2125_New_tab1/fld_percentowner", "your share: at most 100"},
     {"TaxForm_T2042New_tab1/fld_percentowner", "your share: 0 to 100"},
+    {"TaxForm_T1163New_tab4/fld_yourshare", "your share: 0 to 100, 100 for a sole proprietor"},
     {"TaxForm_T2042New_tab2/fld_9369_yourshare", "amount 5A with \"overwrite\" ticked: within amount 4C"},
     {"TaxForm_T2042New_CCA01/fld_cca_usehome", "at most the total of column 18"},
     {"TaxForm_T2042New_tab3/fld_usehome_9", "the personal-use part: at most the subtotal"},
