@@ -38,6 +38,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T657 = 40,
     FORM_T2222 = 49,
     FORM_T1A = 39,
+    FORM_T1163 = 15,
     FORM_T2042 = 21,
     FORM_T2121 = 51,
     FORM_T1DD = 52,

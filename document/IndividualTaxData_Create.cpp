@@ -51,6 +51,7 @@
 #include "t90/TaxData_T90.h"
 #include "t929/TaxData_T929New.h"
 #include "t2017/TaxData_T2017New.h"
+#include "t1163/TaxData_T1163New.h"
 #include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -120,6 +121,7 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_SCH6: return new TaxData_Sch6;
     case FORM_RC383: return new TaxData_RC383;
     case 124: return new CTaxData_T2205;
+    case FORM_T1163: return new TaxData_T1163New;
     case FORM_T2042: return new TaxData_T2042New;
     case FORM_T2121: return new TaxData_T2121New;
     case FORM_T2125:

@@ -67,7 +67,7 @@ private slots:
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_SCH9, FORM_SCH11, FORM_SCH12_HOME_ACCESSIBILITY, FORM_T224, FORM_T225})  // credits
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
-        for (int type : {FORM_T2042, FORM_T2125, FORM_T2125_COMMISSION, FORM_T2121, FORM_T776})  // self-employment and rental statements
+        for (int type : {FORM_T1163, FORM_T2042, FORM_T2125, FORM_T2125_COMMISSION, FORM_T2121, FORM_T776})  // self-employment and rental statements
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
         for (int type : {FORM_T777, FORM_TL2})  // employment expenses
             QVERIFY(me.GetFormData(ENUMTYPE_FORM(type), 0, true));
@@ -80,7 +80,7 @@ private slots:
             "primary", "step0", "prov.ExchangeDataBeforeCalc", "plugin.ExchangeDataBeforeCalc",
             "plugin.changed 0 0",
             "primary", "step1", "RC383.Calculate01", "T1032.CalculateMaxSplitInc", "T1.CalculateLine213ByWorkSheet",
-            "T2042.Calculate01", "T2125.Calculate01 commission", "T2125.Calculate01", "T2121.Calculate01", "T776.Calculate01", "T1212.Calculate01",
+            "T1163.Calculate01", "T2042.Calculate01", "T2125.Calculate01 commission", "T2125.Calculate01", "T2121.Calculate01", "T776.Calculate01", "T1212.Calculate01",
             "T2017.Calculate01", "T1170.Calculate01", "T2091.Calculate01", "T1255.Calculate01",
             "Sch3.CalculateBeforeLine193", "Sch3.CalculateTaxableCapGain", "D1.Calculate01",
             "primary", "step2", "T1.CalculateTotalIncome", "Sch7.Calculate01", "T929.Calculate01", "T1M.Calculate01",

@@ -34,7 +34,7 @@ private slots:
     void emptyCodeLoadsNothing();
     void missingListsAsEmptySets();
     void rereadingReloads();
-    void shippedResourcesAbsent();
+    void shippedResources();
 };
 
 void TestCodeLists::init()
@@ -193,17 +193,24 @@ void TestCodeLists::rereadingReloads()
     QCOMPARE(g_T1163_Commodity_List, (std::set<CString>{CString("4980"), CString("5170"), CString("8972")}));
 }
 
-void TestCodeLists::shippedResourcesAbsent()
+void TestCodeLists::shippedResources()
 {
-    // The AgriStability lists are not shipped: with the library's own paths the
-    // sets stay empty and the checks answer as for an empty list.
+    // The library ships both AgriStability lists: the commodity codes 2 to 763
+    // (the fixed purchase row's 575 among them) and the inventory codes 4980
+    // to 8972. Commodity codes compare as three digits.
     resetCodeListPaths();
     forgetAgriStabilityLists();
-    CString commodity("002"), other("4321");
-    QVERIFY(!IsValidT1163CommodityOrProgramPaymentCode(commodity));
-    QVERIFY(IsValidT1273OtherInfoCode(other));
-    QVERIFY(g_T1163_Commodity_List.empty());
-    QVERIFY(g_T1273_Inventory_List.empty());
+    CString padded("002"), bare("2"), pointOfSale("575"), wheat("010"), absent("024");
+    QVERIFY(IsValidT1163CommodityOrProgramPaymentCode(padded));
+    QVERIFY(!IsValidT1163CommodityOrProgramPaymentCode(bare));
+    QVERIFY(IsValidT1163CommodityOrProgramPaymentCode(pointOfSale));
+    QVERIFY(IsValidT1163CommodityOrProgramPaymentCode(wheat));
+    QVERIFY(!IsValidT1163CommodityOrProgramPaymentCode(absent));
+    QCOMPARE(g_T1163_Commodity_List.size(), size_t(439));
+    QCOMPARE(g_T1273_Inventory_List.size(), size_t(1390));
+    QVERIFY(g_T1273_Inventory_List.count(CString("4980")) && g_T1273_Inventory_List.count(CString("8972")));
+    CString inventory("4980");
+    QVERIFY(IsValidT1273InventoryCode(inventory));
 }
 
 QTEST_GUILESS_MAIN(TestCodeLists)

@@ -81,6 +81,7 @@ const CcaGrid::Area& otherPartners()
          },
          {
              {nullptr, T2042_TR("Address"), "fld_coowner_addr_", Entry::Text, nullptr, nullptr, nullptr, 80},
+             {nullptr, T2042_TR("Province or territory"), "fld_coowner_iprov_", Entry::Province},
              {nullptr, T2042_TR("Postal code"), "fld_coowner_postcode_", Entry::Text, nullptr, nullptr, nullptr, 6},
          }},
         {},

@@ -102,6 +102,13 @@ private slots:
         QVERIFY(province);
         QVERIFY2(province->currentText().contains(QStringLiteral("Alberta")), qPrintable(province->currentText()));
 
+        // A partner's province is chosen from the list.
+        auto* partnerProvince =
+            pageWith(pages, "fld_coowner_iprov_2")->findChild<CT1ComboBox*>(QStringLiteral("fld_coowner_iprov_2"));
+        QVERIFY(partnerProvince);
+        partnerProvince->setCurrentIndex(partnerProvince->findText(QStringLiteral("Saskatchewan"), Qt::MatchContains));
+        QCOMPARE(f.m_coOwners[1].province.value(), int(PROV_SK));
+
         // Cash is 1.
         QCOMPARE(click(pages, "fld_accountmethod_1"), static_cast<CField*>(&f.fld_accountmethod));
         QCOMPARE(f.fld_accountmethod.value(), 1);
