@@ -3,6 +3,7 @@
 #include "CString.h"
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 class MyDataStream;
@@ -46,7 +47,12 @@ struct BASIS_EXPORT _OneDependantInfoStru
     // Longest prefix of s whose UTF-8 form fits in maxBytes.
     static QString cutUtf8(const QString& s, int maxBytes);
 
-    bool isInUse() const { return !firstName.trimmed().isEmpty() || !lastName.trimmed().isEmpty(); }
+    // A slot with a name other than blanks (asked many times a pass: no copy made).
+    bool isInUse() const { return hasNonBlank(firstName) || hasNonBlank(lastName); }
+    static bool hasNonBlank(const QString& s)
+    {
+        return std::any_of(s.begin(), s.end(), [](QChar c) { return !c.isSpace(); });
+    }
     void getName(CString& out) const;
     // Age reached in the tax year; a null birth date counts as year 0.
     int age() const;
