@@ -27,6 +27,11 @@
 #include "slips/TaxForm_Slip_T3_tab1.h"
 #include "slips/TaxForm_Slip_T5007_tab1.h"
 #include "slips/TaxForm_Slip_T5_tab1.h"
+#include "t1163/TaxForm_T1163New_CCA01.h"
+#include "t1163/TaxForm_T1163New_CCA02.h"
+#include "t1163/TaxForm_T1163New_tab1.h"
+#include "t1163/TaxForm_T1163New_tab2.h"
+#include "t1163/TaxForm_T1163New_tab3.h"
 #include "t1163/TaxForm_T1163New_tab4.h"
 #include "t2042/TaxData_T2042New.h"
 #include "t2042/TaxForm_T2042New_CCA01.h"
@@ -133,7 +138,10 @@ const bool kRegistered = [] {
           &numberedTab<TaxForm_T2125_New_tab5, 5>, &motorVehiclePage<TaxData_T2125_New, 1>,
           &motorVehiclePage<TaxData_T2125_New, 2>, &motorVehiclePage<TaxData_T2125_New, 3>,
           &numberedTab<TaxForm_T2125_New_T1139Page1, 9>, &numberedTab<TaxForm_T2125_New_T1139Page2, 10>}},
-        {{FORM_T1163}, {&numberedTab<TaxForm_T1163New_tab4, 4>}},
+        {{FORM_T1163},
+         {&numberedTab<TaxForm_T1163New_tab1, 1>, &numberedTab<TaxForm_T1163New_tab2, 2>,
+          &numberedTab<TaxForm_T1163New_tab3, 3>, &numberedTab<TaxForm_T1163New_tab4, 4>,
+          &numberedTab<TaxForm_T1163New_CCA01, 5>, &numberedTab<TaxForm_T1163New_CCA02, 6>}},
         {{FORM_T2042},
          {&numberedTab<TaxForm_T2042New_tab1, 1>, &numberedTab<TaxForm_T2042New_tab2, 2>,
           &numberedTab<TaxForm_T2042New_tab3, 3>, &numberedTab<TaxForm_T2042New_CCA01, 4>,

@@ -6,7 +6,10 @@
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
 #include "ViewSteps.h"
+#include "t1163/TaxData_T1163New.h"
 #include "t2042/TaxData_T2042New.h"
+#include "widgets/StringLineEdit.h"
+#include <QAbstractButton>
 #include "widgets/DoubleLineEdit.h"
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -39,6 +42,27 @@ bool typeInto(Form_Return& view, const char* box, const QString& text)
     edit->setText(text);
     edit->setModified(true);
     emit edit->editingFinished();
+    return true;
+}
+
+// Types text into the shown text box and leaves it.
+bool typeText(Form_Return& view, const char* box, const QString& text)
+{
+    auto* edit = shownWidget<StringLineEdit>(view, box);
+    if (!edit || edit->isReadOnly() || !edit->isEnabled())
+        return false;
+    edit->setText(text);
+    edit->setModified(true);
+    emit edit->editingFinished();
+    return true;
+}
+
+bool clickButton(Form_Return& view, const char* name)
+{
+    auto* b = shownWidget<QAbstractButton>(view, name);
+    if (!b || !b->isEnabled())
+        return false;
+    b->click();
     return true;
 }
 
@@ -81,6 +105,65 @@ private slots:
         QCOMPARE(me.t1()->fld_168.value(), line14099 + 5000.0);
         // A line the calculation fills takes no typing.
         QVERIFY(!typeInto(view, "fld_9946", QStringLiteral("1")));
+        QVERIFY(m_prompts->shown.isEmpty());
+    }
+
+    // The AgriStability statement typed through its six pages: a sole
+    // proprietor on the cash method. By hand: Total A 70,000 + 5,000 = 75,000;
+    // class 8 base 10,000 + 4,000 / 2 = 12,000 x 20 % = 2,400; class 10
+    // 8,000 - 9,000 = -1,000, recapture on 9575; 9959 = 75,000 + 2,000 +
+    // 1,000 = 78,000; 9968 = 1,500 + 16,000 + (2,000 + 1,000 + 3,000 + 2,400)
+    // = 25,900; 9946 = 78,000 - 25,900 = 52,100.
+    void t1163PagesCarryTheStatementToTheReturn()
+    {
+        QString path;
+        CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &path);
+        QVERIFY(family);
+        FormReturnView owner(family, path, 1, 10, nullptr);
+        Form_Return& view = *owner.form();
+        IndividualTaxData& me = *family->primary();
+        ViewSteps::addFromTheList(view, QStringLiteral("T1163"), FORM_T1163);
+        auto* farm = dynamic_cast<TaxData_T1163New*>(me.GetFormData(FORM_T1163, 0, false));
+        QVERIFY(farm);
+        const double line14099 = me.t1()->fld_168;
+        const double line14100 = me.t1()->fld_141;
+        ViewSteps::showForm(view, me.t1());
+        ViewSteps::showForm(view, farm);
+        QCOMPARE(view.currentObject(), farm);
+        QCOMPARE(tabTitles(view),
+                 (QStringList{"Page 1", "Page 2", "Page 3", "Page 4", "Page 5", "Page 6"}));
+        QVERIFY(clickButton(view, "fld_soleowner_0"));
+        QVERIFY(clickButton(view, "fld_accountmethod_1"));
+        const struct { const char* box; const char* text; } texts[] = {
+            {"fld_qualifypayment_code_1", "010"}, {"fld_qualifypayment_code_2", "060"},
+            {"fld_qualifypur_code_2", "010"},
+        };
+        for (const auto& t : texts)
+            QVERIFY2(typeText(view, t.box, QLatin1String(t.text)), t.box);
+        const struct { const char* box; const char* amount; } amounts[] = {
+            {"fld_qualifypayment_sales_1", "70000"}, {"fld_qualifypayment_sales_2", "5000"}, {"fld_9540", "2000"},
+            {"fld_qualifypur_2", "1500"}, {"fld_9662", "12000"}, {"fld_9764", "4000"}, {"fld_9805", "2000"},
+            {"fld_9810", "1000"}, {"fld_9811", "3000"}, {"fld_a_1_1", "8"}, {"fld_a_UCC1_1", "10000"},
+            {"fld_a_Add_1", "4000"}, {"fld_a_1_2", "10"}, {"fld_a_UCC1_2", "8000"}, {"fld_a_Disp_2", "9000"},
+        };
+        for (const auto& a : amounts)
+            QVERIFY2(typeInto(view, a.box, QLatin1String(a.amount)), a.box);
+        QCOMPARE(farm->fld_9950.value(), 75000.0);
+        QCOMPARE(farm->m_areaA[0].claim.value(), 2400.0);
+        QCOMPARE(farm->fld_9959.value(), 78000.0);
+        QCOMPARE(farm->fld_9968.value(), 25900.0);
+        QCOMPARE(farm->fld_9946.value(), 52100.0);
+        QCOMPARE(me.t1()->fld_168.value(), line14099 + 78000.0);
+        QCOMPARE(me.t1()->fld_141.value(), line14100 + 52100.0);
+        // The pages show the calculation, and its lines take no typing.
+        QCOMPARE(shownWidget<DoubleLineEdit>(view, "fld_9936")->text(), QStringLiteral("2,400.00"));
+        QCOMPARE(shownWidget<DoubleLineEdit>(view, "fld_9946")->text(), QStringLiteral("52,100.00"));
+        QCOMPARE(shownWidget<StringLineEdit>(view, "fld_qualifypur_spec_1")->text(),
+                 QStringLiteral("Point of sale adjustments"));
+        QCOMPARE(shownWidget<StringLineEdit>(view, "fld_qualifypur_code_1")->text(), QStringLiteral("575"));
+        QVERIFY(!typeText(view, "fld_qualifypur_code_1", QStringLiteral("010")));
+        for (const char* calculated : {"fld_9950", "fld_9959", "fld_9960", "fld_total_D", "fld_total_E", "fld_9968"})
+            QVERIFY2(!typeInto(view, calculated, QStringLiteral("1")), calculated);
         QVERIFY(m_prompts->shown.isEmpty());
     }
 };

@@ -1,0 +1,13 @@
+#pragma once
+#include "BaseTaxPage.h"
+#include "Nationforms.h"
+
+// T1163, the second capital cost allowance page: additions and dispositions of equipment and buildings, land and the immediate expensing agreement.
+class NATIONFORMS_EXPORT TaxForm_T1163New_CCA02 : public BaseTaxPage
+{
+    Q_OBJECT
+public:
+    TaxForm_T1163New_CCA02(int tab, CTaxData_Form* form, QWidget* parent);
+
+    void AssociateFormData() override;
+};
