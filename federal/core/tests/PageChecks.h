@@ -263,7 +263,8 @@ inline QStringList worksheetsThatDoNotOpen(const Pages& pages)
 
 // Entries of the page, laid out at the width a maximized window leaves beside
 // the form tree, that lie over another or are narrower than they ask to be
-// ("a/b" for two that overlap); empty when every entry has its room.
+// ("a/b" for two that overlap); empty when every entry has its room. Entries
+// the page hides are not on screen and are left out.
 inline QStringList crowdedInputs(BaseTaxPage& page, int width = 1030)
 {
     page.resize(width, page.hasHeightForWidth() ? page.heightForWidth(width) : page.sizeHint().height());
@@ -273,7 +274,7 @@ inline QStringList crowdedInputs(BaseTaxPage& page, int width = 1030)
     for (QWidget* w : page.findChildren<QWidget*>())
         if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)
              || qobject_cast<QCheckBox*>(w))
-            && !w->objectName().startsWith(QLatin1String("qt_")))
+            && !w->objectName().startsWith(QLatin1String("qt_")) && w->isVisibleTo(&page))
             inputs << w;
     QStringList out;
     for (int i = 0; i < inputs.size(); ++i) {

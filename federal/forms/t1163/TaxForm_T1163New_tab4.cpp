@@ -2,6 +2,8 @@
 #include "LineGrid.h"
 #include "TaxData_T1163New.h"
 #include "cca/CcaGrid.h"
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace LineGrid;
@@ -76,6 +78,29 @@ const CcaGrid::Area& partners()
     };
     return area;
 }
+// Partners 6 to 8, which an older statement may hold: shown so that the
+// preparer sees what the checks count; only partners 1 to 5 are filed, so
+// these take no typing.
+const char* const kStoredOnly = T1163_TR("Kept from an older statement: only partners 1 to 5 are filed.");
+
+#define T1163_STORED_PARTNER(k)                                                                            \
+    subHeading(T1163_TR("Partner " #k)),                                                                   \
+        line(T1163_TR("PIN"), nullptr, nullptr, "fld_partner_PIN_" #k, nullptr, Box::Text),               \
+        line(T1163_TR("First name"), nullptr, nullptr, "fld_partner_firstname_" #k, nullptr, Box::Text),   \
+        line(T1163_TR("Last name"), nullptr, nullptr, "fld_partner_lastname_" #k, nullptr, Box::Text),     \
+        line(T1163_TR("Corporation name"), nullptr, nullptr, "fld_partner_businame_" #k, nullptr, Box::Text), \
+        line(T1163_TR("Share (%)"), nullptr, nullptr, "fld_partnershare_" #k, nullptr, Box::Calculated, kStoredOnly)
+
+const std::vector<Row>& storedPartners()
+{
+    static const std::vector<Row> rows = {
+        heading(T1163_TR("Partners 6 to 8 kept from an older statement")),
+        T1163_STORED_PARTNER(6),
+        T1163_STORED_PARTNER(7),
+        T1163_STORED_PARTNER(8),
+    };
+    return rows;
+}
 } // namespace
 
 TaxForm_T1163New_tab4::TaxForm_T1163New_tab4(int tab, CTaxData_Form* form, QWidget* parent)
@@ -86,6 +111,11 @@ TaxForm_T1163New_tab4::TaxForm_T1163New_tab4(int tab, CTaxData_Form* form, QWidg
     auto* layout = new QVBoxLayout(this);
     addRows(*this, *layout, netIncome());
     CcaGrid::addArea(*this, *layout, partners());
+    m_storedPartners = new QWidget(this);
+    auto* stored = new QVBoxLayout(m_storedPartners);
+    stored->setContentsMargins(0, 0, 0, 0);
+    addRows(*this, *stored, storedPartners());
+    layout->addWidget(m_storedPartners);
     layout->addStretch(1);
 }
 
@@ -96,4 +126,24 @@ void TaxForm_T1163New_tab4::AssociateFormData()
     BaseTaxPage::AssociateFormData();
     markCalculated(*this, netIncome());
     CcaGrid::markCalculated(*this, partners());
+    markCalculated(*this, storedPartners());
+    const QString storedOnly = QCoreApplication::translate("TaxForm_T1163New_tab4", kStoredOnly);
+    for (auto* box : m_storedPartners->findChildren<QLineEdit*>()) {
+        box->setReadOnly(true);
+        box->setToolTip(storedOnly);
+    }
+}
+
+void TaxForm_T1163New_tab4::GetDataFromDoc()
+{
+    BaseTaxPage::GetDataFromDoc();
+    // Shown only when an older statement holds any of them.
+    bool any = false;
+    if (auto* f = formAs<TaxData_T1163New>())
+        for (int k = 5; k < TaxData_T1163New::kPartners; ++k) {
+            const TaxData_T1163New::Partner& p = f->m_partners[k];
+            any = any || !p.pin.str().isEmpty() || !p.firstName.str().isEmpty() || !p.lastName.str().isEmpty()
+                  || !p.businessName.str().isEmpty() || p.share.value() != 0.0;
+        }
+    m_storedPartners->setVisible(any);
 }

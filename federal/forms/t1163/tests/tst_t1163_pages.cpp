@@ -43,7 +43,27 @@ private slots:
                                   "fld_areaB_CCAforward", "fld_a_UCC1_18", "fld_cca_usehome", "fld_areaA_1972_cost_5",
                                   "fld_areaF_total_3", "fld_9923", "fld_9924", "fld_epop_pcnt_8"})
             QVERIFY2(amountBox(pages, typed) && !amountBox(pages, typed)->isReadOnly(), typed);
-        QVERIFY(!amountBox(pages, "fld_partnershare_6"));  // rows 6 to 8 are not offered
+        // Partners 6 to 8 appear only when an older statement holds them.
+        QVERIFY(!amountBox(pages, "fld_partnershare_6")->isVisibleTo(pageWith(pages, "fld_partnershare_6")));
+    }
+
+    // A partner in row 7 of an older statement is shown, read-only, with
+    // its source: only rows 1 to 5 are filed.
+    void storedPartnersAreShownReadOnly()
+    {
+        TaxData_T1163New f;
+        f.m_partners[6].pin = "12345678";
+        f.m_partners[6].share = 10.0;
+        Pages pages = pagesOf(f);
+        BaseTaxPage* page = pageWith(pages, "fld_partnershare_7");
+        QVERIFY(page);
+        auto* share = amountBox(pages, "fld_partnershare_7");
+        QVERIFY(share->isVisibleTo(page) && share->isReadOnly() && !share->toolTip().isEmpty());
+        QCOMPARE(share->text(), DoubleLineEdit::format(10.0, 2));
+        auto* pin = page->findChild<StringLineEdit*>("fld_partner_PIN_7");
+        QVERIFY(pin && pin->isReadOnly() && !pin->toolTip().isEmpty());
+        QCOMPARE(pin->text(), QStringLiteral("12345678"));
+        QCOMPARE(crowdedInputs(*page), QStringList());
     }
 
     // Row 1 of the purchases is the point of sale adjustments: the
