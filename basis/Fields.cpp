@@ -97,12 +97,14 @@ bool CFloatField::sameValue(const CField& other) const
 CPercentField::CPercentField(double defaultValue, int lineCode, bool flag, unsigned firstVersion)
     : CFloatField(defaultValue, lineCode, flag, firstVersion, 0)
 {
+    keepFullPrecision();
 }
 
 CPercentField::CPercentField(bool option1, double defaultValue, int lineCode, bool option2,
                              ENUMTYPE_FIELD_ATTR attribute, int optionNumber, unsigned firstVersion)
     : CFloatField(option1, defaultValue, lineCode, option2, attribute, optionNumber, firstVersion)
 {
+    keepFullPrecision();
 }
 
 CFloatFieldNotused::CFloatFieldNotused(unsigned firstVersion, unsigned lastVersion)
@@ -282,8 +284,9 @@ CStringField::CStringField(int lineCode, const char* defaultValue, int maxLength
 
 void CStringField::assign(const QString& entry)
 {
-    // The calculation puts the same text again and again: a text held is storable and fits.
-    if (entry == m_value)
+    // The calculation puts the same text again and again, mostly the very
+    // text it put last time: a text held is storable and fits.
+    if (entry.isSharedWith(m_value) || entry == m_value)
         return;
     // What is kept is what a saved file gives back (no NUL, no lone surrogate).
     const QString s = MyDataStream::storableText(entry);

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "BasisGlobal.h"
 #include "CString.h"
 #include "FileVersions.h"
@@ -125,9 +126,12 @@ public:
     CFloatField& operator=(const CFloatField& other) { m_value = held(other.m_value); return *this; }
 
     // False for fields that hold a rate, factor or count (kept as given).
-    virtual bool holdsCents() const { return true; }
+    // A flag, not a virtual call: every assignment of every pass asks it.
+    bool holdsCents() const { return m_holdsCents; }
 
 protected:
+    // For the kinds that hold a rate, factor or count.
+    void keepFullPrecision() { m_holdsCents = false; }
     CFloatField(int lineCode, unsigned firstVersion, unsigned lastVersion, double defaultValue);
     void streamValue(MyDataStream& ar) override;
 
@@ -145,6 +149,7 @@ private:
     double m_value;
     double m_default;
     int m_decimalsToSave = -1;
+    bool m_holdsCents = true;
 };
 
 // A percentage (per cent, not a fraction).
@@ -157,7 +162,6 @@ public:
                   ENUMTYPE_FIELD_ATTR attribute, int optionNumber, unsigned firstVersion);
     int GetType() const override { return FIELD_KIND_PERCENT; }
     using CFloatField::operator=;
-    bool holdsCents() const override { return false; }
 };
 
 // A rate, factor, ratio or count kept in a float field: an amount that is not
@@ -165,9 +169,12 @@ public:
 class BASIS_EXPORT CNumberField : public CFloatField
 {
 public:
-    using CFloatField::CFloatField;
+    // Every constructor of an amount field.
+    template <class... Args> explicit CNumberField(Args&&... args) : CFloatField(std::forward<Args>(args)...)
+    {
+        keepFullPrecision();
+    }
     using CFloatField::operator=;
-    bool holdsCents() const override { return false; }
 };
 
 // A retired amount, present only in files of versions first..last; never written

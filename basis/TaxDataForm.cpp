@@ -5,11 +5,19 @@
 #include "WSBaseData.h"
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <atomic>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 const CString gSerializeKey = "Quillora-T1-KEY";  // 15 characters
+
+quint64 CTaxData_Form::nextSerial()
+{
+    // Batches make forms on several threads at once.
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM type) : m_kind(FROM_FORM), m_type(type) {}
 CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP type) : m_kind(FROM_SLIP), m_type(type) {}

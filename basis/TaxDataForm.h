@@ -67,6 +67,9 @@ public:
     virtual void SetDepInfo(DependantInfoStruct* dependants);
 
     // ---- framework services ----
+    // A number no other form of the run has (from 1): what keeps a table of
+    // this form's fields from being taken for another form's made at its address.
+    quint64 serial() const { return m_serial; }
     ENUMTYPE_FROM kind() const { return m_kind; }
     // The 16-bit type number given to the constructor.
     int type() const { return m_type; }
@@ -122,6 +125,9 @@ protected:
     void setStandardName(const CString& name) { m_standardName = name; }
 
 private:
+    static quint64 nextSerial();
+
+    quint64 m_serial = nextSerial();
     ENUMTYPE_FROM m_kind;
     int m_type;
     FieldRegistry m_fields;

@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include "SlipTotals.h"
 #include "t5013/TaxData_T5013.h"
 #include <memory>
 #include "FormCatalog.h"

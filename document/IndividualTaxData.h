@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include "CString.h"
+#include "FieldTables.h"
 #include "XmlText.h"
 #include "FileVersions.h"
 #include "MultiProvsTaxMgr.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QStringList>
 #include <list>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -498,6 +500,15 @@ private:
     template <class T> T* findForm(ENUMTYPE_FORM type) const;
     // Every form of the type, in the person's order.
     template <class T> std::vector<T*> findForms(ENUMTYPE_FORM type) const;
+
+    // The fields the interview exchange and the summary reach by name, found
+    // once per form.
+    FieldTables m_fieldTables;
+    // The slip totals the income step built, handed to the net-income step of
+    // the same pass (no step between them changes a slip); built afresh when
+    // the net-income step runs without it.
+    std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_slipTotals;
+    bool m_slipTotalsHanded = false;
 
     int readRecord(MyDataStream& ar);
     void writeRecord(MyDataStream& ar, unsigned version);

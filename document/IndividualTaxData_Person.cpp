@@ -338,14 +338,17 @@ bool IndividualTaxData::HaveFarmIncome() const
 bool IndividualTaxData::HaveSelfBusiness() const
 {
     static constexpr int kSelfEmployedTypes[] = {15, 19, 21, 22, 33, 51, 109, 125, 131};
-    int n = 0;
-    for (int type : kSelfEmployedTypes)
-        n += GetCountOfForm(ENUMTYPE_FORM(type));
-    // Each partnership filed as a statement, rental ones aside.
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (auto* f = item->type == CTaxData_T5013::kType ? dynamic_cast<const CTaxData_T5013*>(item->data) : nullptr)
-            n += f->GetCountOfSFDForms(false);
-    return n > 0;
+    // One walk over the forms: a self-employment statement, or a partnership
+    // filed as statements (rental ones aside).
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
+        if (std::find(std::begin(kSelfEmployedTypes), std::end(kSelfEmployedTypes), item->type)
+            != std::end(kSelfEmployedTypes))
+            return true;
+        if (auto* f = item->type == CTaxData_T5013::kType ? formCast<const CTaxData_T5013>(item->data) : nullptr)
+            if (f->GetCountOfSFDForms(false) > 0)
+                return true;
+    }
+    return false;
 }
 
 bool IndividualTaxData::isSpouseRelated() const

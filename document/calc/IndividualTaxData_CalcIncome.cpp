@@ -40,7 +40,11 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     if (t1.fld_Province.str() != QLatin1String(provinceName))
         t1.fld_Province = QString::fromUtf8(provinceName);
 
-    STRUCT_SLIPDATA_CALCULATION totals;
+    if (!m_slipTotals)
+        m_slipTotals = std::make_unique<STRUCT_SLIPDATA_CALCULATION>();
+    STRUCT_SLIPDATA_CALCULATION& totals = *m_slipTotals;
+    totals = STRUCT_SLIPDATA_CALCULATION();
+    m_slipTotalsHanded = false;
     PrepareSlipsBeforeCalculate(totals);
     // A slip entered since the return was opened brings its forms at once.
     // What the slips call for is asked once: the step changes no slip.
@@ -98,7 +102,9 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     }
 
     calcIncomeStatements(t1);
-    return created + calcCppFormsFromSlips(t1, totals);
+    created += calcCppFormsFromSlips(t1, totals);
+    m_slipTotalsHanded = true;
+    return created;
 }
 
 void IndividualTaxData::calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)

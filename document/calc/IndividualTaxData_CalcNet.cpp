@@ -22,8 +22,13 @@ constexpr double kInclusionRatePercent = 100.0 * T1Amounts2024::kCapitalGainsInc
 void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
 {
     CalcTrace::note("step2");
-    STRUCT_SLIPDATA_CALCULATION totals;
-    PrepareSlipsBeforeCalculate(totals);
+    // The income step's slip totals: no step between them changes a slip.
+    STRUCT_SLIPDATA_CALCULATION fresh;
+    const bool handed = m_slipTotalsHanded && m_slipTotals;
+    m_slipTotalsHanded = false;
+    if (!handed)
+        PrepareSlipsBeforeCalculate(fresh);
+    const STRUCT_SLIPDATA_CALCULATION& totals = handed ? *m_slipTotals : fresh;
     CalcTrace::note("T1.CalculateTotalIncome");
     t1.CalculateTotalIncome(true);
 

@@ -341,11 +341,15 @@ void IndividualTaxData::UpdateT1KS(bool copyPassword, IndividualTaxData* spouseP
 
     for (const ScheduleBlock& block : kSchedules) {
         CTaxData_Form* form = GetFormData(ENUMTYPE_FORM(block.type), 0, false);
-        for (const Pair& p : block.pairs) {
-            if (form && *p.source)
-                copy(s, p.summary, form, p.source);
+        const Pair* pairs = block.pairs.begin();
+        const size_t n = block.pairs.size();
+        const std::vector<CField*>& to = m_fieldTables.of(s, pairs, n, &Pair::summary);
+        const std::vector<CField*>& from = m_fieldTables.of(form, pairs, n, &Pair::source);
+        for (size_t i = 0; i < n; ++i) {
+            if (form && *pairs[i].source)
+                copy(to[i], from[i]);
             else
-                clear(s, p.summary);
+                clear(to[i]);
         }
     }
     if (auto* sch11 = dynamic_cast<TaxData_Sch11*>(GetFormData(FORM_SCH11, 0, false))) {

@@ -8,86 +8,33 @@ namespace {
 
 // The field as the class its kind names (every kind is one class and those
 // derived from it): no run-time type search on the calculation's path.
-CFloatField* asAmount(CField* f)
+CFloatField* asAmount(const CField* f)
 {
     if (!f)
         return nullptr;
     switch (f->GetType()) {
     case FIELD_KIND_FLOAT:
     case FIELD_KIND_PERCENT:
-    case FIELD_KIND_FLOAT_NOTUSED: return static_cast<CFloatField*>(f);
+    case FIELD_KIND_FLOAT_NOTUSED: return static_cast<CFloatField*>(const_cast<CField*>(f));
     default: return nullptr;
     }
 }
 
-CIntField* asInt(CField* f)
+CIntField* asInt(const CField* f)
 {
-    return f && (f->GetType() == FIELD_KIND_INT || f->GetType() == FIELD_KIND_BOOL) ? static_cast<CIntField*>(f)
-                                                                                      : nullptr;
+    return f && (f->GetType() == FIELD_KIND_INT || f->GetType() == FIELD_KIND_BOOL)
+               ? static_cast<CIntField*>(const_cast<CField*>(f))
+               : nullptr;
 }
 
-CDateField* asDate(CField* f) { return f && f->GetType() == FIELD_KIND_DATE ? static_cast<CDateField*>(f) : nullptr; }
-
-CStringField* asText(CField* f)
+CDateField* asDate(const CField* f)
 {
-    return f && f->GetType() == FIELD_KIND_STRING ? static_cast<CStringField*>(f) : nullptr;
+    return f && f->GetType() == FIELD_KIND_DATE ? static_cast<CDateField*>(const_cast<CField*>(f)) : nullptr;
 }
 
-double numberOf(CField* field)
+CStringField* asText(const CField* f)
 {
-    if (CFloatField* f = asAmount(field))
-        return f->value();
-    if (CIntField* i = asInt(field))
-        return i->value();
-    return 0.0;
-}
-
-CString textOf(CField* field)
-{
-    CString out;
-    if (field)
-        field->writeToString(out);
-    return out;
-}
-
-QDate dateOf(CField* field)
-{
-    CDateField* d = asDate(field);
-    return d ? d->date() : QDate();
-}
-
-void setNumberOf(CField* field, double value)
-{
-    if (CFloatField* f = asAmount(field))
-        *f = value;
-    else if (CIntField* i = asInt(field))
-        *i = int(value);
-}
-
-void setTextOf(CField* field, const QString& value)
-{
-    if (CStringField* s = asText(field))
-        *s = value;
-}
-
-void setDateOf(CField* field, const QDate& value)
-{
-    if (CDateField* d = asDate(field))
-        *d = value;
-}
-
-void copyField(CField* target, CField* source)
-{
-    if (!target)
-        return;
-    if (asAmount(target) || asInt(target))
-        setNumberOf(target, numberOf(source));
-    else if (CDateField* d = asDate(target))
-        *d = dateOf(source);
-    else if (source)
-        setTextOf(target, textOf(source));
-    else
-        target->resetToDefault();
+    return f && f->GetType() == FIELD_KIND_STRING ? static_cast<CStringField*>(const_cast<CField*>(f)) : nullptr;
 }
 
 } // namespace
@@ -109,37 +56,99 @@ CField* find(const CTaxData_Form* form, const char* name)
     return form ? form->findFieldAnywhere(name) : nullptr;
 }
 
-double number(const CTaxData_Form* form, const QString& name) { return numberOf(find(form, name)); }
-double number(const CTaxData_Form* form, const char* name) { return numberOf(find(form, name)); }
-CString text(const CTaxData_Form* form, const QString& name) { return textOf(find(form, name)); }
-CString text(const CTaxData_Form* form, const char* name) { return textOf(find(form, name)); }
-QDate date(const CTaxData_Form* form, const QString& name) { return dateOf(find(form, name)); }
-QDate date(const CTaxData_Form* form, const char* name) { return dateOf(find(form, name)); }
-void setNumber(CTaxData_Form* form, const QString& name, double value) { setNumberOf(find(form, name), value); }
-void setNumber(CTaxData_Form* form, const char* name, double value) { setNumberOf(find(form, name), value); }
-void setText(CTaxData_Form* form, const QString& name, const QString& value) { setTextOf(find(form, name), value); }
-void setText(CTaxData_Form* form, const char* name, const QString& value) { setTextOf(find(form, name), value); }
-void setDate(CTaxData_Form* form, const QString& name, const QDate& value) { setDateOf(find(form, name), value); }
-void setDate(CTaxData_Form* form, const char* name, const QDate& value) { setDateOf(find(form, name), value); }
-
-void clear(CTaxData_Form* form, const char* name)
-{
-    CField* field = find(form, name);
-    if (!field)
-        return;
-    field->resetToDefault();
-    setNumberOf(field, 0.0);
-    setTextOf(field, QString());
-}
+double number(const CTaxData_Form* form, const QString& name) { return number(find(form, name)); }
+double number(const CTaxData_Form* form, const char* name) { return number(find(form, name)); }
+CString text(const CTaxData_Form* form, const QString& name) { return text(find(form, name)); }
+CString text(const CTaxData_Form* form, const char* name) { return text(find(form, name)); }
+QDate date(const CTaxData_Form* form, const QString& name) { return date(find(form, name)); }
+QDate date(const CTaxData_Form* form, const char* name) { return date(find(form, name)); }
+void setNumber(CTaxData_Form* form, const QString& name, double value) { setNumber(find(form, name), value); }
+void setNumber(CTaxData_Form* form, const char* name, double value) { setNumber(find(form, name), value); }
+void setText(CTaxData_Form* form, const QString& name, const QString& value) { setText(find(form, name), value); }
+void setText(CTaxData_Form* form, const char* name, const QString& value) { setText(find(form, name), value); }
+void setDate(CTaxData_Form* form, const QString& name, const QDate& value) { setDate(find(form, name), value); }
+void setDate(CTaxData_Form* form, const char* name, const QDate& value) { setDate(find(form, name), value); }
+void clear(CTaxData_Form* form, const char* name) { clear(find(form, name)); }
 
 void copy(CTaxData_Form* to, const QString& toName, const CTaxData_Form* from, const QString& fromName)
 {
-    copyField(find(to, toName), find(from, fromName));
+    copy(find(to, toName), find(from, fromName));
 }
 
 void copy(CTaxData_Form* to, const char* toName, const CTaxData_Form* from, const char* fromName)
 {
-    copyField(find(to, toName), find(from, fromName));
+    copy(find(to, toName), find(from, fromName));
+}
+
+double number(const CField* field)
+{
+    if (const CFloatField* f = asAmount(field))
+        return f->value();
+    if (const CIntField* i = asInt(field))
+        return i->value();
+    return 0.0;
+}
+
+CString text(const CField* field)
+{
+    CString out;
+    if (field)
+        field->writeToString(out);
+    return out;
+}
+
+QDate date(const CField* field)
+{
+    const CDateField* d = asDate(field);
+    return d ? d->date() : QDate();
+}
+
+void setNumber(CField* field, double value)
+{
+    if (CFloatField* f = asAmount(field))
+        *f = value;
+    else if (CIntField* i = asInt(field))
+        *i = int(value);
+}
+
+void setText(CField* field, const QString& value)
+{
+    if (CStringField* s = asText(field))
+        *s = value;
+}
+
+void setDate(CField* field, const QDate& value)
+{
+    if (CDateField* d = asDate(field))
+        *d = value;
+}
+
+// Back to the field's default, then 0 or empty as its kind takes: an amount,
+// a choice and a text end at 0 or empty whatever their default.
+void clear(CField* field)
+{
+    if (CFloatField* f = asAmount(field))
+        *f = 0.0;
+    else if (CIntField* i = asInt(field))
+        *i = 0;
+    else if (CStringField* s = asText(field))
+        *s = QString();
+    else if (field)
+        field->resetToDefault();
+}
+
+void copy(CField* to, const CField* from)
+{
+    if (!to)
+        return;
+    if (asAmount(to) || asInt(to))
+        setNumber(to, number(from));
+    else if (CDateField* d = asDate(to))
+        *d = date(from);
+    else if (from)
+        setText(to, text(from));
+    else
+        to->resetToDefault();
 }
 
 } // namespace FormFieldAccess

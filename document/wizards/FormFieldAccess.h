@@ -31,4 +31,15 @@ void clear(CTaxData_Form* form, const char* name);
 // The value of one field into another, whatever their kinds.
 void copy(CTaxData_Form* to, const QString& toName, const CTaxData_Form* from, const QString& fromName);
 void copy(CTaxData_Form* to, const char* toName, const CTaxData_Form* from, const char* fromName);
+
+// The same on fields already found (FieldTables); a null field reads as 0,
+// empty or a null date, and writing to one does nothing.
+double number(const CField* field);
+CString text(const CField* field);
+QDate date(const CField* field);
+void setNumber(CField* field, double value);
+void setText(CField* field, const QString& value);
+void setDate(CField* field, const QDate& value);
+void clear(CField* field);
+void copy(CField* to, const CField* from);
 } // namespace FormFieldAccess

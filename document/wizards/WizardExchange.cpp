@@ -2,6 +2,7 @@
 // interviews. The interviews are never stored; the forms are.
 #include "CProvincialTaxManager.h"
 #include "Dependants.h"
+#include "FieldTables.h"
 #include "FormFieldAccess.h"
 #include "IndividualTaxData.h"
 #include "MedExpInterview.h"
@@ -54,16 +55,24 @@ constexpr Pair kRrspToSch7[] = {
     {"fld_spouse_3", "fld_ws_spouse_3"}, {"fld_RRSP_Unused", "fld_1"}, {"fld_RRSP_limit", "fld_10"},
 };
 
-template <size_t N> void toForm(CTaxData_Form* form, const CTaxData_Form* wizard, const Pair (&pairs)[N])
+// Each pair's value from the interview into the form, or back: the fields
+// found once per form (FieldTables).
+template <size_t N>
+void toForm(FieldTables& tables, CTaxData_Form* form, const CTaxData_Form* wizard, const Pair (&pairs)[N])
 {
-    for (const Pair& p : pairs)
-        copy(form, p.form, wizard, p.wizard);
+    const std::vector<CField*>& to = tables.of(form, pairs, &Pair::form);
+    const std::vector<CField*>& from = tables.of(wizard, pairs, &Pair::wizard);
+    for (size_t i = 0; i < N; ++i)
+        copy(to[i], from[i]);
 }
 
-template <size_t N> void toWizard(CTaxData_Form* wizard, const CTaxData_Form* form, const Pair (&pairs)[N])
+template <size_t N>
+void toWizard(FieldTables& tables, CTaxData_Form* wizard, const CTaxData_Form* form, const Pair (&pairs)[N])
 {
-    for (const Pair& p : pairs)
-        copy(wizard, p.wizard, form, p.form);
+    const std::vector<CField*>& to = tables.of(wizard, pairs, &Pair::wizard);
+    const std::vector<CField*>& from = tables.of(form, pairs, &Pair::form);
+    for (size_t i = 0; i < N; ++i)
+        copy(to[i], from[i]);
 }
 
 bool nonZero(double v) { return std::fabs(v) >= kMargin; }
@@ -74,22 +83,25 @@ constexpr const char* kDependantStems[kStemCount] = {"fld_firstname", "fld_lastn
                                                      "fld_dob",       "fld_netinc",   "fld_Infirm",
                                                      "fld_infirmnature", "fld_addr",  "fld_iProv"};
 
-// The stem's field of slot k ("fld_firstname3"), made once for the run: a
-// calculation pass builds and compares no name.
-const char* entry(Stem stem, int k)
+// The dependant interview's fields of slots 1 to kSlots, slot after slot,
+// each slot's in the order of Stem ("fld_firstname3" is slot 3's FirstName).
+const std::vector<CField*>& dependantFields(FieldTables& tables, const CTaxData_Form* wizard)
 {
-    static const auto names = [] {
+    constexpr int kSlots = DependantInfoStruct::kSlots;
+    static const std::vector<QByteArray> texts = [] {
         std::vector<QByteArray> all;
-        for (const char* s : kDependantStems)
-            for (int slot = 0; slot <= DependantInfoStruct::kSlots; ++slot)
-                all.push_back(QByteArray(s) + QByteArray::number(slot));
+        for (int slot = 1; slot <= kSlots; ++slot)
+            for (const char* stem : kDependantStems)
+                all.push_back(QByteArray(stem) + QByteArray::number(slot));
         return all;
     }();
-    if (k >= 0 && k <= DependantInfoStruct::kSlots)
-        return names[size_t(stem * (DependantInfoStruct::kSlots + 1) + k)].constData();
-    thread_local QByteArray other;
-    other = QByteArray(kDependantStems[stem]) + QByteArray::number(k);
-    return other.constData();
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all;
+        for (const QByteArray& t : texts)
+            all.push_back(t.constData());
+        return all;
+    }();
+    return tables.of(wizard, names.data(), names.size());
 }
 
 // The first amount of a form (the carried deferral of T1212).
@@ -112,15 +124,15 @@ void IndividualTaxData::ReadDataFromWizards(int type)
         return;
     switch (type) {
     case TAXWIZARD_GENERAL: {
-        toForm(t, wizard, kGeneralToT1);
+        toForm(m_fieldTables, t, wizard, kGeneralToT1);
         if (nonZero(number(wizard, "fld_otherdonation")) || nonZero(number(wizard, "fld_342"))
             || GetFormData(ENUMTYPE_FORM(kSch9), 0, false))
-            toForm(GetFormData(ENUMTYPE_FORM(kSch9), 0, true), wizard, kGeneralToSch9);
-        toForm(t, wizard, kGeneralToT1Last);
+            toForm(m_fieldTables, GetFormData(ENUMTYPE_FORM(kSch9), 0, true), wizard, kGeneralToSch9);
+        toForm(m_fieldTables, t, wizard, kGeneralToT1Last);
         break;
     }
     case TAXWIZARD_LASTYEAR: {
-        toForm(t, wizard, kLastYearToT1);
+        toForm(m_fieldTables, t, wizard, kLastYearToT1);
         if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false)) {
             copy(sch7, "fld_1", t, "fld_RRSP_Unused_LYA");
             copy(sch7, "fld_10", t, "fld_RRSP_limit_LYA");
@@ -139,18 +151,20 @@ void IndividualTaxData::ReadDataFromWizards(int type)
             return;
         if (dependants->count() < DependantInfoStruct::kSlots)
             dependants->AllocData(DependantInfoStruct::kSlots);
+        const std::vector<CField*>& fields = dependantFields(m_fieldTables, wizard);
         for (int k = 1; k <= DependantInfoStruct::kSlots; ++k) {
             _OneDependantInfoStru* d = dependants->dependant(k);
+            const CField* const* slot = &fields[size_t((k - 1) * kStemCount)];
             // Names are kept to their byte limit, never cut inside a character.
-            d->setFirstName(text(wizard, entry(FirstName, k)));
-            d->setLastName(text(wizard, entry(LastName, k)));
-            d->setRelationship(int(number(wizard, entry(Relation, k))));
-            d->birthDate = date(wizard, entry(Birth, k));
-            d->netIncome = number(wizard, entry(NetIncome, k));
-            d->infirm = int(number(wizard, entry(Infirm, k)));
-            d->infirmNature = text(wizard, entry(InfirmNature, k));
-            d->address = text(wizard, entry(Address, k));
-            d->province = number(wizard, entry(Province, k));
+            d->setFirstName(text(slot[FirstName]));
+            d->setLastName(text(slot[LastName]));
+            d->setRelationship(int(number(slot[Relation])));
+            d->birthDate = date(slot[Birth]);
+            d->netIncome = number(slot[NetIncome]);
+            d->infirm = int(number(slot[Infirm]));
+            d->infirmNature = text(slot[InfirmNature]);
+            d->address = text(slot[Address]);
+            d->province = number(slot[Province]);
         }
         break;
     }
@@ -163,7 +177,7 @@ void IndividualTaxData::ReadDataFromWizards(int type)
         const bool nothingToCarry = !nonZero(number(wizard, "fld_245"))
             && !nonZero(number(wizard, "fld_RRSP_Unused")) && !nonZero(number(wizard, "fld_RRSP_limit"));
         if (sch7 || !nothingToCarry)
-            toForm(sch7 ? sch7 : GetFormData(ENUMTYPE_FORM(kSch7), 0, true), wizard, kRrspToSch7);
+            toForm(m_fieldTables, sch7 ? sch7 : GetFormData(ENUMTYPE_FORM(kSch7), 0, true), wizard, kRrspToSch7);
         // The limit and the unused contributions go together: writing the
         // limit alone would bring back an old unused amount the user cleared.
         copy(t, "fld_RRSP_Unused_LYA", wizard, "fld_RRSP_Unused");
@@ -179,20 +193,21 @@ void IndividualTaxData::WriteDataToWizards(bool)
 {
     TaxData_T1New* t = t1();
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_DEPENDANT, false); wizard && dependants) {
+        const std::vector<CField*>& fields = dependantFields(m_fieldTables, wizard);
         for (int k = 1; k <= DependantInfoStruct::kSlots; ++k) {
             const _OneDependantInfoStru* d = dependants->dependant(k);
             if (!d)
                 break;
-            setText(wizard, entry(FirstName, k), d->firstName);
-            setText(wizard, entry(LastName, k), d->lastName);
-            setNumber(wizard, entry(Relation, k), d->relationship);
-            setDate(wizard, entry(Birth, k), d->birthDate);
-            setNumber(wizard, entry(NetIncome, k), d->netIncome);
-            setNumber(wizard, entry(Infirm, k), d->infirm);
-            setText(wizard, entry(InfirmNature, k), d->infirmNature);
-            setText(wizard, entry(Address, k), d->address);
-            setNumber(wizard, entry(Province, k),
-                      _OneDependantInfoStru::isProvinceNumber(d->province) ? int(d->province) : -1);
+            CField* const* slot = &fields[size_t((k - 1) * kStemCount)];
+            setText(slot[FirstName], d->firstName);
+            setText(slot[LastName], d->lastName);
+            setNumber(slot[Relation], d->relationship);
+            setDate(slot[Birth], d->birthDate);
+            setNumber(slot[NetIncome], d->netIncome);
+            setNumber(slot[Infirm], d->infirm);
+            setText(slot[InfirmNature], d->infirmNature);
+            setText(slot[Address], d->address);
+            setNumber(slot[Province], _OneDependantInfoStru::isProvinceNumber(d->province) ? int(d->province) : -1);
         }
     }
 
@@ -204,9 +219,9 @@ void IndividualTaxData::WriteDataToWizards(bool)
     provMgr.WriteDataToWizards();
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_GENERAL, false)) {
-        toWizard(wizard, t, kGeneralToT1);
-        toWizard(wizard, GetFormData(ENUMTYPE_FORM(kSch9), 0, false), kGeneralToSch9);
-        toWizard(wizard, t, kGeneralToT1Last);
+        toWizard(m_fieldTables, wizard, t, kGeneralToT1);
+        toWizard(m_fieldTables, wizard, GetFormData(ENUMTYPE_FORM(kSch9), 0, false), kGeneralToSch9);
+        toWizard(m_fieldTables, wizard, t, kGeneralToT1Last);
     }
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_LASTYEAR, false)) {
@@ -216,7 +231,7 @@ void IndividualTaxData::WriteDataToWizards(bool)
             copy(t, "fld_RRSP_Unused_LYA", sch7, "fld_1");
             copy(t, "fld_RRSP_limit_LYA", sch7, "fld_10");
         }
-        toWizard(wizard, t, kRrspLastYear);
+        toWizard(m_fieldTables, wizard, t, kRrspLastYear);
         if (CTaxData_Form* sch11 = GetFormData(ENUMTYPE_FORM(kSch11), 0, false))
             copy(t, "fld_TuitionUnusedAmtFed_LYA", sch11, "fld_Unused");
         copy(wizard, "fld_TuitionUnusedAmtFed", t, "fld_TuitionUnusedAmtFed_LYA");
@@ -232,7 +247,7 @@ void IndividualTaxData::WriteDataToWizards(bool)
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_RRSP, false)) {
         if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false)) {
-            toWizard(wizard, sch7, kRrspToSch7);
+            toWizard(m_fieldTables, wizard, sch7, kRrspToSch7);
         } else {
             copy(wizard, "fld_RRSP_Unused", t, "fld_RRSP_Unused_LYA");
             copy(wizard, "fld_RRSP_limit", t, "fld_RRSP_limit_LYA");
