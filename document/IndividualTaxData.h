@@ -311,8 +311,11 @@ public:
 
     // ---- calculation (calc/) ----
     // One step of this person's calculation; steps 0, 1 and 6 return how many
-    // forms they added or removed, the others 0.
-    int Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse);
+    // forms they added or removed, the others 0. The interviews show the
+    // forms' values after the last pass (and after every pass that reads an
+    // edited interview back): no other step reads them.
+    int Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse,
+                  bool lastPass = true);
     int _autoAddSomeForms();
     int _autoAddOneRelatedForm(ENUMTYPE_FORM federalType);
     // The form of the person's CPP contributions: Schedule 8 (CPP only) or RC381 (QPP too).
@@ -442,7 +445,7 @@ private:
     void calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& totals);
     void calcCredits(TaxData_T1New& t1);
     void calcTaxBeforeExchange(TaxData_T1New& t1);
-    void calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse);
+    void calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInterviews);
     int calcAfter(TaxData_T1New& t1);
     // RRSP, PRPP and pension splitting (IndividualTaxData_CalcSavings.cpp):
     // step 1 fills the forms from the slips and returns how many it created.

@@ -1,5 +1,5 @@
 // The family calculation: each person's seven steps, twice over, with the
-// couple exchange after every step.
+// couple exchange after every step, then the return summaries.
 #include "AuxAmountForms.h"
 #include "CalcTrace.h"
 #include "DocTypes.h"
@@ -70,27 +70,29 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form* changed)
 
     int result = 0;
     for (int pass = 0; pass < kPasses; ++pass) {
+        const bool last = pass == kPasses - 1;
         for (int s = IndividualTaxData::STEP_PREPARE; s <= IndividualTaxData::STEP_AFTER; ++s) {
             const auto step = IndividualTaxData::EnumCalculateStep(s);
             if (!couple) {
                 CalcTrace::note("primary");
-                result += primary()->Calculate(wizardChanged, changedType, step, false);
+                result += primary()->Calculate(wizardChanged, changedType, step, false, last);
                 continue;
             }
             const int cur = getCurIndv();
             CalcTrace::note(cur == kSpouse ? "spouse" : "primary");
-            result += getCurIndvTaxData()->Calculate(wizardChanged, changedType, step, cur == kSpouse);
+            result += getCurIndvTaxData()->Calculate(wizardChanged, changedType, step, cur == kSpouse, last);
             CalcTrace::note(cur == kSpouse ? "primary" : "spouse");
-            result += getNonCurIndvTaxData()->Calculate(false, 0, step, cur != kSpouse);
+            result += getNonCurIndvTaxData()->Calculate(false, 0, step, cur != kSpouse, last);
             ExchangeCoupledTaxData(step);
         }
-        // Each pass ends with the return summaries, the shown person's first.
-        if (!couple) {
-            primary()->UpdateT1KS(true, nullptr);
-        } else {
-            getCurIndvTaxData()->UpdateT1KS(true, getNonCurIndvTaxData());
-            getNonCurIndvTaxData()->UpdateT1KS(false, getCurIndvTaxData());
-        }
+    }
+    // The return summaries, the shown person's first, from the last pass: no
+    // step reads them.
+    if (!couple) {
+        primary()->UpdateT1KS(true, nullptr);
+    } else {
+        getCurIndvTaxData()->UpdateT1KS(true, getNonCurIndvTaxData());
+        getNonCurIndvTaxData()->UpdateT1KS(false, getCurIndvTaxData());
     }
     return result;
 }

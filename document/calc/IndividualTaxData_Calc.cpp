@@ -55,7 +55,8 @@ void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, c
     form.fld_year = QStringLiteral("2024");
 }
 
-int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse)
+int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse,
+                                 bool lastPass)
 {
     TaxData_T1New* t1p = t1();
     if (!t1p || step < STEP_PREPARE || step > STEP_AFTER)
@@ -77,7 +78,8 @@ int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalcul
         calcTaxBeforeExchange(t1);
         return 0;
     case STEP_TAX_AFTER_EXCHANGE:
-        calcTaxAfterExchange(t1, isSpouse);
+        // An edited interview is read again by the next pass.
+        calcTaxAfterExchange(t1, lastPass || wizardChanged);
         return 0;
     case STEP_AFTER:
         return calcAfter(t1);

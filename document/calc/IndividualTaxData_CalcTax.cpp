@@ -126,10 +126,9 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
 
 // ---- step 5: provincial tax and balance ------------------------------------------
 
-void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
+void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInterviews)
 {
     CalcTrace::note("step5");
-    (void)isSpouse;
     CalculateT2209FromFedToProv();
     const ProvinceHookForms hookForms = ProvinceHookForms::of(*this);
     t1.fld_428 = 0.0;
@@ -229,6 +228,8 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool isSpouse)
         t1135->Calculate();
     }
     calcDiscounterForm(t1);
+    if (!refreshInterviews)
+        return;
     // Every interview shows what the forms now hold.
     WriteDataToWizards(false);
     for (STRUCT_WIZDATA_ITEM_2004* item : wizards)

@@ -114,9 +114,14 @@ private slots:
             "T1DD.Calculate01",
             "prov.WriteDataToWizards",
             "plugin.WriteDataToWizards",
-            "primary", "step6",
-            "UpdateT1KS", "plugin.CalcBenefit claimed", "plugin.UpdateT1KST2203", "T1KS.Calculate01"};
-        QCOMPARE(log.calls, repeatTwice(pass));
+            "primary", "step6"};
+        // The interviews and the summary are refreshed after the last pass only.
+        QStringList first = pass;
+        first.removeAll("prov.WriteDataToWizards");
+        first.removeAll("plugin.WriteDataToWizards");
+        const QStringList summary = {"UpdateT1KS", "plugin.CalcBenefit claimed", "plugin.UpdateT1KST2203",
+                                     "T1KS.Calculate01"};
+        QCOMPARE(log.calls, first + pass + summary);
     }
 
     void singleReturnWithSpouseSlotCurrentCalculatesThePrimary()
@@ -203,6 +208,10 @@ private slots:
         QCOMPARE(log.calls.filter("plugin.changed"),
                  QStringList({"plugin.changed 1 4", "plugin.changed 0 0",
                               "plugin.changed 1 4", "plugin.changed 0 0"}));
+        // The edited interview is read again in the second pass: the person
+        // who edited it sees the forms' values after each pass, the other
+        // person after the last.
+        QCOMPARE(log.calls.count("plugin.WriteDataToWizards"), 3);
     }
 
     void stepOutOfRangeOrPersonWithoutT1DoesNothing()
