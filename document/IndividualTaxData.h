@@ -311,11 +311,12 @@ public:
 
     // ---- calculation (calc/) ----
     // One step of this person's calculation; steps 0, 1 and 6 return how many
-    // forms they added or removed, the others 0. The interviews show the
-    // forms' values after the last pass (and after every pass that reads an
-    // edited interview back): no other step reads them.
+    // forms they added or removed, the others 0. The slips are worked in the
+    // first pass (no step changes them); the interviews show the forms' values
+    // after the last pass (and after every pass that reads an edited interview
+    // back): no other step reads them.
     int Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse,
-                  bool lastPass = true);
+                  bool firstPass = true, bool lastPass = true);
     int _autoAddSomeForms();
     int _autoAddOneRelatedForm(ENUMTYPE_FORM federalType);
     // The form of the person's CPP contributions: Schedule 8 (CPP only) or RC381 (QPP too).
@@ -380,7 +381,7 @@ public:
 private:
     void calcCommonEntry(TaxData_T1New& t1);
     int calcPreparation(TaxData_T1New& t1, bool wizardChanged, int changedType);
-    int calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType);
+    int calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType, bool firstPass);
     void calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
     void calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s);
@@ -507,11 +508,12 @@ private:
     // The fields the interview exchange and the summary reach by name, found
     // once per form.
     FieldTables m_fieldTables;
-    // The slip totals the income step built, handed to the net-income step of
-    // the same pass (no step between them changes a slip); built afresh when
-    // the net-income step runs without it.
+    // The slip totals the income step built: handed to the net-income step of
+    // the same pass, and to the later passes when the first pass of this
+    // calculation built them (no step changes a slip); built afresh otherwise.
     std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_slipTotals;
     bool m_slipTotalsHanded = false;
+    bool m_slipTotalsOfFirstPass = false;
 
     int readRecord(MyDataStream& ar);
     void writeRecord(MyDataStream& ar, unsigned version);

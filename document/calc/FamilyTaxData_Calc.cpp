@@ -70,19 +70,20 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form* changed)
 
     int result = 0;
     for (int pass = 0; pass < kPasses; ++pass) {
+        const bool first = pass == 0;
         const bool last = pass == kPasses - 1;
         for (int s = IndividualTaxData::STEP_PREPARE; s <= IndividualTaxData::STEP_AFTER; ++s) {
             const auto step = IndividualTaxData::EnumCalculateStep(s);
             if (!couple) {
                 CalcTrace::note("primary");
-                result += primary()->Calculate(wizardChanged, changedType, step, false, last);
+                result += primary()->Calculate(wizardChanged, changedType, step, false, first, last);
                 continue;
             }
             const int cur = getCurIndv();
             CalcTrace::note(cur == kSpouse ? "spouse" : "primary");
-            result += getCurIndvTaxData()->Calculate(wizardChanged, changedType, step, cur == kSpouse, last);
+            result += getCurIndvTaxData()->Calculate(wizardChanged, changedType, step, cur == kSpouse, first, last);
             CalcTrace::note(cur == kSpouse ? "primary" : "spouse");
-            result += getNonCurIndvTaxData()->Calculate(false, 0, step, cur != kSpouse, last);
+            result += getNonCurIndvTaxData()->Calculate(false, 0, step, cur != kSpouse, first, last);
             ExchangeCoupledTaxData(step);
         }
     }

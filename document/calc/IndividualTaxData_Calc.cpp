@@ -56,8 +56,11 @@ void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, c
 }
 
 int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse,
-                                 bool lastPass)
+                                 bool firstPass, bool lastPass)
 {
+    // A calculation starts its slips afresh.
+    if (firstPass && step == STEP_PREPARE)
+        m_slipTotalsOfFirstPass = false;
     TaxData_T1New* t1p = t1();
     if (!t1p || step < STEP_PREPARE || step > STEP_AFTER)
         return 0;
@@ -67,7 +70,7 @@ int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalcul
     case STEP_PREPARE:
         return calcPreparation(t1, wizardChanged, changedType);
     case STEP_INCOME:
-        return calcIncome(t1, wizardChanged, changedType);
+        return calcIncome(t1, wizardChanged, changedType, firstPass);
     case STEP_NET_TAXABLE:
         calcNetAndTaxableIncome(t1);
         return 0;

@@ -22,7 +22,7 @@
 
 using CalcSupport::setIdentity;
 
-int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType)
+int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int changedType, bool firstPass)
 {
     CalcTrace::note("step1");
     const ENUMTYPE_PROVINCE prov = ENUMTYPE_PROVINCE(province);
@@ -40,12 +40,17 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     if (t1.fld_Province.str() != QLatin1String(provinceName))
         t1.fld_Province = QString::fromUtf8(provinceName);
 
+    // The slips change only between calculations: a later pass takes the
+    // totals (and the slips as worked) of the first.
     if (!m_slipTotals)
         m_slipTotals = std::make_unique<STRUCT_SLIPDATA_CALCULATION>();
     STRUCT_SLIPDATA_CALCULATION& totals = *m_slipTotals;
-    totals = STRUCT_SLIPDATA_CALCULATION();
     m_slipTotalsHanded = false;
-    PrepareSlipsBeforeCalculate(totals);
+    if (firstPass || !m_slipTotalsOfFirstPass) {
+        totals = STRUCT_SLIPDATA_CALCULATION();
+        PrepareSlipsBeforeCalculate(totals);
+        m_slipTotalsOfFirstPass = firstPass;
+    }
     // A slip entered since the return was opened brings its forms at once.
     // What the slips call for is asked once: the step changes no slip.
     std::set<int> calledBySlips;

@@ -240,6 +240,37 @@ private slots:
         QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
     }
 
+    // Both passes and both steps that read the slips take what the slip holds now,
+    // not what an earlier calculation found.
+    void slipEditedBetweenCalculationsCountsAfresh_data()
+    {
+        QTest::addColumn<bool>("couple");
+        QTest::newRow("single") << false;
+        QTest::newRow("couple") << true;
+    }
+    void slipEditedBetweenCalculationsCountsAfresh()
+    {
+        QFETCH(bool, couple);
+        auto family = newFamily(couple);
+        TaxData_Slip_T4* t4 = addEmploymentT4(*family->primary());
+        family->Calculate(FROM_NONE, nullptr);
+        const TaxData_T1New& t1 = *family->primary()->t1();
+        QCOMPARE_MONEY(t1.fld_101, 60000.00);
+        QCOMPARE_MONEY(t1.fld_22215, 565.00);
+
+        // 40000 - 3500 = 36500: base 36500 x 4.95% = 1806.75, first additional
+        // 36500 x 1% = 365.00, together box 16 2171.75; 23600 = 40000 - 365.
+        t4->box_14 = 40000.00;
+        t4->box_16 = 2171.75;
+        t4->box_18 = 664.00;
+        family->Calculate(FROM_SLIP, t4);
+        QCOMPARE_MONEY(t1.fld_101, 40000.00);
+        QCOMPARE_MONEY(t1.fld_308, 1806.75);
+        QCOMPARE_MONEY(t1.fld_22215, 365.00);
+        QCOMPARE_MONEY(t1.fld_236, 39635.00);
+        QCOMPARE_MONEY(t1.fld_312, 664.00);
+    }
+
     void singleReturnWithOneT4()
     {
         auto family = newFamily(false);
