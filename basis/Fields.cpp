@@ -282,6 +282,12 @@ CStringField::CStringField(int lineCode, const char* defaultValue, int maxLength
     m_default = m_value;
 }
 
+const QString& CStringField::emptyText()
+{
+    static const QString empty = QString::fromUtf8("");
+    return empty;
+}
+
 void CStringField::assign(const QString& entry)
 {
     // The calculation puts the same text again and again, mostly the very

@@ -315,7 +315,8 @@ public:
     const CString& str() const { return m_value; }
     operator const CString&() const { return m_value; }
     CStringField& operator=(const QString& s) { assign(s); return *this; }
-    CStringField& operator=(const char* s) { assign(QString::fromUtf8(s)); return *this; }
+    // "" is the calculation's usual clearing: no text is built for it.
+    CStringField& operator=(const char* s) { assign(s && !*s ? emptyText() : QString::fromUtf8(s)); return *this; }
     CStringField(const CStringField&) = delete;
     CStringField& operator=(const CStringField& other) { m_value = other.m_value; return *this; }
     int maxLength() const { return m_maxLength; }
@@ -329,6 +330,8 @@ protected:
     void streamValue(MyDataStream& ar) override;
 
 private:
+    // The empty (not null) text that "" gives.
+    static const QString& emptyText();
     void assign(const QString& s);
     CString m_value;
     CString m_default;

@@ -512,6 +512,7 @@ private:
     // the same pass, and to the later passes when the first pass of this
     // calculation built them (no step changes a slip); built afresh otherwise.
     std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_slipTotals;
+    std::set<int> m_formsCalledBySlips;  // asked with the totals
     bool m_slipTotalsHanded = false;
     bool m_slipTotalsOfFirstPass = false;
 

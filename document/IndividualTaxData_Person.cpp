@@ -337,13 +337,15 @@ bool IndividualTaxData::HaveFarmIncome() const
 
 bool IndividualTaxData::HaveSelfBusiness() const
 {
-    static constexpr int kSelfEmployedTypes[] = {15, 19, 21, 22, 33, 51, 109, 125, 131};
     // One walk over the forms: a self-employment statement, or a partnership
     // filed as statements (rental ones aside).
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
-        if (std::find(std::begin(kSelfEmployedTypes), std::end(kSelfEmployedTypes), item->type)
-            != std::end(kSelfEmployedTypes))
+        switch (item->type) {
+        case 15: case 19: case 21: case 22: case 33: case 51: case 109: case 125: case 131:
             return true;
+        default:
+            break;
+        }
         if (auto* f = item->type == CTaxData_T5013::kType ? formCast<const CTaxData_T5013>(item->data) : nullptr)
             if (f->GetCountOfSFDForms(false) > 0)
                 return true;

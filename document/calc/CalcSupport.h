@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the calculation step files of IndividualTaxData.
 #include "AuxIdentityForm.h"
+#include "FormCast.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 
@@ -39,7 +40,7 @@ template <class T> T* IndividualTaxData::findForm(ENUMTYPE_FORM type) const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
         if (item->type == type)
-            return dynamic_cast<T*>(item->data);
+            return formCast<T>(item->data);
     return nullptr;
 }
 

@@ -46,15 +46,15 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
         m_slipTotals = std::make_unique<STRUCT_SLIPDATA_CALCULATION>();
     STRUCT_SLIPDATA_CALCULATION& totals = *m_slipTotals;
     m_slipTotalsHanded = false;
+    std::set<int>& calledBySlips = m_formsCalledBySlips;
     if (firstPass || !m_slipTotalsOfFirstPass) {
         totals = STRUCT_SLIPDATA_CALCULATION();
         PrepareSlipsBeforeCalculate(totals);
+        calledBySlips.clear();
+        FormsCalledForBySlips(calledBySlips);
         m_slipTotalsOfFirstPass = firstPass;
     }
     // A slip entered since the return was opened brings its forms at once.
-    // What the slips call for is asked once: the step changes no slip.
-    std::set<int> calledBySlips;
-    FormsCalledForBySlips(calledBySlips);
     int created = CreateFormsCalledForBySlips(calledBySlips);
 
     if (!t1.CanClaimSpouse() && !t1.canClaimSch2() && !t1.canClaimT1032())
