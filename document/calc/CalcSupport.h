@@ -10,16 +10,6 @@ namespace CalcSupport {
 // The filer's identity as the further federal forms carry it.
 void setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin);
 
-// The filer's full name and address as built from the T1, made once for the
-// forms of one step that carry them (the step changes neither).
-struct IdentityTexts
-{
-    explicit IdentityTexts(const TaxData_T1New& t1);
-    CString fullName;
-    CString address;
-};
-void setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin, const IdentityTexts& texts);
-
 // Tax deducted on the person's own slips (before any split of pension).
 double ownTaxDeducted(const TaxData_T1New& t1);
 

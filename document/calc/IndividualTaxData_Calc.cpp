@@ -31,21 +31,10 @@ int residentDaysIn2024(const CDateField& entry, const CDateField& departure)
 } // namespace
 
 
-CalcSupport::IdentityTexts::IdentityTexts(const TaxData_T1New& t1)
-{
-    t1.ConstructFullName(fullName);
-    t1.GetFullAddressWithoutPostcode(0, address);
-}
-
 // The filer's identity as the further federal forms carry it.
 void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin)
 {
-    setIdentity(form, t1, sin, IdentityTexts(t1));
-}
-
-void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, const CString& sin,
-                              const IdentityTexts& texts)
-{
+    const TaxData_T1New::IdentityTexts& texts = t1.identityTexts();
     form.fld_first_name = t1.fld_FirstName.str();
     form.fld_last_name = t1.fld_LastName.str();
     form.fld_full_name = texts.fullName;

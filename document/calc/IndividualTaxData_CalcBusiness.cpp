@@ -13,9 +13,9 @@ constexpr int kBusinessIncome = 0;
 constexpr int kProfessionalIncome = 1;
 
 // The name a statement shows: first name, one blank, last name.
-CString statementName(const TaxData_T1New& t1)
+const CString& statementName(const TaxData_T1New& t1)
 {
-    return t1.fld_FirstName.str() + QLatin1Char(' ') + t1.fld_LastName.str();
+    return t1.identityTexts().fullName;
 }
 } // namespace
 

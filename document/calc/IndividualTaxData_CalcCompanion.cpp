@@ -34,9 +34,8 @@ void IndividualTaxData::calcLossCarryBack(TaxData_T1New& t1)
     auto* a = findForm<TaxData_T1ANew>(FORM_T1A);
     if (!a)
         return;
+    a->fld_fullname = t1.identityTexts().fullName;
     CString text;
-    t1.ConstructFullName(text);
-    a->fld_fullname = text;
     t1.GetFullAddressWithoutPostcode(10, text);
     a->fld_address = text;
     a->fld_City = t1.fld_LargerCity.str();

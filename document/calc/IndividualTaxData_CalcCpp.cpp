@@ -212,9 +212,7 @@ void IndividualTaxData::calcCppAndEi(TaxData_T1New& t1, const STRUCT_SLIPDATA_CA
     if (cpt20) {
         cpt20->fld_name = t1.fld_LastName.str();
         cpt20->fld_firstname = t1.fld_FirstName.str();
-        CString address;
-        t1.GetFullAddressWithoutPostcode(0, address);
-        cpt20->fld_addr = address;
+        cpt20->fld_addr = t1.identityTexts().address;
         cpt20->fld_SIN = calcWorking.sin;
         cpt20->fld_postcode = t1.fld_PostCode.str();
         if (auto* sch8 = findForm<TaxData_Sch8_14>(FORM_SCH8))

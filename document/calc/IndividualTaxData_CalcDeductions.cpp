@@ -47,9 +47,7 @@ void IndividualTaxData::calcClergyResidence(TaxData_T1New& t1, const STRUCT_SLIP
     t1223->fld_firstname = t1.fld_FirstName.str();
     t1223->fld_taxyear = "2024";
     t1223->fld_SIN = calcWorking.sin;
-    CString address;
-    t1.GetFullAddressWithoutPostcode(0, address);
-    t1223->fld_homeaddr = address;
+    t1223->fld_homeaddr = t1.identityTexts().address;
     CalcTrace::note("T1223.Calculate01");
     t1223->Calculate01();
     t1.fld_231 = t1223->dClergyDeduction;

@@ -418,8 +418,7 @@ void IndividualTaxData::fillSchedule3FromT1170(TaxData_Sch3& sch3, TaxData_T1170
 IndividualTaxData::T2091Gains IndividualTaxData::calcPrincipalResidences(const TaxData_T1New& t1)
 {
     T2091Gains gains;
-    CString name;
-    t1.ConstructFullName(name);
+    const CString& name = t1.identityTexts().fullName;
     for (ENUMTYPE_FORM type : {ENUMTYPE_FORM(FORM_T2091), ENUMTYPE_FORM(FORM_T1255)})
         for (TaxData_T2091* form : findForms<TaxData_T2091>(type)) {
             form->fld_Name = name;

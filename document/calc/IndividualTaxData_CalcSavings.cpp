@@ -89,9 +89,7 @@ void fillIdentity(TaxData_T1032_New& f, const TaxData_T1New& t1)
     ownLast = t1.fld_LastName.str();
     ownFirst = t1.fld_FirstName.str();
     ownSin = t1.fld_SinNum.str();
-    CString address;
-    t1.GetFullAddressWithoutPostcode(0, address);
-    ownAddr = address;
+    ownAddr = t1.identityTexts().address;
     ownPostcode = t1.fld_PostCode.str();
     spouseLast = t1.fld_LastNameOfSpouse.str();
     spouseFirst = t1.fld_FirstNameOfSpouse.str();

@@ -89,9 +89,7 @@ void IndividualTaxData::calcDiscounterForm(TaxData_T1New& t1)
     auto* t1153 = findForm<CTaxData_T1153>(FORM_T1153);
     if (!t1153)
         return;
-    CString name;
-    t1.ConstructFullName(name);
-    t1153->fld_client_name = name;
+    t1153->fld_client_name = t1.identityTexts().fullName;
     t1153->fld_SIN = t1.fld_SinNum.str();
     t1153->fld_client_addr = t1.fld_Addr.str();
     t1153->fld_DOB = t1.fld_DOB.date();

@@ -169,13 +169,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInte
     t1.CalculateBalance(true);
     calcLossCarryBack(t1);
 
-    // The name and address the forms below carry, built once when one is there.
-    std::optional<CalcSupport::IdentityTexts> identityTexts;
-    auto identify = [&](CAuxIdentityForm& form) {
-        if (!identityTexts)
-            identityTexts.emplace(t1);
-        setIdentity(form, t1, calcWorking.sin, *identityTexts);
-    };
+    auto identify = [&](CAuxIdentityForm& form) { setIdentity(form, t1, calcWorking.sin); };
     if (auto* t5004 = findForm<TaxData_T5004>(ENUMTYPE_FORM(55))) {
         identify(*t5004);
         t5004->fld_address = t1.fld_Addr.str();

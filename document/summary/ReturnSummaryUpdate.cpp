@@ -197,13 +197,11 @@ double nextYearRrspLimit(const T1& t)
 void copyReturn(Summary& s, const T1& t, int province)
 {
     s.fld_iTaxProv = province;
-    CString text;
-    t.ConstructFullName(text);
-    s.FullName = text;
-    s.field_TP_name2 = text;
-    s.field_TP_name = text;
-    t.GetFullAddressWithoutPostcode(0, text);
-    s.Addr = text;
+    const TaxData_T1New::IdentityTexts& identity = t.identityTexts();
+    s.FullName = identity.fullName;
+    s.field_TP_name2 = identity.fullName;
+    s.field_TP_name = identity.fullName;
+    s.Addr = identity.address;
     s.Careof = "";
     copyAll(s, t, kTexts);
     copyAll(s, t, kChoices);

@@ -6,6 +6,7 @@
 #include "T1LineWorksheets.h"
 #include "TaxDataForm.h"
 #include "TaxStairs.h"
+#include <array>
 #include <list>
 
 class BaseTaxPage;
@@ -104,6 +105,15 @@ public:
     void ConstructCityProvPostCode(CString& out) const;
     // mode 0: full address; 10: no care-of line, no city; 11: care-of and street only.
     void GetFullAddressWithoutPostcode(int mode, CString& out) const;
+    // The full name and the full address (mode 0) that the further forms
+    // carry, built again only when a text they are made of changed: every
+    // pass of every calculation asks for them.
+    struct IdentityTexts
+    {
+        CString fullName;
+        CString address;
+    };
+    const IdentityTexts& identityTexts() const;
     void clearSpouseInfo();
     int SyncWithSpouseMailingAddr(TaxData_T1New* from);
     double CalculateDefaultForSchAAmtB4F16900() const;
@@ -752,4 +762,17 @@ private:
     // Days a / b, guarded against a zero year.
     static double prorate(double days, double daysInYear);
     CFloatField* chartColumn(int row, int column);
+
+    // What identityTexts() was built from, and what it gave.
+    struct IdentitySources
+    {
+        std::array<QString, 8> texts;
+        int province = -1;
+        bool abroad = false;
+        bool operator==(const IdentitySources& other) const;
+    };
+    IdentitySources identitySources() const;
+    mutable IdentitySources m_identityBuiltFrom;
+    mutable IdentityTexts m_identityTexts;
+    mutable bool m_identityBuilt = false;
 };

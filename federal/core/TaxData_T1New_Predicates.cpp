@@ -346,6 +346,39 @@ void TaxData_T1New::GetFullAddressWithoutPostcode(int mode, CString& out) const
     out = out.simplified();
 }
 
+TaxData_T1New::IdentitySources TaxData_T1New::identitySources() const
+{
+    // Every text ConstructFullName and GetFullAddressWithoutPostcode(0) read.
+    IdentitySources s;
+    s.texts = {fld_FirstName.str(), fld_LastName.str(), fld_AddrCareOf.str(), fld_Addr_RR.str(),
+               fld_LargerPOBox.str(), fld_Addr.str(), fld_LargerCity.str(), fld_PostCode.str()};
+    s.province = fld_iProvResidence.value();
+    s.abroad = fld_bUseForeignAddr.isChecked();
+    return s;
+}
+
+bool TaxData_T1New::IdentitySources::operator==(const IdentitySources& other) const
+{
+    if (province != other.province || abroad != other.abroad)
+        return false;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].isSharedWith(other.texts[i]) && texts[i] != other.texts[i])
+            return false;
+    return true;
+}
+
+const TaxData_T1New::IdentityTexts& TaxData_T1New::identityTexts() const
+{
+    IdentitySources now = identitySources();
+    if (!m_identityBuilt || !(now == m_identityBuiltFrom)) {
+        ConstructFullName(m_identityTexts.fullName);
+        GetFullAddressWithoutPostcode(0, m_identityTexts.address);
+        m_identityBuiltFrom = std::move(now);
+        m_identityBuilt = true;
+    }
+    return m_identityTexts;
+}
+
 void TaxData_T1New::clearSpouseInfo()
 {
     fld_SinNumOfSpouse = "";

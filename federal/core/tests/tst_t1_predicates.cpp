@@ -217,6 +217,51 @@ private slots:
         QCOMPARE(QString(line), QString("Town,  T1X 1X1"));
     }
 
+    // The name and address kept for the forms follow every part they are made of.
+    void identityTextsFollowTheirParts_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("fullName");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("first name") << "first" << "Ada Quill" << "c/o A, RR 5 1 Main St, Town, AB T1X 1X1";
+        QTest::newRow("care of") << "careOf" << "Mira Quill" << "c/o B, RR 5 1 Main St, Town, AB T1X 1X1";
+        QTest::newRow("street") << "street" << "Mira Quill" << "c/o A, RR 5 9 Elm Rd, Town, AB T1X 1X1";
+        QTest::newRow("post code cleared") << "postCode" << "Mira Quill" << "c/o A, RR 5 1 Main St, Town, AB";
+        QTest::newRow("province") << "province" << "Mira Quill" << "c/o A, RR 5 1 Main St, Town, BC T1X 1X1";
+        QTest::newRow("address abroad") << "abroad" << "Mira Quill" << "c/o A, RR 5 1 Main St, Town, T1X 1X1";
+    }
+    void identityTextsFollowTheirParts()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, fullName);
+        QFETCH(QString, address);
+        TaxData_T1New t;
+        t.fld_FirstName = "Mira";
+        t.fld_LastName = "Quill";
+        t.fld_AddrCareOf = "A";
+        t.fld_Addr_RR = "5";
+        t.fld_Addr = "1 Main St";
+        t.fld_LargerCity = "Town";
+        t.fld_iProvResidence = PROV_AB;
+        t.fld_PostCode = "T1X 1X1";
+        QCOMPARE(QString(t.identityTexts().fullName), QString("Mira Quill"));
+        QCOMPARE(QString(t.identityTexts().address), QString("c/o A, RR 5 1 Main St, Town, AB T1X 1X1"));
+        if (part == "first")
+            t.fld_FirstName = "Ada";
+        else if (part == "careOf")
+            t.fld_AddrCareOf = "B";
+        else if (part == "street")
+            t.fld_Addr = "9 Elm Rd";
+        else if (part == "postCode")
+            t.fld_PostCode = "";
+        else if (part == "province")
+            t.fld_iProvResidence = PROV_BC;
+        else if (part == "abroad")
+            t.fld_bUseForeignAddr = 1;
+        QCOMPARE(QString(t.identityTexts().fullName), fullName);
+        QCOMPARE(QString(t.identityTexts().address), address);
+    }
+
     void monthCountK_data()
     {
         QTest::addColumn<int>("birthYear");
