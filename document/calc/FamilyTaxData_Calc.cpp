@@ -4,6 +4,7 @@
 #include "CalcTrace.h"
 #include "DocTypes.h"
 #include "FamilyTaxData.h"
+#include "FormCast.h"
 #include "credits/TaxData_Sch11.h"
 #include "schedules/TaxData_Sch2.h"
 #include "t778/TaxData_T778New.h"
@@ -15,7 +16,7 @@ constexpr int kPasses = 2;
 
 template <class T> T* firstForm(IndividualTaxData& person, ENUMTYPE_FORM type)
 {
-    return dynamic_cast<T*>(person.GetFormData(type, 0, false));
+    return formCast<T>(person.GetFormData(type, 0, false));
 }
 
 // Line 8 of the lower-income spouse's T778: what the higher-income spouse

@@ -66,7 +66,7 @@ double IndividualTaxData::getF50329(double yampeQpp) const
     const bool elected = cpt20 && cpt20->hadElectedF399IncomeToPayCPP();
     double sum = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
-        auto* t4 = item->type == SLIP_T4 ? dynamic_cast<TaxData_Slip_T4*>(item->data) : nullptr;
+        auto* t4 = item->type == SLIP_T4 ? formCast<TaxData_Slip_T4>(item->data) : nullptr;
         if (!t4 || t4->box_prov.value() != PROV_QC || IsPositiveAmount(t4->box_16))
             continue;
         if (!t4->box_cpp_exempted.isChecked())

@@ -143,7 +143,7 @@ bool formNeeded(IndividualTaxData& person, int type, const std::set<int>& called
     if (called.count(type))
         return type != kT2209 || person.GetCountOfForm(ENUMTYPE_FORM(type)) < kMaxT2209;
     if (type == kWorksheetD1)
-        return t && (nonZero(t->fld_113) || nonZero(amount(t, "fld_119")));
+        return t && (nonZero(t->fld_113) || nonZero(t->fld_119));
     return false;
 }
 

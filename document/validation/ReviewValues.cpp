@@ -1,4 +1,5 @@
 #include "ReviewValues.h"
+#include "FormFieldAccess.h"
 #include "IndividualTaxData.h"
 #include "TaxDataForm.h"
 
@@ -35,10 +36,16 @@ double amount(const CTaxData_Form* form, const char* name)
     CField* field = form ? form->findField(name) : nullptr;
     if (!field)
         return 0.0;
-    if (auto* f = dynamic_cast<CFloatField*>(field))
-        return f->value();
-    if (auto* i = dynamic_cast<CIntField*>(field))
-        return i->value();
+    switch (field->GetType()) {
+    case FIELD_KIND_FLOAT:
+    case FIELD_KIND_PERCENT:
+    case FIELD_KIND_FLOAT_NOTUSED:
+    case FIELD_KIND_INT:
+    case FIELD_KIND_BOOL:
+        return FormFieldAccess::number(field);
+    default:
+        break;
+    }
     CString value;
     field->writeToString(value);
     return value.toDouble();

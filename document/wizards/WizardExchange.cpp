@@ -3,6 +3,7 @@
 #include "CProvincialTaxManager.h"
 #include "Dependants.h"
 #include "FieldTables.h"
+#include "FormCast.h"
 #include "FormFieldAccess.h"
 #include "IndividualTaxData.h"
 #include "MedExpInterview.h"
@@ -46,33 +47,45 @@ constexpr Pair kLastYearToT1[] = {
     {"fld_RRSP_Unused", "fld_RRSP_Unused_LYA"},             {"fld_RRSP_limit", "fld_RRSP_limit_LYA"},
     {"fld_RRSP_HBPRepay", "fld_RRSP_HBPRepay_LYA"},         {"fld_RRSP_LLPRepay", "fld_RRSP_LLPRepay_LYA"},
 };
-constexpr Pair kRrspLastYear[] = {{"fld_RRSP_limit", "fld_RRSP_limit_LYA"},
-                                   {"fld_RRSP_Unused", "fld_RRSP_Unused_LYA"},
-                                   {"fld_RRSP_HBPRepay", "fld_RRSP_HBPRepay_LYA"},
-                                   {"fld_RRSP_LLPRepay", "fld_RRSP_LLPRepay_LYA"}};
+// The T1's last-year amounts as Schedules 7 and 11 now hold them.
+struct Link
+{
+    const char* to;
+    const char* from;
+};
+constexpr Link kLastYearFromSch7[] = {{"fld_RRSP_Unused_LYA", "fld_1"}, {"fld_RRSP_limit_LYA", "fld_10"}};
+constexpr Link kLastYearFromSch11[] = {{"fld_TuitionUnusedAmtFed_LYA", "fld_Unused"}};
+constexpr Pair kTuitionAndDeferral[] = {{"fld_TuitionUnusedAmtFed", "fld_TuitionUnusedAmtFed_LYA"},
+                                        {"fld_TuitionUnusedAmtProv", "fld_TuitionUnusedAmtProv_LYA"},
+                                        {"fld_CloseDeferSecOptAmt", "fld_CloseDeferSecOptAmt_LYA"}};
 constexpr Pair kRrspToSch7[] = {
     {"fld_2", "fld_ws_2"}, {"fld_spouse_2", "fld_ws_spouse_2"}, {"fld_3", "fld_ws_3"},
     {"fld_spouse_3", "fld_ws_spouse_3"}, {"fld_RRSP_Unused", "fld_1"}, {"fld_RRSP_limit", "fld_10"},
 };
 
-// Each pair's value from the interview into the form, or back: the fields
-// found once per form (FieldTables).
+// One column's fields of a table into another column's fields of another
+// form, row by row: the fields found once per form (FieldTables).
+template <class Row, size_t N>
+void copyColumns(FieldTables& tables, CTaxData_Form* to, const char* Row::*toColumn, const CTaxData_Form* from,
+                 const char* Row::*fromColumn, const Row (&rows)[N])
+{
+    const std::vector<CField*>& target = tables.of(to, rows, toColumn);
+    const std::vector<CField*>& source = tables.of(from, rows, fromColumn);
+    for (size_t i = 0; i < N; ++i)
+        copy(target[i], source[i]);
+}
+
+// Each pair's value from the interview into the form, or back.
 template <size_t N>
 void toForm(FieldTables& tables, CTaxData_Form* form, const CTaxData_Form* wizard, const Pair (&pairs)[N])
 {
-    const std::vector<CField*>& to = tables.of(form, pairs, &Pair::form);
-    const std::vector<CField*>& from = tables.of(wizard, pairs, &Pair::wizard);
-    for (size_t i = 0; i < N; ++i)
-        copy(to[i], from[i]);
+    copyColumns(tables, form, &Pair::form, wizard, &Pair::wizard, pairs);
 }
 
 template <size_t N>
 void toWizard(FieldTables& tables, CTaxData_Form* wizard, const CTaxData_Form* form, const Pair (&pairs)[N])
 {
-    const std::vector<CField*>& to = tables.of(wizard, pairs, &Pair::wizard);
-    const std::vector<CField*>& from = tables.of(form, pairs, &Pair::form);
-    for (size_t i = 0; i < N; ++i)
-        copy(to[i], from[i]);
+    copyColumns(tables, wizard, &Pair::wizard, form, &Pair::form, pairs);
 }
 
 bool nonZero(double v) { return std::fabs(v) >= kMargin; }
@@ -104,12 +117,6 @@ const std::vector<CField*>& dependantFields(FieldTables& tables, const CTaxData_
     return tables.of(wizard, names.data(), names.size());
 }
 
-// The first amount of a form (the carried deferral of T1212).
-QString firstFieldName(const CTaxData_Form* form)
-{
-    return form && !form->fields().empty() ? QString(form->fields().front()->name()) : QString();
-}
-
 } // namespace
 
 void IndividualTaxData::ReadDataFromWizards(int type)
@@ -132,18 +139,18 @@ void IndividualTaxData::ReadDataFromWizards(int type)
         break;
     }
     case TAXWIZARD_LASTYEAR: {
+        // The interview into the T1, then the T1's amounts into the forms that carry them.
         toForm(m_fieldTables, t, wizard, kLastYearToT1);
-        if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false)) {
-            copy(sch7, "fld_1", t, "fld_RRSP_Unused_LYA");
-            copy(sch7, "fld_10", t, "fld_RRSP_limit_LYA");
-        }
-        copy(t, "fld_TuitionUnusedAmtFed_LYA", wizard, "fld_TuitionUnusedAmtFed");
-        copy(t, "fld_TuitionUnusedAmtProv_LYA", wizard, "fld_TuitionUnusedAmtProv");
-        copy(GetFormData(ENUMTYPE_FORM(kSch11), 0, false), "fld_Unused", t, "fld_TuitionUnusedAmtFed_LYA");
-        provMgr.setProvAmountClaimed(kProvTuitionCode, number(t, "fld_TuitionUnusedAmtProv_LYA"));
-        copy(t, "fld_CloseDeferSecOptAmt_LYA", wizard, "fld_CloseDeferSecOptAmt");
+        toForm(m_fieldTables, t, wizard, kTuitionAndDeferral);
+        if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false))
+            copyColumns(m_fieldTables, sch7, &Link::from, t, &Link::to, kLastYearFromSch7);
+        if (CTaxData_Form* sch11 = GetFormData(ENUMTYPE_FORM(kSch11), 0, false))
+            copyColumns(m_fieldTables, sch11, &Link::from, t, &Link::to, kLastYearFromSch11);
+        provMgr.setProvAmountClaimed(kProvTuitionCode, t ? t->fld_TuitionUnusedAmtProv_LYA.value() : 0.0);
+        // The deferral carried is T1212's first amount.
         CTaxData_Form* t1212 = GetFormData(ENUMTYPE_FORM(kT1212), 0, false);
-        copy(t1212, firstFieldName(t1212), t, "fld_CloseDeferSecOptAmt_LYA");
+        if (t1212 && !t1212->fields().empty())
+            copy(t1212->fields().front(), t ? &t->fld_CloseDeferSecOptAmt_LYA : nullptr);
         break;
     }
     case TAXWIZARD_DEPENDANT: {
@@ -211,7 +218,7 @@ void IndividualTaxData::WriteDataToWizards(bool)
         }
     }
 
-    auto* medical = dynamic_cast<CWizData_MedExp*>(GetWizData(TAXWIZARD_MEDEXP, false));
+    auto* medical = formCast<CWizData_MedExp>(GetWizData(TAXWIZARD_MEDEXP, false));
     if (medical && t && dependants)
         medical->readFrom(*t);
 
@@ -225,24 +232,21 @@ void IndividualTaxData::WriteDataToWizards(bool)
     }
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_LASTYEAR, false)) {
-        copy(wizard, "fld_Section31FarmLoss", t, "fld_Section31FarmLoss_LYA");
-        copy(wizard, "fld_NetCapitalLoss", t, "fld_NetCapitalLoss_LYA");
-        if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false)) {
-            copy(t, "fld_RRSP_Unused_LYA", sch7, "fld_1");
-            copy(t, "fld_RRSP_limit_LYA", sch7, "fld_10");
-        }
-        toWizard(m_fieldTables, wizard, t, kRrspLastYear);
+        // The T1 takes the forms' amounts first, then the interview the T1's.
+        if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false))
+            copyColumns(m_fieldTables, t, &Link::to, sch7, &Link::from, kLastYearFromSch7);
         if (CTaxData_Form* sch11 = GetFormData(ENUMTYPE_FORM(kSch11), 0, false))
-            copy(t, "fld_TuitionUnusedAmtFed_LYA", sch11, "fld_Unused");
-        copy(wizard, "fld_TuitionUnusedAmtFed", t, "fld_TuitionUnusedAmtFed_LYA");
+            copyColumns(m_fieldTables, t, &Link::to, sch11, &Link::from, kLastYearFromSch11);
         double provTuition = 0.0;
         CProvincialTaxManager* prov = provMgr.mainProvinceMgr();
-        if (prov && prov->getProvAmountClaimed(kProvTuitionCode, provTuition))
-            setNumber(t, "fld_TuitionUnusedAmtProv_LYA", provTuition);
-        copy(wizard, "fld_TuitionUnusedAmtProv", t, "fld_TuitionUnusedAmtProv_LYA");
-        if (CTaxData_Form* t1212 = GetFormData(ENUMTYPE_FORM(kT1212), 0, false))
-            copy(t, "fld_CloseDeferSecOptAmt_LYA", t1212, firstFieldName(t1212));
-        copy(wizard, "fld_CloseDeferSecOptAmt", t, "fld_CloseDeferSecOptAmt_LYA");
+        if (t && prov && prov->getProvAmountClaimed(kProvTuitionCode, provTuition))
+            t->fld_TuitionUnusedAmtProv_LYA = provTuition;
+        // The deferral carried is T1212's first amount.
+        CTaxData_Form* t1212 = GetFormData(ENUMTYPE_FORM(kT1212), 0, false);
+        if (t && t1212 && !t1212->fields().empty())
+            copy(&t->fld_CloseDeferSecOptAmt_LYA, t1212->fields().front());
+        toWizard(m_fieldTables, wizard, t, kLastYearToT1);
+        toWizard(m_fieldTables, wizard, t, kTuitionAndDeferral);
     }
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_RRSP, false)) {
