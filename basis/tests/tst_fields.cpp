@@ -1,3 +1,5 @@
+#include "FieldKind.h"
+#include "FieldTables.h"
 #include "Fields.h"
 #include "Money.h"
 #include "MyDataStream.h"
@@ -7,6 +9,7 @@
 #include <QtTest>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -285,6 +288,82 @@ private slots:
             QCOMPARE(form.findFieldAnywhere("fld_second"), static_cast<CField*>(&form.second));
             QVERIFY(!form.findField("fld_third"));
         }
+    }
+
+    // A table's fields are those of the form asked for: found again for
+    // another form, even one made where a freed form stood, its own fields
+    // and its worksheets' alike.
+    void fieldTablesFollowTheForm()
+    {
+        static const char* const kNames[] = {"fld_first", "fld_second", "fld_none"};
+        FieldTables tables;
+        OrderedForm one(false);
+        OrderedForm other(true);
+        const std::vector<CField*>& a = tables.of(&one, kNames);
+        QCOMPARE(a, (std::vector<CField*>{&one.first, &one.second, nullptr}));
+        QCOMPARE(tables.of(&other, kNames), (std::vector<CField*>{&other.first, &other.second, nullptr}));
+        QCOMPARE(tables.of(nullptr, kNames), (std::vector<CField*>{nullptr, nullptr, nullptr}));
+
+        alignas(OrderedForm) unsigned char place[sizeof(OrderedForm)];
+        auto* old = new (place) OrderedForm(false);
+        old->first = 1.0;
+        QCOMPARE(static_cast<CFloatField*>(tables.of(old, kNames)[0])->value(), 1.0);
+        old->~OrderedForm();
+        auto* made = new (place) OrderedForm(true);
+        QCOMPARE(static_cast<void*>(made), static_cast<void*>(old));
+        made->first = 2.0;
+        QCOMPARE(tables.of(made, kNames)[0], static_cast<CField*>(&made->first));
+        QCOMPARE(static_cast<CFloatField*>(tables.of(made, kNames)[0])->value(), 2.0);
+        made->~OrderedForm();
+
+        struct Row
+        {
+            const char* name;
+        };
+        static const Row kRows[] = {{"fld_Name"}, {"fld_ws_144_other"}, {""}};
+        SampleForm sample;
+        QCOMPARE(tables.of(&sample, kRows, &Row::name),
+                 (std::vector<CField*>{&sample.name, &sample.ws.other, nullptr}));
+    }
+
+    // The kind of a field names its class: every kind, the derived ones included.
+    void fieldKindNamesTheClass()
+    {
+        SampleForm f;
+        DigitField digit{-1, 0};
+        CSecretStringField secret{"", 10};
+        CNumberField rate{0.0, 0};
+        QCOMPARE(FieldKind::amount(&f.amount), &f.amount);
+        QCOMPARE(FieldKind::amount(&f.percent), static_cast<CFloatField*>(&f.percent));
+        QCOMPARE(FieldKind::amount(&f.retired), static_cast<CFloatField*>(&f.retired));
+        QCOMPARE(FieldKind::amount(&rate), static_cast<CFloatField*>(&rate));
+        QCOMPARE(FieldKind::whole(&f.choice), &f.choice);
+        QCOMPARE(FieldKind::whole(&f.ticked), static_cast<CIntField*>(&f.ticked));
+        QCOMPARE(FieldKind::whole(&digit), static_cast<CIntField*>(&digit));
+        QCOMPARE(FieldKind::text(&f.name), &f.name);
+        QCOMPARE(FieldKind::text(&secret), static_cast<CStringField*>(&secret));
+        QCOMPARE(FieldKind::date(&f.born), &f.born);
+        QVERIFY(!FieldKind::amount(&f.choice) && !FieldKind::whole(&f.amount) && !FieldKind::text(&f.born));
+        QVERIFY(!FieldKind::date(&f.name) && !FieldKind::amount(static_cast<CField*>(nullptr)));
+    }
+
+    // Rates and percentages keep their precision whichever way they are made;
+    // amounts hold the cent.
+    void onlyAmountsHoldTheCent()
+    {
+        CNumberField plain{0.0, 0};
+        CNumberField versioned{true, 0.0, 0, true, 0, 0, 65536};
+        CPercentField percent{0.0, 0};
+        CFloatField amount{0.0, 0};
+        for (CFloatField* f : {static_cast<CFloatField*>(&plain), static_cast<CFloatField*>(&versioned),
+                               static_cast<CFloatField*>(&percent)}) {
+            *f = 0.1234567;
+            QCOMPARE(f->value(), 0.1234567);
+            QVERIFY(!f->holdsCents());
+        }
+        amount = 0.125;
+        QCOMPARE(amount.value(), 0.13);
+        QVERIFY(amount.holdsCents());
     }
 
     // No line holds more than the largest amount, or what is no number: a sum

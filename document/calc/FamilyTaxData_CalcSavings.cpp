@@ -9,7 +9,7 @@
 namespace {
 TaxData_T1032_New* electionOf(IndividualTaxData& person)
 {
-    return dynamic_cast<TaxData_T1032_New*>(person.GetFormData(FORM_T1032, 0, false));
+    return formCast<TaxData_T1032_New>(person.GetFormData(FORM_T1032, 0, false));
 }
 
 // The pensioner's amounts that the transferee's form computes from.
@@ -118,11 +118,11 @@ void CFamilyTaxData::exchangeWorkersBenefit()
 {
     IndividualTaxData* const people[2][2] = {{primary(), spouse()}, {spouse(), primary()}};  // {holder, other}
     for (const auto& pair : people) {
-        auto* sch6 = dynamic_cast<TaxData_Sch6*>(pair[0]->GetFormData(FORM_SCH6, 0, false));
+        auto* sch6 = formCast<TaxData_Sch6>(pair[0]->GetFormData(FORM_SCH6, 0, false));
         const TaxData_T1New* other = pair[1]->t1();
         if (!sch6 || !other)
             continue;
-        if (auto* theirs = dynamic_cast<TaxData_Sch6*>(pair[1]->GetFormData(FORM_SCH6, 0, false))) {
+        if (auto* theirs = formCast<TaxData_Sch6>(pair[1]->GetFormData(FORM_SCH6, 0, false))) {
             sch6->fld_386 = theirs->fld_385.value();
             sch6->fld_389 = theirs->fld_388.value();
             sch6->fld_38104 = theirs->fld_38103.value();

@@ -16,7 +16,7 @@ void IndividualTaxData::calcMovingExpenses(TaxData_T1New& t1)
 {
     t1.fld_219 = t1.fld_219A.value();
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
-        auto* t1m = item->type == FORM_T1M ? dynamic_cast<TaxData_T1MNew*>(item->data) : nullptr;
+        auto* t1m = item->type == FORM_T1M ? formCast<TaxData_T1MNew>(item->data) : nullptr;
         if (!t1m)
             continue;
         t1m->fld_lastname = t1.fld_LastName.str();

@@ -87,7 +87,7 @@ int IndividualTaxData::calcCppFormsFromSlips(const TaxData_T1New& t1, const STRU
         cpt20->clearEntry();
         int row = 0;
         for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
-            auto* t4 = item->type == SLIP_T4 ? dynamic_cast<TaxData_Slip_T4*>(item->data) : nullptr;
+            auto* t4 = item->type == SLIP_T4 ? formCast<TaxData_Slip_T4>(item->data) : nullptr;
             if (!t4 || ++row > TaxData_CPT20_New::kEmploymentRows)
                 continue;
             const double earnings = IsZeroAmount(t4->box_26) ? t4->box_14.value() : t4->box_26.value();

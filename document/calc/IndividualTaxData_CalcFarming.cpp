@@ -1,5 +1,6 @@
 #include "FarmingStatements.h"
 #include "CalcTrace.h"
+#include "FormCast.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include "t1163/TaxData_T1163New.h"
@@ -23,7 +24,7 @@ void calcAgriStabilityStatements(IndividualTaxData& person, TaxData_T1New& t1)
         if (item->type != FORM_T1163)
             continue;
         ++t1.m_farmingCount;
-        auto* s = dynamic_cast<TaxData_T1163New*>(item->data);
+        auto* s = formCast<TaxData_T1163New>(item->data);
         if (!s)
             continue;
         s->fld_your_firstname = t1.fld_FirstName.str();
@@ -48,7 +49,7 @@ void calcFarmingStatements(IndividualTaxData& person, TaxData_T1New& t1)
         if (item->type != FORM_T2042)
             continue;
         ++t1.m_farmingCount;
-        auto* s = dynamic_cast<TaxData_T2042New*>(item->data);
+        auto* s = formCast<TaxData_T2042New>(item->data);
         if (!s)
             continue;
         s->fld_name = fullName;

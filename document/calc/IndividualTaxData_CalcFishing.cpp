@@ -1,5 +1,6 @@
 #include "FishingStatements.h"
 #include "CalcTrace.h"
+#include "FormCast.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include "t2121/TaxData_T2121New.h"
@@ -11,7 +12,7 @@ void calcFishingStatements(IndividualTaxData& person, TaxData_T1New& t1)
         if (item->type != FORM_T2121)
             continue;
         ++t1.m_fishingCount;
-        auto* s = dynamic_cast<TaxData_T2121New*>(item->data);
+        auto* s = formCast<TaxData_T2121New>(item->data);
         if (!s)
             continue;
         s->fld_name = fullName;
@@ -33,7 +34,7 @@ double t4FishingIncome(const IndividualTaxData& person)
     double total = 0.0;
     for (STRUCT_FORMDATA_ITEM_2004* item : person.forms)
         if (item->type == FORM_T2121)
-            if (auto* s = dynamic_cast<const TaxData_T2121New*>(item->data); s && s->fld_ws_T4SlipIssued.isChecked())
+            if (auto* s = formCast<const TaxData_T2121New>(item->data); s && s->fld_ws_T4SlipIssued.isChecked())
                 total += s->fld_9946.value();
     return total;
 }

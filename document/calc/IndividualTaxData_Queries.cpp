@@ -83,7 +83,7 @@ double IndividualTaxData::getF50339(double perSlipMaximum) const
 {
     double sum = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004* item : slips) {
-        auto* t4 = item->type == SLIP_T4 ? dynamic_cast<TaxData_Slip_T4*>(item->data) : nullptr;
+        auto* t4 = item->type == SLIP_T4 ? formCast<TaxData_Slip_T4>(item->data) : nullptr;
         if (!t4)
             continue;
         if (t4->box_prov.value() != PROV_QC) {
@@ -150,7 +150,7 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532() const
                                                           : number(item->data, "fld_9946");
             break;
         case CTaxData_T5013::kType:
-            if (auto* f = dynamic_cast<const CTaxData_T5013*>(item->data))
+            if (auto* f = formCast<const CTaxData_T5013>(item->data))
                 total += f->GetTotalNonLossNetIncome();
             continue;
         default:

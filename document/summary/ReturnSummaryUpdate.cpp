@@ -350,7 +350,7 @@ void IndividualTaxData::UpdateT1KS(bool copyPassword, IndividualTaxData* spouseP
                 clear(to[i]);
         }
     }
-    if (auto* sch11 = dynamic_cast<TaxData_Sch11*>(GetFormData(FORM_SCH11, 0, false))) {
+    if (auto* sch11 = formCast<TaxData_Sch11>(GetFormData(FORM_SCH11, 0, false))) {
         s->fld_320 = sch11->getF59140();
     } else {
         s->fld_320 = 0.0;

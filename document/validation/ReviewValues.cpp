@@ -1,5 +1,5 @@
 #include "ReviewValues.h"
-#include "FormFieldAccess.h"
+#include "FieldKind.h"
 #include "IndividualTaxData.h"
 #include "TaxDataForm.h"
 
@@ -36,16 +36,10 @@ double amount(const CTaxData_Form* form, const char* name)
     CField* field = form ? form->findField(name) : nullptr;
     if (!field)
         return 0.0;
-    switch (field->GetType()) {
-    case FIELD_KIND_FLOAT:
-    case FIELD_KIND_PERCENT:
-    case FIELD_KIND_FLOAT_NOTUSED:
-    case FIELD_KIND_INT:
-    case FIELD_KIND_BOOL:
-        return FormFieldAccess::number(field);
-    default:
-        break;
-    }
+    if (const CFloatField* f = FieldKind::amount(field))
+        return f->value();
+    if (const CIntField* i = FieldKind::whole(field))
+        return i->value();
     CString value;
     field->writeToString(value);
     return value.toDouble();

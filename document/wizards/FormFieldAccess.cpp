@@ -1,4 +1,5 @@
 #include "FormFieldAccess.h"
+#include "FieldKind.h"
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 
@@ -6,36 +7,11 @@ namespace FormFieldAccess {
 
 namespace {
 
-// The field as the class its kind names (every kind is one class and those
-// derived from it): no run-time type search on the calculation's path.
-CFloatField* asAmount(const CField* f)
-{
-    if (!f)
-        return nullptr;
-    switch (f->GetType()) {
-    case FIELD_KIND_FLOAT:
-    case FIELD_KIND_PERCENT:
-    case FIELD_KIND_FLOAT_NOTUSED: return static_cast<CFloatField*>(const_cast<CField*>(f));
-    default: return nullptr;
-    }
-}
-
-CIntField* asInt(const CField* f)
-{
-    return f && (f->GetType() == FIELD_KIND_INT || f->GetType() == FIELD_KIND_BOOL)
-               ? static_cast<CIntField*>(const_cast<CField*>(f))
-               : nullptr;
-}
-
-CDateField* asDate(const CField* f)
-{
-    return f && f->GetType() == FIELD_KIND_DATE ? static_cast<CDateField*>(const_cast<CField*>(f)) : nullptr;
-}
-
-CStringField* asText(const CField* f)
-{
-    return f && f->GetType() == FIELD_KIND_STRING ? static_cast<CStringField*>(const_cast<CField*>(f)) : nullptr;
-}
+// The calculation's path takes no run-time type search.
+CFloatField* asAmount(const CField* f) { return FieldKind::amount(const_cast<CField*>(f)); }
+CIntField* asInt(const CField* f) { return FieldKind::whole(const_cast<CField*>(f)); }
+CDateField* asDate(const CField* f) { return FieldKind::date(const_cast<CField*>(f)); }
+CStringField* asText(const CField* f) { return FieldKind::text(const_cast<CField*>(f)); }
 
 } // namespace
 

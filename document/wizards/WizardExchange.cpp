@@ -176,7 +176,7 @@ void IndividualTaxData::ReadDataFromWizards(int type)
         break;
     }
     case TAXWIZARD_MEDEXP:
-        if (auto* medical = dynamic_cast<CWizData_MedExp*>(wizard); medical && t && dependants)
+        if (auto* medical = formCast<CWizData_MedExp>(wizard); medical && t && dependants)
             medical->writeTo(*t);
         break;
     case TAXWIZARD_RRSP: {

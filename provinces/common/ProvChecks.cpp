@@ -1,6 +1,7 @@
 #include "ProvChecks.h"
 #include "CProvincialTaxManager.h"
 #include "Dependants.h"
+#include "FieldKind.h"
 #include "ProvCreditWorksheets.h"
 #include <vector>
 #include "ProvSpouseExchange.h"
@@ -15,7 +16,7 @@ double amountOf(const CTaxData_Form* form, const char* field)
 {
     if (!form)
         return 0.0;
-    const auto* f = dynamic_cast<const CFloatField*>(form->findField(field));
+    const CFloatField* f = FieldKind::amount(form->findField(field));
     return f ? f->value() : 0.0;
 }
 

@@ -1,4 +1,5 @@
 #include "ProvPluginManager.h"
+#include "FieldKind.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
 #include <map>
@@ -142,7 +143,7 @@ void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedT
     constexpr int kT1Type = 1;
     const ProvFlagField& link = m_tables.disabilityClaim;
     CTaxData_Form* form = link.field ? keptForm(link.formType) : nullptr;
-    auto* claim = form ? dynamic_cast<CIntField*>(form->findField(link.field)) : nullptr;
+    CIntField* claim = form ? FieldKind::whole(m_fieldTables.of(form, &link, 1, &ProvFlagField::field)[0]) : nullptr;
     if (wizardChanged || !claim || !t1)
         return;
     if (changedType == kT1Type)
@@ -166,8 +167,9 @@ CField* CProvPluginManager::amountField(const std::vector<ProvAmountCode>& table
     for (const ProvAmountCode& c : table) {
         if (c.code != code)
             continue;
+        // Each code's field is found by its name once for its form.
         CTaxData_Form* form = keptForm(c.formType);
-        return form ? form->findField(c.field) : nullptr;
+        return form ? m_fieldTables.of(form, &c, 1, &ProvAmountCode::field)[0] : nullptr;
     }
     return nullptr;
 }
@@ -175,8 +177,7 @@ CField* CProvPluginManager::amountField(const std::vector<ProvAmountCode>& table
 bool CProvPluginManager::getProvAmountClaimed(int lineCode, double& value)
 {
     value = 0.0;
-    auto* field = dynamic_cast<CFloatField*>(amountField(m_tables.amounts, lineCode));
-    if (field) {
+    if (const CFloatField* field = FieldKind::amount(amountField(m_tables.amounts, lineCode))) {
         value = field->value();
         return true;
     }
@@ -192,7 +193,7 @@ bool CProvPluginManager::getProvAmountClaimed(int lineCode, int& value)
     for (const ProvAmountCode& c : m_tables.flags) {
         if (c.code != lineCode)
             continue;
-        auto* field = dynamic_cast<CIntField*>(amountField(m_tables.flags, lineCode));
+        const CIntField* field = FieldKind::whole(amountField(m_tables.flags, lineCode));
         if (!field)
             return false;
         value = c.asFlag ? (field->value() != 0 ? 1 : 0) : field->value();
@@ -206,7 +207,7 @@ bool CProvPluginManager::setProvAmountClaimed(int lineCode, double value)
     for (const ProvAmountCode& c : m_tables.amounts) {
         if (c.code != lineCode || !c.settable)
             continue;
-        auto* field = dynamic_cast<CFloatField*>(amountField(m_tables.amounts, lineCode));
+        CFloatField* field = FieldKind::amount(amountField(m_tables.amounts, lineCode));
         if (!field)
             return false;
         *field = value;

@@ -1,5 +1,7 @@
 #pragma once
 #include "CProvincialTaxManager.h"
+#include "FieldTables.h"
+#include "FormCast.h"
 #include "ProvReturnFacts.h"
 #include <map>
 #include <vector>
@@ -102,7 +104,7 @@ public:
     template <class Form>
     Form* kept(int type) const
     {
-        return dynamic_cast<Form*>(keptForm(type));
+        return formCast<Form>(keptForm(type));
     }
     CTaxData_Form* wizard() const { return m_wizard; }
     bool isOwnFormType(int type) const { return spec(type) != nullptr; }
@@ -118,6 +120,8 @@ private:
     CField* amountField(const std::vector<ProvAmountCode>& table, int code) const;
 
     ProvPluginTables m_tables;
+    // The fields of the tables' names, per kept form (the tables are this manager's own).
+    mutable FieldTables m_fieldTables;
     std::map<int, CTaxData_Form*> m_kept;
     CTaxData_Form* m_wizard = nullptr;
 };

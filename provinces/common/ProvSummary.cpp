@@ -1,4 +1,5 @@
 #include "ProvSummary.h"
+#include "FieldKind.h"
 #include "ProvChecks.h"
 #include "TaxDataForm.h"
 
@@ -7,9 +8,9 @@ namespace ProvSummary {
 double get(const CTaxData_Form& summary, const char* field)
 {
     CField* f = summary.findField(field);
-    if (auto* amount = dynamic_cast<CFloatField*>(f))
+    if (const CFloatField* amount = FieldKind::amount(f))
         return amount->value();
-    if (auto* number = dynamic_cast<CIntField*>(f))
+    if (const CIntField* number = FieldKind::whole(f))
         return number->value();
     return 0.0;
 }
@@ -17,15 +18,15 @@ double get(const CTaxData_Form& summary, const char* field)
 void set(CTaxData_Form& summary, const char* field, double value)
 {
     CField* f = summary.findField(field);
-    if (auto* amount = dynamic_cast<CFloatField*>(f))
+    if (CFloatField* amount = FieldKind::amount(f))
         *amount = value;
-    else if (auto* number = dynamic_cast<CIntField*>(f))
+    else if (CIntField* number = FieldKind::whole(f))
         *number = int(value);
 }
 
 void setText(CTaxData_Form& summary, const char* field, const CString& text)
 {
-    if (auto* f = dynamic_cast<CStringField*>(summary.findField(field)))
+    if (CStringField* f = FieldKind::text(summary.findField(field)))
         *f = text;
 }
 

@@ -1,11 +1,8 @@
 #include "Dependants.h"
-#include "FieldTables.h"
-#include "FormFieldAccess.h"
 #include "FamilyTaxData.h"
 #include "TaxData_T1New.h"
 #include <QtTest>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -261,43 +258,6 @@ private slots:
                 QCOMPARE(sch7->value(name), 0.0);
             QCOMPARE(sch7->value("fld_ws_3"), 250.0);
         }
-    }
-
-    // A table's fields are those of the form asked for: found again for
-    // another form, even one made where a freed form stood.
-    void fieldTablesFollowTheForm()
-    {
-        static const char* const kNames[] = {"fld_a", "fld_b", "fld_none"};
-        FieldTables tables;
-        StandIn first(5);
-        first.amount("fld_a", 1.0).amount("fld_b", 2.0);
-        StandIn second(5);
-        second.amount("fld_b", 20.0).amount("fld_a", 10.0);
-
-        const std::vector<CField*>& a = tables.of(&first, kNames);
-        QCOMPARE(a.size(), size_t(3));
-        QCOMPARE(FormFieldAccess::number(a[0]), 1.0);
-        QCOMPARE(FormFieldAccess::number(a[1]), 2.0);
-        QVERIFY(!a[2]);
-        const std::vector<CField*>& b = tables.of(&second, kNames);
-        QCOMPARE(FormFieldAccess::number(b[0]), 10.0);
-        QCOMPARE(FormFieldAccess::number(b[1]), 20.0);
-        for (CField* f : tables.of(nullptr, kNames))
-            QVERIFY(!f);
-
-        // A form made in the storage of a freed one, its fields in another order.
-        alignas(StandIn) unsigned char place[sizeof(StandIn)];
-        auto* old = new (place) StandIn(5);
-        old->amount("fld_a", 1.0).amount("fld_b", 2.0);
-        QCOMPARE(FormFieldAccess::number(tables.of(old, kNames)[1]), 2.0);
-        old->~StandIn();
-        auto* made = new (place) StandIn(5);
-        made->amount("fld_b", 200.0).amount("fld_a", 100.0);
-        QCOMPARE(static_cast<void*>(made), static_cast<void*>(old));
-        const std::vector<CField*>& again = tables.of(made, kNames);
-        QCOMPARE(FormFieldAccess::number(again[0]), 100.0);
-        QCOMPARE(FormFieldAccess::number(again[1]), 200.0);
-        made->~StandIn();
     }
 
     // An interview or a form removed and made anew takes the values, not the old one.

@@ -1,4 +1,5 @@
 #pragma once
+#include "BasisGlobal.h"
 #include "TaxDataForm.h"
 #include <cstddef>
 #include <unordered_map>
@@ -11,10 +12,12 @@
 // form takes, so a form freed and another made at its address is looked up
 // afresh. A field the form lacks is null, and so is every field of no form.
 //
-// The table's address is its key, so the tables must be static arrays of the
-// program itself (a plug-in's could be unloaded and another put at the address).
-// A list given stays valid until its table is asked for another form.
-class FieldTables
+// The table's address is its key: a table must live at least as long as the
+// FieldTables that are asked for it (a static array of the code that owns them,
+// or a member of their owner), never a temporary. A plug-in keeps its own
+// FieldTables, which go with it. A list given stays valid until its table is
+// asked for another form.
+class BASIS_EXPORT FieldTables
 {
 public:
     // The fields of names[0 .. count).
