@@ -2,6 +2,19 @@
 #include "TaxData_T1New.h"
 #include <QtTest>
 
+namespace {
+// The address both text cases start from: "c/o A, RR 5 1 Main St, Town, AB T1X 1X1".
+void giveAddress(TaxData_T1New& t)
+{
+    t.fld_AddrCareOf = "A";
+    t.fld_Addr_RR = "5";
+    t.fld_Addr = "1 Main St";
+    t.fld_LargerCity = "Town";
+    t.fld_iProvResidence = PROV_AB;
+    t.fld_PostCode = "T1X 1X1";
+}
+} // namespace
+
 class TestT1Predicates : public QObject
 {
     Q_OBJECT
@@ -197,12 +210,7 @@ private slots:
         t.ConstructFullName(name);
         QCOMPARE(QString(name), QString(" "));
 
-        t.fld_AddrCareOf = "A";
-        t.fld_Addr_RR = "5";
-        t.fld_Addr = "1 Main St";
-        t.fld_LargerCity = "Town";
-        t.fld_iProvResidence = PROV_AB;
-        t.fld_PostCode = "T1X 1X1";
+        giveAddress(t);
         CString line;
         t.GetFullAddressWithoutPostcode(0, line);
         QCOMPARE(QString(line), QString("c/o A, RR 5 1 Main St, Town, AB T1X 1X1"));
@@ -238,12 +246,7 @@ private slots:
         TaxData_T1New t;
         t.fld_FirstName = "Mira";
         t.fld_LastName = "Quill";
-        t.fld_AddrCareOf = "A";
-        t.fld_Addr_RR = "5";
-        t.fld_Addr = "1 Main St";
-        t.fld_LargerCity = "Town";
-        t.fld_iProvResidence = PROV_AB;
-        t.fld_PostCode = "T1X 1X1";
+        giveAddress(t);
         QCOMPARE(QString(t.identityTexts().fullName), QString("Mira Quill"));
         QCOMPARE(QString(t.identityTexts().address), QString("c/o A, RR 5 1 Main St, Town, AB T1X 1X1"));
         if (part == "first")
