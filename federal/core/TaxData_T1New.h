@@ -763,15 +763,14 @@ private:
     static double prorate(double days, double daysInYear);
     CFloatField* chartColumn(int row, int column);
 
-    // What identityTexts() was built from, and what it gave.
+    // What identityTexts() is built from, and what it was built from last.
+    std::array<const QString*, 8> identityParts() const;
     struct IdentitySources
     {
         std::array<QString, 8> texts;
         int province = -1;
         bool abroad = false;
-        bool operator==(const IdentitySources& other) const;
     };
-    IdentitySources identitySources() const;
     mutable IdentitySources m_identityBuiltFrom;
     mutable IdentityTexts m_identityTexts;
     mutable bool m_identityBuilt = false;

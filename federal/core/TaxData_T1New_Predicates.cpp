@@ -346,34 +346,28 @@ void TaxData_T1New::GetFullAddressWithoutPostcode(int mode, CString& out) const
     out = out.simplified();
 }
 
-TaxData_T1New::IdentitySources TaxData_T1New::identitySources() const
+std::array<const QString*, 8> TaxData_T1New::identityParts() const
 {
     // Every text ConstructFullName and GetFullAddressWithoutPostcode(0) read.
-    IdentitySources s;
-    s.texts = {fld_FirstName.str(), fld_LastName.str(), fld_AddrCareOf.str(), fld_Addr_RR.str(),
-               fld_LargerPOBox.str(), fld_Addr.str(), fld_LargerCity.str(), fld_PostCode.str()};
-    s.province = fld_iProvResidence.value();
-    s.abroad = fld_bUseForeignAddr.isChecked();
-    return s;
-}
-
-bool TaxData_T1New::IdentitySources::operator==(const IdentitySources& other) const
-{
-    if (province != other.province || abroad != other.abroad)
-        return false;
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (!texts[i].isSharedWith(other.texts[i]) && texts[i] != other.texts[i])
-            return false;
-    return true;
+    return {&fld_FirstName.str(), &fld_LastName.str(), &fld_AddrCareOf.str(), &fld_Addr_RR.str(),
+            &fld_LargerPOBox.str(), &fld_Addr.str(), &fld_LargerCity.str(), &fld_PostCode.str()};
 }
 
 const TaxData_T1New::IdentityTexts& TaxData_T1New::identityTexts() const
 {
-    IdentitySources now = identitySources();
-    if (!m_identityBuilt || !(now == m_identityBuiltFrom)) {
+    // Mostly the very texts of the last time: compared without copying them.
+    const std::array<const QString*, 8> parts = identityParts();
+    bool same = m_identityBuilt && m_identityBuiltFrom.province == fld_iProvResidence.value()
+                && m_identityBuiltFrom.abroad == fld_bUseForeignAddr.isChecked();
+    for (size_t i = 0; same && i < parts.size(); ++i)
+        same = parts[i]->isSharedWith(m_identityBuiltFrom.texts[i]) || *parts[i] == m_identityBuiltFrom.texts[i];
+    if (!same) {
         ConstructFullName(m_identityTexts.fullName);
         GetFullAddressWithoutPostcode(0, m_identityTexts.address);
-        m_identityBuiltFrom = std::move(now);
+        for (size_t i = 0; i < parts.size(); ++i)
+            m_identityBuiltFrom.texts[i] = *parts[i];
+        m_identityBuiltFrom.province = fld_iProvResidence.value();
+        m_identityBuiltFrom.abroad = fld_bUseForeignAddr.isChecked();
         m_identityBuilt = true;
     }
     return m_identityTexts;
