@@ -1,5 +1,4 @@
 #pragma once
-#include "BasisGlobal.h"
 #include "TaxDataForm.h"
 #include <cstddef>
 #include <unordered_map>
@@ -17,11 +16,14 @@
 // or a member of their owner), never a temporary. A plug-in keeps its own
 // FieldTables, which go with it. A list given stays valid until its table is
 // asked for another form.
-class BASIS_EXPORT FieldTables
+class FieldTables
 {
 public:
     // The fields of names[0 .. count).
-    const std::vector<CField*>& of(const CTaxData_Form* form, const char* const* names, size_t count);
+    const std::vector<CField*>& of(const CTaxData_Form* form, const char* const* names, size_t count)
+    {
+        return lookUp(names, form, count, [&](size_t i) { return names[i]; });
+    }
 
     template <size_t N> const std::vector<CField*>& of(const CTaxData_Form* form, const char* const (&names)[N])
     {
@@ -32,10 +34,7 @@ public:
     template <class Row>
     const std::vector<CField*>& of(const CTaxData_Form* form, const Row* rows, size_t count, const char* Row::*column)
     {
-        Entry& e = entry(count ? &(rows[0].*column) : nullptr, form, count);
-        if (e.stale)
-            resolve(e, form, [&](size_t i) { return rows[i].*column; });
-        return e.fields;
+        return lookUp(count ? &(rows[0].*column) : nullptr, form, count, [&](size_t i) { return rows[i].*column; });
     }
 
     template <class Row, size_t N>
@@ -47,21 +46,26 @@ public:
 private:
     struct Entry
     {
-        quint64 serial = 0;
+        quint64 serial = 0;  // of the form the fields are of; 0 for none
         std::vector<CField*> fields;
-        bool stale = true;
     };
 
-    // The table's entry, marked stale unless it holds this form's fields.
-    Entry& entry(const void* key, const CTaxData_Form* form, size_t count);
-
-    template <class NameAt> static void resolve(Entry& e, const CTaxData_Form* form, NameAt nameAt)
+    // The table's entry, found again by name unless it holds this form's fields
+    // (a fresh entry holds none: its list is empty).
+    template <class NameAt>
+    const std::vector<CField*>& lookUp(const void* key, const CTaxData_Form* form, size_t count, NameAt nameAt)
     {
-        for (size_t i = 0; i < e.fields.size(); ++i) {
-            const char* name = nameAt(i);
-            e.fields[i] = form && name && *name ? form->findFieldAnywhere(name) : nullptr;
+        Entry& e = m_entries[key];
+        const quint64 serial = form ? form->serial() : 0;
+        if (e.serial != serial || e.fields.size() != count) {
+            e.serial = serial;
+            e.fields.assign(count, nullptr);
+            for (size_t i = 0; form && i < count; ++i) {
+                const char* name = nameAt(i);
+                e.fields[i] = name && *name ? form->findFieldAnywhere(name) : nullptr;
+            }
         }
-        e.stale = false;
+        return e.fields;
     }
 
     // By the table's address; a new entry leaves the lists given out in place.

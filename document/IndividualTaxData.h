@@ -315,8 +315,8 @@ public:
     // first pass (no step changes them); the interviews show the forms' values
     // after the last pass (and after every pass that reads an edited interview
     // back): no other step reads them.
-    int Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse,
-                  bool firstPass = true, bool lastPass = true);
+    int Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool firstPass = true,
+                  bool lastPass = true);
     int _autoAddSomeForms();
     int _autoAddOneRelatedForm(ENUMTYPE_FORM federalType);
     // The form of the person's CPP contributions: Schedule 8 (CPP only) or RC381 (QPP too).
@@ -508,13 +508,12 @@ private:
     // The fields the interview exchange and the summary reach by name, found
     // once per form.
     FieldTables m_fieldTables;
-    // The slip totals the income step built: handed to the net-income step of
-    // the same pass, and to the later passes when the first pass of this
-    // calculation built them (no step changes a slip); built afresh otherwise.
+    // The slip totals the income step built, and the forms the slips call for:
+    // while they are this calculation's (no step changes a slip), the
+    // net-income step and the later passes take them.
     std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_slipTotals;
-    std::set<int> m_formsCalledBySlips;  // asked with the totals
-    bool m_slipTotalsHanded = false;
-    bool m_slipTotalsOfFirstPass = false;
+    std::set<int> m_formsCalledBySlips;
+    bool m_slipTotalsCurrent = false;
 
     int readRecord(MyDataStream& ar);
     void writeRecord(MyDataStream& ar, unsigned version);

@@ -77,14 +77,14 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form* changed)
             const auto step = IndividualTaxData::EnumCalculateStep(s);
             if (!couple) {
                 CalcTrace::note("primary");
-                result += primary()->Calculate(wizardChanged, changedType, step, false, first, last);
+                result += primary()->Calculate(wizardChanged, changedType, step, first, last);
                 continue;
             }
             const int cur = getCurIndv();
             CalcTrace::note(cur == kSpouse ? "spouse" : "primary");
-            result += getCurIndvTaxData()->Calculate(wizardChanged, changedType, step, cur == kSpouse, first, last);
+            result += getCurIndvTaxData()->Calculate(wizardChanged, changedType, step, first, last);
             CalcTrace::note(cur == kSpouse ? "primary" : "spouse");
-            result += getNonCurIndvTaxData()->Calculate(false, 0, step, cur != kSpouse, first, last);
+            result += getNonCurIndvTaxData()->Calculate(false, 0, step, first, last);
             ExchangeCoupledTaxData(step);
         }
     }

@@ -44,12 +44,12 @@ void CalcSupport::setIdentity(CAuxIdentityForm& form, const TaxData_T1New& t1, c
     form.fld_year = QStringLiteral("2024");
 }
 
-int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool isSpouse,
-                                 bool firstPass, bool lastPass)
+int IndividualTaxData::Calculate(bool wizardChanged, int changedType, EnumCalculateStep step, bool firstPass,
+                                 bool lastPass)
 {
     // A calculation starts its slips afresh.
     if (firstPass && step == STEP_PREPARE)
-        m_slipTotalsOfFirstPass = false;
+        m_slipTotalsCurrent = false;
     TaxData_T1New* t1p = t1();
     if (!t1p || step < STEP_PREPARE || step > STEP_AFTER)
         return 0;

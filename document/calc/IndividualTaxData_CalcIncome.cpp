@@ -45,14 +45,13 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     if (!m_slipTotals)
         m_slipTotals = std::make_unique<STRUCT_SLIPDATA_CALCULATION>();
     STRUCT_SLIPDATA_CALCULATION& totals = *m_slipTotals;
-    m_slipTotalsHanded = false;
     std::set<int>& calledBySlips = m_formsCalledBySlips;
-    if (firstPass || !m_slipTotalsOfFirstPass) {
+    if (firstPass || !m_slipTotalsCurrent) {
         totals = STRUCT_SLIPDATA_CALCULATION();
         PrepareSlipsBeforeCalculate(totals);
         calledBySlips.clear();
         FormsCalledForBySlips(calledBySlips);
-        m_slipTotalsOfFirstPass = firstPass;
+        m_slipTotalsCurrent = true;
     }
     // A slip entered since the return was opened brings its forms at once.
     int created = CreateFormsCalledForBySlips(calledBySlips);
@@ -107,9 +106,7 @@ int IndividualTaxData::calcIncome(TaxData_T1New& t1, bool wizardChanged, int cha
     }
 
     calcIncomeStatements(t1);
-    created += calcCppFormsFromSlips(t1, totals);
-    m_slipTotalsHanded = true;
-    return created;
+    return created + calcCppFormsFromSlips(t1, totals);
 }
 
 void IndividualTaxData::calcIncomeFromT3(TaxData_T1New& t1, const STRUCT_SLIPDATA_CALCULATION& s)

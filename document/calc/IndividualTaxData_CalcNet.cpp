@@ -24,8 +24,7 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     CalcTrace::note("step2");
     // The income step's slip totals: no step between them changes a slip.
     STRUCT_SLIPDATA_CALCULATION fresh;
-    const bool handed = m_slipTotalsHanded && m_slipTotals;
-    m_slipTotalsHanded = false;
+    const bool handed = m_slipTotalsCurrent && m_slipTotals;
     if (!handed)
         PrepareSlipsBeforeCalculate(fresh);
     const STRUCT_SLIPDATA_CALCULATION& totals = handed ? *m_slipTotals : fresh;

@@ -218,8 +218,8 @@ private slots:
     {
         auto family = newFamily(false);
         CallLog log;
-        QCOMPARE(family->primary()->Calculate(false, 0, IndividualTaxData::EnumCalculateStep(7), false), 0);
-        QCOMPARE(family->spouse()->Calculate(false, 0, IndividualTaxData::STEP_PREPARE, true), 0);
+        QCOMPARE(family->primary()->Calculate(false, 0, IndividualTaxData::EnumCalculateStep(7)), 0);
+        QCOMPARE(family->spouse()->Calculate(false, 0, IndividualTaxData::STEP_PREPARE), 0);
         QVERIFY(log.calls.isEmpty());
     }
 

@@ -5,16 +5,6 @@
 
 namespace FormFieldAccess {
 
-namespace {
-
-// The calculation's path takes no run-time type search.
-CFloatField* asAmount(const CField* f) { return FieldKind::amount(const_cast<CField*>(f)); }
-CIntField* asInt(const CField* f) { return FieldKind::whole(const_cast<CField*>(f)); }
-CDateField* asDate(const CField* f) { return FieldKind::date(const_cast<CField*>(f)); }
-CStringField* asText(const CField* f) { return FieldKind::text(const_cast<CField*>(f)); }
-
-} // namespace
-
 CField* find(const CTaxData_Form* form, const QString& name)
 {
     if (!form)
@@ -56,11 +46,13 @@ void copy(CTaxData_Form* to, const char* toName, const CTaxData_Form* from, cons
     copy(find(to, toName), find(from, fromName));
 }
 
+// Fields are taken as their kind's class: no run-time type search on the
+// calculation's path.
 double number(const CField* field)
 {
-    if (const CFloatField* f = asAmount(field))
+    if (const CFloatField* f = FieldKind::amount(field))
         return f->value();
-    if (const CIntField* i = asInt(field))
+    if (const CIntField* i = FieldKind::whole(field))
         return i->value();
     return 0.0;
 }
@@ -75,27 +67,27 @@ CString text(const CField* field)
 
 QDate date(const CField* field)
 {
-    const CDateField* d = asDate(field);
+    const CDateField* d = FieldKind::date(field);
     return d ? d->date() : QDate();
 }
 
 void setNumber(CField* field, double value)
 {
-    if (CFloatField* f = asAmount(field))
+    if (CFloatField* f = FieldKind::amount(field))
         *f = value;
-    else if (CIntField* i = asInt(field))
+    else if (CIntField* i = FieldKind::whole(field))
         *i = int(value);
 }
 
 void setText(CField* field, const QString& value)
 {
-    if (CStringField* s = asText(field))
+    if (CStringField* s = FieldKind::text(field))
         *s = value;
 }
 
 void setDate(CField* field, const QDate& value)
 {
-    if (CDateField* d = asDate(field))
+    if (CDateField* d = FieldKind::date(field))
         *d = value;
 }
 
@@ -103,11 +95,11 @@ void setDate(CField* field, const QDate& value)
 // a choice and a text end at 0 or empty whatever their default.
 void clear(CField* field)
 {
-    if (CFloatField* f = asAmount(field))
+    if (CFloatField* f = FieldKind::amount(field))
         *f = 0.0;
-    else if (CIntField* i = asInt(field))
+    else if (CIntField* i = FieldKind::whole(field))
         *i = 0;
-    else if (CStringField* s = asText(field))
+    else if (CStringField* s = FieldKind::text(field))
         *s = QString();
     else if (field)
         field->resetToDefault();
@@ -117,9 +109,9 @@ void copy(CField* to, const CField* from)
 {
     if (!to)
         return;
-    if (asAmount(to) || asInt(to))
+    if (FieldKind::amount(to) || FieldKind::whole(to))
         setNumber(to, number(from));
-    else if (CDateField* d = asDate(to))
+    else if (CDateField* d = FieldKind::date(to))
         *d = date(from);
     else if (from)
         setText(to, text(from));
