@@ -37,7 +37,8 @@ protected:
     void take428Lines(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NU_Tax& f, const Prov428BeforeInputs& in) override;
     void fillOwnSchedule2(TaxData_NU_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
-    double ownSchedule2Transfer(TaxData_NU_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts) override;
+    double ownSchedule2Transfer(TaxData_NU_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
+                                const Prov428AfterInputs& in) override;
     void takeAfterExchangeLines(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     bool claimsForeignTaxCredit(const TaxData_NU_Tax& f, const TaxData_T1New& t1) override;
     void finishTax(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

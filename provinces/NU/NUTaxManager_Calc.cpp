@@ -75,7 +75,8 @@ void NUTaxManager::fillOwnSchedule2(TaxData_NU_Sch2& s2, const TaxData_T1New& t1
     s2.fld_SpF26000 = facts.spouseTax;
 }
 
-double NUTaxManager::ownSchedule2Transfer(TaxData_NU_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts)
+double NUTaxManager::ownSchedule2Transfer(TaxData_NU_Sch2& s2, const TaxData_T1New& t1,
+                                          const ProvReturnFacts& facts, const Prov428AfterInputs&)
 {
     s2.m_dSpouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(kCredits, s2.m_bSpouseAge65,
                                                                               s2.m_dSpouseNetInc, facts.daysInYear);

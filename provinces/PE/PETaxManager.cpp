@@ -52,10 +52,11 @@ ProvPluginTables princeEdwardIslandTables()
 
 } // namespace
 
-PETaxManager::PETaxManager() : CProvPluginManager(PROV_PE, princeEdwardIslandTables()) {}
+PETaxManager::PETaxManager()
+    : Prov428Manager(PROV_PE, princeEdwardIslandTables(), PrinceEdwardIslandFigures::kCredits)
+{
+}
 
-TaxData_PE_Tax* PETaxManager::pe428() const { return kept<TaxData_PE_Tax>(pe428Type); }
-TaxData_PE_Sch2* PETaxManager::peSch2() const { return kept<TaxData_PE_Sch2>(TaxData_PE_Sch2::kType); }
 TaxData_PE_Sch11* PETaxManager::peSch11() const { return kept<TaxData_PE_Sch11>(peSch11Type); }
 CWizData_PE* PETaxManager::peWizard() const { return dynamic_cast<CWizData_PE*>(wizard()); }
 

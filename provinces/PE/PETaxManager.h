@@ -1,17 +1,25 @@
 #pragma once
-#include "ProvPluginManager.h"
+#include "Prov428Manager.h"
+#include "TaxData_PE_Sch2.h"
+#include "TaxData_PE_Tax.h"
 
-class TaxData_PE_Tax;
-class TaxData_PE_Sch2;
 class TaxData_PE_Sch11;
 class CWizData_PE;
 
+// PE428 names its dependant worksheets by what they are.
+template <>
+struct Prov428Names<TaxData_PE_Tax> : Prov428CommonNames<TaxData_PE_Tax>
+{
+    static auto& eligibleDependant(TaxData_PE_Tax& f) { return f.wsDepAmt; }
+    static auto& disabilityTransfers(TaxData_PE_Tax& f) { return f.wsDisabilityTransfer; }
+};
+
 // The Prince Edward Island plug-in's manager: the province's tables (forms,
-// brackets, amounts by line code) for the shared base, and the calculation
-// hooks (PETaxManager_Calc.cpp), checks and spouse exchanges
+// brackets, amounts by line code) for the shared base, PE428's own lines on the
+// shared 428 skeleton (PETaxManager_Calc.cpp), checks and spouse exchanges
 // (PETaxManager_Checks.cpp) and return summary (PETaxManager_Summary.cpp) of a
 // Prince Edward Island return.
-class PETaxManager : public CProvPluginManager
+class PETaxManager : public Prov428Manager<TaxData_PE_Tax, TaxData_PE_Sch2>
 {
 public:
     PETaxManager();
@@ -20,14 +28,6 @@ public:
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
-                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
-                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
@@ -46,13 +46,20 @@ public:
     // The return summary's Prince Edward Island block, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary);
 
-    TaxData_PE_Tax* pe428() const;
-    TaxData_PE_Sch2* peSch2() const;
+    TaxData_PE_Tax* pe428() const { return form428(); }
+    TaxData_PE_Sch2* peSch2() const { return schedule2(); }
     TaxData_PE_Sch11* peSch11() const;
     CWizData_PE* peWizard() const;
 
-private:
-    void fillPE428(TaxData_PE_Tax& f, TaxData_T1New& t1, TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9);
-    void fillPESchedule11(TaxData_PE_Tax& f, TaxData_Sch11* sch11, TaxData_T1206New* t1206);
-    void fillPESchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
+protected:
+    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
+    void take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
+    void fillSchedule11(TaxData_PE_Tax& f, const Prov428BeforeInputs& in) override;
+    void fillOwnSchedule2(TaxData_PE_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
+    double ownSchedule2Transfer(TaxData_PE_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
+                                const Prov428AfterInputs& in) override;
+    void takeAfterExchangeLines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    void finishTax(TaxData_PE_Tax& f, TaxData_T1New&, const Prov428AfterInputs&) override { f.CalculateTax(); }
+    CFloatField& taxLine(TaxData_PE_Tax& f) override { return f.fld_PE_tax; }
+    CFloatField& foreignTaxCreditLine(TaxData_PE_Tax& f) override { return f.fld_foreign_taxcredit; }
 };

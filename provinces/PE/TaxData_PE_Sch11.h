@@ -1,14 +1,13 @@
 #pragma once
-#include "ProvFieldKinds.h"
 #include "ProvRequest.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule11.h"
 
 // Schedule PE(S11), Prince Edward Island tuition and education amounts (form
 // type 80): the unused amounts of earlier years and this year's tuition and
 // education amounts, claimed up to what the other PE428 credits leave of the
 // taxable income (PE428 line 58560); the transfer to another person and the
-// amount carried forward.
-class TaxData_PE_Sch11 : public CTaxData_Form
+// amount carried forward. Its lines are worked by ProvSchedule11Form.
+class TaxData_PE_Sch11 : public ProvSchedule11Form<TaxData_PE_Sch11>
 {
 public:
     static constexpr int kType = 80;
@@ -16,12 +15,8 @@ public:
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
+    // The months as worked (after box 32005 moved them), by their line numbers.
     int Validate(unsigned char flags, std::list<CString>& messages) override;
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
-    // The manager has set line 2, the month counts, line 7, line 8 and bFedBox32005.
-    int Calculate01();
 
     ProvField::Plain<1> fld_1;                 // line 1, unused amounts of earlier years
     ProvField::Input<59140> fld_2;             // line 2, eligible tuition fees (federal Schedule 11)
@@ -48,7 +43,6 @@ public:
     ProvRequest fld_20_request{fld_20};  // the transfer typed
     ProvField::Calc<21, 0> fld_21;             // line 21, carried forward
 
-    // Set by the manager before each calculation, not stored: federal box
-    // 32005 lets the part-time months count as full-time months.
-    bool bFedBox32005 = false;
+    // Federal box 32005 (m_bTicked32005) under its earlier name.
+    bool& bFedBox32005 = m_bTicked32005;
 };

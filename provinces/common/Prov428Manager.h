@@ -18,6 +18,7 @@ struct Prov428BeforeInputs
     TaxData_Sch9* sch9;
     TaxData_Sch11* sch11;
     TaxData_T1206New* t1206;
+    TaxData_T691New* t691;
 };
 
 // What the 428's steps after the couple exchange may take besides the T1.
@@ -26,6 +27,29 @@ struct Prov428AfterInputs
     TaxData_T1206New* t1206;
     const std::list<TaxData_T2209_2036*>& t2209;
     TaxData_T691New* t691;
+    TaxData_Sch2* sch2;
+    TaxData_Sch3* sch3;
+    TaxData_T2017New* t2017;
+};
+
+// Where the skeleton finds the lines of a 428 it fills besides those named
+// below: the dependant worksheets, the disability transfer, the spouse's net
+// income and the person's circumstances. A 428 that holds some otherwise
+// specializes Prov428Names beside its manager, from these, hiding only those.
+template <class Form>
+struct Prov428CommonNames
+{
+    static auto& eligibleDependant(Form& f) { return f.fld_5816_dep; }
+    static auto& disabilityTransfers(Form& f) { return f.fld_5848_dep; }
+    static CFloatField& disabilityTransfer(Form& f) { return f.fld_disability_transfer; }
+    static void takeSpouseNetIncome(Form& f, double amount) { f.fld_Spouse236FromT1 = amount; }
+    static void takeFacts(Form& f, const ProvReturnFacts& facts) { f.m_facts = facts; }
+    static const ProvReturnFacts& facts(const Form& f) { return f.m_facts; }
+};
+
+template <class Form>
+struct Prov428Names : Prov428CommonNames<Form>
+{
 };
 
 // The manager of a plug-in whose form 428 (Form) and Schedule 2 (Schedule2, a
@@ -45,10 +69,9 @@ struct Prov428AfterInputs
 // when it is more, and the tax added to T1 line 42800.
 //
 // Form names the lines the skeleton fills as every 428 does: fld_t1_260,
-// fld_basic_inc, fld_rate, fld_base_tax, fld_F23600, fld_Spouse236FromT1,
-// fld_bclaimspouseamount, fld_5816_dep, fld_5848_dep, fld_345FromS9,
-// fld_347FromS9, fld_spouse_transfer, fld_disability and
-// fld_disability_transfer; m_facts; the tax line and the
+// fld_basic_inc, fld_rate, fld_base_tax, fld_F23600, fld_bclaimspouseamount,
+// fld_345FromS9, fld_347FromS9, fld_spouse_transfer and fld_disability; the
+// others as Prov428Names finds them; the tax line and the
 // foreign tax credit line are the manager's taxLine and foreignTaxCreditLine.
 template <class Form, class Schedule2>
 class Prov428Manager : public CProvPluginManager
@@ -64,8 +87,8 @@ public:
 
     void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1* wsD1,
                                     TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
-                                    CTaxData_T1219*) override
+                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&,
+                                    TaxData_T691New* t691, CTaxData_T1219*) override
     {
         Form* f = form428();
         if (!f || !t1)
@@ -75,30 +98,30 @@ public:
         copyT1Lines(*f, *t1, kCommonT1Lines);
         const auto [rows, count] = t1Lines();
         copyT1Lines(*f, *t1, rows, count);
-        f->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+        Prov428Names<Form>::takeSpouseNetIncome(*f, t1->getSpouseNetIncForSpouseCredit(true));
         f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-        f->fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
+        Prov428Names<Form>::eligibleDependant(*f).fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
         for (int i = 0; i < 3; ++i)
-            f->fld_5848_dep[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
+            Prov428Names<Form>::disabilityTransfers(*f)[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
         f->fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
         f->fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
-        f->m_facts = ProvReturnFacts::fromReturn(*t1, m_depInfo);
-        const Prov428BeforeInputs in{wsD1, sch5, sch9, sch11, t1206};
+        Prov428Names<Form>::takeFacts(*f, ProvReturnFacts::fromReturn(*t1, m_depInfo));
+        const Prov428BeforeInputs in{wsD1, sch5, sch9, sch11, t1206, t691};
         take428Lines(*f, *t1, in);
         f->CalculateBeforeS11();
         fillSchedule11(*f, in);
         fillSchedule2(*t1, sch2);
     }
 
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*, TaxData_Sch9*,
-                                   TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                   TaxData_T691New* t691, CTaxData_T1219*, TaxData_T2017New*) override
+    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
+                                   TaxData_Sch9*, TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
+                                   TaxData_T691New* t691, CTaxData_T1219*, TaxData_T2017New* t2017) override
     {
         Form* f = form428();
         if (!f || !t1)
             return;
-        f->fld_spouse_transfer = schedule2Transfer(*t1, f->m_facts, f->isCoupledReturn());
-        const Prov428AfterInputs in{t1206, t2209, t691};
+        const Prov428AfterInputs in{t1206, t2209, t691, sch2, sch3, t2017};
+        f->fld_spouse_transfer = schedule2Transfer(*t1, Prov428Names<Form>::facts(*f), f->isCoupledReturn(), in);
         takeAfterExchangeLines(*f, *t1, in);
         f->CalculateBeforeForeignTaxCredit();
         CFloatField& foreignTaxCredit = foreignTaxCreditLine(*f);
@@ -110,7 +133,7 @@ public:
         // tax after credits (T1206 line 52).
         CFloatField& tax = taxLine(*f);
         tax = ProvSplitIncomeTax::taxToUse(
-            t1206, {f->fld_disability, f->fld_disability_transfer, foreignTaxCredit, tax});
+            t1206, {f->fld_disability, Prov428Names<Form>::disabilityTransfer(*f), foreignTaxCredit, tax});
         t1->fld_428 += tax;
     }
 
@@ -152,7 +175,11 @@ protected:
     // A Schedule 2 of its own (not a ProvSchedule2): its facts from the
     // person's own return, and its result after the couple exchange.
     virtual void fillOwnSchedule2(Schedule2&, const TaxData_T1New&, TaxData_Sch2*) {}
-    virtual double ownSchedule2Transfer(Schedule2&, const TaxData_T1New&, const ProvReturnFacts&) { return 0.0; }
+    virtual double ownSchedule2Transfer(Schedule2&, const TaxData_T1New&, const ProvReturnFacts&,
+                                        const Prov428AfterInputs&)
+    {
+        return 0.0;
+    }
 
     const ProvCreditAmounts& m_credits;
 
@@ -188,7 +215,8 @@ private:
     }
 
     // What Schedule 2 transfers, over the days of the return (0 without it).
-    double schedule2Transfer(const TaxData_T1New& t1, const ProvReturnFacts& facts, bool coupled)
+    double schedule2Transfer(const TaxData_T1New& t1, const ProvReturnFacts& facts, bool coupled,
+                             const Prov428AfterInputs& in)
     {
         Schedule2* s2 = schedule2();
         if (!s2)
@@ -203,7 +231,7 @@ private:
             s2->Calculate01();
             return facts.toPeriod(s2->fld_result);
         } else {
-            return facts.toPeriod(ownSchedule2Transfer(*s2, t1, facts));
+            return facts.toPeriod(ownSchedule2Transfer(*s2, t1, facts, in));
         }
     }
 };
