@@ -68,12 +68,10 @@ ProvPluginTables yukonTables()
 
 } // namespace
 
-YTTaxManager::YTTaxManager() : CProvPluginManager(PROV_YT, yukonTables()) {}
+YTTaxManager::YTTaxManager() : Prov428Manager(PROV_YT, yukonTables(), YukonFigures::kCredits) {}
 
-TaxData_YT_Tax* YTTaxManager::yt428() const { return kept<TaxData_YT_Tax>(TaxData_YT_Tax::kType); }
 TaxData_YT_NewC1* YTTaxManager::firstNations() const { return kept<TaxData_YT_NewC1>(TaxData_YT_NewC1::kType); }
 TaxData_YT_Credit* YTTaxManager::yt479() const { return kept<TaxData_YT_Credit>(TaxData_YT_Credit::kType); }
-TaxData_YT_Sch2* YTTaxManager::ytSch2() const { return kept<TaxData_YT_Sch2>(TaxData_YT_Sch2::kType); }
 TaxData_YT_Sch11* YTTaxManager::ytSch11() const { return kept<TaxData_YT_Sch11>(TaxData_YT_Sch11::kType); }
 TaxData_YT_T1232* YTTaxManager::t1232() const { return kept<TaxData_YT_T1232>(TaxData_YT_T1232::kType); }
 TaxData_YT_Sch14* YTTaxManager::ytSch14() const { return kept<TaxData_YT_Sch14>(TaxData_YT_Sch14::kType); }

@@ -1,20 +1,45 @@
 #pragma once
-#include "ProvPluginManager.h"
+#include "Prov428Manager.h"
+#include "TaxData_YT_Sch2.h"
+#include "TaxData_YT_Tax.h"
 
 class TaxData_YT_Credit;
 class TaxData_YT_NewC1;
 class TaxData_YT_Sch11;
 class TaxData_YT_Sch14;
-class TaxData_YT_Sch2;
 class TaxData_YT_T1232;
-class TaxData_YT_Tax;
+
+// YT428 takes the T1's spouse amount as it stands, holds line 31800 as line
+// 27 and keeps of the person's circumstances only what its lines use.
+template <>
+struct Prov428Names<TaxData_YT_Tax> : Prov428CommonNames<TaxData_YT_Tax>
+{
+    static CFloatField& disabilityTransfer(TaxData_YT_Tax& f) { return f.fld_5848; }
+    static void takeSpouseNetIncome(TaxData_YT_Tax&, double) {}
+    static void takeFacts(TaxData_YT_Tax& f, const ProvReturnFacts& facts)
+    {
+        f.m_hasSpouse = facts.hasSpouse;
+        f.m_hasMaritalChange = facts.maritalChange;
+        f.m_prorationDays = facts.daysBasic;
+        f.m_bankruptcyDays = facts.daysPeriod;
+        f.m_daysInYear = facts.daysInYear;
+    }
+    static ProvReturnFacts facts(const TaxData_YT_Tax& f)
+    {
+        ProvReturnFacts facts;
+        facts.daysInYear = f.m_daysInYear;
+        facts.daysPeriod = f.m_bankruptcyDays;
+        return facts;
+    }
+};
 
 // The Yukon plug-in's manager: Yukon's tables (forms, brackets, amounts by line
-// code) for the shared base, and the calculation hooks, the spouse exchange,
+// code) for the shared base, YT428's own lines on the shared 428 skeleton, the
+// spouse exchange,
 // the checks and the summary lines of a Yukon return (YTTaxManager_Calc.cpp,
 // _Checks.cpp, _Summary.cpp). Yukon has no interview record of its own.
 // Every form is looked up before use: a return may lack any of them.
-class YTTaxManager : public CProvPluginManager
+class YTTaxManager : public Prov428Manager<TaxData_YT_Tax, TaxData_YT_Sch2>
 {
 public:
     YTTaxManager();
@@ -22,15 +47,7 @@ public:
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void ReadDataFromWizards() override {}
     void WriteDataToWizards() override {}
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
-                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
-                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
@@ -43,20 +60,27 @@ public:
     void GetIncomeThresholds(std::list<double>& thresholds) override;
     bool IsNonRefTaxCreditAllUsed() override;
 
-    TaxData_YT_Tax* yt428() const;
+    TaxData_YT_Tax* yt428() const { return form428(); }
     TaxData_YT_NewC1* firstNations() const;
     TaxData_YT_Credit* yt479() const;
-    TaxData_YT_Sch2* ytSch2() const;
+    TaxData_YT_Sch2* ytSch2() const { return schedule2(); }
     TaxData_YT_Sch11* ytSch11() const;
     TaxData_YT_T1232* t1232() const;
     TaxData_YT_Sch14* ytSch14() const;
 
+protected:
+    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
+    void take428Lines(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
+    void fillSchedule11(TaxData_YT_Tax& f, const Prov428BeforeInputs& in) override;
+    void fillOwnSchedule2(TaxData_YT_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2*) override;
+    double ownSchedule2Transfer(TaxData_YT_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
+                                const Prov428AfterInputs& in) override;
+    void takeAfterExchangeLines(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    void finishTax(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    CFloatField& taxLine(TaxData_YT_Tax& f) override { return f.fld_YT_tax; }
+    CFloatField& foreignTaxCreditLine(TaxData_YT_Tax& f) override { return f.fld_foreign_taxcredit; }
+
 private:
-    void fillFromReturn(TaxData_YT_Tax& f, TaxData_T1New& t1, TaxData_WS_D1* wsD1, TaxData_Sch5* sch5,
-                        TaxData_Sch9* sch9);
-    void fillYukonSchedule11(TaxData_YT_Tax& f, TaxData_Sch11* sch11, TaxData_T1206New* t1206);
-    void fillYukonSchedule2(TaxData_T1New& t1);
-    void calculateYukonSchedule2(TaxData_YT_Tax& f, TaxData_T1New& t1, TaxData_Sch2* sch2);
     void calculateFirstNationsTax(TaxData_YT_Tax& f, const TaxData_T1New& t1);
     void calculateCredits(TaxData_YT_Credit& credits, TaxData_T1New& t1);
 };
