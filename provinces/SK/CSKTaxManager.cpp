@@ -69,11 +69,12 @@ ProvPluginTables saskatchewanTables()
 
 } // namespace
 
-CSKTaxManager::CSKTaxManager() : CProvPluginManager(PROV_SK, saskatchewanTables()) {}
+CSKTaxManager::CSKTaxManager()
+    : Prov428Manager(PROV_SK, saskatchewanTables(), SaskatchewanFigures::kCredits)
+{
+}
 
-TaxData_SK_Tax* CSKTaxManager::sk428() const { return kept<TaxData_SK_Tax>(TaxData_SK_Tax::kType); }
 TaxData_SK_Credit* CSKTaxManager::activeFamilies() const { return kept<TaxData_SK_Credit>(TaxData_SK_Credit::kType); }
-TaxData_SK_Sch2* CSKTaxManager::skSch2() const { return kept<TaxData_SK_Sch2>(TaxData_SK_Sch2::kType); }
 TaxData_SK_Sch11* CSKTaxManager::skSch11() const { return kept<TaxData_SK_Sch11>(TaxData_SK_Sch11::kType); }
 TaxData_SK_Sch12* CSKTaxManager::skSch12() const { return kept<TaxData_SK_Sch12>(TaxData_SK_Sch12::kType); }
 TaxData_T1237New* CSKTaxManager::t1237() const { return kept<TaxData_T1237New>(TaxData_T1237New::kType); }

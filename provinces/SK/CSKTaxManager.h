@@ -1,5 +1,7 @@
 #pragma once
-#include "ProvPluginManager.h"
+#include "Prov428Manager.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
 
 class CTaxData_T1284;
 class CWizData_SK;
@@ -7,16 +9,14 @@ class TaxData_SK_Credit;
 class TaxData_SK_RC360;
 class TaxData_SK_Sch11;
 class TaxData_SK_Sch12;
-class TaxData_SK_Sch2;
-class TaxData_SK_Tax;
 class TaxData_T1237New;
 class TaxData_T1279;
 
 // The Saskatchewan plug-in's manager: Saskatchewan's tables (forms, brackets,
-// amounts by line code) for the shared base, and the calculation hooks, spouse
-// exchange, checks and summary of a Saskatchewan return (CSKTaxManager_Calc.cpp,
+// amounts by line code) for the shared base, SK428's own lines on the shared
+// 428 skeleton, the spouse exchange, checks and summary of a Saskatchewan return (CSKTaxManager_Calc.cpp,
 // _Checks.cpp, _Summary.cpp).
-class CSKTaxManager : public CProvPluginManager
+class CSKTaxManager : public Prov428Manager<TaxData_SK_Tax, TaxData_SK_Sch2>
 {
 public:
     CSKTaxManager();
@@ -25,15 +25,7 @@ public:
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
-                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
-                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
@@ -42,9 +34,9 @@ public:
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     bool IsNonRefTaxCreditAllUsed() override;
 
-    TaxData_SK_Tax* sk428() const;
+    TaxData_SK_Tax* sk428() const { return form428(); }
     TaxData_SK_Credit* activeFamilies() const;
-    TaxData_SK_Sch2* skSch2() const;
+    TaxData_SK_Sch2* skSch2() const { return schedule2(); }
     TaxData_SK_Sch11* skSch11() const;
     TaxData_SK_Sch12* skSch12() const;
     TaxData_T1237New* t1237() const;
@@ -53,9 +45,18 @@ public:
     TaxData_SK_RC360* rc360() const;
     CWizData_SK* skWizard() const;
 
+protected:
+    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
+    void take428Lines(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
+    void fillSchedule11(TaxData_SK_Tax& f, const Prov428BeforeInputs& in) override;
+    void fillOwnSchedule2(TaxData_SK_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
+    double ownSchedule2Transfer(TaxData_SK_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
+                                const Prov428AfterInputs& in) override;
+    void takeAfterExchangeLines(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    void finishTax(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    CFloatField& taxLine(TaxData_SK_Tax& f) override { return f.fld_SK_tax; }
+    CFloatField& foreignTaxCreditLine(TaxData_SK_Tax& f) override { return f.fld_foreign_tax_credit; }
+
 private:
-    void fillSchedule11(TaxData_T1206New* t1206);
-    void fillSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
-    void workSchedule2(TaxData_T1New& t1);
-    void workT1237(TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New* t2017);
+    void workT1237(TaxData_SK_Tax& f, TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New* t2017);
 };
