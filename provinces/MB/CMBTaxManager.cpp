@@ -96,12 +96,10 @@ ProvPluginTables manitobaTables()
 
 } // namespace
 
-CMBTaxManager::CMBTaxManager() : CProvPluginManager(PROV_MB, manitobaTables()) {}
+CMBTaxManager::CMBTaxManager() : Prov428Manager(PROV_MB, manitobaTables(), ManitobaFigures::kCredits) {}
 
-TaxData_MB_Tax* CMBTaxManager::mb428() const { return kept<TaxData_MB_Tax>(TaxData_MB_Tax::kType); }
 TaxData_MB_428A* CMBTaxManager::mb428A() const { return kept<TaxData_MB_428A>(TaxData_MB_428A::kType); }
 TaxData_MB_Credit* CMBTaxManager::mb479() const { return kept<TaxData_MB_Credit>(TaxData_MB_Credit::kType); }
-TaxData_MB_Sch2* CMBTaxManager::mbSch2() const { return kept<TaxData_MB_Sch2>(TaxData_MB_Sch2::kType); }
 TaxData_MB_Sch11* CMBTaxManager::mbSch11() const { return kept<TaxData_MB_Sch11>(TaxData_MB_Sch11::kType); }
 TaxData_T1241New* CMBTaxManager::t1241() const { return kept<TaxData_T1241New>(TaxData_T1241New::kType); }
 TaxData_T1256New* CMBTaxManager::t1256() const { return kept<TaxData_T1256New>(TaxData_T1256New::kType); }

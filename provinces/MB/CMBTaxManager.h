@@ -1,10 +1,10 @@
 #pragma once
-#include "ProvPluginManager.h"
+#include "Prov428Manager.h"
+#include "TaxData_MB_Sch2.h"
+#include "TaxData_MB_Tax.h"
 
-class TaxData_MB_Tax;
 class TaxData_MB_428A;
 class TaxData_MB_Credit;
-class TaxData_MB_Sch2;
 class TaxData_MB_Sch11;
 class TaxData_T1241New;
 class TaxData_T1256New;
@@ -16,10 +16,10 @@ class CTaxData_T1299;
 class CWizData_MB;
 
 // The Manitoba plug-in's manager: Manitoba's tables (forms, brackets, amounts
-// by line code) for the shared base, and the calculation hooks, spouse
-// exchanges, checks and summary lines of a Manitoba return
+// by line code) for the shared base, MB428's own lines on the shared 428
+// skeleton, spouse exchanges, checks and summary lines of a Manitoba return
 // (CMBTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp).
-class CMBTaxManager : public CProvPluginManager
+class CMBTaxManager : public Prov428Manager<TaxData_MB_Tax, TaxData_MB_Sch2>
 {
 public:
     CMBTaxManager();
@@ -28,14 +28,6 @@ public:
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
-                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
-                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
@@ -52,10 +44,10 @@ public:
     // The Manitoba lines of the return summary, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary);
 
-    TaxData_MB_Tax* mb428() const;
+    TaxData_MB_Tax* mb428() const { return form428(); }
     TaxData_MB_428A* mb428A() const;
     TaxData_MB_Credit* mb479() const;
-    TaxData_MB_Sch2* mbSch2() const;
+    TaxData_MB_Sch2* mbSch2() const { return schedule2(); }
     TaxData_MB_Sch11* mbSch11() const;
     TaxData_T1241New* t1241() const;
     TaxData_T1256New* t1256() const;
@@ -66,9 +58,17 @@ public:
     CTaxData_T1299* t1299() const;
     CWizData_MB* manitobaWizard() const;
 
+protected:
+    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
+    void take428Lines(TaxData_MB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
+    void fillSchedule11(TaxData_MB_Tax& f, const Prov428BeforeInputs& in) override;
+    void takeAfterExchangeLines(TaxData_MB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    void finishTax(TaxData_MB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    CFloatField& taxLine(TaxData_MB_Tax& f) override { return f.fld_mb_tax; }
+    CFloatField& foreignTaxCreditLine(TaxData_MB_Tax& f) override { return f.fld_foreign_tax_credit; }
+    bool claimsForeignTaxCredit(const TaxData_MB_Tax& f, const TaxData_T1New& t1) override;
+
 private:
-    void fillManitobaSchedule11(TaxData_Sch11* sch11, TaxData_T1206New* t1206);
-    void fillManitobaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
     void fillFamilyTaxBenefit(TaxData_T1New& t1);
     void claimInvestmentCredits();
     void fillCreditInputs(TaxData_T1New& t1, TaxData_Sch5* sch5);

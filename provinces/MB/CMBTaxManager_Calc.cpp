@@ -6,10 +6,8 @@
 #include "Dependants.h"
 #include "ManitobaFigures.h"
 #include "ProvChecks.h"
-#include "ProvForeignTaxCredit.h"
 #include "ProvSchedule11.h"
 #include "ProvSpouseExchange.h"
-#include "ProvSplitIncomeTax.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
@@ -25,7 +23,6 @@
 #include "credits/TaxData_Sch11.h"
 #include "credits/TaxData_Sch9.h"
 #include "d1/TaxData_WS_D1.h"
-#include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
 #include "t1206/TaxData_T1206New.h"
 #include "t691/TaxData_T691New.h"
@@ -57,6 +54,12 @@ bool claimsDependantsOnEqualIncomes(const TaxData_T1New& t1)
     return true;
 }
 
+// The further T1 lines MB428 takes as they stand.
+const ProvT1Line kT1Lines[] = {
+    {"fld_Line427FromS1", "fld_40427"},
+    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
+};
+
 } // namespace
 
 void CMBTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
@@ -71,99 +74,50 @@ void CMBTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, 
         t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
 }
 
-void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1* wsD1,
-                                               TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                               TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&,
-                                               TaxData_T691New*, CTaxData_T1219*)
-{
-    TaxData_MB_Tax* f = mb428();
-    if (!f || !t1)
-        return;
-    f->SetDepInfo(m_depInfo);
-    f->m_facts = ProvReturnFacts::fromReturn(*t1, m_depInfo);
+std::pair<const ProvT1Line*, size_t> CMBTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
 
-    f->fld_t1_260 = t1->fld_260.value();
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_provTaxStairs.CalcAlgoForSetFieldsToCalcTax(f->fld_t1_260, threshold, rate, taxBelow);
-    f->fld_basic_inc = threshold;
-    f->fld_rate = rate;
-    f->fld_base_tax = taxBelow;
-    f->fld_F23600 = t1->fld_236.value();
-    f->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    f->fld_cpp_emp = t1->fld_308.value();
-    f->fld_cpp_emp_rc269 = t1->fld_308_rc269.value();
-    f->fld_cpp_self = t1->fld_310.value();
-    f->fld_ei = t1->fld_312.value();
-    f->fld_5829 = t1->fld_317.value();
-    f->fld_5830 = t1->fld_ws_b31220.isChecked() ? kVolunteerAmount : 0.0;
-    f->fld_5845 = t1->fld_ws_b31240.isChecked() ? kVolunteerAmount : 0.0;
-    f->fld_pension_inc = std::min(kCredits.pensionMax, t1->fld_314.value());
+void CMBTaxManager::take428Lines(TaxData_MB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
+{
+    f.fld_5830 = t1.fld_ws_b31220.isChecked() ? kVolunteerAmount : 0.0;
+    f.fld_5845 = t1.fld_ws_b31240.isChecked() ? kVolunteerAmount : 0.0;
+    f.fld_pension_inc = std::min(kCredits.pensionMax, t1.fld_314.value());
     // Without a spouse the adoption expenses are the federal ones; with one, the
     // Manitoba worksheet keeps its own split.
-    if (!t1->HasSpouse())
-        f->fld_ws58330.copyFrom(t1->m_wsAdoption);
-    f->fld_studentloan = t1->fld_319.value();
-    f->fld_Line427FromS1 = t1->fld_40427.value();
-    f->fld_ws_6152.fld_taxableDividends = t1->fld_12000.value();
-    f->fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
+    if (!t1.HasSpouse())
+        f.fld_ws58330.copyFrom(t1.m_wsAdoption);
+    f.fld_ws_6152.fld_taxableOtherDividends = in.wsD1 ? in.wsD1->getF12010() : 0.0;
 
+    TaxData_MB_Sch2* s2 = mbSch2();
     if (TaxData_MB_428A* benefit = mb428A()) {
-        TaxData_MB_Sch2* s2 = mbSch2();
-        const bool fromSpouse = t1->CanClaimSpouse() && s2;
-        benefit->fld_t1_236 = t1->fld_236 + t1->fld_PostBankruptNetIncome;
-        benefit->m_bAge65 = t1->IsAgeNotUnder65();
+        const bool fromSpouse = t1.CanClaimSpouse() && s2;
+        benefit->fld_t1_236 = t1.fld_236 + t1.fld_PostBankruptNetIncome;
+        benefit->m_bAge65 = t1.IsAgeNotUnder65();
         benefit->m_bSpouseAgeTransfer = fromSpouse && exceeds(s2->fld_1, 0.0) && exceeds(s2->fld_1, s2->fld_59120);
         benefit->m_bSpouseDisabilityTransfer =
             fromSpouse && exceeds(s2->fld_3, 0.0) && exceeds(s2->fld_result, s2->fld_4);
     }
-    f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-    f->fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
-    for (int i = 0; i < TaxData_MB_Tax::kDependantWorksheets; ++i)
-        f->fld_5848_dep[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
-    f->fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
-    f->fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
-    f->CalculateBeforeS11();
-
-    fillManitobaSchedule11(sch11, t1206);
-    fillManitobaSchedule2(*t1, sch2);
+    // The couple exchange that follows says again whether the spouse's Manitoba return gave its amounts.
+    if (s2)
+        s2->m_bFromPartner = false;
     if (TaxData_MB_Credit* credit = mb479())
-        credit->m_bSocialAssistance = exceeds(t1->fld_145, 0.0);
+        credit->m_bSocialAssistance = exceeds(t1.fld_145, 0.0);
 }
 
-void CMBTaxManager::fillManitobaSchedule11(TaxData_Sch11* sch11, TaxData_T1206New* t1206)
+void CMBTaxManager::fillSchedule11(TaxData_MB_Tax& f, const Prov428BeforeInputs& in)
 {
-    TaxData_MB_Tax* f = mb428();
     TaxData_MB_Sch11* s11 = mbSch11();
     if (!s11) {
-        f->fld_tuition = 0.0;
+        f.fld_tuition = 0.0;
         return;
     }
-    ProvSchedule11::takeFederal(*s11, sch11);
-    s11->fld_7 =
-        ProvSchedule11::incomeForLimit(f->fld_t1_260, f->fld_tax_inc_tax, kFirstBracketTop, kLowestRate, t1206);
-    s11->fld_8 = f->fld_base_amount + f->fld_age_amount + f->fld_spouse_amount + f->fld_dep_amount
-                 + f->fld_infirmdep_amount + f->fld_cpp_emp + f->fld_cpp_emp_rc269 + f->fld_cpp_self + f->fld_ei
-                 + f->fld_5829 + f->fld_5830 + f->fld_5845 + f->fld_5839 + f->fld_5841 + f->fld_adoption
-                 + f->fld_pension_inc + f->fld_caregiver + f->fld_disability + f->fld_disability_transfer;
+    ProvSchedule11::takeFederal(*s11, in.sch11);
+    s11->fld_7 = ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
+    s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
+                 + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei
+                 + f.fld_5829 + f.fld_5830 + f.fld_5845 + f.fld_5839 + f.fld_5841 + f.fld_adoption
+                 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability + f.fld_disability_transfer;
     s11->Calculate01();
-    f->fld_tuition = s11->fld_13.value();
-}
-
-void CMBTaxManager::fillManitobaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
-{
-    TaxData_MB_Sch2* s2 = mbSch2();
-    if (!s2)
-        return;
-    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
-    s2->m_bSpouseAge65 = facts.spouse65OrOver;
-    s2->m_bSpouseAge18 = facts.spouse18OrOver;
-    s2->m_dSpouseNetIncome = facts.spouseNetIncome;
-    s2->m_bCanClaim = facts.canClaim;
-    s2->fld_2 = facts.line2;
-    s2->fld_6 = facts.line6;
-    s2->fld_SpF26000 = facts.spouseTax;
-    // The couple exchange that follows says again whether the spouse's Manitoba return gave its amounts.
-    s2->m_bFromPartner = false;
+    f.fld_tuition = s11->fld_13.value();
 }
 
 void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
@@ -197,49 +151,27 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     }
 }
 
-void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*, TaxData_Sch3*,
-                                              TaxData_Sch9*, TaxData_T1206New* t1206,
-                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                              CTaxData_T1219*, TaxData_T2017New*)
+void CMBTaxManager::takeAfterExchangeLines(TaxData_MB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)
 {
-    TaxData_MB_Tax* f = mb428();
-    if (!f || !t1)
-        return;
-    const ProvReturnFacts& facts = f->m_facts;
-
-    if (TaxData_MB_Sch2* s2 = mbSch2()) {
-        s2->m_dSpouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
-            kCredits, s2->m_bSpouseAge65, s2->m_dSpouseNetIncome, facts.daysInYear);
-        if (t1->canNotOverwriteSpouseAgeAmount())
-            s2->fld_overwrite_5902 = 0;
-        s2->Calculate01();
-        f->fld_spouse_transfer = facts.toPeriod(s2->fld_result);
-    } else {
-        f->fld_spouse_transfer = 0.0;
-    }
-    fillFamilyTaxBenefit(*t1);
-    f->fld_medexpense = t1->fld_33099.value();
-    f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kCredits.medicalCap, 0.0);
-    f->fld_6151 = ProvSplitIncomeTax::beforeCredits(t1206);
-    f->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+    fillFamilyTaxBenefit(t1);
+    takeMedicalAndSplitIncome(f, t1, in);
+    f.fld_fromT691 = in.t691 ? in.t691->getProvAMTAmount() : 0.0;
     // The T2203 share counts as all of it until the program hands T2203 in.
-    f->fld_t2203_mb_percent = 100.0;
-    f->CalculateBeforeForeignTaxCredit();
-    // Line 73: the T2036 credit of each country, on Manitoba's tax of line 72,
-    // in the person's main tax province only and not with minimum tax.
-    const bool foreignCredit =
-        f->getMainTaxProvince() == PROV_MB && (!t691 || f->fld_minimum_tax < ProvChecks::kMargin);
-    f->fld_foreign_tax_credit = foreignCredit ? ProvForeignTaxCredit::total(t2209, f->getAmountForfld_t2036_4c()) : 0.0;
-    f->CalculateBeforeMineralExplorationTaxCredit();
+    f.fld_t2203_mb_percent = 100.0;
+}
+
+// Line 73: the T2036 credit of each country, on Manitoba's tax of line 72, in
+// the person's main tax province only and not with minimum tax.
+bool CMBTaxManager::claimsForeignTaxCredit(const TaxData_MB_Tax& f, const TaxData_T1New&)
+{
+    return f.getMainTaxProvince() == PROV_MB && f.fld_minimum_tax.value() < ProvChecks::kMargin;
+}
+
+void CMBTaxManager::finishTax(TaxData_MB_Tax& f, TaxData_T1New&, const Prov428AfterInputs&)
+{
+    f.CalculateBeforeMineralExplorationTaxCredit();
     claimInvestmentCredits();
-    f->CalculateTax();
-    ProvSplitIncomeTax::FromForm428 amounts;
-    amounts.disability = f->fld_disability.value();
-    amounts.disabilityTransfer = f->fld_disability_transfer.value();
-    amounts.foreignTaxCredit = f->fld_foreign_tax_credit.value();
-    amounts.taxLine = f->fld_mb_tax.value();
-    f->fld_mb_tax = ProvSplitIncomeTax::taxToUse(t1206, amounts);
-    t1->fld_428 += f->fld_mb_tax;
+    f.CalculateTax();
 }
 
 void CMBTaxManager::fillFamilyTaxBenefit(TaxData_T1New& t1)

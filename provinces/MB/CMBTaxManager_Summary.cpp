@@ -51,6 +51,6 @@ void CMBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         setText(summary, "fld_6327", CString());
         setZero(summary, {"fld_6328", "fld_6329"});
     }
-    schedule2(summary, mbSch2());
+    ProvSummary::schedule2(summary, mbSch2());
     schedule11(summary, mbSch11(), "fld_3", "fld_4");
 }

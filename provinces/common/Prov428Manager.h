@@ -33,16 +33,42 @@ struct Prov428AfterInputs
 };
 
 // Where the skeleton finds the lines of a 428 it fills besides those named
-// below: the dependant worksheets, the disability transfer, the spouse's net
-// income and the person's circumstances. A 428 that holds some otherwise
-// specializes Prov428Names beside its manager, from these, hiding only those.
+// below: the T1 lines every 428 copies, the spouse amount, the dependant
+// worksheets, the gifts, the disability lines, the Schedule 2 transfer, the
+// spouse's net income and the person's circumstances, and the 428's step
+// before its foreign tax credit. A 428 that holds some otherwise specializes
+// Prov428Names beside its manager, from these, hiding only those (a step it
+// hides with nothing is then the province's own, in its hooks).
+template <class Form>
+struct Prov428Names;
+
 template <class Form>
 struct Prov428CommonNames
 {
+    // The T1 lines every 428 takes as they stand.
+    static constexpr ProvT1Line kT1Lines[] = {
+        {"fld_cpp_emp", "fld_308"}, {"fld_cpp_emp_rc269", "fld_308_rc269"}, {"fld_cpp_self", "fld_310"},
+        {"fld_ei", "fld_312"},      {"fld_5829", "fld_317"},                {"fld_studentloan", "fld_319"},
+    };
     static auto& eligibleDependant(Form& f) { return f.fld_5816_dep; }
     static auto& disabilityTransfers(Form& f) { return f.fld_5848_dep; }
+    static CFloatField& disability(Form& f) { return f.fld_disability; }
     static CFloatField& disabilityTransfer(Form& f) { return f.fld_disability_transfer; }
+    static CFloatField& spouseTransfer(Form& f) { return f.fld_spouse_transfer; }
     static void takeSpouseNetIncome(Form& f, double amount) { f.fld_Spouse236FromT1 = amount; }
+    // The spouse amount Schedule 5 applies and its eligible dependant.
+    static void takeSpouseAmount(Form& f, const TaxData_Sch5* sch5)
+    {
+        f.fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+        Prov428Names<Form>::eligibleDependant(f).fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
+    }
+    // Schedule 9's gifts.
+    static void takeGifts(Form& f, const TaxData_Sch9* sch9)
+    {
+        f.fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
+        f.fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
+    }
+    static void calculateBeforeForeignTaxCredit(Form& f) { f.CalculateBeforeForeignTaxCredit(); }
     static void takeFacts(Form& f, const ProvReturnFacts& facts) { f.m_facts = facts; }
     static const ProvReturnFacts& facts(const Form& f) { return f.m_facts; }
 };
@@ -57,7 +83,7 @@ struct Prov428Names : Prov428CommonNames<Form>
 // two template methods, in the order of the paper forms:
 //
 // before the couple exchange: the T1's taxable income and its bracket (Part A),
-// the T1 lines of kCommonT1Lines and t1Lines() as they stand, the person's circumstances, the
+// the T1 lines of Prov428Names' kT1Lines and t1Lines() as they stand, the person's circumstances, the
 // province's own inputs (take428Lines), the 428 up to its Schedule 11
 // (Form::CalculateBeforeS11), the Schedule 11 (fillSchedule11) and Schedule 2's
 // facts from the person's own return;
@@ -69,9 +95,8 @@ struct Prov428Names : Prov428CommonNames<Form>
 // when it is more, and the tax added to T1 line 42800.
 //
 // Form names the lines the skeleton fills as every 428 does: fld_t1_260,
-// fld_basic_inc, fld_rate, fld_base_tax, fld_F23600, fld_bclaimspouseamount,
-// fld_345FromS9, fld_347FromS9, fld_spouse_transfer and fld_disability; the
-// others as Prov428Names finds them; the tax line and the
+// fld_basic_inc, fld_rate, fld_base_tax and fld_F23600; the others as
+// Prov428Names finds them; the tax line and the
 // foreign tax credit line are the manager's taxLine and foreignTaxCreditLine.
 template <class Form, class Schedule2>
 class Prov428Manager : public CProvPluginManager
@@ -95,16 +120,14 @@ public:
             return;
         f->SetDepInfo(m_depInfo);
         takePartA(*f, *t1);
-        copyT1Lines(*f, *t1, kCommonT1Lines);
+        copyT1Lines(*f, *t1, Prov428Names<Form>::kT1Lines);
         const auto [rows, count] = t1Lines();
         copyT1Lines(*f, *t1, rows, count);
         Prov428Names<Form>::takeSpouseNetIncome(*f, t1->getSpouseNetIncForSpouseCredit(true));
-        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-        Prov428Names<Form>::eligibleDependant(*f).fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
+        Prov428Names<Form>::takeSpouseAmount(*f, sch5);
         for (int i = 0; i < 3; ++i)
             Prov428Names<Form>::disabilityTransfers(*f)[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
-        f->fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
-        f->fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
+        Prov428Names<Form>::takeGifts(*f, sch9);
         Prov428Names<Form>::takeFacts(*f, ProvReturnFacts::fromReturn(*t1, m_depInfo));
         const Prov428BeforeInputs in{wsD1, sch5, sch9, sch11, t1206, t691};
         take428Lines(*f, *t1, in);
@@ -121,9 +144,10 @@ public:
         if (!f || !t1)
             return;
         const Prov428AfterInputs in{t1206, t2209, t691, sch2, sch3, t2017};
-        f->fld_spouse_transfer = schedule2Transfer(*t1, Prov428Names<Form>::facts(*f), f->isCoupledReturn(), in);
+        Prov428Names<Form>::spouseTransfer(*f) =
+            schedule2Transfer(*t1, Prov428Names<Form>::facts(*f), f->isCoupledReturn(), in);
         takeAfterExchangeLines(*f, *t1, in);
-        f->CalculateBeforeForeignTaxCredit();
+        Prov428Names<Form>::calculateBeforeForeignTaxCredit(*f);
         CFloatField& foreignTaxCredit = foreignTaxCreditLine(*f);
         foreignTaxCredit = claimsForeignTaxCredit(*f, *t1)
                                ? ProvForeignTaxCredit::total(t2209, f->getAmountForfld_t2036_4c())
@@ -133,16 +157,11 @@ public:
         // tax after credits (T1206 line 52).
         CFloatField& tax = taxLine(*f);
         tax = ProvSplitIncomeTax::taxToUse(
-            t1206, {f->fld_disability, Prov428Names<Form>::disabilityTransfer(*f), foreignTaxCredit, tax});
+            t1206, {Prov428Names<Form>::disability(*f), Prov428Names<Form>::disabilityTransfer(*f), foreignTaxCredit, tax});
         t1->fld_428 += tax;
     }
 
 protected:
-    // The T1 lines every 428 of the skeleton takes as they stand.
-    static constexpr ProvT1Line kCommonT1Lines[] = {
-        {"fld_cpp_emp", "fld_308"}, {"fld_cpp_emp_rc269", "fld_308_rc269"}, {"fld_cpp_self", "fld_310"},
-        {"fld_ei", "fld_312"},      {"fld_5829", "fld_317"},                {"fld_studentloan", "fld_319"},
-    };
     // The further T1 lines the province's 428 takes as they stand (rows and their count).
     virtual std::pair<const ProvT1Line*, size_t> t1Lines() const = 0;
     // The province's further inputs of the 428 before its first step.
@@ -227,7 +246,7 @@ private:
                 m_credits, spouse.spouse65OrOver, spouse.spouseNetIncome, facts.daysInYear);
             if (t1.canNotOverwriteSpouseAgeAmount())
                 s2->fld_overwrite_5902 = false;
-            s2->setCoupledReturn(coupled);
+            s2->follow428(coupled);
             s2->Calculate01();
             return facts.toPeriod(s2->fld_result);
         } else {

@@ -109,7 +109,8 @@ void changeToNewYear(Form& s, bool keepAll)
 
 // A provincial Schedule 11 of the common lines (see the namespace above) with
 // an amount per month of study: Self names them and registers its fields in its
-// stream order; the manager sets m_bTicked32005 before each calculation.
+// stream order; the manager sets m_bTicked32005 before each calculation. A
+// schedule with further amounts per month hides amountsForMonths.
 struct ProvSchedule11Rules
 {
     double monthsInYear;
@@ -131,11 +132,18 @@ public:
         Self& s = self();
         ProvField::floorAtZero({&s.fld_1, &s.fld_2});                              // lines 1 and 2
         m_dMonthsGiven = ProvSchedule11::countMonths(s, m_rules.monthsInYear);
-        s.fld_3 = s.fld_ColB_Edu_Month * m_rules.partTimeMonthAmount;              // line 3
-        s.fld_4 = s.fld_ColC_Edu_Month * m_rules.fullTimeMonthAmount;              // line 4
+        s.amountsForMonths();                                                      // lines 3 and 4
         s.fld_5 = s.fld_2 + s.fld_3 + s.fld_4;                                     // line 5
         ProvSchedule11::claim(s, m_rules.transferMax);                             // lines 6 to 21
         return 0;
+    }
+
+    // Lines 3 and 4: the months of part-time and full-time study at their amount.
+    void amountsForMonths()
+    {
+        Self& s = self();
+        s.fld_3 = s.fld_ColB_Edu_Month * m_rules.partTimeMonthAmount;
+        s.fld_4 = s.fld_ColC_Edu_Month * m_rules.fullTimeMonthAmount;
     }
 
     bool ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) override { return ProvSchedule11::carriesForward(self()); }

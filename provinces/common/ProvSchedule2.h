@@ -18,6 +18,8 @@ struct ProvSchedule2Rules
     bool clearsSpouseLines = false;
     // Without a claim nothing of the schedule is filed.
     bool filesOnlyWhenClaimed = false;
+    // Without a claim line 11 stays as it was, and is filed and questioned all the same.
+    bool keepsLine11WithoutClaim = false;
 };
 
 // A provincial Schedule 2, amounts transferred from the spouse or common-law
@@ -26,9 +28,12 @@ struct ProvSchedule2Rules
 // own fields in its stream order and names its lines as the schedules do:
 // fld_overwrite_5902, fld_1 (age) to fld_4 (tuition), fld_5 their total,
 // fld_SpTaxInc, fld_SpF58040, fld_SpLine24, fld_SpF58560, fld_b4F59120,
-// fld_59120 and fld_result; the manager sets m_facts and m_spouseAgeAmount
+// fld_59120 and fld_result (a schedule without line 4 keeps an unstored
+// fld_4 at 0; one that stores a line under another name gives the template's
+// name as a reference to it); the manager sets m_facts and m_spouseAgeAmount
 // before each calculation and puts fld_result, over the days of the return,
-// on the 428's line 58640.
+// on the 428's line 58640. Where a province differs, Self hides the hooks
+// follow428 and keepsLine1.
 template <class Self>
 class ProvSchedule2 : public CTaxData_Form
 {
@@ -45,14 +50,16 @@ public:
         // too, so that it is neither filed nor questioned.
         if (!m_facts.canClaim) {
             ProvField::setZero({&s.fld_1, &s.fld_2, &s.fld_3, &s.fld_4, &s.fld_5, &s.fld_SpTaxInc, &s.fld_b4F59120,
-                                &s.fld_59120, &s.fld_result});
+                                &s.fld_result});
+            if (!m_rules.keepsLine11WithoutClaim)
+                s.fld_59120 = 0.0;
             if (m_rules.clearsSpouseLines)
                 ProvField::setZero({&s.fld_SpF26000, &s.fld_SpF58040, &s.fld_SpLine24, &s.fld_SpF58560});
             return 0;
         }
-        // Line 1: a coupled return keeps the spouse's own age amount; an entered
-        // amount stands up to the computed one.
-        if (!isCoupledReturn()) {
+        // Line 1: as the spouse's own return gave it, else the computed age
+        // amount; an entered amount stands up to the computed one.
+        if (!s.keepsLine1()) {
             if (s.fld_overwrite_5902.isChecked())
                 s.fld_1.capAt(m_spouseAgeAmount);
             else
@@ -71,10 +78,10 @@ public:
     }
 
     // Only a schedule that transfers anything asks about its line 11: without
-    // a claim the line is cleared.
+    // a claim the line is cleared (unless the province keeps it).
     void Warning(std::list<CString>& warnings) override
     {
-        if (m_facts.canClaim)
+        if (m_facts.canClaim || m_rules.keepsLine11WithoutClaim)
             ProvChecks::warnZeroSpouseIncome(warnings, m_rules.province, self().fld_59120);
     }
 
@@ -90,6 +97,11 @@ public:
         out.D(59090, s.fld_4);
         out.DZ(59120, s.fld_59120);
     }
+
+    // The manager gives the 428's couple status before each calculation.
+    void follow428(bool coupled) { setCoupledReturn(coupled); }
+    // Line 1 is kept as it stands: a coupled return has the spouse's own age amount.
+    bool keepsLine1() const { return isCoupledReturn(); }
 
     // Set by the manager before each calculation, not stored.
     ProvSpouseExchange::Schedule2Facts m_facts;
