@@ -90,11 +90,9 @@ const WizardMirror kWizardMirrors[] = {
 
 } // namespace
 
-CBCTaxManager::CBCTaxManager() : CProvPluginManager(PROV_BC, britishColumbiaTables()) {}
+CBCTaxManager::CBCTaxManager() : Prov428Manager(PROV_BC, britishColumbiaTables(), BritishColumbiaFigures::kCredits) {}
 
-TaxData_BC_Tax* CBCTaxManager::bc428() const { return kept<TaxData_BC_Tax>(TaxData_BC_Tax::kType); }
 TaxData_BC_Credit* CBCTaxManager::bc479() const { return kept<TaxData_BC_Credit>(TaxData_BC_Credit::kType); }
-TaxData_BC_Sch2* CBCTaxManager::bcSch2() const { return kept<TaxData_BC_Sch2>(TaxData_BC_Sch2::kType); }
 TaxData_BC_Sch11* CBCTaxManager::bcSch11() const { return kept<TaxData_BC_Sch11>(TaxData_BC_Sch11::kType); }
 TaxData_BC_Sch12* CBCTaxManager::bcSch12() const { return kept<TaxData_BC_Sch12>(TaxData_BC_Sch12::kType); }
 CTaxData_T1231* CBCTaxManager::t1231() const { return kept<CTaxData_T1231>(CTaxData_T1231::kType); }

@@ -1,9 +1,9 @@
 #pragma once
-#include "ProvPluginManager.h"
+#include "Prov428Manager.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
 
-class TaxData_BC_Tax;
 class TaxData_BC_Credit;
-class TaxData_BC_Sch2;
 class TaxData_BC_Sch11;
 class TaxData_BC_Sch12;
 class CTaxData_T1231;
@@ -13,12 +13,29 @@ class CTaxData_BC_T1014_1;
 class TaxData_T1014_2;
 class CWizData_BC;
 
+// BC428's spouse amount and gifts lines; it works its lines up to the foreign
+// tax credit in the manager's takeAfterExchangeLines.
+template <>
+struct Prov428Names<TaxData_BC_Tax> : Prov428CommonNames<TaxData_BC_Tax>
+{
+    static void takeSpouseAmount(TaxData_BC_Tax& f, const TaxData_Sch5* sch5)
+    {
+        f.m_claimsSpouseAmount = sch5 && sch5->fld_ws_303_apply.isChecked();
+        f.fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
+    }
+    static void takeGifts(TaxData_BC_Tax& f, const TaxData_Sch9* sch9)
+    {
+        f.fld_Line16FromS9 = sch9 ? sch9->fld_34200_after.value() : 0.0;
+    }
+    static void calculateBeforeForeignTaxCredit(TaxData_BC_Tax&) {}
+};
+
 // The British Columbia plug-in's manager: British Columbia's tables (forms,
-// brackets, amounts by line code) for the shared base, and the calculation
-// hooks (CBCTaxManager_Calc.cpp), checks and spouse exchange
+// brackets, amounts by line code) for the shared base, BC428's own lines on
+// the shared 428 skeleton (CBCTaxManager_Calc.cpp), checks and spouse exchange
 // (CBCTaxManager_Checks.cpp) and return summary (CBCTaxManager_Summary.cpp)
 // of a British Columbia return.
-class CBCTaxManager : public CProvPluginManager
+class CBCTaxManager : public Prov428Manager<TaxData_BC_Tax, TaxData_BC_Sch2>
 {
 public:
     CBCTaxManager();
@@ -28,14 +45,6 @@ public:
     void WriteDataToWizards() override;
     void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
     void CalcLoggingCredit(TaxData_T1New* t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
-                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
-                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
@@ -53,9 +62,9 @@ public:
     // The return summary's British Columbia block, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary);
 
-    TaxData_BC_Tax* bc428() const;
+    TaxData_BC_Tax* bc428() const { return form428(); }
     TaxData_BC_Credit* bc479() const;
-    TaxData_BC_Sch2* bcSch2() const;
+    TaxData_BC_Sch2* bcSch2() const { return schedule2(); }
     TaxData_BC_Sch11* bcSch11() const;
     TaxData_BC_Sch12* bcSch12() const;
     CTaxData_T1231* t1231() const;
@@ -65,10 +74,20 @@ public:
     TaxData_T1014_2* t1014_2() const;
     CWizData_BC* bcWizard() const;
 
+protected:
+    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
+    void take428Lines(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
+    void fillSchedule11(TaxData_BC_Tax& f, const Prov428BeforeInputs& in) override;
+    void takeAfterExchangeLines(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    void finishTax(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    CFloatField& taxLine(TaxData_BC_Tax& f) override { return f.fld_bc_tax; }
+    CFloatField& foreignTaxCreditLine(TaxData_BC_Tax& f) override { return f.fld_foreign_taxcredit; }
+    bool claimsForeignTaxCredit(const TaxData_BC_Tax&, const TaxData_T1New& t1) override
+    {
+        return t1.getMainTaxProvince() == PROV_BC;
+    }
+
 private:
-    void fillBC428(TaxData_BC_Tax& f, TaxData_T1New& t1, TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9);
-    void fillBCSchedule11(TaxData_Sch11* sch11, TaxData_T1206New* t1206);
-    void fillBCSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
     void fillBC479(TaxData_BC_Credit& credit, const TaxData_T1New& t1);
     bool isParent() const;
 };

@@ -1,24 +1,24 @@
 #pragma once
-#include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule2.h"
 
 // BC Schedule 2, provincial amounts transferred from the spouse or common-law
 // partner (form type 43): the spouse's unused age, pension, disability and
-// tuition amounts less the spouse's adjusted taxable income. The manager puts
-// the result, over the days of the return, on BC428 line 58640.
-class TaxData_BC_Sch2 : public CTaxData_Form
+// tuition amounts less the spouse's adjusted taxable income, worked by
+// ProvSchedule2. The manager puts the result, over the days of the return, on
+// BC428 line 58640.
+class TaxData_BC_Sch2 : public ProvSchedule2<TaxData_BC_Sch2>
 {
 public:
     static constexpr int kType = 43;
     TaxData_BC_Sch2();
 
-    void Warning(std::list<CString>& warnings) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    int Calculate01();
+    // Line 1 follows this schedule's own couple status, not the 428's.
+    void follow428(bool) {}
 
     ProvField::Check fld_overwrite_5902;   // line 1 entered by the user
     ProvField::Input<59020> fld_5902;      // line 1, spouse's age amount
+    CFloatField& fld_1 = fld_5902;         // line 1 by the template's name
     ProvField::Input<59050> fld_2;         // line 2, spouse's pension income amount
     ProvField::Input<59070> fld_3;         // line 3, spouse's disability amount
     ProvField::Input<59090> fld_4;         // line 4, tuition designated by the spouse
@@ -32,10 +32,7 @@ public:
     ProvField::Calc<59120> fld_59120;      // line 11, spouse's adjusted taxable income
     ProvField::Work<> fld_result;          // line 12
 
-    // Set by the manager before each calculation, not stored.
-    bool m_canClaim = false;
-    bool m_spouse65OrOver = false;
-    bool m_spouseNotUnder18 = true;
-    double m_spouseNetIncome = 0.0;
-    double m_spouseAgeAmount = 0.0;
+    // The template's facts by this schedule's names.
+    bool& m_canClaim = m_facts.canClaim;
+    bool& m_spouseNotUnder18 = m_facts.spouse18OrOver;
 };
