@@ -51,10 +51,8 @@ ProvPluginTables albertaTables()
 
 } // namespace
 
-CABTaxManager::CABTaxManager() : CProvPluginManager(PROV_AB, albertaTables()) {}
+CABTaxManager::CABTaxManager() : Prov428Manager(PROV_AB, albertaTables(), AlbertaFigures::kCredits) {}
 
-TaxData_AB_Tax* CABTaxManager::ab428() const { return kept<TaxData_AB_Tax>(TaxData_AB_Tax::kType); }
-TaxData_AB_Sch2* CABTaxManager::abSch2() const { return kept<TaxData_AB_Sch2>(TaxData_AB_Sch2::kType); }
 TaxData_AB_Sch11* CABTaxManager::abSch11() const { return kept<TaxData_AB_Sch11>(TaxData_AB_Sch11::kType); }
 CTaxData_T79* CABTaxManager::t79() const { return kept<CTaxData_T79>(CTaxData_T79::kType); }
 CWizData_AB* CABTaxManager::albertaWizard() const { return dynamic_cast<CWizData_AB*>(wizard()); }

@@ -1,18 +1,37 @@
 #pragma once
-#include "ProvPluginManager.h"
+#include "Prov428Manager.h"
+#include "TaxData_AB_Sch2.h"
+#include "TaxData_AB_Tax.h"
 
-class TaxData_AB_Tax;
-class TaxData_AB_Sch2;
 class TaxData_AB_Sch11;
 class CTaxData_T79;
 class CWizData_AB;
 
+// AB428's lines every 428 has, by their Alberta names.
+template <>
+struct Prov428Names<TaxData_AB_Tax> : Prov428CommonNames<TaxData_AB_Tax>
+{
+    static constexpr ProvT1Line kT1Lines[] = {
+        {"fld_5824", "fld_308"}, {"fld_5824_rc269", "fld_308_rc269"}, {"fld_5828", "fld_310"},
+        {"fld_5832", "fld_312"}, {"fld_5829", "fld_317"},             {"fld_5852", "fld_319"},
+    };
+    static CFloatField& disability(TaxData_AB_Tax& f) { return f.fld_5844; }
+    static CFloatField& disabilityTransfer(TaxData_AB_Tax& f) { return f.fld_5848; }
+    static CFloatField& spouseTransfer(TaxData_AB_Tax& f) { return f.fld_5864; }
+    static void takeSpouseAmount(TaxData_AB_Tax& f, const TaxData_Sch5* sch5)
+    {
+        f.fld_m_iDepIdx = sch5 ? sch5->fld_idxDep.value() : 0;
+        f.m_spouseAmountApplies = sch5 && sch5->fld_ws_303_apply.isChecked();
+    }
+    static void calculateBeforeForeignTaxCredit(TaxData_AB_Tax& f) { f.CalculateBeforeMineralExplorationTaxCredit(); }
+};
+
 // The Alberta plug-in's manager: Alberta's tables (forms, brackets, amounts by
-// line code) for the shared base, and the calculation hooks, the spouse
-// exchange and the checks of an Alberta return (CABTaxManager_Calc.cpp,
-// _Checks.cpp, _Summary.cpp). Alberta has no provincial credit form: line
-// 47900 is left as it is.
-class CABTaxManager : public CProvPluginManager
+// line code) for the shared base, AB428's own lines on the shared 428
+// skeleton, the spouse exchange and the checks of an Alberta return
+// (CABTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp). Alberta has no
+// provincial credit form: line 47900 is left as it is.
+class CABTaxManager : public Prov428Manager<TaxData_AB_Tax, TaxData_AB_Sch2>
 {
 public:
     CABTaxManager();
@@ -20,14 +39,6 @@ public:
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
-                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
-                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
@@ -37,15 +48,22 @@ public:
     bool AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11*, std::list<CString>&) override { return true; }
     bool IsNonRefTaxCreditAllUsed() override;
 
-    TaxData_AB_Tax* ab428() const;
-    TaxData_AB_Sch2* abSch2() const;
+    TaxData_AB_Tax* ab428() const { return form428(); }
+    TaxData_AB_Sch2* abSch2() const { return schedule2(); }
     TaxData_AB_Sch11* abSch11() const;
     CTaxData_T79* t79() const;
     CWizData_AB* albertaWizard() const;
 
-private:
-    void fillFromReturn(TaxData_AB_Tax& f, TaxData_T1New& t1, TaxData_WS_D1* wsD1, TaxData_Sch5* sch5,
-                        TaxData_Sch9* sch9, TaxData_T1206New* t1206);
-    void fillAlbertaSchedule11(TaxData_AB_Tax& f, TaxData_T1206New* t1206);
-    void fillAlbertaSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
+protected:
+    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
+    void take428Lines(TaxData_AB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
+    void fillSchedule11(TaxData_AB_Tax& f, const Prov428BeforeInputs& in) override;
+    void takeAfterExchangeLines(TaxData_AB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    void finishTax(TaxData_AB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    CFloatField& taxLine(TaxData_AB_Tax& f) override { return f.fld_ABTax; }
+    CFloatField& foreignTaxCreditLine(TaxData_AB_Tax& f) override { return f.fld_from_T2036; }
+    bool claimsForeignTaxCredit(const TaxData_AB_Tax&, const TaxData_T1New& t1) override
+    {
+        return t1.getMainTaxProvince() == PROV_AB;
+    }
 };
