@@ -1,7 +1,6 @@
 #pragma once
-#include "ProvFieldKinds.h"
 #include "ProvRequest.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule11.h"
 
 // Nunavut Schedule 11, tuition, education and textbook amounts (form type 77):
 // this year's tuition with the education and textbook amounts for the months
@@ -9,18 +8,17 @@
 // other Nunavut credits leave of taxable income (line 17 goes to NU428 line
 // 58560); what may go to a spouse, parent or grandparent; and the rest carried
 // forward.
-class TaxData_NU_Sch11 : public CTaxData_Form
+class TaxData_NU_Sch11 : public ProvSchedule11Form<TaxData_NU_Sch11>
 {
 public:
     static constexpr int kType = 77;
     TaxData_NU_Sch11();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
+    // The months given count as they stand after box 32005.
     int Validate(unsigned char flags, std::list<CString>& messages) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
-    int Calculate01();
+    // Lines 3 to 8: the education and textbook amounts per month of study.
+    void amountsForMonths();
 
     ProvField::Plain<1> fld_1;                    // line 1, unused amounts from the last assessment
     ProvField::Input<59140> fld_2;                // line 2, federal Schedule 11 line 8
@@ -29,11 +27,13 @@ public:
     CNumberField fld_ColB_Txt_Month{0.0, 0};      // line 4, the months of line 3
     ProvField::Work<> fld_ColB_Txt;               // line 4
     ProvField::Calc<59160> fld_5916;              // line 5
+    CFloatField& fld_3 = fld_5916;                // line 5 by the template's name
     CNumberField fld_ColC_Edu_Month{0.0, 0};      // line 6, full-time months (federal line 32020)
     ProvField::Work<> fld_ColC_Edu;               // line 6
     CNumberField fld_ColC_Txt_Month{0.0, 0};      // line 7, the months of line 6
     ProvField::Work<> fld_ColC_Txt;               // line 7
     ProvField::Calc<59180> fld_5918;              // line 8
+    CFloatField& fld_4 = fld_5918;                // line 8 by the template's name
     ProvField::Calc<5> fld_5;                     // line 9, this year's amounts
     ProvField::Calc<6> fld_6;                     // line 10, total available
     ProvField::Calc<7> fld_7;                     // line 11, taxable income for the limit (set by the manager)
@@ -52,8 +52,4 @@ public:
     ProvField::Input<59200> fld_20;               // line 24, transferred (allowed from the request)
     ProvRequest fld_20_request{fld_20};  // the transfer typed
     ProvField::Calc<21> fld_21;                   // line 25, carried forward
-
-    // Set by the manager before each calculation, not stored: box 32005 of the
-    // federal Schedule 11 (part-time months count as full-time).
-    bool m_bTicked32005 = false;
 };
