@@ -58,6 +58,19 @@ void enterWorksheet(HostedPages& host, const char* box, const QStringList& amoun
 
 double shown(HostedPages& host, const char* box) { return host.box(box)->value(); }
 
+// The field an amount box of the pages is bound to.
+CFloatField* boundField(HostedPages& host, DoubleLineEdit* box)
+{
+    for (auto& page : host.pages)
+        if (CFloatField* field = page->m_mapFloatEditToField.value(box))
+            return field;
+    return nullptr;
+}
+
+// Boxes typed in turn, and amounts the boxes show.
+using Typing = QVector<QPair<const char*, const char*>>;
+using Amounts = QVector<QPair<const char*, double>>;
+
 // Types a text into a text box and leaves it, as the user does.
 void typeText(HostedPages& host, const char* name, const QString& text)
 {
@@ -68,6 +81,9 @@ void typeText(HostedPages& host, const char* name, const QString& text)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Typing)
+Q_DECLARE_METATYPE(Amounts)
 
 class TestT2125Pages : public QObject
 {
@@ -338,31 +354,105 @@ private slots:
         QCOMPARE(host.recalculations, box.isEmpty() ? 1 : 2);
     }
 
-    // "No property left" of a class row, ticked on page 4: class 8 with a UCC
-    // of 10,000 sold for 4,000 claims 6,000 x 20 % = 1,200 until the box is
-    // ticked; then the 6,000 left is a terminal loss in line 9270 and the class
-    // claims nothing. The box comes back ticked from the return file.
-    void noPropertyLeftOnTheSchedulePage()
+    // One class 8 row of Area A entered on page 4 as a user does, and what the
+    // pages then show. A part of a line the schedule fills is read-only with its
+    // source in a tooltip; the part typed beside it stays typable and stored as
+    // typed, and the line adds the two.
+    void areaAOnThePages_data()
     {
+        QTest::addColumn<Typing>("typed");             // in order
+        QTest::addColumn<QString>("ticked");           // a check box clicked last, if any
+        QTest::addColumn<Amounts>("amounts");
+        QTest::addColumn<QStringList>("calculated");   // read-only, with a tooltip
+        QTest::addColumn<QStringList>("typable");      // open, and stored as shown
+        // Immediate expensing of an addition of 10,000: column 4 typed as 12,000
+        // and column 9 as 15,000 are both held to 10,000; the claim is the 10,000
+        // expensed (the base of column 16 is 0) and nothing is left.
+        QTest::newRow("immediate expensing")
+            << Typing{{"fld_a_1_1", "8"}, {"fld_a_Add_1", "10,000.00"}, {"fld_a_AddDiep_1", "12,000.00"},
+                      {"fld_a_ImmExpDiep_1", "15,000.00"}}
+            << QString()
+            << Amounts{{"fld_a_AddDiep_1", 10000.0}, {"fld_a_ImmExpDiep_1", 10000.0}, {"fld_a_BaseAmt_1", 0.0},
+                       {"fld_a_Claim_1", 10000.0}, {"fld_a_End_1", 0.0}, {"fld_total_immExp", 10000.0}}
+            << QStringList{"fld_total_immExp"} << QStringList{};
+        // 3,000 left and 5,000 of proceeds recaptures 2,000; with 500 of other
+        // income typed, 8230 = 2,500 = 3O = 8299.
+        QTest::newRow("recapture beside the other income")
+            << Typing{{"fld_a_1_1", "8"}, {"fld_a_UCC1_1", "3,000.00"}, {"fld_a_Disp_1", "5,000.00"},
+                      {"fld_8230", "500.00"}}
+            << QString()
+            << Amounts{{"fld_8230", 500.0}, {"fld_cca_recapture", 2000.0}, {"fld_8230_total", 2500.0},
+                       {"fld_before_8299", 2500.0}, {"fld_8299", 2500.0}}
+            << QStringList{"fld_cca_recapture", "fld_8230_total"} << QStringList{"fld_8230"};
+        // A UCC of 10,000 sold for 4,000 claims 6,000 x 20 % = 1,200 while
+        // property is left ...
+        QTest::newRow("property left")
+            << Typing{{"fld_a_1_1", "8"}, {"fld_a_UCC1_1", "10,000.00"}, {"fld_a_Disp_1", "4,000.00"},
+                      {"fld_exp_9270", "300.00"}}
+            << QString()
+            << Amounts{{"fld_a_UCC2_1", 6000.0}, {"fld_a_Claim_1", 1200.0}, {"fld_a_End_1", 4800.0},
+                       {"fld_cca", 1200.0}, {"fld_cca_terminalloss", 0.0}, {"fld_9270_total", 300.0},
+                       {"fld_exp_total", 1500.0}}
+            << QStringList{"fld_cca_terminalloss", "fld_9270_total"} << QStringList{"fld_exp_9270"};
+        // ... and with "no property left" ticked claims nothing: the 6,000 is a
+        // terminal loss beside the 300 of other expenses typed, 9270 = 6,300 = 9368.
+        QTest::newRow("terminal loss beside the other expenses")
+            << Typing{{"fld_a_1_1", "8"}, {"fld_a_UCC1_1", "10,000.00"}, {"fld_a_Disp_1", "4,000.00"},
+                      {"fld_exp_9270", "300.00"}}
+            << QStringLiteral("fld_ws_noPropertyLeft_1")
+            << Amounts{{"fld_a_UCC2_1", 6000.0}, {"fld_a_Claim_1", 0.0}, {"fld_a_End_1", 0.0}, {"fld_cca", 0.0},
+                       {"fld_exp_9270", 300.0}, {"fld_cca_terminalloss", 6000.0}, {"fld_9270_total", 6300.0},
+                       {"fld_exp_total", 6300.0}, {"fld_9369", -6300.0}}
+            << QStringList{"fld_cca_terminalloss", "fld_9270_total"} << QStringList{"fld_exp_9270"};
+    }
+    void areaAOnThePages()
+    {
+        QFETCH(Typing, typed);
+        QFETCH(QString, ticked);
+        QFETCH(Amounts, amounts);
+        QFETCH(QStringList, calculated);
+        QFETCH(QStringList, typable);
         auto family = newFamily(false);
         TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
         s->fld_IsBusiOrProf = 0;
         family->Calculate(FROM_FORM, s);
         HostedPages host(*family, *s);
-        host.type("fld_a_1_1", QStringLiteral("8"));
-        host.type("fld_a_UCC1_1", QStringLiteral("10,000.00"));
-        host.type("fld_a_Disp_1", QStringLiteral("4,000.00"));
-        QCOMPARE_MONEY(shown(host, "fld_a_UCC2_1"), 6000.0);
-        QCOMPARE_MONEY(shown(host, "fld_a_Claim_1"), 1200.0);
+        for (const auto& entry : typed)
+            host.type(entry.first, QString::fromLatin1(entry.second));
+        if (!ticked.isEmpty())
+            QVERIFY(PageChecks::click(host.pages, ticked));
+        QCOMPARE(host.recalculations, typed.size() + (ticked.isEmpty() ? 0 : 1));
+        for (const auto& line : amounts)
+            QVERIFY2(qAbs(shown(host, line.first) - line.second) < 0.005, line.first);
+        for (const QString& line : calculated) {
+            QVERIFY2(host.box(qPrintable(line))->isReadOnly(), qPrintable(line));
+            QVERIFY2(!host.box(qPrintable(line))->toolTip().isEmpty(), qPrintable(line));
+        }
+        for (const QString& line : typable) {
+            DoubleLineEdit* box = host.box(qPrintable(line));
+            QVERIFY2(!box->isReadOnly(), qPrintable(line));
+            QCOMPARE(boundField(host, box)->value(), box->value());
+        }
+    }
+
+    // "No property left" of a class row is a check box on page 4, bound to the
+    // row's switch; ticked (class 8, 10,000 sold for 4,000: a terminal loss of
+    // 6,000) it comes back ticked from the return file, with the same 9368.
+    void noPropertyLeftOnTheSchedulePage()
+    {
+        auto family = newFamily(false);
+        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
+        s->fld_IsBusiOrProf = 0;
+        s->m_areaA[0].classNumber = 8.0;
+        s->m_areaA[0].uccStart = 10000.0;
+        s->m_areaA[0].dispositions = 4000.0;
+        family->Calculate(FROM_FORM, s);
+        HostedPages host(*family, *s);
         auto* box = host.widget<QCheckBox>("fld_ws_noPropertyLeft_1");
         QVERIFY(box);
         QVERIFY(!box->toolTip().isEmpty());
         QCOMPARE(PageChecks::click(host.pages, QStringLiteral("fld_ws_noPropertyLeft_1")),
                  static_cast<CField*>(&s->m_areaA[0].noPropertyLeft));
-        QCOMPARE(host.recalculations, 4);
-        QCOMPARE_MONEY(shown(host, "fld_a_Claim_1"), 0.0);
-        QCOMPARE_MONEY(shown(host, "fld_a_End_1"), 0.0);
-        QCOMPARE_MONEY(shown(host, "fld_cca"), 0.0);
         QCOMPARE_MONEY(s->fld_9270_total, 6000.0);
         QCOMPARE_MONEY(shown(host, "fld_exp_total"), 6000.0);
 
@@ -376,59 +466,8 @@ private slots:
         QVERIFY(again.widget<QCheckBox>("fld_ws_noPropertyLeft_1")->isChecked());
         QVERIFY(!again.widget<QCheckBox>("fld_ws_noPropertyLeft_2")->isChecked());
         QCOMPARE_MONEY(again.box("fld_exp_total")->value(), 6000.0);
+        QCOMPARE_MONEY(again.box("fld_cca_terminalloss")->value(), 6000.0);
     }
-
-    // Immediate expensing of a class 8 addition of 10,000: column 4 typed as
-    // 12,000 and column 9 as 15,000 are both held to 10,000; the claim is the
-    // 10,000 expensed (the base of column 16 is 0) and nothing is left.
-    void immediateExpensingOnThePages()
-    {
-        auto family = newFamily(false);
-        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
-        s->fld_IsBusiOrProf = 0;
-        family->Calculate(FROM_FORM, s);
-        HostedPages host(*family, *s);
-        host.type("fld_a_1_1", QStringLiteral("8"));
-        host.type("fld_a_Add_1", QStringLiteral("10,000.00"));
-        host.type("fld_a_AddDiep_1", QStringLiteral("12,000.00"));
-        host.type("fld_a_ImmExpDiep_1", QStringLiteral("15,000.00"));
-        QCOMPARE_MONEY(shown(host, "fld_a_AddDiep_1"), 10000.0);
-        QCOMPARE_MONEY(shown(host, "fld_a_ImmExpDiep_1"), 10000.0);
-        QCOMPARE_MONEY(shown(host, "fld_a_BaseAmt_1"), 0.0);
-        QCOMPARE_MONEY(shown(host, "fld_a_Claim_1"), 10000.0);
-        QCOMPARE_MONEY(shown(host, "fld_a_End_1"), 0.0);
-        QCOMPARE_MONEY(shown(host, "fld_total_immExp"), 10000.0);
-        QVERIFY(host.box("fld_total_immExp")->isReadOnly());
-        QCOMPARE(host.recalculations, 4);
-    }
-
-    // Recaptured CCA shows as its own part of line 8230, beside the other income
-    // typed: class 8 with 3,000 left and 5,000 of proceeds recaptures 2,000;
-    // 500 of other income typed: 8230 = 2,500 = 3O = 8299. The typed 500 stays.
-    void recaptureShownBesideOtherIncome()
-    {
-        auto family = newFamily(false);
-        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
-        s->fld_IsBusiOrProf = 0;
-        family->Calculate(FROM_FORM, s);
-        HostedPages host(*family, *s);
-        host.type("fld_a_1_1", QStringLiteral("8"));
-        host.type("fld_a_UCC1_1", QStringLiteral("3,000.00"));
-        host.type("fld_a_Disp_1", QStringLiteral("5,000.00"));
-        host.type("fld_8230", QStringLiteral("500.00"));
-        QCOMPARE_MONEY(shown(host, "fld_8230"), 500.0);
-        QCOMPARE_MONEY(shown(host, "fld_cca_recapture"), 2000.0);
-        QCOMPARE_MONEY(shown(host, "fld_8230_total"), 2500.0);
-        QCOMPARE_MONEY(shown(host, "fld_before_8299"), 2500.0);
-        QCOMPARE_MONEY(shown(host, "fld_8299"), 2500.0);
-        QCOMPARE_MONEY(s->fld_8230.value(), 500.0);
-        for (const char* line : {"fld_cca_recapture", "fld_8230_total"}) {
-            QVERIFY2(host.box(line)->isReadOnly(), line);
-            QVERIFY2(!host.box(line)->toolTip().isEmpty(), line);
-        }
-        QVERIFY(!host.box("fld_8230")->isReadOnly());
-    }
-
     // The agreement on page 5: "Yes" stores 0 and shares the limit by row 1's
     // percentage (40 % of 1,500,000 = 600,000); "No" stores 1 and keeps it whole.
     void agreementOnPage5()

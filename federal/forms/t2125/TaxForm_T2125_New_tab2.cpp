@@ -17,6 +17,9 @@ void TaxForm_T2125_New_tab2::AssociateFormData()
         {"fld_grossprofit_b4_expense", "Line 8519 for business income, otherwise line 8299."},
         {"fld_exp_9281", "Calculated from the vehicle pages (line 16 of Chart A)."},
         {"fld_cca", "Calculated from Area A of the capital cost allowance schedule."},
+        {"fld_cca_terminalloss", "Calculated: the undepreciated capital cost left in the classes of Area A "
+                                 "marked \"no property left\", deducted as a terminal loss."},
+        {"fld_9270_total", "The other expenses entered plus the terminal loss."},
         {"fld_exp_total", "The expenses above."},
         {"fld_9369", "Amount 4A minus line 9368."},
         {"fld_after_9974", "Amounts 5A and 5B and line 9974."},
