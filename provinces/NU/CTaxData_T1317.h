@@ -15,36 +15,38 @@ public:
 
     long Calculate() override;
 
+    // One column: the training costs of its trainees, with the indirect costs
+    // at 10 % of their base, less assistance, at the column's credit rate.
+    struct Column
+    {
+        CFloatField directcost;
+        CFloatField indirect;       // the base of the indirect costs
+        CNumberField rate1{0.0, 0};  // indirect-cost rate, 10 %
+        CFloatField indirectcost;
+        CFloatField totalcost;
+        CFloatField assist;
+        CFloatField afterassist;
+        CNumberField rate2{0.0, 0};  // credit rate
+        CFloatField trainexp;
+        CFloatField credit;
+
+        void calculate(double creditRate);
+    };
+
     CStringField fld_name{"", 80};
     CStringField fld_SinNum{"", 20};
     CStringField fld_Addr{"", 80};
     CStringField fld_BusiName{"", 80};
-    // Non-beneficiary column.
-    CFloatField fld_nonben_directcost;
-    CFloatField fld_nonben_indirect;       // the base of the indirect costs
-    CNumberField fld_nonben_rate1{0.0, 0};  // indirect-cost rate, 10 %
-    CFloatField fld_nonben_indirectcost;
-    CFloatField fld_nonben_totalcost;
-    CFloatField fld_nonben_assist;
-    CFloatField fld_nonben_afterassist;
-    CNumberField fld_nonben_rate2{0.0, 0};  // credit rate, 30 %
-    CFloatField fld_nonben_trainexp;
-    // Beneficiary column.
-    CFloatField fld_ben_directcost;
-    CFloatField fld_ben_indirect;
-    CNumberField fld_ben_rate1{0.0, 0};  // indirect-cost rate, 10 %
-    CFloatField fld_ben_indirectcost;
-    CFloatField fld_ben_totalcost;
-    CFloatField fld_ben_assist;
-    CFloatField fld_ben_afterassist;
-    CNumberField fld_ben_rate2{0.0, 0};  // credit rate, 50 %
-    CFloatField fld_ben_trainexp;
+    Column m_nonBeneficiary;  // stored as fld_nonben_..., credit rate 30 %
+    Column m_beneficiary;     // stored as fld_ben_..., credit rate 50 %
     // The credit.
-    CFloatField fld_nonben_credit;
-    CFloatField fld_ben_credit;
     CFloatField fld_maxcredit;
     CFloatField fld_creditcert;  // the credit certificate: the most of the credit
     CFloatField fld_traincredit;
     CNumberField fld_share{100.0, 0};  // the percentage claimed, 0 to 100
     CFloatField fld_final;
+
+private:
+    // The column's costs under "fld_<prefix>_<name>", in their stream order.
+    void addCosts(Column& column, const char* prefix);
 };

@@ -5,6 +5,7 @@
 #include "NunavutTestSupport.h"
 #include "CTaxData_T1317.h"
 #include "schedules/TaxData_Sch5.h"
+#include "MyDataStream.h"
 
 using namespace NunavutTest;
 
@@ -42,6 +43,7 @@ private slots:
     void schedule11ImportAndFiling();
     void t1317TrainingCredit_data();
     void t1317TrainingCredit();
+    void t1317StreamKept();
 };
 
 // Employment income 60,000; base CPP 2,796.75 on line
@@ -734,19 +736,58 @@ void TestNunavutForms::t1317TrainingCredit()
     QFETCH(double, claimed);
     CTaxData_T1317 f;
     QCOMPARE(f.fld_share.value(), 100.0);
-    f.fld_nonben_directcost = 10000.0;
-    f.fld_nonben_indirect = 5000.0;
-    f.fld_nonben_assist = assistance;
-    f.fld_ben_directcost = 4000.0;
+    f.m_nonBeneficiary.directcost = 10000.0;
+    f.m_nonBeneficiary.indirect = 5000.0;
+    f.m_nonBeneficiary.assist = assistance;
+    f.m_beneficiary.directcost = 4000.0;
     f.fld_creditcert = certificate;
     f.fld_share = share;
     f.Calculate();
-    QCOMPARE_MONEY(f.fld_nonben_indirectcost, 500.0);
-    QCOMPARE_MONEY(f.fld_nonben_totalcost, 10500.0);
-    QCOMPARE_MONEY(f.fld_nonben_credit, nonBeneficiary);
-    QCOMPARE_MONEY(f.fld_ben_credit, 2000.0);
+    QCOMPARE_MONEY(f.m_nonBeneficiary.indirectcost, 500.0);
+    QCOMPARE_MONEY(f.m_nonBeneficiary.totalcost, 10500.0);
+    QCOMPARE_MONEY(f.m_nonBeneficiary.credit, nonBeneficiary);
+    QCOMPARE_MONEY(f.m_beneficiary.credit, 2000.0);
     QCOMPARE_MONEY(f.fld_traincredit, trainingCredit);
     QCOMPARE_MONEY(f.fld_final, claimed);
+}
+
+// A T1317 keeps its stored names and its stream, field for field, as return
+// files of earlier versions hold them: each field given its own value by name
+// streams to the same bytes.
+void TestNunavutForms::t1317StreamKept()
+{
+    const QStringList names = {
+        "fld_name", "fld_SinNum", "fld_Addr", "fld_BusiName",
+        "fld_nonben_directcost", "fld_nonben_indirect", "fld_nonben_rate1", "fld_nonben_indirectcost",
+        "fld_nonben_totalcost", "fld_nonben_assist", "fld_nonben_afterassist", "fld_nonben_rate2",
+        "fld_nonben_trainexp",
+        "fld_ben_directcost", "fld_ben_indirect", "fld_ben_rate1", "fld_ben_indirectcost",
+        "fld_ben_totalcost", "fld_ben_assist", "fld_ben_afterassist", "fld_ben_rate2", "fld_ben_trainexp",
+        "fld_nonben_credit", "fld_ben_credit", "fld_maxcredit", "fld_creditcert", "fld_traincredit",
+        "fld_share", "fld_final"};
+    CTaxData_T1317 f;
+    QStringList stored;
+    for (const CField* field : f.fields())
+        stored << field->name();
+    QCOMPARE(stored, names);
+    QMap<QString, QString> values;
+    for (int i = 0; i < names.size(); ++i)
+        values[names[i]] = i < 4 ? QStringLiteral("text %1").arg(i) : QString::number(i * 1.25, 'f', 2);
+    f.readFromStringMap(values);
+    QByteArray bytes;
+    {
+        MyDataStream out(&bytes);
+        f.Serialize(66104, gSerializeKey, out);
+    }
+    // The four texts, then the 25 amounts as big-endian doubles, 1.25 apart.
+    const QByteArray expected = QByteArray(
+                               "00000006746578742030000000067465787420310000000674657874203200000006746578742033"
+                               "40140000000000004019000000000000401e00000000000040218000000000004024000000000000"
+                               "40268000000000004029000000000000402b800000000000402e0000000000004030400000000000"
+                               "40318000000000004032c00000000000403400000000000040354000000000004036800000000000"
+                               "4037c000000000004039000000000000403a400000000000403b800000000000403cc00000000000"
+                               "403e000000000000403f40000000000040404000000000004040e000000000004041800000000000");
+    QCOMPARE(bytes.toHex(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestNunavutForms)
