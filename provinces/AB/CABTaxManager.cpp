@@ -46,6 +46,7 @@ ProvPluginTables albertaTables()
         {11001, TaxData_AB_Sch11::kType, "fld_1", true},
     };
     t.makeWizard = &makeForm<CWizData_AB>;
+    t.disabilityClaim = {ab428, "fld_ws_5844.fld_ws5844_claim"};
     return t;
 }
 

@@ -38,7 +38,6 @@ public:
 
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
-    void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,

@@ -20,8 +20,6 @@ using namespace AlbertaFigures;
 
 namespace {
 
-constexpr int kT1Type = 1;
-
 // The further T1 lines AB428 takes as they stand; line 12010 is the taxable
 // amount of other than eligible dividends that worksheet D1 works out.
 const ProvT1Line kT1Lines[] = {
@@ -31,18 +29,6 @@ const ProvT1Line kT1Lines[] = {
 };
 
 } // namespace
-
-void CABTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_AB_Tax* f = ab428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last.
-    if (changedType == kT1Type)
-        f->fld_ws_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_AB_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->fld_ws_5844.fld_ws5844_claim.value();
-}
 
 std::pair<const ProvT1Line*, size_t> CABTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
 

@@ -69,6 +69,7 @@ ProvPluginTables britishColumbiaTables()
         {11001, TaxData_BC_Sch11::kType, "fld_1", true},
     };
     t.makeWizard = &makeForm<CWizData_BC>;
+    t.disabilityClaim = {bc428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

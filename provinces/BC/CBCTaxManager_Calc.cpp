@@ -29,8 +29,6 @@ using ProvField::atLeastZero;
 
 namespace {
 
-constexpr int kT1Type = 1;
-
 // The further T1 lines BC428 takes as they stand.
 const ProvT1Line kT1Lines[] = {
     {"fld_427FromS1", "fld_40427"},
@@ -40,18 +38,6 @@ const ProvT1Line kT1Lines[] = {
 } // namespace
 
 std::pair<const ProvT1Line*, size_t> CBCTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
-
-void CBCTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_BC_Tax* f = bc428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last.
-    if (changedType == kT1Type)
-        f->fld_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_BC_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
-}
 
 // The lesser of a tenth of the logging income and the logging tax, one third of it.
 void CBCTaxManager::CalcLoggingCredit(TaxData_T1New* t1)

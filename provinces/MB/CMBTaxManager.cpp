@@ -91,6 +91,7 @@ ProvPluginTables manitobaTables()
         {612001, mb479, "fld_bClaimSchCredit", false, true},
     };
     t.makeWizard = &makeForm<CWizData_MB>;
+    t.disabilityClaim = {mb428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

@@ -34,7 +34,6 @@ using ProvChecks::exceeds;
 
 namespace {
 
-constexpr int kT1Type = 1;
 constexpr int kSocialAssistanceCode = 14501;
 
 // With equal net incomes one spouse, and only one, claims the family tax
@@ -61,18 +60,6 @@ const ProvT1Line kT1Lines[] = {
 };
 
 } // namespace
-
-void CMBTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_MB_Tax* f = mb428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last.
-    if (changedType == kT1Type)
-        f->fld_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_MB_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
-}
 
 std::pair<const ProvT1Line*, size_t> CMBTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
 
