@@ -39,9 +39,6 @@ void CABTaxManager::take428Lines(TaxData_AB_Tax& f, TaxData_T1New& t1, const Pro
     if (!t1.HasSpouse())
         f.fld_ws58330.copyFrom(t1.m_wsAdoption);
     f.fld_5836 = std::min(kCredits.pensionMax, t1.fld_314.value());
-    // AB428 has two disability transfer worksheets more than the skeleton fills.
-    for (int i = 3; i < 5; ++i)
-        f.fld_5848_dep[i].fld_depIndex = t1.m_ws318Dep[i].fld_depIndex.value();
     f.fld_ws5836_4 = t1.m_ws25600.fld_ws256_15percentUSSecurity + t1.m_ws25600.fld_ws256_foreignpension;
     f.fld_6151 = ProvSplitIncomeTax::beforeCredits(in.t1206);
 }

@@ -69,9 +69,6 @@ void CBCTaxManager::take428Lines(TaxData_BC_Tax& f, TaxData_T1New& t1, const Pro
     f.fld_5817_dep[0].fld_depIndex = caregiverForFirst;
     for (int i = 1; i < 4; ++i)
         f.fld_5817_dep[i].fld_depIndex = sch5 ? sch5->infirmDep[i - 1].idx.value() : 0;
-    // BC428 has two disability transfer worksheets more than the skeleton fills.
-    for (int i = 3; i < 5; ++i)
-        f.fld_5848_dep[i].fld_depIndex = t1.m_ws318Dep[i].fld_depIndex.value();
     f.fld_NetInc4Reduction = t1.m_netIncomeForCredit;
 }
 

@@ -76,14 +76,12 @@ ProvPluginTables ontarioTables()
 
 } // namespace
 
-COntarioTaxManager::COntarioTaxManager() : CProvPluginManager(PROV_ON, ontarioTables()) {}
+COntarioTaxManager::COntarioTaxManager() : Prov428Manager(PROV_ON, ontarioTables(), OntarioFigures::kCredits) {}
 
-TaxData_ON_Tax* COntarioTaxManager::on428() const { return kept<TaxData_ON_Tax>(TaxData_ON_Tax::kType); }
 TaxData_ON428_A* COntarioTaxManager::on428A() const { return kept<TaxData_ON428_A>(TaxData_ON428_A::kType); }
 TaxData_ON_Credit* COntarioTaxManager::on479() const { return kept<TaxData_ON_Credit>(TaxData_ON_Credit::kType); }
 TaxData_ON479_A* COntarioTaxManager::on479A() const { return kept<TaxData_ON479_A>(TaxData_ON479_A::kType); }
 TaxData_ON_BEN* COntarioTaxManager::onBen() const { return kept<TaxData_ON_BEN>(TaxData_ON_BEN::kType); }
-TaxData_ON_Sch2* COntarioTaxManager::onSch2() const { return kept<TaxData_ON_Sch2>(TaxData_ON_Sch2::kType); }
 TaxData_ON_Sch11* COntarioTaxManager::onSch11() const { return kept<TaxData_ON_Sch11>(TaxData_ON_Sch11::kType); }
 TaxData_ON_Sch12* COntarioTaxManager::onSch12() const { return kept<TaxData_ON_Sch12>(TaxData_ON_Sch12::kType); }
 CTaxData_T1221* COntarioTaxManager::t1221() const { return kept<CTaxData_T1221>(CTaxData_T1221::kType); }

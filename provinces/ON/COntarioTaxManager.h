@@ -1,21 +1,43 @@
 #pragma once
-#include "ProvPluginManager.h"
+#include "Prov428Manager.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Tax.h"
 
-class TaxData_ON_Tax;
 class TaxData_ON428_A;
 class TaxData_ON_Credit;
 class TaxData_ON479_A;
 class TaxData_ON_BEN;
-class TaxData_ON_Sch2;
-class TaxData_ON_Sch11;
 class TaxData_ON_Sch12;
 class CTaxData_T1221;
 class CWizData_Ontario;
 
+// ON428 names its lines by their line codes and works its first lines in steps
+// of its own.
+template <>
+struct Prov428Names<TaxData_ON_Tax> : Prov428CommonNames<TaxData_ON_Tax>
+{
+    static constexpr ProvT1Line kT1Lines[] = {
+        {"fld_5824", "fld_308"}, {"fld_5824_rc269", "fld_308_rc269"}, {"fld_5828", "fld_310"},
+        {"fld_5832", "fld_312"}, {"fld_5829", "fld_317"},             {"fld_5852", "fld_319"},
+    };
+    static auto& bracketThreshold(TaxData_ON_Tax& f) { return f.fld_base_inc; }
+    static auto& bracketRate(TaxData_ON_Tax& f) { return f.fld_tax_rate; }
+    static CFloatField& disability(TaxData_ON_Tax& f) { return f.fld_DisabilityAmt; }
+    static CFloatField& disabilityTransfer(TaxData_ON_Tax& f) { return f.fld_5848; }
+    static CFloatField& spouseTransfer(TaxData_ON_Tax& f) { return f.fld_5864; }
+    static void calculateBeforeSchedule11(TaxData_ON_Tax& f) { f.CalculateBeforeOntS11(); }
+    static void calculateBeforeForeignTaxCredit(TaxData_ON_Tax& f)
+    {
+        f.CalculateLine81(true);
+        f.CalculateLine81(false);
+    }
+};
+
 // The Ontario plug-in's manager: Ontario's tables (forms, brackets, amounts by
-// line code) for the shared base, and the calculation hooks, spouse exchanges
-// and checks of an Ontario return (COntarioTaxManager_Calc.cpp, _Checks.cpp).
-class COntarioTaxManager : public CProvPluginManager
+// line code) for the shared base, ON428's own lines on the shared 428 skeleton
+// (the surtax, the low-income credit and the health premium among them), spouse
+// exchanges and checks of an Ontario return (COntarioTaxManager_Calc.cpp, _Checks.cpp).
+class COntarioTaxManager : public Prov428Manager<TaxData_ON_Tax, TaxData_ON_Sch2>
 {
 public:
     COntarioTaxManager();
@@ -24,14 +46,6 @@ public:
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3* sch3, TaxData_WS_D1* wsD1,
-                                    TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
-                                    TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>& t2209,
-                                    TaxData_T691New* t691, CTaxData_T1219* t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
-                                   TaxData_Sch9* sch9, TaxData_T1206New* t1206,
-                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                   CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void CalcBenefit(bool first, TaxData_T1New* t1, TaxData_T1KSNew* t1ks) override;
@@ -49,18 +63,30 @@ public:
     void writeBenefitEstimates(CTaxData_Form& summary, const TaxData_T1New& t1);
     void writeSummaryBlock(CTaxData_Form& summary);
 
-    TaxData_ON_Tax* on428() const;
+    TaxData_ON_Tax* on428() const { return form428(); }
     TaxData_ON428_A* on428A() const;
     TaxData_ON_Credit* on479() const;
     TaxData_ON479_A* on479A() const;
     TaxData_ON_BEN* onBen() const;
-    TaxData_ON_Sch2* onSch2() const;
+    TaxData_ON_Sch2* onSch2() const { return schedule2(); }
     TaxData_ON_Sch11* onSch11() const;
     TaxData_ON_Sch12* onSch12() const;
     CTaxData_T1221* t1221() const;
     CWizData_Ontario* ontarioWizard() const;
 
+protected:
+    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
+    void take428Lines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
+    void fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeInputs& in) override;
+    void fillOwnSchedule2(TaxData_ON_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
+    double ownSchedule2Transfer(TaxData_ON_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
+                                const Prov428AfterInputs& in) override;
+    void takeAfterExchangeLines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    void finishTax(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
+    CFloatField& taxLine(TaxData_ON_Tax& f) override { return f.fld_after_FoodCredit; }
+    CFloatField& foreignTaxCreditLine(TaxData_ON_Tax& f) override { return f.fld_CreditFromT2036; }
+    double taxForLine42800(TaxData_ON_Tax& f) override;
+
 private:
-    void fillOntarioSchedule11();
-    void fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2);
+    void takeLowIncomeCredit(TaxData_ON_Tax& f, const TaxData_T1New& t1);
 };

@@ -6,7 +6,6 @@
 #include "OntarioFigures.h"
 #include "OntarioStoredForms.h"
 #include "ProvChecks.h"
-#include "ProvForeignTaxCredit.h"
 #include "ProvSpouseExchange.h"
 #include "ProvSplitIncomeTax.h"
 #include "TaxData_ON428_A.h"
@@ -16,7 +15,6 @@
 #include "TaxData_ON_Sch11.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_T1New.h"
-#include "credits/TaxData_Sch9.h"
 #include "d1/TaxData_WS_D1.h"
 #include "schedules/TaxData_Sch2.h"
 #include "schedules/TaxData_Sch5.h"
@@ -62,169 +60,135 @@ void COntarioTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedT
         t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
 }
 
-void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
-                                                    TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
-                                                    TaxData_Sch11*, TaxData_T1206New*,
-                                                    const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
-                                                    CTaxData_T1219*)
+namespace {
+
+// The further T1 lines ON428 takes as they stand.
+const ProvT1Line kT1Lines[] = {
+    {"fld_427FromS1", "fld_40427"},
+    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
+};
+
+} // namespace
+
+std::pair<const ProvT1Line*, size_t> COntarioTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
+
+void COntarioTaxManager::take428Lines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
-    TaxData_ON_Tax* f = on428();
-    if (!f || !t1)
-        return;
-    f->SetDepInfo(m_depInfo);
-    f->m_facts = ProvReturnFacts::fromReturn(*t1, m_depInfo);
-
-    f->fld_t1_260 = t1->fld_260.value();
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_provTaxStairs.CalcAlgoForSetFieldsToCalcTax(f->fld_t1_260, threshold, rate, taxBelow);
-    f->fld_base_inc = threshold;
-    f->fld_tax_rate = rate;
-    f->fld_base_tax = taxBelow;
-
-    f->fld_5824 = t1->fld_308.value();
-    f->fld_5824_rc269 = t1->fld_308_rc269.value();
-    f->fld_5828 = t1->fld_310.value();
-    f->fld_5832 = t1->fld_312.value();
-    f->fld_5829 = t1->fld_317.value();
     // Without a spouse the adoption expenses are the federal ones; with one, the
     // Ontario worksheet keeps its own split.
-    if (!f->m_facts.hasSpouse)
-        f->fld_ws58330.copyFrom(t1->m_wsAdoption);
-    f->fld_5836 = std::min(kCredits.pensionMax, t1->fld_314.value());
-    f->fld_5852 = t1->fld_319.value();
-    f->fld_427FromS1 = t1->fld_40427.value();
-    f->fld_ws_6152.fld_taxableDividends = t1->fld_12000.value();
+    if (!f.m_facts.hasSpouse)
+        f.fld_ws58330.copyFrom(t1.m_wsAdoption);
+    f.fld_5836 = std::min(kCredits.pensionMax, t1.fld_314.value());
     // The other than eligible dividends come from worksheet D1 (none without it).
-    f->fld_ws_6152.fld_taxableOtherDividends = wsD1 ? wsD1->getF12010() : 0.0;
-    // Lines 47 and 48: Schedule 9's two parts of the donations claimed.
-    f->fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
-    f->fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
-
-    f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-    f->fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
-    f->fld_5819_dep[0].fld_depIndex =
+    f.fld_ws_6152.fld_taxableOtherDividends = in.wsD1 ? in.wsD1->getF12010() : 0.0;
+    // The infirm dependants: the eligible dependant first, then Schedule 5's.
+    const TaxData_Sch5* sch5 = in.sch5;
+    f.fld_5819_dep[0].fld_depIndex =
         sch5 && sch5->IsEligibleForInfirmDepAmount(sch5->fld_idxDep) ? sch5->fld_idxDep.value() : 0;
     for (int i = 1; i < 4; ++i)
-        f->fld_5819_dep[i].fld_depIndex = sch5 ? sch5->infirmDep[i - 1].idx.value() : 0;
-    for (int i = 0; i < 5; ++i)
-        f->fld_5848_dep[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
-
-    f->fld_F23600 = t1->fld_236.value();
-    f->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    f->CalculateBeforeOntS11();
-
-    fillOntarioSchedule11();
-    fillOntarioSchedule2(*t1, sch2);
+        f.fld_5819_dep[i].fld_depIndex = sch5 ? sch5->infirmDep[i - 1].idx.value() : 0;
 }
 
-void COntarioTaxManager::fillOntarioSchedule11()
+void COntarioTaxManager::fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeInputs&)
 {
-    TaxData_ON_Tax* f = on428();
     TaxData_ON_Sch11* s11 = onSch11();
     if (!s11) {
-        f->fld_5856 = 0.0;
+        f.fld_5856 = 0.0;
         return;
     }
     // Above the first bracket the taxable income that the lowest rate would tax.
-    s11->fld_7 = ProvChecks::exceeds(f->fld_t1_260, kFirstBracketTop) ? f->fld_tax_inc_tax / kLowestRate
-                                                                       : f->fld_t1_260.value();
-    s11->fld_8 = f->fld_5804 + f->fld_AgeAmount + f->fld_5812 + f->fld_5816 + f->fld_5819 + f->fld_5824
-                 + f->fld_5824_rc269 + f->fld_5828 + f->fld_5832 + f->fld_5829 + f->fld_5833 + f->fld_5836
-                 + f->fld_DisabilityAmt + f->fld_5848;
+    s11->fld_7 = ProvChecks::exceeds(f.fld_t1_260, kFirstBracketTop) ? f.fld_tax_inc_tax / kLowestRate
+                                                                     : f.fld_t1_260.value();
+    s11->fld_8 = f.fld_5804 + f.fld_AgeAmount + f.fld_5812 + f.fld_5816 + f.fld_5819 + f.fld_5824
+                 + f.fld_5824_rc269 + f.fld_5828 + f.fld_5832 + f.fld_5829 + f.fld_5833 + f.fld_5836
+                 + f.fld_DisabilityAmt + f.fld_5848;
     s11->Calculate01();
-    f->fld_5856 = s11->fld_10.value();
+    f.fld_5856 = s11->fld_10.value();
 }
 
-void COntarioTaxManager::fillOntarioSchedule2(TaxData_T1New& t1, TaxData_Sch2* sch2)
+void COntarioTaxManager::fillOwnSchedule2(TaxData_ON_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2)
 {
-    TaxData_ON_Sch2* s2 = onSch2();
-    if (!s2)
-        return;
-    s2->m_bSpouse65OrOver = t1.IsSpouseAgeNotUnder65();
-    s2->m_bSpouseNotUnder18 = t1.IsSpouseAgeNotUnder18();
-    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaim = t1.canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
+    s2.m_bSpouse65OrOver = t1.IsSpouseAgeNotUnder65();
+    s2.m_bSpouseNotUnder18 = t1.IsSpouseAgeNotUnder18();
+    s2.m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    s2.m_bCanClaim = t1.canClaimSch2();
+    s2.fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
     double spouseTaxable = 0.0;
-    s2->fld_6 = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTaxable);
-    s2->fld_SpF26000 = spouseTaxable;
+    s2.fld_6 = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTaxable);
+    s2.fld_SpF26000 = spouseTaxable;
 }
 
-void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch2*,
-                                                   TaxData_Sch3*, TaxData_Sch9*, TaxData_T1206New* t1206,
-                                                   const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
-                                                   CTaxData_T1219*, TaxData_T2017New*)
+double COntarioTaxManager::ownSchedule2Transfer(TaxData_ON_Sch2& s2, const TaxData_T1New& t1,
+                                                const ProvReturnFacts& facts, const Prov428AfterInputs&)
 {
-    TaxData_ON_Tax* f = on428();
-    if (!f || !t1)
-        return;
-    const ProvReturnFacts& facts = f->m_facts;
+    const int days = int(facts.daysInYear);
+    s2.m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.m_bSpouse65OrOver, s2.m_spouseNetIncome, days, days,
+                                                             kCredits.ageMax, kCredits.ageThreshold, kCredits.ageRate);
+    if (t1.canNotOverwriteSpouseAgeAmount())
+        s2.fld_overwrite_5902 = 0;
+    s2.setCoupledReturn(on428()->isCoupledReturn());
+    s2.Calculate01();
+    return s2.fld_result;
+}
 
-    if (TaxData_ON_Sch2* s2 = onSch2()) {
-        const int days = int(facts.daysInYear);
-        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOver, s2->m_spouseNetIncome, days,
-                                                                  days, kCredits.ageMax, kCredits.ageThreshold,
-                                                                  kCredits.ageRate);
-        if (t1->canNotOverwriteSpouseAgeAmount())
-            s2->fld_overwrite_5902 = 0;
-        s2->setCoupledReturn(f->isCoupledReturn());
-        s2->Calculate01();
-        f->fld_5864 = facts.toPeriod(s2->fld_result);
-    } else {
-        f->fld_5864 = 0.0;
-    }
-    f->fld_5868 = t1->GetMedExpForLine330(kMedAttendantCap, kMedAttendantCapAtDeath, kMedVanCap, kMedMovingCap);
-    f->fld_5872 = t1->GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim,
-                                          kMedAttendantCap, kMedVanCap, kMedMovingCap);
+void COntarioTaxManager::takeAfterExchangeLines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)
+{
+    f.fld_5868 = t1.GetMedExpForLine330(kMedAttendantCap, kMedAttendantCapAtDeath, kMedVanCap, kMedMovingCap);
+    f.fld_5872 = t1.GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim,
+                                        kMedAttendantCap, kMedVanCap, kMedMovingCap);
     // The split-income tax (line 54) comes at T1206's Ontario rate, which has
     // the surtax built in: line 65 takes it out of what the surtax is worked on.
-    f->fld_61510 = ProvSplitIncomeTax::beforeCredits(t1206);
+    f.fld_61510 = ProvSplitIncomeTax::beforeCredits(in.t1206);
     // The additional tax for minimum tax purposes is worked from T691 line 95.
-    f->fld_Line95FromT691 = t691 ? std::max(0.0, t691->fld_95.value()) : 0.0;
+    f.fld_Line95FromT691 = in.t691 ? std::max(0.0, in.t691->fld_95.value()) : 0.0;
     // The T2203 share counts as none until the program hands that form in.
-    f->fld_t2203_on_percent = 100.0;
-    f->CalculateLine81(true);
-    f->CalculateLine81(false);
-    // Line 82: the T2036 credit of each country, on Ontario's basic tax.
-    f->fld_CreditFromT2036 = f->getMainTaxProvince() == PROV_ON
-                                 ? ProvForeignTaxCredit::total(t2209, f->getAmountForfld_t2036_4c())
-                                 : 0.0;
-    f->CalculateForeignTaxCredit();
+    f.fld_t2203_on_percent = 100.0;
+}
 
-    if (TaxData_ON428_A* a = on428A()) {
-        a->m_bEligible = t1->isClaimAllowed(PROV_ON, 62140) && f->fld_Line95FromT691 < ProvChecks::kMargin;
-        if (t1->HasSpouse() && !t1->IsDeceased()) {
-            const auto spouse = ProvSpouseExchange::SpouseIncomeLines::fromOwnReturn(*t1);
-            a->fld_SpouseLine23600 = t1->getSpouseNetIncForSpouseCredit(true);
-            a->fld_SpouseLine21300 = spouse.line21300;
-            a->fld_SpouseLine23200 = spouse.rdspRepayment;
-            a->fld_SpouseLine11700 = spouse.line11700;
-            a->fld_SpouseLine12500 = spouse.line12500;
-            a->m_bSingle = false;
-        } else {
-            a->m_bSingle = true;
-        }
-        a->fld_Line10100 = t1->fld_101.value();
-        a->fld_Line10400 = t1->fld_104.value();
-        a->fld_Line23600 = t1->getNetIncForCredit(9);
-        a->fld_Line21300 = t1->fld_213.value();
-        a->fld_Line11700 = t1->fld_UUCB.value();
-        a->Calculate01();
-        f->fld_62140 = a->GetResult();
-    } else {
-        f->fld_62140 = 0.0;
-    }
+// From line 82, the foreign tax credit, down to line 88: the low-income
+// credit (ON428-A) and the reductions before the health premium.
+void COntarioTaxManager::finishTax(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)
+{
+    f.CalculateForeignTaxCredit();
+    takeLowIncomeCredit(f, t1);
     // The health premium counts the split income that line 23200 took out.
-    f->m_splitIncomeForOHP = t1206 ? t1206->fld_6836.value() : 0.0;
-    f->CalculateB4HealthPremium();
-    ProvSplitIncomeTax::FromForm428 amounts;
-    amounts.disability = f->fld_DisabilityAmt.value();
-    amounts.disabilityTransfer = f->fld_5848.value();
-    amounts.foreignTaxCredit = f->fld_CreditFromT2036.value();
-    amounts.taxLine = f->fld_after_FoodCredit.value();
-    f->fld_after_FoodCredit = ProvSplitIncomeTax::taxToUse(t1206, amounts);
-    f->CalculateTax();
-    t1->fld_428 += f->fld_ontax;
+    f.m_splitIncomeForOHP = in.t1206 ? in.t1206->fld_6836.value() : 0.0;
+    f.CalculateB4HealthPremium();
+}
+
+void COntarioTaxManager::takeLowIncomeCredit(TaxData_ON_Tax& f, const TaxData_T1New& t1)
+{
+    TaxData_ON428_A* a = on428A();
+    if (!a) {
+        f.fld_62140 = 0.0;
+        return;
+    }
+    a->m_bEligible = t1.isClaimAllowed(PROV_ON, 62140) && f.fld_Line95FromT691 < ProvChecks::kMargin;
+    if (t1.HasSpouse() && !t1.IsDeceased()) {
+        const auto spouse = ProvSpouseExchange::SpouseIncomeLines::fromOwnReturn(t1);
+        a->fld_SpouseLine23600 = t1.getSpouseNetIncForSpouseCredit(true);
+        a->fld_SpouseLine21300 = spouse.line21300;
+        a->fld_SpouseLine23200 = spouse.rdspRepayment;
+        a->fld_SpouseLine11700 = spouse.line11700;
+        a->fld_SpouseLine12500 = spouse.line12500;
+        a->m_bSingle = false;
+    } else {
+        a->m_bSingle = true;
+    }
+    a->fld_Line10100 = t1.fld_101.value();
+    a->fld_Line10400 = t1.fld_104.value();
+    a->fld_Line23600 = t1.getNetIncForCredit(9);
+    a->fld_Line21300 = t1.fld_213.value();
+    a->fld_Line11700 = t1.fld_UUCB.value();
+    a->Calculate01();
+    f.fld_62140 = a->GetResult();
+}
+
+// The health premium (line 89) comes after the split-income comparison of line 88.
+double COntarioTaxManager::taxForLine42800(TaxData_ON_Tax& f)
+{
+    f.CalculateTax();
+    return f.fld_ontax;
 }
 
 void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,

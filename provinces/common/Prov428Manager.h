@@ -8,6 +8,7 @@
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch5.h"
 #include "credits/TaxData_Sch9.h"
+#include <iterator>
 #include <type_traits>
 
 // What the 428's steps before the couple exchange may take besides the T1.
@@ -33,10 +34,10 @@ struct Prov428AfterInputs
 };
 
 // Where the skeleton finds the lines of a 428 it fills besides those named
-// below: the T1 lines every 428 copies, the spouse amount, the dependant
-// worksheets, the gifts, the disability lines, the Schedule 2 transfer, the
-// spouse's net income and the person's circumstances, and the 428's step
-// before its foreign tax credit. A 428 that holds some otherwise specializes
+// below: the T1 lines every 428 copies, Part A's bracket, the spouse amount,
+// the dependant worksheets, the gifts, the disability lines, the Schedule 2
+// transfer, the spouse's net income and the person's circumstances, and the
+// 428's steps before its Schedule 11 and before its foreign tax credit. A 428 that holds some otherwise specializes
 // Prov428Names beside its manager, from these, hiding only those (a step it
 // hides with nothing is then the province's own, in its hooks).
 template <class Form>
@@ -50,6 +51,8 @@ struct Prov428CommonNames
         {"fld_cpp_emp", "fld_308"}, {"fld_cpp_emp_rc269", "fld_308_rc269"}, {"fld_cpp_self", "fld_310"},
         {"fld_ei", "fld_312"},      {"fld_5829", "fld_317"},                {"fld_studentloan", "fld_319"},
     };
+    static auto& bracketThreshold(Form& f) { return f.fld_basic_inc; }
+    static auto& bracketRate(Form& f) { return f.fld_rate; }
     static auto& eligibleDependant(Form& f) { return f.fld_5816_dep; }
     static auto& disabilityTransfers(Form& f) { return f.fld_5848_dep; }
     static CFloatField& disability(Form& f) { return f.fld_disability; }
@@ -68,6 +71,7 @@ struct Prov428CommonNames
         f.fld_345FromS9 = sch9 ? sch9->fld_Line16.value() : 0.0;
         f.fld_347FromS9 = sch9 ? sch9->fld_347.value() : 0.0;
     }
+    static void calculateBeforeSchedule11(Form& f) { f.CalculateBeforeS11(); }
     static void calculateBeforeForeignTaxCredit(Form& f) { f.CalculateBeforeForeignTaxCredit(); }
     static void takeFacts(Form& f, const ProvReturnFacts& facts) { f.m_facts = facts; }
     static const ProvReturnFacts& facts(const Form& f) { return f.m_facts; }
@@ -85,17 +89,17 @@ struct Prov428Names : Prov428CommonNames<Form>
 // before the couple exchange: the T1's taxable income and its bracket (Part A),
 // the T1 lines of Prov428Names' kT1Lines and t1Lines() as they stand, the person's circumstances, the
 // province's own inputs (take428Lines), the 428 up to its Schedule 11
-// (Form::CalculateBeforeS11), the Schedule 11 (fillSchedule11) and Schedule 2's
+// (calculateBeforeSchedule11), the Schedule 11 (fillSchedule11) and Schedule 2's
 // facts from the person's own return;
 //
 // after it: Schedule 2's transfer, the medical expenses, the split-income tax
 // and the minimum tax (takeAfterExchangeLines), the 428 up to its foreign tax credit
-// (Form::CalculateBeforeForeignTaxCredit), that credit, the province's further
+// (calculateBeforeForeignTaxCredit), that credit, the province's further
 // credits down to the tax line (finishTax), the split-income tax after credits
-// when it is more, and the tax added to T1 line 42800.
+// when it is more, and the tax added to T1 line 42800 (taxForLine42800).
 //
 // Form names the lines the skeleton fills as every 428 does: fld_t1_260,
-// fld_basic_inc, fld_rate, fld_base_tax and fld_F23600; the others as
+// fld_base_tax and fld_F23600; the others as
 // Prov428Names finds them; the tax line and the
 // foreign tax credit line are the manager's taxLine and foreignTaxCreditLine.
 template <class Form, class Schedule2>
@@ -125,13 +129,14 @@ public:
         copyT1Lines(*f, *t1, rows, count);
         Prov428Names<Form>::takeSpouseNetIncome(*f, t1->getSpouseNetIncForSpouseCredit(true));
         Prov428Names<Form>::takeSpouseAmount(*f, sch5);
-        for (int i = 0; i < 3; ++i)
-            Prov428Names<Form>::disabilityTransfers(*f)[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
+        auto& transfers = Prov428Names<Form>::disabilityTransfers(*f);
+        for (size_t i = 0; i < std::size(transfers); ++i)
+            transfers[i].fld_depIndex = t1->m_ws318Dep[i].fld_depIndex.value();
         Prov428Names<Form>::takeGifts(*f, sch9);
         Prov428Names<Form>::takeFacts(*f, ProvReturnFacts::fromReturn(*t1, m_depInfo));
         const Prov428BeforeInputs in{wsD1, sch5, sch9, sch11, t1206, t691};
         take428Lines(*f, *t1, in);
-        f->CalculateBeforeS11();
+        Prov428Names<Form>::calculateBeforeSchedule11(*f);
         fillSchedule11(*f, in);
         fillSchedule2(*t1, sch2);
     }
@@ -158,7 +163,7 @@ public:
         CFloatField& tax = taxLine(*f);
         tax = ProvSplitIncomeTax::taxToUse(
             t1206, {Prov428Names<Form>::disability(*f), Prov428Names<Form>::disabilityTransfer(*f), foreignTaxCredit, tax});
-        t1->fld_428 += tax;
+        t1->fld_428 += taxForLine42800(*f);
     }
 
 protected:
@@ -175,6 +180,8 @@ protected:
     // The 428 from its foreign tax credit down to the tax line.
     virtual void finishTax(Form&, TaxData_T1New&, const Prov428AfterInputs&) = 0;
     virtual CFloatField& taxLine(Form&) = 0;
+    // What goes to T1 line 42800: the tax line, unless the 428 has lines after it.
+    virtual double taxForLine42800(Form& f) { return taxLine(f); }
     virtual CFloatField& foreignTaxCreditLine(Form&) = 0;
     // A person taxed in the province claims the provincial foreign tax credit.
     virtual bool claimsForeignTaxCredit(const Form& f, const TaxData_T1New&)
@@ -209,8 +216,8 @@ private:
         f.fld_t1_260 = t1.fld_260.value();
         double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
         m_provTaxStairs.CalcAlgoForSetFieldsToCalcTax(f.fld_t1_260, threshold, rate, taxBelow);
-        f.fld_basic_inc = threshold;
-        f.fld_rate = rate;
+        Prov428Names<Form>::bracketThreshold(f) = threshold;
+        Prov428Names<Form>::bracketRate(f) = rate;
         f.fld_base_tax = taxBelow;
         f.fld_F23600 = t1.fld_236.value();
     }
