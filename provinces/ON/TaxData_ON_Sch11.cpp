@@ -8,40 +8,10 @@ using namespace OntarioFigures;
 using ProvField::atLeastZero;
 using ProvField::setZero;
 
-TaxData_ON_Sch11::TaxData_ON_Sch11() : CTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_ON_Sch11::TaxData_ON_Sch11() : ProvUnusedSchedule11Form(kType, false)
 {
-    addField(fld_1, "fld_1");
-    addField(fld_7, "fld_7");
-    addField(fld_8, "fld_8");
-    addField(fld_9, "fld_9");
-    addField(fld_10, "fld_10");
-    addField(fld_14, "fld_14");
-    addField(fld_15, "fld_15");
-    addField(fld_16, "fld_16");
-}
-
-int TaxData_ON_Sch11::Calculate01()
-{
-    fld_1.floorAtZero();                                        // line 1
-    fld_9 = atLeastZero(fld_7 - fld_8);                         // line 4
-    fld_10 = fld_9 < fld_1 ? fld_9.value() : fld_1.value();     // line 5
-    fld_14 = fld_1.value();                                     // line 6
-    fld_15 = fld_10.value();                                    // line 7
-    fld_16 = fld_14 - fld_15;                                   // line 8
-    return 0;
-}
-
-bool TaxData_ON_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return fld_16 >= ProvChecks::kMargin;
-}
-
-void TaxData_ON_Sch11::ChangeToNewYearData(bool keepAll)
-{
-    const double carriedForward = fld_16;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_1 = carriedForward;
+    addFields({QL_FIELD(fld_1), QL_FIELD(fld_7), QL_FIELD(fld_8), QL_FIELD(fld_9), QL_FIELD(fld_10), QL_FIELD(fld_14),
+               QL_FIELD(fld_15), QL_FIELD(fld_16)});
 }
 
 TaxData_ON_Sch2::TaxData_ON_Sch2() : CTaxData_Form(ENUMTYPE_FORM(kType))

@@ -1,20 +1,16 @@
 #pragma once
-#include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule11.h"
 
 // Ontario Schedule 11, Ontario tuition and education amounts (form type 27):
 // the unused amounts of earlier years claimed up to what the other Ontario
-// credits leave of the taxable income; the rest is carried forward.
-class TaxData_ON_Sch11 : public CTaxData_Form
+// credits leave of the taxable income; the rest is carried forward. Its lines
+// are worked by ProvUnusedSchedule11Form.
+class TaxData_ON_Sch11 : public ProvUnusedSchedule11Form<TaxData_ON_Sch11>
 {
 public:
     static constexpr int kType = 27;
     TaxData_ON_Sch11();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
-    int Calculate01();
 
     ProvField::Plain<1> fld_1;    // line 1, unused amounts from the last assessment
     ProvField::Calc<7, 0> fld_7;  // line 2, taxable income (or ON428 line 8 / 5.05%)

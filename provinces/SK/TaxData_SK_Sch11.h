@@ -1,21 +1,17 @@
 #pragma once
-#include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule11.h"
 
 // Saskatchewan Schedule 11, unused Saskatchewan tuition and education amounts
 // (form type 83): the amounts of earlier years claimed up to what the other
 // Saskatchewan credits leave of the taxable income (SK428 line 58560); the
 // rest is carried forward. Saskatchewan has no tuition amount for the year itself.
-class TaxData_SK_Sch11 : public CTaxData_Form
+// Its lines are worked by ProvUnusedSchedule11Form.
+class TaxData_SK_Sch11 : public ProvUnusedSchedule11Form<TaxData_SK_Sch11>
 {
 public:
     static constexpr int kType = 83;
     TaxData_SK_Sch11();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
-    int Calculate01();
 
     ProvField::Plain<1> fld_1;               // line 1, unused amounts from the last assessment
     ProvField::Calc<0, 0> fld_Line8SK428;    // SK428 line 8 when the income is above the first bracket

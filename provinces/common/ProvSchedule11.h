@@ -178,3 +178,48 @@ private:
 
     ProvSchedule11Rules m_rules;
 };
+
+// A provincial Schedule 11 of unused amounts only, without this year's
+// tuition: line 1, the unused amounts of the last assessment, claimed (fld_10)
+// up to what the other credits leave of the limiting income (fld_7 less fld_8,
+// fld_9); fld_14 to fld_16 the amount carried forward. Self names its lines so
+// and registers its fields in its stream order.
+template <class Self>
+class ProvUnusedSchedule11Form : public CTaxData_Form
+{
+public:
+    // keepsCarryForward: the new year starts from what was carried forward even
+    // when all of last year's data is kept.
+    ProvUnusedSchedule11Form(int type, bool keepsCarryForward)
+        : CTaxData_Form(ENUMTYPE_FORM(type)), m_keepsCarryForward(keepsCarryForward)
+    {
+    }
+
+    int Calculate01()
+    {
+        using ProvField::atLeastZero;
+        Self& s = self();
+        s.fld_1.floorAtZero();
+        s.fld_9 = atLeastZero(s.fld_7 - s.fld_8);
+        s.fld_10 = std::min(s.fld_1.value(), s.fld_9.value());
+        s.fld_14 = s.fld_1.value();
+        s.fld_15 = s.fld_10.value();
+        s.fld_16 = s.fld_14 - s.fld_15;
+        return 0;
+    }
+
+    bool ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) override { return self().fld_16 >= ProvChecks::kMargin; }
+
+    void ChangeToNewYearData(bool keepAll) override
+    {
+        const double carriedForward = self().fld_16;
+        CTaxData_Form::ChangeToNewYearData(keepAll);
+        if (!keepAll || m_keepsCarryForward)
+            self().fld_1 = carriedForward;
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+
+    bool m_keepsCarryForward;
+};
