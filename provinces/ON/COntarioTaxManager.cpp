@@ -71,6 +71,7 @@ ProvPluginTables ontarioTables()
         {60890, TaxData_ON_Sch12::kType, "fld_6089", false, true},
     };
     t.makeWizard = &makeForm<CWizData_Ontario>;
+    t.disabilityClaim = {on428, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

@@ -26,8 +26,6 @@ using namespace OntarioFigures;
 
 namespace {
 
-constexpr int kT1Type = 1;
-
 // Whether the seniors care at home credit may be claimed: 70 or older, or a
 // spouse who is.
 bool seniorsCareEligible(const TaxData_T1New& t1)
@@ -47,18 +45,6 @@ bool countsSpouseIncomeForSeniorsCare(const TaxData_T1New& t1)
 }
 
 } // namespace
-
-void COntarioTaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_ON_Tax* f = on428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last.
-    if (changedType == kT1Type)
-        f->fld_5844.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_ON_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->fld_5844.fld_ws5844_claim.value();
-}
 
 namespace {
 

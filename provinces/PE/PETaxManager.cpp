@@ -47,6 +47,7 @@ ProvPluginTables princeEdwardIslandTables()
         {634201, pe428Type, "fld_bClaimLowIncCredit", false, true},
     };
     t.makeWizard = &makeForm<CWizData_PE>;
+    t.disabilityClaim = {pe428Type, "fld_5844.fld_ws5844_claim"};
     return t;
 }
 

@@ -24,24 +24,6 @@ using namespace PrinceEdwardIslandFigures;
 
 namespace {
 
-constexpr int kT1Type = 1;
-
-} // namespace
-
-void PETaxManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
-{
-    TaxData_PE_Tax* f = pe428();
-    if (wizardChanged || !f || !t1)
-        return;
-    // The disability claim follows whichever form the user changed last.
-    if (changedType == kT1Type)
-        f->wsDisability.fld_ws5844_claim = t1->m_ws31600.fld_ws316_claim.value();
-    else if (changedType == TaxData_PE_Tax::kType)
-        t1->m_ws31600.fld_ws316_claim = f->wsDisability.fld_ws5844_claim.value();
-}
-
-namespace {
-
 // The further T1 lines PE428 takes as they stand.
 const ProvT1Line kT1Lines[] = {
     {"fld_427FromS1", "fld_40427"},
