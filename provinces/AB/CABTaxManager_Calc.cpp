@@ -5,6 +5,7 @@
 #include "CABTaxManager.h"
 #include "CTaxData_T79.h"
 #include "ProvChecks.h"
+#include "ProvSchedule11.h"
 #include "ProvSplitIncomeTax.h"
 #include "TaxData_AB_Sch11.h"
 #include "TaxData_AB_Sch2.h"
@@ -50,11 +51,8 @@ void CABTaxManager::fillSchedule11(TaxData_AB_Tax& f, const Prov428BeforeInputs&
         f.fld_5856 = 0.0;
         return;
     }
-    // Above the first bracket, the taxable income that the lowest rate would tax.
-    s11->fld_7 = ProvChecks::exceeds(f.fld_t1_260, kFirstBracketTop) ? f.fld_tax_inc_tax / kLowestRate
-                                                                    : f.fld_t1_260.value();
-    if (in.t1206)
-        s11->fld_7 += in.t1206->fld_ProvTOSITaxInc.value();
+    s11->fld_7 =
+        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
     s11->fld_8 = f.fld_5804 + f.fld_5808 + f.fld_5812 + f.fld_5816 + f.fld_5820 + f.fld_5824 + f.fld_5824_rc269
                  + f.fld_5828 + f.fld_5832 + f.fld_5829 + f.fld_5833 + f.fld_5836 + f.fld_5840 + f.fld_5844
                  + f.fld_5848;

@@ -8,6 +8,7 @@
 #include "CTaxData_T1231.h"
 #include "Dependants.h"
 #include "ProvChecks.h"
+#include "ProvSchedule11.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
 #include "TaxData_BC_Sch12.h"
@@ -80,12 +81,8 @@ void CBCTaxManager::fillSchedule11(TaxData_BC_Tax& f, const Prov428BeforeInputs&
         return;
     }
     s11->fld_59140 = in.sch11 ? in.sch11->getF59140() : 0.0;
-    // Above the first bracket, the taxable income that the lowest rate would
-    // tax; T1206's split income taxed at the top rate adds to it.
-    s11->fld_7 = ProvChecks::exceeds(f.fld_t1_260, kFirstBracketTop) ? f.fld_total_tax / kLowestRate
-                                                                     : f.fld_t1_260.value();
-    if (in.t1206)
-        s11->fld_7 += in.t1206->fld_ProvTOSITaxInc;
+    s11->fld_7 =
+        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_total_tax, kFirstBracketTop, kLowestRate, in.t1206);
     s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount + f.fld_5817
                  + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei + f.fld_5829 + f.fld_5830
                  + f.fld_5845 + f.fld_adoption + f.fld_pension_inc + f.fld_disability + f.fld_disability_transfer;

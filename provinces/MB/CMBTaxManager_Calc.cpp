@@ -98,7 +98,8 @@ void CMBTaxManager::fillSchedule11(TaxData_MB_Tax& f, const Prov428BeforeInputs&
         return;
     }
     ProvSchedule11::takeFederal(*s11, in.sch11);
-    s11->fld_7 = ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
+    s11->fld_7 =
+        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
     s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
                  + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei
                  + f.fld_5829 + f.fld_5830 + f.fld_5845 + f.fld_5839 + f.fld_5841 + f.fld_adoption

@@ -4,6 +4,7 @@
 #include "NBTaxManager.h"
 #include "NewBrunswickFigures.h"
 #include "ProvChecks.h"
+#include "ProvSchedule11.h"
 #include "TaxData_NB_Sch11.h"
 #include "TaxData_NB_Sch12.h"
 #include "TaxData_NB_Sch2.h"
@@ -60,12 +61,8 @@ void NBTaxManager::fillSchedule11(TaxData_NB_Tax& f, const Prov428BeforeInputs& 
         return;
     }
     s11->fld_59140 = in.sch11 ? in.sch11->getF59140() : 0.0;
-    // Above the first bracket, the taxable income that the lowest rate would
-    // tax; T1206's split income adds to it.
-    s11->fld_AdjTaxInc = ProvChecks::exceeds(f.fld_t1_260, kFirstBracketTop) ? f.fld_tax_inc_tax / kLowestRate
-                                                                             : f.fld_t1_260.value();
-    if (in.t1206)
-        s11->fld_AdjTaxInc += in.t1206->fld_ProvTOSITaxInc;
+    s11->fld_AdjTaxInc =
+        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
     s11->fld_MiscCredit = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
                           + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self
                           + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability

@@ -161,8 +161,9 @@ public:
         // With split income, the greater of this tax and T1206's split-income
         // tax after credits (T1206 line 52).
         CFloatField& tax = taxLine(*f);
+        using Names = Prov428Names<Form>;
         tax = ProvSplitIncomeTax::taxToUse(
-            t1206, {Prov428Names<Form>::disability(*f), Prov428Names<Form>::disabilityTransfer(*f), foreignTaxCredit, tax});
+            t1206, {Names::disability(*f), Names::disabilityTransfer(*f), foreignTaxCredit, tax});
         t1->fld_428 += taxForLine42800(*f);
     }
 
