@@ -7,7 +7,7 @@
 #include "pages/TaxForm_NB_Tax_tab3.h"
 #include "pages/TaxForm_NB_Tax_tab4.h"
 
-TaxData_NB_Tax::TaxData_NB_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_NB_Tax::TaxData_NB_Tax() : Prov428Form(kType, NewBrunswickFigures::kCredits)
 {
     registerFields();
 }

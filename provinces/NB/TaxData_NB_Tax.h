@@ -1,20 +1,26 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "NewBrunswickFigures.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
 
-// Form NB428, New Brunswick tax (form type 62): Part A tax on taxable income,
-// Part B non-refundable credits, Part C New Brunswick tax after the dividend
+// The lines NB428 stores as kinds of its own.
+struct NB428Kinds : Prov428Kinds
+{
+    using CppRc269 = ProvField::Input<0, 0, 65922>;
+    using CppEnhanced = ProvField::Input<5829, 3>;
+    using Disability = ProvField::Input<5844>;
+    using NetIncome = ProvField::Plain<>;
+    using MedicalExcess = ProvField::Plain<>;
+};
+
+// Form NB428, New Brunswick tax (form type 62): Parts A and B as every 428
+// (Prov428Form) with the volunteer amounts of its own, Part C New Brunswick tax after the dividend
 // credit, minimum tax, foreign tax credit, low-income tax reduction and the
 // political, labour-sponsored and small business investor credits.
 //
 // The manager fills the inputs (the T1's lines, m_facts and the two flags) and
 // calls the steps in this order: CalculateBeforeS11, CalculateBeforeForeignTaxCredit,
 // CalculateBeforeT1258, CalculateTax (TaxData_NB_Tax_Calc.cpp).
-class TaxData_NB_Tax : public CProvinceTaxData_Form
+class TaxData_NB_Tax : public Prov428Form<NB428Kinds>
 {
 public:
     static constexpr int kType = 62;
@@ -41,85 +47,24 @@ public:
     // Line 68 is typed, not filled by the couple's exchange.
     bool spouseReductionIsTyped() const { return takesSpouseReduction() && !isCoupledReturn(); }
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;        // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_1;      // line 2
-    ProvField::Work<> fld_basic_inc;     // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;    // line 4
-    ProvField::Rate<> fld_rate;          // line 5
-    ProvField::Work<> fld_margin_tax;    // line 6
-    ProvField::Work<> fld_base_tax;      // line 7
-    ProvField::Work<> fld_tax_inc_tax;   // line 8
-
-    // ---- Part B, non-refundable credits ----
-    ProvField::Input<58040> fld_base_amount;  // line 9
-    ProvField::Input<58080> fld_age_amount;   // line 10
-    CWSAgeAmtData fld_5808;
-    ProvField::Check fld_bclaimspouseamount;  // from Schedule 5
-    ProvField::Work<> fld_spouse_baseamt;     // line 11
-    ProvField::Plain<> fld_Spouse236FromT1;   // line 12
-    ProvField::Input<58120> fld_spouse_amount;  // line 13
-    ProvField::Work<> fld_dep_base_amt;       // line 14
-    ProvField::Work<> fld_Dep236FromT1;       // line 15
-    ProvField::Input<58160> fld_dep_amount;   // line 16
-    CWSDepAmtData fld_5816_dep;
+    // ---- Part B, the lines of NB428's own ----
     ProvField::Input<58200> fld_infirmdep_amount;  // line 17
     CWSInfirmDepAmtData fld_5820_dep[3];
     ProvField::Work<> fld_after_58200;        // line 18
-    ProvField::Input<58240, 3> fld_cpp_emp;   // line 19
-    CFloatField fld_cpp_emp_rc269{true, 0.0, 0, false, 0, 0, 65922};  // added to line 19
-    ProvField::Input<58280, 3> fld_cpp_self;  // line 20
-    ProvField::Input<58300, 3> fld_ei;        // line 21
-    ProvField::Input<5829, 3> fld_5829;       // line 22 (filed as 58305)
     ProvField::Check fld_ws_b58315;
     ProvField::Input<58315, 3> fld_58315;     // line 23, volunteer firefighters
     ProvField::Check fld_ws_b58316;
     ProvField::Input<58316, 3> fld_58316;     // line 24, search and rescue volunteers
     ProvField::Work<> fld_after_58316;        // line 25
-    ProvField::Work<> fld_b4_58360;           // line 26
     ProvField::Work<> fld_b4_58360_1;         // line 27
-    ProvField::Input<58360> fld_pension_inc;  // line 28
     ProvField::Input<58400> fld_caregiver;    // line 29
     CWSInfirmDepAmtData fld_5840_dep[3];
     ProvField::Plain<> fld_after_58400;       // line 30
-    ProvField::Input<5844> fld_disability;    // line 31 (filed as 58440)
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_disability_transfer;  // line 32
-    CWSDisabilityTransferAmtData fld_5848_dep[3];
     ProvField::Plain<> fld_after_58480;       // line 33
-    ProvField::Input<58520> fld_studentloan;  // line 34
-    ProvField::Input<58560> fld_tuition;      // line 35
-    ProvField::Input<58600> fld_58600;        // line 36
-    DataWS58600 fld_ws_58600;
-    ProvField::Input<58640> fld_spouse_transfer;  // line 37
-    ProvField::Work<> fld_b4_med;             // line 38
-    ProvField::Input<58689> fld_medexpense;   // line 39
-    ProvField::Plain<> fld_ws_5868;           // kept in the stream only
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Plain<> fld_F23600;            // line 40
-    ProvField::Work<> fld_3PcntF23600;        // line 42
-    ProvField::Plain<> fld_after_5868;        // line 43
-    ProvField::Plain<> fld_before_5872;       // line 44
-    ProvField::Input<58729> fld_5872;         // line 45
-    CWSMedicalExpAdjustmentData fld_5872_dep1{NewBrunswickFigures::kCredits.medicalCap,
-                                              NewBrunswickFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep2{NewBrunswickFigures::kCredits.medicalCap,
-                                              NewBrunswickFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{NewBrunswickFigures::kCredits.medicalCap,
-                                              NewBrunswickFigures::kCredits.medicalRate, 0.0};
-    ProvField::Calc<58769> fld_5876;          // line 46
-    ProvField::Calc<58800> fld_5880;          // line 47
-    ProvField::Rate<> fld_nonref_rate;        // line 48
-    ProvField::Calc<58840> fld_5884;          // line 49
-    ProvField::Plain<> fld_345FromS9;         // line 50, federal Schedule 9 line 13
-    ProvField::Work<> fld_345FromS9_credit;
-    ProvField::Plain<> fld_347FromS9;         // line 51, federal Schedule 9 line 14
-    ProvField::Work<> fld_347FromS9_credit;
-    ProvField::Calc<58969> fld_5896;          // line 52
-    ProvField::Calc<61500> fld_6150;          // line 53
+    // Lines stored under names of NB428's own.
+    ProvField::Input<58600>& fld_58600 = fld_5860;        // line 36
+    ProvField::Work<>& fld_345FromS9_credit = fld_345S9_credit;  // line 50
+    ProvField::Work<>& fld_347FromS9_credit = fld_347S9_credit;  // line 51
 
     // ---- Part C, New Brunswick tax ----
     ProvField::Work<> fld_tax_taxincome;      // line 54
@@ -188,20 +133,11 @@ public:
     ProvField::Rate<kNeverStoredVersion> fld_lowinc_rate;
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
     bool m_widowed = false;                   // widowed in the year
     bool m_eligibleDependantClaimed = false;  // T1 line 30400 claimed
 
 private:
     void registerFields();
     bool inNewBrunswick() const;
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
-    int CalculateLine6152ByWorkSheet();
     double m_eligibleDependantWorksheet = 0.0;  // line 16 before the period share
 };

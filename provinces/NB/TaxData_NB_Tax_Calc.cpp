@@ -19,23 +19,15 @@ bool TaxData_NB_Tax::takesSpouseReduction() const
 
 int TaxData_NB_Tax::CalculateBeforeS11()
 {
-    // Part A
-    fld_t1_260_1 = fld_t1_260.value();                          // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;                // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;                 // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;            // line 8
+    calculatePartA();                                           // lines 2 to 8
 
     // Part B
-    CalculateLine5804ByWorkSheet();                             // line 9
-    CalculateLine5808ByWorkSheet();                             // line 10
-    if (!m_facts.hasSpouse && !m_facts.maritalChange)
-        fld_bclaimspouseamount = false;
-    double spouseBase = 0.0;
-    fld_spouse_amount = Credits::spouseAmount(kCredits, m_facts, fld_bclaimspouseamount.isChecked(),
-                                              fld_Spouse236FromT1, spouseBase);  // line 13
-    fld_spouse_baseamt = spouseBase;                            // line 11
-    CalculateLine5816ByWorkSheet();                             // lines 14 to 16
-    CalculateLine5820ByWorkSheet();                             // line 17
+    calculateBasicAndAgeAmounts();                              // lines 9 and 10
+    calculateSpouseAmount();                                    // lines 11 to 13
+    m_eligibleDependantWorksheet = calculateEligibleDependantAmount();  // lines 14 to 16
+    fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax,
+                                                        fld_5816_dep.fld_depIndex, m_eligibleDependantWorksheet,
+                                                        m_facts, GetDepInfo());  // line 17
     fld_after_58200 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount
                       + fld_infirmdep_amount;                   // line 18
     fld_58315 = fld_ws_b58315.isChecked() ? kVolunteerAmount : 0.0;  // line 23
@@ -44,80 +36,21 @@ int TaxData_NB_Tax::CalculateBeforeS11()
                       + fld_58316;                              // line 25
     fld_b4_58360 = fld_after_58200 + fld_after_58316;           // line 26
     fld_b4_58360_1 = fld_b4_58360.value();                      // line 27
-    CalculateLine5840ByWorkSheet();                             // line 29
+    fld_caregiver = Credits::caregiver(fld_5840_dep, 3, fld_5816_dep, kCredits, m_facts, GetDepInfo());  // line 29
     if (!inNewBrunswick())
         fld_pension_inc = 0.0;                                  // line 28
     fld_after_58400 = fld_pension_inc + fld_b4_58360 + fld_caregiver;  // line 30
-    CalculateLine5844ByWorkSheet();                             // line 31
-    CalculateLine5848ByWorkSheet();                             // line 32
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = Credits::basicPersonal(kCredits, m_facts);
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = Credits::ageAmount(fld_5808, kCredits, m_facts);
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5816ByWorkSheet()
-{
-    m_eligibleDependantWorksheet = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, m_facts, GetDepInfo());
-    fld_dep_amount = m_facts.toPeriod(m_eligibleDependantWorksheet);
-    fld_dep_base_amt = fld_5816_dep.baseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax,
-                                                        fld_5816_dep.fld_depIndex, m_eligibleDependantWorksheet,
-                                                        m_facts, GetDepInfo());
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = Credits::caregiver(fld_5840_dep, 3, fld_5816_dep, kCredits, m_facts, GetDepInfo());
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, m_facts);
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer = Credits::disabilityTransfer(fld_5848_dep, 3, kCredits, m_facts, GetDepInfo());
+    calculateDisabilityAmounts();                               // lines 31 and 32
     return 0;
 }
 
 int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
 {
-    // Medical expenses, lines 39 to 46
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);        // line 42
-    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);        // line 43
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);          // line 44
-    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                      // line 46
-
-    fld_58600 = atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));  // line 36
+    calculateMedicalExpenses();                                              // lines 39 to 46
+    calculateTuitionCarried();                                               // line 36
     fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;            // line 33
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_58600 + fld_spouse_transfer;  // line 38
-    fld_5880 = fld_b4_med + fld_5876;                                        // line 47
-    fld_nonref_rate = kCredits.lowestRate;                                   // line 48
-    fld_5884 = fld_5880 * fld_nonref_rate;                                   // line 49
-    fld_345FromS9_credit = Credits::donationCreditLow(kCredits, fld_345FromS9);   // line 50
-    fld_347FromS9_credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);  // line 51
-    fld_5896 = fld_345FromS9_credit + fld_347FromS9_credit;                  // line 52
-    fld_6150 = fld_5884 + fld_5896;                                          // line 53
+    calculateCredits(fld_b4_med);                        // lines 47 to 53
 
     // Part C
     fld_tax_taxincome = fld_tax_inc_tax.value();                             // line 54
@@ -125,18 +58,12 @@ int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
     fld_nonref_credit = fld_6150.value();                                    // line 57
     fld_before_6152 = atLeastZero(fld_after_6151 - fld_6150);                // line 58
     fld_before_6152_1 = fld_before_6152.value();                             // line 59
-    CalculateLine6152ByWorkSheet();                                          // line 60
+    fld_6152 = inNewBrunswick() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 60
     fld_6154 = kMinTaxRate * fld_F427FromS1;                                 // line 61
     fld_after_6154 = fld_6152 + fld_6154;                                    // line 62
     fld_before_AMT = atLeastZero(fld_before_6152 - fld_after_6154);          // line 63
     fld_prov_minimumtax = kMinTaxRate * fld_fromT691;                        // line 64
     fld_after_AMT = fld_before_AMT + fld_prov_minimumtax;                    // line 65
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_6152 = inNewBrunswick() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;
     return 0;
 }
 

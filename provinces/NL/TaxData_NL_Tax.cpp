@@ -2,7 +2,7 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 
-TaxData_NL_Tax::TaxData_NL_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_NL_Tax::TaxData_NL_Tax() : Prov428Form(kType, NewfoundlandLabradorFigures::kCredits)
 {
     registerFields();
 }

@@ -1,13 +1,27 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "NewfoundlandLabradorFigures.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
 
-// Form NL428, Newfoundland and Labrador tax (form type 63): Part A tax on
-// taxable income, Part B non-refundable credits, Part C Newfoundland and
+// The lines NL428 stores as kinds of its own (most under their line numbers).
+struct NL428Kinds : Prov428Kinds
+{
+    using IncomeAgain = ProvField::Calc<2, 0>;
+    using Excess = ProvField::Calc<4, 0>;
+    using ExcessTax = ProvField::Calc<6, 0>;
+    using TaxOnIncome = ProvField::Calc<8, 0>;
+    using BasicAmount = ProvField::Calc<58040>;
+    using CppEmployed = ProvField::Calc<58240, 3>;
+    using CppSelf = ProvField::Calc<58280, 3>;
+    using NetIncome = ProvField::Plain<>;
+    using MedicalThreshold = ProvField::Plain<26>;
+    using MedicalExcess = ProvField::Plain<27>;
+    using CreditRate = ProvField::Rate<65536, 31>;
+    using DonationLow = ProvField::Calc<33, 0>;
+    using DonationHigh = ProvField::Calc<34, 0>;
+};
+
+// Form NL428, Newfoundland and Labrador tax (form type 63): Parts A and B as
+// every 428 (Prov428Form) with the child care and adoption amounts, Part C Newfoundland and
 // Labrador tax after the split-income tax, dividend credit, minimum tax,
 // foreign tax credit, the political, direct equity, resort property and
 // venture capital credits and the low-income tax reduction.
@@ -15,7 +29,7 @@
 // The manager fills the inputs (the T1's lines and m_facts) and calls the steps
 // in this order: CalculateBeforeS11, CalculateBeforeForeignTaxCredit,
 // CalculateBeforeDirectEquityCredit, CalculateTax (TaxData_NL_Tax_Calc.cpp).
-class TaxData_NL_Tax : public CProvinceTaxData_Form
+class TaxData_NL_Tax : public Prov428Form<NL428Kinds>
 {
 public:
     static constexpr int kType = 63;
@@ -33,86 +47,34 @@ public:
     int CalculateBeforeDirectEquityCredit();
     int CalculateTax();
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;     // line 1, T1 line 26000
-    ProvField::Calc<2, 0> fld_2;     // line 2
-    ProvField::Work<> fld_basic_inc;  // line 3, threshold of the bracket
-    ProvField::Calc<4, 0> fld_4;     // line 4
-    ProvField::Rate<> fld_rate;       // line 5
-    ProvField::Calc<6, 0> fld_6;     // line 6
-    ProvField::Work<> fld_base_tax;   // line 7
-    ProvField::Calc<8, 0> fld_8;     // line 8
+    // Lines stored under their line numbers.
+    NL428Kinds::IncomeAgain& fld_2 = fld_t1_260_1;
+    NL428Kinds::Excess& fld_4 = fld_margin_inc;
+    NL428Kinds::ExcessTax& fld_6 = fld_margin_tax;
+    NL428Kinds::TaxOnIncome& fld_8 = fld_tax_inc_tax;
+    NL428Kinds::MedicalThreshold& fld_26 = fld_after_5868;  // line 52
+    NL428Kinds::MedicalExcess& fld_27 = fld_before_5872;    // line 53
+    NL428Kinds::CreditRate& fld_31 = fld_nonref_rate;       // line 57
+    NL428Kinds::DonationLow& fld_33 = fld_345S9_credit;   // line 59
+    NL428Kinds::DonationHigh& fld_34 = fld_347S9_credit;  // line 60
+    NL428Kinds::DonationCredit& fld_35 = fld_5896;            // line 61
+    CWSAgeAmtData& m_wsAge = fld_5808;  // not stored: worked afresh every pass
 
-    // ---- Part B, non-refundable credits ----
-    ProvField::Calc<58040> fld_base_amount;  // line 16
-    ProvField::Input<58080> fld_age_amount;  // line 17
-    CWSAgeAmtData m_wsAge;                   // not stored: worked afresh every pass
-    ProvField::Check fld_bclaimspouseamount;  // Schedule 5 claims the spouse amount
-    ProvField::Work<> fld_spouse_baseamt;    // line 18
-    ProvField::Plain<> fld_Spouse236FromT1;  // line 19
-    ProvField::Input<58120> fld_spouse_amount;  // line 20
-    ProvField::Work<> fld_dep_base_amt;      // line 21
-    ProvField::Work<> fld_Dep236FromT1;      // line 22
-    ProvField::Input<58160> fld_dep_amount;  // line 23
-    CWSDepAmtData fld_5816_dep;
+    // ---- Part B, the lines of NL428's own ----
     ProvField::Input<58200> fld_infirmdep_amount;  // line 24
     CWSInfirmDepAmtData fld_5820_dep[3];
     ProvField::Work<> fld_after_58200;    // line 25
     ProvField::Work<> fld_after_58200_1;  // line 26
-    ProvField::Calc<58240, 3> fld_cpp_emp;  // line 27
-    ProvField::Plain<> fld_cpp_emp_rc269;   // added with line 35
-    ProvField::Calc<58280, 3> fld_cpp_self;  // line 28
-    ProvField::Input<58300, 3> fld_ei;       // line 29
-    ProvField::Input<58305, 3> fld_5829;     // line 30
     ProvField::Calc<58315> fld_5830;         // line 31, volunteer firefighters
     ProvField::Calc<58316> fld_58316;        // line 32, search and rescue volunteers
     ProvField::Input<58320> fld_58320;       // line 33, child care amount
     ProvField::Input<58330> fld_adoption_exp;  // line 34
     DataWSAdoptionExpense fld_ws58330;
     ProvField::Work<> fld_after_58330;  // line 35
-    ProvField::Work<> fld_b4_58360;     // line 36
-    ProvField::Input<58360> fld_pension_inc;  // line 37
     ProvField::Input<58400> fld_caregiver;    // line 38
     CWSInfirmDepAmtData fld_5840_dep[3];
     ProvField::Work<> fld_after_58400;        // line 39
-    ProvField::Input<58440> fld_disability;   // line 40
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_disability_transfer;  // line 41
-    CWSDisabilityTransferAmtData fld_5848_dep[3];
     ProvField::Work<> fld_after_58480;        // line 42
-    ProvField::Input<58520> fld_studentloan;  // line 43
-    ProvField::Input<58560> fld_tuition;      // line 44
-    ProvField::Input<58600> fld_5860;         // line 45
-    DataWS58600 fld_ws_58600;
-    ProvField::Input<58640> fld_spouse_transfer;  // line 46
-    ProvField::Work<> fld_b4_med;             // line 47
-    ProvField::Input<58689> fld_medexpense;   // line 48
-    ProvField::Plain<> fld_ws_5868;           // kept in the stream only
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Plain<> fld_F23600;            // line 49
-    ProvField::Work<> fld_3PcntF23600;        // line 51
-    ProvField::Plain<26> fld_26;              // line 52
-    ProvField::Plain<27> fld_27;              // line 53
-    ProvField::Input<58729> fld_5872;         // line 54
-    CWSMedicalExpAdjustmentData fld_5872_dep1{NewfoundlandLabradorFigures::kCredits.medicalCap,
-                                              NewfoundlandLabradorFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep2{NewfoundlandLabradorFigures::kCredits.medicalCap,
-                                              NewfoundlandLabradorFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{NewfoundlandLabradorFigures::kCredits.medicalCap,
-                                              NewfoundlandLabradorFigures::kCredits.medicalRate, 0.0};
-    ProvField::Calc<58769> fld_5876;          // line 55
-    ProvField::Calc<58800> fld_5880;          // line 56
-    CNumberField fld_31{false, 0.0, 31, true, 0, 0, 65536};  // line 57, the credit rate
-    ProvField::Calc<58840> fld_5884;          // line 58
-    ProvField::Plain<> fld_345FromS9;         // federal Schedule 9 line 13
-    ProvField::Calc<33, 0> fld_33;           // line 59
-    ProvField::Plain<> fld_347FromS9;         // federal Schedule 9 line 14
-    ProvField::Calc<34, 0> fld_34;           // line 60
-    ProvField::Calc<58969> fld_35;            // line 61
-    ProvField::Calc<61500> fld_6150;          // line 62
 
     // ---- Part C, Newfoundland and Labrador tax ----
     ProvField::Calc<37, 0> fld_37;           // line 63
@@ -190,21 +152,11 @@ public:
     ProvField::Work<> fld_temp85;             // line 108, what the spouse can claim
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
     bool m_widowed = false;  // widowed in the year
 
 private:
     void registerFields();
     bool inNewfoundlandLabrador() const;
-    void CalculateLine5804ByWorkSheet();
-    void CalculateLine5808ByWorkSheet();
-    void CalculateSpouseAmount();
-    void CalculateLine5816ByWorkSheet();
-    void CalculateLine5820ByWorkSheet();
-    void CalculateLine5840ByWorkSheet();
-    void CalculateLine5844ByWorkSheet();
-    void CalculateLine5848ByWorkSheet();
-    void CalculateAdoptionAmount();
     void CalculateLine6152ByWorkSheet();
     void CalculateAdjustedFamilyIncome();
     void CalculateLowIncomeReduction();

@@ -15,89 +15,29 @@ bool TaxData_NL_Tax::inNewfoundlandLabrador() const { return getMainTaxProvince(
 
 int TaxData_NL_Tax::CalculateBeforeS11()
 {
-    // Part A
-    fld_2 = fld_t1_260.value();                // line 2
-    fld_4 = fld_t1_260 - fld_basic_inc;        // line 4
-    fld_6 = fld_4 * fld_rate;                  // line 6
-    fld_8 = fld_6 + fld_base_tax;              // line 8
+    calculatePartA();                          // lines 2 to 8
 
     // Part B
-    CalculateLine5804ByWorkSheet();            // line 16
-    CalculateLine5808ByWorkSheet();            // line 17
-    CalculateSpouseAmount();                   // lines 18 to 20
-    CalculateLine5816ByWorkSheet();            // lines 21 to 23
-    CalculateLine5820ByWorkSheet();            // line 24
-    CalculateLine5840ByWorkSheet();            // line 38
-    CalculateLine5844ByWorkSheet();            // line 40
-    CalculateLine5848ByWorkSheet();            // line 41
-    return 0;
-}
-
-void TaxData_NL_Tax::CalculateLine5804ByWorkSheet() { fld_base_amount = Credits::basicPersonal(kCredits, m_facts); }
-
-void TaxData_NL_Tax::CalculateLine5808ByWorkSheet() { fld_age_amount = Credits::ageAmount(m_wsAge, kCredits, m_facts); }
-
-void TaxData_NL_Tax::CalculateSpouseAmount()
-{
-    // Without a spouse, now or earlier in the year, there is nothing to claim.
-    if (!m_facts.hasSpouse && !m_facts.maritalChange)
-        fld_bclaimspouseamount = 0;
-    double base = 0.0;
-    fld_spouse_amount = Credits::spouseAmount(kCredits, m_facts, fld_bclaimspouseamount.isChecked(),
-                                              fld_Spouse236FromT1, base);
-    fld_spouse_baseamt = base;
-}
-
-void TaxData_NL_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double amount = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, m_facts, GetDepInfo());
-    fld_dep_base_amt = fld_5816_dep.baseAmount();          // line 21
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();  // line 22
-    fld_dep_amount = m_facts.toPeriod(amount);             // line 23
-}
-
-void TaxData_NL_Tax::CalculateLine5820ByWorkSheet()
-{
+    calculateBasicAndAgeAmounts();             // lines 16 and 17
+    calculateSpouseAmount();                   // lines 18 to 20
+    calculateEligibleDependantAmount();        // lines 21 to 23
     fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantLimit, kInfirmDependantMax,
                                                         fld_5816_dep.fld_depIndex, fld_5816_dep.amount(), m_facts,
-                                                        GetDepInfo());
-}
-
-void TaxData_NL_Tax::CalculateLine5840ByWorkSheet()
-{
+                                                        GetDepInfo());  // line 24
     fld_caregiver = Credits::dependantWorksheets(fld_5840_dep, 3, kCredits.caregiverBase, kCredits.caregiverMax,
                                                  fld_5816_dep.fld_depIndex, fld_5816_dep.amount(), m_facts,
-                                                 GetDepInfo());
-}
-
-void TaxData_NL_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, m_facts);
-}
-
-void TaxData_NL_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer = Credits::disabilityTransfer(fld_5848_dep, 3, kCredits, m_facts, GetDepInfo());
-}
-
-void TaxData_NL_Tax::CalculateAdoptionAmount()
-{
-    fld_adoption_exp = inNewfoundlandLabrador() ? Credits::adoption(fld_ws58330, kCredits) : 0.0;
+                                                 GetDepInfo());  // line 38
+    calculateDisabilityAmounts();              // lines 40 and 41
+    return 0;
 }
 
 int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
 {
-    CalculateAdoptionAmount();                                                     // line 34
-
-    // Medical expenses, lines 48 to 55
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);              // line 51
-    fld_26 = Credits::medicalThreshold(kCredits, fld_F23600);                      // line 52
-    fld_27 = atLeastZero(fld_medexpense - fld_26);                                 // line 53
-    fld_5876 = atLeastZero(fld_27 + fld_5872);                                     // line 55
-
+    fld_adoption_exp = inNewfoundlandLabrador() ? Credits::adoption(fld_ws58330, kCredits) : 0.0;  // line 34
+    calculateMedicalExpenses();                                                    // lines 48 to 55
     if (!inNewfoundlandLabrador())
         fld_pension_inc = 0.0;                                                     // line 37
-    fld_5860 = atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));          // line 45
+    calculateTuitionCarried();                                                     // line 45
 
     fld_after_58200 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount
                       + fld_infirmdep_amount;                                      // line 25
@@ -108,13 +48,7 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58400 = fld_b4_58360 + fld_pension_inc + fld_caregiver;              // line 39
     fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;   // line 42
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 47
-    fld_5880 = fld_b4_med + fld_5876;                                              // line 56
-    fld_31 = kCredits.lowestRate;                                                  // line 57
-    fld_5884 = fld_5880 * fld_31;                                                  // line 58
-    fld_33 = Credits::donationCreditLow(kCredits, fld_345FromS9);                  // line 59
-    fld_34 = Credits::donationCreditHigh(kCredits, fld_347FromS9);                 // line 60
-    fld_35 = fld_33 + fld_34;                                                      // line 61
-    fld_6150 = fld_5884 + fld_35;                                                  // line 62
+    calculateCredits(fld_b4_med);                              // lines 56 to 62
 
     // Part C
     fld_37 = fld_8.value();                                                        // line 63

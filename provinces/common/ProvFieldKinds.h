@@ -18,10 +18,10 @@ struct Work : CFloatField
 };
 
 // A rate or factor the form computes or carries: kept at full precision.
-template <unsigned Version = 65536>
+template <unsigned Version = 65536, int Line = 0>
 struct Rate : CNumberField
 {
-    Rate() : CNumberField(false, 0.0, 0, true, 0, 0, Version) {}
+    Rate() : CNumberField(false, 0.0, Line, true, 0, 0, Version) {}
     using CFloatField::operator=;
 };
 
@@ -34,10 +34,10 @@ struct Plain : CFloatField
 };
 
 // An amount with a line code that is entered or carried in (option 1 or 3).
-template <int Line, int Option = 1>
+template <int Line, int Option = 1, unsigned Version = 65536>
 struct Input : CFloatField
 {
-    Input() : CFloatField(true, 0.0, Line, false, 0, Option, 65536) {}
+    Input() : CFloatField(true, 0.0, Line, false, 0, Option, Version) {}
     using CFloatField::operator=;
 };
 

@@ -1,0 +1,224 @@
+#pragma once
+#include "CreditWorksheets.h"
+#include "Prov428Credits.h"
+#include "ProvCreditWorksheets.h"
+#include "ProvFieldKinds.h"
+#include "ProvReturnFacts.h"
+#include "TaxDataForm.h"
+
+// The kinds of the lines Parts A and B of a form 428 share, as most provinces
+// store them. A province whose return files hold one of these lines as another
+// kind (another line code, flag or version) names it in its own kinds, derived
+// from these, so that its files read and write as they always have.
+struct Prov428Kinds
+{
+    // Part A
+    using TaxableIncome = ProvField::Work<>;  // line 1, T1 line 26000
+    using IncomeAgain = ProvField::Work<>;    // line 2
+    using Threshold = ProvField::Work<>;      // line 3
+    using Excess = ProvField::Work<>;         // line 4
+    using BracketRate = ProvField::Rate<>;    // line 5
+    using ExcessTax = ProvField::Work<>;      // line 6
+    using TaxBelow = ProvField::Work<>;       // line 7
+    using TaxOnIncome = ProvField::Work<>;    // line 8
+    // Part B
+    using BasicAmount = ProvField::Input<58040>;
+    using SpouseBase = ProvField::Work<>;
+    using CppEmployed = ProvField::Input<58240, 3>;
+    using CppRc269 = ProvField::Plain<>;
+    using CppSelf = ProvField::Input<58280, 3>;
+    using CppEnhanced = ProvField::Input<58305, 3>;
+    using Disability = ProvField::Input<58440>;
+    using NetIncome = ProvField::Work<>;         // T1 line 23600, for the medical threshold
+    using MedicalThreshold = ProvField::Plain<>;  // the lesser of the cap and the rate on net income
+    using MedicalExcess = ProvField::Work<>;      // expenses above the threshold
+    using CreditBase = ProvField::Calc<58800>;    // the amounts the lowest rate applies to
+    using CreditRate = ProvField::Rate<>;         // the lowest rate the credits are worked at
+    using DonationLow = ProvField::Work<>;        // the first part of the gifts at the lowest rate
+    using DonationHigh = ProvField::Work<>;       // the rest at the higher rate
+    using DonationCredit = ProvField::Calc<58969>;
+    // The disability-transfer worksheets, one per dependant.
+    static constexpr int kTransferWorksheets = 3;
+};
+
+// Parts A and B of a province's form 428: tax on taxable income at the
+// bracket the manager set (lines 1 to 8) and the non-refundable credits worked
+// over Prov428Credits from the province's ProvCreditAmounts. The province's
+// class names its own lines (the subtotals of Part B that differ from form to
+// form, Part C) and registers every stored field, these included, in its stream
+// order; a line it stores under another name it registers under that name.
+template <class Kinds = Prov428Kinds>
+class Prov428Form : public CProvinceTaxData_Form
+{
+public:
+    // ---- Part A, tax on taxable income ----
+    typename Kinds::TaxableIncome fld_t1_260;
+    typename Kinds::IncomeAgain fld_t1_260_1;
+    typename Kinds::Threshold fld_basic_inc;
+    typename Kinds::Excess fld_margin_inc;
+    typename Kinds::BracketRate fld_rate;
+    typename Kinds::ExcessTax fld_margin_tax;
+    typename Kinds::TaxBelow fld_base_tax;
+    typename Kinds::TaxOnIncome fld_tax_inc_tax;
+
+    // ---- Part B, non-refundable credits ----
+    typename Kinds::BasicAmount fld_base_amount;  // line 58040
+    ProvField::Input<58080> fld_age_amount;
+    CWSAgeAmtData fld_5808;
+    ProvField::Check fld_bclaimspouseamount;  // from Schedule 5
+    typename Kinds::SpouseBase fld_spouse_baseamt;
+    ProvField::Plain<> fld_Spouse236FromT1;
+    ProvField::Input<58120> fld_spouse_amount;
+    ProvField::Work<> fld_dep_base_amt;
+    ProvField::Work<> fld_Dep236FromT1;
+    ProvField::Input<58160> fld_dep_amount;
+    CWSDepAmtData fld_5816_dep;
+    typename Kinds::CppEmployed fld_cpp_emp;
+    typename Kinds::CppRc269 fld_cpp_emp_rc269;  // added to line 58240
+    typename Kinds::CppSelf fld_cpp_self;
+    ProvField::Input<58300, 3> fld_ei;
+    typename Kinds::CppEnhanced fld_5829;  // filed as 58305
+    ProvField::Work<> fld_b4_58360;
+    ProvField::Input<58360> fld_pension_inc;
+    typename Kinds::Disability fld_disability;  // filed as 58440
+    CWSDisabilityAmtData fld_5844;
+    ProvField::Input<58480> fld_disability_transfer;
+    CWSDisabilityTransferAmtData fld_5848_dep[Kinds::kTransferWorksheets];
+    ProvField::Input<58520> fld_studentloan;
+    ProvField::Input<58560> fld_tuition;
+    ProvField::Input<58600> fld_5860;
+    DataWS58600 fld_ws_58600;
+    ProvField::Input<58640> fld_spouse_transfer;
+    ProvField::Work<> fld_b4_med;
+    ProvField::Input<58689> fld_medexpense;
+    ProvField::Plain<> fld_ws_5868;  // kept in the stream only
+    ProvField::Plain<> fld_ws_5868_1;
+    ProvField::Plain<> fld_ws_5868_2;
+    ProvField::Plain<> fld_ws_5868_3;
+    ProvField::Plain<> fld_ws_5868_4;
+    typename Kinds::NetIncome fld_F23600;
+    ProvField::Work<> fld_3PcntF23600;
+    typename Kinds::MedicalThreshold fld_after_5868;
+    typename Kinds::MedicalExcess fld_before_5872;
+    ProvField::Input<58729> fld_5872;
+    CWSMedicalExpAdjustmentData fld_5872_dep1;
+    CWSMedicalExpAdjustmentData fld_5872_dep2;
+    CWSMedicalExpAdjustmentData fld_5872_dep3;
+    ProvField::Calc<58769> fld_5876;
+    typename Kinds::CreditBase fld_5880;
+    typename Kinds::CreditRate fld_nonref_rate;
+    ProvField::Calc<58840> fld_5884;
+    ProvField::Plain<> fld_345FromS9;  // federal Schedule 9 line 13
+    typename Kinds::DonationLow fld_345S9_credit;
+    ProvField::Plain<> fld_347FromS9;  // federal Schedule 9 line 14
+    typename Kinds::DonationHigh fld_347S9_credit;
+    typename Kinds::DonationCredit fld_5896;
+    ProvField::Calc<61500> fld_6150;
+
+    // ---- set by the manager before each calculation, not stored ----
+    ProvReturnFacts m_facts;
+
+protected:
+    Prov428Form(int type, const ProvCreditAmounts& credits)
+        : Prov428Form(type, credits, credits.medicalCap, credits.medicalRate, 0.0)
+    {
+    }
+    // With the other dependants' medical worksheets set up from other figures.
+    Prov428Form(int type, const ProvCreditAmounts& credits, double medicalCap, double medicalRate, double medicalMax)
+        : CProvinceTaxData_Form(ENUMTYPE_FORM(type)), fld_5872_dep1{medicalCap, medicalRate, medicalMax},
+          fld_5872_dep2{medicalCap, medicalRate, medicalMax}, fld_5872_dep3{medicalCap, medicalRate, medicalMax},
+          m_credits(credits)
+    {
+    }
+
+    // Part A: the income above the bracket's threshold at its rate, on the tax below it.
+    void calculatePartA()
+    {
+        fld_t1_260_1 = fld_t1_260.value();                // line 2
+        fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
+        fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
+        fld_tax_inc_tax = fld_margin_tax + fld_base_tax;  // line 8
+    }
+
+    // Lines 58040 and 58080: the basic personal amount and the age amount.
+    void calculateBasicAndAgeAmounts()
+    {
+        fld_base_amount = Prov428Credits::basicPersonal(m_credits, m_facts);
+        fld_age_amount = Prov428Credits::ageAmount(fld_5808, m_credits, m_facts);
+    }
+
+    // Line 58120: without a spouse, now or earlier in the year, nothing is claimed.
+    void calculateSpouseAmount()
+    {
+        if (!m_facts.hasSpouse && !m_facts.maritalChange)
+            fld_bclaimspouseamount = false;
+        double base = 0.0;
+        fld_spouse_amount = Prov428Credits::spouseAmount(m_credits, m_facts, fld_bclaimspouseamount.isChecked(),
+                                                         fld_Spouse236FromT1, base);
+        fld_spouse_baseamt = base;
+    }
+
+    // Line 58160 over the period, its base and the dependant's net income; gives
+    // the worksheet's amount before the period share.
+    double calculateEligibleDependantAmount()
+    {
+        const double amount =
+            Prov428Credits::eligibleDependantWorksheet(fld_5816_dep, m_credits, m_facts, GetDepInfo());
+        fld_dep_amount = m_facts.toPeriod(amount);
+        fld_dep_base_amt = fld_5816_dep.baseAmount();
+        fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();
+        return amount;
+    }
+
+    // Lines 58440 and 58480: the disability amount for self and transferred from dependants.
+    void calculateDisabilityAmounts()
+    {
+        fld_disability = Prov428Credits::disabilitySelf(fld_5844, m_credits, m_facts);
+        fld_disability_transfer =
+            Prov428Credits::disabilityTransfer(fld_5848_dep, Kinds::kTransferWorksheets, m_credits, m_facts, GetDepInfo());
+    }
+
+    // Line 58600: the tuition worksheet, over the days in the province.
+    void calculateTuitionCarried()
+    {
+        fld_5860 = ProvField::atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));
+    }
+
+    // Medical expenses: the rate on net income, the threshold, the expenses above
+    // it and, with the other dependants' expenses, line 58769.
+    void calculateMedicalExpenses()
+    {
+        using ProvField::atLeastZero;
+        fld_3PcntF23600 = atLeastZero(m_credits.medicalRate * fld_F23600);
+        fld_after_5868 = Prov428Credits::medicalThreshold(m_credits, fld_F23600);
+        fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);
+        fld_5876 = atLeastZero(fld_before_5872 + fld_5872);
+    }
+
+    // Lines 58800 to 58840: the amounts before the medical expenses and those,
+    // at the lowest rate.
+    void calculateLowestRateCredit(double amountsBeforeMedical)
+    {
+        fld_5880 = amountsBeforeMedical + fld_5876;
+        fld_nonref_rate = m_credits.lowestRate;
+        fld_5884 = fld_5880 * fld_nonref_rate;
+    }
+
+    // Line 58969: the two parts of the gifts at their rates.
+    void calculateDonationCredit()
+    {
+        fld_345S9_credit = Prov428Credits::donationCreditLow(m_credits, fld_345FromS9);
+        fld_347S9_credit = Prov428Credits::donationCreditHigh(m_credits, fld_347FromS9);
+        fld_5896 = fld_345S9_credit + fld_347S9_credit;
+    }
+
+    // Lines 58800 to 61500: the credit at the lowest rate and the donations.
+    void calculateCredits(double amountsBeforeMedical)
+    {
+        calculateLowestRateCredit(amountsBeforeMedical);
+        calculateDonationCredit();
+        fld_6150 = fld_5884 + fld_5896;
+    }
+
+    const ProvCreditAmounts& m_credits;
+};
