@@ -3,7 +3,7 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 
-TaxData_BC_Tax::TaxData_BC_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_BC_Tax::TaxData_BC_Tax() : Prov428Form(kType, BritishColumbiaFigures::kCredits)
 {
     registerFields();
 }

@@ -1,20 +1,25 @@
 #pragma once
 #include "BritishColumbiaFigures.h"
-#include "CreditWorksheets.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
 
-// Form BC428, British Columbia tax (form type 41): Part A tax on taxable income,
-// Part B non-refundable credits, Part C British Columbia tax after the dividend
+// The lines BC428 stores as kinds of its own.
+struct BC428Kinds : Prov428Kinds
+{
+    using SpouseBase = ProvField::Work<kNeverStoredVersion>;
+    using MedicalThreshold = ProvField::Work<>;
+    using DonationCredit = ProvField::Input<58969>;
+    static constexpr int kTransferWorksheets = 5;
+};
+
+// Form BC428, British Columbia tax (form type 41): Parts A and B as every 428
+// (Prov428Form) with its caregiver, adoption, donation and food gift lines, Part C British Columbia tax after the dividend
 // credit, minimum tax, foreign tax credit, tax reduction and the logging,
 // political, employee investment and mining flow-through credits.
 //
 // The manager fills the inputs (the T1's lines and m_facts) and calls the steps
 // in this order: CalculateBeforeS11, CalculateLine41, CalculateLine47,
 // CalculateLine62, CalculateLine64 (TaxData_BC_Tax_Calc.cpp).
-class TaxData_BC_Tax : public CProvinceTaxData_Form
+class TaxData_BC_Tax : public Prov428Form<BC428Kinds>
 {
 public:
     static constexpr int kType = 41;
@@ -34,82 +39,28 @@ public:
     int CalculateLine64();
 
     // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;        // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_again;  // line 2
-    ProvField::Work<> fld_basic_inc;     // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;    // line 4
-    ProvField::Rate<> fld_rate;          // line 5
-    ProvField::Work<> fld_margin_tax;    // line 6
-    ProvField::Work<> fld_base_tax;      // line 7
-    ProvField::Work<> fld_total_tax;     // line 8
+    ProvField::Work<>& fld_t1_260_again = fld_t1_260_1;  // line 2
+    ProvField::Work<>& fld_total_tax = fld_tax_inc_tax;  // line 8
 
     // ---- Part B, non-refundable credits ----
-    ProvField::Input<58040> fld_base_amount;  // line 16
-    ProvField::Input<58080> fld_age_amount;   // line 17
-    CWSAgeAmtData m_wsAge;                    // not stored: worked afresh every pass
-    ProvField::Work<kNeverStoredVersion> fld_SpouseBaseAmt;  // line 18 ("fld_11_a"), not stored
-    ProvField::Plain<> fld_Spouse236FromT1;   // line 19
-    ProvField::Input<58120> fld_spouse_amount;  // line 20
-    ProvField::Work<> fld_dep_base_amt;       // line 21
-    ProvField::Work<> fld_Dep236FromT1;       // line 22
-    ProvField::Input<58160> fld_dep_amount;   // line 23
-    CWSDepAmtData fld_5816_dep;
+    CWSAgeAmtData& m_wsAge = fld_5808;        // not stored: worked afresh every pass
+    BC428Kinds::SpouseBase& fld_SpouseBaseAmt = fld_spouse_baseamt;  // line 18 ("fld_11_a"), not stored
     ProvField::Input<58175> fld_5817;         // line 24, caregiver amount
     CWSInfirmDepAmtData fld_5817_dep[4];      // the first may name the spouse
     ProvField::Work<> fld_after_58160;        // line 25
     ProvField::Work<> fld_after_58160_1;      // line 26
-    ProvField::Input<58240, 3> fld_cpp_emp;   // line 27
-    ProvField::Plain<> fld_cpp_emp_rc269;     // added with line 27
-    ProvField::Input<58280, 3> fld_cpp_self;  // line 28
-    ProvField::Input<58300, 3> fld_ei;        // line 29
-    ProvField::Input<58305, 3> fld_5829;      // line 30
     ProvField::Input<58315> fld_5830;         // line 31, volunteer firefighters
     ProvField::Input<58316> fld_5845;         // line 32, search and rescue volunteers
     ProvField::Work<> fld_after_58305;        // line 33
     ProvField::Input<58330> fld_adoption;     // line 34
     DataWSAdoptionExpense fld_ws58330;
-    ProvField::Work<> fld_b4_58360;           // line 35
-    ProvField::Input<58360> fld_pension_inc;  // line 36
     ProvField::Plain<> fld_b4_58440;          // line 37
-    ProvField::Input<58440> fld_disability;   // line 38
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_disability_transfer;  // line 39
-    CWSDisabilityTransferAmtData fld_5848_dep[5];
     ProvField::Plain<> fld_after_58480;       // line 40
-    ProvField::Input<58520> fld_studentloan;  // line 41
-    ProvField::Input<58560> fld_tuition;      // line 42
-    ProvField::Input<58600> fld_5860;         // line 43
-    DataWS58600 fld_ws_58600;
-    ProvField::Input<58640> fld_spouse_transfer;  // line 44
-    ProvField::Work<> fld_b4_med;             // line 45
-    ProvField::Input<58689> fld_medexpense;   // line 46
-    ProvField::Plain<> fld_ws_5868;           // kept in the stream only
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Work<> fld_F23600;             // line 47
-    ProvField::Work<> fld_3PcntF23600;        // line 49
-    ProvField::Work<> fld_after_5868;         // line 50
-    ProvField::Work<> fld_before_5872;        // line 51
-    ProvField::Input<58729> fld_5872;         // line 52
-    CWSMedicalExpAdjustmentData fld_5872_dep1{BritishColumbiaFigures::kCredits.medicalCap,
-                                              BritishColumbiaFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep2{BritishColumbiaFigures::kCredits.medicalCap,
-                                              BritishColumbiaFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{BritishColumbiaFigures::kCredits.medicalCap,
-                                              BritishColumbiaFigures::kCredits.medicalRate, 0.0};
-    ProvField::Calc<58769> fld_5876;          // line 53
-    ProvField::Calc<58800> fld_5880;          // line 54
-    ProvField::Rate<> fld_nonref_rate;        // line 55
-    ProvField::Calc<58840> fld_5884;          // line 56
     ProvField::Plain<> fld_Line16FromS9;      // eligible gifts of federal Schedule 9
-    ProvField::Input<58969> fld_5896;         // line 57, donations and gifts
     ProvField::Work<> fld_after5896;          // line 58
     ProvField::Check fld_bSpouseHasFarmingIncome;
     ProvField::Plain<> fld_5898a;             // entered: qualifying farmers' food gifts
     ProvField::Calc<58980> fld_5898;          // line 59
-    ProvField::Calc<61500> fld_6150;          // line 60
 
     // ---- Part C, British Columbia tax ----
     ProvField::Work<> fld_total_tax_1;        // line 61
@@ -165,20 +116,14 @@ public:
     ProvField::Work<> fld_bc_tax;             // line 91
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
     bool m_claimsSpouseAmount = false;  // Schedule 5 claims the spouse amount
 
 private:
     void registerFields();
     bool inBritishColumbia() const;
-    void CalculateLine5804ByWorkSheet();
-    void CalculateLine5808ByWorkSheet();
     void CalculateSpouseAmount();
-    void CalculateLine5816ByWorkSheet();
     void CalculateLine58175ByWorkSheet();
     void CalculateAdoptionAmount();
-    void CalculateLine5844ByWorkSheet();
-    void CalculateLine5848ByWorkSheet();
     void CalculateDonation58969();
     void CalculateLine6152ByWorkSheet();
     void CalculatePoliticalCreditByWorkSheet();

@@ -13,44 +13,26 @@ using ProvField::setZero;
 
 int TaxData_BC_Tax::CalculateBeforeS11()
 {
-    // Part A
-    fld_t1_260_again = fld_t1_260.value();            // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
-    fld_total_tax = fld_margin_tax + fld_base_tax;    // line 8
+    calculatePartA();                                 // lines 2 to 8
     fld_total_tax_1 = fld_total_tax.value();          // line 61
 
     // Part B
-    CalculateLine5804ByWorkSheet();                   // line 16
-    CalculateLine5808ByWorkSheet();                   // line 17
+    calculateBasicAndAgeAmounts();                    // lines 16 and 17
     CalculateSpouseAmount();                          // lines 18 to 20
-    CalculateLine5816ByWorkSheet();                   // lines 21 to 23
+    calculateEligibleDependantAmount();               // lines 21 to 23
     CalculateLine58175ByWorkSheet();                  // line 24
     fld_after_58160 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount + fld_5817;  // line 25
     fld_after_58160_1 = fld_after_58160.value();      // line 26
     CalculateAdoptionAmount();                        // line 34
-    CalculateLine5844ByWorkSheet();                   // line 38
-    CalculateLine5848ByWorkSheet();                   // line 39
+    calculateDisabilityAmounts();                     // lines 38 and 39
     return 0;
 }
-
-void TaxData_BC_Tax::CalculateLine5804ByWorkSheet() { fld_base_amount = Credits::basicPersonal(kCredits, m_facts); }
-
-void TaxData_BC_Tax::CalculateLine5808ByWorkSheet() { fld_age_amount = Credits::ageAmount(m_wsAge, kCredits, m_facts); }
 
 void TaxData_BC_Tax::CalculateSpouseAmount()
 {
     double base = 0.0;
     fld_spouse_amount = Credits::spouseAmount(kCredits, m_facts, m_claimsSpouseAmount, fld_Spouse236FromT1, base);
     fld_SpouseBaseAmt = base;
-}
-
-void TaxData_BC_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double amount = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, m_facts, GetDepInfo());
-    fld_dep_base_amt = fld_5816_dep.baseAmount();         // line 21
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();  // line 22
-    fld_dep_amount = m_facts.toPeriod(amount);            // line 23
 }
 
 // The caregiver amount may be claimed for the spouse (the first worksheet),
@@ -68,27 +50,13 @@ void TaxData_BC_Tax::CalculateAdoptionAmount()
     fld_adoption = inBritishColumbia() ? Credits::adoption(fld_ws58330, kCredits) : 0.0;
 }
 
-void TaxData_BC_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, m_facts);
-}
-
-void TaxData_BC_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer = Credits::disabilityTransfer(fld_5848_dep, 5, kCredits, m_facts, GetDepInfo());
-}
-
 int TaxData_BC_Tax::CalculateLine41()
 {
-    // Medical expenses, lines 46 to 53
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);  // line 49
-    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);  // line 50
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);    // line 51
-    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                // line 53
+    calculateMedicalExpenses();                                                          // lines 46 to 53
 
     if (!inBritishColumbia())
         setZero({&fld_adoption, &fld_5845, &fld_pension_inc});
-    fld_5860 = atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));  // line 43
+    calculateTuitionCarried();                                                          // line 43
 
     fld_after_58305 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829 + fld_5830
                       + fld_5845;                                                       // line 33
@@ -96,9 +64,7 @@ int TaxData_BC_Tax::CalculateLine41()
     fld_b4_58440 = fld_b4_58360 + fld_pension_inc;                                      // line 37
     fld_after_58480 = fld_b4_58440 + fld_disability + fld_disability_transfer;          // line 40
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 45
-    fld_5880 = fld_b4_med + fld_5876;                                                   // line 54
-    fld_nonref_rate = kCredits.lowestRate;                                              // line 55
-    fld_5884 = fld_nonref_rate * fld_5880;                                              // line 56
+    calculateLowestRateCredit(fld_b4_med);                                              // lines 54 to 56
     CalculateDonation58969();                                                           // line 57
     fld_after5896 = fld_5884 + fld_5896;                                                // line 58
     fld_5898 = kFoodDonationRate * atLeastZero(fld_5898a);                              // line 59

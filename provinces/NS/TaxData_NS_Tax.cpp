@@ -4,7 +4,7 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 
-TaxData_NS_Tax::TaxData_NS_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_NS_Tax::TaxData_NS_Tax() : Prov428Form(kType, NovaScotiaFigures::kCredits)
 {
     setStandardName("NS428");
     registerFields();

@@ -1,14 +1,17 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "NovaScotiaFigures.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
 
-// Form NS428, Nova Scotia tax and credits (form type 70): Part A tax on taxable
-// income, Part B non-refundable credits with the province's income-tested
-// supplements, Part C Nova Scotia tax with the dividend credit, minimum tax,
+// The lines NS428 stores as kinds of its own.
+struct NS428Kinds : Prov428Kinds
+{
+    using BasicAmount = ProvField::Calc<58040>;
+    using NetIncome = ProvField::Plain<>;
+    using MedicalThreshold = ProvField::Work<>;
+};
+
+// Form NS428, Nova Scotia tax and credits (form type 70): Parts A and B as
+// every 428 (Prov428Form) with the province's income-tested supplements, Part C Nova Scotia tax with the dividend credit, minimum tax,
 // foreign tax credit, low-income tax reduction, political, food bank, labour-
 // sponsored, equity, innovation equity and venture equity credits and the age
 // tax credit; and the chart of the children under 6.
@@ -17,7 +20,7 @@
 // and calls the steps in this order (TaxData_NS_Tax_Calc.cpp):
 // CalculateBeforeS11, CalculateBeforeForeignTaxCredit, CalculateBeforeEquityTaxCredit,
 // CalculateBeforeInnoTaxCredit, CalculateBeforeVentureTaxCredit, CalculateTax.
-class TaxData_NS_Tax : public CProvinceTaxData_Form
+class TaxData_NS_Tax : public Prov428Form<NS428Kinds>
 {
 public:
     static constexpr int kType = 70;
@@ -47,81 +50,20 @@ public:
     // calculation decides).
     bool lowIncomeChoiceIsOpen() const;
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;      // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_1;    // line 2
-    ProvField::Work<> fld_basic_inc;   // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;  // line 4
-    ProvField::Rate<> fld_rate;        // line 5
-    ProvField::Work<> fld_margin_tax;  // line 6
-    ProvField::Work<> fld_base_tax;    // line 7
-    ProvField::Work<> fld_tax_inc_tax;  // line 8
-
-    // ---- Part B, non-refundable credits ----
-    ProvField::Check fld_bclaimspouseamount;
-    ProvField::Calc<58040> fld_base_amount;    // line 9
-    ProvField::Input<58080> fld_age_amount;    // line 10
-    CWSAgeAmtData fld_5808;
-    ProvField::Plain<> fld_Spouse236FromT1;
-    ProvField::Input<58120> fld_spouse_amount;  // line 11
-    ProvField::Input<58160> fld_dep_amount;     // line 12
-    CWSDepAmtData fld_5816_dep;
+    // ---- Part B, the lines of NS428's own ----
     ProvField::Input<58200> fld_infirmdep_amount;  // line 13
     CWSInfirmDepAmtData fld_5820_dep[3];
     CNumberField fld_YoungChild_Months{true, 0.0, 58229, false, 0, 1, 65536};
     ProvField::Check fld_YoungChild_Months_overwrite;
     ProvField::Calc<58230> fld_YoungChild_Amount;  // line 14
     ProvField::Work<> fld_after_58230;             // line 15
-    ProvField::Input<58240, 3> fld_cpp_emp;        // line 16
-    ProvField::Plain<> fld_cpp_emp_rc269;
-    ProvField::Input<58280, 3> fld_cpp_self;  // line 17
-    ProvField::Input<58300, 3> fld_ei;        // line 18
-    ProvField::Input<58305, 3> fld_5829;      // line 19
     ProvField::Work<> fld_after_58305;        // line 20
-    ProvField::Work<> fld_b4_58360;           // line 21
-    ProvField::Input<58360> fld_pension_inc;  // line 22
     ProvField::Input<58400> fld_caregiver;    // line 23
     CWSInfirmDepAmtData fld_5840_dep[3];
     ProvField::Work<> fld_after_58400;            // line 24
-    ProvField::Input<58440> fld_disability;       // line 25
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_disability_transfer;  // line 26
-    CWSDisabilityTransferAmtData fld_5848_dep[3];
     ProvField::Work<> fld_after_58480;    // line 27
     ProvField::Work<> fld_after_58480_1;  // line 28
-    ProvField::Input<58520> fld_studentloan;  // line 29
-    ProvField::Input<58560> fld_tuition;      // line 30, Schedule NS(S11)
-    ProvField::Input<58600> fld_5860;         // line 31
-    DataWS58600 fld_ws_58600;
-    ProvField::Input<58640> fld_spouse_transfer;  // line 32, Schedule NS(S2)
     ProvField::Work<> fld_after_58640;            // line 33
-    ProvField::Input<58689> fld_medexpense;       // line 34
-    ProvField::Plain<> fld_ws_5868;  // kept with the form, read by no line
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Plain<> fld_F23600;       // line 35
-    ProvField::Work<> fld_3PcntF23600;   // line 37
-    ProvField::Work<> fld_after_5868;    // line 38
-    ProvField::Work<> fld_before_5872;   // line 39
-    ProvField::Input<58729> fld_5872;    // line 40
-    CWSMedicalExpAdjustmentData fld_5872_dep1{NovaScotiaFigures::kCredits.medicalCap,
-                                              NovaScotiaFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep2{NovaScotiaFigures::kCredits.medicalCap,
-                                              NovaScotiaFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{NovaScotiaFigures::kCredits.medicalCap,
-                                              NovaScotiaFigures::kCredits.medicalRate, 0.0};
-    ProvField::Calc<58769> fld_5876;  // line 41
-    ProvField::Calc<58800> fld_5880;  // line 42
-    ProvField::Rate<> fld_nonref_rate;  // line 43
-    ProvField::Calc<58840> fld_5884;  // line 44
-    ProvField::Plain<> fld_345FromS9;
-    ProvField::Work<> fld_345S9_credit;  // line 45
-    ProvField::Plain<> fld_347FromS9;
-    ProvField::Work<> fld_347S9_credit;  // line 46
-    ProvField::Calc<58969> fld_5896;     // line 47
-    ProvField::Calc<61500> fld_6150;     // line 48
 
     // ---- Part C, Nova Scotia tax ----
     ProvField::Work<> fld_before_6151;       // line 49
@@ -219,7 +161,6 @@ public:
     ProvField::Work<> fld_month_total;
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
     bool m_widowed = false;
     bool m_eligibleDependant = false;  // line 30400 or 58160 claimed
     bool m_lowIncomeEligible = false;  // old enough, or with a spouse or a child

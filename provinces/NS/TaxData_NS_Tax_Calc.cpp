@@ -40,11 +40,7 @@ void TaxData_NS_Tax::CalculateBeforeS11()
     const DependantInfoStruct* deps = GetDepInfo();
     const bool novaScotia = inNovaScotia();
 
-    // Part A
-    fld_t1_260_1 = fld_t1_260.value();                // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;       // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;        // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;   // line 8
+    calculatePartA();                                                                      // lines 2 to 8
 
     // Part B
     const double basicSupplement = supplement(kBasicSupplement);
@@ -75,29 +71,17 @@ void TaxData_NS_Tax::CalculateBeforeS11()
     fld_caregiver = Credits::dependantWorksheets(fld_5840_dep, 3, kCredits.caregiverBase, kCredits.caregiverMax,
                                                  eligibleIndex, dependant, f, deps);      // line 23
     fld_after_58400 = fld_pension_inc + fld_b4_58360 + fld_caregiver;                      // line 24
-    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, f);                       // line 25
-    fld_disability_transfer = Credits::disabilityTransfer(fld_5848_dep, 3, kCredits, f, deps);  // line 26
+    calculateDisabilityAmounts();                                                          // lines 25 and 26
     fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;           // line 27
     fld_after_58480_1 = fld_after_58480.value();                                           // line 28
 }
 
 void TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
 {
-    // Medical expenses, lines 34 to 41
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);                     // line 37
-    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);                      // line 38
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);                        // line 39
-    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                                    // line 41
-
-    fld_5860 = atLeastZero(fld_ws_58600.Calculate(m_facts.toBasic(1.0)));                 // line 31
+    calculateMedicalExpenses();                                                            // lines 34 to 41
+    calculateTuitionCarried();                                                             // line 31
     fld_after_58640 = fld_after_58480_1 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 33
-    fld_5880 = fld_after_58640 + fld_5876;                                                 // line 42
-    fld_nonref_rate = kCredits.lowestRate;                                                 // line 43
-    fld_5884 = fld_5880 * fld_nonref_rate;                                                 // line 44
-    fld_345S9_credit = Credits::donationCreditLow(kCredits, fld_345FromS9);                // line 45
-    fld_347S9_credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);               // line 46
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;                                        // line 47
-    fld_6150 = fld_5884 + fld_5896;                                                        // line 48
+    calculateCredits(fld_after_58640);                                                     // lines 42 to 48
 
     // Part C
     fld_before_6151 = fld_tax_inc_tax.value();                                             // line 49

@@ -5,7 +5,7 @@
 #include "pages/TaxForm_NT_Tax_tab2.h"
 #include "pages/TaxForm_NT_Tax_tab3.h"
 
-TaxData_NT_Tax::TaxData_NT_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_NT_Tax::TaxData_NT_Tax() : Prov428Form(kType, NorthwestTerritoriesFigures::kCredits)
 {
     registerFields();
 }

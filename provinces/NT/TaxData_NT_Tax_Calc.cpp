@@ -12,24 +12,10 @@ bool TaxData_NT_Tax::inTerritory() const { return getMainTaxProvince() == PROV_N
 void TaxData_NT_Tax::CalculateBeforeS11()
 {
     const ProvReturnFacts& f = m_facts;
-    fld_t1_260_1 = fld_t1_260.value();                                              // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;                                     // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;                                      // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;                                 // line 8
-
-    fld_base_amount = Prov428Credits::basicPersonal(kCredits, f);                    // line 9
-    fld_age_amount = Prov428Credits::ageAmount(fld_5808, kCredits, f);              // line 10
-    if (!f.hasSpouse && !f.maritalChange)
-        fld_bclaimspouseamount = 0;
-    double spouseBase = 0.0;
-    fld_spouse_amount = Prov428Credits::spouseAmount(kCredits, f, fld_bclaimspouseamount.isChecked(),
-                                                     fld_Spouse236FromT1, spouseBase);  // line 13
-    fld_spouse_baseamt = spouseBase;                                                 // line 11
-    const double eligibleDependant =
-        Prov428Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, f, GetDepInfo());
-    fld_dep_amount = f.toPeriod(eligibleDependant);                                  // line 16
-    fld_dep_base_amt = fld_5816_dep.baseAmount();                                    // line 14
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();                            // line 15
+    calculatePartA();                                                                // lines 2 to 8
+    calculateBasicAndAgeAmounts();                                                   // lines 9 and 10
+    calculateSpouseAmount();                                                         // lines 11 to 13
+    const double eligibleDependant = calculateEligibleDependantAmount();             // lines 14 to 16
     fld_infirmdep_amount = Prov428Credits::dependantWorksheets(
         fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax, fld_5816_dep.fld_depIndex, eligibleDependant, f,
         GetDepInfo());                                                               // line 17
@@ -38,35 +24,23 @@ void TaxData_NT_Tax::CalculateBeforeS11()
     fld_caregiver = Prov428Credits::dependantWorksheets(
         fld_5840_dep, 3, kCredits.caregiverBase, kCredits.caregiverMax, fld_5816_dep.fld_depIndex, eligibleDependant,
         f, GetDepInfo());                                                            // line 27
-    fld_disability = Prov428Credits::disabilitySelf(fld_5844, kCredits, f);         // line 29
-    fld_disability_transfer = Prov428Credits::disabilityTransfer(fld_5848_dep, 3, kCredits, f,
-                                                                 GetDepInfo());      // line 30
+    calculateDisabilityAmounts();                                                    // lines 29 and 30
 }
 
 // The rest of Part B and Part C up to line 61.
 void TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const ProvReturnFacts& f = m_facts;
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);                // line 40
-    fld_after_5868 = Prov428Credits::medicalThreshold(kCredits, fld_F23600);         // line 41
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);                  // line 42
-    fld_58769 = atLeastZero(fld_before_5872 + fld_5872);                             // line 44
+    calculateMedicalExpenses();                                                      // lines 40 to 44
     if (!inTerritory())
         fld_pension_inc = 0.0;
-    fld_5860 = atLeastZero(fld_ws_58600.Calculate(f.toBasic(1.0)));                  // line 34
+    calculateTuitionCarried();                                                       // line 34
     fld_after_58305 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829;  // line 23
     fld_b4_58360 = fld_after_58160 + fld_after_58305;                                // line 24
     fld_b4_58360_1 = fld_b4_58360.value();                                           // line 25
     fld_after_58400 = fld_b4_58360 + fld_pension_inc + fld_caregiver;                // line 28
     fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;    // line 31
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 36
-    fld_5880 = fld_b4_med + fld_58769;                                               // line 45
-    fld_nonref_rate = kCredits.lowestRate;                                           // line 46
-    fld_5884 = fld_5880 * fld_nonref_rate;                                           // line 47
-    fld_345S9_credit = Prov428Credits::donationCreditLow(kCredits, fld_345FromS9);   // line 48
-    fld_347S9_credit = Prov428Credits::donationCreditHigh(kCredits, fld_347FromS9);  // line 49
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;                                  // line 50
-    fld_6150 = fld_5884 + fld_5896;                                                  // line 51
+    calculateCredits(fld_b4_med);                                // lines 45 to 51
     fld_tax_inc_tax_1 = fld_tax_inc_tax.value();                                     // line 52
     fld_after_6151 = fld_tax_inc_tax_1 + fld_61510;                                  // line 54
     fld_61500_1 = fld_6150.value();                                                  // line 55

@@ -7,7 +7,8 @@
 #include "pages/TaxForm_NU_Tax_tab3.h"
 #include <QRegularExpression>
 
-TaxData_NU_Tax::TaxData_NU_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+// Its other dependants' medical worksheets are stored, not worked by this form.
+TaxData_NU_Tax::TaxData_NU_Tax() : Prov428Form(kType, NunavutFigures::kCredits, 0.0, 0.0, 0.0)
 {
     registerFields();
 }

@@ -1,13 +1,16 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "NunavutFigures.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
 
-// Form NU428, Nunavut tax and credits (form type 74): Part A tax on taxable
-// income, Part B non-refundable credits, Part C Nunavut tax with the dividend
+// The lines NU428 stores as kinds of its own.
+struct NU428Kinds : Prov428Kinds
+{
+    using BasicAmount = ProvField::Calc<58040>;
+    using SpouseBase = ProvField::Plain<>;
+};
+
+// Form NU428, Nunavut tax and credits (form type 74): Parts A and B as every
+// 428 (Prov428Form) with the young children's amount, Part C Nunavut tax with the dividend
 // credit, minimum tax, the foreign tax credit and the volunteer firefighters'
 // credit, and the chart of young children.
 //
@@ -15,7 +18,7 @@
 // in this order (TaxData_NU_Tax_Calc.cpp): CalculateBeforeS11 (to line 58480,
 // before Nunavut Schedule 11), CalculateBeforeForeignTaxCredit (to line 62), then,
 // once the T2036 credits are in fld_foreign_credit, CalculateTax (line 66).
-class TaxData_NU_Tax : public CProvinceTaxData_Form
+class TaxData_NU_Tax : public Prov428Form<NU428Kinds>
 {
 public:
     static constexpr int kType = 74;
@@ -36,82 +39,21 @@ public:
     // Whether the person's main tax province is Nunavut.
     bool inNunavut() const;
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;       // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_1;     // line 2
-    ProvField::Work<> fld_basic_inc;    // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;   // line 4
-    ProvField::Rate<> fld_rate;         // line 5
-    ProvField::Work<> fld_margin_tax;   // line 6
-    ProvField::Work<> fld_base_tax;     // line 7
-    ProvField::Work<> fld_tax_inc_tax;  // line 8
-
-    // ---- Part B, non-refundable credits ----
-    ProvField::Check fld_bclaimspouseamount;        // from Schedule 5
-    ProvField::Calc<58040> fld_base_amount;         // line 9
-    ProvField::Input<58080> fld_age_amount;         // line 10
-    CWSAgeAmtData fld_ws_5808;                      // worked at every calculation, not stored
-    ProvField::Plain<> fld_spouse_baseamt;          // line 11
-    ProvField::Plain<> fld_Spouse236FromT1;         // line 12
-    ProvField::Input<58120> fld_spouse_amount;      // line 13
-    ProvField::Work<> fld_dep_base_amt;             // line 14
-    ProvField::Work<> fld_Dep236FromT1;             // line 15
-    ProvField::Input<58160> fld_dep_amount;         // line 16
-    CWSDepAmtData fld_5816_dep;
+    // ---- Part B, the lines of NU428's own ----
+    CWSAgeAmtData& fld_ws_5808 = fld_5808;          // worked at every calculation, not stored
     ProvField::Input<58200> fld_infirmdep_amount;   // line 17
     CWSInfirmDepAmtData fld_5820_dep[kDependantWorksheets];
     CNumberField fld_YoungChild_Num{true, 0.0, 63710, false, 0, 1, 65536};  // line 18, children under 6
     ProvField::Check fld_YoungChild_Num_overwrite;  // the count is the one typed
     ProvField::Calc<58230> fld_YoungChild_Amt;      // line 18
     ProvField::Work<> fld_after_58230;              // line 19
-    ProvField::Input<58240, 3> fld_cpp_emp;         // line 20
-    ProvField::Plain<> fld_cpp_emp_rc269;           // RC269 contributions, counted on line 24
-    ProvField::Input<58280, 3> fld_cpp_self;        // line 21
-    ProvField::Input<58300, 3> fld_ei;              // line 22
-    ProvField::Input<58305, 3> fld_5829;            // line 23
     ProvField::Work<> fld_after_58305;              // line 24
-    ProvField::Work<> fld_b4_58360;                 // line 25
     ProvField::Work<> fld_b4_58360_1;               // line 26
-    ProvField::Input<58360> fld_pension_inc;        // line 27
     ProvField::Input<58400> fld_caregiver;          // line 28
     // The caregiver worksheets work as the infirm dependant ones, on their own figures.
     CWSInfirmDepAmtData fld_5840_dep[kDependantWorksheets];
     ProvField::Work<> fld_after_58400;              // line 29
-    ProvField::Input<58440> fld_disability;         // line 30
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_disability_transfer;  // line 31
-    CWSDisabilityTransferAmtData fld_5848_dep[kDependantWorksheets];
     ProvField::Work<> fld_after_58480;              // line 32
-    ProvField::Input<58520> fld_studentloan;        // line 33
-    ProvField::Input<58560> fld_tuition;            // line 34, Nunavut Schedule 11
-    ProvField::Input<58600> fld_5860;               // line 35
-    DataWS58600 fld_ws_58600;
-    ProvField::Input<58640> fld_spouse_transfer;    // line 36, Nunavut Schedule 2
-    ProvField::Work<> fld_b4_med;                   // line 37
-    ProvField::Input<58689> fld_medexpense;         // line 38
-    ProvField::Plain<> fld_ws_5868;                 // kept in the stream, never used
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Work<> fld_F23600;                   // line 39
-    ProvField::Work<> fld_3PcntF23600;              // line 41
-    ProvField::Plain<> fld_after_5868;              // line 42
-    ProvField::Work<> fld_before_5872;              // line 43
-    ProvField::Input<58729> fld_5872;               // line 44
-    CWSMedicalExpAdjustmentData fld_5872_dep1{0.0, 0.0, 0.0};  // stored, not worked by this form
-    CWSMedicalExpAdjustmentData fld_5872_dep2{0.0, 0.0, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{0.0, 0.0, 0.0};
-    ProvField::Calc<58769> fld_5876;                // line 45
-    ProvField::Calc<58800> fld_5880;                // line 46
-    ProvField::Rate<> fld_nonref_rate;              // line 47
-    ProvField::Calc<58840> fld_5884;                // line 48
-    ProvField::Plain<> fld_345FromS9;               // line 49, Schedule 9 line 13
-    ProvField::Work<> fld_345S9_credit;
-    ProvField::Plain<> fld_347FromS9;               // line 50, Schedule 9 line 14
-    ProvField::Work<> fld_347S9_credit;
-    ProvField::Calc<58969> fld_5896;                // line 51
-    ProvField::Calc<61500> fld_6150;                // line 52
 
     // ---- Part C, Nunavut tax ----
     ProvField::Work<> fld_taxableinc_tax;           // line 53
@@ -153,7 +95,6 @@ public:
     ChildRow m_children[kChartRows];
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
 
 private:
     void registerFields();

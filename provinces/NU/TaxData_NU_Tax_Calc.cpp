@@ -20,25 +20,12 @@ void TaxData_NU_Tax::CalculateBeforeS11()
     const ProvReturnFacts& f = m_facts;
     const DependantInfoStruct* deps = GetDepInfo();
 
-    // Part A
-    fld_t1_260_1 = fld_t1_260.value();                // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;  // line 8
+    calculatePartA();                                                    // lines 2 to 8
 
     // Part B
-    fld_base_amount = Credits::basicPersonal(kCredits, f);               // line 9
-    fld_age_amount = Credits::ageAmount(fld_ws_5808, kCredits, f);       // line 10
-    if (!f.hasSpouse && !f.maritalChange)
-        fld_bclaimspouseamount = false;
-    double spouseBase = 0.0;
-    fld_spouse_amount = Credits::spouseAmount(kCredits, f, fld_bclaimspouseamount.isChecked(), fld_Spouse236FromT1,
-                                              spouseBase);              // line 13
-    fld_spouse_baseamt = spouseBase;                                     // line 11
-    const double dependant = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, f, deps);
-    fld_dep_base_amt = fld_5816_dep.baseAmount();                        // line 14
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();                // line 15
-    fld_dep_amount = f.toPeriod(dependant);                              // line 16
+    calculateBasicAndAgeAmounts();                                       // lines 9 and 10
+    calculateSpouseAmount();                                             // lines 11 to 13
+    calculateEligibleDependantAmount();                                  // lines 14 to 16
     fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, kDependantWorksheets, kInfirmDependantBase,
                                                         kInfirmDependantMax, fld_5816_dep.fld_depIndex,
                                                         fld_5816_dep.amount(), f, deps);  // line 17
@@ -47,9 +34,7 @@ void TaxData_NU_Tax::CalculateBeforeS11()
                       + fld_YoungChild_Amt;                              // line 19
     fld_caregiver = Credits::caregiver(fld_5840_dep, kDependantWorksheets, fld_5816_dep, kCredits, f,
                                        deps);                            // line 28
-    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, f);     // line 30
-    fld_disability_transfer =
-        Credits::disabilityTransfer(fld_5848_dep, kDependantWorksheets, kCredits, f, deps);  // line 31
+    calculateDisabilityAmounts();                                        // lines 30 and 31
 }
 
 // Line 18: the children under 6 among the dependants, unless the preparer
@@ -72,11 +57,7 @@ void TaxData_NU_Tax::CalculateBeforeForeignTaxCredit()
     const ProvReturnFacts& f = m_facts;
     const bool nunavut = inNunavut();
 
-    // Medical expenses, lines 39 to 45
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);  // line 41
-    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);  // line 42
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);   // line 43
-    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);               // line 45
+    calculateMedicalExpenses();                                          // lines 39 to 45
 
     if (!nunavut)
         fld_pension_inc = 0.0;
@@ -90,13 +71,7 @@ void TaxData_NU_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58400 = fld_b4_58360 + fld_pension_inc + fld_caregiver;            // line 29
     fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;  // line 32
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 37
-    fld_5880 = fld_b4_med + fld_5876;                                            // line 46
-    fld_nonref_rate = kLowestRate;                                               // line 47
-    fld_5884 = fld_5880 * fld_nonref_rate;                                       // line 48
-    fld_345S9_credit = Credits::donationCreditLow(kCredits, fld_345FromS9);      // line 49
-    fld_347S9_credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);     // line 50
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;                              // line 51
-    fld_6150 = fld_5884 + fld_5896;                                              // line 52
+    calculateCredits(fld_b4_med);                            // lines 46 to 52
 
     // Part C
     fld_taxableinc_tax = fld_tax_inc_tax.value();                                 // line 53

@@ -7,7 +7,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
-TaxData_SK_Tax::TaxData_SK_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+// Its other dependants' medical worksheets are stored, not worked by this form.
+TaxData_SK_Tax::TaxData_SK_Tax() : Prov428Form(kType, SaskatchewanFigures::kCredits, 0.0, 0.0, 0.0)
 {
     registerFields();
 }

@@ -1,15 +1,20 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "FileVersions.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
+
+// The lines SK428 stores as kinds of its own.
+struct SK428Kinds : Prov428Kinds
+{
+    using SpouseBase = ProvField::Work<kNeverStoredVersion>;
+    using CppRc269 = ProvField::Input<0, 0, 65922>;
+    using MedicalThreshold = ProvField::Work<>;
+    using CreditBase = ProvField::Input<58800>;
+};
 
 struct _OneDependantInfoStru;
 
-// Form SK428, Saskatchewan tax and credits (form type 81): Part A tax on
-// taxable income, Part B non-refundable credits, Part C Saskatchewan tax, and
+// Form SK428, Saskatchewan tax and credits (form type 81): Parts A and B as
+// every 428 (Prov428Form) with the amounts of its own, Part C Saskatchewan tax, and
 // the chart of dependent children.
 //
 // The manager fills the inputs (the T1's lines, m_facts and the spouse's
@@ -24,7 +29,7 @@ struct _OneDependantInfoStru;
 //   CalculateBeforeF6364                line 79
 //   (RC360: line 80)
 //   CalculateTax                        line 81
-class TaxData_SK_Tax : public CProvinceTaxData_Form
+class TaxData_SK_Tax : public Prov428Form<SK428Kinds>
 {
 public:
     static constexpr int kType = 81;
@@ -50,28 +55,8 @@ public:
     // the last child are emptied.
     void syncDepToF5821(const DependantInfoStruct* dependants);
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;       // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_1;     // line 2
-    ProvField::Work<> fld_basic_inc;    // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;   // line 4
-    ProvField::Rate<> fld_rate;         // line 5
-    ProvField::Work<> fld_margin_tax;   // line 6
-    ProvField::Work<> fld_base_tax;     // line 7
-    ProvField::Work<> fld_tax_inc_tax;  // line 8
-
-    // ---- Part B, non-refundable credits ----
-    ProvField::Check fld_bclaimspouseamount;
-    ProvField::Input<58040> fld_base_amount;  // line 9
-    ProvField::Input<58080> fld_age_amount;   // line 10
-    CWSAgeAmtData fld_5808;
-    ProvField::Work<kNeverStoredVersion> fld_spouseamt_a;  // line 11, not stored
-    ProvField::Plain<> fld_Spouse236FromT1;   // line 12
-    ProvField::Input<58120> fld_spouse_amount;  // line 13
-    ProvField::Work<> fld_dep_base_amt;       // line 14
-    ProvField::Work<> fld_Dep236FromT1;       // line 15
-    ProvField::Input<58160> fld_dep_amount;   // line 16
-    CWSDepAmtData fld_5816_dep;
+    // ---- Part B, the lines of SK428's own ----
+    SK428Kinds::SpouseBase& fld_spouseamt_a = fld_spouse_baseamt;  // line 11, not stored
     ProvField::Input<58200> fld_infirmdep_amount;  // line 17
     CWSInfirmDepAmtData fld_5820_dep[3];
     ProvField::Input<58209> fld_6370;         // line 18, number of dependent children
@@ -80,11 +65,6 @@ public:
     ProvField::Input<58220> fld_5822;         // line 19, senior supplementary amount
     ProvField::Work<> fld_after_58220;        // line 20
     ProvField::Work<> fld_b4_58240;           // line 21
-    ProvField::Input<58240, 3> fld_cpp_emp;   // line 22
-    CFloatField fld_cpp_emp_rc269{true, 0.0, 0, false, 0, 0, 65922};
-    ProvField::Input<58280, 3> fld_cpp_self;  // line 23
-    ProvField::Input<58300, 3> fld_ei;        // line 24
-    ProvField::Input<58305, 3> fld_5829;      // line 25
     ProvField::Check fld_ws_b58315;
     ProvField::Input<58315> fld_58315;        // line 26, volunteer firefighters
     ProvField::Check fld_ws_b58316;
@@ -93,43 +73,10 @@ public:
     ProvField::Input<58317> fld_58317;        // line 28, emergency medical first responders
     ProvField::Input<58357> fld_58357;        // line 29, first-time home buyers
     ProvField::Work<> fld_after_58357;        // line 30
-    ProvField::Work<> fld_b4_58360;           // line 31
-    ProvField::Input<58360> fld_pension_inc;  // line 32
     ProvField::Input<58400> fld_caregiver;    // line 33
     CWSInfirmDepAmtData fld_5840_dep[3];
     ProvField::Plain<> fld_b4_58440;          // line 34
-    ProvField::Input<58440> fld_disability;   // line 35
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_disability_transfer;  // line 36
-    CWSDisabilityTransferAmtData fld_5848_dep[3];
     ProvField::Plain<> fld_after_58480;       // line 37
-    ProvField::Input<58520> fld_studentloan;  // line 38
-    ProvField::Input<58560> fld_tuition;      // line 39, Schedule SK(S11)
-    ProvField::Input<58640> fld_spouse_transfer;  // line 40, Schedule SK(S2)
-    ProvField::Work<> fld_b4_med;             // line 41
-    ProvField::Input<58689> fld_medexpense;   // line 42
-    ProvField::Plain<> fld_ws_5868;
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Work<> fld_F23600;             // line 43
-    ProvField::Work<> fld_3PcntF23600;        // line 45
-    ProvField::Work<> fld_after_5868;         // line 46
-    ProvField::Work<> fld_before_5872;        // line 47
-    ProvField::Input<58729> fld_5872;         // line 48
-    CWSMedicalExpAdjustmentData fld_5872_dep1{0.0, 0.0, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep2{0.0, 0.0, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{0.0, 0.0, 0.0};
-    ProvField::Calc<58769> fld_5876;          // line 49
-    ProvField::Input<58800> fld_5880;         // line 50
-    ProvField::Calc<58840> fld_5884;          // line 52
-    ProvField::Plain<> fld_345FromS9;         // line 53
-    ProvField::Work<> fld_345S9_credit;
-    ProvField::Plain<> fld_347FromS9;         // line 54
-    ProvField::Work<> fld_347S9_credit;
-    ProvField::Calc<58969> fld_5896;          // line 55
-    ProvField::Calc<61500> fld_6150;          // line 56
 
     // ---- Part C, Saskatchewan tax ----
     ProvField::Plain<> fld_before_6355;       // line 57
@@ -181,7 +128,6 @@ public:
     ChartRow fld_chart[kChartRows];
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
     double m_spouseTaxableIncome = 0.0;  // the spouse's line 26000
     // The spouse has the lower taxable income and claims the children's amount:
     // a counted number of children is 0 for this calculation.

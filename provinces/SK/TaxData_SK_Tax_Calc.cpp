@@ -19,25 +19,12 @@ void TaxData_SK_Tax::CalculateBeforeS11()
     const DependantInfoStruct* deps = GetDepInfo();
     const bool sk = inSaskatchewan();
 
-    // Part A
-    fld_t1_260_1 = fld_t1_260.value();                                      // line 2
-    fld_margin_inc = fld_t1_260_1 - fld_basic_inc;                          // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;                             // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;                        // line 8
+    calculatePartA();                                                       // lines 2 to 8
 
     // Part B
-    fld_base_amount = Credits::basicPersonal(kCredits, f);                  // line 9
-    fld_age_amount = Credits::ageAmount(fld_5808, kCredits, f);             // line 10
-    if (!f.hasSpouse && !f.maritalChange)
-        fld_bclaimspouseamount = false;
-    double spouseBase = 0.0;
-    fld_spouse_amount = Credits::spouseAmount(kCredits, f, fld_bclaimspouseamount.isChecked(), fld_Spouse236FromT1,
-                                              spouseBase);                  // line 13
-    fld_spouseamt_a = spouseBase;                                           // line 11
-    const double dependantAmount = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, f, deps);
-    fld_dep_amount = f.toPeriod(dependantAmount);                           // line 16
-    fld_dep_base_amt = fld_5816_dep.baseAmount();                           // line 14
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();                   // line 15
+    calculateBasicAndAgeAmounts();                                          // lines 9 and 10
+    calculateSpouseAmount();                                                // lines 11 to 13
+    const double dependantAmount = calculateEligibleDependantAmount();      // lines 14 to 16
     fld_infirmdep_amount = Credits::dependantWorksheets(fld_5820_dep, 3, kInfirmDependantBase, kInfirmDependantMax,
                                                         fld_5816_dep.fld_depIndex, dependantAmount, f, deps);  // line 17
 
@@ -66,8 +53,7 @@ void TaxData_SK_Tax::CalculateBeforeS11()
 
     fld_caregiver = Credits::caregiver(fld_5840_dep, 3, fld_5816_dep, kCredits, f, deps);  // line 33
     fld_b4_58440 = fld_b4_58360 + fld_pension_inc + fld_caregiver;          // line 34
-    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, f);        // line 35
-    fld_disability_transfer = Credits::disabilityTransfer(fld_5848_dep, 3, kCredits, f, deps);  // line 36
+    calculateDisabilityAmounts();                                           // lines 35 and 36
     fld_after_58480 = fld_b4_58440 + fld_disability + fld_disability_transfer;  // line 37
 }
 
@@ -75,17 +61,8 @@ void TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
 {
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_spouse_transfer;  // line 41
 
-    // Medical expenses, lines 42 to 49
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);       // line 45
-    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);       // line 46
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);         // line 47
-    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                     // line 49
-    fld_5880 = fld_5876 + fld_b4_med;                                       // line 50
-    fld_5884 = kCredits.lowestRate * fld_5880;                              // line 52
-    fld_345S9_credit = Credits::donationCreditLow(kCredits, fld_345FromS9);  // line 53
-    fld_347S9_credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);  // line 54
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;                         // line 55
-    fld_6150 = fld_5884 + fld_5896;                                         // line 56
+    calculateMedicalExpenses();                                             // lines 42 to 49
+    calculateCredits(fld_b4_med);                                           // lines 50 to 56
 
     // Part C
     fld_before_6355 = fld_tax_inc_tax.value();                              // line 57

@@ -1,10 +1,11 @@
 #include "TaxData_YT_Tax.h"
+#include "YukonFigures.h"
 #include "Netfile.h"
 #include "pages/TaxForm_YT_Tax_tab1.h"
 #include "pages/TaxForm_YT_Tax_tab2.h"
 #include "pages/TaxForm_YT_Tax_tab3.h"
 
-TaxData_YT_Tax::TaxData_YT_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType)) { registerFields(); }
+TaxData_YT_Tax::TaxData_YT_Tax() : Prov428Form(kType, YukonFigures::kCredits) { registerFields(); }
 
 // Registration order is the stream order of the stored form; each worksheet is
 // registered beside the line it feeds. The age worksheet only shows the T1's

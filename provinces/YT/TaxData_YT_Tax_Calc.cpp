@@ -14,10 +14,7 @@ bool TaxData_YT_Tax::inYukon() const { return getMainTaxProvince() == PROV_YT; }
 // of status) who claims it on Schedule 5.
 int TaxData_YT_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1 = fld_t1_260.value();                            // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;                   // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;                    // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;               // line 8
+    calculatePartA();                                              // lines 2 to 8
     if (!m_hasMaritalChange && !m_hasSpouse)
         fld_bclaimspouseamount = 0;
     if (!fld_bclaimspouseamount.isChecked())
@@ -44,12 +41,7 @@ int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
     const double shareOfYear = m_daysInYear > 0.0 ? m_prorationDays / m_daysInYear : 0.0;
     fld_5860 = atLeastZero(fld_ws_58600.Calculate(shareOfYear));                     // line 32
     fld_b4_med = fld_b4_studentloan + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 34
-    fld_5880 = fld_b4_med + fld_5876;                                                // line 43
-    fld_5884 = fld_5880 * kCredits.lowestRate;                                       // line 45
-    fld_345S9_credit = Prov428Credits::donationCreditLow(kCredits, fld_345FromS9);   // line 46
-    fld_347S9_credit = Prov428Credits::donationCreditHigh(kCredits, fld_347FromS9);  // line 47
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;                                  // line 48
-    fld_6150 = fld_5884 + fld_5896;                                                  // line 49
+    calculateCredits(fld_b4_med);                                                    // lines 43 to 49
 
     fld_taxable_income_tax_1 = fld_tax_inc_tax.value();                              // line 50
     fld_after_6151 = fld_taxable_income_tax_1 + fld_6151;                            // line 52
