@@ -435,8 +435,8 @@ private slots:
         }
     }
 
-    // "No property left" of a class row is a check box on page 4, bound to the
-    // row's switch; ticked (class 8, 10,000 sold for 4,000: a terminal loss of
+    // "No property left" of a class row is a check box on page 4 under that
+    // title, bound to the row's switch; ticked (class 8, 10,000 sold for 4,000: a terminal loss of
     // 6,000) it comes back ticked from the return file, with the same 9368.
     void noPropertyLeftOnTheSchedulePage()
     {
@@ -451,6 +451,9 @@ private slots:
         auto* box = host.widget<QCheckBox>("fld_ws_noPropertyLeft_1");
         QVERIFY(box);
         QVERIFY(!box->toolTip().isEmpty());
+        // Its column's title names it, not the "o" of an override.
+        QVERIFY(box->text().isEmpty());
+        QCOMPARE(box->accessibleName(), QStringLiteral("No property left"));
         QCOMPARE(PageChecks::click(host.pages, QStringLiteral("fld_ws_noPropertyLeft_1")),
                  static_cast<CField*>(&s->m_areaA[0].noPropertyLeft));
         QCOMPARE_MONEY(s->fld_9270_total, 6000.0);

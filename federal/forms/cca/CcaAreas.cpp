@@ -113,6 +113,7 @@ const Area& classesWithNoPropertyLeft()
         Area a = classes();
         Column& ucc = a.bands[1][0];  // column 7
         ucc.overrideStem = "fld_ws_noPropertyLeft_";
+        ucc.overrideTitle = QT_TR_NOOP("No property left");
         ucc.overrideHint = QT_TR_NOOP("Tick when no property is left in the class at the end of the year: a "
                                       "positive column 7 is then deducted as a terminal loss with the other "
                                       "expenses (line 9270).");

@@ -77,13 +77,13 @@ QWidget* overrideBox(BaseTaxPage& page, const Column& c, int row)
 {
     auto* box = new StyledCheckBox(&page);
     box->setObjectName(nameOf(c.overrideStem, row));
-    box->setText(c.overrideText ? tr(page, c.overrideText) : QStringLiteral("o"));
+    box->setText(c.overrideTitle ? QString() : QStringLiteral("o"));
     box->setFocusPolicy(Qt::StrongFocus);
     if (c.overrideHint)
         box->setToolTip(tr(page, c.overrideHint));
     // What the box means, as the print and screen readers name it: "o" says nothing there.
-    if (!c.overrideText)
-        box->setAccessibleName(tr(page, c.title) + QStringLiteral(" - overwrite"));
+    box->setAccessibleName(c.overrideTitle ? tr(page, c.overrideTitle)
+                                           : tr(page, c.title) + QStringLiteral(" - overwrite"));
     return box;
 }
 
@@ -131,12 +131,18 @@ void addBand(BaseTaxPage& page, QBoxLayout& layout, const Area& area, const std:
             number->setFrameShape(QFrame::Box);
             grid->addWidget(number, gridRow, from, 1, span);
         }
-        // The title stands over the entry itself (not its box), so the entry prints under it.
-        auto* title = label(page, tr(page, c.title), Qt::AlignCenter);
-        title->setWordWrap(true);
-        title->setMargin(1);
-        title->setMinimumSize(50, 30);
-        grid->addWidget(title, gridRow + (numbered ? 1 : 0), at[i]);
+        // The title stands over the entry itself (not its box), so the entry prints
+        // under it; a row's own switch has its title over the boxes.
+        auto addTitle = [&](const char* text, int column) {
+            auto* title = label(page, tr(page, text), Qt::AlignCenter);
+            title->setWordWrap(true);
+            title->setMargin(1);
+            title->setMinimumSize(50, 30);
+            grid->addWidget(title, gridRow + (numbered ? 1 : 0), column);
+        };
+        addTitle(c.title, at[i]);
+        if (c.overrideTitle)
+            addTitle(c.overrideTitle, at[i] - 1);
     }
     gridRow += numbered ? 2 : 1;
     for (int row = 1; row <= area.rows; ++row, ++gridRow) {
@@ -144,7 +150,8 @@ void addBand(BaseTaxPage& page, QBoxLayout& layout, const Area& area, const std:
             grid->addWidget(label(page, QString::number(row)), gridRow, 1);
         for (std::size_t i = 0; i < band.size(); ++i) {
             if (band[i].overrideStem)
-                grid->addWidget(overrideBox(page, band[i], row), gridRow, at[i] - 1);
+                grid->addWidget(overrideBox(page, band[i], row), gridRow, at[i] - 1, 1, 1,
+                                band[i].overrideTitle ? Qt::AlignCenter : Qt::Alignment());
             grid->addWidget(entry(page, band[i], row), gridRow, at[i]);
         }
     }

@@ -43,7 +43,9 @@ struct Column
     const char* overrideHint = nullptr;
     int maxLength = 0;   // a text's limit
     bool percent = false; // an overridable percentage: four decimals
-    const char* overrideText = nullptr;  // the check box's text; null: "o"
+    // A switch of the row's own (not an override): its title over the boxes, which
+    // also names each box; null: the box reads "o" and is named after the entry.
+    const char* overrideTitle = nullptr;
 };
 
 // A line below the rows, its entry under a column.
