@@ -20,6 +20,14 @@ TaxData_T2125_New* addStatement(IndividualTaxData& person, int type)
     return dynamic_cast<TaxData_T2125_New*>(person.GetFormData(ENUMTYPE_FORM(type), 0, true));
 }
 
+// The primary filer's statement of business income (Part 3A).
+TaxData_T2125_New* businessStatement(CFamilyTaxData& family)
+{
+    TaxData_T2125_New* s = addStatement(*family.primary(), FORM_T2125);
+    s->fld_IsBusiOrProf = 0;
+    return s;
+}
+
 // The stored values of a form, by persistent name.
 QMap<QString, QString> valuesOf(CTaxData_Form& form)
 {
@@ -331,8 +339,7 @@ private slots:
         QFETCH(double, kept);
         QFETCH(double, line9936);
         auto family = newFamily(false);
-        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
-        s->fld_IsBusiOrProf = 0;
+        TaxData_T2125_New* s = businessStatement(*family);
         s->m_areaA[0].classNumber = 8.0;
         s->m_areaA[0].uccStart = 10000.0;
         s->m_areaA[1].classNumber = 50.0;
@@ -413,8 +420,7 @@ private slots:
         QFETCH(QStringList, calculated);
         QFETCH(QStringList, typable);
         auto family = newFamily(false);
-        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
-        s->fld_IsBusiOrProf = 0;
+        TaxData_T2125_New* s = businessStatement(*family);
         family->Calculate(FROM_FORM, s);
         HostedPages host(*family, *s);
         for (const auto& entry : typed)
@@ -441,8 +447,7 @@ private slots:
     void noPropertyLeftOnTheSchedulePage()
     {
         auto family = newFamily(false);
-        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
-        s->fld_IsBusiOrProf = 0;
+        TaxData_T2125_New* s = businessStatement(*family);
         s->m_areaA[0].classNumber = 8.0;
         s->m_areaA[0].uccStart = 10000.0;
         s->m_areaA[0].dispositions = 4000.0;
@@ -497,8 +502,7 @@ private slots:
     void t1139AlternativeMethodOnThePages()
     {
         auto family = newFamily(false);
-        TaxData_T2125_New* s = addStatement(*family->primary(), FORM_T2125);
-        s->fld_IsBusiOrProf = 0;
+        TaxData_T2125_New* s = businessStatement(*family);
         s->m_wsBusiness.fld_ws_a = 40000.0;
         family->Calculate(FROM_FORM, s);
         HostedPages host(*family, *s);
