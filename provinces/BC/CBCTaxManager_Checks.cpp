@@ -67,27 +67,14 @@ void CBCTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincia
     // The tuition designated by the spouse is checked against the spouse's
     // provincial Schedule 11 only when the spouse's province answers for it
     // (a province without a transfer line would make the check always fail).
-    TaxData_BC_Sch2* s2 = bcSch2();
-    double spouseTransfer = 0.0;
-    if (s2 && nonZero(s2->fld_4) && partner->getProvAmountClaimed(5920, spouseTransfer)
-        && exceeds(s2->fld_4, spouseTransfer))
-        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
-                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+    if (TaxData_BC_Sch2* s2 = bcSch2())
+        checkDesignatedTuition(messages, s2->fld_4, *partner, true);
 }
 
 bool CBCTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    TaxData_BC_Sch11* s11 = bcSch11();
-    if (!sch11 || !s11)
-        return true;
-    const bool federal = nonZero(sch11->fld_transferamt);
-    const bool provincial = nonZero(s11->fld_59200);
-    if (federal && !provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    if (const TaxData_BC_Sch11* s11 = bcSch11(); sch11 && s11)
+        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_59200);
     return true;
 }
 

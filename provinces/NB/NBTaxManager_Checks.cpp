@@ -55,17 +55,8 @@ void NBTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
 
 bool NBTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    TaxData_NB_Sch11* s11 = nbSch11();
-    if (!sch11 || !s11)
-        return true;
-    const bool federal = nonZero(sch11->fld_transferamt);
-    const bool provincial = nonZero(s11->fld_59200);
-    if (federal && !provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
-    else if (!federal && provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    if (const TaxData_NB_Sch11* s11 = nbSch11(); sch11 && s11)
+        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_59200);
     return true;
 }
 

@@ -62,12 +62,8 @@ void NLTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
     checkCoupleAdoption(messages, *this, *partner, NewfoundlandLabradorFigures::kCredits.adoptionMax);
     // The tuition designated by the spouse is checked against the spouse's
     // provincial Schedule 11 when the spouse's province answers for it.
-    TaxData_NL_Sch2* s2 = nlSch2();
-    double spouseTransfer = 0.0;
-    if (s2 && nonZero(s2->fld_4) && partner->getProvAmountClaimed(5920, spouseTransfer)
-        && exceeds(s2->fld_4, spouseTransfer))
-        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
-                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+    if (TaxData_NL_Sch2* s2 = nlSch2())
+        checkDesignatedTuition(messages, s2->fld_4, *partner, true);
     const double ownActivity = amountOf(nlCredit(), "fld_62000");
     if (exceeds(ownActivity + partnerAmount(*partner, 62000), NewfoundlandLabradorFigures::kPhysicalActivityMax))
         messages.push_back(CString("The total amount of Physical Activity Expenses (field 62000) from the couple "

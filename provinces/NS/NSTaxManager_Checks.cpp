@@ -58,28 +58,19 @@ void NSTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
     // Without the spouse's manager there is nothing to compare.
     if (!partner)
         return;
-    using ProvSpouseExchange::partnerAmount;
     using ProvSpouseExchange::partnerFlag;
     TaxData_NS_Tax* f = ns428();
     if (f && f->fld_bClaimLowIncCredit.isChecked() && partnerFlag(*partner, 619501) != 0)
         messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax reduction "
                                    "on provincial tax form 428 at the same time."));
-    TaxData_NS_Sch2* s2 = nsSch2();
-    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, 5920)))
-        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an even "
-                                   "larger amount in field 59200 of spouse provincial Schedule 11."));
+    if (TaxData_NS_Sch2* s2 = nsSch2())
+        checkDesignatedTuition(messages, s2->fld_4, *partner);
 }
 
 bool NSTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    if (const TaxData_NS_Sch11* s11 = nsSch11(); sch11 && s11) {
-        if (nonZero(sch11->fld_transferamt) && isZero(s11->fld_20))
-            messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however "
-                                       "you didn't claim the relating field 59200 in provincial Schedule 11."));
-        else if (isZero(sch11->fld_transferamt) && nonZero(s11->fld_20))
-            messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                                       "you didn't claim the relating field 32700 in federal Schedule 11."));
-    }
+    if (const TaxData_NS_Sch11* s11 = nsSch11(); sch11 && s11)
+        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_20);
     const TaxData_NS_Tax* f = ns428();
     if (!f)
         return true;

@@ -65,15 +65,12 @@ void NTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
     // Without the spouse's manager there is nothing to compare.
     if (!partner)
         return;
-    using ProvSpouseExchange::partnerAmount;
     using ProvSpouseExchange::partnerFlag;
     const TaxData_NT_Credit* credit = nt479();
     if (credit && credit->claimsSupplement() && partnerFlag(*partner, 605401) != 0)
         messages.push_back(CString("Only one spouse can claim NT Cost of Living Supplement in form NT479."));
-    const TaxData_NT_Sch2* s2 = ntSch2();
-    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, 5920)))
-        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
-                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+    if (const TaxData_NT_Sch2* s2 = ntSch2())
+        checkDesignatedTuition(messages, s2->fld_4, *partner);
 }
 
 bool NTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages)

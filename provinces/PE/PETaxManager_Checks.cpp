@@ -66,25 +66,14 @@ void PETaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
     if (f && f->fld_bClaimLowIncCredit.isChecked() && ProvSpouseExchange::partnerFlag(*partner, 634201) != 0)
         messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax "
                                    "reduction on provincial tax form 428 at the same time."));
-    TaxData_PE_Sch2* s2 = peSch2();
-    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, 5920)))
-        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
-                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+    if (TaxData_PE_Sch2* s2 = peSch2())
+        checkDesignatedTuition(messages, s2->fld_4, *partner);
 }
 
 bool PETaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    TaxData_PE_Sch11* s11 = peSch11();
-    if (!sch11 || !s11)
-        return true;
-    const bool federal = nonZero(sch11->fld_transferamt);
-    const bool provincial = nonZero(s11->fld_20);
-    if (federal && !provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && provincial)
-        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    if (const TaxData_PE_Sch11* s11 = peSch11(); sch11 && s11)
+        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_20);
     return true;
 }
 

@@ -82,25 +82,13 @@ void YTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
     CProvincialTaxManager& spouse = partner ? *partner : noManager;
     checkCoupleAdoption(messages, *this, spouse, YukonFigures::kCredits.adoptionMax);
 
-    const TaxData_YT_Sch2* s2 = ytSch2();
-    const double spouseTransfer = ProvSpouseExchange::partnerAmount(spouse, 5920);
-    if (s2 && nonZero(s2->fld_5909) && exceeds(s2->fld_5909, spouseTransfer))
-        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
-                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
+    if (const TaxData_YT_Sch2* s2 = ytSch2())
+        checkDesignatedTuition(messages, s2->fld_5909, spouse);
 }
 
 bool YTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    const TaxData_YT_Sch11* s11 = ytSch11();
-    if (!sch11 || !s11)
-        return true;
-    const bool federal = nonZero(sch11->fld_transferamt);
-    const bool yukon = nonZero(s11->fld_transfer);
-    if (federal && !yukon)
-        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
-    else if (!federal && yukon)
-        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                                   "you didn't claim the relating field 32700 in federal Schedule 11."));
+    if (const TaxData_YT_Sch11* s11 = ytSch11(); sch11 && s11)
+        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_transfer);
     return true;
 }

@@ -123,16 +123,34 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
 void warnTuitionTransfers(std::list<CString>& warnings, const TaxData_Sch11* sch11,
                           const CTaxData_Form* provincialSch11)
 {
-    if (!sch11 || !provincialSch11)
-        return;
-    const bool federal = nonZero(sch11->fld_transferamt_used);
-    const bool provincial = nonZero(amountOf(provincialSch11, "fld_20"));
+    if (sch11 && provincialSch11)
+        warnTuitionTransfers(warnings, sch11->fld_transferamt_used, amountOf(provincialSch11, "fld_20"));
+}
+
+void warnTuitionTransfers(std::list<CString>& warnings, double federalTransfer, double provincialTransfer)
+{
+    const bool federal = nonZero(federalTransfer);
+    const bool provincial = nonZero(provincialTransfer);
     if (federal && !provincial)
         warnings.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
                                    "didn't claim the relating field 59200 in provincial Schedule 11."));
     else if (!federal && provincial)
         warnings.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
                                    "you didn't claim the relating field 32700 in federal Schedule 11."));
+}
+
+void checkDesignatedTuition(std::list<CString>& messages, double designated, CProvincialTaxManager& partner,
+                            bool onlyWhenAnswered)
+{
+    double spouseTransfer = 0.0;
+    if (!partner.getProvAmountClaimed(5920, spouseTransfer)) {
+        if (onlyWhenAnswered)
+            return;
+        spouseTransfer = 0.0;
+    }
+    if (nonZero(designated) && exceeds(designated, spouseTransfer))
+        messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
+                                   "even larger amount in field 59200 of spouse provincial Schedule 11."));
 }
 
 void warnZeroSpouseIncome(std::list<CString>& warnings, int province, double line59120)

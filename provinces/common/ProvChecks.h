@@ -66,6 +66,16 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
 // and not on the other; nothing unless both schedules are there.
 void warnTuitionTransfers(std::list<CString>& warnings, const TaxData_Sch11* sch11,
                           const CTaxData_Form* provincialSch11);
+// The same from the two transfers as the plug-in reads them.
+void warnTuitionTransfers(std::list<CString>& warnings, double federalTransfer, double provincialTransfer);
+
+// The tuition designated by the spouse on provincial Schedule 2 (line 59090)
+// needs at least as large a transfer on the spouse's provincial Schedule 11
+// (line 59200, code 5920; 0 where the spouse's manager does not answer). With
+// onlyWhenAnswered such a spouse is not questioned: a province without a
+// transfer line would make the check always fail.
+void checkDesignatedTuition(std::list<CString>& messages, double designated, CProvincialTaxManager& partner,
+                            bool onlyWhenAnswered = false);
 
 // The warning of a provincial Schedule 2 whose spouse's adjusted taxable income
 // (line 59120) is zero.
