@@ -65,7 +65,7 @@ ProvPluginTables britishColumbiaTables()
         {583304, bc428, "fld_ws58330.fld_child4"},
         {583305, bc428, "fld_ws58330.fld_child5"},
         {583306, bc428, "fld_ws58330.fld_child6"},
-        {5920, TaxData_BC_Sch11::kType, "fld_59200"},
+        {5920, TaxData_BC_Sch11::kType, "fld_59200", false, false, true},
         {11001, TaxData_BC_Sch11::kType, "fld_1", true},
     };
     t.makeWizard = &makeForm<CWizData_BC>;
@@ -124,15 +124,6 @@ void CBCTaxManager::WriteDataToWizards()
     for (const WizardMirror& m : kWizardMirrors)
         if (CTaxData_Form* form = keptForm(m.formType))
             wiz->*m.answer = ProvChecks::amountOf(form, m.field);
-}
-
-// Schedule BC(S11)'s transfer answers even without the schedule (nothing
-// transferred), so that the spouse's check compares against 0.
-bool CBCTaxManager::getProvAmountClaimed(int lineCode, double& value)
-{
-    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
-        return true;
-    return lineCode == 5920;
 }
 
 bool CBCTaxManager::IsNonRefTaxCreditAllUsed()

@@ -38,7 +38,7 @@ ProvPluginTables newBrunswickTables()
         {5836, nb428, "fld_pension_inc"},
         {5844, nb428, "fld_disability"},
         {5856, nb428, "fld_tuition"},
-        {5920, TaxData_NB_Sch11::kType, "fld_59200"},
+        {5920, TaxData_NB_Sch11::kType, "fld_59200", false, false, true},
         {11001, TaxData_NB_Sch11::kType, "fld_1", true},
         {615609, nb428, "fld_unused_lowinccredit"},
     };
@@ -86,14 +86,6 @@ void NBTaxManager::WriteDataToWizards()
     wiz->fld_wizClaimLowIncomeReduction = f->fld_bClaimLowIncCredit.value();
     wiz->fld_wizPoliticalContributions = f->fld_6155.value();
     wiz->fld_wizLabourSponsoredCredit = f->fld_6167.value();
-}
-
-// NB(S11)'s transfer answers even without the schedule (nothing transferred).
-bool NBTaxManager::getProvAmountClaimed(int lineCode, double& value)
-{
-    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
-        return true;
-    return lineCode == 5920;
 }
 
 bool NBTaxManager::IsNonRefTaxCreditAllUsed()

@@ -48,7 +48,7 @@ ProvPluginTables newfoundlandLabradorTables()
         {5836, nl428, "fld_pension_inc"},
         {5844, nl428, "fld_disability"},
         {5856, nl428, "fld_tuition"},
-        {5920, TaxData_NL_Sch11::kType, "fld_20"},
+        {5920, TaxData_NL_Sch11::kType, "fld_20", false, false, true},
         {11001, TaxData_NL_Sch11::kType, "fld_1", true},
         {58316, nl428, "fld_58316"},
         {58320, nl428, "fld_58320"},
@@ -99,15 +99,6 @@ void NLTaxManager::WriteDataToWizards()
     CWizData_NL* wiz = nlWizard();
     if (f && wiz)
         wiz->fld_wizPoliticalContributions = f->fld_6175.value();
-}
-
-// Schedule NL(S11)'s transfer answers even without the schedule (nothing
-// transferred), so that the spouse's check compares against 0.
-bool NLTaxManager::getProvAmountClaimed(int lineCode, double& value)
-{
-    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
-        return true;
-    return lineCode == 5920;
 }
 
 // True while tax is left after the non-refundable credits (line 70).

@@ -13,6 +13,7 @@ constexpr int pe428Type = TaxData_PE_Tax::kType;
 constexpr int peSch11Type = TaxData_PE_Sch11::kType;
 // Asked by a spouse's manager: the answering manager is Prince Edward Island's.
 constexpr int kCodeIsPrinceEdwardIsland = 580000;
+// PE(S11)'s transfer: 0 without the schedule, so that the spouse's check compares against 0.
 constexpr int kCodeSchedule11Transfer = 5920;
 
 ProvPluginTables princeEdwardIslandTables()
@@ -40,7 +41,7 @@ ProvPluginTables princeEdwardIslandTables()
         {5844, pe428Type, "fld_disability"},
         {5856, pe428Type, "fld_tuition"},
         {634209, pe428Type, "fld_unused_lowinccredit"},
-        {kCodeSchedule11Transfer, peSch11Type, "fld_20"},
+        {kCodeSchedule11Transfer, peSch11Type, "fld_20", false, false, true},
         {11001, peSch11Type, "fld_1", true},
     };
     t.flags = {
@@ -91,15 +92,6 @@ void PETaxManager::WriteDataToWizards()
     wiz->bClaimLowIncReduction = f->fld_bClaimLowIncCredit.isChecked();
     wiz->numberOfChildren = f->fld_6099.value();
     wiz->politicalContributions = f->fld_6338.value();
-}
-
-// Schedule PE(S11)'s transfer answers even without the schedule (nothing
-// transferred), so that the spouse's check compares against 0.
-bool PETaxManager::getProvAmountClaimed(int lineCode, double& value)
-{
-    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
-        return true;
-    return lineCode == kCodeSchedule11Transfer;
 }
 
 bool PETaxManager::getProvAmountClaimed(int lineCode, int& value)

@@ -57,7 +57,7 @@ ProvPluginTables yukonTables()
         {583304, yt428, "fld_ws58330.fld_child4"},
         {583305, yt428, "fld_ws58330.fld_child5"},
         {583306, yt428, "fld_ws58330.fld_child6"},
-        {kTuitionTransferCode, TaxData_YT_Sch11::kType, "fld_transfer"},
+        {kTuitionTransferCode, TaxData_YT_Sch11::kType, "fld_transfer", false, false, true},
         {11001, TaxData_YT_Sch11::kType, "fld_1", true},
         {63855, TaxData_YT_Credit::kType, "fld_63855"},
         {63856, TaxData_YT_Credit::kType, "fld_63856"},
@@ -81,14 +81,6 @@ void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
 {
     if (TaxData_YT_Tax* f = yt428())
         f->fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked() ? 1 : 0;
-}
-
-bool YTTaxManager::getProvAmountClaimed(int lineCode, double& value)
-{
-    if (CProvPluginManager::getProvAmountClaimed(lineCode, value))
-        return true;
-    // Without a Yukon Schedule 11 nothing is transferred: a known 0.
-    return lineCode == kTuitionTransferCode;
 }
 
 // The couple optimiser's steps: the top Yukon threshold is left out.
