@@ -77,9 +77,6 @@ protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeInputs& in) override;
-    void fillOwnSchedule2(TaxData_ON_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
-    double ownSchedule2Transfer(TaxData_ON_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
-                                const Prov428AfterInputs& in) override;
     void takeAfterExchangeLines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     void finishTax(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_ON_Tax& f) override { return f.fld_after_FoodCredit; }

@@ -92,31 +92,6 @@ void COntarioTaxManager::fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeIn
     f.fld_5856 = s11->fld_10.value();
 }
 
-void COntarioTaxManager::fillOwnSchedule2(TaxData_ON_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2)
-{
-    s2.m_bSpouse65OrOver = t1.IsSpouseAgeNotUnder65();
-    s2.m_bSpouseNotUnder18 = t1.IsSpouseAgeNotUnder18();
-    s2.m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2.m_bCanClaim = t1.canClaimSch2();
-    s2.fld_2 = sch2 ? sch2->fld_355.value() : 0.0;
-    double spouseTaxable = 0.0;
-    s2.fld_6 = CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, spouseTaxable);
-    s2.fld_SpF26000 = spouseTaxable;
-}
-
-double COntarioTaxManager::ownSchedule2Transfer(TaxData_ON_Sch2& s2, const TaxData_T1New& t1,
-                                                const ProvReturnFacts& facts, const Prov428AfterInputs&)
-{
-    const int days = int(facts.daysInYear);
-    s2.m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.m_bSpouse65OrOver, s2.m_spouseNetIncome, days, days,
-                                                             kCredits.ageMax, kCredits.ageThreshold, kCredits.ageRate);
-    if (t1.canNotOverwriteSpouseAgeAmount())
-        s2.fld_overwrite_5902 = 0;
-    s2.setCoupledReturn(on428()->isCoupledReturn());
-    s2.Calculate01();
-    return s2.fld_result;
-}
-
 void COntarioTaxManager::takeAfterExchangeLines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)
 {
     f.fld_5868 = t1.GetMedExpForLine330(kMedAttendantCap, kMedAttendantCapAtDeath, kMedVanCap, kMedMovingCap);

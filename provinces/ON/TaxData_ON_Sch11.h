@@ -1,5 +1,6 @@
 #pragma once
 #include "ProvSchedule11.h"
+#include "ProvSchedule2.h"
 
 // Ontario Schedule 11, Ontario tuition and education amounts (form type 27):
 // the unused amounts of earlier years claimed up to what the other Ontario
@@ -24,22 +25,23 @@ public:
 
 // Ontario Schedule 2, amounts transferred from the spouse or common-law partner
 // (form type 26): the spouse's unused age, pension and disability amounts less
-// the spouse's adjusted taxable income. Its result goes to ON428 line 58640.
-class TaxData_ON_Sch2 : public CTaxData_Form
+// the spouse's adjusted taxable income, worked by ProvSchedule2. Its result goes
+// to ON428 line 58640.
+class TaxData_ON_Sch2 : public ProvSchedule2<TaxData_ON_Sch2>
 {
 public:
     static constexpr int kType = 26;
     TaxData_ON_Sch2();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
+    // Line 10 is questioned with or without a claim.
     void Warning(std::list<CString>& warnings) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
-    int Calculate01();
 
     ProvField::Check fld_overwrite_5902;
     ProvField::Input<59020> fld_1;         // line 1, spouse's age amount
     ProvField::Input<59050> fld_2;         // line 2, spouse's pension income amount
     ProvField::Input<59070> fld_3;         // line 3, spouse's disability amount
+    ProvField::Work<> fld_4;               // no tuition is transferred: always 0, not stored
     ProvField::Calc<5, 0> fld_5;           // line 4
     ProvField::Calc<0, 0> fld_SpF26000;    // spouse's taxable income
     ProvField::Plain<6> fld_6;             // line 5, spouse's taxable income for the schedule
@@ -50,10 +52,8 @@ public:
     ProvField::Calc<59120> fld_59120;      // line 10, spouse's adjusted taxable income
     ProvField::Calc<0, 0> fld_result;      // line 11
 
-    // Set by the manager before each calculation, not stored.
-    bool m_bCanClaim = false;
-    double m_spouseNetIncome = 0.0;
-    bool m_bSpouse65OrOver = false;
-    bool m_bSpouseNotUnder18 = true;
-    double m_spouseAgeAmount = 0.0;
+    // The template's names of line 5 and of its facts.
+    ProvField::Plain<6>& fld_SpTaxInc = fld_6;
+    bool& m_bCanClaim = m_facts.canClaim;
+    bool& m_bSpouseNotUnder18 = m_facts.spouse18OrOver;
 };
