@@ -3,7 +3,7 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 
-TaxData_PE_Tax::TaxData_PE_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_PE_Tax::TaxData_PE_Tax() : Prov428Form(kType, PrinceEdwardIslandFigures::kCredits)
 {
     registerFields();
 }

@@ -1,13 +1,18 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "PrinceEdwardIslandFigures.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
 
-// Form PE428, Prince Edward Island tax (form type 78): Part A tax on taxable
-// income, Part B non-refundable credits, Part C Prince Edward Island tax after
+// The lines PE428 stores as kinds of its own.
+struct PE428Kinds : Prov428Kinds
+{
+    using SpouseBase = ProvField::Work<kNeverStoredVersion>;
+    using NetIncome = ProvField::Plain<>;
+    using MedicalExcess = ProvField::Plain<>;
+    using CreditBase = ProvField::Input<58800>;
+};
+
+// Form PE428, Prince Edward Island tax (form type 78): Parts A and B as every
+// 428 (Prov428Form) with the young children, wellness and teacher amounts, Part C Prince Edward Island tax after
 // the dividend credit, minimum tax, low-income tax reduction, foreign tax
 // credit, political contribution and equity tax credits, and the volunteer
 // firefighter tax credit.
@@ -16,7 +21,7 @@
 // the steps in this order: CalculateBeforeS11 (lines 1 to 34),
 // CalculateBeforeForeignTaxCredit (lines 35 to 88), CalculateTax (lines 89 to
 // 101) (TaxData_PE_Tax_Calc.cpp).
-class TaxData_PE_Tax : public CProvinceTaxData_Form
+class TaxData_PE_Tax : public Prov428Form<PE428Kinds>
 {
 public:
     static constexpr int kType = 78;
@@ -36,28 +41,9 @@ public:
     // The tax each T2036 works its provincial credit from (line 88).
     double getAmountForfld_t2036_4c() const { return fld_before_T2036; }
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;        // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_1;      // line 2
-    ProvField::Work<> fld_basic_inc;     // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;    // line 4
-    ProvField::Rate<> fld_rate;          // line 5
-    ProvField::Work<> fld_margin_tax;    // line 6
-    ProvField::Work<> fld_base_tax;      // line 7
-    ProvField::Work<> fld_tax_inc_tax;   // line 8
-
-    // ---- Part B, non-refundable credits ----
-    ProvField::Check fld_bclaimspouseamount;  // Schedule 5 claims the spouse amount
-    ProvField::Input<58040> fld_base_amount;  // line 9
-    ProvField::Input<58080> fld_age_amount;   // line 10
-    CWSAgeAmtData wsAgeAmt;
-    ProvField::Work<kNeverStoredVersion> fld_spouse_baseamt;  // line 11, worked afresh every pass
-    ProvField::Plain<> fld_Spouse236FromT1;   // line 12
-    ProvField::Input<58120> fld_spouse_amount;  // line 13
-    ProvField::Work<> fld_dep_base_amt;       // line 14
-    ProvField::Work<> fld_Dep236FromT1;       // line 15
-    ProvField::Input<58160> fld_dep_amount;   // line 16
-    CWSDepAmtData wsDepAmt;
+    // ---- Part B, the lines of PE428's own; its worksheets under their own names ----
+    CWSAgeAmtData& wsAgeAmt = fld_5808;
+    CWSDepAmtData& wsDepAmt = fld_5816_dep;
     ProvField::Input<58200> fld_infirmdep_amount;  // line 17
     CWSInfirmDepAmtData wsInfirmDep[kDependantWorksheets];
     ProvField::Input<58229> fld_YoungChild_Month;  // line 18, months
@@ -74,58 +60,23 @@ public:
     ChildRow m_children[kChildRows];
     ProvField::Work<> fld_child_months_total;
     ProvField::Work<> fld_after_58230;        // line 19
-    ProvField::Input<58240, 3> fld_cpp_emp;   // line 20
-    ProvField::Plain<> fld_cpp_emp_rc269;     // added with line 20
-    ProvField::Input<58280, 3> fld_cpp_self;  // line 21
-    ProvField::Input<58300, 3> fld_ei;        // line 22
-    ProvField::Input<58305, 3> fld_5829;      // line 23
     ProvField::Work<> fld_after_58305;        // line 24
-    ProvField::Work<> fld_b4_58360;           // line 25
     ProvField::Work<> fld_b4_58360_1;         // line 26
-    ProvField::Input<58360> fld_pension_inc;  // line 27
     ProvField::Input<58365> fld_58365;        // line 28, children's wellness tax credit
     ProvField::Input<58400> fld_caregiver;    // line 29
     CWSInfirmDepAmtData wsCaregiver[kDependantWorksheets];
     ProvField::Work<> fld_after_58400;        // line 30
-    ProvField::Input<58440> fld_disability;   // line 31
-    CWSDisabilityAmtData wsDisability;
-    ProvField::Input<58480> fld_disability_transfer;  // line 32
-    CWSDisabilityTransferAmtData wsDisabilityTransfer[kDependantWorksheets];
+    CWSDisabilityAmtData& wsDisability = fld_5844;
+    CWSDisabilityTransferAmtData (&wsDisabilityTransfer)[kDependantWorksheets] = fld_5848_dep;
     ProvField::Input<58500> fld_5850;         // line 33, teacher school supply amount
     ProvField::Work<> fld_after_58500;        // line 34
-    ProvField::Input<58520> fld_studentloan;  // line 35
-    ProvField::Input<58560> fld_tuition;      // line 36, from Schedule PE(S11)
-    ProvField::Input<58600> fld_5860;         // line 37
-    DataWS58600 ws58600;
-    ProvField::Input<58640> fld_spouse_transfer;  // line 38, from Schedule PE(S2)
-    ProvField::Work<> fld_b4_med;             // line 39
-    ProvField::Input<58689> fld_medexpense;   // line 40
-    ProvField::Plain<> fld_ws_5868;           // kept in the stream only
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Plain<> fld_F23600;            // line 41
-    ProvField::Work<> fld_3PcntF23600;        // line 43
-    ProvField::Plain<> fld_3PercentLine236_MedBase;  // line 44
-    ProvField::Plain<> fld_before_5872;       // line 45
-    ProvField::Input<58729> fld_5872;         // line 46
-    CWSMedicalExpAdjustmentData wsMedExpAdj1{PrinceEdwardIslandFigures::kCredits.medicalCap,
-                                             PrinceEdwardIslandFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData wsMedExpAdj2{PrinceEdwardIslandFigures::kCredits.medicalCap,
-                                             PrinceEdwardIslandFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData wsMedExpAdj3{PrinceEdwardIslandFigures::kCredits.medicalCap,
-                                             PrinceEdwardIslandFigures::kCredits.medicalRate, 0.0};
-    ProvField::Calc<58769> fld_5876;          // line 47
-    ProvField::Input<58800> fld_5880;         // line 48
-    ProvField::Rate<> fld_nonref_rate;        // line 49
-    ProvField::Calc<58840> fld_5884;          // line 50
-    ProvField::Plain<> fld_345FromS9;         // line 51, federal Schedule 9 line 13
-    ProvField::Work<> fld_345S9Credit;
-    ProvField::Plain<> fld_347FromS9;         // line 52, federal Schedule 9 line 14
-    ProvField::Work<> fld_347S9Credit;
-    ProvField::Calc<58969> fld_5896;          // line 53, donations and gifts
-    ProvField::Calc<61500> fld_6150;          // line 54
+    DataWS58600& ws58600 = fld_ws_58600;
+    ProvField::Plain<>& fld_3PercentLine236_MedBase = fld_after_5868;  // line 44
+    CWSMedicalExpAdjustmentData& wsMedExpAdj1 = fld_5872_dep1;
+    CWSMedicalExpAdjustmentData& wsMedExpAdj2 = fld_5872_dep2;
+    CWSMedicalExpAdjustmentData& wsMedExpAdj3 = fld_5872_dep3;
+    ProvField::Work<>& fld_345S9Credit = fld_345S9_credit;
+    ProvField::Work<>& fld_347S9Credit = fld_347S9_credit;
 
     // ---- Part C, Prince Edward Island tax ----
     ProvField::Work<> fld_before_6151;        // line 55
@@ -199,7 +150,6 @@ public:
     ProvField::Work<> fld_unused_lowinccredit;        // line 101
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
     bool m_canClaimSpouse = false;
     bool m_spouse65OrOver = false;
     int m_bankruptMonths = 12;  // months of the year before a bankruptcy
@@ -207,15 +157,10 @@ public:
 private:
     void registerFields();
     bool inPrinceEdwardIsland() const;
-    void CalculateLine5804ByWorkSheet();
-    void CalculateLine5808ByWorkSheet();
     void CalculateSpouseAmount();
-    void CalculateLine5816ByWorkSheet();
     void CalculateLine5820ByWorkSheet();
     void CalculateYoungChildren();
     void CalculateLine5840ByWorkSheet();
-    void CalculateLine5844ByWorkSheet();
-    void CalculateLine5848ByWorkSheet();
     void CalculateLine6152ByWorkSheet();
     void CalculateLowIncomeTaxReduction();
     void CalculatePoliticalCredit();

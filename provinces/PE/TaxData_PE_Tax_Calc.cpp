@@ -14,17 +14,12 @@ using ProvField::setZero;
 
 int TaxData_PE_Tax::CalculateBeforeS11()
 {
-    // Part A
-    fld_t1_260_1 = fld_t1_260.value();                // line 2
-    fld_margin_inc = fld_t1_260_1 - fld_basic_inc;    // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;  // line 8
+    calculatePartA();                                 // lines 2 to 8
 
     // Part B, lines 9 to 34 (what Schedule PE(S11) line 8 takes)
-    CalculateLine5804ByWorkSheet();                   // line 9
-    CalculateLine5808ByWorkSheet();                   // line 10
+    calculateBasicAndAgeAmounts();                    // lines 9 and 10
     CalculateSpouseAmount();                          // lines 11 to 13
-    CalculateLine5816ByWorkSheet();                   // lines 14 to 16
+    calculateEligibleDependantAmount();               // lines 14 to 16
     CalculateLine5820ByWorkSheet();                   // line 17
     CalculateYoungChildren();                         // line 18
     fld_after_58230 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount
@@ -37,19 +32,11 @@ int TaxData_PE_Tax::CalculateBeforeS11()
     fld_58365.floorAtZero();                                                            // line 28
     CalculateLine5840ByWorkSheet();                                                     // line 29
     fld_after_58400 = fld_b4_58360_1 + fld_pension_inc + fld_58365 + fld_caregiver;     // line 30
-    CalculateLine5844ByWorkSheet();                                                     // line 31
-    CalculateLine5848ByWorkSheet();                                                     // line 32
+    calculateDisabilityAmounts();                                                       // lines 31 and 32
     fld_5850.floorAtZero();                                                             // line 33
     fld_5850.capAt(kTeacherSupplyMax);
     fld_after_58500 = fld_after_58400 + fld_disability + fld_disability_transfer + fld_5850;  // line 34
     return 0;
-}
-
-void TaxData_PE_Tax::CalculateLine5804ByWorkSheet() { fld_base_amount = Credits::basicPersonal(kCredits, m_facts); }
-
-void TaxData_PE_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = Credits::ageAmount(wsAgeAmt, kCredits, m_facts);
 }
 
 // Claimed through Schedule 5, and only by a person who can claim a spouse.
@@ -61,14 +48,6 @@ void TaxData_PE_Tax::CalculateSpouseAmount()
     fld_spouse_amount = Credits::spouseAmount(kCredits, m_facts, fld_bclaimspouseamount.isChecked(),
                                               fld_Spouse236FromT1, base);
     fld_spouse_baseamt = base;
-}
-
-void TaxData_PE_Tax::CalculateLine5816ByWorkSheet()
-{
-    Credits::eligibleDependantWorksheet(wsDepAmt, kCredits, m_facts, GetDepInfo());
-    fld_dep_base_amt = wsDepAmt.baseAmount();         // line 14
-    fld_Dep236FromT1 = wsDepAmt.dependantNetIncome();  // line 15
-    fld_dep_amount = m_facts.toPeriod(wsDepAmt.amount());  // line 16
 }
 
 // Each infirm dependant less what the eligible dependant claim for the same
@@ -123,33 +102,13 @@ void TaxData_PE_Tax::CalculateLine5840ByWorkSheet()
                                                  m_facts, GetDepInfo());
 }
 
-void TaxData_PE_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = Credits::disabilitySelf(wsDisability, kCredits, m_facts);
-}
-
-void TaxData_PE_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer = Credits::disabilityTransfer(wsDisabilityTransfer, kDependantWorksheets, kCredits,
-                                                          m_facts, GetDepInfo());
-}
-
 int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
 {
     // Part B, lines 35 to 54
-    fld_5860 = atLeastZero(ws58600.Calculate(m_facts.toBasic(1.0)));                   // line 37
+    calculateTuitionCarried();                                                          // line 37
     fld_b4_med = fld_after_58500 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 39
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);                   // line 43
-    fld_3PercentLine236_MedBase = Credits::medicalThreshold(kCredits, fld_F23600);      // line 44
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_3PercentLine236_MedBase);        // line 45
-    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                                 // line 47
-    fld_5880 = fld_b4_med + fld_5876;                                                   // line 48
-    fld_nonref_rate = kCredits.lowestRate;                                              // line 49
-    fld_5884 = fld_5880 * fld_nonref_rate;                                              // line 50
-    fld_345S9Credit = Credits::donationCreditLow(kCredits, fld_345FromS9);              // line 51
-    fld_347S9Credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);             // line 52
-    fld_5896 = fld_345S9Credit + fld_347S9Credit;                                       // line 53
-    fld_6150 = fld_5884 + fld_5896;                                                     // line 54
+    calculateMedicalExpenses();                                                         // lines 40 to 47
+    calculateCredits(fld_b4_med);                                                       // lines 48 to 54
 
     // Part C
     fld_before_6151 = fld_tax_inc_tax.value();                                          // line 55
