@@ -4,7 +4,7 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 
-TaxData_MB_Tax::TaxData_MB_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_MB_Tax::TaxData_MB_Tax() : Prov428Form(kType, ManitobaFigures::kCredits)
 {
     registerFields();
 }

@@ -1,13 +1,25 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "ManitobaFigures.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+#include "Prov428Form.h"
 
-// Form MB428, Manitoba tax (form type 60): Part A tax on taxable income, Part B
-// non-refundable credits, Part C Manitoba tax with the dividend, minimum tax,
+// The lines MB428 stores as kinds of its own: Part A as plain amounts.
+struct MB428Kinds : Prov428Kinds
+{
+    using TaxableIncome = ProvField::Plain<>;
+    using IncomeAgain = ProvField::Plain<>;
+    using Threshold = ProvField::Plain<>;
+    using Excess = ProvField::Plain<>;
+    using BracketRate = ProvField::PlainRate<>;
+    using ExcessTax = ProvField::Plain<>;
+    using TaxBelow = ProvField::Plain<>;
+    using TaxOnIncome = ProvField::Plain<>;
+    using BasicAmount = ProvField::Calc<58040>;
+    using SpouseAmount = ProvField::Calc<58120>;
+    using MedicalExcess = ProvField::Plain<>;
+};
+
+// Form MB428, Manitoba tax (form type 60): Parts A and B as every 428
+// (Prov428Form) with the amounts of its own, Part C Manitoba tax with the dividend, minimum tax,
 // political contribution, labour-sponsored, foreign tax and investment credits.
 //
 // The manager fills the inputs (the T1's lines and m_facts) and calls the steps
@@ -16,7 +28,7 @@
 // CalculateBeforeMineralExplorationTaxCredit (line 74), then after each
 // investment credit CalculateBeforeT1256_1, CalculateBeforeT1256_2,
 // CalculateBeforeT1241 and CalculateTax (line 82).
-class TaxData_MB_Tax : public CProvinceTaxData_Form
+class TaxData_MB_Tax : public Prov428Form<MB428Kinds>
 {
 public:
     static constexpr int kType = 60;
@@ -39,36 +51,11 @@ public:
     // Line 69 on the contributions of line 61794.
     static double politicalContributionCredit(double contributions);
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Plain<> fld_t1_260;       // line 1, T1 line 26000
-    ProvField::Plain<> fld_t1_260_1;     // line 2
-    ProvField::Plain<> fld_basic_inc;    // line 3, threshold of the bracket
-    ProvField::Plain<> fld_margin_inc;   // line 4
-    CNumberField fld_rate{0.0, 0};       // line 5
-    ProvField::Plain<> fld_margin_tax;   // line 6
-    ProvField::Plain<> fld_base_tax;     // line 7
-    ProvField::Plain<> fld_tax_inc_tax;  // line 8
-
-    // ---- Part B, non-refundable credits ----
-    ProvField::Check fld_bclaimspouseamount;  // from Schedule 5
-    ProvField::Calc<58040> fld_base_amount;   // line 9
-    ProvField::Input<58080> fld_age_amount;   // line 10
-    CWSAgeAmtData fld_5808;
-    ProvField::Work<> fld_spouse_base_amt;    // line 11
-    ProvField::Plain<> fld_Spouse236FromT1;   // line 12
-    ProvField::Calc<58120> fld_spouse_amount;  // line 13
-    ProvField::Work<> fld_dep_base_amt;       // line 14
-    ProvField::Work<> fld_Dep236FromT1;       // line 15
-    ProvField::Input<58160> fld_dep_amount;   // line 16
-    CWSDepAmtData fld_5816_dep;
+    // ---- Part B, the lines of MB428's own ----
+    ProvField::Work<>& fld_spouse_base_amt = fld_spouse_baseamt;  // line 11
     ProvField::Input<58200> fld_infirmdep_amount;  // line 17
     CWSInfirmDepAmtData fld_5820_dep[kDependantWorksheets];
     ProvField::Work<> fld_after_58200;        // line 18
-    ProvField::Input<58240, 3> fld_cpp_emp;   // line 19
-    ProvField::Plain<> fld_cpp_emp_rc269;     // RC269 contributions, counted on line 28
-    ProvField::Input<58280, 3> fld_cpp_self;  // line 20
-    ProvField::Input<58300, 3> fld_ei;        // line 21
-    ProvField::Input<58305, 3> fld_5829;      // line 22
     ProvField::Input<58315> fld_5830;         // line 23, volunteer firefighters
     ProvField::Input<58316> fld_5845;         // line 24, search and rescue volunteers
     ProvField::Input<58325> fld_5839;         // line 25, fitness (entered)
@@ -76,52 +63,13 @@ public:
     ProvField::Input<58330> fld_adoption;     // line 27
     DataWSAdoptionExpense fld_ws58330;
     ProvField::Work<> fld_after_58330;        // line 28
-    ProvField::Work<> fld_b4_58360;           // line 29
     ProvField::Work<> fld_b4_58360_1;         // line 30
-    ProvField::Input<58360> fld_pension_inc;  // line 31
     ProvField::Input<58400> fld_caregiver;    // line 32
     // The caregiver worksheets work as the infirm dependant ones, on their own figures.
     CWSInfirmDepAmtData fld_5840_dep[kDependantWorksheets];
     ProvField::Work<> fld_b4_58440;           // line 33
-    ProvField::Input<58440> fld_disability;   // line 34
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_disability_transfer;  // line 35
-    CWSDisabilityTransferAmtData fld_5848_dep[kDependantWorksheets];
     ProvField::Work<> fld_after_58480;        // line 36
-    ProvField::Input<58520> fld_studentloan;  // line 37
-    ProvField::Input<58560> fld_tuition;      // line 38, Manitoba Schedule 11
-    ProvField::Input<58600> fld_5860;         // line 39
-    DataWS58600 fld_ws_58600;
-    ProvField::Input<58640> fld_spouse_transfer;  // line 40, Manitoba Schedule 2
     ProvField::Input<61470> fld_6147;         // line 41, MB428-A
-    ProvField::Work<> fld_b4_med;             // line 42
-    ProvField::Input<58689> fld_medexpense;   // line 43
-    ProvField::Plain<> fld_ws_5868;           // kept in the stream, never used
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
-    ProvField::Work<> fld_F23600;             // line 44
-    ProvField::Work<> fld_3PcntF23600;        // line 46
-    ProvField::Plain<> fld_after_5868;        // line 47
-    ProvField::Plain<> fld_before_5872;       // line 48
-    ProvField::Input<58729> fld_5872;         // line 49
-    CWSMedicalExpAdjustmentData fld_5872_dep1{ManitobaFigures::kCredits.medicalCap,
-                                              ManitobaFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep2{ManitobaFigures::kCredits.medicalCap,
-                                              ManitobaFigures::kCredits.medicalRate, 0.0};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{ManitobaFigures::kCredits.medicalCap,
-                                              ManitobaFigures::kCredits.medicalRate, 0.0};
-    ProvField::Calc<58769> fld_5876;          // line 50
-    ProvField::Calc<58800> fld_5880;          // line 51
-    ProvField::Rate<> fld_nonref_rate;        // line 52
-    ProvField::Calc<58840> fld_5884;          // line 53
-    ProvField::Plain<> fld_345FromS9;         // line 54, Schedule 9 at the lower rate
-    ProvField::Work<> fld_345S9_credit;
-    ProvField::Plain<> fld_347FromS9;         // line 55, Schedule 9 at the higher rate
-    ProvField::Work<> fld_347S9_credit;
-    ProvField::Calc<58969> fld_5896;          // line 56
-    ProvField::Calc<61500> fld_6150;          // line 57
 
     // ---- Part C, Manitoba tax ----
     ProvField::Work<> fld_tax_beforecal;      // line 58
@@ -164,7 +112,6 @@ public:
     ProvField::Work<> fld_mb_tax;             // line 82, to T1 line 42800
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
 
 private:
     void registerFields();

@@ -47,34 +47,19 @@ void TaxData_MB_Tax::CalculateBeforeS11()
     const ProvReturnFacts& f = m_facts;
     const DependantInfoStruct* deps = GetDepInfo();
 
-    // Part A
-    fld_t1_260_1 = fld_t1_260.value();                // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;  // line 8
+    calculatePartA();                                                 // lines 2 to 8
 
     // Part B
-    fld_base_amount = Credits::basicPersonal(kCredits, f);            // line 9
-    fld_age_amount = Credits::ageAmount(fld_5808, kCredits, f);       // line 10
-    if (!f.hasSpouse && !f.maritalChange)
-        fld_bclaimspouseamount = false;
-    double spouseBase = 0.0;
-    fld_spouse_amount = Credits::spouseAmount(kCredits, f, fld_bclaimspouseamount.isChecked(), fld_Spouse236FromT1,
-                                              spouseBase);           // line 13
-    fld_spouse_base_amt = spouseBase;                                 // line 11
-    const double dependant = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, f, deps);
-    fld_dep_base_amt = fld_5816_dep.baseAmount();                     // line 14
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();             // line 15
-    fld_dep_amount = f.toPeriod(dependant);                           // line 16
+    calculateBasicAndAgeAmounts();                                    // lines 9 and 10
+    calculateSpouseAmount();                                          // lines 11 to 13
+    calculateEligibleDependantAmount();                               // lines 14 to 16
     fld_infirmdep_amount = Credits::caregiver(fld_5820_dep, kDependantWorksheets, fld_5816_dep,
                                               infirmDependantFigures(), f, deps);  // line 17
     fld_after_58200 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount
                       + fld_infirmdep_amount;                         // line 18
     fld_caregiver = Credits::caregiver(fld_5840_dep, kDependantWorksheets, fld_5816_dep, kCredits, f,
                                        deps);                         // line 32
-    fld_disability = Credits::disabilitySelf(fld_5844, kCredits, f);  // line 34
-    fld_disability_transfer =
-        Credits::disabilityTransfer(fld_5848_dep, kDependantWorksheets, kCredits, f, deps);  // line 35
+    calculateDisabilityAmounts();                                     // lines 34 and 35
 }
 
 void TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
@@ -83,11 +68,7 @@ void TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
     const bool manitoba = inManitoba();
     fld_adoption = manitoba ? Credits::adoption(fld_ws58330, kCredits) : 0.0;  // line 27
 
-    // Medical expenses, lines 43 to 50
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);          // line 46
-    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);          // line 47
-    fld_before_5872 = atLeastZero(fld_medexpense - fld_after_5868);           // line 48
-    fld_5876 = atLeastZero(fld_before_5872 + fld_5872);                       // line 50
+    calculateMedicalExpenses();                                                // lines 43 to 50
 
     // Only a Manitoba resident at the end of the year claims these.
     if (!manitoba)
@@ -102,13 +83,7 @@ void TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58480 = fld_b4_58440 + fld_disability + fld_disability_transfer;              // line 36
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer
                  + fld_6147;                                                                // line 42
-    fld_5880 = fld_b4_med + fld_5876;                                                       // line 51
-    fld_nonref_rate = kLowestRate;                                                          // line 52
-    fld_5884 = fld_5880 * fld_nonref_rate;                                                  // line 53
-    fld_345S9_credit = Credits::donationCreditLow(kCredits, fld_345FromS9);                 // line 54
-    fld_347S9_credit = Credits::donationCreditHigh(kCredits, fld_347FromS9);                // line 55
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;                                         // line 56
-    fld_6150 = fld_5884 + fld_5896;                                                         // line 57
+    calculateCredits(fld_b4_med);                                                           // lines 51 to 57
 
     // Part C
     fld_tax_beforecal = fld_tax_inc_tax.value();                                 // line 58

@@ -24,6 +24,7 @@ struct Prov428Kinds
     // Part B
     using BasicAmount = ProvField::Input<58040>;
     using SpouseBase = ProvField::Work<>;
+    using SpouseAmount = ProvField::Input<58120>;
     using CppEmployed = ProvField::Input<58240, 3>;
     using CppRc269 = ProvField::Plain<>;
     using CppSelf = ProvField::Input<58280, 3>;
@@ -68,7 +69,7 @@ public:
     ProvField::Check fld_bclaimspouseamount;  // from Schedule 5
     typename Kinds::SpouseBase fld_spouse_baseamt;
     ProvField::Plain<> fld_Spouse236FromT1;
-    ProvField::Input<58120> fld_spouse_amount;
+    typename Kinds::SpouseAmount fld_spouse_amount;
     ProvField::Work<> fld_dep_base_amt;
     ProvField::Work<> fld_Dep236FromT1;
     ProvField::Input<58160> fld_dep_amount;

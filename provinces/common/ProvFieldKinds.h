@@ -25,6 +25,14 @@ struct Rate : CNumberField
     using CFloatField::operator=;
 };
 
+// A rate stored as a plain amount is (no flags), at full precision.
+template <int Line = 0>
+struct PlainRate : CNumberField
+{
+    PlainRate() : CNumberField(0.0, Line) {}
+    using CFloatField::operator=;
+};
+
 // A plain amount: stored, no line code.
 template <int Line = 0>
 struct Plain : CFloatField
