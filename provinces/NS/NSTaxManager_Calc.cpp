@@ -121,21 +121,6 @@ void NSTaxManager::fillSchedule11(TaxData_NS_Tax& f, const Prov428BeforeInputs& 
     f.fld_tuition = s11->fld_13.value();
 }
 
-void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
-{
-    TaxData_NS_Sch2* s2 = nsSch2();
-    if (!partner || !s2 || !m_t1)
-        return;
-    using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-    s2->fld_1 = amounts.age;
-    s2->fld_2 = amounts.pension;
-    s2->fld_3 = amounts.disability;
-    s2->fld_SpF58040 = amounts.basicPersonal;
-    s2->fld_SpLine24 = amounts.line24;
-    s2->fld_SpF58560 = amounts.tuition;
-}
-
 void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2,
                                              TaxData_Sch3* sch3, TaxData_Sch9* sch9, TaxData_T1206New* t1206,
                                              const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,

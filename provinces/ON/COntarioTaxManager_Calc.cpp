@@ -242,18 +242,3 @@ void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTa
         fillLift(ontarioPartner->on428A(), own);
     }
 }
-
-void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
-{
-    TaxData_ON_Sch2* s2 = onSch2();
-    if (!partner || !s2 || !m_t1)
-        return;
-    using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-    s2->fld_1 = amounts.age;
-    s2->fld_2 = amounts.pension;
-    s2->fld_3 = amounts.disability;
-    s2->fld_SpF58040 = amounts.basicPersonal;
-    s2->fld_SpLine24 = amounts.line24;
-    s2->fld_SpF58560 = amounts.tuition;
-}

@@ -167,6 +167,28 @@ public:
         t1->fld_428 += taxForLine42800(*f);
     }
 
+    // Schedule 2's lines 1 to 3 and 7 to 9 from the spouse's manager, for a
+    // Schedule 2 of the skeleton; a province that takes them otherwise, or has a
+    // Schedule 2 of its own, overrides it.
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override
+    {
+        if constexpr (kSharedSchedule2) {
+            Schedule2* s2 = schedule2();
+            if (!partner || !s2 || !m_t1)
+                return;
+            using ProvSpouseExchange::PartnerCreditAmounts;
+            const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+            s2->fld_1 = amounts.age;
+            s2->fld_2 = amounts.pension;
+            s2->fld_3 = amounts.disability;
+            s2->fld_SpF58040 = amounts.basicPersonal;
+            s2->fld_SpLine24 = amounts.line24;
+            s2->fld_SpF58560 = amounts.tuition;
+        } else {
+            CProvPluginManager::ExchangeCoupledInfoForProvTax_MainlyS2(partner);
+        }
+    }
+
 protected:
     // The further T1 lines the province's 428 takes as they stand (rows and their count).
     virtual std::pair<const ProvT1Line*, size_t> t1Lines() const = 0;
