@@ -1,4 +1,5 @@
 #include "ProvWorksheetPages.h"
+#include "ProvWorksheetLines.h"
 #include "CT1ComboBox.h"
 #include "Dependants.h"
 #include "DoubleLineEdit.h"
@@ -148,4 +149,25 @@ WS58600_tab1::WS58600_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* pa
                         {{"fld_transferred", "Amounts the students designated to you", Row::Amount},
                          {"fld_claim", "Amount transferred", Row::Shown}})
 {
+}
+
+PpgWizardPage* ProvWorksheetLinesPage::getWorksheetEditDlg(int id, long, QString& title)
+{
+    for (const ProvWorksheetLine& line : worksheetLines()) {
+        if (line.id != id || !line.one)
+            continue;
+        PpgWizardPage* ws = line.one(*this, line);
+        if (ws && line.title)
+            title = tr(line.title);
+        return ws;
+    }
+    return nullptr;
+}
+
+int ProvWorksheetLinesPage::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+{
+    for (const ProvWorksheetLine& line : worksheetLines())
+        if (line.id == id && line.each)
+            line.each(*this, line, pages);
+    return int(pages.size());
 }

@@ -13,21 +13,16 @@ void TaxForm_AB_Tax_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_AB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_AB_Tax* f = formAs<TaxData_AB_Tax>();
-    if (id == 58080)
-        return new WSAgeAmount_tab1(&f->fld_ws_5808, f, this);
-    if (id == 58330)
-        return new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this);
-    return nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_AB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_AB_Tax_tab1::worksheetLines() const
 {
-    if (id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, formAs<TaxData_AB_Tax>()->fld_5820_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_AB_Tax::fld_ws_5808>(58080),
+        one<WSAdoptionExpense_tab1, &TaxData_AB_Tax::fld_ws58330>(58330),
+        each<WSInfirmDepAmt_Dep, &TaxData_AB_Tax::fld_5820_dep>(58200),
+    };
+    return lines;
 }
 
 void TaxForm_AB_Tax_tab2::AssociateFormData()
@@ -37,18 +32,12 @@ void TaxForm_AB_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_AB_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_AB_Tax_tab2::worksheetLines() const
 {
-    TaxData_AB_Tax* f = formAs<TaxData_AB_Tax>();
-    return id == 58440 ? new WS58440_DisabilitySelf_tab1(&f->fld_ws_5844, f, this) : nullptr;
-}
-
-int TaxForm_AB_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_AB_Tax* f = formAs<TaxData_AB_Tax>();
-    if (id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_AB_Tax::fld_ws_5844>(58440),
+        each<WSCaregiverAmt_Dep, &TaxData_AB_Tax::fld_5840_dep>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_AB_Tax::fld_5848_dep>(58480),
+    };
+    return lines;
 }

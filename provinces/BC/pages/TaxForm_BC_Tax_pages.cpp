@@ -39,32 +39,37 @@ void TaxForm_BC_Tax_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_BC_Tax_tab1::getWorksheetEditDlg(int id, long, QString& title)
-{
-    TaxData_BC_Tax* f = formAs<TaxData_BC_Tax>();
-    if (!f || id != 58080)
-        return nullptr;
-    title = tr("BC Age Amount Details");
-    return new WSAgeAmount_tab1(&f->m_wsAge, f, this);
-}
+namespace {
 
 // The caregiver amount: the first worksheet may be for the spouse. Schedule 5
 // chooses the spouse and dependants again on every calculation.
-int TaxForm_BC_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+void caregiverWorksheets(BaseTaxPage& page, const ProvWorksheetLine&, std::list<PpgWizardPage*>& pages)
 {
-    TaxData_BC_Tax* f = formAs<TaxData_BC_Tax>();
-    if (!f || id != 58175)
-        return int(pages.size());
+    TaxData_BC_Tax* f = page.formAs<TaxData_BC_Tax>();
+    if (!f)
+        return;
     for (int i = 0; i < 4; ++i) {
         ProvWorksheetPage* ws = nullptr;
         if (i == 0)
-            ws = new WSCaregiverAmt_SpouseDep(&f->fld_5817_dep[i], f, this);
+            ws = new WSCaregiverAmt_SpouseDep(&f->fld_5817_dep[i], f, &page);
         else
-            ws = new WSCaregiverAmt_Dep(&f->fld_5817_dep[i], f, this);
-        ws->setCanSelDep(false, tr("Chosen on Schedule 5."));
+            ws = new WSCaregiverAmt_Dep(&f->fld_5817_dep[i], f, &page);
+        ws->setCanSelDep(false, TaxForm_BC_Tax_tab1::tr("Chosen on Schedule 5."));
         pages.push_back(ws);
     }
-    return int(pages.size());
+}
+
+} // namespace
+
+using namespace ProvWorksheets;
+
+const std::vector<ProvWorksheetLine>& TaxForm_BC_Tax_tab1::worksheetLines() const
+{
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_BC_Tax::fld_5808>(58080, "BC Age Amount Details"),
+        {58175, nullptr, &caregiverWorksheets},
+    };
+    return lines;
 }
 
 // ---- page 2 ----
@@ -116,30 +121,17 @@ void TaxForm_BC_Tax_tab2::AssociateFormData()
 
 // The adoption worksheet copies the one of line 31300 of the return on every
 // calculation: it only shows.
-PpgWizardPage* TaxForm_BC_Tax_tab2::getWorksheetEditDlg(int id, long, QString& title)
+const std::vector<ProvWorksheetLine>& TaxForm_BC_Tax_tab2::worksheetLines() const
 {
-    TaxData_BC_Tax* f = formAs<TaxData_BC_Tax>();
-    if (!f)
-        return nullptr;
-    if (id == 58330) {
-        title = tr("BC Adoption Amount Worksheet");
-        return (new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this))
-            ->setShownOnly(tr("Enter adoption expenses on the worksheet of line 31300 of your return."));
-    }
-    if (id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    if (id == 58600)
-        return new WS58600_tab1(&f->fld_ws_58600, f, this);
-    return nullptr;
-}
-
-int TaxForm_BC_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_BC_Tax* f = formAs<TaxData_BC_Tax>();
-    if (f && id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(
-            this, f->fld_5848_dep, pages, tr("Chosen on the worksheet of line 31800 of your return."));
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAdoptionExpense_tab1, &TaxData_BC_Tax::fld_ws58330>(58330, "BC Adoption Amount Worksheet",
+            "Enter adoption expenses on the worksheet of line 31300 of your return."),
+        one<WS58440_DisabilitySelf_tab1, &TaxData_BC_Tax::fld_5844>(58440),
+        one<WS58600_tab1, &TaxData_BC_Tax::fld_ws_58600>(58600),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_BC_Tax::fld_5848_dep>(
+            58480, "Chosen on the worksheet of line 31800 of your return."),
+    };
+    return lines;
 }
 
 // ---- page 3 ----

@@ -1,15 +1,16 @@
 #pragma once
 #include "DesignerPage.h"
+#include "ProvWorksheetLines.h"
 #include "ui_TaxForm_BC_Tax_tab2.h"
 
 // BC428 page 2: Part B lines 26 to 60. Lines 58330, 58440, 58480 and 58600
 // open their worksheets.
-class TaxForm_BC_Tax_tab2 : public DesignerPage<Ui_TaxForm_BC_Tax_tab2>
+class TaxForm_BC_Tax_tab2 : public DesignerPage<Ui_TaxForm_BC_Tax_tab2, ProvWorksheetLinesPage>
 {
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
     void AssociateFormData() override;
-    PpgWizardPage* getWorksheetEditDlg(int id, long param, QString& title) override;
-    int getWorksheetEditDlg(int id, long param, QString& title, std::list<PpgWizardPage*>& pages) override;
+protected:
+    const std::vector<ProvWorksheetLine>& worksheetLines() const override;
 };

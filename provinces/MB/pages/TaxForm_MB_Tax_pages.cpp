@@ -55,28 +55,33 @@ void TaxForm_MB_Tax_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_MB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
+namespace {
+
+// Without a spouse every calculation copies the worksheet of line 31300.
+PpgWizardPage* adoptionWorksheet(BaseTaxPage& page, const ProvWorksheetLine&)
 {
-    TaxData_MB_Tax* f = formAs<TaxData_MB_Tax>();
+    TaxData_MB_Tax* f = page.formAs<TaxData_MB_Tax>();
     if (!f)
         return nullptr;
-    if (id == 58080)
-        return new WSAgeAmount_tab1(&f->fld_5808, f, this);
-    if (id != 58330)
-        return nullptr;
-    auto* adoption = new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this);
-    // Without a spouse every calculation copies the worksheet of line 31300.
+    auto* adoption = new WSAdoptionExpense_tab1(&f->fld_ws58330, f, &page);
     if (!f->m_facts.hasSpouse)
-        adoption->setShownOnly(tr("Enter adoption expenses on the worksheet of line 31300 of your return."));
+        adoption->setShownOnly(
+            TaxForm_MB_Tax_tab1::tr("Enter adoption expenses on the worksheet of line 31300 of your return."));
     return adoption;
 }
 
-int TaxForm_MB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+} // namespace
+
+using namespace ProvWorksheets;
+
+const std::vector<ProvWorksheetLine>& TaxForm_MB_Tax_tab1::worksheetLines() const
 {
-    TaxData_MB_Tax* f = formAs<TaxData_MB_Tax>();
-    if (f && id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_MB_Tax::fld_5808>(58080),
+        {58330, &adoptionWorksheet},
+        each<WSInfirmDepAmt_Dep, &TaxData_MB_Tax::fld_5820_dep>(58200),
+    };
+    return lines;
 }
 
 // ---- page 2 ----
@@ -122,25 +127,16 @@ void TaxForm_MB_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_MB_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_MB_Tax_tab2::worksheetLines() const
 {
-    TaxData_MB_Tax* f = formAs<TaxData_MB_Tax>();
-    if (f && id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    if (f && id == 58600)
-        return new WS58600_tab1(&f->fld_ws_58600, f, this);
-    return nullptr;
-}
-
-int TaxForm_MB_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_MB_Tax* f = formAs<TaxData_MB_Tax>();
-    if (f && id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (f && id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(
-            this, f->fld_5848_dep, pages, tr("Chosen on the worksheet of line 31800 of your return at each calculation."));
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_MB_Tax::fld_5844>(58440),
+        one<WS58600_tab1, &TaxData_MB_Tax::fld_ws_58600>(58600),
+        each<WSCaregiverAmt_Dep, &TaxData_MB_Tax::fld_5840_dep>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_MB_Tax::fld_5848_dep>(
+            58480, "Chosen on the worksheet of line 31800 of your return at each calculation."),
+    };
+    return lines;
 }
 
 // ---- page 3 ----

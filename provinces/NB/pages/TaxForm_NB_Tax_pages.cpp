@@ -8,17 +8,15 @@
 #include "TaxForm_NB_Tax_tab3.h"
 #include "TaxForm_NB_Tax_tab4.h"
 
-PpgWizardPage* TaxForm_NB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_NB_Tax* f = formAs<TaxData_NB_Tax>();
-    return id == 58080 ? new WSAgeAmount_tab1(&f->fld_5808, f, this) : nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_NB_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab1::worksheetLines() const
 {
-    if (id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, formAs<TaxData_NB_Tax>()->fld_5820_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_NB_Tax::fld_5808>(58080),
+        each<WSInfirmDepAmt_Dep, &TaxData_NB_Tax::fld_5820_dep>(58200),
+    };
+    return lines;
 }
 
 void TaxForm_NB_Tax_tab2::AssociateFormData()
@@ -27,24 +25,15 @@ void TaxForm_NB_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_NB_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab2::worksheetLines() const
 {
-    TaxData_NB_Tax* f = formAs<TaxData_NB_Tax>();
-    if (id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    if (id == 58600)
-        return new WS58600_tab1(&f->fld_ws_58600, f, this);
-    return nullptr;
-}
-
-int TaxForm_NB_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_NB_Tax* f = formAs<TaxData_NB_Tax>();
-    if (id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_NB_Tax::fld_5844>(58440),
+        one<WS58600_tab1, &TaxData_NB_Tax::fld_ws_58600>(58600),
+        each<WSCaregiverAmt_Dep, &TaxData_NB_Tax::fld_5840_dep>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_NB_Tax::fld_5848_dep>(58480),
+    };
+    return lines;
 }
 
 void TaxForm_NB_Tax_tab3::GetDataFromDoc()

@@ -5,31 +5,16 @@
 #include "TaxForm_NL_Tax_tab2.h"
 #include "TaxForm_NL_Tax_tab4.h"
 
-namespace {
+using namespace ProvWorksheets;
 
-// Adoption expenses (line 58330) open from both pages.
-PpgWizardPage* adoptionWorksheet(BaseTaxPage* page, TaxData_NL_Tax* f)
+const std::vector<ProvWorksheetLine>& TaxForm_NL_Tax_tab1::worksheetLines() const
 {
-    return new WSAdoptionExpense_tab1(&f->fld_ws58330, f, page);
-}
-
-} // namespace
-
-PpgWizardPage* TaxForm_NL_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_NL_Tax* f = formAs<TaxData_NL_Tax>();
-    if (id == 58080)
-        return new WSAgeAmount_tab1(&f->m_wsAge, f, this);
-    if (id == 58330)
-        return adoptionWorksheet(this, f);
-    return nullptr;
-}
-
-int TaxForm_NL_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    if (id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, formAs<TaxData_NL_Tax>()->fld_5820_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_NL_Tax::fld_5808>(58080),
+        one<WSAdoptionExpense_tab1, &TaxData_NL_Tax::fld_ws58330>(58330),
+        each<WSInfirmDepAmt_Dep, &TaxData_NL_Tax::fld_5820_dep>(58200),
+    };
+    return lines;
 }
 
 void TaxForm_NL_Tax_tab2::AssociateFormData()
@@ -42,26 +27,16 @@ void TaxForm_NL_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_NL_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_NL_Tax_tab2::worksheetLines() const
 {
-    TaxData_NL_Tax* f = formAs<TaxData_NL_Tax>();
-    if (id == 58330)
-        return adoptionWorksheet(this, f);
-    if (id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    if (id == 58600)
-        return new WS58600_tab1(&f->fld_ws_58600, f, this);
-    return nullptr;
-}
-
-int TaxForm_NL_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_NL_Tax* f = formAs<TaxData_NL_Tax>();
-    if (id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAdoptionExpense_tab1, &TaxData_NL_Tax::fld_ws58330>(58330),
+        one<WS58440_DisabilitySelf_tab1, &TaxData_NL_Tax::fld_5844>(58440),
+        one<WS58600_tab1, &TaxData_NL_Tax::fld_ws_58600>(58600),
+        each<WSCaregiverAmt_Dep, &TaxData_NL_Tax::fld_5840_dep>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_NL_Tax::fld_5848_dep>(58480),
+    };
+    return lines;
 }
 
 void TaxForm_NL_Tax_tab4::GetDataFromDoc()

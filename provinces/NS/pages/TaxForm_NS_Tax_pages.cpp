@@ -43,30 +43,18 @@ void TaxForm_NS_Tax_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_NS_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_NS_Tax* f = formAs<TaxData_NS_Tax>();
-    if (!f)
-        return nullptr;
-    if (id == 58080)
-        return new WSAgeAmount_tab1(&f->fld_5808, f, this);
-    if (id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    return nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_NS_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_NS_Tax_tab1::worksheetLines() const
 {
-    TaxData_NS_Tax* f = formAs<TaxData_NS_Tax>();
-    if (!f)
-        return int(pages.size());
-    if (id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
-    if (id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_NS_Tax::fld_5808>(58080),
+        one<WS58440_DisabilitySelf_tab1, &TaxData_NS_Tax::fld_5844>(58440),
+        each<WSInfirmDepAmt_Dep, &TaxData_NS_Tax::fld_5820_dep>(58200),
+        each<WSCaregiverAmt_Dep, &TaxData_NS_Tax::fld_5840_dep>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_NS_Tax::fld_5848_dep>(58480),
+    };
+    return lines;
 }
 
 // ---- page 2 ----
@@ -92,10 +80,12 @@ void TaxForm_NS_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_NS_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_NS_Tax_tab2::worksheetLines() const
 {
-    TaxData_NS_Tax* f = formAs<TaxData_NS_Tax>();
-    return f && id == 58600 ? new WS58600_tab1(&f->fld_ws_58600, f, this) : nullptr;
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58600_tab1, &TaxData_NS_Tax::fld_ws_58600>(58600),
+    };
+    return lines;
 }
 
 // ---- page 3 ----

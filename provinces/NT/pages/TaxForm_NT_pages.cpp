@@ -26,18 +26,15 @@ void setTyped(std::initializer_list<DoubleLineEdit*> boxes, bool typed, const QS
 
 } // namespace
 
-PpgWizardPage* TaxForm_NT_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_NT_Tax* f = formAs<TaxData_NT_Tax>();
-    return f && id == 58080 ? new WSAgeAmount_tab1(&f->fld_5808, f, this) : nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_NT_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_NT_Tax_tab1::worksheetLines() const
 {
-    TaxData_NT_Tax* f = formAs<TaxData_NT_Tax>();
-    if (f && id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_NT_Tax::fld_5808>(58080),
+        each<WSInfirmDepAmt_Dep, &TaxData_NT_Tax::fld_5820_dep>(58200),
+    };
+    return lines;
 }
 
 void TaxForm_NT_Tax_tab2::AssociateFormData()
@@ -47,26 +44,15 @@ void TaxForm_NT_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_NT_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_NT_Tax_tab2::worksheetLines() const
 {
-    TaxData_NT_Tax* f = formAs<TaxData_NT_Tax>();
-    if (!f)
-        return nullptr;
-    if (id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    if (id == 58600)
-        return new WS58600_tab1(&f->fld_ws_58600, f, this);
-    return nullptr;
-}
-
-int TaxForm_NT_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_NT_Tax* f = formAs<TaxData_NT_Tax>();
-    if (f && id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (f && id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_NT_Tax::fld_5844>(58440),
+        one<WS58600_tab1, &TaxData_NT_Tax::fld_ws_58600>(58600),
+        each<WSCaregiverAmt_Dep, &TaxData_NT_Tax::fld_5840_dep>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_NT_Tax::fld_5848_dep>(58480),
+    };
+    return lines;
 }
 
 // Refilled after each calculation: whether a spouse can transfer amounts, and

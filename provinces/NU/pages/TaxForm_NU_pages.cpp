@@ -10,7 +10,6 @@
 #include "TaxForm_NU_Sch2_tab1.h"
 #include "TaxForm_NU_Tax_tab1.h"
 #include "TaxForm_NU_Tax_tab2.h"
-#include <QComboBox>
 
 namespace {
 
@@ -31,18 +30,15 @@ void TaxForm_NU_Tax_tab1::GetDataFromDoc()
     BaseTaxPage::GetDataFromDoc();
 }
 
-PpgWizardPage* TaxForm_NU_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_NU_Tax* f = formAs<TaxData_NU_Tax>();
-    return f && id == 58080 ? new WSAgeAmount_tab1(&f->fld_ws_5808, f, this) : nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_NU_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_NU_Tax_tab1::worksheetLines() const
 {
-    TaxData_NU_Tax* f = formAs<TaxData_NU_Tax>();
-    if (f && id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_NU_Tax::fld_5808>(58080),
+        each<WSInfirmDepAmt_Dep, &TaxData_NU_Tax::fld_5820_dep>(58200),
+    };
+    return lines;
 }
 
 void TaxForm_NU_Tax_tab2::AssociateFormData()
@@ -52,34 +48,17 @@ void TaxForm_NU_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_NU_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_NU_Tax_tab2::worksheetLines() const
 {
-    TaxData_NU_Tax* f = formAs<TaxData_NU_Tax>();
-    if (!f)
-        return nullptr;
-    if (id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    if (id == 58600)
-        return new WS58600_tab1(&f->fld_ws_58600, f, this);
-    return nullptr;
-}
-
-int TaxForm_NU_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_NU_Tax* f = formAs<TaxData_NU_Tax>();
-    if (f && id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (f && id == 58480) {
-        const size_t before = pages.size();
-        appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->fld_5848_dep, pages);
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_NU_Tax::fld_5844>(58440),
+        one<WS58600_tab1, &TaxData_NU_Tax::fld_ws_58600>(58600),
+        each<WSCaregiverAmt_Dep, &TaxData_NU_Tax::fld_5840_dep>(58400),
         // The dependants are those of the federal transfer worksheets of line 31800.
-        for (auto it = std::next(pages.begin(), long(before)); it != pages.end(); ++it)
-            if (auto* dependant = (*it)->findChild<QComboBox*>(QStringLiteral("fld_depIndex"))) {
-                dependant->setEnabled(false);
-                dependant->setToolTip(tr("Chosen on the line 31800 worksheet of your return."));
-            }
-    }
-    return int(pages.size());
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_NU_Tax::fld_5848_dep>(
+            58480, "Chosen on the line 31800 worksheet of your return."),
+    };
+    return lines;
 }
 
 void TaxForm_NU_Sch2_tab1::GetDataFromDoc()

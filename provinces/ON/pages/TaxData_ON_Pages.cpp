@@ -135,23 +135,17 @@ void TaxForm_ON_Tax_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_ON_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_ON_Tax* f = formAs<TaxData_ON_Tax>();
-    if (f && id == 58080)
-        return new WSAgeAmount_tab1(&f->fld_5808, f, this);
-    if (f && id == 58330)
-        return new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this);
-    return nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_ON_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_ON_Tax_tab1::worksheetLines() const
 {
-    TaxData_ON_Tax* f = formAs<TaxData_ON_Tax>();
-    if (f && id == 58185)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(
-            this, f->fld_5819_dep, pages, tr("Chosen on Schedule 5 of your return at each calculation."));
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_ON_Tax::fld_5808>(58080),
+        one<WSAdoptionExpense_tab1, &TaxData_ON_Tax::fld_ws58330>(58330),
+        each<WSCaregiverAmt_Dep, &TaxData_ON_Tax::fld_5819_dep>(
+            58185, "Chosen on Schedule 5 of your return at each calculation."),
+    };
+    return lines;
 }
 
 // ---- ON428 page 2 ----
@@ -182,19 +176,14 @@ void TaxForm_ON_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_ON_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_ON_Tax_tab2::worksheetLines() const
 {
-    TaxData_ON_Tax* f = formAs<TaxData_ON_Tax>();
-    return f && id == 58440 ? new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this) : nullptr;
-}
-
-int TaxForm_ON_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_ON_Tax* f = formAs<TaxData_ON_Tax>();
-    if (f && id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(
-            this, f->fld_5848_dep, pages, tr("Chosen on the line-31800 worksheet of your return at each calculation."));
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_ON_Tax::fld_5844>(58440),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_ON_Tax::fld_5848_dep>(
+            58480, "Chosen on the line-31800 worksheet of your return at each calculation."),
+    };
+    return lines;
 }
 
 // ---- ON428 page 3 ----

@@ -62,18 +62,15 @@ void TaxForm_PE_Tax_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_PE_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_PE_Tax* f = formAs<TaxData_PE_Tax>();
-    return f && id == 58080 ? new WSAgeAmount_tab1(&f->wsAgeAmt, f, this) : nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_PE_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_PE_Tax_tab1::worksheetLines() const
 {
-    TaxData_PE_Tax* f = formAs<TaxData_PE_Tax>();
-    if (f && id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->wsInfirmDep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_PE_Tax::fld_5808>(58080),
+        each<WSInfirmDepAmt_Dep, &TaxData_PE_Tax::wsInfirmDep>(58200),
+    };
+    return lines;
 }
 
 // ---- PE428 page 2 ----
@@ -103,26 +100,15 @@ void TaxForm_PE_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_PE_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_PE_Tax_tab2::worksheetLines() const
 {
-    TaxData_PE_Tax* f = formAs<TaxData_PE_Tax>();
-    if (!f)
-        return nullptr;
-    if (id == 58440)
-        return new WS58440_DisabilitySelf_tab1(&f->wsDisability, f, this);
-    if (id == 58600)
-        return new WS58600_tab1(&f->ws58600, f, this);
-    return nullptr;
-}
-
-int TaxForm_PE_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_PE_Tax* f = formAs<TaxData_PE_Tax>();
-    if (f && id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->wsCaregiver, pages);
-    if (f && id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(this, f->wsDisabilityTransfer, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_PE_Tax::fld_5844>(58440),
+        one<WS58600_tab1, &TaxData_PE_Tax::fld_ws_58600>(58600),
+        each<WSCaregiverAmt_Dep, &TaxData_PE_Tax::wsCaregiver>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_PE_Tax::fld_5848_dep>(58480),
+    };
+    return lines;
 }
 
 // ---- PE428 page 3 ----

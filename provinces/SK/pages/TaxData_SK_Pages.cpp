@@ -65,18 +65,15 @@ void TaxForm_SK_Tax_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_SK_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
-{
-    TaxData_SK_Tax* f = formAs<TaxData_SK_Tax>();
-    return f && id == 58080 ? new WSAgeAmount_tab1(&f->fld_5808, f, this) : nullptr;
-}
+using namespace ProvWorksheets;
 
-int TaxForm_SK_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+const std::vector<ProvWorksheetLine>& TaxForm_SK_Tax_tab1::worksheetLines() const
 {
-    TaxData_SK_Tax* f = formAs<TaxData_SK_Tax>();
-    if (f && id == 58200)
-        return appendWorksheetPages<WSInfirmDepAmt_Dep>(this, f->fld_5820_dep, pages);
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_SK_Tax::fld_5808>(58080),
+        each<WSInfirmDepAmt_Dep, &TaxData_SK_Tax::fld_5820_dep>(58200),
+    };
+    return lines;
 }
 
 // ---- page 2 ----
@@ -135,21 +132,15 @@ void TaxForm_SK_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_SK_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_SK_Tax_tab2::worksheetLines() const
 {
-    TaxData_SK_Tax* f = formAs<TaxData_SK_Tax>();
-    return f && id == 58440 ? new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this) : nullptr;
-}
-
-int TaxForm_SK_Tax_tab2::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
-{
-    TaxData_SK_Tax* f = formAs<TaxData_SK_Tax>();
-    if (f && id == 58400)
-        return appendWorksheetPages<WSCaregiverAmt_Dep>(this, f->fld_5840_dep, pages);
-    if (f && id == 58480)
-        return appendWorksheetPages<WS58480_DisabilityDepTransfer_tab1>(
-            this, f->fld_5848_dep, pages, tr("Chosen on the line-31800 worksheet of your return at each calculation."));
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58440_DisabilitySelf_tab1, &TaxData_SK_Tax::fld_5844>(58440),
+        each<WSCaregiverAmt_Dep, &TaxData_SK_Tax::fld_5840_dep>(58400),
+        each<WS58480_DisabilityDepTransfer_tab1, &TaxData_SK_Tax::fld_5848_dep>(
+            58480, "Chosen on the line-31800 worksheet of your return at each calculation."),
+    };
+    return lines;
 }
 
 // ---- page 3 ----

@@ -63,27 +63,33 @@ void TaxForm_YT_Tax_tab1::GetDataFromDoc()
                                            "worksheets."));
 }
 
-PpgWizardPage* TaxForm_YT_Tax_tab1::getWorksheetEditDlg(int id, long, QString&)
+namespace {
+
+// The disability transfers copy the worksheets of line 31800 on every calculation: they only show.
+void transferWorksheets(BaseTaxPage& page, const ProvWorksheetLine&, std::list<PpgWizardPage*>& pages)
 {
-    TaxData_YT_Tax* f = formAs<TaxData_YT_Tax>();
-    if (id == 58080)
-        return new WSAgeAmount_tab1(&f->m_wsAge, f, this);
-    if (id == 58330)
-        return (new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this))
-            ->setShownOnly(tr("Enter adoption expenses on the worksheet of line 31300 of your return."));
-    return nullptr;
+    TaxData_YT_Tax* f = page.formAs<TaxData_YT_Tax>();
+    if (!f)
+        return;
+    for (CWSDisabilityTransferAmtData* ws : {&f->fld_5848_dep[0], &f->fld_5848_dep[1]})
+        pages.push_back((new WS58480_DisabilityDepTransfer_tab1(ws, f, &page))
+                            ->setShownOnly(TaxForm_YT_Tax_tab1::tr("Enter the disability amounts transferred on the "
+                                                                   "worksheets of line 31800 of your return.")));
 }
 
-int TaxForm_YT_Tax_tab1::getWorksheetEditDlg(int id, long, QString&, std::list<PpgWizardPage*>& pages)
+} // namespace
+
+using namespace ProvWorksheets;
+
+const std::vector<ProvWorksheetLine>& TaxForm_YT_Tax_tab1::worksheetLines() const
 {
-    if (id != 58480)
-        return int(pages.size());
-    TaxData_YT_Tax* f = formAs<TaxData_YT_Tax>();
-    for (CWSDisabilityTransferAmtData* ws : {&f->fld_5848_dep[0], &f->fld_5848_dep[1]})
-        pages.push_back((new WS58480_DisabilityDepTransfer_tab1(ws, f, this))
-                            ->setShownOnly(tr("Enter the disability amounts transferred on the worksheets of line "
-                                              "31800 of your return.")));
-    return int(pages.size());
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WSAgeAmount_tab1, &TaxData_YT_Tax::fld_5808>(58080),
+        one<WSAdoptionExpense_tab1, &TaxData_YT_Tax::fld_ws58330>(58330, nullptr,
+            "Enter adoption expenses on the worksheet of line 31300 of your return."),
+        {58480, nullptr, &transferWorksheets},
+    };
+    return lines;
 }
 
 void TaxForm_YT_Tax_tab2::AssociateFormData()
@@ -127,10 +133,12 @@ void TaxForm_YT_Tax_tab2::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-PpgWizardPage* TaxForm_YT_Tax_tab2::getWorksheetEditDlg(int id, long, QString&)
+const std::vector<ProvWorksheetLine>& TaxForm_YT_Tax_tab2::worksheetLines() const
 {
-    TaxData_YT_Tax* f = formAs<TaxData_YT_Tax>();
-    return id == 58600 ? new WS58600_tab1(&f->fld_ws_58600, f, this) : nullptr;
+    static const std::vector<ProvWorksheetLine> lines = {
+        one<WS58600_tab1, &TaxData_YT_Tax::fld_ws_58600>(58600),
+    };
+    return lines;
 }
 
 void TaxForm_YT_Tax_tab3::AssociateFormData()
