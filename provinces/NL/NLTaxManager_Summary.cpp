@@ -28,15 +28,6 @@ void NLTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         setZero(summary, {"fld_6177", "fld_6178", "fld_6179", "fld_6180"});
         copy(summary, *f, {{"fld_6175", "fld_6175"}});
     }
-    if (TaxData_NL_Sch2* s2 = nlSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903"});
-        copy(summary, *s2,
-             {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
-              {"fld_5912", "fld_59120"}});
-    }
-    TaxData_NL_Sch11* s11 = nlSch11();
-    if (s11)
-        copy(summary, *s11,
-             {{"fld_5914", "fld_2"}, {"fld_5916", "fld_3"}, {"fld_5918", "fld_4"}, {"fld_5920", "fld_20"}});
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_21.value() : 0.0);
+    ProvSummary::schedule2(summary, nlSch2());
+    ProvSummary::schedule11(summary, nlSch11(), "fld_3", "fld_4");
 }

@@ -26,15 +26,6 @@ void NSTaxManager::writeSummaryBlock(CTaxData_Form& summary)
               {"fld_5872", "fld_5872"}, {"fld_5876", "fld_5876"}, {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"},
               {"fld_5896", "fld_5896"}, {"fld_6150", "fld_6150"}, {"fld_6099", "fld_6099"}, {"fld_6195", "fld_6195"},
               {"fld_6197", "fld_6197"}, {"fld_6199", "fld_6199"}});
-    if (TaxData_NS_Sch2* s2 = nsSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903"});
-        copy(summary, *s2,
-             {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
-              {"fld_5912", "fld_59120"}});
-    }
-    TaxData_NS_Sch11* s11 = nsSch11();
-    if (s11)
-        copy(summary, *s11,
-             {{"fld_5914", "fld_2"}, {"fld_5916", "fld_3"}, {"fld_5918", "fld_4"}, {"fld_5920", "fld_20"}});
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_21.value() : 0.0);
+    ProvSummary::schedule2(summary, nsSch2());
+    ProvSummary::schedule11(summary, nsSch11(), "fld_3", "fld_4");
 }
