@@ -3,7 +3,7 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 
-TaxData_ON_Tax::TaxData_ON_Tax() : CProvinceTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_ON_Tax::TaxData_ON_Tax() : Prov428PartA(kType)
 {
     registerFields();
 }

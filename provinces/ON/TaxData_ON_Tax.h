@@ -1,6 +1,7 @@
 #pragma once
 #include "CreditWorksheets.h"
 #include "OntarioFigures.h"
+#include "Prov428Form.h"
 #include "ProvCreditWorksheets.h"
 #include "ProvFieldKinds.h"
 #include "ProvReturnFacts.h"
@@ -15,7 +16,7 @@
 // calculation steps in this order: CalculateBeforeOntS11, CalculateLine81(true),
 // CalculateLine81(false), CalculateForeignTaxCredit, CalculateB4HealthPremium,
 // CalculateTax (TaxData_ON_Tax_Calc.cpp).
-class TaxData_ON_Tax : public CProvinceTaxData_Form
+class TaxData_ON_Tax : public Prov428PartA<>
 {
 public:
     static constexpr int kType = 24;
@@ -35,15 +36,9 @@ public:
     // Ontario health premium on a premium income.
     static double healthPremium(double income);
 
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;      // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_1;    // line 2
-    ProvField::Work<> fld_base_inc;    // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;  // line 4
-    ProvField::Rate<> fld_tax_rate;    // line 5
-    ProvField::Work<> fld_margin_tax;  // line 6
-    ProvField::Work<> fld_base_tax;    // line 7
-    ProvField::Work<> fld_tax_inc_tax;  // line 8
+    // ---- Part A (Prov428PartA): lines stored under names of ON428's own ----
+    ProvField::Work<>& fld_base_inc = fld_basic_inc;  // line 3, threshold of the bracket
+    ProvField::Rate<>& fld_tax_rate = fld_rate;       // line 5
 
     // ---- Part B, non-refundable credits ----
     ProvField::Check fld_bclaimspouseamount;

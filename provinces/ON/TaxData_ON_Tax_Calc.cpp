@@ -23,11 +23,7 @@ void TaxData_ON_Tax::CalculateBeforeOntS11()
     const ProvReturnFacts& f = m_facts;
     const DependantInfoStruct* deps = GetDepInfo();
 
-    // Part A
-    fld_t1_260_1 = fld_t1_260.value();                        // line 2
-    fld_margin_inc = fld_t1_260 - fld_base_inc;               // line 4
-    fld_margin_tax = fld_margin_inc * fld_tax_rate;           // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;          // line 8
+    calculatePartA();                                         // lines 2 to 8
 
     // Part B
     fld_5804 = Credits::basicPersonal(kCredits, f);           // line 9

@@ -42,17 +42,14 @@ struct Prov428Kinds
     static constexpr int kTransferWorksheets = 3;
 };
 
-// Parts A and B of a province's form 428: tax on taxable income at the
-// bracket the manager set (lines 1 to 8) and the non-refundable credits worked
-// over Prov428Credits from the province's ProvCreditAmounts. The province's
-// class names its own lines (the subtotals of Part B that differ from form to
-// form, Part C) and registers every stored field, these included, in its stream
-// order; a line it stores under another name it registers under that name.
+// Part A of a province's form 428, tax on taxable income at the bracket the
+// manager set (lines 1 to 8). A 428 whose credit block is named otherwise
+// throughout (Alberta's and Ontario's, by their line codes) derives from this
+// alone and works Part B over Prov428Credits itself.
 template <class Kinds = Prov428Kinds>
-class Prov428Form : public CProvinceTaxData_Form
+class Prov428PartA : public CProvinceTaxData_Form
 {
 public:
-    // ---- Part A, tax on taxable income ----
     typename Kinds::TaxableIncome fld_t1_260;
     typename Kinds::IncomeAgain fld_t1_260_1;
     typename Kinds::Threshold fld_basic_inc;
@@ -61,6 +58,32 @@ public:
     typename Kinds::ExcessTax fld_margin_tax;
     typename Kinds::TaxBelow fld_base_tax;
     typename Kinds::TaxOnIncome fld_tax_inc_tax;
+
+protected:
+    explicit Prov428PartA(int type) : CProvinceTaxData_Form(ENUMTYPE_FORM(type)) {}
+
+    // The income above the bracket's threshold at its rate, on the tax below it.
+    void calculatePartA()
+    {
+        fld_t1_260_1 = fld_t1_260.value();                // line 2
+        fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
+        fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
+        fld_tax_inc_tax = fld_margin_tax + fld_base_tax;  // line 8
+    }
+};
+
+// Parts A and B of a province's form 428: Part A as above and the
+// non-refundable credits worked over Prov428Credits from the province's
+// ProvCreditAmounts. The province's class names its own lines (the subtotals
+// of Part B that differ from form to form, Part C) and registers every stored
+// field, these included, in its stream order; a line it stores under another
+// name it declares as a reference of that name to the line here and registers
+// under that name. A line here it does not register is not stored.
+template <class Kinds = Prov428Kinds>
+class Prov428Form : public Prov428PartA<Kinds>
+{
+public:
+    using Prov428PartA<Kinds>::GetDepInfo;
 
     // ---- Part B, non-refundable credits ----
     typename Kinds::BasicAmount fld_base_amount;  // line 58040
@@ -126,19 +149,10 @@ protected:
     }
     // With the other dependants' medical worksheets set up from other figures.
     Prov428Form(int type, const ProvCreditAmounts& credits, double medicalCap, double medicalRate, double medicalMax)
-        : CProvinceTaxData_Form(ENUMTYPE_FORM(type)), fld_5872_dep1{medicalCap, medicalRate, medicalMax},
+        : Prov428PartA<Kinds>(type), fld_5872_dep1{medicalCap, medicalRate, medicalMax},
           fld_5872_dep2{medicalCap, medicalRate, medicalMax}, fld_5872_dep3{medicalCap, medicalRate, medicalMax},
           m_credits(credits)
     {
-    }
-
-    // Part A: the income above the bracket's threshold at its rate, on the tax below it.
-    void calculatePartA()
-    {
-        fld_t1_260_1 = fld_t1_260.value();                // line 2
-        fld_margin_inc = fld_t1_260 - fld_basic_inc;      // line 4
-        fld_margin_tax = fld_margin_inc * fld_rate;       // line 6
-        fld_tax_inc_tax = fld_margin_tax + fld_base_tax;  // line 8
     }
 
     // Lines 58040 and 58080: the basic personal amount and the age amount.
