@@ -5,7 +5,7 @@
 #include "pages/TaxForm_AB_Tax_tab2.h"
 #include "pages/TaxForm_AB_Tax_tab3.h"
 
-TaxData_AB_Tax::TaxData_AB_Tax() : CTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_AB_Tax::TaxData_AB_Tax() : Prov428PartA(kType)
 {
     registerFields();
     fld_m_iDepIdx = 0;

@@ -2,6 +2,7 @@
 #include "AlbertaFigures.h"
 #include "CreditWorksheets.h"
 #include "ProvCreditWorksheets.h"
+#include "Prov428Form.h"
 #include "ProvFieldKinds.h"
 #include "ProvReturnFacts.h"
 #include "FileVersions.h"
@@ -10,14 +11,14 @@
 // Form AB428, Alberta tax and credits (form type 45): Part A tax on taxable
 // income, Part B non-refundable credits, Part C Alberta tax with the dividend,
 // minimum tax carryover, foreign tax and political contribution credits and
-// Alberta minimum tax. Unlike the other provinces' form 428 it derives from the
-// plain form base.
+// Alberta minimum tax.
+// Part A is the common one (Prov428PartA); Part B is named by its line codes.
 //
 // The manager fills the inputs (the T1's lines and m_facts) and calls the
 // steps in this order: CalculateBeforeS11, CalculateLine39,
 // CalculateBeforeMineralExplorationTaxCredit, CalculateLine48
 // (TaxData_AB_Tax_Calc.cpp).
-class TaxData_AB_Tax : public CTaxData_Form
+class TaxData_AB_Tax : public Prov428PartA<>
 {
 public:
     static constexpr int kType = 45;
@@ -34,16 +35,6 @@ public:
     // The Alberta tax the T2036 part of each T2209 works from.
     double getAmountForfld_t2036_4c() const { return fld_6152 + fld_after_T691; }
     void CalculateLine48();
-
-    // ---- Part A, tax on taxable income ----
-    ProvField::Work<> fld_t1_260;       // line 1, T1 line 26000
-    ProvField::Work<> fld_t1_260_1;     // line 2
-    ProvField::Work<> fld_basic_inc;    // line 3, threshold of the bracket
-    ProvField::Work<> fld_margin_inc;   // line 4
-    ProvField::Rate<> fld_rate;         // line 5
-    ProvField::Work<> fld_margin_tax;   // line 6
-    ProvField::Work<> fld_base_tax;     // line 7
-    ProvField::Work<> fld_tax_inc_tax;  // line 8
 
     // ---- Part B, non-refundable credits ----
     ProvField::Calc<58040> fld_5804;                 // line 9

@@ -13,10 +13,7 @@ bool TaxData_AB_Tax::inAlberta() const { return getMainTaxProvince() == PROV_AB;
 void TaxData_AB_Tax::CalculateBeforeS11()
 {
     const ProvReturnFacts& f = m_facts;
-    fld_t1_260_1 = fld_t1_260.value();                                             // line 2
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;                                    // line 4
-    fld_margin_tax = fld_margin_inc * fld_rate;                                     // line 6
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;                                // line 8
+    calculatePartA();                                                               // lines 2 to 8
     fld_before_6151 = fld_tax_inc_tax.value();                                      // line 52
     fld_after_6151 = fld_before_6151 + fld_6151;                                    // line 54
 
