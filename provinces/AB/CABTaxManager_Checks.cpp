@@ -18,12 +18,8 @@ constexpr int ab428 = TaxData_AB_Tax::kType;
 
 // Credits claimed on the federal and the Alberta form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", ab428, "fld_5844",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", ab428, "fld_5868",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(ab428, "fld_5844"),
+    medicalClaim(ab428, "fld_5868"),
 };
 const PairedClaim kAdoptionClaim = {
     "fld_313", ab428, "fld_5833",

@@ -19,12 +19,8 @@ constexpr int bc428Type = TaxData_BC_Tax::kType;
 
 // Credits claimed on the federal and the British Columbia form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", bc428Type, "fld_disability",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", bc428Type, "fld_medexpense",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(bc428Type, "fld_disability"),
+    medicalClaim(bc428Type, "fld_medexpense"),
 };
 
 } // namespace

@@ -26,14 +26,8 @@ const PairedClaim kAdoptionClaim = {
     "fld_313", mb428, "fld_adoption",
     "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of MB Tax at the "
     "same time."};
-const PairedClaim kDisabilityClaim = {
-    "fld_316", mb428, "fld_disability",
-    "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form at "
-    "the same time."};
-const PairedClaim kMedicalClaim = {
-    "fld_33099", mb428, "fld_medexpense",
-    "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-    "Form at the same time."};
+const PairedClaim kDisabilityClaim = disabilityClaim(mb428, "fld_disability");
+const PairedClaim kMedicalClaim = medicalClaim(mb428, "fld_medexpense");
 const PairedClaim kTeachingClaim = {"fld_468", mb479, "fld_61495",
                                     "Field 61495 of MB Credit and Field 46800 of T1 should be claimed at the same time."};
 

@@ -18,12 +18,8 @@ constexpr int nb428Type = TaxData_NB_Tax::kType;
 
 // Credits claimed on the federal and the New Brunswick form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", nb428Type, "fld_disability",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", nb428Type, "fld_medexpense",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(nb428Type, "fld_disability"),
+    medicalClaim(nb428Type, "fld_medexpense"),
 };
 
 } // namespace

@@ -27,12 +27,8 @@ const PairedClaim kAdoption = {
 
 // Credits claimed on the federal and the provincial form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", nl428Type, "fld_disability",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", nl428Type, "fld_medexpense",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(nl428Type, "fld_disability"),
+    medicalClaim(nl428Type, "fld_medexpense"),
 };
 
 } // namespace

@@ -18,12 +18,8 @@ constexpr int ns428 = TaxData_NS_Tax::kType;
 
 // Credits claimed on the federal and the Nova Scotia form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", ns428, "fld_disability",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", ns428, "fld_medexpense",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(ns428, "fld_disability"),
+    medicalClaim(ns428, "fld_medexpense"),
 };
 
 } // namespace

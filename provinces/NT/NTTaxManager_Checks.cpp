@@ -17,12 +17,8 @@ constexpr int nt428 = TaxData_NT_Tax::kType;
 
 // Credits claimed on the federal and the territorial form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", nt428, "fld_disability",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", nt428, "fld_medexpense",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(nt428, "fld_disability"),
+    medicalClaim(nt428, "fld_medexpense"),
 };
 
 } // namespace

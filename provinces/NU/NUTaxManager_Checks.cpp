@@ -17,14 +17,8 @@ constexpr int kYoungChildCode = 58230;
 constexpr int kTuitionTransferredCode = 5920;
 
 // Credits claimed on a federal and a Nunavut line together.
-const PairedClaim kDisabilityClaim = {
-    "fld_316", nu428, "fld_disability",
-    "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form at "
-    "the same time."};
-const PairedClaim kMedicalClaim = {
-    "fld_33099", nu428, "fld_medexpense",
-    "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-    "Form at the same time."};
+const PairedClaim kDisabilityClaim = disabilityClaim(nu428, "fld_disability");
+const PairedClaim kMedicalClaim = medicalClaim(nu428, "fld_medexpense");
 
 } // namespace
 

@@ -25,12 +25,8 @@ const PairedClaim kPairedClaims[] = {
     {"fld_314", on428, "fld_5836",
      "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field 5836 of Provincial Tax "
      "Form at the same time."},
-    {"fld_316", on428, "fld_DisabilityAmt",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", on428, "fld_5868",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(on428, "fld_DisabilityAmt"),
+    medicalClaim(on428, "fld_5868"),
 };
 const PairedClaim kAdoptionClaim = {
     "fld_313", on428, "fld_5833",

@@ -19,12 +19,8 @@ constexpr int pe428Type = TaxData_PE_Tax::kType;
 
 // Credits claimed on the federal and the Prince Edward Island form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", pe428Type, "fld_disability",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", pe428Type, "fld_medexpense",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(pe428Type, "fld_disability"),
+    medicalClaim(pe428Type, "fld_medexpense"),
 };
 
 } // namespace

@@ -17,12 +17,8 @@ constexpr int sk428Type = TaxData_SK_Tax::kType;
 
 // Credits claimed on the federal and the Saskatchewan form together.
 const PairedClaim kPairedClaims[] = {
-    {"fld_316", sk428Type, "fld_disability",
-     "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form "
-     "at the same time."},
-    {"fld_33099", sk428Type, "fld_medexpense",
-     "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-     "Form at the same time."},
+    disabilityClaim(sk428Type, "fld_disability"),
+    medicalClaim(sk428Type, "fld_medexpense"),
 };
 
 } // namespace

@@ -22,14 +22,8 @@ const PairedClaim kAdoptionClaim = {
     "fld_313", yt428, "fld_Adoption_Exp",
     "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of YT Tax at the "
     "same time."};
-const PairedClaim kDisabilityClaim = {
-    "fld_316", yt428, "fld_disability",
-    "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form at "
-    "the same time."};
-const PairedClaim kMedicalClaim = {
-    "fld_33099", yt428, "fld_medexpense",
-    "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax "
-    "Form at the same time."};
+const PairedClaim kDisabilityClaim = disabilityClaim(yt428, "fld_disability");
+const PairedClaim kMedicalClaim = medicalClaim(yt428, "fld_medexpense");
 
 // The children's arts amount the family's dependants allow: 500 for each child
 // under 17 or disabled dependant aged 17 or 18, and 500 more for each disabled

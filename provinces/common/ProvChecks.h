@@ -30,6 +30,22 @@ struct PairedClaim
     const char* message;
 };
 
+// The two claims every province pairs with the T1: the disability amount (line
+// 31600 with the 428's line 58440) and the medical expenses (line 33099 with the
+// 428's medical expenses line), each on the province's form and field.
+constexpr PairedClaim disabilityClaim(int provincialForm, const char* provincialField)
+{
+    return {"fld_316", provincialForm, provincialField,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax "
+            "Form at the same time."};
+}
+constexpr PairedClaim medicalClaim(int provincialForm, const char* provincialField)
+{
+    return {"fld_33099", provincialForm, provincialField,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial "
+            "Tax Form at the same time."};
+}
+
 // Appends a claim's message when exactly one of its two lines is non-zero. A
 // provincial form the return does not hold counts as zero.
 void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, const CTaxData_Form* provincial,
