@@ -2,6 +2,7 @@
 #include "CProvincialTaxManager.h"
 #include "FormCatalog.h"
 #include "Prompt.h"
+#include "t1206/SplitIncomeRates.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -141,6 +142,10 @@ CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOt
         delete library;
         return nullptr;
     }
+    // The plug-in's split-income row, for the federal T1206 and RC359.
+    auto rates = reinterpret_cast<GetSplitIncomeRatesFunc>(library->resolve(kGetSplitIncomeRatesSymbol));
+    if (const ProvinceSplitIncomeRates* row = rates ? rates() : nullptr)
+        SplitIncomeRates::provide(province, *row);
     manager->setDepInfo(m_dependants);
     std::vector<ProvincialFormInfo> forms;
     manager->describeForms(forms);

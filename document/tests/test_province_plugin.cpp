@@ -1,9 +1,17 @@
 // A small province plug-in standing in for the real ones in the document's
-// tests: one tax form created by default and the two provincial schedules.
+// tests: one tax form created by default, the two provincial schedules and
+// the province's split-income row.
 #include "CProvincialTaxManager.h"
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
 #include "companion/TaxData_T1KSNew.h"
+#if defined(TEST_PROVINCE_ON)
+#include "OntarioFigures.h"
+#elif defined(TEST_PROVINCE_NS)
+#include "NovaScotiaFigures.h"
+#else
+#include "ManitobaFigures.h"
+#endif
 #include <map>
 #include <set>
 #include <string>
@@ -29,12 +37,15 @@ std::map<std::string, const void*> g_received;
 #if defined(TEST_PROVINCE_ON)
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_ON;
 constexpr int kTaxForm = 24, kSch2 = 26, kSch11 = 27;
+const ProvinceSplitIncomeRates& kRates = OntarioFigures::kSplitIncomeRates;
 #elif defined(TEST_PROVINCE_NS)
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_NS;
 constexpr int kTaxForm = 70, kSch2 = 72, kSch11 = 73;
+const ProvinceSplitIncomeRates& kRates = NovaScotiaFigures::kSplitIncomeRates;
 #else
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_MB;
 constexpr int kTaxForm = 60, kSch2 = 90, kSch11 = 91;
+const ProvinceSplitIncomeRates& kRates = ManitobaFigures::kSplitIncomeRates;
 #endif
 
 class TestProvForm : public CTaxData_Form
@@ -228,6 +239,8 @@ private:
 } // namespace
 
 extern "C" Q_DECL_EXPORT CProvincialTaxManager* GetTaxManager() { return new TestManager; }
+// The province's own split-income row, as the real plug-in hands it over.
+QL_EXPORT_SPLIT_INCOME_RATES(kRates)
 
 extern "C" Q_DECL_EXPORT void SetCallRecorder(CallRecorder recorder, void* context)
 {

@@ -15,9 +15,9 @@ const CCAClassRate gb_static_CCA_table[60] = {
     {40, 30},   {41, 25},   {42, 12},   {43, 30},   {43.1, 30}, {43.2, 50}, {44, 25},
     {45, 45},   {46, 30},   {47, 8},    {48, 15},   {49, 8},    {50, 55},   {51, 6},
     {52, 100},  {53, 50},
-    // Zero-emission vehicles: passenger vehicles (54, cost limit per vehicle
-    // 61,000 before tax in 2024), other motor vehicles (55) and other
-    // zero-emission automotive equipment (56).
+    // Zero-emission vehicles: passenger vehicles (54, with a cost limit per
+    // vehicle before tax), other motor vehicles (55) and other zero-emission
+    // automotive equipment (56).
     {54, 30},   {55, 40},   {56, 30},
 };
 

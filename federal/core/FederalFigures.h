@@ -78,6 +78,12 @@ constexpr double kLabourSponsoredCap = 750.0;
 constexpr double kDividendCreditOther = 0.090301;
 constexpr double kDividendCreditEligible = 0.150198;
 
+// RC359 line 9 where no plug-in gives the rate: a person in Quebec pays the
+// federal 33% only, a person without a province 47%. Each province's rate is
+// its plug-in's (SplitIncomeRates).
+constexpr double kExcessEpspRateQuebec = 0.33;
+constexpr double kExcessEpspRateNoProvince = 0.47;
+
 // Logging tax credit.
 constexpr double kLoggingIncomeRate = 0.066667;
 constexpr double kLoggingTaxRate = 0.666667;
@@ -317,4 +323,26 @@ constexpr CwbAmounts kNunavut{6000, 0.14, 2371, 1578, 35957, 26127, 0.08, 0.04,
 // Quebec residents' benefit is not worked out by this schedule.
 constexpr CwbAmounts kQuebec{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 } // namespace Cwb
+} // namespace FederalFigures
+
+// The limits of the motor vehicle charts and the vehicle classes, for a
+// vehicle bought or a lease or loan begun in the year.
+namespace FederalFigures {
+namespace MotorVehicle {
+// Capital cost limit of a passenger vehicle (before sales tax).
+constexpr double kCapitalCostLimit = 37000.0;
+// The lease formula compares the list price with the limit grossed up by 85 %:
+// 37,000 / 0.85, rounded to the dollar.
+constexpr double kLeaseCostBase = 43529.0;
+constexpr double kLeaseListPriceShare = 0.85;
+// Monthly lease limit (before sales tax); the chart counts months of 30 days.
+constexpr double kMonthlyLeaseLimit = 1050.0;
+constexpr double kDaysPerMonth = 30.0;
+// Monthly interest limit on a loan for a passenger vehicle, and the daily
+// amount of Chart B (350 / 30, as the form prints it).
+constexpr double kMonthlyInterestLimit = 350.0;
+constexpr double kDailyInterestLimit = 11.67;
+// Cost limit of a zero-emission passenger vehicle (class 54, before sales tax).
+constexpr double kZeroEmissionCostLimit = 61000.0;
+} // namespace MotorVehicle
 } // namespace FederalFigures

@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include <array>
 
 // Alberta's figures for the 2024 tax year, each named by what it is. The forms
@@ -33,6 +34,12 @@ inline const ProvCreditAmounts kCredits = {
     0.0812, 0.0218,           // dividend tax credit: eligible, other than eligible
     0.60, 0.21,               // donations: first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.48};
+
 // Infirm dependants age 18 or older (line 58200): base (income threshold
 // 8,369 + 12,669) and maximum per dependant.
 constexpr double kInfirmDependantBase = 21038.0;

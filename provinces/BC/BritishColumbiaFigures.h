@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include <array>
 
 // British Columbia's figures for the 2024 tax year, each named by what it is.
@@ -37,6 +38,12 @@ inline const ProvCreditAmounts kCredits = {
     0.12, 0.0196,            // dividend tax credit: eligible, other than eligible
     0.0506, 0.168,           // donations: the first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.535};
+
 constexpr double kVolunteerAmount = 3000.0;       // lines 58315 and 58316
 constexpr double kDonationFirstPart = 200.0;      // donations credited at the lowest rate
 constexpr double kFoodDonationRate = 0.25;        // farmers' food donation credit, line 58980

@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include <array>
 
 // Manitoba's figures for the 2024 tax year, each named by what it is. The forms
@@ -32,6 +33,12 @@ inline const ProvCreditAmounts kCredits = {
     0.08, 0.007835,          // dividend tax credit: eligible, other than eligible
     0.108, 0.174,            // donations: the lower and the higher amount
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.504};
+
 // Amount for infirm dependants age 18 or older (line 58200): the maximum, and
 // the dependant's net income at which it ends.
 constexpr double kInfirmMax = 3605.0;

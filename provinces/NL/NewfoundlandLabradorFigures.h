@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include "ProvPoliticalCredit.h"
 #include <array>
 
@@ -37,6 +38,12 @@ inline const ProvCreditAmounts kCredits = {
     0.063, 0.032,            // dividend tax credit: eligible, other than eligible
     0.087, 0.218,            // donations: the first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.548};
+
 // Infirm dependants age 18 or older (line 58200): income limit and maximum.
 constexpr double kInfirmDependantLimit = 10818.0;
 constexpr double kInfirmDependantMax = 3435.0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include <array>
 
 // Nova Scotia's figures for the 2024 tax year, each named by what it is. The
@@ -33,6 +34,11 @@ inline const ProvCreditAmounts kCredits = {
     0.0885, 0.0299,         // dividend tax credit: eligible, other than eligible
     0.0879, 0.21,           // donations: first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.54};
 
 // Infirm dependants age 18 or older (line 58200): income limit and maximum.
 constexpr double kInfirmDependantIncomeLimit = 8481.0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include "ProvPoliticalCredit.h"
 #include <array>
 
@@ -33,6 +34,12 @@ inline const ProvCreditAmounts kCredits = {
     0.115, 0.06,              // dividend tax credit: eligible, other than eligible
     0.059, 0.1405,            // donations: first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.4705};
+
 // Infirm dependants age 18 or older (line 58200): base and maximum per dependant.
 constexpr double kInfirmDependantBase = 13929.0;
 // Its own figure, not the caregiver maximum of 5,758: the two were indexed apart

@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include <array>
 
 // Ontario's figures for the 2024 tax year, each named by what it is. The forms
@@ -33,6 +34,13 @@ inline const ProvCreditAmounts kCredits = {
     0.10, 0.029863,         // dividend tax credit: eligible, other than eligible
     0.0505, 0.1116,         // donations: first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate (13.16% x 1.56: the surtax built in), the lowest, the dividend
+// tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    0.2053, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.5353};
+
 constexpr double kSpouseUnder18DisabilityMax = 15860.0;  // Ontario Schedule 2 line 59070 for a spouse under 18
 
 // Medical expenses (ON428 line 58689 and 58729) through the T1's medical record:

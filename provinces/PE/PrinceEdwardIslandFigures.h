@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include <array>
 
 // Prince Edward Island's figures for the 2024 tax year, each named by what it
@@ -34,6 +35,13 @@ inline const ProvCreditAmounts kCredits = {
     0.105, 0.013,            // dividend tax credit: eligible, other than eligible
     0.0965, 0.1875,          // donations: the first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top
+// rate (the surtax ended with 2024).
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.5175};
+
 // Amount for infirm dependants age 18 or older (line 58200): income limit and
 // maximum per dependant.
 constexpr double kInfirmDependantLimit = 7412.0;

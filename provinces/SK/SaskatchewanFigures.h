@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include "ProvPoliticalCredit.h"
 #include <array>
 
@@ -34,6 +35,12 @@ inline const ProvCreditAmounts kCredits = {
     0.11, 0.02519,            // dividend tax credit: eligible, other than eligible
     0.105, 0.145,             // donations: first 200, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.475};
+
 constexpr double kInfirmDependantBase = 18624.0;  // line 58200: income limit per infirm dependant,
 constexpr double kInfirmDependantMax = 10894.0;   //   and the most per dependant
 constexpr double kDependentChildAmount = 7015.0;  // line 58210, per child 18 or younger

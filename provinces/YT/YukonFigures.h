@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvCreditAmounts.h"
 #include "ProvPluginManager.h"
+#include "t1206/SplitIncomeRates.h"
 #include "ProvPoliticalCredit.h"
 #include <array>
 
@@ -41,6 +42,11 @@ inline const ProvCreditAmounts kCredits = {
     0.1202, 0.0067,          // dividend tax credit: eligible, other than eligible
     0.064, 0.128,            // donations: the first part, the rest
 };
+
+// Tax on split income (T1206 Part 3) and on excess EPSP amounts (RC359 line 9):
+// the top rate, the lowest, the dividend tax credit rates, and 33% plus the top rate.
+inline const ProvinceSplitIncomeRates kSplitIncomeRates = {
+    kBrackets.back().rate, kLowestRate, kCredits.dividendEligibleRate, kCredits.dividendOtherRate, 0.48};
 
 // Children's arts amount (line 58326): the most per child under 17 (or disabled
 // child under 19), and again per disabled child.

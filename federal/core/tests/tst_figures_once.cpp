@@ -66,9 +66,11 @@ private slots:
     {
         QTest::addColumn<int>("figure");
         // Federal: brackets, basic personal amount, age and disability amounts,
-        // adoption, CPP and EI ceilings; Ontario's basic personal amount.
+        // adoption, CPP and EI ceilings; Ontario's basic personal amount; the
+        // caregiver amounts of Schedules 1 and 5 (British Columbia's medical cap
+        // and Yukon's caregiver base share two of them); the vehicle limits.
         for (int figure : {15705, 14156, 55867, 111733, 173205, 246752, 8790, 44325, 9872, 19066, 68500, 73200, 3500,
-                           63200, 12399})
+                           63200, 12399, 2616, 8397, 28041, 8375, 37000, 61000, 43529, 1050})
             QTest::newRow(qPrintable(QString::number(figure))) << figure;
     }
     void figureOnlyInItsHeader()

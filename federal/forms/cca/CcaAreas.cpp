@@ -48,7 +48,7 @@ const Area& classes()
                 {"1", QT_TR_NOOP("Class number"), "fld_a_1_", Entry::ClassNumber},
                 {"2", QT_TR_NOOP("UCC at start of the year"), "fld_a_UCC1_"},
                 {"3", QT_TR_NOOP("Cost of addition"), "fld_a_Add_", Entry::Amount,
-                 QT_TR_NOOP("A zero-emission passenger vehicle (class 54) counts at most 61,000 plus tax per "
+                 QT_TR_NOOP("A zero-emission passenger vehicle (class 54) counts at most {zeroEmissionLimit} plus tax per "
                             "vehicle: enter that capped cost.")},
                 {"4", QT_TR_NOOP("Cost of addition from col.3 that are DIEPs"), "fld_a_AddDiep_", Entry::Amount,
                  QT_TR_NOOP("Designated immediate expensing property; at most column 3.")},

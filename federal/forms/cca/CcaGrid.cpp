@@ -2,6 +2,8 @@
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
@@ -69,7 +71,9 @@ QWidget* entry(BaseTaxPage& page, const Column& c, int row)
     w->setObjectName(nameOf(c.stem, row));
     // A calculated entry gets its source when the page marks it.
     if (c.hint && c.entry != Entry::Calculated)
-        w->setToolTip(tr(page, c.hint));
+        w->setToolTip(withFigures(tr(page, c.hint),
+                                  {{"costLimit", FederalFigures::MotorVehicle::kCapitalCostLimit},
+                                   {"zeroEmissionLimit", FederalFigures::MotorVehicle::kZeroEmissionCostLimit}}));
     return w;
 }
 

@@ -1,7 +1,7 @@
 #include "TaxData_RC359.h"
 #include "Netfile.h"
 #include "TaxForm_RC359_tab1.h"
-#include "t1206/SplitIncomeRates2024.h"
+#include "t1206/SplitIncomeRates.h"
 #include <algorithm>
 
 namespace {
@@ -47,7 +47,7 @@ long TaxData_RC359::Calculate01()
     fld_6 = fld_4 * kEmploymentIncomeShare;                                // line 6
     fld_6821 = std::max(0.0, fld_1 - fld_6);                               // line 7
     fld_8 = fld_6821.value();                                              // line 8
-    fld_9 = SplitIncomeRates2024::forProvince(m_province).excessEpsp;      // line 9
+    fld_9 = SplitIncomeRates::forProvince(m_province).excessEpsp;          // line 9
     fld_10 = fld_8 * fld_9;                                                // line 10
     return 0;
 }

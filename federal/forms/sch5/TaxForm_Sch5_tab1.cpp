@@ -1,9 +1,15 @@
 #include "TaxForm_Sch5_tab1.h"
 #include "Dependants.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "schedules/TaxData_Sch5.h"
 
 void TaxForm_Sch5_tab1::AssociateFormData()
 {
+    fillPageFigures(this, {{"caregiverChild", FederalFigures::Sch5::kCaregiverSupplement},
+                           {"caregiverFloor", FederalFigures::Sch5::kCaregiverIncomeFloor},
+                           {"caregiverLimit", FederalFigures::Sch5::kCaregiverIncomeLimit},
+                           {"caregiverMax", FederalFigures::Sch5::kCaregiverMaximum}});
     auto* sch5 = formAs<TaxData_Sch5>();
     if (!sch5)
         return;

@@ -11,7 +11,7 @@ void TaxForm_T1New_Sch1_NonRefCredit::AssociateFormData()
     fillPageFigures(this, {{"threshold1", FederalFigures::kBrackets[1].threshold}, {"threshold2", FederalFigures::kBrackets[2].threshold},
                            {"threshold3", FederalFigures::kBrackets[3].threshold}, {"threshold4", FederalFigures::kBrackets[4].threshold},
                            {"bpaMaximum", FederalFigures::kBpaMaximum}, {"bpaMinimum", FederalFigures::kBpaMinimum},
-                           {"ageMaximum", FederalFigures::kAgeAmountMax}});
+                           {"ageMaximum", FederalFigures::kAgeAmountMax}, {"caregiverChild", FederalFigures::kCaregiverChildAmount}});
     if (!formAs<TaxData_T1New>())
         return;
     setWorksheetIds(*this, {{"fld_301", 30100}});
@@ -28,9 +28,10 @@ void TaxForm_T1New_Sch1_NonRefCredit::AssociateFormData()
         {"fld_30400", "Calculated from Schedule 5."},
         {"fld_30425", "Calculated from Schedule 5."},
         {"fld_30450", "Calculated from Schedule 5."},
-        {"fld_30500", "Calculated: line 30499 times $2,616."},
+        {"fld_30500", "Calculated: line 30499 times ${caregiverChild}."},
         {"fld_After_F30500", "Calculated: lines 82 to 88."},
     });
+    fillPageFigures(this, {{"caregiverChild", FederalFigures::kCaregiverChildAmount}});
     BaseTaxPage::AssociateFormData();
 }
 

@@ -1,7 +1,7 @@
 #include "TaxData_T1206New.h"
 #include "Money.h"
 #include "Netfile.h"
-#include "SplitIncomeRates2024.h"
+#include "SplitIncomeRates.h"
 #include "FederalFigures.h"
 #include "TaxForm_T1206New_tab1.h"
 #include "TaxForm_T1206New_tab2.h"
@@ -146,7 +146,7 @@ long TaxData_T1206New::CalculateTOSI()
 
 void TaxData_T1206New::CalculateProvincialLine15()
 {
-    const ProvinceSplitIncomeRates& rates = SplitIncomeRates2024::forProvince(getMainTaxProvince());
+    const ProvinceSplitIncomeRates rates = SplitIncomeRates::forProvince(getMainTaxProvince());
     fld_6836_1 = fld_6836.value();                                            // line 31
     fld_prov_taxrate = rates.splitIncome;                                     // line 32
     fld_prov_splittax_b4_credit = fld_6836_1 * fld_prov_taxrate;              // line 33
@@ -170,7 +170,7 @@ long TaxData_T1206New::CalculateFederal()
 
 long TaxData_T1206New::CalculateProvincial()
 {
-    const ProvinceSplitIncomeRates& rates = SplitIncomeRates2024::forProvince(getMainTaxProvince());
+    const ProvinceSplitIncomeRates rates = SplitIncomeRates::forProvince(getMainTaxProvince());
     fld_ProvDTCTotal = fld_F5844 + fld_F5848;                                 // line 36
     fld_ProvDTCRate = rates.lowest;                                           // line 37
     fld_ProvDisaCredit = fld_ProvDTCTotal * fld_ProvDTCRate;                  // line 38

@@ -2,7 +2,7 @@
 #include "Money.h"
 #include <algorithm>
 
-using namespace MotorVehicle2024;
+using namespace FederalFigures::MotorVehicle;
 
 namespace {
 // A limit left at 0 takes the year's figure again.

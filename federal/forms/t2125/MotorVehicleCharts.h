@@ -1,24 +1,8 @@
 #pragma once
+#include "FederalFigures.h"
 #include "Fields.h"
 #include "Nationforms.h"
 #include <vector>
-
-// The 2024 limits of the motor vehicle charts.
-namespace MotorVehicle2024 {
-// Capital cost limit of a passenger vehicle (before sales tax).
-constexpr double kCapitalCostLimit = 37000.0;
-// The lease formula compares the list price with the limit grossed up by 85 %:
-// 37,000 / 0.85, rounded to the dollar.
-constexpr double kLeaseCostBase = 43529.0;
-constexpr double kLeaseListPriceShare = 0.85;
-// Monthly lease limit (before sales tax); the chart counts months of 30 days.
-constexpr double kMonthlyLeaseLimit = 1050.0;
-constexpr double kDaysPerMonth = 30.0;
-// Monthly interest limit on a loan for a passenger vehicle, and the daily
-// amount of Chart B (350 / 30, as the form prints it).
-constexpr double kMonthlyInterestLimit = 350.0;
-constexpr double kDailyInterestLimit = 11.67;
-} // namespace MotorVehicle2024
 
 // Charts A, B and C of one vehicle of a statement. The owner registers the
 // fields under its persistent names.
@@ -46,16 +30,16 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
     // Chart B
     CFloatField interestPaid{0.0, 0};      // A
     CFloatField interestLimit{false, 0.0, 0, true, 0, 0, kFirstFileVersion};   // B
-    // The daily limit of the loan's year: 11.67 for a loan of 2024, an older
-    // loan keeps the limit of its year as entered.
-    CFloatField dailyInterestLimit{MotorVehicle2024::kDailyInterestLimit, 0};
+    // The daily limit of the loan's year: the year's own for a loan of the
+    // year, an older loan keeps the limit of its year as entered.
+    CFloatField dailyInterestLimit{FederalFigures::MotorVehicle::kDailyInterestLimit, 0};
     CNumberField interestDays{0.0, 0};
     CFloatField availableInterest{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
     // Chart C: the limits of the year the lease began, as entered: 2024's unless
     // typed (a lease of 2023 keeps 42,353, 950 and 36,000); 0 brings back 2024's.
-    CFloatField leaseCostBase{MotorVehicle2024::kLeaseCostBase, 0};
-    CFloatField monthlyLeaseLimit{MotorVehicle2024::kMonthlyLeaseLimit, 0};
-    CFloatField capitalCostLimit{MotorVehicle2024::kCapitalCostLimit, 0};
+    CFloatField leaseCostBase{FederalFigures::MotorVehicle::kLeaseCostBase, 0};
+    CFloatField monthlyLeaseLimit{FederalFigures::MotorVehicle::kMonthlyLeaseLimit, 0};
+    CFloatField capitalCostLimit{FederalFigures::MotorVehicle::kCapitalCostLimit, 0};
     CFloatField leaseCharges{0.0, 0};      // line 20
     CFloatField leasePaidBefore{0.0, 0};   // line 21
     CNumberField leaseDays{0.0, 0};        // line 22

@@ -1,5 +1,7 @@
 #include "TaxForm_T777New_tab1.h"
 #include "DoubleLineEdit.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "LineGrid.h"
 #include "PageTables.h"
 #include "TaxData_T777New.h"
@@ -72,10 +74,10 @@ const std::vector<Row>& motorVehicle()
         inner(T777_TR("Capital cost allowance"), "+", "fld_motor_7", "25", Box::Calculated,
               T777_TR("Column 12 of classes 10, 54 and 55 and the class 10.1 total on page 2.")),
         inner(T777_TR("Interest expense"), "+", "fld_motor_8", "26", Box::Amount,
-              T777_TR("Interest on a loan for a passenger vehicle counts up to $350 a month for a loan taken "
+              T777_TR("Interest on a loan for a passenger vehicle counts up to ${interestLimit} a month for a loan taken "
                       "after 2023, $300 for an earlier one (Finance Canada, 18 December 2023).")),
         inner(T777_TR("Leasing costs"), "+", "fld_motor_9", "27", Box::Amount,
-              T777_TR("Lease costs of a passenger vehicle count up to $1,050 a month before tax for a lease "
+              T777_TR("Lease costs of a passenger vehicle count up to ${leaseLimit} a month before tax for a lease "
                       "entered into after 2023 (Finance Canada, 18 December 2023).")),
         inner(T777_TR("Other expenses (please specify)"), "+", "fld_motor_10", "28")
             .withEntry("fld_motor_10spec", Box::Text, nullptr, 30),
@@ -192,6 +194,9 @@ void TaxForm_T777New_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
     for (const std::vector<Row>* rows : kSections)
         markCalculated(*this, *rows);
+    // The hints above state the year's vehicle limits.
+    fillPageFigures(this, {{"interestLimit", FederalFigures::MotorVehicle::kMonthlyInterestLimit},
+                           {"leaseLimit", FederalFigures::MotorVehicle::kMonthlyLeaseLimit}});
 }
 
 void TaxForm_T777New_tab1::GetDataFromDoc()

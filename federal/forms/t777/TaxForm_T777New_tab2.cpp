@@ -64,9 +64,9 @@ const CcaGrid::Area& areaB()
               T777_TR("A vehicle acquired in 2024 counts half its cost, or the whole cost when the AIIP box is "
                       "ticked; a vehicle acquired later is a typing error.")},
              {nullptr, T777_TR("Cost of vehicle"), "fld_partB_2_", Entry::Amount,
-              T777_TR("Class 10.1 holds a passenger vehicle acquired after 2023 costing more than $37,000 before "
-                      "tax: enter $37,000 plus the tax on it. A zero-emission passenger vehicle is in class 54, "
-                      "up to $61,000 (Finance Canada, 18 December 2023).")},
+              T777_TR("Class 10.1 holds a passenger vehicle acquired after 2023 costing more than ${costLimit} before "
+                      "tax: enter ${costLimit} plus the tax on it. A zero-emission passenger vehicle is in class 54, "
+                      "up to ${zeroEmissionLimit} (Finance Canada, 18 December 2023).")},
              {"1", T777_TR("Class number"), "fld_partB_3_", Entry::Text, nullptr, nullptr, nullptr, 12},
              {"2", T777_TR("Undepreciated capital cost at the start of the year"), "fld_partB_4_"},
              {"3", T777_TR("Cost of addition in the year"), "fld_partB_5_"},

@@ -1,6 +1,8 @@
 // What BC428's pages bind beyond their names: where the lines the calculation
 // fills come from, and the worksheets the lines open.
+#include "BritishColumbiaFigures.h"
 #include "DoubleLineEdit.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_BC_Tax.h"
@@ -104,7 +106,7 @@ void TaxForm_BC_Tax_tab2::AssociateFormData()
         {"fld_medexpense", "From line 33099 of your return."},
         {"fld_F23600", "From line 23600 of your return."},
         {"fld_3PcntF23600", "Calculated: 3% of line 47."},
-        {"fld_after_5868", "Calculated: the lesser of $2,616 and line 49."},
+        {"fld_after_5868", "Calculated: the lesser of ${medicalCap} and line 49."},
         {"fld_before_5872", "Calculated: line 46 minus line 50."},
         {"fld_5872", "Calculated from the medical expenses of your other dependants on your return."},
         {"fld_5876", "Calculated: lines 51 and 52 together."},
@@ -116,6 +118,7 @@ void TaxForm_BC_Tax_tab2::AssociateFormData()
         {"fld_5898", "Calculated: 25% of the gifts beside it."},
         {"fld_6150", "Calculated: lines 58 and 59 together."},
     });
+    fillPageFigures(this, {{"medicalCap", BritishColumbiaFigures::kCredits.medicalCap}});
     BaseTaxPage::AssociateFormData();
 }
 

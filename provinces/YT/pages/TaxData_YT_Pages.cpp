@@ -152,13 +152,14 @@ void TaxForm_YT_Sch11_tab1::AssociateFormData()
         {"fld_14", "Calculated: line 5."},
         {"fld_15", "Calculated: line 12."},
         {"fld_16", "Calculated: line 13 minus line 14."},
-        {"fld_17", "Calculated: line 4, at most $5,000."},
+        {"fld_17", "Calculated: line 4, at most ${tuitionTransferMax}."},
         {"fld_18", "Calculated: line 11."},
         {"fld_19", "Calculated: line 16 minus line 17."},
         {"fld_carry", "Calculated: line 15 minus line 19."},
     });
     ProvFormPages::bindRequest(*this, "fld_transfer", tr("at most line 18"));
-    fillPageFigures(this, {{"firstBracketTop", YukonFigures::kFirstBracketTop}});
+    fillPageFigures(this, {{"firstBracketTop", YukonFigures::kFirstBracketTop},
+                           {"tuitionTransferMax", YukonFigures::kTuitionTransferMax}});
     BaseTaxPage::AssociateFormData();
 }
 

@@ -94,6 +94,7 @@ const std::vector<ProvWorksheetLine>& TaxForm_YT_Tax_tab1::worksheetLines() cons
 
 void TaxForm_YT_Tax_tab2::AssociateFormData()
 {
+    fillPageFigures(this, {{"tuitionTransferMax", YukonFigures::kTuitionTransferMax}});
     PageTables::setWorksheetIds(*this, {{"fld_5860", 58600}});
     PageTables::setCalculated(*this, {
         {"fld_b4_studentloan", "Calculated from line 28."},
@@ -149,7 +150,7 @@ void TaxForm_YT_Tax_tab3::AssociateFormData()
         {"fld_after_T2036", "Calculated from lines 60 and 61."},
         {"fld_TotalBITC", "Calculated from lines 63 and 64."},
         {"fld_Amt62", "Calculated from line 62."},
-        {"fld_AmtBITC", "Calculated from lines 65 and 66, at most $25,000."},
+        {"fld_AmtBITC", "Calculated from lines 65 and 66, at most ${businessInvestmentMax}."},
         {"fld_TotalBITC_1", "Calculated from line 65."},
         {"fld_AmtBITC_1", "Calculated from line 67."},
         {"fld_UnusedBITC", "Calculated from lines 68 and 69."},
@@ -162,5 +163,6 @@ void TaxForm_YT_Tax_tab3::AssociateFormData()
     ProvFormPages::bindRequest(*this, "fld_63811", tr("at most line 70"));
     ProvFormPages::bindRequest(*this, "fld_63812", tr("at most what line 71 leaves of line 70"));
     ProvFormPages::bindRequest(*this, "fld_63813", tr("at most what lines 71 and 72 leave of line 70"));
+    fillPageFigures(this, {{"businessInvestmentMax", YukonFigures::kBusinessInvestmentCreditMax}});
     BaseTaxPage::AssociateFormData();
 }

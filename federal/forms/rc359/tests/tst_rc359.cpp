@@ -2,6 +2,7 @@
 #include "MyDataStream.h"
 #include "Netfile.h"
 #include "PageChecks.h"
+#include "PluginSplitIncomeRows.h"
 #include "rc359/TaxData_RC359.h"
 #include <QtTest>
 
@@ -15,6 +16,8 @@ class TestRC359 : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(takeSplitIncomeRowsFromPlugins(QStringLiteral(SPLIT_INCOME_PLUGIN_DIR))); }
+
     void fieldsInStreamOrder()
     {
         TaxData_RC359 f;

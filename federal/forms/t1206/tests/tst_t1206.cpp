@@ -3,7 +3,8 @@
 #include "Netfile.h"
 #include "PageChecks.h"
 #include "StyledCheckBox.h"
-#include "t1206/SplitIncomeRates2024.h"
+#include "PluginSplitIncomeRows.h"
+#include "t1206/SplitIncomeRates.h"
 #include "t1206/TaxData_T1206New.h"
 #include <QtTest>
 #include <memory>
@@ -53,6 +54,8 @@ class TestT1206 : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(takeSplitIncomeRowsFromPlugins(QStringLiteral(SPLIT_INCOME_PLUGIN_DIR))); }
+
     void fieldsInStreamOrder()
     {
         TaxData_T1206New f;
@@ -392,7 +395,7 @@ private slots:
     void provinceRows()
     {
         QFETCH(int, province);
-        const ProvinceSplitIncomeRates& r = SplitIncomeRates2024::forProvince(province);
+        const ProvinceSplitIncomeRates r = SplitIncomeRates::forProvince(province);
         QTEST(r.splitIncome, "top");
         QTEST(r.lowest, "lowest");
         QTEST(r.eligibleDividend, "eligible");
