@@ -56,21 +56,6 @@ CABTaxManager::CABTaxManager() : Prov428Manager(PROV_AB, albertaTables(), Albert
 
 TaxData_AB_Sch11* CABTaxManager::abSch11() const { return kept<TaxData_AB_Sch11>(TaxData_AB_Sch11::kType); }
 CTaxData_T79* CABTaxManager::t79() const { return kept<CTaxData_T79>(CTaxData_T79::kType); }
-CWizData_AB* CABTaxManager::albertaWizard() const { return dynamic_cast<CWizData_AB*>(wizard()); }
-
-void CABTaxManager::ReadDataFromWizards()
-{
-    TaxData_AB_Tax* f = ab428();
-    if (CWizData_AB* wiz = albertaWizard(); wiz && f)
-        f->fld_6003 = wiz->fld_wizPoliticalContributions.value();
-}
-
-void CABTaxManager::WriteDataToWizards()
-{
-    TaxData_AB_Tax* f = ab428();
-    if (CWizData_AB* wiz = albertaWizard(); wiz && f)
-        wiz->fld_wizPoliticalContributions = f->fld_6003.value();
-}
 
 // Tax remains after the non-refundable credits.
 bool CABTaxManager::IsNonRefTaxCreditAllUsed()

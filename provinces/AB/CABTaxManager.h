@@ -5,7 +5,6 @@
 
 class TaxData_AB_Sch11;
 class CTaxData_T79;
-class CWizData_AB;
 
 // AB428's lines every 428 has, by their Alberta names.
 template <>
@@ -36,8 +35,6 @@ class CABTaxManager : public Prov428Manager<TaxData_AB_Tax, TaxData_AB_Sch2>
 public:
     CABTaxManager();
 
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
@@ -51,7 +48,6 @@ public:
     TaxData_AB_Sch2* abSch2() const { return schedule2(); }
     TaxData_AB_Sch11* abSch11() const;
     CTaxData_T79* t79() const;
-    CWizData_AB* albertaWizard() const;
 
 protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

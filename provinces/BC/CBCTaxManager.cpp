@@ -73,22 +73,6 @@ ProvPluginTables britishColumbiaTables()
     return t;
 }
 
-// The amounts the interview asks for, and the form lines they mirror.
-struct WizardMirror
-{
-    CFloatField CWizData_BC::*answer;
-    int formType;
-    const char* field;
-};
-const WizardMirror kWizardMirrors[] = {
-    {&CWizData_BC::fld_wizVentureCapital, TaxData_BC_Credit::kType, "fld_60490"},
-    {&CWizData_BC::fld_wizUnusedVentureCapital, TaxData_BC_Credit::kType, "fld_UnusedVC"},
-    {&CWizData_BC::fld_wizMiningExploration, TaxData_BC_Credit::kType, "fld_6051"},
-    {&CWizData_BC::fld_wizPoliticalContributions, TaxData_BC_Tax::kType, "fld_6040"},
-    {&CWizData_BC::fld_wizEmployeeShareOwnership, TaxData_BC_Tax::kType, "fld_6045"},
-    {&CWizData_BC::fld_wizEmployeeVentureCapital, TaxData_BC_Tax::kType, "fld_6047"},
-};
-
 } // namespace
 
 CBCTaxManager::CBCTaxManager() : Prov428Manager(PROV_BC, britishColumbiaTables(), BritishColumbiaFigures::kCredits) {}
@@ -104,27 +88,6 @@ TaxData_T1014_2* CBCTaxManager::t1014_2() const { return kept<TaxData_T1014_2>(T
 CWizData_BC* CBCTaxManager::bcWizard() const { return dynamic_cast<CWizData_BC*>(wizard()); }
 
 void CBCTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5*) {}
-
-void CBCTaxManager::ReadDataFromWizards()
-{
-    CWizData_BC* wiz = bcWizard();
-    if (!wiz)
-        return;
-    for (const WizardMirror& m : kWizardMirrors)
-        if (CTaxData_Form* form = keptForm(m.formType))
-            if (auto* line = dynamic_cast<CFloatField*>(form->findField(m.field)))
-                *line = (wiz->*m.answer).value();
-}
-
-void CBCTaxManager::WriteDataToWizards()
-{
-    CWizData_BC* wiz = bcWizard();
-    if (!wiz)
-        return;
-    for (const WizardMirror& m : kWizardMirrors)
-        if (CTaxData_Form* form = keptForm(m.formType))
-            wiz->*m.answer = ProvChecks::amountOf(form, m.field);
-}
 
 bool CBCTaxManager::IsNonRefTaxCreditAllUsed()
 {

@@ -41,8 +41,6 @@ public:
     CBCTaxManager();
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcLoggingCredit(TaxData_T1New* t1) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;

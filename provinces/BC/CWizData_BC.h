@@ -1,14 +1,18 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvInterview.h"
 #include "TaxDataForm.h"
+#include <vector>
 
 // The British Columbia interview record (wizard type 6): the credits the
 // interview asks for, mirrored to and from BC479 and BC428. Nothing of it is
 // stored; the forms hold the amounts.
-class CWizData_BC : public CTaxData_Form
+class CWizData_BC : public ProvInterviewTable<CWizData_BC>
 {
 public:
     CWizData_BC();
+    // The answers the return's forms hold.
+    static const std::vector<ProvInterviewAnswer<CWizData_BC>>& answers();
     // Negative answers count as none.
     long Calculate02() override;
 

@@ -124,58 +124,6 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5*)
     }
 }
 
-void CMBTaxManager::ReadDataFromWizards()
-{
-    CWizData_MB* wiz = manitobaWizard();
-    if (!wiz)
-        return;
-    if (TaxData_MB_Credit* credit = mb479()) {
-        credit->fld_6095 = wiz->m_dDisabilityClaims.value();
-        credit->fld_bClaimPersonCredit = wiz->m_bClaimPersonCredit.value();
-        credit->fld_6097 = wiz->m_dDisabledDeps18.value();
-        credit->fld_bClaimEduCredit = wiz->m_bClaimEduCredit.value();
-        credit->fld_6099 = wiz->m_dChildren18.value();
-        credit->fld_bClaimSchCredit = wiz->m_bClaimSchCredit.value();
-        credit->fld_61120 = wiz->m_dSchoolTaxes.value();
-        credit->fld_61140 = wiz->m_dEduCreditAdvance.value();
-    }
-    if (TaxData_MB_428A* benefit = mb428A()) {
-        benefit->fld_60720 = wiz->m_dFamilyDisabilityClaims.value();
-        benefit->fld_60740 = wiz->m_dFamilyDisabledDeps18.value();
-        benefit->fld_60760 = wiz->m_dFamilyChildren.value();
-    }
-    if (TaxData_MB_Tax* f = mb428()) {
-        f->fld_61794 = wiz->m_dPoliticalContributions.value();
-        f->fld_60800 = wiz->m_dLabourFundCredit.value();
-    }
-}
-
-void CMBTaxManager::WriteDataToWizards()
-{
-    CWizData_MB* wiz = manitobaWizard();
-    if (!wiz)
-        return;
-    if (TaxData_MB_Credit* credit = mb479()) {
-        wiz->m_dDisabilityClaims = credit->fld_6095.value();
-        wiz->m_bClaimPersonCredit = credit->fld_bClaimPersonCredit.value();
-        wiz->m_dDisabledDeps18 = credit->fld_6097.value();
-        wiz->m_bClaimEduCredit = credit->fld_bClaimEduCredit.value();
-        wiz->m_dChildren18 = credit->fld_6099.value();
-        wiz->m_bClaimSchCredit = credit->fld_bClaimSchCredit.value();
-        wiz->m_dSchoolTaxes = credit->fld_61120.value();
-        wiz->m_dEduCreditAdvance = credit->fld_61140.value();
-    }
-    if (TaxData_MB_428A* benefit = mb428A()) {
-        wiz->m_dFamilyDisabilityClaims = benefit->fld_60720.value();
-        wiz->m_dFamilyDisabledDeps18 = benefit->fld_60740.value();
-        wiz->m_dFamilyChildren = benefit->fld_60760.value();
-    }
-    if (TaxData_MB_Tax* f = mb428()) {
-        wiz->m_dPoliticalContributions = f->fld_61794.value();
-        wiz->m_dLabourFundCredit = f->fld_60800.value();
-    }
-}
-
 // ---- amounts by line code ----
 
 bool CMBTaxManager::getProvAmountClaimed(int lineCode, int& value)

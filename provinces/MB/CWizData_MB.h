@@ -1,13 +1,17 @@
 #pragma once
+#include "ProvInterview.h"
 #include "TaxDataForm.h"
+#include <vector>
 
 // The Manitoba interview record (interview type 6): thirteen answers mirroring
 // MB479, MB428-A and MB428 entries. Its fields carry no names: it is never
 // stored, and the manager fills it from the forms after every calculation.
-class CWizData_MB : public CTaxData_Form
+class CWizData_MB : public ProvInterviewTable<CWizData_MB>
 {
 public:
     CWizData_MB();
+    // The answers the return's forms hold.
+    static const std::vector<ProvInterviewAnswer<CWizData_MB>>& answers();
     // A negative amount or count becomes 0.
     long Calculate02() override;
 

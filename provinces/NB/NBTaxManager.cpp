@@ -62,31 +62,6 @@ NBTaxManager::NBTaxManager() : Prov428Manager(PROV_NB, newBrunswickTables(), New
 TaxData_NB_Sch11* NBTaxManager::nbSch11() const { return kept<TaxData_NB_Sch11>(TaxData_NB_Sch11::kType); }
 TaxData_NB_Sch12* NBTaxManager::nbSch12() const { return kept<TaxData_NB_Sch12>(TaxData_NB_Sch12::kType); }
 TaxData_T1258New* NBTaxManager::t1258() const { return kept<TaxData_T1258New>(TaxData_T1258New::kType); }
-CWizData_NB* NBTaxManager::nbWizard() const { return dynamic_cast<CWizData_NB*>(wizard()); }
-
-void NBTaxManager::ReadDataFromWizards()
-{
-    CWizData_NB* wiz = nbWizard();
-    TaxData_NB_Tax* f = nb428();
-    if (!wiz || !f)
-        return;
-    f->fld_6156 = wiz->fld_wizSpouseUnusedReduction.value();
-    f->fld_bClaimLowIncCredit = wiz->fld_wizClaimLowIncomeReduction.value();
-    f->fld_6155 = wiz->fld_wizPoliticalContributions.value();
-    f->fld_6167 = wiz->fld_wizLabourSponsoredCredit.value();
-}
-
-void NBTaxManager::WriteDataToWizards()
-{
-    CWizData_NB* wiz = nbWizard();
-    TaxData_NB_Tax* f = nb428();
-    if (!wiz || !f)
-        return;
-    wiz->fld_wizSpouseUnusedReduction = f->fld_6156.value();
-    wiz->fld_wizClaimLowIncomeReduction = f->fld_bClaimLowIncCredit.value();
-    wiz->fld_wizPoliticalContributions = f->fld_6155.value();
-    wiz->fld_wizLabourSponsoredCredit = f->fld_6167.value();
-}
 
 bool NBTaxManager::IsNonRefTaxCreditAllUsed()
 {

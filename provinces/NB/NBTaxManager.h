@@ -3,7 +3,6 @@
 #include "TaxData_NB_Sch2.h"
 #include "TaxData_NB_Tax.h"
 
-class CWizData_NB;
 class TaxData_NB_Sch11;
 class TaxData_NB_Sch12;
 class TaxData_T1258New;
@@ -17,8 +16,6 @@ class NBTaxManager : public Prov428Manager<TaxData_NB_Tax, TaxData_NB_Sch2>
 public:
     NBTaxManager();
 
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
@@ -35,7 +32,6 @@ public:
     TaxData_NB_Sch11* nbSch11() const;
     TaxData_NB_Sch12* nbSch12() const;
     TaxData_T1258New* t1258() const;
-    CWizData_NB* nbWizard() const;
 
 protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

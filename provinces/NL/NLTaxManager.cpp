@@ -85,22 +85,6 @@ CWizData_NL* NLTaxManager::nlWizard() const { return dynamic_cast<CWizData_NL*>(
 
 void NLTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5*) {}
 
-void NLTaxManager::ReadDataFromWizards()
-{
-    TaxData_NL_Tax* f = nl428();
-    CWizData_NL* wiz = nlWizard();
-    if (f && wiz)
-        f->fld_6175 = wiz->fld_wizPoliticalContributions.value();
-}
-
-void NLTaxManager::WriteDataToWizards()
-{
-    TaxData_NL_Tax* f = nl428();
-    CWizData_NL* wiz = nlWizard();
-    if (f && wiz)
-        wiz->fld_wizPoliticalContributions = f->fld_6175.value();
-}
-
 // True while tax is left after the non-refundable credits (line 70).
 bool NLTaxManager::IsNonRefTaxCreditAllUsed()
 {

@@ -57,32 +57,11 @@ NSTaxManager::NSTaxManager() : Prov428Manager(PROV_NS, novaScotiaTables(), NovaS
 TaxData_NS_Credit* NSTaxManager::ns479() const { return kept<TaxData_NS_Credit>(TaxData_NS_Credit::kType); }
 TaxData_NS_Sch11* NSTaxManager::nsSch11() const { return kept<TaxData_NS_Sch11>(TaxData_NS_Sch11::kType); }
 TaxData_T1285New* NSTaxManager::t1285() const { return kept<TaxData_T1285New>(TaxData_T1285New::kType); }
-CWizData_NS* NSTaxManager::nsWizard() const { return dynamic_cast<CWizData_NS*>(wizard()); }
 
 void NSTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
 {
     if (TaxData_NS_Tax* f = ns428())
         f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-}
-
-void NSTaxManager::ReadDataFromWizards()
-{
-    TaxData_NS_Tax* f = ns428();
-    CWizData_NS* wiz = nsWizard();
-    if (!f || !wiz)
-        return;
-    f->fld_bClaimLowIncCredit = wiz->fld_claimLowIncomeReduction.value();
-    f->fld_6099 = wiz->fld_children.value();
-}
-
-void NSTaxManager::WriteDataToWizards()
-{
-    TaxData_NS_Tax* f = ns428();
-    CWizData_NS* wiz = nsWizard();
-    if (!f || !wiz)
-        return;
-    wiz->fld_claimLowIncomeReduction = f->fld_bClaimLowIncCredit.value();
-    wiz->fld_children = f->fld_6099.value();
 }
 
 bool NSTaxManager::IsNonRefTaxCreditAllUsed()

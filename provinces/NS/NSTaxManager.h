@@ -3,7 +3,6 @@
 #include "TaxData_NS_Sch2.h"
 #include "TaxData_NS_Tax.h"
 
-class CWizData_NS;
 class TaxData_NS_Credit;
 class TaxData_NS_Sch11;
 class TaxData_T1285New;
@@ -18,8 +17,6 @@ public:
     NSTaxManager();
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
                                    TaxData_Sch9* sch9, TaxData_T1206New* t1206,
                                    const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,
@@ -45,7 +42,6 @@ public:
     TaxData_NS_Sch2* nsSch2() const { return schedule2(); }
     TaxData_NS_Sch11* nsSch11() const;
     TaxData_T1285New* t1285() const;
-    CWizData_NS* nsWizard() const;
 
 protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

@@ -98,43 +98,31 @@ void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sc
             ben->fld_OEPTC_apply = 1;
 }
 
+// The interview's table copies its answers; a separation also sets or clears
+// the spouse's address line of ON-BEN.
 void COntarioTaxManager::ReadDataFromWizards()
 {
+    CProvPluginManager::ReadDataFromWizards();
     CWizData_Ontario* wiz = ontarioWizard();
-    if (!wiz)
+    TaxData_ON_BEN* ben = onBen();
+    if (!wiz || !ben)
         return;
-    if (TaxData_ON_Credit* credit = on479())
-        credit->fld_63110 = wiz->fld_wizPoliticalContributions.value();
-    if (TaxData_ON_BEN* ben = onBen()) {
-        if (wiz->fld_wizSeparated.isChecked()) {
-            ben->fld_6108 = 1;
-            if (ben->fld_AddrF6108.IsEmptyIfRemoveBlank())
-                ben->fld_AddrF6108 = "enter spouse's address";
-        } else {
-            ben->fld_6108 = 0;
-            ben->fld_AddrF6108 = "";
-        }
-        ben->fld_OEPTC_apply = wiz->fld_wizApplyOEPTC.value();
-        ben->fld_6110 = wiz->fld_wizRentPaid.value();
-        ben->fld_6112 = wiz->fld_wizPropertyTaxPaid.value();
-        ben->fld_bStudent = wiz->fld_wizStudentResidence.value();
+    if (wiz->fld_wizSeparated.isChecked()) {
+        ben->fld_6108 = 1;
+        if (ben->fld_AddrF6108.IsEmptyIfRemoveBlank())
+            ben->fld_AddrF6108 = "enter spouse's address";
+    } else {
+        ben->fld_6108 = 0;
+        ben->fld_AddrF6108 = "";
     }
 }
 
 void COntarioTaxManager::WriteDataToWizards()
 {
-    CWizData_Ontario* wiz = ontarioWizard();
-    if (!wiz)
-        return;
-    if (TaxData_ON_Credit* credit = on479())
-        wiz->fld_wizPoliticalContributions = credit->fld_63110.value();
-    if (TaxData_ON_BEN* ben = onBen()) {
-        wiz->fld_wizSeparated = ben->fld_6108.value();
-        wiz->fld_wizApplyOEPTC = ben->fld_OEPTC_apply.value();
-        wiz->fld_wizRentPaid = ben->fld_6110.value();
-        wiz->fld_wizPropertyTaxPaid = ben->fld_6112.value();
-        wiz->fld_wizStudentResidence = ben->fld_bStudent.value();
-    }
+    CProvPluginManager::WriteDataToWizards();
+    if (CWizData_Ontario* wiz = ontarioWizard())
+        if (TaxData_ON_BEN* ben = onBen())
+            wiz->fld_wizSeparated = ben->fld_6108.value();
 }
 
 bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()

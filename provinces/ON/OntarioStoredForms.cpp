@@ -1,6 +1,8 @@
 #include "OntarioStoredForms.h"
 #include "OntarioFigures.h"
 #include "ProvChecks.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
 #include <QByteArray>
 
 namespace {
@@ -83,7 +85,19 @@ int CTaxData_T1221::Validate(unsigned char, std::list<CString>& messages)
     return 1;
 }
 
-CWizData_Ontario::CWizData_Ontario() : CTaxData_Form(ENUMTYPE_TAXWIZARD(6)) {}
+CWizData_Ontario::CWizData_Ontario() : ProvInterviewTable(ENUMTYPE_TAXWIZARD(6)) {}
+
+const std::vector<ProvInterviewAnswer<CWizData_Ontario>>& CWizData_Ontario::answers()
+{
+    static const std::vector<ProvInterviewAnswer<CWizData_Ontario>> rows = {
+        {&CWizData_Ontario::fld_wizPoliticalContributions, TaxData_ON_Credit::kType, "fld_63110"},
+        {&CWizData_Ontario::fld_wizApplyOEPTC, TaxData_ON_BEN::kType, "fld_OEPTC_apply"},
+        {&CWizData_Ontario::fld_wizRentPaid, TaxData_ON_BEN::kType, "fld_6110"},
+        {&CWizData_Ontario::fld_wizPropertyTaxPaid, TaxData_ON_BEN::kType, "fld_6112"},
+        {&CWizData_Ontario::fld_wizStudentResidence, TaxData_ON_BEN::kType, "fld_bStudent"},
+    };
+    return rows;
+}
 
 long CWizData_Ontario::Calculate02()
 {

@@ -1,7 +1,9 @@
 #pragma once
+#include "ProvInterview.h"
 #include "TaxDataForm.h"
 #include <array>
 #include <memory>
+#include <vector>
 
 // Form T1219-ON, Ontario minimum tax carryover (form type 58): stored with the
 // return and carried into the next year, without a page or filing output.
@@ -46,10 +48,13 @@ public:
 // The Ontario interview record (wizard type 6): six answers mirroring ON-BEN
 // and ON479 entries. Its fields carry no names: it is not stored and the
 // manager rebuilds it from the forms after every calculation.
-class CWizData_Ontario : public CTaxData_Form
+class CWizData_Ontario : public ProvInterviewTable<CWizData_Ontario>
 {
 public:
     CWizData_Ontario();
+    // The answers the return's forms hold as they stand; the manager copies
+    // the separation (fld_wizSeparated) itself.
+    static const std::vector<ProvInterviewAnswer<CWizData_Ontario>>& answers();
     long Calculate02() override;
 
     CBoolField fld_wizSeparated{0};

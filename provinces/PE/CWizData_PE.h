@@ -1,13 +1,17 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvInterview.h"
 #include "TaxDataForm.h"
+#include <vector>
 
 // The Prince Edward Island interview record (wizard type 6): four answers
 // mirrored to and from PE428. Nothing of it is stored; PE428 holds them.
-class CWizData_PE : public CTaxData_Form
+class CWizData_PE : public ProvInterviewTable<CWizData_PE>
 {
 public:
     CWizData_PE();
+    // The answers the return's forms hold.
+    static const std::vector<ProvInterviewAnswer<CWizData_PE>>& answers();
     // Negative answers count as none.
     long Calculate02() override;
 

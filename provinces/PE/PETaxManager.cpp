@@ -60,7 +60,6 @@ PETaxManager::PETaxManager()
 }
 
 TaxData_PE_Sch11* PETaxManager::peSch11() const { return kept<TaxData_PE_Sch11>(peSch11Type); }
-CWizData_PE* PETaxManager::peWizard() const { return dynamic_cast<CWizData_PE*>(wizard()); }
 
 void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
 {
@@ -70,30 +69,6 @@ void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
 
 // The interview's four answers mirror PE428 lines 63360, the claim of the
 // low-income tax reduction, 60999 and 63420.
-void PETaxManager::ReadDataFromWizards()
-{
-    TaxData_PE_Tax* f = pe428();
-    CWizData_PE* wiz = peWizard();
-    if (!f || !wiz)
-        return;
-    f->fld_6342 = wiz->unusedLowIncReductionFromSpouse.value();
-    f->fld_bClaimLowIncCredit = wiz->bClaimLowIncReduction.isChecked();
-    f->fld_6099 = wiz->numberOfChildren.value();
-    f->fld_6338 = wiz->politicalContributions.value();
-}
-
-void PETaxManager::WriteDataToWizards()
-{
-    TaxData_PE_Tax* f = pe428();
-    CWizData_PE* wiz = peWizard();
-    if (!f || !wiz)
-        return;
-    wiz->unusedLowIncReductionFromSpouse = f->fld_6342.value();
-    wiz->bClaimLowIncReduction = f->fld_bClaimLowIncCredit.isChecked();
-    wiz->numberOfChildren = f->fld_6099.value();
-    wiz->politicalContributions = f->fld_6338.value();
-}
-
 bool PETaxManager::getProvAmountClaimed(int lineCode, int& value)
 {
     if (lineCode == kCodeIsPrinceEdwardIsland) {

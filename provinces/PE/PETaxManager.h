@@ -4,7 +4,6 @@
 #include "TaxData_PE_Tax.h"
 
 class TaxData_PE_Sch11;
-class CWizData_PE;
 
 // PE428 names its dependant worksheets by what they are.
 template <>
@@ -25,8 +24,6 @@ public:
     PETaxManager();
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
@@ -47,7 +44,6 @@ public:
     TaxData_PE_Tax* pe428() const { return form428(); }
     TaxData_PE_Sch2* peSch2() const { return schedule2(); }
     TaxData_PE_Sch11* peSch11() const;
-    CWizData_PE* peWizard() const;
 
 protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

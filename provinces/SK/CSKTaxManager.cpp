@@ -81,7 +81,6 @@ TaxData_T1237New* CSKTaxManager::t1237() const { return kept<TaxData_T1237New>(T
 TaxData_T1279* CSKTaxManager::t1279() const { return kept<TaxData_T1279>(TaxData_T1279::kType); }
 CTaxData_T1284* CSKTaxManager::t1284() const { return kept<CTaxData_T1284>(CTaxData_T1284::kType); }
 TaxData_SK_RC360* CSKTaxManager::rc360() const { return kept<TaxData_SK_RC360>(TaxData_SK_RC360::kType); }
-CWizData_SK* CSKTaxManager::skWizard() const { return dynamic_cast<CWizData_SK*>(wizard()); }
 
 void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
 {
@@ -93,37 +92,6 @@ void CSKTaxManager::SyncDepInfo(int formType, DependantInfoStruct* depInfo)
 {
     if (TaxData_SK_Tax* f = sk428(); f && formType == TaxData_SK_Tax::kType)
         f->syncDepToF5821(depInfo);
-}
-
-namespace {
-
-// The interview's amounts and the SK428 lines they mirror.
-std::array<std::pair<CFloatField*, CFloatField*>, 4> mirrored(CWizData_SK& wiz, TaxData_SK_Tax& f)
-{
-    return {{{&wiz.fld_wizPoliticalContributions, &f.fld_6368},
-             {&wiz.fld_wizVentureCapitalSK, &f.fld_vc_sk},
-             {&wiz.fld_wizVentureCapitalFederal, &f.fld_vc_fed},
-             {&wiz.fld_wizMineralExploration, &f.fld_mineralcredit}}};
-}
-
-} // namespace
-
-void CSKTaxManager::ReadDataFromWizards()
-{
-    CWizData_SK* wiz = skWizard();
-    TaxData_SK_Tax* f = sk428();
-    if (wiz && f)
-        for (const auto& [interview, line] : mirrored(*wiz, *f))
-            *line = interview->value();
-}
-
-void CSKTaxManager::WriteDataToWizards()
-{
-    CWizData_SK* wiz = skWizard();
-    TaxData_SK_Tax* f = sk428();
-    if (wiz && f)
-        for (const auto& [interview, line] : mirrored(*wiz, *f))
-            *interview = line->value();
 }
 
 bool CSKTaxManager::IsNonRefTaxCreditAllUsed()

@@ -4,7 +4,6 @@
 #include "TaxData_SK_Tax.h"
 
 class CTaxData_T1284;
-class CWizData_SK;
 class TaxData_SK_Credit;
 class TaxData_SK_RC360;
 class TaxData_SK_Sch11;
@@ -23,8 +22,6 @@ public:
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
@@ -43,7 +40,6 @@ public:
     TaxData_T1279* t1279() const;
     CTaxData_T1284* t1284() const;
     TaxData_SK_RC360* rc360() const;
-    CWizData_SK* skWizard() const;
 
 protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

@@ -1,4 +1,5 @@
 #include "ProvPluginManager.h"
+#include "ProvInterview.h"
 #include "FieldKind.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
@@ -146,6 +147,18 @@ bool CProvPluginManager::FreeWizardData()
     delete m_wizard;
     m_wizard = nullptr;
     return true;
+}
+
+void CProvPluginManager::ReadDataFromWizards()
+{
+    if (auto* record = dynamic_cast<ProvInterviewRecord*>(m_wizard))
+        record->answersIntoReturn([this](int type) { return keptForm(type); });
+}
+
+void CProvPluginManager::WriteDataToWizards()
+{
+    if (auto* record = dynamic_cast<ProvInterviewRecord*>(m_wizard))
+        record->answersFromReturn([this](int type) { return keptForm(type); });
 }
 
 void CProvPluginManager::initTaxStairs()

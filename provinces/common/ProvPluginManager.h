@@ -115,6 +115,10 @@ public:
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM type) override;
     CTaxData_Form* NewWizardData() override;
     bool FreeWizardData() override;
+    // The interview record's answers (a ProvInterviewRecord's table) into the
+    // kept forms, and back from them.
+    void ReadDataFromWizards() override;
+    void WriteDataToWizards() override;
     void initTaxStairs() override;
     // The disability claims of the T1 and of the 428 (tables().disabilityClaim),
     // and the claims of tables().mirroredClaims, follow whichever of the two
