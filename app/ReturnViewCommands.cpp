@@ -148,10 +148,10 @@ void addFilingCommands(WindowHost* window, QMenu* filing)
     });
     addFormFilingCommands(window, filing);
     onFront(window, add(window, filing, "actionSend_T183_for_E_Signature", QStringLiteral("Send T18&3 for E-Signature")),
-            [](Form_Return& v) { v.OnSubmitSealwickForm(ENUMTYPE_FORM(96)); });
+            [](Form_Return& v) { v.OnSubmitSealwickForm(FORM_T183); });
     onFront(window,
             add(window, filing, "actionSend_E_Auth_for_E_Signature", QStringLiteral("Send E-Aut&h for E-Signature")),
-            [](Form_Return& v) { v.OnSubmitSealwickForm(ENUMTYPE_FORM(117)); });
+            [](Form_Return& v) { v.OnSubmitSealwickForm(FORM_T1013); });
 }
 
 void addFindReturnFilesCommand(WindowHost* window, QMenu* start)

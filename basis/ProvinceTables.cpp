@@ -74,19 +74,18 @@ const int g_FirstNationTotal = int(sizeof(g_FirstNationInfo) / sizeof(g_FirstNat
 
 int GetCAISFormTypeFromProv(int province)
 {
-    constexpr int kT1163 = 15, kT1273 = 109;
     switch (province) {
     case PROV_AB:
     case PROV_ON:
     case PROV_PE:
-    case PROV_SK: return kT1163;
+    case PROV_SK: return FORM_T1163;
     case PROV_BC:
     case PROV_MB:
     case PROV_NB:
     case PROV_NL:
     case PROV_NS:
     case PROV_NT:
-    case PROV_YT: return kT1273;
+    case PROV_YT: return FORM_T1273;
     default: return 0;
     }
 }

@@ -156,7 +156,7 @@ void CFamilyTaxData::GetAvailableTaxForms(const std::list<unsigned>& provinces, 
     // Only the federal forms the document can make: a form whose class is not
     // there yet is offered once it is.
     for (int type : FormCatalog::addableFederalForms())
-        if (!FormCatalog::isFormExpired(type, 0) && type != 1 && type != 93 && type != 10
+        if (!FormCatalog::isFormExpired(type, 0) && type != FORM_T1 && type != FORM_T1KS && type != FORM_SCH10
             && IndividualTaxData::CanCreateFederalForm(ENUMTYPE_FORM(type)))
             out.push_back(unsigned(type));
     for (int type : FormCatalog::statementForms())

@@ -14,18 +14,24 @@ bool contains(std::initializer_list<int> list, int value)
 
 // Types of which a return may hold several: statements, partnership forms, the
 // designation forms, the instalment reminders and T1-M (one per move).
-constexpr std::initializer_list<int> kMultipleForms = {12, 15, 21, 35, 38, 51, 59, 92, 102, 109, 125, 131,
-                                                       147, 160, 184, 185};
+constexpr std::initializer_list<int> kMultipleForms = {FORM_T776, FORM_T1163, FORM_T2042, FORM_T2209, FORM_T5013,
+                                                       FORM_T2121, FORM_T777, FORM_TL2, FORM_T1M, FORM_T1273,
+                                                       FORM_T2125, FORM_T2125_COMMISSION, FORM_T2091, FORM_T1255,
+                                                       FORM_RC59, FORM_RC59X};
 // Statements first (each spouse keeps a copy of the shared business), then the
 // pension-splitting election, which both spouses file.
-constexpr std::initializer_list<int> kSharableForms = {4, 12, 15, 21, 51, 125, 131, 118};
+constexpr std::initializer_list<int> kSharableForms = {FORM_SCH3, FORM_T776, FORM_T1163, FORM_T2042, FORM_T2121,
+                                                       FORM_T2125, FORM_T2125_COMMISSION, FORM_T1032};
 constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, 13};
-constexpr std::initializer_list<int> kStatementForms = {12, 15, 21, 51, 125, 131};
+constexpr std::initializer_list<int> kStatementForms = {FORM_T776, FORM_T1163, FORM_T2042, FORM_T2121, FORM_T2125,
+                                                        FORM_T2125_COMMISSION};
 // Forms filed as selected financial data: the statements, the
 // employment-expense forms T777 and TL2 (not self-employment) and the
 // principal residence designations T2091(IND) and T1255.
-constexpr std::initializer_list<int> kFiledStatementForms = {12, 15, 21, 51, 59, 92, 125, 131, 147, 160};
-constexpr std::initializer_list<int> kFormsUsingDependants = {1, 6, 13, 119};
+constexpr std::initializer_list<int> kFiledStatementForms = {FORM_T776, FORM_T1163, FORM_T2042, FORM_T2121, FORM_T777,
+                                                             FORM_TL2, FORM_T2125, FORM_T2125_COMMISSION, FORM_T2091,
+                                                             FORM_T1255};
+constexpr std::initializer_list<int> kFormsUsingDependants = {FORM_T1, FORM_SCH5, FORM_T778, FORM_SCH6};
 // Forms whose stored data no longer applies to this tax year.
 constexpr std::initializer_list<int> kExpiredForms = {};
 // Interviews created with every return: general, last-year amounts, dependants,

@@ -132,7 +132,7 @@ int IndividualTaxData::GetCountOfSFDForms() const
     const bool filesExpenses = t && IsPositiveAmount(t->fld_229);
     int n = 0;
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
-        if (item->type == 109)
+        if (item->type == FORM_T1273)
             n += 2;
         else if (item->type == FORM_T777 || item->type == FORM_TL2)
             n += filesExpenses ? 1 : 0;

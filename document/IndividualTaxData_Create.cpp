@@ -65,19 +65,19 @@
 namespace {
 // Types whose stored data is read and dropped in any file. Nunavut's T1317
 // (134) is not among them: its entries are kept with the return.
-constexpr int kAlwaysSkippedTypes[] = {100, 114, 115, 120, 141};
+constexpr int kAlwaysSkippedTypes[] = {FORM_AB_T79, FORM_MB_T4164, FORM_SK_T1284, FORM_MB_T1005, FORM_RETIRED_141};
 // Types whose stored data is dropped once the file is from after this year.
-constexpr int kSkippedAfter2007Types[] = {19, 22, 33};
+constexpr int kSkippedAfter2007Types[] = {FORM_OLD_FARM_19, FORM_OLD_FARM_22, FORM_OLD_FARM_33};
 constexpr int kLastYearOfOldFarmForms = 2007;
 } // namespace
 
 CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
 {
     switch (int(type)) {
-    case 1: return new TaxData_T1New;
-    case 3: return new TaxData_Sch2;
-    case 4: return new TaxData_Sch3;
-    case 6: return new TaxData_Sch5;
+    case FORM_T1: return new TaxData_T1New;
+    case FORM_SCH2: return new TaxData_Sch2;
+    case FORM_SCH3: return new TaxData_Sch3;
+    case FORM_SCH5: return new TaxData_Sch5;
     case FORM_SCH7: return new TaxData_Sch7;
     case FORM_SCH8_FORMER: return new TaxData_Sch8;
     case FORM_SCH9: return new TaxData_Sch9;
@@ -86,23 +86,23 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T776: return new TaxData_T776New;
     case FORM_T778: return new TaxData_T778New;
     case FORM_T929: return new TaxData_T929New;
-    case 17: return new TaxData_T1172New;
-    case 18: return new TaxData_T1212New;
-    case 20: return new TaxData_T2038New;
+    case FORM_T1172: return new TaxData_T1172New;
+    case FORM_T1212: return new TaxData_T1212New;
+    case FORM_T2038IND: return new TaxData_T2038New;
     case FORM_T626: return new TaxData_T626_New;
     case FORM_T2204: return new TaxData_T2204_New;
     case FORM_GST370: return new CTaxData_GST370;
     case FORM_T691: return new TaxData_T691New;
     case FORM_T1206: return new TaxData_T1206New;
-    case 32: return new TaxData_T936New;
+    case FORM_T936: return new TaxData_T936New;
     case FORM_T2209: return new TaxData_T2209_2036;
     case CTaxData_T5013::kType: return new CTaxData_T5013;
     case FORM_T1A: return new TaxData_T1ANew;
-    case 40: return new TaxData_T657New;
+    case FORM_T657: return new TaxData_T657New;
     case FORM_T2222: return new CTaxData_T2222;
-    case 53: return new CTaxData_RC71;
+    case FORM_RC71: return new CTaxData_RC71;
     case FORM_T1DD: return new CTaxData_T1DD;
-    case 55: return new TaxData_T5004;
+    case FORM_T5004: return new TaxData_T5004;
     case FORM_CPT20: return new TaxData_CPT20_New;
     case FORM_T777: return new TaxData_T777New;
     case FORM_T1219: return new CTaxData_T1219;
@@ -111,25 +111,25 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T1KS_REFILED:
     case FORM_T1KS_LASTYEAR:
         return new TaxData_T1KSNew;
-    case 96: return new TaxData_T183New;
+    case FORM_T183: return new TaxData_T183New;
     case FORM_T1153: return new CTaxData_T1153;
-    case 101: return new TaxData_T1135New;
+    case FORM_T1135: return new TaxData_T1135New;
     case FORM_T1M: return new TaxData_T1MNew;
     case FORM_T1223: return new CTaxData_T1223;
-    case 105: return new TaxData_T746New;
-    case 116: return new CTaxData_T1ADJ;
-    case 117: return new TaxData_T1013New;
+    case FORM_T746: return new TaxData_T746New;
+    case FORM_T1ADJ: return new CTaxData_T1ADJ;
+    case FORM_T1013: return new TaxData_T1013New;
     case FORM_T1032: return new TaxData_T1032_New;
     case FORM_SCH6: return new TaxData_Sch6;
     case FORM_RC383: return new TaxData_RC383;
-    case 124: return new CTaxData_T2205;
+    case FORM_T2205: return new CTaxData_T2205;
     case FORM_T1163: return new TaxData_T1163New;
     case FORM_T2042: return new TaxData_T2042New;
     case FORM_T2121: return new TaxData_T2121New;
     case FORM_T2125:
     case FORM_T2125_COMMISSION:
         return new TaxData_T2125_New(type);
-    case 133: return new TaxData_Sch12_MultigHomeReno;
+    case FORM_SCH12: return new TaxData_Sch12_MultigHomeReno;
     case FORM_RC359: return new TaxData_RC359;
     case FORM_RC267: return new TaxData_RC267New;
     case FORM_RC268: return new TaxData_RC268New;
@@ -141,30 +141,30 @@ CTaxData_Form* IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
     case FORM_T224: return new TaxData_T224;
     case FORM_T225: return new TaxData_T225;
     case FORM_T90: return new TaxData_T90;
-    case 179: return new TaxData_T777Covid19;
-    case 181: return new TaxData_T185;
-    case 184: return new TaxData_RC59_e;
-    case 185: return new TaxData_RC59X_e;
-    case 186: return new TaxData_T1044;
-    case 193: return new TaxData_T2043;
-    case 199: return new TaxData_T2039;
-    case 205: return new TaxData_Sch15;
+    case FORM_T777S: return new TaxData_T777Covid19;
+    case FORM_T185: return new TaxData_T185;
+    case FORM_RC59: return new TaxData_RC59_e;
+    case FORM_RC59X: return new TaxData_RC59X_e;
+    case FORM_T1044: return new TaxData_T1044;
+    case FORM_T2043: return new TaxData_T2043;
+    case FORM_T2039: return new TaxData_T2039;
+    case FORM_SCH15: return new TaxData_Sch15;
     case FORM_WS_D1: return new TaxData_WS_D1;
     case FORM_T2017: return new TaxData_T2017New;
     case FORM_T1229: return new CTaxData_T1229;
     case FORM_T1170: return new TaxData_T1170;
     case FORM_T2091:
     case FORM_T1255: return new TaxData_T2091(type);
-    case 207: return new TaxData_T1248SchD;
-    case 209: return new TaxData_InstalmentCalc;
-    case 212: return new TaxData_T2048;
-    case 213: return new TaxData_T1198;
+    case FORM_T1248_SCHD: return new TaxData_T1248SchD;
+    case FORM_INSTALMENTS: return new TaxData_InstalmentCalc;
+    case FORM_T2048: return new TaxData_T2048;
+    case FORM_T1198: return new TaxData_T1198;
     // Retired types keep their records readable.
-    case 2:
-    case 5:
-    case 151:
-    case 166:
-    case 198:
+    case FORM_RETIRED_2:
+    case FORM_RETIRED_5:
+    case FORM_RETIRED_151:
+    case FORM_CLIMATE_ACTION:
+    case FORM_RETIRED_198:
         return new TaxData_UnusedForm(type);
     default:
         return nullptr;
@@ -249,24 +249,24 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
         if (auto* s5 = as<TaxData_Sch5>(form); s5 && t->CanClaimSpouse())
             s5->fld_ws_303_apply = 1;
         break;
-    case 12:
-    case 21:
-    case 51:
-    case 125:
+    case FORM_T776:
+    case FORM_T2042:
+    case FORM_T2121:
+    case FORM_T2125:
         setText(form, "fld_name", name);
         setText(form, "fld_SIN", sin);
         break;
-    case 131:
+    case FORM_T2125_COMMISSION:
         setText(form, "fld_name", name);
         setText(form, "fld_SIN", sin);
         setInt(form, "fld_IsBusiOrProf", 0);
         break;
-    case 15:
+    case FORM_T1163:
         setText(form, "fld_your_firstname", t->fld_FirstName.str());
         setText(form, "fld_your_lastname", t->fld_LastName.str());
         setText(form, "fld_SIN", sin);
         break;
-    case 92:
+    case FORM_TL2:
         setText(form, "fld_SIN", sin);
         break;
     case DocForm::RC71:

@@ -30,10 +30,10 @@ void IndividualTaxData::MakeSureSomeFormsExist(int mode, int prov)
 {
     GetFormData(DocForm::T1KS, 0, true);
     GetFormData(DocForm::T1, 0, true);
-    if (IsFormNeeded(ENUMTYPE_FORM(159)) && !HasForm(ENUMTYPE_FORM(159))) {
+    if (IsFormNeeded(FORM_T1KS_REFILED) && !HasForm(FORM_T1KS_REFILED)) {
         // The summary as filed, kept for the re-filed return.
         CTaxData_Form* summary = GetFormData(DocForm::T1KS, 0, false);
-        CTaxData_Form* filed = GetFormData(ENUMTYPE_FORM(159), 0, true);
+        CTaxData_Form* filed = GetFormData(FORM_T1KS_REFILED, 0, true);
         if (summary && filed)
             *filed = *summary;
     }

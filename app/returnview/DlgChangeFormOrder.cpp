@@ -13,7 +13,7 @@
 namespace {
 bool isSummaryForm(int type)
 {
-    return type == 93 || type == 159 || type == 165;
+    return type == FORM_T1KS || type == FORM_T1KS_REFILED || type == FORM_T1KS_LASTYEAR;
 }
 } // namespace
 

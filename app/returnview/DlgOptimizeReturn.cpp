@@ -25,7 +25,6 @@ using SliderAmount::position;
 
 namespace {
 
-constexpr int kT1032 = 118;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
 {
@@ -52,7 +51,7 @@ DlgOptimizeReturn::DlgOptimizeReturn(CFamilyTaxData* workingCopy, DataShareAmtDl
     IndividualTaxData* persons[] = {m_copy->primary(), m_copy->spouse()};
     for (int i = 0; i < 2; ++i) {
         // Only an election both spouses made is split; the copy gets none.
-        m_election[i] = persons[i]->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+        m_election[i] = persons[i]->GetFormData(FORM_T1032, 0, false);
         m_sch9[i] = dynamic_cast<TaxData_Sch9*>(persons[i]->GetFormData(FORM_SCH9, 0, true));
     }
     if (m_election[0] && m_election[1])

@@ -14,7 +14,7 @@ namespace {
 // Return summary forms: reached through the Result item, never listed.
 bool isSummaryForm(int type)
 {
-    return type == 93 || type == 159 || type == 165;
+    return type == FORM_T1KS || type == FORM_T1KS_REFILED || type == FORM_T1KS_LASTYEAR;
 }
 
 QString noteName(STRUCT_NOTEDATA_ITEM_2004* record)

@@ -431,7 +431,7 @@ void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelect
     QTreeWidgetItem* parent = item->parent();
     const QString title = QStringLiteral("Tax Return Start");
     if (item == m_tree->resultItem()) {
-        STRUCT_FORMDATA_ITEM_2004* summary = m_family->GetFormDataItem(ENUMTYPE_FORM(93), 0, false);
+        STRUCT_FORMDATA_ITEM_2004* summary = m_family->GetFormDataItem(FORM_T1KS, 0, false);
         if (summary && summary->data)
             showTaxForm(0, summary->data);
     } else if (parent == m_tree->formsItem()) {

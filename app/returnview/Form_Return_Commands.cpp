@@ -17,7 +17,7 @@ namespace {
 // Forms a return cannot do without.
 bool isRequiredForm(int type)
 {
-    return type == FORM_T1 || type == 93;
+    return type == FORM_T1 || type == FORM_T1KS;
 }
 } // namespace
 

@@ -21,7 +21,6 @@ using namespace FormFieldAccess;
 
 namespace {
 
-constexpr int kT1032 = 118;
 const QString kElected = QStringLiteral("fld_ElectedSplitAmt");
 
 // The pension of line 31400's chart (line A) that the person may split, as
@@ -47,7 +46,7 @@ IndividualTaxData* splittingSpouse(CFamilyTaxData& family)
 void makeElections(CFamilyTaxData& family, IndividualTaxData* pensioner)
 {
     for (IndividualTaxData* p : {family.primary(), family.spouse()}) {
-        CTaxData_Form* f = p->GetFormData(ENUMTYPE_FORM(kT1032), 0, true);
+        CTaxData_Form* f = p->GetFormData(FORM_T1032, 0, true);
         setNumber(f, QStringLiteral("fld_IsPensioner"), p == pensioner ? 0 : 1);
         setNumber(f, QStringLiteral("fld_E_overwrite"), 1);
         setNumber(f, kElected, 0);
@@ -78,8 +77,8 @@ void Form_Return::optimizeReturn()
     DataShareAmtDlg record;
     record.fld_Donation_1_Claimed = claimedDonations(me);
     record.fld_Donation_2_Claimed = claimedDonations(partner);
-    CTaxData_Form* own = me->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
-    CTaxData_Form* other = partner->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    CTaxData_Form* own = me->GetFormData(FORM_T1032, 0, false);
+    CTaxData_Form* other = partner->GetFormData(FORM_T1032, 0, false);
     auto pensioner = [](CTaxData_Form* f) { return f && number(f, QStringLiteral("fld_IsPensioner")) == 0; };
     if (own && other && !pensioner(own) && !pensioner(other)) {
         gMsgInformation(QStringLiteral("Please answer who is the pension transferer in form T1032 first."), this);
@@ -97,8 +96,8 @@ void Form_Return::optimizeReturn()
         makeElections(copy, splitter);
         copy.Calculate(FROM_NONE, nullptr);
     }
-    CTaxData_Form* copyOwn = copy.primary()->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
-    CTaxData_Form* copyOther = copy.spouse()->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    CTaxData_Form* copyOwn = copy.primary()->GetFormData(FORM_T1032, 0, false);
+    CTaxData_Form* copyOther = copy.spouse()->GetFormData(FORM_T1032, 0, false);
     CTaxData_Form* pensionerForm = pensioner(copyOwn) ? copyOwn : pensioner(copyOther) ? copyOther : nullptr;
     if (pensionerForm) {
         record.fld_Pension_1_Claimed = number(pensionerForm, kElected);
@@ -138,8 +137,8 @@ void Form_Return::optimizeReturn()
     // split was found for; without a split none is made.
     if (!returnHasElections && elections && IsPositiveAmount(split)) {
         makeElections(*m_family, primarySplits ? me : partner);
-        own = me->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
-        other = partner->GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+        own = me->GetFormData(FORM_T1032, 0, false);
+        other = partner->GetFormData(FORM_T1032, 0, false);
     }
     if (own && other) {
         for (CTaxData_Form* election : {own, other}) {

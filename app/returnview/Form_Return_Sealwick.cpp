@@ -28,7 +28,7 @@ QString shortCode(int type)
     }
 }
 
-bool signedForm(int type) { return type == 96 || type == 53 || type == 117; }
+bool signedForm(int type) { return type == FORM_T183 || type == FORM_RC71 || type == FORM_T1013; }
 } // namespace
 
 std::function<SealwickAccount()>& Form_Return::sealwickAccount()
@@ -117,8 +117,8 @@ void Form_Return::sendThroughSealwick(bool signature, ENUMTYPE_FORM type, bool d
     }
     const bool delivered = signature ? sent.requestId >= 0
                                      : sent.posted && !sent.text.startsWith(SealwickClient::invalidResultText());
-    if (signature && delivered && m_family && (type == 96 || type == 53)) {
-        m_family->getCurIndvTaxData()->setFedString(type == 96 ? 10002 : 10005, QString::number(sent.requestId));
+    if (signature && delivered && m_family && (type == FORM_T183 || type == FORM_RC71)) {
+        m_family->getCurIndvTaxData()->setFedString(type == FORM_T183 ? 10002 : 10005, QString::number(sent.requestId));
         refreshCurTabDataFromDoc();
     }
     QString shown = sent.text;
@@ -133,8 +133,8 @@ void Form_Return::OnGetSealwickFormTime(ENUMTYPE_FORM type)
         return;
     IndividualTaxData* person = m_family ? m_family->getCurIndvTaxData() : nullptr;
     CTaxData_Form* form = person ? person->GetFormData(type, 0, false) : nullptr;
-    auto* t183 = type == 96 ? dynamic_cast<TaxData_T183New*>(form) : nullptr;
-    auto* rc71 = type == 53 ? dynamic_cast<CTaxData_RC71*>(form) : nullptr;
+    auto* t183 = type == FORM_T183 ? dynamic_cast<TaxData_T183New*>(form) : nullptr;
+    auto* rc71 = type == FORM_RC71 ? dynamic_cast<CTaxData_RC71*>(form) : nullptr;
     QString id;
     if (t183)
         id = t183->fld_esign_request_id.str().trimmed();
@@ -221,9 +221,9 @@ void Form_Return::offerPdf(int type, int formId, const QString& pdf, const QStri
     const ENUMTYPE_FORM form = ENUMTYPE_FORM(formId != 0 ? type : 0);
     if (signature) {
         int hasDate = 0;
-        if (type == 96)
+        if (type == FORM_T183)
             m_family->getCurIndvTaxData()->getFedAmountClaimed(10003, hasDate);
-        else if (type == 117)
+        else if (type == FORM_T1013)
             m_family->getCurIndvTaxData()->getFedAmountClaimed(10004, hasDate);
         _SubmitSealwickFormType(form, hasDate != 0, dlg.m_strEmail, first, pdf);
     } else {

@@ -8,7 +8,7 @@
 
 using namespace AuxRates2024;
 
-TaxData_T1172New::TaxData_T1172New() : CAuxIdentityForm(ENUMTYPE_FORM(17))
+TaxData_T1172New::TaxData_T1172New() : CAuxIdentityForm(FORM_T1172)
 {
     setStandardName("T1172");
     addField(fld_aip_received, "fld_aip_received");
@@ -55,7 +55,7 @@ long TaxData_T1172New::Calculate01()
     return 0;
 }
 
-TaxData_T1212New::TaxData_T1212New() : CTaxData_Form(ENUMTYPE_FORM(18))
+TaxData_T1212New::TaxData_T1212New() : CTaxData_Form(FORM_T1212)
 {
     setStandardName("T1212");
     addField(fld_deferred_opening, "fld_deferred_opening");
@@ -70,7 +70,7 @@ long TaxData_T1212New::Calculate01()
     return 0;
 }
 
-TaxData_T2038New::TaxData_T2038New() : CTaxData_Form(ENUMTYPE_FORM(20))
+TaxData_T2038New::TaxData_T2038New() : CTaxData_Form(FORM_T2038IND)
 {
     setStandardName("T2038(IND)");
     addField(fld_current_credits, "fld_current_credits");
@@ -107,7 +107,7 @@ long TaxData_T2038New::CalculateToEnd(bool applyLimit)
     return 0;
 }
 
-TaxData_T936New::TaxData_T936New() : CTaxData_Form(ENUMTYPE_FORM(32))
+TaxData_T936New::TaxData_T936New() : CTaxData_Form(FORM_T936)
 {
     setStandardName("T936");
     addField(fld_investment_expenses, "fld_investment_expenses");
@@ -152,7 +152,7 @@ long TaxData_T936New::Calculate01()
     return 0;
 }
 
-TaxData_T657New::TaxData_T657New() : CTaxData_Form(ENUMTYPE_FORM(40))
+TaxData_T657New::TaxData_T657New() : CTaxData_Form(FORM_T657)
 {
     setStandardName("T657");
     addField(fld_available_limit, "fld_available_limit");
@@ -182,7 +182,7 @@ long TaxData_T657New::Calculate01()
     return 0;
 }
 
-TaxData_T5004::TaxData_T5004() : CAuxIdentityForm(ENUMTYPE_FORM(55))
+TaxData_T5004::TaxData_T5004() : CAuxIdentityForm(FORM_T5004)
 {
     setStandardName("T5004");
     addField(fld_shelter_id, "fld_shelter_id");
@@ -215,7 +215,7 @@ long TaxData_T5004::Calculate01()
     return 0;
 }
 
-TaxData_T746New::TaxData_T746New() : CTaxData_Form(ENUMTYPE_FORM(105))
+TaxData_T746New::TaxData_T746New() : CTaxData_Form(FORM_T746)
 {
     setStandardName("T746");
     addField(fld_excess_withdrawn, "fld_excess_withdrawn");
@@ -242,7 +242,7 @@ long TaxData_T746New::Calculate01()
     return 0;
 }
 
-CTaxData_T2205::CTaxData_T2205() : CAuxIdentityForm(ENUMTYPE_FORM(124))
+CTaxData_T2205::CTaxData_T2205() : CAuxIdentityForm(FORM_T2205)
 {
     setStandardName("T2205");
     addField(fld_withdrawn, "fld_withdrawn");
@@ -260,7 +260,7 @@ long CTaxData_T2205::Calculate01()
     return 0;
 }
 
-TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno() : CTaxData_Form(ENUMTYPE_FORM(133))
+TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno() : CTaxData_Form(FORM_SCH12)
 {
     setStandardName("Schedule 12");
     addField(fld_expenses, "fld_expenses");
@@ -285,7 +285,7 @@ long TaxData_Sch12_MultigHomeReno::Calculate01()
     return 0;
 }
 
-TaxData_T777Covid19::TaxData_T777Covid19() : CTaxData_Form(ENUMTYPE_FORM(179))
+TaxData_T777Covid19::TaxData_T777Covid19() : CTaxData_Form(FORM_T777S)
 {
     setStandardName("T777S");
     addField(fld_home_expenses, "fld_home_expenses");
@@ -311,7 +311,7 @@ long TaxData_T777Covid19::Calculate01()
     return 0;
 }
 
-TaxData_T1044::TaxData_T1044() : CTaxData_Form(ENUMTYPE_FORM(186))
+TaxData_T1044::TaxData_T1044() : CTaxData_Form(FORM_T1044)
 {
     setStandardName("T1044");
     addField(fld_org_name, "fld_org_name");
@@ -319,7 +319,7 @@ TaxData_T1044::TaxData_T1044() : CTaxData_Form(ENUMTYPE_FORM(186))
     addField(fld_assets, "fld_assets");
 }
 
-TaxData_T2043::TaxData_T2043() : CTaxData_Form(ENUMTYPE_FORM(193))
+TaxData_T2043::TaxData_T2043() : CTaxData_Form(FORM_T2043)
 {
     setStandardName("T2043");
     addField(fld_eligible_expenses, "fld_eligible_expenses");
@@ -333,14 +333,14 @@ long TaxData_T2043::Calculate01()
     return 0;
 }
 
-TaxData_T2039::TaxData_T2039() : CTaxData_Form(ENUMTYPE_FORM(199))
+TaxData_T2039::TaxData_T2039() : CTaxData_Form(FORM_T2039)
 {
     setStandardName("T2039");
     addField(fld_expenditures, "fld_expenditures");
     addField(fld_credit, "fld_credit");
 }
 
-TaxData_Sch15::TaxData_Sch15() : CTaxData_Form(ENUMTYPE_FORM(205))
+TaxData_Sch15::TaxData_Sch15() : CTaxData_Form(FORM_SCH15)
 {
     setStandardName("Schedule 15");
     addField(fld_age, "fld_age");
@@ -370,7 +370,7 @@ long TaxData_Sch15::Calculate01()
     return 0;
 }
 
-TaxData_T1248SchD::TaxData_T1248SchD() : CTaxData_Form(ENUMTYPE_FORM(207))
+TaxData_T1248SchD::TaxData_T1248SchD() : CTaxData_Form(FORM_T1248_SCHD)
 {
     setStandardName("T1248 Schedule D");
     addField(fld_factual_resident, "fld_factual_resident");
@@ -392,7 +392,7 @@ int TaxData_T1248SchD::ValidateWithT1(unsigned char, CString& text, bool foreign
     return 0;
 }
 
-TaxData_InstalmentCalc::TaxData_InstalmentCalc() : CTaxData_Form(ENUMTYPE_FORM(209))
+TaxData_InstalmentCalc::TaxData_InstalmentCalc() : CTaxData_Form(FORM_INSTALMENTS)
 {
     setStandardName("Instalments");
     addField(fld_instalment_1, "fld_instalment_1");
@@ -431,7 +431,7 @@ void TaxData_InstalmentCalc::Calculate(TaxData_T1New* t1, TaxData_T1KSNew* summa
     }
 }
 
-TaxData_T2048::TaxData_T2048() : CTaxData_Form(ENUMTYPE_FORM(212))
+TaxData_T2048::TaxData_T2048() : CTaxData_Form(FORM_T2048)
 {
     setStandardName("T2048");
     addField(fld_127, "fld_127");
@@ -446,7 +446,7 @@ long TaxData_T2048::Calculate01()
     return 0;
 }
 
-TaxData_T1198::TaxData_T1198() : CTaxData_Form(ENUMTYPE_FORM(213))
+TaxData_T1198::TaxData_T1198() : CTaxData_Form(FORM_T1198)
 {
     setStandardName("T1198");
     addField(fld_lump_sum, "fld_lump_sum");

@@ -2,7 +2,7 @@
 #include "FieldListPage.h"
 #include "Money.h"
 
-CTaxData_RC71::CTaxData_RC71() : CAuxIdentityForm(ENUMTYPE_FORM(53))
+CTaxData_RC71::CTaxData_RC71() : CAuxIdentityForm(FORM_RC71)
 {
     setStandardName("RC71");
     addField(fld_busi_name, "fld_busi_name");
@@ -41,7 +41,7 @@ long CTaxData_RC71::Calculate01()
     return 0;
 }
 
-TaxData_T183New::TaxData_T183New() : CAuxIdentityForm(ENUMTYPE_FORM(96))
+TaxData_T183New::TaxData_T183New() : CAuxIdentityForm(FORM_T183)
 {
     setStandardName("T183");
     addField(fld_busi_name, "fld_busi_name");
@@ -100,7 +100,7 @@ long TaxData_T183New::Calculate01()
     return 0;
 }
 
-TaxData_T1013New::TaxData_T1013New() : CAuxIdentityForm(ENUMTYPE_FORM(117))
+TaxData_T1013New::TaxData_T1013New() : CAuxIdentityForm(FORM_T1013)
 {
     setStandardName("T1013");
     addField(fld_date, "fld_date");
@@ -115,7 +115,7 @@ TaxData_T1013New::TaxData_T1013New() : CAuxIdentityForm(ENUMTYPE_FORM(117))
     addField(fld_efilenum, "fld_efilenum");
 }
 
-TaxData_T185::TaxData_T185() : CAuxIdentityForm(ENUMTYPE_FORM(181))
+TaxData_T185::TaxData_T185() : CAuxIdentityForm(FORM_T185)
 {
     setStandardName("T185");
     addField(fld_confirmation, "fld_confirmation");
@@ -150,7 +150,7 @@ long TaxData_T185::Calculate01()
     return 0;
 }
 
-TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(ENUMTYPE_FORM(101))
+TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(FORM_T1135)
 {
     setStandardName("T1135");
     addField(fld_filer_kind, "fld_filer_kind");
@@ -173,7 +173,7 @@ TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(ENUMTYPE_FORM(101))
     addField(fld_status_overwrite, "fld_status_overwrite");
 }
 
-CTaxData_T1ADJ::CTaxData_T1ADJ() : CAuxIdentityForm(ENUMTYPE_FORM(116))
+CTaxData_T1ADJ::CTaxData_T1ADJ() : CAuxIdentityForm(FORM_T1ADJ)
 {
     setStandardName("T1-ADJ");
     addField(fld_request_date, "fld_request_date");
@@ -209,7 +209,7 @@ long CTaxData_T1ADJ::Calculate01()
     return 0;
 }
 
-TaxData_RC59_e::TaxData_RC59_e() : CTaxData_Form(ENUMTYPE_FORM(184))
+TaxData_RC59_e::TaxData_RC59_e() : CTaxData_Form(FORM_RC59)
 {
     setStandardName("RC59");
     addField(fld_business_number, "fld_business_number");
@@ -219,7 +219,7 @@ TaxData_RC59_e::TaxData_RC59_e() : CTaxData_Form(ENUMTYPE_FORM(184))
     addField(fld_expiry, "fld_expiry");
 }
 
-TaxData_RC59X_e::TaxData_RC59X_e() : CTaxData_Form(ENUMTYPE_FORM(185))
+TaxData_RC59X_e::TaxData_RC59X_e() : CTaxData_Form(FORM_RC59X)
 {
     setStandardName("RC59X");
     addField(fld_business_number, "fld_business_number");

@@ -141,7 +141,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         // A spousal plan's withdrawal is the contributor's income.
         IndividualTaxData* const people[2][2] = {{&a, &b}, {&b, &a}};  // {holder, spouse}
         for (const auto& pair : people) {
-            auto* t2205 = firstForm<CTaxData_T2205>(*pair[0], ENUMTYPE_FORM(124));
+            auto* t2205 = firstForm<CTaxData_T2205>(*pair[0], FORM_T2205);
             if (!t2205)
                 continue;
             TaxData_T1New& holder = *pair[0]->t1();

@@ -141,7 +141,7 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
     provMgr.setTaxFormInfo(&t1, sch5);
     provMgr.ExchangeDataBeforeCalc(wizardChanged, changedType, &t1);
 
-    auto* schD = findForm<TaxData_T1248SchD>(ENUMTYPE_FORM(207));
+    auto* schD = findForm<TaxData_T1248SchD>(FORM_T1248_SCHD);
     t1.m_factualResident = schD && schD->isFactualResident();
 
     // Step 1 refills what T2205 feeds.
@@ -176,7 +176,7 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
     t1.fld_ws460 = deposit ? deposit->fld_460.str() : CString();
     t1.fld_ws461 = deposit ? deposit->fld_461.str() : CString();
     t1.fld_ws462 = deposit ? deposit->fld_462.str() : CString();
-    if (auto* t1198 = findForm<TaxData_T1198>(ENUMTYPE_FORM(213))) {
+    if (auto* t1198 = findForm<TaxData_T1198>(FORM_T1198)) {
         CalcTrace::note("T1198.Calculate01");
         t1198->Calculate01();
     }

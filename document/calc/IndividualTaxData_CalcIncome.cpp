@@ -146,7 +146,7 @@ void IndividualTaxData::calcIncomeFromT4(TaxData_T1New& t1, const STRUCT_SLIPDAT
     t1.fld_ws_5347 = s.t4_code11 + s.t4_71 + s.t4_code12 + s.t4_code13;
     t1.m_noT4Cpp = !IsPositiveAmount(s.t4_16) && !IsPositiveAmount(s.t4_26);
 
-    if (auto* t1212 = findForm<TaxData_T1212New>(ENUMTYPE_FORM(18)))
+    if (auto* t1212 = findForm<TaxData_T1212New>(FORM_T1212))
         t1.fld_ws_101 = t1.fld_ws_101 + t1212->fld_deferred_included.value();
     if (t1.fld_ws_b31220.isChecked() || t1.fld_ws_b31240.isChecked())
         t1.fld_ws_101 = t1.fld_ws_101 + s.t4_87;
@@ -182,7 +182,7 @@ void IndividualTaxData::calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRU
     t1.m_ws12900.fld_ws_129_otherslip = s.rsp_other;
     t1.m_ws43700.fld_ws437_otherthan_quebec = t1.m_ws43700.fld_ws437_otherthan_quebec + s.rsp_30;
     t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + s.rsp_28_negative;
-    if (auto* t2205 = findForm<CTaxData_T2205>(ENUMTYPE_FORM(124)))
+    if (auto* t2205 = findForm<CTaxData_T2205>(FORM_T2205))
         t2205->fld_withdrawn = s.rsp_spousalPlan;
 
     // T4RIF
@@ -242,7 +242,7 @@ void IndividualTaxData::calcIncomeFromBenefitSlips(TaxData_T1New& t1, const STRU
             + s.t4a_24_other + s.t4a_133_other + s.t4a_194_other + s.t4a_28_other + s.t4a_197
             + s.t4a_203 + std::max(0.0, s.t4a_106 - kDeathBenefitExempt);
     t1.fld_ws_medexp_fromslip = t1.fld_ws_medexp_fromslip + s.t4a_135;
-    if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17)))
+    if (auto* t1172 = findForm<TaxData_T1172New>(FORM_T1172))
         t1172->setPayments(s.t4a_40);
     ws232 = ws232 + s.t4a_201;
     t1.m_ws13000.fld_ws_fromslip_130_crb = s.t4a_202;
@@ -325,7 +325,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     calcFishingStatements(*this, t1);
     calcRentalStatements(t1);
 
-    if (auto* t1212 = findForm<TaxData_T1212New>(ENUMTYPE_FORM(18))) {
+    if (auto* t1212 = findForm<TaxData_T1212New>(FORM_T1212)) {
         CalcTrace::note("T1212.Calculate01");
         t1212->Calculate01();
         t1.m_ws24900.fld_ws_249_from_T1212 = t1212->getF67910();
@@ -350,7 +350,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
     t1.fld_122 = 0.0;
     calcWorksheetD1(t1);
 
-    if (auto* t2205 = findForm<CTaxData_T2205>(ENUMTYPE_FORM(124))) {
+    if (auto* t2205 = findForm<CTaxData_T2205>(FORM_T2205)) {
         setIdentity(*t2205, t1, calcWorking.sin);
         t2205->fld_spouse_sin = t1.fld_SinNumOfSpouse.str();
         CalcTrace::note("T2205.Calculate01");

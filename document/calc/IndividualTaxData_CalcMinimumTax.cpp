@@ -36,7 +36,7 @@ void IndividualTaxData::calcMinimumTaxBase(TaxData_T1New& t1)
         return;
     }
     auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
-    auto* t1212 = findForm<TaxData_T1212New>(ENUMTYPE_FORM(18));
+    auto* t1212 = findForm<TaxData_T1212New>(FORM_T1212);
     TaxData_T691New& f = *t691;
     f.t1F12200 = t1.fld_122.value();
     f.t1F22100 = t1.fld_221.value();

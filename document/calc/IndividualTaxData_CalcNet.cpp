@@ -60,13 +60,13 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     constexpr double kDividendGrossUpRatio = 0.33 / 0.15;
     t1.m_spouse5368Grossed = t1.m_wsSpouseInc.fld_5368 * kDividendGrossUpRatio;
 
-    if (auto* t746 = findForm<TaxData_T746New>(ENUMTYPE_FORM(105))) {
+    if (auto* t746 = findForm<TaxData_T746New>(FORM_T746)) {
         CalcTrace::note("T746.Calculate01");
         t746->Calculate01();
         t1.m_ws23200.fld_ws_232_otherslips_forms = t1.m_ws23200.fld_ws_232_otherslips_forms + t746->fld_deduction;
     }
     // Its deduction is the form's own line: nothing carries it to the return.
-    if (auto* t777s = findForm<TaxData_T777Covid19>(ENUMTYPE_FORM(179))) {
+    if (auto* t777s = findForm<TaxData_T777Covid19>(FORM_T777S)) {
         CalcTrace::note("T777S.Calculate01");
         t777s->Calculate01();
     }
@@ -92,13 +92,13 @@ void IndividualTaxData::calcNetAndTaxableIncome(TaxData_T1New& t1)
     // pass's: the credits of this pass and the spouse's exchange read it.
     calcNetIncomeForCredit(t1);
 
-    if (auto* t936 = findForm<TaxData_T936New>(ENUMTYPE_FORM(32))) {
+    if (auto* t936 = findForm<TaxData_T936New>(FORM_T936)) {
         CalcTrace::note("T936.Calculate01");
         t936->Calculate01();
     }
     t1.m_ws24900.fld_ws_249_from5570 = 0.0;
     calcSecurityOptionsChart(t1);
-    if (auto* t2048 = findForm<TaxData_T2048>(ENUMTYPE_FORM(212))) {
+    if (auto* t2048 = findForm<TaxData_T2048>(FORM_T2048)) {
         CalcTrace::note("T2048.Calculate01");
         t2048->Calculate01();
         t1.fld_25395 = t2048->fld_25395.value();

@@ -110,7 +110,7 @@ void IndividualTaxData::calcTaxBeforeExchange(TaxData_T1New& t1)
     t1.CalculateField417(minimumTax);
     calcFederalSplitIncomeTax(t1);
     calcMinimumTaxPayable(t1);
-    if (auto* t1172 = findForm<TaxData_T1172New>(ENUMTYPE_FORM(17))) {
+    if (auto* t1172 = findForm<TaxData_T1172New>(FORM_T1172)) {
         setIdentity(*t1172, t1, calcWorking.sin);
         CalcTrace::note("T1172.Calculate01");
         t1172->Calculate01();
@@ -171,7 +171,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInte
     calcLossCarryBack(t1);
 
     auto identify = [&](CAuxIdentityForm& form) { setIdentity(form, t1, calcWorking.sin); };
-    if (auto* t5004 = findForm<TaxData_T5004>(ENUMTYPE_FORM(55))) {
+    if (auto* t5004 = findForm<TaxData_T5004>(FORM_T5004)) {
         identify(*t5004);
         t5004->fld_address = t1.fld_Addr.str();
         CalcTrace::note("T5004.Calculate01");
@@ -239,7 +239,7 @@ int IndividualTaxData::calcAfter(TaxData_T1New& t1)
     CalculateAdjustment(t1);
     const int removed = _autoRemoveSomeForms();
     // Without an instalment form the summary keeps the instalments typed on it.
-    if (auto* instalments = findForm<TaxData_InstalmentCalc>(ENUMTYPE_FORM(209))) {
+    if (auto* instalments = findForm<TaxData_InstalmentCalc>(FORM_INSTALMENTS)) {
         CalcTrace::note("Instalment.Calculate");
         instalments->Calculate(&t1, summary());
     }

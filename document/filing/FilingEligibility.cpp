@@ -10,7 +10,6 @@
 #include "validation/ReviewValues.h"
 
 namespace {
-constexpr int kT1248SchD = 207, kT1DD = 52, kT2209 = 35, kCais = 109, kT1163 = 15;
 constexpr int kMaxT2209 = 3, kMaxStatements = 12, kMaxAccountDigits = 12;
 
 const char* const kNotThisReturn = "Quillora cannot create NETFILE/EFILE for this return file.";
@@ -37,7 +36,6 @@ int IndividualTaxData::IsEligibleForElectronicFile(unsigned char, std::list<CStr
     }
     if (const QString sin = sinBarsElectronicFiling(); !sin.isEmpty())
         reasons.push_back(sin);
-    (void)kT1248SchD;  // every residency type of T1248 Schedule D may be filed
     if (t->fld_iProvSelfEmp.value() != 0 && t->fld_iProvSelfEmp.value() != int(t->getMainTaxProvince()))
         add("The tax return is not eligible to use Netfile/Efile, because the self-employment province is not "
             "the same as the tax province.");
@@ -46,10 +44,10 @@ int IndividualTaxData::IsEligibleForElectronicFile(unsigned char, std::list<CStr
     if (province != PROV_QC && IsNonZeroAmount(t->fld_440))
         add("This tax return is not eligible for NETFILE/EFILE, because tax payer is not a Quebec resident, and "
             "indicated on line 440 of T1 that multiple jurisdiction applies.");
-    if (CTaxData_Form* dd = GetFormData(ENUMTYPE_FORM(kT1DD), 0, false);
+    if (CTaxData_Form* dd = GetFormData(FORM_T1DD, 0, false);
         dd && Review::text(dd, "fld_462").length() > kMaxAccountDigits)
         add("Netfile can not be created because the direct deposit account number is more than 12 digits.");
-    if (GetCountOfForm(ENUMTYPE_FORM(kT2209)) > kMaxT2209)
+    if (GetCountOfForm(FORM_T2209) > kMaxT2209)
         add("This return is not eligible for Netfile or Efile, because it contains more than 3 T2209 forms.");
     if (GetCountOfSFDForms() > kMaxStatements)
         add("The tax return is not eligible for NETFILE/EFILE, because tax return has more than 12 self-business "
@@ -69,9 +67,9 @@ int IndividualTaxData::IsEligibleForElectronicFile(unsigned char, std::list<CStr
     for (const STRUCT_FORMDATA_ITEM_2004* item : forms)
         Review::heldAmounts(item->data, reasons);
     for (const STRUCT_FORMDATA_ITEM_2004* item : forms) {
-        if (item->type == kCais)
+        if (item->type == FORM_T1273)
             add("Quillora doesn't support NETFILE or EFILE for tax return with CAIS form T1273.");
-        if (item->type == kT1163 && item->data && item->data->findField(QStringLiteral("fld_farmsteadprov"))
+        if (item->type == FORM_T1163 && item->data && item->data->findField(QStringLiteral("fld_farmsteadprov"))
             && Review::whole(item->data, "fld_farmsteadprov") != int(t->getMainTaxProvince()))
             add("This tax return is not eligible for NETFILE, since the province of main farmstead in form T1163 "
                 "is not same as the province of residence on Dec. 31.");

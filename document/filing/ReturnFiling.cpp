@@ -21,12 +21,12 @@ bool anyWritten(const NetfileGenObjParamStru& block, const int (&codes)[N])
 }
 
 // Statement record groups of the filing document, in the order they are sent.
-constexpr int kRecordGroups[] = {131, 125, 12, 51, 21, 15, 38};
+constexpr int kRecordGroups[] = {FORM_T2125_COMMISSION, FORM_T2125, FORM_T776, FORM_T2121, FORM_T2042, FORM_T1163,
+                                 FORM_T5013};
 // Employment-expense statements, sent only with an amount on line 22900.
-constexpr int kExpenseRecordGroups[] = {59, 92};
-constexpr int kPrincipalResidenceTypes[] = {147, 160};
+constexpr int kExpenseRecordGroups[] = {FORM_T777, FORM_TL2};
+constexpr int kPrincipalResidenceTypes[] = {FORM_T2091, FORM_T1255};
 
-constexpr int kT778 = 13, kT691 = 31, kT936 = 32, kRC71 = 53, kT5004 = 55, kSch8 = 150, kRC381 = 148;
 constexpr int kWidowed = 2;
 const QString kRecordTag = QStringLiteral("sfd:SelectedFinancialData");
 } // namespace
@@ -47,7 +47,7 @@ void ReturnFiling::writeReturnCodes(NetfileGenObjParamStru& block)
     auto has = [this](int type) { return m_person.HasForm(ENUMTYPE_FORM(type)); };
 
     // CPP contributions on self-employment or without a slip's: both marked as filed.
-    if ((IsPositiveAmount(t.fld_101) || IsPositiveAmount(t.fld_ws_5347)) && !has(kSch8) && !has(kRC381)) {
+    if ((IsPositiveAmount(t.fld_101) || IsPositiveAmount(t.fld_ws_5347)) && !has(FORM_SCH8) && !has(FORM_RC381)) {
         w.DV(50340, 1);
         w.DV(50339, 1);
     }
@@ -102,12 +102,12 @@ void ReturnFiling::writeReturnCodes(NetfileGenObjParamStru& block)
     } else {
         w.DV(55320, workingIncome);
     }
-    if (has(kT778) && IsPositiveAmount(t.fld_214))
+    if (has(FORM_T778) && IsPositiveAmount(t.fld_214))
         w.DV(55300, m_person.CalculateF5530ForT778());
     // Tax shelter losses: a T5004 files its full amount in place of the statements' total.
-    if (!has(kT5004))
+    if (!has(FORM_T5004))
         w.DV(67650, t.m_amount67650);
-    if (!has(kT691)) {
+    if (!has(FORM_T691)) {
         w.D(67830, t.fld_ws_6783);
         const auto& ws = t.m_ws23200;
         const bool aboveOne = t.fld_221.value() > 0.99999999;
@@ -129,12 +129,12 @@ void ReturnFiling::writeReturnCodes(NetfileGenObjParamStru& block)
         w.DV(67910, t.m_t4Box39And91 + t.m_ws24900.fld_ws_249_from_T1212.value());
     }
     // Without a T936 the cumulative investment amounts travel with the return.
-    if (!has(kT936)) {
+    if (!has(FORM_T936)) {
         w.DV(68080, t.m_amount68080);
         w.DV(68100, t.m_amount68100);
         w.DV(68110, t.m_amount68110);
     }
-    const int method = has(kRC71) ? 3 : t.fld_490.value() == 1 ? 2 : 1;
+    const int method = has(FORM_RC71) ? 3 : t.fld_490.value() == 1 ? 2 : 1;
     w.N(49000, method);
 }
 

@@ -15,7 +15,6 @@ const QString kPart1 = QStringLiteral(":/net/net/epart1.xmt");
 const QString kDeceased = QStringLiteral(":/net/net/epartdec.xmt");
 const QString kBankruptcy = QStringLiteral(":/net/net/epartbnk.xmt");
 const QString kEnd = QStringLiteral(":/net/net/epartend.xmt");
-constexpr int kT90 = 171;
 
 QString number(int n) { return QString::number(n); }
 
@@ -161,7 +160,7 @@ void ReturnXml::part1(CString& out)
         else if (t.fld_nElectoral.value() == 1)
             v[QStringLiteral("elecanauth")] = QStringLiteral("02");
     }
-    v[QStringLiteral("isIndian")] = m_person.HasForm(ENUMTYPE_FORM(kT90)) ? QStringLiteral("1") : QStringLiteral("0");
+    v[QStringLiteral("isIndian")] = m_person.HasForm(FORM_T90) ? QStringLiteral("1") : QStringLiteral("0");
     if (t.isDonorInfoNeeded())
         v[QStringLiteral("Donor")] = t.fld_nOrganDonor.value() == 0 ? QStringLiteral("1") : QStringLiteral("2");
     fillXmlTemplateResource(kPart1, v, out);

@@ -9,12 +9,8 @@
 namespace {
 
 // Forms that never carry into the new year.
-constexpr int kAlwaysDropped[] = {8, 34, 58, 100, 114, 120, 134, 141, 159};
-constexpr int kT1KS = 93;
-constexpr int kT1KSLastYear = 165;
-constexpr int kT1KSAlone = 161;
-constexpr int kRC381 = 148;
-constexpr int kSch8 = 150;
+constexpr int kAlwaysDropped[] = {FORM_SCH8_FORMER, FORM_RETIRED_34, FORM_ON_T1219, FORM_AB_T79, FORM_MB_T4164,
+                                  FORM_MB_T1005, FORM_NU_T1317, FORM_RETIRED_141, FORM_T1KS_REFILED};
 constexpr double kMargin = 0.009;
 
 bool alwaysDropped(int type)
@@ -34,10 +30,10 @@ CFamilyTaxData* PriorYearImport::readFile(const CString& path, int& result)
 
 void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options)
 {
-    if (!options || (!HasForm(DocForm::T1) && !HasForm(ENUMTYPE_FORM(kT1KSAlone))))
+    if (!options || (!HasForm(DocForm::T1) && !HasForm(FORM_T1KS_ALONE)))
         return;
-    CTaxData_Form* summary = GetFormData(ENUMTYPE_FORM(kT1KS), 0, true);
-    CTaxData_Form* lastSummary = GetFormData(ENUMTYPE_FORM(kT1KSLastYear), 0, true);
+    CTaxData_Form* summary = GetFormData(FORM_T1KS, 0, true);
+    CTaxData_Form* lastSummary = GetFormData(FORM_T1KS_LASTYEAR, 0, true);
     if (summary && lastSummary)
         *lastSummary = *summary;
 
@@ -51,10 +47,10 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* option
             dropped.push_back(form);
         } else if (alwaysDropped(form->type())) {
             dropped.push_back(form);
-        } else if (item->type == kRC381) {
+        } else if (item->type == FORM_RC381) {
             dropped.push_back(form);
             ++newSchedule8s;
-        } else if (item->type != kT1KSLastYear) {
+        } else if (item->type != FORM_T1KS_LASTYEAR) {
             const bool copy = options->copyAllOldData
                               || (FormCatalog::isSelfEmploymentStatement(item->type) && options->includeSelfEmployment);
             form->ChangeToNewYearData(copy);
@@ -63,8 +59,8 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* option
     for (CTaxData_Form* form : dropped)
         RemoveFormData(form, true, false);
     for (int i = 0; i < newSchedule8s; ++i)
-        if (CTaxData_Form* sch8 = AllocFedFormData(ENUMTYPE_FORM(kSch8)))
-            forms.push_back(new STRUCT_FORMDATA_ITEM_2004(kSch8, GetNextUniqueID(), 0, sch8));
+        if (CTaxData_Form* sch8 = AllocFedFormData(FORM_SCH8))
+            forms.push_back(new STRUCT_FORMDATA_ITEM_2004(FORM_SCH8, GetNextUniqueID(), 0, sch8));
 
     if (TaxData_T1New* t = t1())
         if (t1mUnusedAmount >= kMargin)

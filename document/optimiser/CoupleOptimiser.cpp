@@ -16,7 +16,6 @@ using namespace FormFieldAccess;
 
 namespace {
 
-constexpr int kT1032 = 118;
 
 // A wait cursor for the length of the optimisation, when there is a screen.
 class WaitCursor
@@ -64,8 +63,8 @@ double CFamilyTaxData::familyBalance() const
 
 void CFamilyTaxData::DoPensionSplitOpt(double maximum, double& best)
 {
-    CTaxData_Form* own = primary()->GetFormData(ENUMTYPE_FORM(kT1032), 0, true);
-    CTaxData_Form* partner = spouse()->GetFormData(ENUMTYPE_FORM(kT1032), 0, true);
+    CTaxData_Form* own = primary()->GetFormData(FORM_T1032, 0, true);
+    CTaxData_Form* partner = spouse()->GetFormData(FORM_T1032, 0, true);
     best = SplitSearch::search(0.0, maximum, best, familyBalance(), [&](double amount) {
         setNumber(own, "fld_ElectedSplitAmt", amount);
         setNumber(partner, "fld_ElectedSplitAmt", amount);
@@ -146,8 +145,8 @@ void CFamilyTaxData::DoCoupledReturnOptimize(const ShareableAmounts& shares)
     const double partnerGain = shares.spouseCapGain + partnerT1.m_sharedCapGain;
 
     // The pension one of them may split with the other.
-    CTaxData_Form* ownElection = me.GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
-    CTaxData_Form* partnerElection = partner.GetFormData(ENUMTYPE_FORM(kT1032), 0, false);
+    CTaxData_Form* ownElection = me.GetFormData(FORM_T1032, 0, false);
+    CTaxData_Form* partnerElection = partner.GetFormData(FORM_T1032, 0, false);
     const bool elections = ownElection && partnerElection;
     double ownPension = 0.0, partnerPension = 0.0;
     if (elections) {

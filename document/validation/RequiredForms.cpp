@@ -16,13 +16,10 @@ using namespace Review;
 
 namespace {
 
-constexpr int kT1 = 1, kSch3 = 4, kSch7 = 7, kSch9 = 9, kSch11 = 11, kT1172 = 17, kT2204 = 23, kT936 = 32,
-              kT2209 = 35, kT1KS = 93, kT183 = 96, kSch6 = 119, kRC381 = 148, kSch8 = 150, kT1KSRefiled = 159,
-              kRC383 = 149, kT90 = 171, kSch15 = 205, kWorksheetD1 = 210;
 constexpr int kMaxT2209 = 2;
 
 // Every return holds these (T183 only for electronic filing, which is what this program does).
-constexpr int kMandatoryFederal[] = {kT1, kT1KS, kT183};
+constexpr int kMandatoryFederal[] = {FORM_T1, FORM_T1KS, FORM_T183};
 
 double boxTotal(const IndividualTaxData& person, int slipType, std::initializer_list<const char*> boxes)
 {
@@ -68,10 +65,10 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
 
     using T3 = TaxData_Slip_T3;
     when(nonZero(slipTotal<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_21 + s.box_30 + s.box_37); })),
-         kSch3);
+         FORM_SCH3);
     when(nonZero(slipTotal<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_25 + s.box_32 + s.box_50); })),
-         kWorksheetD1);
-    when(nonZero(slipTotal<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_33 + s.box_34); })), kT2209);
+         FORM_WS_D1);
+    when(nonZero(slipTotal<T3>(*this, SLIP_T3, [](const T3& s) { return share(s, s.box_33 + s.box_34); })), FORM_T2209);
 
     using T4 = TaxData_Slip_T4;
     if (GetCountOfSlip(SLIP_T4) > 0) {
@@ -80,13 +77,13 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
         const double cpp = slipTotal<T4>(*this, SLIP_T4, [](const T4& s) {
             return s.box_16 + s.box_16A + (s.box_prov != PROV_QC ? s.box_26.value() : 0.0); });
         if (atLeastMargin(qpp))
-            types.insert(kRC381);
+            types.insert(FORM_RC381);
         else
-            when(atLeastMargin(cpp), kSch8);
+            when(atLeastMargin(cpp), FORM_SCH8);
         when(atLeastMargin(slipTotal<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_18 + s.box_24 + s.box_55.value(); })),
-             kT2204);
+             FORM_T2204);
     }
-    when(nonZero(slipTotal<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_46.value(); })), kSch9);
+    when(nonZero(slipTotal<T4>(*this, SLIP_T4, [](const T4& s) { return s.box_46.value(); })), FORM_SCH9);
 
     using T5 = TaxData_Slip_T5;
     when(nonZero(slipTotal<T5>(*this, SLIP_T5, [under65](const T5& s) {
@@ -98,35 +95,35 @@ void IndividualTaxData::FormsCalledForBySlips(std::set<int>& types)
              if (under65 && !s.box_spousedeceased.isChecked())
                  v += s.box_19;
              return share(s, v); })),
-         kWorksheetD1);
-    when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_18); })), kSch3);
+         FORM_WS_D1);
+    when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_18); })), FORM_SCH3);
     // Taxable dividends of profit-sharing plans go to lines 12000 and 12010 through the worksheet too.
-    when(nonZero(boxTotal(*this, SLIP_T4PS, {"box_25", "box_31"})), kWorksheetD1);
-    when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_16); })), kT2209);
+    when(nonZero(boxTotal(*this, SLIP_T4PS, {"box_25", "box_31"})), FORM_WS_D1);
+    when(nonZero(slipTotal<T5>(*this, SLIP_T5, [](const T5& s) { return share(s, s.box_16); })), FORM_T2209);
 
     using T5013 = TaxData_Slip_T5013;
     auto t5013Total = [this](CFloatField T5013::*box) {
         return slipTotal<T5013>(*this, T5013::kType, [box](const T5013& s) { return s.claimed(s.*box); });
     };
-    when(nonZero(t5013Total(&T5013::box_151)), kSch3);
+    when(nonZero(t5013Total(&T5013::box_151)), FORM_SCH3);
     for (CFloatField T5013::*box : {&T5013::box_101, &T5013::box_103, &T5013::box_128, &T5013::box_130,
                                     &T5013::box_133, &T5013::box_135, &T5013::box_145, &T5013::box_146,
                                     &T5013::box_210})
-        when(nonZero(t5013Total(box)), kWorksheetD1);
+        when(nonZero(t5013Total(box)), FORM_WS_D1);
 
-    when(nonZero(boxTotal(*this, SLIP_RC210, {"box_10", "box_11"})), kSch6);
-    when(nonZero(boxTotal(*this, SLIP_T4RSP, {"box_25", "box_27"})), kSch7);
+    when(nonZero(boxTotal(*this, SLIP_RC210, {"box_10", "box_11"})), FORM_SCH6);
+    when(nonZero(boxTotal(*this, SLIP_T4RSP, {"box_25", "box_27"})), FORM_SCH7);
     using PRPP = TaxData_Slip_PRPP;
     when(atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtPriorYear.value(); }))
              || atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtCurYear.value(); })),
-         kSch7);
+         FORM_SCH7);
     when(atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtExemptIncPriorYear.value(); }))
              || atLeastMargin(slipTotal<PRPP>(*this, SLIP_PRPP, [](const PRPP& s) { return s.box_EmployeeAmtExemptIncCurYear.value(); })),
-         kRC383);
-    when(nonZero(boxTotal(*this, SLIP_T4A, {"box_40"})), kT1172);
-    when(nonZero(boxTotal(*this, SLIP_T4A, {"box_46"})), kSch9);
-    when(nonZero(boxTotal(*this, SLIP_T4FHSA, {"box_18"})), kSch15);
-    when(!SlipsCallingForT90().isEmpty(), kT90);
+         FORM_RC383);
+    when(nonZero(boxTotal(*this, SLIP_T4A, {"box_40"})), FORM_T1172);
+    when(nonZero(boxTotal(*this, SLIP_T4A, {"box_46"})), FORM_SCH9);
+    when(nonZero(boxTotal(*this, SLIP_T4FHSA, {"box_18"})), FORM_SCH15);
+    when(!SlipsCallingForT90().isEmpty(), FORM_T90);
 }
 
 namespace {
@@ -138,11 +135,11 @@ bool formNeeded(IndividualTaxData& person, int type, const std::set<int>& called
     if (isMandatory(person.province, type))
         return true;
     const TaxData_T1New* t = person.t1();
-    if (type == kT1KSRefiled)
+    if (type == FORM_T1KS_REFILED)
         return t && t->fld_ReFile.isChecked();
     if (called.count(type))
-        return type != kT2209 || person.GetCountOfForm(ENUMTYPE_FORM(type)) < kMaxT2209;
-    if (type == kWorksheetD1)
+        return type != FORM_T2209 || person.GetCountOfForm(ENUMTYPE_FORM(type)) < kMaxT2209;
+    if (type == FORM_WS_D1)
         return t && (nonZero(t->fld_113) || nonZero(t->fld_119));
     return false;
 }
@@ -152,7 +149,7 @@ bool formNeeded(IndividualTaxData& person, int type, const std::set<int>& called
 bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
 {
     std::set<int> called;
-    if (!isMandatory(province, type) && type != kT1KSRefiled)
+    if (!isMandatory(province, type) && type != FORM_T1KS_REFILED)
         FormsCalledForBySlips(called);
     return formNeeded(*this, type, called);
 }
@@ -184,10 +181,10 @@ int IndividualTaxData::CreateFormsCalledForBySlips(const std::set<int>& called)
         if (!formNeeded(*this, type, called) || HasForm(ENUMTYPE_FORM(type)))
             continue;
         // The slips' capital gains also need the investment loss chart.
-        if (create(type) && type == kSch3 && !HasForm(ENUMTYPE_FORM(kT936)))
-            create(kT936);
+        if (create(type) && type == FORM_SCH3 && !HasForm(FORM_T936))
+            create(FORM_T936);
     }
-    if (!HasForm(ENUMTYPE_FORM(kWorksheetD1)) && formNeeded(*this, kWorksheetD1, called))
-        create(kWorksheetD1);
+    if (!HasForm(FORM_WS_D1) && formNeeded(*this, FORM_WS_D1, called))
+        create(FORM_WS_D1);
     return created;
 }

@@ -13,7 +13,6 @@ using namespace Review;
 namespace {
 
 constexpr int kLastAgeWithoutBenefit = 18;
-constexpr int kSch6 = 119;
 
 double workIncome(const IndividualTaxData& person, const TaxData_T1New& t)
 {
@@ -63,7 +62,7 @@ bool IndividualTaxData::MaySchedule6Needed() const
 bool CFamilyTaxData::MaySchedule6Needed() const
 {
     IndividualTaxData* current = getCurIndvTaxData();
-    if (!current || current->HasForm(ENUMTYPE_FORM(kSch6)))
+    if (!current || current->HasForm(FORM_SCH6))
         return false;
     if (!IsCoupledReturn())
         return primary()->MaySchedule6Needed();

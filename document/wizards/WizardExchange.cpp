@@ -15,7 +15,6 @@ using namespace FormFieldAccess;
 
 namespace {
 
-constexpr int kSch7 = 7, kSch9 = 9, kSch11 = 11, kT1212 = 18;
 // Line code of the provincial tuition carried forward.
 constexpr int kProvTuitionCode = 11001;
 constexpr double kMargin = 0.009;
@@ -133,8 +132,8 @@ void IndividualTaxData::ReadDataFromWizards(int type)
     case TAXWIZARD_GENERAL: {
         toForm(m_fieldTables, t, wizard, kGeneralToT1);
         if (nonZero(number(wizard, "fld_otherdonation")) || nonZero(number(wizard, "fld_342"))
-            || GetFormData(ENUMTYPE_FORM(kSch9), 0, false))
-            toForm(m_fieldTables, GetFormData(ENUMTYPE_FORM(kSch9), 0, true), wizard, kGeneralToSch9);
+            || GetFormData(FORM_SCH9, 0, false))
+            toForm(m_fieldTables, GetFormData(FORM_SCH9, 0, true), wizard, kGeneralToSch9);
         toForm(m_fieldTables, t, wizard, kGeneralToT1Last);
         break;
     }
@@ -142,13 +141,13 @@ void IndividualTaxData::ReadDataFromWizards(int type)
         // The interview into the T1, then the T1's amounts into the forms that carry them.
         toForm(m_fieldTables, t, wizard, kLastYearToT1);
         toForm(m_fieldTables, t, wizard, kTuitionAndDeferral);
-        if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false))
+        if (CTaxData_Form* sch7 = GetFormData(FORM_SCH7, 0, false))
             copyColumns(m_fieldTables, sch7, &Link::from, t, &Link::to, kLastYearFromSch7);
-        if (CTaxData_Form* sch11 = GetFormData(ENUMTYPE_FORM(kSch11), 0, false))
+        if (CTaxData_Form* sch11 = GetFormData(FORM_SCH11, 0, false))
             copyColumns(m_fieldTables, sch11, &Link::from, t, &Link::to, kLastYearFromSch11);
         provMgr.setProvAmountClaimed(kProvTuitionCode, t ? t->fld_TuitionUnusedAmtProv_LYA.value() : 0.0);
         // The deferral carried is T1212's first amount.
-        CTaxData_Form* t1212 = GetFormData(ENUMTYPE_FORM(kT1212), 0, false);
+        CTaxData_Form* t1212 = GetFormData(FORM_T1212, 0, false);
         if (t1212 && !t1212->fields().empty())
             copy(t1212->fields().front(), t ? &t->fld_CloseDeferSecOptAmt_LYA : nullptr);
         break;
@@ -180,11 +179,11 @@ void IndividualTaxData::ReadDataFromWizards(int type)
             medical->writeTo(*t);
         break;
     case TAXWIZARD_RRSP: {
-        CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false);
+        CTaxData_Form* sch7 = GetFormData(FORM_SCH7, 0, false);
         const bool nothingToCarry = !nonZero(number(wizard, "fld_245"))
             && !nonZero(number(wizard, "fld_RRSP_Unused")) && !nonZero(number(wizard, "fld_RRSP_limit"));
         if (sch7 || !nothingToCarry)
-            toForm(m_fieldTables, sch7 ? sch7 : GetFormData(ENUMTYPE_FORM(kSch7), 0, true), wizard, kRrspToSch7);
+            toForm(m_fieldTables, sch7 ? sch7 : GetFormData(FORM_SCH7, 0, true), wizard, kRrspToSch7);
         // The limit and the unused contributions go together: writing the
         // limit alone would bring back an old unused amount the user cleared.
         copy(t, "fld_RRSP_Unused_LYA", wizard, "fld_RRSP_Unused");
@@ -227,22 +226,22 @@ void IndividualTaxData::WriteDataToWizards(bool)
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_GENERAL, false)) {
         toWizard(m_fieldTables, wizard, t, kGeneralToT1);
-        toWizard(m_fieldTables, wizard, GetFormData(ENUMTYPE_FORM(kSch9), 0, false), kGeneralToSch9);
+        toWizard(m_fieldTables, wizard, GetFormData(FORM_SCH9, 0, false), kGeneralToSch9);
         toWizard(m_fieldTables, wizard, t, kGeneralToT1Last);
     }
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_LASTYEAR, false)) {
         // The T1 takes the forms' amounts first, then the interview the T1's.
-        if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false))
+        if (CTaxData_Form* sch7 = GetFormData(FORM_SCH7, 0, false))
             copyColumns(m_fieldTables, t, &Link::to, sch7, &Link::from, kLastYearFromSch7);
-        if (CTaxData_Form* sch11 = GetFormData(ENUMTYPE_FORM(kSch11), 0, false))
+        if (CTaxData_Form* sch11 = GetFormData(FORM_SCH11, 0, false))
             copyColumns(m_fieldTables, t, &Link::to, sch11, &Link::from, kLastYearFromSch11);
         double provTuition = 0.0;
         CProvincialTaxManager* prov = provMgr.mainProvinceMgr();
         if (t && prov && prov->getProvAmountClaimed(kProvTuitionCode, provTuition))
             t->fld_TuitionUnusedAmtProv_LYA = provTuition;
         // The deferral carried is T1212's first amount.
-        CTaxData_Form* t1212 = GetFormData(ENUMTYPE_FORM(kT1212), 0, false);
+        CTaxData_Form* t1212 = GetFormData(FORM_T1212, 0, false);
         if (t && t1212 && !t1212->fields().empty())
             copy(&t->fld_CloseDeferSecOptAmt_LYA, t1212->fields().front());
         toWizard(m_fieldTables, wizard, t, kLastYearToT1);
@@ -250,7 +249,7 @@ void IndividualTaxData::WriteDataToWizards(bool)
     }
 
     if (CTaxData_Form* wizard = GetWizData(TAXWIZARD_RRSP, false)) {
-        if (CTaxData_Form* sch7 = GetFormData(ENUMTYPE_FORM(kSch7), 0, false)) {
+        if (CTaxData_Form* sch7 = GetFormData(FORM_SCH7, 0, false)) {
             toWizard(m_fieldTables, wizard, sch7, kRrspToSch7);
         } else {
             copy(wizard, "fld_RRSP_Unused", t, "fld_RRSP_Unused_LYA");

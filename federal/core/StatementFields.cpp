@@ -9,7 +9,6 @@ namespace StatementFields {
 
 namespace {
 
-constexpr int kT5013Summary = 38;
 
 struct Kept
 {
@@ -49,7 +48,7 @@ const std::vector<Kept>& table()
         {{FORM_T1163},
          {"fld_accountmethodforprint"},
          "a print copy of the accounting method that nothing prints: the page and the filing read fld_accountmethod"},
-        {{kT5013Summary},
+        {{FORM_T5013},
          fifthPartnership(),
          "a fifth partnership that older files may hold: the summary, its totals, checks, filing and barcode "
          "take four, so a fifth is kept in the file but never shown nor counted"},

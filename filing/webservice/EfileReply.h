@@ -1,14 +1,15 @@
 #pragma once
 #include "ReplyXml.h"
 #include "SoapFilingResult.h"
+#include "TaxTypes.h"
 
 class QIODevice;
 
 // Reading of the agency's answer to an EFILE (kind 1) or T1135 (kind 101)
 // filing into the result record.
 namespace EfileReply {
-constexpr int kReturnKind = 1;
-constexpr int kT1135Kind = 101;
+constexpr int kReturnKind = FORM_T1;
+constexpr int kT1135Kind = FORM_T1135;
 
 // Returns a FilingCode: kReplyRead for a filing answer or the closed-system
 // notice, kNotXml, kSoapFault, kNoKnownElement. When resultFile is given

@@ -7,7 +7,7 @@
 class CTaxData_T79 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 100;
+    static constexpr int kType = FORM_AB_T79;
     CTaxData_T79();
 
     long Calculate() override;

@@ -9,7 +9,7 @@
 class CTaxData_T4164 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 114;
+    static constexpr int kType = FORM_MB_T4164;
     static constexpr int kFields = 21;
     CTaxData_T4164();
     CFloatField& amount(int index) { return *m_fields[size_t(index)]; }

@@ -9,7 +9,7 @@
 class TaxData_T1005 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 120;
+    static constexpr int kType = FORM_MB_T1005;
     TaxData_T1005();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

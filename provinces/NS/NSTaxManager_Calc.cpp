@@ -31,8 +31,6 @@ using ProvChecks::nonZero;
 
 namespace {
 
-constexpr int kT224Type = 173;
-constexpr int kT225Type = 174;
 
 // A son or daughter among the dependants: the person is a parent.
 bool isParent(const DependantInfoStruct* deps)
@@ -162,9 +160,9 @@ int NSTaxManager::beforeCalcFormData(int formType, CTaxData_Form* form)
 {
     TaxData_NS_Tax* f = ns428();
     auto* credit = dynamic_cast<TaxData_NSInvestmentCredit*>(form);
-    if (!f || !credit || (formType != kT225Type && formType != kT224Type))
+    if (!f || !credit || (formType != FORM_T225 && formType != FORM_T224))
         return 0;
-    credit->fld_line2 = formType == kT225Type ? f->fld_b4_T225.value() : f->fld_b4_T224.value();
+    credit->fld_line2 = formType == FORM_T225 ? f->fld_b4_T225.value() : f->fld_b4_T224.value();
     credit->m_taxFromProvince = true;
     return 0;
 }
@@ -175,12 +173,12 @@ int NSTaxManager::afterCalcFormData(int formType, CTaxData_Form* form)
     auto* credit = dynamic_cast<TaxData_NSInvestmentCredit*>(form);
     if (!f || !credit)
         return 0;
-    if (formType == kT225Type) {
+    if (formType == FORM_T225) {
         f->fld_T225Credit = credit->fld_Claim.value();
         f->m_t225Claimed = m_t225ThisPass = true;
         // T224 reduces what T225's claim of this pass leaves.
         f->CalculateBeforeVentureTaxCredit();
-    } else if (formType == kT224Type) {
+    } else if (formType == FORM_T224) {
         f->fld_T224Credit = credit->fld_Claim.value();
         f->m_t224Claimed = m_t224ThisPass = true;
     }

@@ -10,7 +10,7 @@
 class CTaxData_T1317 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 134;
+    static constexpr int kType = FORM_NU_T1317;
     CTaxData_T1317();
 
     long Calculate() override;

@@ -10,7 +10,7 @@
 class CTaxData_T1219ON : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 58;
+    static constexpr int kType = FORM_ON_T1219;
     static constexpr int kFields = 80;
     CTaxData_T1219ON();
     CFloatField& amount(int index) { return *m_fields[size_t(index)]; }

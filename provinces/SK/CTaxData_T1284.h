@@ -11,7 +11,7 @@
 class CTaxData_T1284 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 115;
+    static constexpr int kType = FORM_SK_T1284;
     CTaxData_T1284();
 
     void Warning(std::list<CString>& warnings) override;

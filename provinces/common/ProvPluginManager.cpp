@@ -170,13 +170,12 @@ void CProvPluginManager::initTaxStairs()
 
 void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)
 {
-    constexpr int kT1Type = 1;
     const ProvFlagField& link = m_tables.disabilityClaim;
     CTaxData_Form* form = link.field ? keptForm(link.formType) : nullptr;
     CIntField* claim = form ? FieldKind::whole(m_fieldTables.of(form, &link, 1, &ProvFlagField::field)[0]) : nullptr;
     if (wizardChanged || !t1)
         return;
-    if (claim && changedType == kT1Type)
+    if (claim && changedType == FORM_T1)
         *claim = t1->m_ws31600.fld_ws316_claim.value();
     else if (claim && changedType == link.formType)
         t1->m_ws31600.fld_ws316_claim = claim->value();
@@ -185,7 +184,7 @@ void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedT
         CField* onForm = fieldOf(keptForm(m.formType), m, &ProvMirroredClaim::field);
         if (!onT1 || !onForm)
             continue;
-        if (changedType == kT1Type)
+        if (changedType == FORM_T1)
             copyValue(onForm, onT1);
         else if (changedType == m.formType)
             copyValue(onT1, onForm);

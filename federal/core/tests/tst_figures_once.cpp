@@ -1,7 +1,8 @@
 // The year's figures stand only in the figures headers (FederalFigures.h and
-// each plug-in's <Province>Figures.h), and the tax year only in DateUtil.h:
-// a form, page, caption or tooltip that states one takes it from there. This
-// suite reads the sources and names every other place that types one.
+// each plug-in's <Province>Figures.h), the tax year only in DateUtil.h and a
+// form type's number only in TaxTypes.h: a form, page, caption or tooltip that
+// states one takes it from there. This suite reads the sources and names every
+// other place that types one.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -95,6 +96,22 @@ private slots:
             definitions << linesMatching(path, re);
         QCOMPARE(definitions.size(), 1);
         QVERIFY2(definitions.first().startsWith(QLatin1String("basis/DateUtil.h:")), qPrintable(definitions.first()));
+    }
+
+    void formTypeNumberedOnlyInTaxTypes()
+    {
+        // A form type made from its number, ENUMTYPE_FORM(118) or static_cast<ENUMTYPE_FORM>(118),
+        // instead of naming FORM_T1032.
+        const QRegularExpression re(
+            QStringLiteral("\\bENUMTYPE_FORM\\s*[({]\\s*\\d|static_cast<\\s*ENUMTYPE_FORM\\s*>\\s*\\(\\s*\\d"));
+        QVERIFY(re.match(QStringLiteral("GetFormData(ENUMTYPE_FORM(118), 0, false)")).hasMatch());
+        QVERIFY(!re.match(QStringLiteral("GetFormData(ENUMTYPE_FORM(type), 0, false)")).hasMatch());
+        QStringList literals;
+        for (const QString& path : sources())
+            if (!path.endsWith(QLatin1String("/basis/TaxTypes.h")))
+                literals << linesMatching(path, re);
+        QVERIFY2(literals.isEmpty(), qPrintable(QStringLiteral("form types typed as numbers:\n")
+                                                    + literals.join(QLatin1Char('\n'))));
     }
 };
 

@@ -9,7 +9,7 @@ class NATIONFORMS_EXPORT TaxData_RC267New : public CTaxData_Form
 {
     Q_OBJECT
 public:
-    static constexpr int kType = 136;
+    static constexpr int kType = FORM_RC267;
     TaxData_RC267New();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     long Calculate() override;

@@ -10,7 +10,7 @@ class NATIONFORMS_EXPORT TaxData_RC268New : public CTaxData_Form
 {
     Q_OBJECT
 public:
-    static constexpr int kType = 137;
+    static constexpr int kType = FORM_RC268;
     enum PlanOption { kNoOption = -1, kMoneyPurchase = 0, kDefinedBenefit = 1, kCombination = 2 };
 
     TaxData_RC268New();

@@ -14,7 +14,7 @@ class NATIONFORMS_EXPORT TaxData_RC269 : public CTaxData_Form
 {
     Q_OBJECT
 public:
-    static constexpr int kType = 138;
+    static constexpr int kType = FORM_RC269;
     TaxData_RC269();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     long Calculate01();

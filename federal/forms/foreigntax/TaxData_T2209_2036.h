@@ -17,7 +17,7 @@ class NATIONFORMS_EXPORT TaxData_T2209_2036 : public CTaxData_Form
 {
     Q_OBJECT
 public:
-    static constexpr int kType = 35;
+    static constexpr int kType = FORM_T2209;
     // The filing codes leave room for three copies.
     static constexpr int kFiledCopies = 3;
 

@@ -9,7 +9,7 @@ class NATIONFORMS_EXPORT TaxData_T626_New : public CTaxData_Form
 {
     Q_OBJECT
 public:
-    static constexpr int kType = 30;
+    static constexpr int kType = FORM_T626;
     TaxData_T626_New();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

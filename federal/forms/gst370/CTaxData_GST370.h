@@ -13,7 +13,7 @@ class NATIONFORMS_EXPORT CTaxData_GST370 : public CTaxData_Form
 {
     Q_OBJECT
 public:
-    static constexpr int kType = 28;
+    static constexpr int kType = FORM_GST370;
 
     CTaxData_GST370();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

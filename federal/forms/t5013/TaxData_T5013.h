@@ -39,7 +39,7 @@ class NATIONFORMS_EXPORT CTaxData_T5013 : public CTaxData_Form, public FilingSta
 {
     Q_OBJECT
 public:
-    static constexpr int kType = 38;
+    static constexpr int kType = FORM_T5013;
     static constexpr int kStored = 5;
     static constexpr int kUsed = 4;
     // fld_businesstype_N

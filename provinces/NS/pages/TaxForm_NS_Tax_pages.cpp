@@ -13,8 +13,6 @@ using PageTables::setCalculated;
 
 namespace {
 
-constexpr int kT224Type = 173;
-constexpr int kT225Type = 174;
 
 } // namespace
 
@@ -121,8 +119,8 @@ void TaxForm_NS_Tax_tab3::GetDataFromDoc()
 
 void TaxForm_NS_Tax_tab4::AssociateFormData()
 {
-    addForwardBox(ui.fld_T225Credit, 225, kT225Type, 1);
-    addForwardBox(ui.fld_T224Credit, 224, kT224Type, 1);
+    addForwardBox(ui.fld_T225Credit, 225, FORM_T225, 1);
+    addForwardBox(ui.fld_T224Credit, 224, FORM_T224, 1);
     setCalculated(*this, {
         {"fld_LSVC_Credit", "Calculated from the cost of shares."},
         {"fld_Equity_Credit", "Calculated on Form T1285."},
