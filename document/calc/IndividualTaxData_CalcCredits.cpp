@@ -59,10 +59,7 @@ void IndividualTaxData::calcTuition(TaxData_T1New& t1)
     sch11->fld_TaxInc += t1.m_tosiTaxableIncome;
     sch11->fld_TaxInc.floorAtZero();
     sch11->m_bCTCAllowed = t1.isClaimAllowed(PROV_NONE, 45350);
-    sch11->fld_CreditsFromS1 = t1.fld_300 + t1.fld_301 + t1.fld_303 + t1.fld_30425 + t1.fld_30400 + t1.fld_30450
-                               + t1.fld_30500 + t1.fld_308 + t1.fld_308_rc269 + t1.fld_310 + t1.fld_312
-                               + t1.fld_317 + t1.fld_31220 + t1.fld_31240 + t1.fld_CAN_emp_amt + t1.fld_31285
-                               + t1.fld_31270 + t1.fld_313 + t1.fld_31350 + t1.fld_314 + t1.fld_316 + t1.fld_318;
+    sch11->fld_CreditsFromS1 = t1.creditsThrough31800();
     CalcTrace::note("Sch11.Calculate01");
     sch11->Calculate01();
     t1.fld_323 = sch11->fld_educlaim_amt.value();

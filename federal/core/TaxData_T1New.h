@@ -118,6 +118,9 @@ public:
     int SyncWithSpouseMailingAddr(TaxData_T1New* from);
     // Lines 24900 to 25600: the deductions line 25700 adds to line 24400.
     double CalculateDefaultForSchAAmtB4F16900() const;
+    // Lines 30000 to 31800: the credit step's subtotal before line 31900, and
+    // the amount Schedule 11 takes first when it limits the tuition claim.
+    double creditsThrough31800() const;
 
     // ---- total, net and taxable income (TaxData_T1New_Income.cpp) ----
     long CalculateTotalIncome(bool keepBeneficiaryAnswers);

@@ -215,11 +215,18 @@ void TaxData_T1New::CalculateField338AndField410_414()
     fld_after_31350 = fld_308 + fld_308_rc269 + fld_310 + fld_312 + fld_317 + fld_31220
         + fld_31240 + fld_CAN_emp_amt + fld_31285 + fld_31270 + fld_313 + fld_31350;
     fld_after_31400 = fld_After_F30500 + fld_after_31350 + fld_314;
-    fld_after_31800 = fld_after_31400 + fld_316 + fld_318;
+    fld_after_31800 = creditsThrough31800();
     fld_after_32600 = fld_after_31800 + fld_319 + fld_323 + fld_324 + fld_326;
 
     fld_335 = fld_after_32600 + fld_332;  // line 33500
     fld_338 = kCreditRate * fld_335;      // line 33800
+}
+
+double TaxData_T1New::creditsThrough31800() const
+{
+    return fld_300 + fld_301 + fld_303 + fld_30400 + fld_30425 + fld_30450 + fld_30500 + fld_308 + fld_308_rc269
+        + fld_310 + fld_312 + fld_317 + fld_31220 + fld_31240 + fld_CAN_emp_amt + fld_31285 + fld_31270 + fld_313
+        + fld_31350 + fld_314 + fld_316 + fld_318;
 }
 
 void TaxData_T1New::CalculateField350()
