@@ -32,100 +32,17 @@ constexpr int kProvinceWithoutRuralSupplement = PROV_PE;
 using Summary = TaxData_T1KSNew;
 using T1 = TaxData_T1New;
 
-// A summary field that takes the value of a T1 field of the same kind.
-template <class Field> struct Copied
-{
-    Field Summary::*summary;
-    Field T1::*t1;
-};
-template <class Field, size_t n> void copyAll(Summary& s, const T1& t, const Copied<Field> (&table)[n])
-{
-    for (const Copied<Field>& p : table)
-        s.*p.summary = t.*p.t1;
-}
-
-// Amounts: the T1 line of the same number, then those kept under other numbers.
-const Copied<CFloatField> kLines[] = {
-    {&Summary::field_101, &T1::fld_101}, {&Summary::field_102, &T1::fld_102}, {&Summary::field_104, &T1::fld_104},
-    {&Summary::field_113, &T1::fld_113}, {&Summary::field_114, &T1::fld_114}, {&Summary::field_115, &T1::fld_115},
-    {&Summary::field_119, &T1::fld_119}, {&Summary::field_121, &T1::fld_121}, {&Summary::field_122, &T1::fld_122},
-    {&Summary::field_125, &T1::fld_125}, {&Summary::field_126, &T1::fld_126}, {&Summary::field_127, &T1::fld_127},
-    {&Summary::field_128, &T1::fld_128}, {&Summary::field_129, &T1::fld_129},
-    {&Summary::field_12905, &T1::fld_12905}, {&Summary::field_12906, &T1::fld_12906},
-    {&Summary::field_130, &T1::fld_130}, {&Summary::field_135, &T1::fld_135}, {&Summary::field_137, &T1::fld_137},
-    {&Summary::field_139, &T1::fld_139}, {&Summary::field_141, &T1::fld_141}, {&Summary::field_143, &T1::fld_143},
-    {&Summary::field_144, &T1::fld_144}, {&Summary::field_145, &T1::fld_145}, {&Summary::field_146, &T1::fld_146},
-    {&Summary::field_147, &T1::fld_147}, {&Summary::field_150, &T1::fld_150}, {&Summary::field_156, &T1::fld_156},
-    {&Summary::field_160, &T1::fld_160}, {&Summary::field_162, &T1::fld_162}, {&Summary::field_164, &T1::fld_164},
-    {&Summary::field_166, &T1::fld_166}, {&Summary::field_168, &T1::fld_168}, {&Summary::field_170, &T1::fld_170},
-    {&Summary::field_206, &T1::fld_206}, {&Summary::field_207, &T1::fld_207}, {&Summary::field_208, &T1::fld_208},
-    {&Summary::field_20805, &T1::fld_20805}, {&Summary::field_212, &T1::fld_212},
-    {&Summary::field_213, &T1::fld_213}, {&Summary::field_214, &T1::fld_214}, {&Summary::field_215, &T1::fld_215},
-    {&Summary::field_21699, &T1::fld_21699}, {&Summary::field_219, &T1::fld_219},
-    {&Summary::field_219A, &T1::fld_219A}, {&Summary::field_21999, &T1::fld_21999},
-    {&Summary::field_220, &T1::fld_220}, {&Summary::field_221, &T1::fld_221}, {&Summary::field_222, &T1::fld_222},
-    {&Summary::field_22215, &T1::fld_22215}, {&Summary::field_224, &T1::fld_224},
-    {&Summary::field_229, &T1::fld_229}, {&Summary::field_231, &T1::fld_231}, {&Summary::field_232, &T1::fld_232},
-    {&Summary::field_233, &T1::fld_233}, {&Summary::field_234, &T1::fld_234}, {&Summary::field_235, &T1::fld_235},
-    {&Summary::field_236, &T1::fld_236}, {&Summary::field_244, &T1::fld_244}, {&Summary::field_249, &T1::fld_249},
-    {&Summary::field_250, &T1::fld_250}, {&Summary::field_251, &T1::fld_251}, {&Summary::field_252, &T1::fld_252},
-    {&Summary::field_253, &T1::fld_253}, {&Summary::field_254, &T1::fld_254}, {&Summary::field_255, &T1::fld_255},
-    {&Summary::field_256, &T1::fld_256}, {&Summary::field_257, &T1::fld_257}, {&Summary::field_260, &T1::fld_260},
-    {&Summary::field_420, &T1::fld_420}, {&Summary::field_421, &T1::fld_421}, {&Summary::field_422, &T1::fld_422},
-    {&Summary::field_428, &T1::fld_428}, {&Summary::field_432, &T1::fld_432}, {&Summary::field_435, &T1::fld_435},
-    {&Summary::field_437, &T1::fld_437}, {&Summary::field_438, &T1::fld_438}, {&Summary::field_439, &T1::fld_439},
-    {&Summary::field_440, &T1::fld_440}, {&Summary::field_441, &T1::fld_441}, {&Summary::field_448, &T1::fld_448},
-    {&Summary::field_450, &T1::fld_450}, {&Summary::field_452, &T1::fld_452}, {&Summary::field_453, &T1::fld_453},
-    {&Summary::field_454, &T1::fld_454}, {&Summary::field_456, &T1::fld_456}, {&Summary::field_457, &T1::fld_457},
-    {&Summary::field_465, &T1::fld_465}, {&Summary::field_466, &T1::fld_466}, {&Summary::field_468, &T1::fld_468},
-    {&Summary::field_469, &T1::fld_469}, {&Summary::field_476, &T1::fld_476}, {&Summary::field_479, &T1::fld_479},
-    {&Summary::field_482, &T1::fld_482}, {&Summary::field_483, &T1::fld_483},
-    // lines the summary keeps under other numbers
-    {&Summary::field_152, &T1::fld_11410}, {&Summary::field_116, &T1::fld_PensionSplitInc},
-    {&Summary::field_117, &T1::fld_UUCB}, {&Summary::field_120, &T1::fld_12000},
-    {&Summary::field_180, &T1::fld_12010}, {&Summary::field_210, &T1::fld_PensionSplitDeduction},
-    {&Summary::field_217, &T1::fld_21700}, {&Summary::field_430, &T1::fld_42120},
-    {&Summary::fld_TotalPayable, &T1::fld_435}, {&Summary::TaxRefund, &T1::fld_484},
-    {&Summary::TaxBalanceDue, &T1::fld_485},
-    // federal non-refundable credits and tax
-    {&Summary::fld_300, &T1::fld_300}, {&Summary::fld_301, &T1::fld_301}, {&Summary::fld_303, &T1::fld_303},
-    {&Summary::fld_308, &T1::fld_308}, {&Summary::fld_310, &T1::fld_310}, {&Summary::fld_312, &T1::fld_312},
-    {&Summary::fld_31285, &T1::fld_31285}, {&Summary::fld_313, &T1::fld_313},
-    {&Summary::fld_31350, &T1::fld_31350}, {&Summary::fld_314, &T1::fld_314}, {&Summary::fld_316, &T1::fld_316},
-    {&Summary::fld_317, &T1::fld_317}, {&Summary::fld_318, &T1::fld_318}, {&Summary::fld_319, &T1::fld_319},
-    {&Summary::fld_323, &T1::fld_323}, {&Summary::fld_324, &T1::fld_324}, {&Summary::fld_326, &T1::fld_326},
-    {&Summary::fld_332, &T1::fld_332}, {&Summary::fld_335, &T1::fld_335}, {&Summary::fld_338, &T1::fld_338},
-    {&Summary::fld_349, &T1::fld_349}, {&Summary::fld_350, &T1::fld_350}, {&Summary::fld_409, &T1::fld_409},
-    {&Summary::fld_410, &T1::fld_410}, {&Summary::fld_412, &T1::fld_412}, {&Summary::fld_413, &T1::fld_413},
-    {&Summary::fld_414, &T1::fld_414}, {&Summary::fld_431, &T1::fld_431}, {&Summary::fld_433, &T1::fld_433},
-    {&Summary::fld_CAN_emp_amt, &T1::fld_CAN_emp_amt}, {&Summary::fld_304, &T1::fld_30425},
-    {&Summary::fld_305, &T1::fld_30400}, {&Summary::fld_367, &T1::fld_30500}, {&Summary::fld_307, &T1::fld_30450},
-    {&Summary::fld_369, &T1::fld_31270}, {&Summary::fld_330, &T1::fld_33099}, {&Summary::fld_331, &T1::fld_33199},
-    {&Summary::fld_424, &T1::fld_40424}, {&Summary::fld_425, &T1::fld_40425}, {&Summary::fld_427, &T1::fld_40427},
-};
-
-// Identification as the T1 holds it.
-const Copied<CStringField> kTexts[] = {
-    {&Summary::FirstName, &T1::fld_FirstName}, {&Summary::LastName, &T1::fld_LastName},
-    {&Summary::fld_Phone, &T1::fld_Phone}, {&Summary::LargerPOBox, &T1::fld_LargerPOBox},
-    {&Summary::LargerCity, &T1::fld_LargerCity}, {&Summary::Province, &T1::fld_Province},
-    {&Summary::PostCode, &T1::fld_PostCode}, {&Summary::fld_SIN, &T1::fld_SinNum},
-    {&Summary::SinNumOfSpouse, &T1::fld_SinNumOfSpouse}, {&Summary::FirstNameSpouse, &T1::fld_FirstNameOfSpouse},
-    {&Summary::EFileNumber, &T1::fld_EfilerID}, {&Summary::EFileConfirmation, &T1::fld_ConfirmCode},
-    {&Summary::fld_profname, &T1::fld_profname}, {&Summary::field_preparer, &T1::fld_profname},
-    {&Summary::fld_profphone, &T1::fld_profphone}, {&Summary::fld_profaddr1, &T1::fld_profaddr1},
-    {&Summary::fld_profaddr2, &T1::fld_profaddr2}};
-const Copied<CIntField> kChoices[] = {{&Summary::nLanguage, &T1::fld_nLanguage},
-                               {&Summary::nMaritalStatus, &T1::fld_nMaritalStatus},
-                               {&Summary::nForeignProperty, &T1::fld_nForeignProperty},
-                               {&Summary::nElectoral, &T1::fld_nElectoral},
-                               {&Summary::m_iSameNameAddrAsLastYear, &T1::fld_m_iSameNameAddrAsLastYear}};
-const Copied<CBoolField> kFlags[] = {{&Summary::bSpouseSelfEmp, &T1::fld_bSpouseSelfEmp},
-                           {&Summary::m_bMarritalChange, &T1::fld_m_bMarritalChange},
-                           {&Summary::m_bRefundTransfer, &T1::fld_m_bRefundTransfer},
-                           {&Summary::field_farmincome_section31, &T1::fld_ws141_farmincome_section31}};
-const Copied<CDateField> kDates[] = {{&Summary::DOD, &T1::fld_DOD}, {&Summary::DOB, &T1::fld_DOB},
-                           {&Summary::SpouseDOB, &T1::fld_DOBSpouse}};
+// Every summary row that names a T1 field in its fourth column takes that
+// field's value.
+#define QL_COPY_PICK(arg, from, copy, ...) copy
+#define QL_COPY_NONE(name, arg)
+#define QL_COPY_ONE(name, arg, from) s.name = t.from;
+#define QL_COPY_FROM_T1(kind, name, ...) QL_COPY_PICK(__VA_ARGS__, QL_COPY_ONE, QL_COPY_NONE, ~)(name, __VA_ARGS__)
+void copyT1Lines(Summary& s, const T1& t) { QL_T1KS_FIELDS(QL_COPY_FROM_T1) }
+#undef QL_COPY_FROM_T1
+#undef QL_COPY_ONE
+#undef QL_COPY_NONE
+#undef QL_COPY_PICK
 
 // Schedule lines copied by name from forms of other families, each group only
 // when the return holds that form; without it the group is cleared.
@@ -202,17 +119,13 @@ void copyReturn(Summary& s, const T1& t, int province)
     s.field_TP_name = identity.fullName;
     s.Addr = identity.address;
     s.Careof = "";
-    copyAll(s, t, kTexts);
-    copyAll(s, t, kChoices);
-    copyAll(s, t, kFlags);
-    copyAll(s, t, kDates);
+    copyT1Lines(s, t);
     s.SpouseIncomeLine236 = t.m_wsSpouseInc.fld_SpouseIncomeLine236.value();
     s.fld_5230 = t.m_wsSpouseInc.fld_5230.value();
     s.SpouseIncomeLine260 = t.m_wsSpouseInc.fld_SpouseIncomeLine260.value();
     s.fld_5229 = 0.0;
     s.field_taxyear = QString::number(kTaxYear);
 
-    copyAll(s, t, kLines);
     for (CFloatField* f : {&s.field_209, &s.field_248, &s.field_licensed_260, &s.field_449})
         *f = 0.0;
     s.IsRefund = t.fld_483 >= kMargin ? 0 : 1;

@@ -5,7 +5,9 @@
 // T1229, T691) declare their fields once, in stream order, as a list macro of
 // rows X(kind, name, argument); the same list declares the members and
 // registers them (QL_DECLARE_FIELD, QL_REGISTER_FIELD), so the member order,
-// the stream order and the persistent names cannot drift apart.
+// the stream order and the persistent names cannot drift apart. A list may give
+// a row a fourth column of its own (the return summary names the T1 field a
+// line copies); declaring and registering pass it by.
 //
 // Kinds and their argument:
 //   A   amount, short constructor; argument: line code
@@ -37,5 +39,7 @@
 #define QL_FIELD_D(name, arg) CDateField name{arg, 0};
 #define QL_FIELD_P(name, arg) CPercentField name{0.0, 0, false, kFirstFileVersion};
 
-#define QL_DECLARE_FIELD(kind, name, arg) QL_FIELD_##kind(name, arg)
-#define QL_REGISTER_FIELD(kind, name, arg) addField(name, #name);
+#define QL_FIELD_ARG_(arg, ...) arg
+#define QL_FIELD_ARG(...) QL_FIELD_ARG_(__VA_ARGS__, ~)
+#define QL_DECLARE_FIELD(kind, name, ...) QL_FIELD_##kind(name, QL_FIELD_ARG(__VA_ARGS__))
+#define QL_REGISTER_FIELD(kind, name, ...) addField(name, #name);
