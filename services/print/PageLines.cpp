@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -593,7 +594,17 @@ QString dataValue(const PageLines::Entry& e, const CField& f)
     }
     case PageLines::Reads::Text: {
         const QString& text = static_cast<const CStringField&>(f).str();
-        return FieldPrintText::isBlankText(text) ? QString() : text.trimmed();
+        if (FieldPrintText::isBlankText(text))
+            return QString();
+        if (e.inputMask.isEmpty() && e.maxLength < 0)
+            return text.trimmed();
+        // The box shows the text through its mask and length: as a box like it does.
+        QLineEdit box;
+        box.setInputMask(e.inputMask);
+        if (e.maxLength >= 0)
+            box.setMaxLength(e.maxLength);
+        box.setText(text);
+        return box.text().trimmed();
     }
     case PageLines::Reads::Check:
         return static_cast<const CIntField&>(f).value() != 0 ? QStringLiteral("Yes") : QString();
@@ -625,8 +636,12 @@ void noteReading(PageLines::Entry& e, QWidget* w, const Bound& b, const ButtonCa
     } else if (auto* amount = qobject_cast<DoubleLineEdit*>(w)) {
         e.reads = Reads::Amount;
         e.decimals = amount->decimals();
-    } else if (qobject_cast<StringLineEdit*>(w)) {
+    } else if (auto* box = qobject_cast<StringLineEdit*>(w)) {
         e.reads = Reads::Text;
+        e.inputMask = box->inputMask();
+        constexpr int kUnlimited = 32767;  // a line edit's own limit
+        if (box->maxLength() != kUnlimited)
+            e.maxLength = box->maxLength();
     } else if (qobject_cast<QCheckBox*>(w)) {
         e.reads = Reads::Check;
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {

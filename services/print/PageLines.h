@@ -26,6 +26,8 @@ struct Entry
     Reads reads = Reads::Widget;
     int decimals = 2;
     std::vector<std::pair<int, QString>> choices;  // a choice's stored value and its text
+    QString inputMask;                              // a text box's, which its text shows through
+    int maxLength = -1;                             // a text box's; -1: none of its own
     QString name;                                   // the entry's object name
     QString caption;
     QString number;

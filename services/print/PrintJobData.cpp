@@ -84,7 +84,6 @@ QByteArray PrintJobData::toXml(const QString& returnFilePath, bool spouse,
     xml.writeAttribute(QStringLiteral("file"), xmlSafe(returnFilePath));
     xml.writeAttribute(QStringLiteral("spouse"), spouse ? QStringLiteral("1") : QStringLiteral("0"));
     writeTaxpayer(xml, forms);
-    PrintedFormTables tables;
     for (const PrintForm& item : forms) {
         if (!item.data)
             continue;
@@ -93,7 +92,7 @@ QByteArray PrintJobData::toXml(const QString& returnFilePath, bool spouse,
         xml.writeStartElement(QStringLiteral("form"));
         xml.writeAttribute(QStringLiteral("kind"), QString::number(item.data->kind()));
         xml.writeAttribute(QStringLiteral("type"), QString::number(item.data->type()));
-        PrintedForm printed = PrintedForm::of(*item.data, &tables);
+        PrintedForm printed = PrintedForm::of(*item.data, &PrintedFormTables::shared());
         if (!item.title.isEmpty())
             printed.title = item.title;
         writeForm(xml, printed);

@@ -42,14 +42,19 @@ PrintedSection numberedLines(const CTaxData_Form& form)
 
 using KindTables = std::vector<std::pair<QString, PageLines::Table>>;
 
-// A page whose layout never follows its form's values (a slip's) says so
-// with the property "fixedLayout".
+// A page lays out the same for every form of its kind unless it sets the
+// property "layoutFollowsValues" (a line shown by an answer, a list of the
+// return's dependants, a page in use or not). The tax province may choose
+// lines (the T1's Ontario and Yukon lines) and the number of fields places
+// them, so both are part of the kind.
 
-// A kind of form: its class (a copy of the name, which outlives a plug-in), kind and type.
+// A kind of form: its class (a copy of the name, which outlives a plug-in),
+// kind, type, tax province and number of fields.
 std::string kindOf(const CTaxData_Form& form)
 {
     return std::string(typeid(form).name()) + ':' + std::to_string(int(form.kind())) + ':'
-        + std::to_string(int(form.type()));
+        + std::to_string(int(form.type())) + ':' + std::to_string(int(form.getMainTaxProvince())) + ':'
+        + std::to_string(form.fields().size());
 }
 
 }
@@ -61,6 +66,22 @@ struct PrintedFormTables::Kinds
 
 PrintedFormTables::PrintedFormTables() : m_kinds(std::make_unique<Kinds>()) {}
 PrintedFormTables::~PrintedFormTables() = default;
+
+PrintedFormTables& PrintedFormTables::shared()
+{
+    static PrintedFormTables tables;
+    return tables;
+}
+
+void PrintedFormTables::clear()
+{
+    m_kinds->byKind.clear();
+}
+
+bool PrintedFormTables::holds(const CTaxData_Form& form) const
+{
+    return m_kinds->byKind.count(kindOf(form)) > 0;
+}
 
 PrintedForm PrintedForm::of(CTaxData_Form& form, PrintedFormTables* tables)
 {
@@ -82,16 +103,25 @@ PrintedForm PrintedForm::of(CTaxData_Form& form, PrintedFormTables* tables)
             bool fixed = tables && !pages.empty();
             for (BaseTaxPage* raw : pages) {
                 std::unique_ptr<BaseTaxPage> page(raw);
-                fixed = fixed && page->property("fixedLayout").toBool();
-                if (!page->inUse())
+                // A page left out for this form may print for the next one.
+                if (!page->inUse()) {
+                    fixed = false;
                     continue;
+                }
                 page->syncData();
+                fixed = fixed && !page->property("layoutFollowsValues").toBool();
+                PageLines::Table table;
                 if (fixed) {
-                    PageLines::Table table = PageLines::tableOf(*page);
+                    table = PageLines::tableOf(*page);
                     fixed = table.fromData;
+                }
+                out.sections.push_back(PrintedSection{
+                    page->getTitle(), fixed ? PageLines::of(table, form) : PageLines::of(*page)});
+                if (fixed) {
+                    for (PageLines::Entry& e : table.entries)
+                        e.field = nullptr;  // the page's form may go before the table
                     read.emplace_back(page->getTitle(), std::move(table));
                 }
-                out.sections.push_back(PrintedSection{page->getTitle(), PageLines::of(*page)});
             }
             if (fixed)
                 tables->m_kinds->byKind.emplace(kind, std::move(read));

@@ -22,9 +22,12 @@ struct PrintedSection
     std::vector<PrintedLine> lines;
 };
 
-// The page tables one print has read, by kind of form: a form whose pages
-// never lay out by its values (a slip's: the page property "fixedLayout") prints
-// from the tables of the first form of its kind, with no page built.
+// The page tables read so far, by kind of form (its class, type, tax province
+// and number of fields): a form whose pages lay out alike for every form of
+// the kind (no page sets the property "layoutFollowsValues") prints from the
+// tables of the first form of its kind, with no page built. Every print
+// shares the program's tables, so such a kind's pages are built once while
+// the program runs.
 class PrintedFormTables
 {
 public:
@@ -32,6 +35,13 @@ public:
     ~PrintedFormTables();
     PrintedFormTables(const PrintedFormTables&) = delete;
     PrintedFormTables& operator=(const PrintedFormTables&) = delete;
+
+    // The tables every print shares.
+    static PrintedFormTables& shared();
+    // Forgets every table (a test that changes what a kind's pages are).
+    void clear();
+    // Whether a form of this kind prints from the tables.
+    bool holds(const CTaxData_Form& form) const;
 
 private:
     friend struct PrintedForm;

@@ -7,12 +7,16 @@ TaxForm_T1KSNew_tab1::TaxForm_T1KSNew_tab1(int tab, CTaxData_Form* form, QWidget
     : BaseTaxPage(tab, form, parent), ui(new Ui_TaxForm_T1KSNew_tab1)
 {
     ui->setupUi(this);
+    // A refund or a balance owing shows, as the amounts say: a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
 }
 
 TaxForm_T1KSNew_tab1::TaxForm_T1KSNew_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(title, form, parent), ui(new Ui_TaxForm_T1KSNew_tab1)
 {
     ui->setupUi(this);
+    // A refund or a balance owing shows, as the amounts say: a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
 }
 
 TaxForm_T1KSNew_tab1::~TaxForm_T1KSNew_tab1()

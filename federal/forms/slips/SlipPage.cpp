@@ -63,15 +63,14 @@ std::vector<Line> SlipLayout::sharableSlip(std::initializer_list<Line> boxes)
 
 // A slip page is its table alone and its rules only enable boxes: what it
 // shows, hides and captions never follows the slip's values, so a print reads
-// the layout of one slip of a kind for all (PrintedForm).
+// the layout of one slip of a kind for all (PrintedForm; it never sets
+// "layoutFollowsValues").
 SlipPage::SlipPage(int tab, CTaxData_Form* form, QWidget* parent) : BaseTaxPage(tab, form, parent)
 {
-    setProperty("fixedLayout", true);
 }
 
 SlipPage::SlipPage(const char* title, CTaxData_Form* form, QWidget* parent) : BaseTaxPage(title, form, parent)
 {
-    setProperty("fixedLayout", true);
 }
 
 QString SlipPage::tr2(const char* text) const

@@ -106,6 +106,8 @@ const std::vector<Row>& storedPartners()
 TaxForm_T1163New_tab4::TaxForm_T1163New_tab4(int tab, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(tab, form, parent)
 {
+    // The stored partners show when there are any: a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
     setObjectName(QStringLiteral("TaxForm_T1163New_tab4"));
     setWindowTitle(objectName());
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "TaxData_T2042New.h"
 #include "cca/CcaAreas.h"
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 #define T2042_TR(text) QT_TRANSLATE_NOOP("TaxForm_T2042New_CCA02", text)
@@ -63,6 +64,8 @@ const CcaGrid::Area& oldProperties()
 TaxForm_T2042New_CCA02::TaxForm_T2042New_CCA02(int tab, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(tab, form, parent)
 {
+    // In use or not as the statement says (inUse): a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
     setObjectName(QStringLiteral("TaxForm_T2042New_CCA02"));
     setWindowTitle(objectName());
     auto* layout = new QVBoxLayout(this);

@@ -51,6 +51,8 @@ W* named(QWidget* parent, const char* name)
 
 TaxForm_T2091_tab1::TaxForm_T2091_tab1(int tab, CTaxData_Form* form, QWidget* parent) : T2091Page(tab, form, parent)
 {
+    // The list of provinces or states and the representative follow the answers: a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
     begin("TaxForm_T2091_tab1");
     note(tr2("Use this form to designate a property as a principal residence and to calculate the capital gain for "
              "the year."));

@@ -7,6 +7,8 @@ using namespace PageTables;
 
 void TaxForm_T2125_New_T1139Page1::AssociateFormData()
 {
+    // In use or not as the statement says (inUse): a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
     if (!formAs<TaxData_T2125_New>())
         return;
     // A social insurance number is nine digits; the statement checks it.

@@ -3,6 +3,7 @@
 #include "TaxData_T2125_New.h"
 #include "cca/CcaAreas.h"
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 const std::vector<CcaGrid::Area>& detailAreas()
@@ -26,6 +27,8 @@ const std::vector<CcaGrid::Area>& detailAreas()
 TaxForm_T2125_New_tab5::TaxForm_T2125_New_tab5(int tab, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(tab, form, parent)
 {
+    // In use or not as the statement says (inUse): a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
     setObjectName(QStringLiteral("TaxForm_T2125_New_tab5"));
     setWindowTitle(objectName());
     auto* layout = new QVBoxLayout(this);

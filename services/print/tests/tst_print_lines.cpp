@@ -37,7 +37,7 @@ public:
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override { name = QStringLiteral("Lines test form"); }
 
-    bool fixedLayout = false;  // its page says its layout never follows the values
+    bool fixedLayout = false;  // else its page says its layout follows the values
     bool showsDates = true;
     CStringField fld_SinNum{0, "", 12};
     CFloatField fld_Employment{0.0, 10100};
@@ -171,8 +171,8 @@ public:
             table->addWidget(named<DoubleLineEdit>(qPrintable(QStringLiteral("fld_Cost_%1").arg(n)), this), n, 1);
         }
         const auto* lines = static_cast<const LinesForm*>(form);
-        if (lines->fixedLayout)
-            setProperty("fixedLayout", true);
+        if (!lines->fixedLayout)
+            setProperty("layoutFollowsValues", true);
         if (!lines->showsDates) {
             birth->hide();
             spouseBirth->hide();
@@ -207,6 +207,9 @@ class TestPrintLines : public QObject
     Q_OBJECT
 
 private slots:
+    // The tables every print shares would carry one case's pages into the next.
+    void init() { PrintedFormTables::shared().clear(); }
+
     void pageLinesReadLikeThePage()
     {
         LinesForm form;

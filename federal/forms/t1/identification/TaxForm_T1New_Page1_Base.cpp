@@ -26,6 +26,8 @@ TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(const char* title, CTaxData_F
                                                    const char* className, const Variant& variant)
     : BaseTaxPage(title, form, parent), m_variant(variant)
 {
+    // The re-filing notice shows for a re-filed return only: a print builds the page for each form.
+    setProperty("layoutFollowsValues", true);
     setObjectName(QLatin1String(className));
     setWindowTitle(objectName());
     resize(735, 630);
