@@ -1,5 +1,7 @@
 #include "Form_Return.h"
 #include "JavaVMEnv.h"
+#include "PrintJobData.h"
+#include "PrintedForm.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
 #include <QApplication>
@@ -39,6 +41,30 @@ void BM_PrintHundredForms(benchmark::State& state)
     family->FreeData();
 }
 BENCHMARK(BM_PrintHundredForms)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The print's own part of the same return, without the engine: each form's
+// printed lines read into the job. Argument 1: the program has printed
+// before, so every kind of form whose pages lay out alike prints from its
+// tables; 0: the first print of a run, every kind's pages built.
+void BM_PrintJobLines(benchmark::State& state)
+{
+    auto family = RvFixture::makeCouple();
+    IndividualTaxData* person = family->primary();
+    for (int i = 0; Form_Return::printItems(*person).size() < kForms; ++i)
+        static_cast<TaxData_Slip_T4*>(RvFixture::addSlip(person, SLIP_T4)->data)->box_14 = 1000.0 + i;
+    ReturnCalc::calculate(*family, FROM_NONE, nullptr);
+    const std::vector<PrintForm> items = Form_Return::printItems(*person);
+    const bool printedBefore = state.range(0) != 0;
+    PrintJobData::toXml(QStringLiteral("hundred.r24"), false, items);
+    for (auto _ : state) {
+        if (!printedBefore)
+            PrintedFormTables::shared().clear();
+        benchmark::DoNotOptimize(PrintJobData::toXml(QStringLiteral("hundred.r24"), false, items));
+    }
+    state.counters["forms"] = double(items.size());
+    family->FreeData();
+}
+BENCHMARK(BM_PrintJobLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
