@@ -40,7 +40,6 @@ class CBCTaxManager : public Prov428Manager<TaxData_BC_Tax, TaxData_BC_Sch2>
 public:
     CBCTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void CalcLoggingCredit(TaxData_T1New* t1) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;

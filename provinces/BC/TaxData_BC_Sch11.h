@@ -1,23 +1,24 @@
 #pragma once
 #include "ProvFieldKinds.h"
 #include "ProvRequest.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule11.h"
 
 // BC Schedule 11, British Columbia tuition and education amounts (form type 44):
 // the unused amounts of earlier years first, then this year's, both up to what
 // the other BC428 credits leave of the taxable income; the transfer to a spouse,
-// parent or grandparent, and the amount carried forward.
-class TaxData_BC_Sch11 : public CTaxData_Form
+// parent or grandparent, and the amount carried forward. Worked by
+// ProvTuitionSchedule11Form.
+class TaxData_BC_Sch11 : public ProvTuitionSchedule11Form<TaxData_BC_Sch11>
 {
 public:
     static constexpr int kType = 44;
     TaxData_BC_Sch11();
 
+    // The carry-forward as the lines now give it decides.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    int Calculate01();
+    // Line 2 is not below 0.
+    void workThisYearsAmounts() { fld_59140.floorAtZero(); }
 
     ProvField::Plain<1> fld_1;             // line 1, unused amounts of earlier years
     ProvField::Input<59140> fld_59140;     // line 2, this year's amount (federal Schedule 11)
@@ -38,4 +39,13 @@ public:
     ProvField::Input<59200> fld_59200;     // line 17, transferred (allowed from the request)
     ProvRequest fld_59200_request{fld_59200};  // the transfer typed
     ProvField::Work<> fld_CarryFwd;        // line 18, carried forward
+
+    // The lines by the template's names.
+    CFloatField& fld_5 = fld_59140;
+    CFloatField& fld_10 = fld_UnusedAmtClaimed;
+    CFloatField& fld_13 = fld_AmtClaimed;
+    CFloatField& fld_19 = fld_MaxTrsf;
+    CFloatField& fld_20 = fld_59200;
+    ProvRequest& fld_20_request = fld_59200_request;
+    CFloatField& fld_21 = fld_CarryFwd;
 };

@@ -21,7 +21,6 @@ class NLTaxManager : public Prov428Manager<TaxData_NL_Tax, TaxData_NL_Sch2>
 public:
     NLTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;

@@ -47,6 +47,7 @@ ProvPluginTables novaScotiaTables()
     };
     t.makeWizard = &makeForm<CWizData_NS>;
     t.disabilityClaim = {ns428, "fld_5844.fld_ws5844_claim"};
+    t.spouseAmountClaim = {ns428, "fld_bclaimspouseamount"};
     return t;
 }
 
@@ -57,12 +58,6 @@ NSTaxManager::NSTaxManager() : Prov428Manager(PROV_NS, novaScotiaTables(), NovaS
 TaxData_NS_Credit* NSTaxManager::ns479() const { return kept<TaxData_NS_Credit>(TaxData_NS_Credit::kType); }
 TaxData_NS_Sch11* NSTaxManager::nsSch11() const { return kept<TaxData_NS_Sch11>(TaxData_NS_Sch11::kType); }
 TaxData_T1285New* NSTaxManager::t1285() const { return kept<TaxData_T1285New>(TaxData_T1285New::kType); }
-
-void NSTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
-{
-    if (TaxData_NS_Tax* f = ns428())
-        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-}
 
 bool NSTaxManager::IsNonRefTaxCreditAllUsed()
 {

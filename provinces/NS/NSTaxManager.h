@@ -16,7 +16,6 @@ class NSTaxManager : public Prov428Manager<TaxData_NS_Tax, TaxData_NS_Sch2>
 public:
     NSTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
                                    TaxData_Sch9* sch9, TaxData_T1206New* t1206,
                                    const std::list<TaxData_T2209_2036*>& t2209, TaxData_T691New* t691,

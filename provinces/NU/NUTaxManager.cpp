@@ -46,6 +46,7 @@ ProvPluginTables nunavutTables()
         {11001, nuSch11, "fld_1", true},
     };
     t.disabilityClaim = {nu428, "fld_5844.fld_ws5844_claim"};
+    t.spouseAmountClaim = {nu428, "fld_bclaimspouseamount"};
     return t;
 }
 
@@ -55,12 +56,6 @@ NUTaxManager::NUTaxManager() : Prov428Manager(PROV_NU, nunavutTables(), NunavutF
 
 TaxData_NU_Credit* NUTaxManager::nuCredit() const { return kept<TaxData_NU_Credit>(TaxData_NU_Credit::kType); }
 TaxData_NU_Sch11* NUTaxManager::nuSch11() const { return kept<TaxData_NU_Sch11>(TaxData_NU_Sch11::kType); }
-
-void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
-{
-    if (TaxData_NU_Tax* f = nu428())
-        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-}
 
 // Tax remains after the non-refundable credits.
 bool NUTaxManager::IsNonRefTaxCreditAllUsed()

@@ -72,6 +72,7 @@ ProvPluginTables ontarioTables()
     };
     t.makeWizard = &makeForm<CWizData_Ontario>;
     t.disabilityClaim = {on428, "fld_5844.fld_ws5844_claim"};
+    t.spouseAmountClaim = {on428, "fld_bclaimspouseamount"};
     return t;
 }
 
@@ -90,8 +91,7 @@ CWizData_Ontario* COntarioTaxManager::ontarioWizard() const { return dynamic_cas
 
 void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5)
 {
-    if (TaxData_ON_Tax* f = on428())
-        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
+    Prov428Manager::SetTaxReturnDefaultValues(t1, sch5);
     // A single person applies for the energy and property tax credit by default.
     if (TaxData_ON_BEN* ben = onBen())
         if (t1 && !t1->HasSpouse())

@@ -49,6 +49,7 @@ ProvPluginTables princeEdwardIslandTables()
     };
     t.makeWizard = &makeForm<CWizData_PE>;
     t.disabilityClaim = {pe428Type, "fld_5844.fld_ws5844_claim"};
+    t.spouseAmountClaim = {pe428Type, "fld_bclaimspouseamount"};
     return t;
 }
 
@@ -60,12 +61,6 @@ PETaxManager::PETaxManager()
 }
 
 TaxData_PE_Sch11* PETaxManager::peSch11() const { return kept<TaxData_PE_Sch11>(peSch11Type); }
-
-void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
-{
-    if (TaxData_PE_Tax* f = pe428())
-        f->fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked();
-}
 
 // The interview's four answers mirror PE428 lines 63360, the claim of the
 // low-income tax reduction, 60999 and 63420.

@@ -23,7 +23,6 @@ class PETaxManager : public Prov428Manager<TaxData_PE_Tax, TaxData_PE_Sch2>
 public:
     PETaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
@@ -49,9 +48,6 @@ protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_PE_Tax& f, const Prov428BeforeInputs& in) override;
-    void fillOwnSchedule2(TaxData_PE_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
-    double ownSchedule2Transfer(TaxData_PE_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
-                                const Prov428AfterInputs& in) override;
     void takeAfterExchangeLines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     void finishTax(TaxData_PE_Tax& f, TaxData_T1New&, const Prov428AfterInputs&) override { f.CalculateTax(); }
     CFloatField& taxLine(TaxData_PE_Tax& f) override { return f.fld_PE_tax; }

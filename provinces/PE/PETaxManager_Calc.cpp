@@ -79,31 +79,6 @@ void PETaxManager::fillSchedule11(TaxData_PE_Tax& f, const Prov428BeforeInputs& 
     f.fld_tuition = s11->fld_13.value();
 }
 
-void PETaxManager::fillOwnSchedule2(TaxData_PE_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2)
-{
-    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
-    s2.bSpouseAge65 = facts.spouse65OrOver;
-    s2.bSpouseAge18 = facts.spouse18OrOver;
-    s2.spouseNetIncome = facts.spouseNetIncome;
-    s2.bCanClaim = facts.canClaim;
-    s2.fedAgeAmount = sch2 ? sch2->fld_35200.value() : 0.0;
-    s2.fedPensionAmount = facts.line2;
-    s2.fedDisabilityAmount = sch2 ? sch2->fld_357.value() : 0.0;
-    s2.fld_6 = facts.line6;
-    s2.fld_SpF26000 = facts.spouseTax;
-}
-
-double PETaxManager::ownSchedule2Transfer(TaxData_PE_Sch2& s2, const TaxData_T1New& t1,
-                                          const ProvReturnFacts& facts, const Prov428AfterInputs&)
-{
-    s2.spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(kCredits, s2.bSpouseAge65,
-                                                                             s2.spouseNetIncome, facts.daysInYear);
-    if (t1.canNotOverwriteSpouseAgeAmount())
-        s2.fld_overwrite_5902 = false;
-    s2.Calculate01();
-    return s2.fld_result;
-}
-
 void PETaxManager::takeAfterExchangeLines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)
 {
     takeMedicalAndSplitIncome(f, t1, in);

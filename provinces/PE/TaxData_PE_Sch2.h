@@ -1,12 +1,12 @@
 #pragma once
-#include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule2.h"
 
 // Schedule PE(S2), Prince Edward Island amounts transferred from the spouse or
 // common-law partner (form type 79): the spouse's unused age, pension,
-// disability and tuition amounts less the spouse's adjusted taxable income.
-// The manager puts the result, over the days of the return, on PE428 line 58640.
-class TaxData_PE_Sch2 : public CTaxData_Form
+// disability and tuition amounts less the spouse's adjusted taxable income,
+// worked by ProvSchedule2. The manager puts the result, over the days of the
+// return, on PE428 line 58640.
+class TaxData_PE_Sch2 : public ProvSchedule2<TaxData_PE_Sch2>
 {
 public:
     static constexpr int kType = 79;
@@ -14,9 +14,11 @@ public:
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
-    void Warning(std::list<CString>& warnings) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
-    int Calculate01();
+    // The facts with the federal Schedule 2's age and disability amounts; line 2 stays.
+    void takeFacts(const ProvSpouseExchange::Schedule2Facts& facts, const TaxData_Sch2* sch2);
+    // The couple status is the schedule's own, not the 428's.
+    void follow428(bool) {}
+    void workSpouseAmounts();
 
     ProvField::Check fld_bSpouseNotResidentInPEI;
     ProvField::Check fld_bclaimageamount_notused;  // kept in the stream only
@@ -35,13 +37,16 @@ public:
     ProvField::Calc<59120> fld_59120;      // line 11, spouse's adjusted taxable income
     ProvField::Work<> fld_result;          // line 12
 
-    // Set by the manager before each calculation, not stored.
-    bool bCanClaim = false;
-    bool bSpouseAge65 = false;
-    bool bSpouseAge18 = true;
-    double spouseNetIncome = 0.0;
-    double fedAgeAmount = 0.0;         // federal Schedule 2 line 35200
-    double fedPensionAmount = 0.0;     // line 35500
-    double fedDisabilityAmount = 0.0;  // line 35700
-    double spouseAgeAmount = 0.0;      // the spouse's age amount at the province's figures
+    // Set with the facts before each calculation, not stored: the federal
+    // Schedule 2 lines 35200 and 35700.
+    double fedAgeAmount = 0.0;
+    double fedDisabilityAmount = 0.0;
+
+    // The template's lines and facts by this schedule's names.
+    CFloatField& fld_3 = fld_5907;
+    CFloatField& fld_SpTaxInc = fld_6;
+    bool& bCanClaim = m_facts.canClaim;
+    bool& bSpouseAge18 = m_facts.spouse18OrOver;
+    double& fedPensionAmount = m_facts.line2;  // federal Schedule 2 line 35500
+    double& spouseAgeAmount = m_spouseAgeAmount;
 };

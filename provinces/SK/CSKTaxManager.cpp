@@ -64,6 +64,7 @@ ProvPluginTables saskatchewanTables()
     };
     t.makeWizard = &makeForm<CWizData_SK>;
     t.disabilityClaim = {sk428, "fld_5844.fld_ws5844_claim"};
+    t.spouseAmountClaim = {sk428, "fld_bclaimspouseamount"};
     return t;
 }
 
@@ -81,12 +82,6 @@ TaxData_T1237New* CSKTaxManager::t1237() const { return kept<TaxData_T1237New>(T
 TaxData_T1279* CSKTaxManager::t1279() const { return kept<TaxData_T1279>(TaxData_T1279::kType); }
 CTaxData_T1284* CSKTaxManager::t1284() const { return kept<CTaxData_T1284>(CTaxData_T1284::kType); }
 TaxData_SK_RC360* CSKTaxManager::rc360() const { return kept<TaxData_SK_RC360>(TaxData_SK_RC360::kType); }
-
-void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
-{
-    if (TaxData_SK_Tax* f = sk428())
-        f->fld_bclaimspouseamount = sch5 ? sch5->fld_ws_303_apply.value() : 0;
-}
 
 void CSKTaxManager::SyncDepInfo(int formType, DependantInfoStruct* depInfo)
 {

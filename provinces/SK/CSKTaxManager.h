@@ -20,7 +20,6 @@ class CSKTaxManager : public Prov428Manager<TaxData_SK_Tax, TaxData_SK_Sch2>
 public:
     CSKTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
@@ -45,9 +44,6 @@ protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_SK_Tax& f, const Prov428BeforeInputs& in) override;
-    void fillOwnSchedule2(TaxData_SK_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
-    double ownSchedule2Transfer(TaxData_SK_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
-                                const Prov428AfterInputs& in) override;
     void takeAfterExchangeLines(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     void finishTax(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_SK_Tax& f) override { return f.fld_SK_tax; }

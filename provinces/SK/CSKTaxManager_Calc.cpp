@@ -77,18 +77,6 @@ void CSKTaxManager::fillSchedule11(TaxData_SK_Tax& f, const Prov428BeforeInputs&
     f.fld_tuition = s11->fld_10.value();
 }
 
-void CSKTaxManager::fillOwnSchedule2(TaxData_SK_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2)
-{
-    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
-    s2.m_bSpouse65OrOlder = facts.spouse65OrOver;
-    s2.m_bSpouse18OrOlder = facts.spouse18OrOver;
-    s2.m_spouseNetIncome = facts.spouseNetIncome;
-    s2.m_bCanClaimSch2 = facts.canClaim;
-    s2.fld_5905 = facts.line2;
-    s2.fld_SpTaxInc = facts.line6;
-    s2.fld_SpF26000 = facts.spouseTax;
-}
-
 void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
 {
     TaxData_SK_Sch2* s2 = skSch2();
@@ -110,19 +98,6 @@ void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     s2->fld_SpF58040 = amounts.basicPersonal;
     s2->fld_SpLine24 = amounts.line24;
     s2->fld_SpF58560 = amounts.tuition;
-}
-
-double CSKTaxManager::ownSchedule2Transfer(TaxData_SK_Sch2& s2, const TaxData_T1New& t1,
-                                           const ProvReturnFacts& facts, const Prov428AfterInputs&)
-{
-    s2.m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
-        kCredits, s2.m_bSpouse65OrOlder, s2.m_spouseNetIncome, facts.daysInYear);
-    if (t1.canNotOverwriteSpouseAgeAmount()) {
-        s2.fld_overwrite_5902 = 0;
-        s2.fld_overwrite_5903 = 0;
-    }
-    s2.Calculate01();
-    return s2.fld_result;
 }
 
 void CSKTaxManager::workT1237(TaxData_SK_Tax& f, TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New* t2017)

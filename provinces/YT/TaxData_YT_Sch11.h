@@ -1,24 +1,22 @@
 #pragma once
 #include "ProvFieldKinds.h"
 #include "ProvRequest.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule11.h"
 
 // Yukon Schedule 11, tuition, education and textbook amounts (form type 111):
 // last year's unused amount and this year's federal amounts, claimed up to
 // what the other Yukon credits leave of the taxable income (YT428 line 58560),
-// the amount transferred (line 59200) and the amount carried forward.
-class TaxData_YT_Sch11 : public CTaxData_Form
+// the amount transferred (line 59200) and the amount carried forward. Worked
+// by ProvTuitionSchedule11Form.
+class TaxData_YT_Sch11 : public ProvTuitionSchedule11Form<TaxData_YT_Sch11>
 {
 public:
     static constexpr int kType = 111;
     TaxData_YT_Sch11();
 
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
-    int Validate(unsigned char, std::list<CString>&) override { return 0; }
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    int Calculate01();
+    // Line 4: the federal lines 32000 and 32001, not below 0.
+    void workThisYearsAmounts() { fld_59140 = ProvField::atLeastZero(fld_sch11_line2 + fld_sch11_line7); }
 
     ProvField::Plain<1> fld_1;            // line 1, unused amounts from last year's assessment
     ProvField::Plain<> fld_sch11_line2;   // line 2, federal Schedule 11 line 32000
@@ -41,4 +39,16 @@ public:
     ProvField::Input<59200> fld_transfer; // line 19, transferred (allowed from the request)
     ProvRequest fld_transfer_request{fld_transfer};  // the transfer typed
     ProvField::Work<> fld_carry;          // line 20, carried forward
+
+    // The lines by the template's names.
+    CFloatField& fld_5 = fld_59140;
+    CFloatField& fld_7 = fld_TaxInc;
+    CFloatField& fld_8 = fld_FromYT428;
+    CFloatField& fld_9 = fld_UnusedMax;
+    CFloatField& fld_11 = fld_UnusedLeft;
+    CFloatField& fld_12 = fld_NewClaim;
+    CFloatField& fld_13 = fld_TotalClaim;
+    CFloatField& fld_20 = fld_transfer;
+    ProvRequest& fld_20_request = fld_transfer_request;
+    CFloatField& fld_21 = fld_carry;
 };

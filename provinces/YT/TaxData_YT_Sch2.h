@@ -1,21 +1,27 @@
 #pragma once
-#include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule2.h"
 
 // Yukon Schedule 2, amounts transferred from the spouse or common-law partner
 // (form type 110): the spouse's unused age, caregiver, pension, disability and
-// tuition amounts less the spouse's adjusted taxable income (line 59120). Its
-// result, over the days this return covers, is YT428 line 58640.
-class TaxData_YT_Sch2 : public CTaxData_Form
+// tuition amounts less the spouse's adjusted taxable income (line 59120),
+// worked by ProvSchedule2. Its result, over the days this return covers, is
+// YT428 line 58640.
+class TaxData_YT_Sch2 : public ProvSchedule2<TaxData_YT_Sch2>
 {
 public:
     static constexpr int kType = 110;
     TaxData_YT_Sch2();
 
-    void Warning(std::list<CString>& warnings) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    int Calculate01();
+
+    // Lines 2 and 3 come from the federal Schedule 2 after the couple exchange,
+    // not with the facts.
+    void takeFacts(const ProvSpouseExchange::Schedule2Facts& facts, const TaxData_Sch2*);
+    void takeAfterExchange(const TaxData_Sch2* sch2);
+    // Line 2, the caregiver amount, as it stands.
+    double furtherAmounts() { return fld_5904; }
+    void clearFurtherAmounts() { fld_5904 = 0.0; }
+    void writeAmounts(NetfileLines& out);
 
     ProvField::Check fld_overwrite_5902;  // keep the age amount typed on line 1
     ProvField::Input<59020> fld_5902;     // line 1, spouse's age amount
@@ -33,10 +39,12 @@ public:
     ProvField::Calc<59120> fld_59120;     // line 12, spouse's adjusted taxable income
     ProvField::Work<> fld_result;         // line 13, to YT428 line 58640
 
-    // ---- set by the manager before each calculation, not stored ----
-    bool m_canClaimSch2 = false;
-    double m_spouseNetIncome = 0.0;
-    bool m_spouseAge65 = false;
-    bool m_spouseAge18 = true;
-    double m_spouseAgeAmount = 0.0;
+    // The template's lines and facts by this schedule's names.
+    CFloatField& fld_1 = fld_5902;
+    CFloatField& fld_2 = fld_5905;
+    CFloatField& fld_3 = fld_5907;
+    CFloatField& fld_4 = fld_5909;
+    CFloatField& fld_5 = fld_SubTotal;
+    bool& m_canClaimSch2 = m_facts.canClaim;
+    bool& m_spouseAge18 = m_facts.spouse18OrOver;
 };

@@ -63,6 +63,7 @@ ProvPluginTables yukonTables()
         {63856, TaxData_YT_Credit::kType, "fld_63856"},
     };
     t.disabilityClaim = {yt428, "fld_5844.fld_ws5844_claim"};
+    t.spouseAmountClaim = {yt428, "fld_bclaimspouseamount"};
     return t;
 }
 
@@ -75,13 +76,6 @@ TaxData_YT_Credit* YTTaxManager::yt479() const { return kept<TaxData_YT_Credit>(
 TaxData_YT_Sch11* YTTaxManager::ytSch11() const { return kept<TaxData_YT_Sch11>(TaxData_YT_Sch11::kType); }
 TaxData_YT_T1232* YTTaxManager::t1232() const { return kept<TaxData_YT_T1232>(TaxData_YT_T1232::kType); }
 TaxData_YT_Sch14* YTTaxManager::ytSch14() const { return kept<TaxData_YT_Sch14>(TaxData_YT_Sch14::kType); }
-
-// A new return claims the spouse amount as its Schedule 5 does.
-void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
-{
-    if (TaxData_YT_Tax* f = yt428())
-        f->fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked() ? 1 : 0;
-}
 
 // The couple optimiser's steps: the top Yukon threshold is left out.
 void YTTaxManager::GetIncomeThresholds(std::list<double>& thresholds)

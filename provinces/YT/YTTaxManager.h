@@ -44,7 +44,6 @@ class YTTaxManager : public Prov428Manager<TaxData_YT_Tax, TaxData_YT_Sch2>
 public:
     YTTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void ReadDataFromWizards() override {}
     void WriteDataToWizards() override {}
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
@@ -70,9 +69,6 @@ protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_YT_Tax& f, const Prov428BeforeInputs& in) override;
-    void fillOwnSchedule2(TaxData_YT_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2*) override;
-    double ownSchedule2Transfer(TaxData_YT_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
-                                const Prov428AfterInputs& in) override;
     void takeAfterExchangeLines(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     void finishTax(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_YT_Tax& f) override { return f.fld_YT_tax; }

@@ -80,19 +80,6 @@ void YTTaxManager::fillSchedule11(TaxData_YT_Tax& f, const Prov428BeforeInputs& 
     f.fld_tuition = s11->fld_TotalClaim.value();
 }
 
-// The schedule's facts are read without the federal Schedule 2: its lines 2
-// and 3 come from it after the exchange.
-void YTTaxManager::fillOwnSchedule2(TaxData_YT_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2*)
-{
-    const ProvSpouseExchange::Schedule2Facts facts = ProvSpouseExchange::Schedule2Facts::read(t1, nullptr, *this);
-    s2.m_spouseAge65 = facts.spouse65OrOver;
-    s2.m_spouseAge18 = facts.spouse18OrOver;
-    s2.m_spouseNetIncome = facts.spouseNetIncome;
-    s2.m_canClaimSch2 = facts.canClaim;
-    s2.fld_SpTaxInc = facts.line6;
-    s2.fld_SpF26000 = facts.spouseTax;
-}
-
 // Lines 1, 3, 4 and 8 to 10 of the Yukon Schedule 2 from the spouse's form
 // 428, read by the common line codes from a manager of any province. A spouse
 // without a manager, or whose manager does not answer a code, gives 0. Lines 2
@@ -117,21 +104,6 @@ void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager*
     s2->fld_SpF58040 = amounts.basicPersonal;
     s2->fld_SpLine24 = amounts.line24 + canadaEmployment + childrensArts;
     s2->fld_SpF58560 = amounts.tuition;
-}
-
-// Line 58640 (the skeleton's): the Yukon Schedule 2 over the days this return covers.
-double YTTaxManager::ownSchedule2Transfer(TaxData_YT_Sch2& s2, const TaxData_T1New& t1,
-                                          const ProvReturnFacts& facts, const Prov428AfterInputs& in)
-{
-    s2.fld_5904 = in.sch2 ? in.sch2->fld_35300.value() : 0.0;
-    s2.fld_5905 = in.sch2 ? in.sch2->fld_355.value() : 0.0;
-    s2.m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(kCredits, s2.m_spouseAge65,
-                                                                               s2.m_spouseNetIncome, facts.daysInYear);
-    if (t1.canNotOverwriteSpouseAgeAmount())
-        s2.fld_overwrite_5902 = 0;
-    s2.setCoupledReturn(yt428()->isCoupledReturn());
-    s2.Calculate01();
-    return s2.fld_result;
 }
 
 void YTTaxManager::takeAfterExchangeLines(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)

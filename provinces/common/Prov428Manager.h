@@ -254,10 +254,7 @@ private:
         if (!s2)
             return;
         if constexpr (kSharedSchedule2) {
-            s2->m_facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
-            s2->fld_2 = s2->m_facts.line2;
-            s2->fld_SpTaxInc = s2->m_facts.line6;
-            s2->fld_SpF26000 = s2->m_facts.spouseTax;
+            s2->takeFacts(ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this), sch2);
         } else {
             fillOwnSchedule2(*s2, t1, sch2);
         }
@@ -275,7 +272,8 @@ private:
             s2->m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
                 m_credits, spouse.spouse65OrOver, spouse.spouseNetIncome, facts.daysInYear);
             if (t1.canNotOverwriteSpouseAgeAmount())
-                s2->fld_overwrite_5902 = false;
+                s2->clearTypedAmounts();
+            s2->takeAfterExchange(in.sch2);
             s2->follow428(coupled);
             s2->Calculate01();
             return facts.toPeriod(s2->fld_result);

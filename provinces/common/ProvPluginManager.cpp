@@ -3,6 +3,7 @@
 #include "FieldKind.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
+#include "schedules/TaxData_Sch5.h"
 #include <map>
 #include <mutex>
 #include <utility>
@@ -166,6 +167,14 @@ void CProvPluginManager::initTaxStairs()
     m_provTaxStairs.clear();
     for (const ProvBracket& b : m_tables.brackets)
         m_provTaxStairs.addLevel(b.threshold, b.rate, b.taxBelow);
+}
+
+void CProvPluginManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
+{
+    const ProvFlagField& link = m_tables.spouseAmountClaim;
+    CTaxData_Form* form = link.field ? keptForm(link.formType) : nullptr;
+    if (CIntField* claim = FieldKind::whole(fieldOf(form, link, &ProvFlagField::field)))
+        *claim = sch5 ? sch5->fld_ws_303_apply.value() : 0;
 }
 
 void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedType, TaxData_T1New* t1)

@@ -94,6 +94,9 @@ struct ProvPluginTables
     CTaxData_Form* (*makeWizard)() = nullptr;
     // The 428's disability claim, kept equal to the claim of T1 line 31600 (none: not linked).
     ProvFlagField disabilityClaim;
+    // The 428's claim of the spouse amount, which a new return takes from
+    // Schedule 5 (none: a new return leaves it as it is).
+    ProvFlagField spouseAmountClaim;
     std::vector<ProvMirroredClaim> mirroredClaims;
 };
 
@@ -120,6 +123,9 @@ public:
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void initTaxStairs() override;
+    // A new return's defaults: the spouse amount claimed on the 428 as
+    // Schedule 5 applies it (tables().spouseAmountClaim).
+    void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     // The disability claims of the T1 and of the 428 (tables().disabilityClaim),
     // and the claims of tables().mirroredClaims, follow whichever of the two
     // forms the user changed last.

@@ -179,6 +179,49 @@ private:
     ProvSchedule11Rules m_rules;
 };
 
+// A provincial Schedule 11 of the common lines without amounts per month of
+// study: this year's amounts (fld_5) are the tuition the manager takes from the
+// federal schedule, as Self works them (workThisYearsAmounts; as they stand
+// here). Self names its lines as the namespace above does and registers its
+// fields in its stream order.
+template <class Self>
+class ProvTuitionSchedule11Form : public CTaxData_Form
+{
+public:
+    ProvTuitionSchedule11Form(int type, double transferMax)
+        : CTaxData_Form(ENUMTYPE_FORM(type)), m_transferMax(transferMax)
+    {
+    }
+
+    int Calculate01()
+    {
+        Self& s = self();
+        s.fld_1.floorAtZero();                                                     // line 1
+        s.workThisYearsAmounts();                                                  // this year's amounts
+        ProvSchedule11::claim(s, m_transferMax);                                   // the claim to the carry-forward
+        return 0;
+    }
+
+    void workThisYearsAmounts() {}
+
+    bool ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) override { return ProvSchedule11::carriesForward(self()); }
+
+    // Last year's carry-forward becomes this year's line 1.
+    void ChangeToNewYearData(bool keepAll) override { ProvSchedule11::changeToNewYear(self(), keepAll); }
+
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru& block) override
+    {
+        NetfileLines out{block};
+        out.D(59140, self().fld_5);
+        out.D(59200, self().fld_20);
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+
+    double m_transferMax;
+};
+
 // A provincial Schedule 11 of unused amounts only, without this year's
 // tuition: line 1, the unused amounts of the last assessment, claimed (fld_10)
 // up to what the other credits leave of the limiting income (fld_7 less fld_8,
