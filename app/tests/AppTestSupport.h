@@ -1,6 +1,7 @@
 #pragma once
 #include "AppStart.h"
 #include "FamilyTaxData.h"
+#include "FormCatalog.h"
 #include "MultiProvsTaxMgr.h"
 #include "ScriptedPrompts.h"
 #include "TabWndApp.h"
@@ -59,6 +60,15 @@ inline NewReturnAnswers answersFor(const QString& first, const QString& last)
     answers.birthDate = QDate(1980, 1, 1);
     answers.province = PROV_ON;
     return answers;
+}
+
+// A data column "province" with a row for each province a plug-in serves, named by the province.
+inline void addProvinceRows()
+{
+    QTest::addColumn<int>("province");
+    for (int p = 1; p <= kProvinceCount; ++p)
+        if (FormCatalog::isProvinceSupported(p))
+            QTest::newRow(qPrintable(QString(FormCatalog::provinceName(p)))) << p;
 }
 
 } // namespace AppTest

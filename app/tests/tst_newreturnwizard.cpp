@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "MainWindowCase.h"
 #include "CT1ComboBox.h"
 #include "FormReturnView.h"
 #include "Form_Return.h"
@@ -14,7 +14,7 @@
 
 // The "Create a new tax return" wizard behind the main window's New Return
 // command, answered page by page as a user would, with the real Ontario plug-in.
-class TestNewReturnWizard : public QObject
+class TestNewReturnWizard : public QObject, private AppTest::MainWindowCase
 {
     Q_OBJECT
 
@@ -30,8 +30,6 @@ class TestNewReturnWizard : public QObject
     };
 
 private:
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<MainWindow> m_window;
     QList<int> m_visited;
     QStringList m_offered; // the form check boxes the last page showed
 
@@ -89,26 +87,12 @@ private:
             return int(QDialog::Rejected);
         });
     }
-    CFamilyTaxData* created() const
-    {
-        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
-        return view && view->form() ? view->form()->family() : nullptr;
-    }
+    CFamilyTaxData* created() const { return front() ? front()->family() : nullptr; }
     static int count(IndividualTaxData* p, int type) { return p->GetCountOfForm(ENUMTYPE_FORM(type)); }
 
 private slots:
-    void init()
-    {
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
-        m_window->show();
-    }
-    void cleanup()
-    {
-        WizardBase::setTestRunner({});
-        m_window.reset();
-        m_prompts.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     // The wizard opens with the focus on the first name, and Tab goes through
     // the page in reading order.

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "MainWindowCase.h"
 #include "BaseTaxPage.h"
 #include "FormCatalog.h"
 #include "FormReturnView.h"
@@ -34,22 +34,14 @@ constexpr int kTypeLimit = 256;
 // a page added anywhere is checked without touching this suite. Run it alone
 // with `ctest -R tst_pagewidth`; a failure names the page, its form and the
 // width it needs against the width it has.
-class TestPageWidth : public QObject
+class TestPageWidth : public QObject, private AppTest::MainWindowCase
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<MainWindow> m_window;
     QStringList m_tooWide;
     QStringList m_unfilled;
     int m_pagesSeen = 0;
-
-    Form_Return* front() const
-    {
-        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
-        return view ? view->form() : nullptr;
-    }
 
     bool openReturnIn(int province)
     {
@@ -113,19 +105,12 @@ class TestPageWidth : public QObject
 private slots:
     void init()
     {
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
-        m_window->resize(kScreenWidth, kWindowHeight);
-        m_window->show();
+        openWindow([](MainWindow& window) { window.resize(kScreenWidth, kWindowHeight); });
         m_tooWide.clear();
         m_unfilled.clear();
         m_pagesSeen = 0;
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_prompts.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void federalPagesFit()
     {
@@ -153,13 +138,7 @@ private slots:
         QVERIFY2(m_unfilled.isEmpty(), qPrintable(QLatin1Char('\n') + m_unfilled.join(QLatin1Char('\n'))));
     }
 
-    void provincialPagesFit_data()
-    {
-        QTest::addColumn<int>("province");
-        for (int p = 1; p <= kProvinceCount; ++p)
-            if (FormCatalog::isProvinceSupported(p))
-                QTest::newRow(qPrintable(QString(FormCatalog::provinceName(p)))) << p;
-    }
+    void provincialPagesFit_data() { AppTest::addProvinceRows(); }
     void provincialPagesFit()
     {
         QFETCH(int, province);

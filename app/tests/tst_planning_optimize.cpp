@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "MainWindowCase.h"
 #include "DataShareAmtDlg.h"
 #include "DialogRunner.h"
 #include "DlgOptimizeReturn.h"
@@ -24,14 +24,12 @@
 // The Planning/Optimize menu, with the real Ontario plug-in: tax planning on a
 // working copy, and the Optimize command of a couple's return (the shareable
 // amounts page, then the optimiser dialog over a working copy).
-class TestPlanningOptimize : public QObject
+class TestPlanningOptimize : public QObject, private AppTest::MainWindowCase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<MainWindow> m_window;
 
     // A married couple of one last name, both in one province.
     static NewReturnAnswers coupleAnswers(const char* first, const char* spouseFirst, const char* last,
@@ -75,11 +73,6 @@ private:
         const bool ok = couple.saveToFile(path);
         couple.FreeData();
         return ok ? path : QString();
-    }
-    Form_Return* front() const
-    {
-        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
-        return view ? view->form() : nullptr;
     }
     static TaxData_T1032_New* election(IndividualTaxData* p)
     {
@@ -135,19 +128,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
-        m_window->show();
-    }
-    void cleanup()
-    {
-        WizardBase::setTestRunner({});
-        DialogRunner::install({});
-        m_window.reset();
-        m_prompts.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     // Every dollar split leaves the pensioner's 20.5% federal and 9.15% Ontario
     // bands (taxable income 100,000 to 120,000) for the spouse's 15% and 5.05%

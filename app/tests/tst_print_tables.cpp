@@ -119,13 +119,7 @@ private slots:
         QVERIFY2(m_differ.isEmpty(), qPrintable(QLatin1Char('\n') + m_differ.join(QLatin1Char('\n'))));
     }
 
-    void provincialFormsPrintAsBuilt_data()
-    {
-        QTest::addColumn<int>("province");
-        for (int p = 1; p <= kProvinceCount; ++p)
-            if (FormCatalog::isProvinceSupported(p))
-                QTest::newRow(qPrintable(QString(FormCatalog::provinceName(p)))) << p;
-    }
+    void provincialFormsPrintAsBuilt_data() { AppTest::addProvinceRows(); }
     void provincialFormsPrintAsBuilt()
     {
         QFETCH(int, province);

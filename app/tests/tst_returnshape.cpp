@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "MainWindowCase.h"
 #include "CT1ComboBox.h"
 #include "DialogRunner.h"
 #include "DocTypes.h"
@@ -20,14 +20,12 @@
 // Changing a return's province, joining two single returns into a couple's
 // and taking a couple's return apart again, through the main window's commands
 // and the real Ontario and Alberta plug-ins.
-class TestReturnShape : public QObject
+class TestReturnShape : public QObject, private AppTest::MainWindowCase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<MainWindow> m_window;
 
     QString fixture(const QString& name, const QString& first, ENUMTYPE_PROVINCE province = PROV_ON,
                     const std::function<void(CFamilyTaxData&)>& more = {})
@@ -40,11 +38,6 @@ private:
                 more(f);
         });
         return ok ? path : QString();
-    }
-    Form_Return* front() const
-    {
-        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
-        return view ? view->form() : nullptr;
     }
     void trigger(const char* name) { m_window->findChild<QAction*>(QLatin1String(name))->trigger(); }
 
@@ -88,19 +81,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
-        m_window->show();
-    }
-    void cleanup()
-    {
-        WizardBase::setTestRunner({});
-        DialogRunner::install({});
-        m_window.reset();
-        m_prompts.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void ontarioReturnMovesToAlberta()
     {

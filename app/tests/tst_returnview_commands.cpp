@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "MainWindowCase.h"
 #include "AddTaxFormDlg.h"
 #include "DialogRunner.h"
 #include "DlgFilingTerm.h"
@@ -16,39 +16,33 @@
 #include <QStackedWidget>
 
 // The main window's commands reach the return view in front.
-class TestReturnViewCommands : public QObject
+class TestReturnViewCommands : public QObject, private AppTest::MainWindowCase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<MainWindow> m_window;
 
     QString fixture(const QString& name)
     {
         const QString path = m_dir.filePath(name);
         return AppTest::writeReturn(path, QStringLiteral("Ann"), name.section('.', 0, 0)) ? path : QString();
     }
-    Form_Return* front() const
+
+    // The filing terms that setting a return for re-filing asks for: agreed to.
+    static void agreeToFilingTerms()
     {
-        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
-        return view ? view->form() : nullptr;
+        DialogRunner::install([](QDialog& d) {
+            auto& terms = dynamic_cast<DlgFilingTerm&>(d);
+            terms.setAgreed(true);
+            terms.button(QDialogButtonBox::Ok)->click();
+            return terms.result();
+        });
     }
 
 private slots:
-    void init()
-    {
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
-        m_window->show();
-    }
-    void cleanup()
-    {
-        DialogRunner::install({});
-        m_window.reset();
-        m_prompts.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void openedReturnShowsItsT1()
     {
@@ -109,12 +103,7 @@ private slots:
     {
         const QString original = fixture(QStringLiteral("gill.r24"));
         QVERIFY(m_window->openReturnFile(original));
-        DialogRunner::install([](QDialog& d) {
-            auto& terms = dynamic_cast<DlgFilingTerm&>(d);
-            terms.setAgreed(true);
-            terms.button(QDialogButtonBox::Ok)->click();
-            return terms.result();
-        });
+        agreeToFilingTerms();
         m_window->findChild<QAction*>(QStringLiteral("actionSet_Return_for_ReFile"))->trigger();
         QString now;
         front()->getFilepath(now);
@@ -136,12 +125,7 @@ private slots:
         QVERIFY(m_prompts->shown.isEmpty());
 
         QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("hal.r24"))));
-        DialogRunner::install([](QDialog& d) {
-            auto& terms = dynamic_cast<DlgFilingTerm&>(d);
-            terms.setAgreed(true);
-            terms.button(QDialogButtonBox::Ok)->click();
-            return terms.result();
-        });
+        agreeToFilingTerms();
         m_window->findChild<QAction*>(QStringLiteral("actionSet_Return_for_ReFile"))->trigger();
         IndividualTaxData& me = *front()->family()->primary();
         QVERIFY(me.t1()->fld_ReFile.isChecked());
