@@ -29,9 +29,9 @@ constexpr double kCreditRate = 0.15;
 // falling by kBpaReducible over the width of that bracket to the minimum.
 constexpr double kBpaMaximum = 15705.0;
 constexpr double kBpaMinimum = 14156.0;
-constexpr double kBpaReducible = 1549.0;
-constexpr double kBpaPhaseOutStart = 173205.0;
-constexpr double kBpaPhaseOutWidth = 73547.0;
+constexpr double kBpaReducible = kBpaMaximum - kBpaMinimum;
+constexpr double kBpaPhaseOutStart = kBrackets[3].threshold;
+constexpr double kBpaPhaseOutWidth = kBrackets[4].threshold - kBrackets[3].threshold;
 
 constexpr double kAgeAmountMax = 8790.0;
 constexpr double kAgeAmountThreshold = 44325.0;
@@ -155,9 +155,9 @@ namespace CppEi {
 constexpr double kYampe = 73200.0;            // additional maximum pensionable earnings
 constexpr double kYmpe = 68500.0;             // maximum pensionable earnings
 constexpr double kBasicExemption = 3500.0;
-constexpr double kSecondAdditionalBand = 4700.0;  // YAMPE - YMPE
-// Ceiling of the earnings subject to base and first additional contributions (YMPE - exemption).
-constexpr double kBaseEarningsCeiling = 65000.0;
+constexpr double kSecondAdditionalBand = kYampe - kYmpe;
+// Ceiling of the earnings subject to base and first additional contributions.
+constexpr double kBaseEarningsCeiling = kYmpe - kBasicExemption;
 
 // Employee rates; a self-employed person pays both halves.
 constexpr double kCppBaseRate = 0.0495;
@@ -216,7 +216,7 @@ constexpr double kStandardTravelAmount = 1200.0;
 
 // The alternative minimum tax (T691).
 namespace T691 {
-constexpr double kBasicExemption = 173205.0;  // line 95
+constexpr double kBasicExemption = kBrackets[3].threshold;  // line 95: where the fourth bracket starts
 constexpr double kMinimumTaxRate = 0.205;     // line 97 and Part 4 line 5
 
 // The minimum tax counts 30% of a gain on listed securities given away (line 24)
@@ -245,8 +245,9 @@ constexpr double kForeignNonBusinessTaxShare = 0.666666;  // Part 4 line 7
 
 // The return summary's estimates.
 namespace Summary {
-// Next year's RRSP deduction limit: 18% of earned income up to this amount.
-constexpr double kRrspDollarLimit = 32490.0;
+// Next year's RRSP deduction limit: 18% of earned income up to this year's
+// money purchase limit.
+constexpr double kRrspDollarLimit = ForeignPension::kMoneyPurchaseLimit;
 constexpr double kRrspRate = 0.18;
 } // namespace Summary
 
@@ -267,7 +268,7 @@ constexpr double kCcbMaxUnder6 = 7787.0;
 constexpr double kCcbMax6To17 = 6570.0;
 constexpr double kCcbFirstThreshold = 36502.0;
 constexpr double kCcbSecondThreshold = 79087.0;
-constexpr double kCcbFirstBand = 42585.0;  // second threshold less the first
+constexpr double kCcbFirstBand = kCcbSecondThreshold - kCcbFirstThreshold;
 // By number of children, 1 to 4 or more.
 constexpr double kCcbFirstRate[] = {0.07, 0.135, 0.19, 0.23};
 constexpr double kCcbSecondRate[] = {0.032, 0.057, 0.08, 0.095};
@@ -278,7 +279,7 @@ constexpr double kCdbRateMoreChildren = 0.057;
 
 // GST/HST credit.
 constexpr double kGstAdultAmount = 340.0;
-constexpr double kGstCoupleBase = 680.0;  // two adult amounts
+constexpr double kGstCoupleBase = 2 * kGstAdultAmount;
 constexpr double kGstChildAmount = 179.0;
 constexpr double kGstSingleSupplement = 179.0;
 constexpr double kGstSupplementThreshold = 11039.0;

@@ -116,13 +116,10 @@ public:
     const IdentityTexts& identityTexts() const;
     void clearSpouseInfo();
     int SyncWithSpouseMailingAddr(TaxData_T1New* from);
-    // Lines 24900 to 25600: the deductions line 25700 adds to line 24400.
-    double CalculateDefaultForSchAAmtB4F16900() const;
-    // Lines 30000 to 31800: the credit step's subtotal before line 31900, and
-    // the amount Schedule 11 takes first when it limits the tuition claim.
-    double creditsThrough31800() const;
 
     // ---- total, net and taxable income (TaxData_T1New_Income.cpp) ----
+    // Lines 24900 to 25600: the deductions line 25700 adds to line 24400.
+    double deductionsThrough25600() const;
     long CalculateTotalIncome(bool keepBeneficiaryAnswers);
     double CalculateLine101ByWorkSheet();
     double CalculateLine104ByWorkSheet();
@@ -157,6 +154,9 @@ public:
     double getNetIncForCredit(int = 0) const;
 
     // ---- federal tax and non-refundable credits (TaxData_T1New_Tax.cpp, _Credits.cpp) ----
+    // Lines 30000 to 31800: the credit step's subtotal before line 31900, and
+    // the amount Schedule 11 takes first when it limits the tuition claim.
+    double creditsThrough31800() const;
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
     static void initTaxStairs();
     static void GetIncomeThresholds(std::list<double>& out);

@@ -405,9 +405,3 @@ int TaxData_T1New::SyncWithSpouseMailingAddr(TaxData_T1New* from)
     fld_Phone = from->fld_Phone;
     return 0;
 }
-
-double TaxData_T1New::CalculateDefaultForSchAAmtB4F16900() const
-{
-    return fld_249 + fld_24901 + fld_250 + fld_251 + fld_252 + fld_253 + fld_25395 + fld_254
-        + fld_255 + fld_256;
-}
