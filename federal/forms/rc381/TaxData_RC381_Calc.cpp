@@ -2,6 +2,7 @@
 // split between the CPP and the QPP (Part 3 with 3a or 3b), self-employment
 // and other earnings (Part 4), and the amounts for the T1.
 #include "TaxData_RC381.h"
+#include "CppElections.h"
 #include "FederalFigures.h"
 #include "Money.h"
 #include <algorithm>
@@ -9,15 +10,6 @@
 using namespace FederalFigures::CppEi;
 
 namespace {
-
-// A month box holds 0 to 12; a negative entry (or one that is no number) is 0.
-void clampMonth(CNumberField& month)
-{
-    if (!(month.value() >= 0.0))
-        month = 0.0;
-    else if (month.value() > kMonths)
-        month = kMonths;
-}
 
 // A negative result (or minus zero) is 0.
 double notBelowZero(double a) { return a > 0.0 ? a : 0.0; }
@@ -96,31 +88,9 @@ EmploymentClaims employmentClaims(double line49, double line52, double line56, d
 
 long TaxData_RC381::mockCPPQPPMonthIfNeeded()
 {
-    for (CNumberField* month : {&fld_CPT30_Month, &fld_CPT30_Month2, &fld_372, &fld_374})
-        clampMonth(*month);
-    if (!m_cpt30AnswerNeeded) {
-        fld_iCPT30Filed = -1;
-        fld_CPT30_Month = 0.0;
-        fld_CPT30_Month2 = 0.0;
-    }
-    if (!m_field372Allowed) {
-        fld_372 = 0.0;
-        if (!m_field374Allowed)
-            fld_iSch8Filed = -1;
-    }
-    if (!m_field374Allowed)
-        fld_374 = 0.0;
-
-    if (m_cpt30AnswerNeeded) {
-        if (fld_iCPT30Filed == kCpt30Stopped && IsPositiveAmount(fld_CPT30_Month)
-            && m_cppMonths > fld_CPT30_Month.value() - 1)
-            m_cppMonths = int(fld_CPT30_Month.value() - 1);
-        else if (fld_iCPT30Filed == kCpt30Revoked && IsPositiveAmount(fld_CPT30_Month2)
-                 && m_cppMonths > 13 - fld_CPT30_Month2)
-            m_cppMonths = int(13 - fld_CPT30_Month2);
-        else if (fld_iCPT30Filed == kCpt30StoppedBefore)
-            m_cppMonths = 0;
-    }
+    const CppElections::Asked asked{m_cpt30AnswerNeeded, m_field372Allowed, m_field374Allowed};
+    CppElections::clearUnasked(*this, asked);
+    m_cppMonths = CppElections::monthsAfterCpt30(*this, asked, m_cppMonths);
     // Lines A and B: an entry under "overwrite" stands unless it exceeds the months.
     if (!m_cpt30AnswerNeeded && !(m_deceased && m_cppMonths <= 11)) {
         fld_overwrite_A = false;
@@ -141,19 +111,7 @@ long TaxData_RC381::mockCPPQPPMonthIfNeeded()
     fld_BasicExemption_QPP = kBasicExemption * fld_B / kMonths;     // line I
     fld_Max2ndAdnCntr_QPP = kSecondAdditionalBand * fld_B / kMonths;  // line J
 
-    // Months of contributions on self-employment earnings: an election stops
-    // them from its month on; a revocation restarts them, but never past the
-    // month the person turned 70 or died.
-    m_selfEmpCPPMonths = int(fld_A.value());
-    if (IsPositiveAmount(fld_372)) {
-        if (m_field372Allowed && m_selfEmpCPPMonths > fld_372.value() - 1)
-            m_selfEmpCPPMonths = std::max(0, int(fld_372.value() - 1));
-    } else if (IsPositiveAmount(fld_374)) {
-        if (m_field374Allowed)
-            m_selfEmpCPPMonths = std::max(0, int(13 - fld_374 - m_monthsAfter70OrDeath));
-    } else if (fld_iSch8Filed == kElectionInEffect) {
-        m_selfEmpCPPMonths = 0;
-    }
+    m_selfEmpCPPMonths = CppElections::selfEmploymentMonths(*this, asked, int(fld_A.value()), m_monthsAfter70OrDeath);
     return 0;
 }
 

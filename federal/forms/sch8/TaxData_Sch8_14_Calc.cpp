@@ -1,21 +1,13 @@
 // Schedule 8 for 2024: box A and its maxima, Part 3 (employment), Part 4
 // (self-employment alone) and Part 5 (both), and the amounts for the T1.
 #include "TaxData_Sch8_14.h"
+#include "CppElections.h"
 #include "Money.h"
 #include <algorithm>
 
 using namespace FederalFigures::CppEi;
 
 namespace {
-
-// A month box holds 0 to 12; a negative entry (or one that is no number) is 0.
-void clampMonth(CNumberField& month)
-{
-    if (!(month.value() >= 0.0))
-        month = 0.0;
-    else if (month.value() > kMonths)
-        month = kMonths;
-}
 
 // A negative result (or minus zero) is 0.
 double notBelowZero(double a) { return a > 0.0 ? a : 0.0; }
@@ -89,33 +81,12 @@ EmploymentClaims employmentClaims(double line9, double line10, double line11, do
 
 long TaxData_Sch8_14::mockCPPQPPMonthIfNeeded()
 {
-    for (CNumberField* month : {&fld_CPT30_Month, &fld_CPT30_Month2, &fld_372, &fld_374})
-        clampMonth(*month);
-    if (!bCPT30AnswerNeeded) {
-        fld_iCPT30Filed = -1;
-        fld_CPT30_Month = 0.0;
-        fld_CPT30_Month2 = 0.0;
-    }
-    if (!bF372Allowed) {
-        fld_372 = 0.0;
-        if (!bF374Allowed)
-            fld_iSch8Filed = -1;
-    }
-    if (!bF374Allowed)
-        fld_374 = 0.0;
+    const CppElections::Asked asked{bCPT30AnswerNeeded, bF372Allowed, bF374Allowed};
+    CppElections::clearUnasked(*this, asked);
 
     // The months of employment contributions, as the CPT30 answer leaves them.
     bool entryMayStand = bCPT30AnswerNeeded || (bDeceased && iCPPMonths <= 11) || fld_bCPT16E.isChecked();
-    if (bCPT30AnswerNeeded) {
-        if (fld_iCPT30Filed == kCpt30Stopped && IsPositiveAmount(fld_CPT30_Month)
-            && iCPPMonths > fld_CPT30_Month.value() - 1)
-            iCPPMonths = int(fld_CPT30_Month.value() - 1);
-        else if (fld_iCPT30Filed == kCpt30Revoked && IsPositiveAmount(fld_CPT30_Month2)
-                 && iCPPMonths > 13 - fld_CPT30_Month2)
-            iCPPMonths = int(13 - fld_CPT30_Month2);
-        else if (fld_iCPT30Filed == kCpt30StoppedBefore)
-            iCPPMonths = 0;
-    }
+    iCPPMonths = CppElections::monthsAfterCpt30(*this, asked, iCPPMonths);
     if (!entryMayStand)
         fld_overwrite_A = false;
     // Box A: an entry under "overwrite" stands unless it exceeds the months.
@@ -128,20 +99,7 @@ long TaxData_Sch8_14::mockCPPQPPMonthIfNeeded()
     fld_BasicExemption = kBasicExemption * a / kMonths;  // line D
     fld_Max2ndAdnCntr = kSecondAdditionalBand * a / kMonths;  // line E
 
-    // Months of contributions on self-employment earnings: an election stops
-    // them from its month on; a revocation restarts them, but never past the
-    // month the person turned 70 or died.
-    const int months = int(a);
-    iSelfEmpMonths = months;
-    if (IsPositiveAmount(fld_372)) {
-        if (bF372Allowed && months > fld_372.value() - 1)
-            iSelfEmpMonths = int(fld_372.value() - 1);
-    } else if (IsPositiveAmount(fld_374) && bF374Allowed) {
-        iSelfEmpMonths = int(13 - fld_374 - iMonthsAfter70OrDeath);
-    } else if (!IsPositiveAmount(fld_374) && fld_iSch8Filed == kElectionInEffect) {
-        iSelfEmpMonths = 0;
-    }
-    iSelfEmpMonths = std::max(0, iSelfEmpMonths);
+    iSelfEmpMonths = CppElections::selfEmploymentMonths(*this, asked, int(a), iMonthsAfter70OrDeath);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // Schedule 8: errors that stop filing, warnings before filing, filing fields.
 #include "TaxData_Sch8_14.h"
+#include "CppElections.h"
 #include "Money.h"
 #include "Netfile.h"
 
@@ -18,19 +19,7 @@ CString monthText(double month)
 int TaxData_Sch8_14::Validate(unsigned char, std::list<CString>& messages)
 {
     const size_t before = messages.size();
-    const int answer = fld_iCPT30Filed;
-    if (bCPT30AnswerNeeded) {
-        if (answer == -1 || (answer == kCpt30Stopped && IsZeroAmount(fld_CPT30_Month))
-            || (answer == kCpt30Revoked && IsZeroAmount(fld_CPT30_Month2)))
-            messages.push_back("Please answer whether you filed form CPT30 and its elected month in the tax year "
-                               "to stop/revoke CPP contribution.");
-        if (answer == kCpt30Stopped && holdsMonth(fld_372) && !ExceedsAmount(fld_CPT30_Month, fld_372))
-            messages.push_back("Field 50372 can only be earlier than the month elected in form CPT30; if same, "
-                               "no need to claim field 50372.");
-        if (answer == kCpt30Revoked && holdsMonth(fld_374) && !ExceedsAmount(fld_CPT30_Month2, fld_374))
-            messages.push_back("Field 374 could only be earlier than the month elected in form CPT30; if same, "
-                               "there is no need to claim it.");
-    }
+    CppElections::cpt30Messages(*this, {bCPT30AnswerNeeded, bF372Allowed, bF374Allowed}, messages);
     const bool anyBox = holdsMonth(fld_372) || holdsMonth(fld_374);
     if (anyBox && fld_iSch8Filed == -1) {
         messages.push_back("Please answer whether you made an election or revocation for self-employment income "
