@@ -2,6 +2,7 @@
 #include "AppStart.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
+#include "IndividualTaxData.h"
 #include "MultiProvsTaxMgr.h"
 #include "ScriptedPrompts.h"
 #include "TabWndApp.h"
@@ -69,6 +70,58 @@ inline void addProvinceRows()
     for (int p = 1; p <= kProvinceCount; ++p)
         if (FormCatalog::isProvinceSupported(p))
             QTest::newRow(qPrintable(QString(FormCatalog::provinceName(p)))) << p;
+}
+
+// A married couple's return, both in the province.
+inline std::unique_ptr<CFamilyTaxData> newCouple(int province)
+{
+    auto family = std::make_unique<CFamilyTaxData>();
+    NewReturnAnswers a = answersFor(QStringLiteral("Jean"), QStringLiteral("Tremblay"));
+    a.province = ENUMTYPE_PROVINCE(province);
+    a.maritalStatus = MARITAL_MARRIED;
+    a.coupleReturn = true;
+    a.spouseFirstName = "Marie";
+    a.spouseLastName = "Tremblay";
+    a.spouseBirthDate = QDate(1982, 9, 3);
+    a.spouseProvince = ENUMTYPE_PROVINCE(province);
+    family->NewData(a);
+    return family;
+}
+
+// Federal form and slip types are numbered below this.
+constexpr int kFederalTypeLimit = 256;
+
+// A form of the couple's return beside the spouse's form of the same type, and its name.
+using FormPairVisit = std::function<void(CTaxData_Form* mine, CTaxData_Form* spouses, const QString& what)>;
+
+// Each federal form and each slip the program makes.
+inline void forEachFederalForm(CFamilyTaxData& couple, const FormPairVisit& visit)
+{
+    IndividualTaxData* me = couple.primary();
+    IndividualTaxData* spouse = couple.spouse();
+    for (int type = 1; type < kFederalTypeLimit; ++type) {
+        std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
+        if (probe)
+            visit(me->GetFormData(ENUMTYPE_FORM(type), 0, true), spouse->GetFormData(ENUMTYPE_FORM(type), 0, true),
+                  QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
+    }
+    for (int type = 1; type < kFederalTypeLimit; ++type) {
+        STRUCT_SLIPDATA_ITEM_2004* one = me->NewSlipData(ENUMTYPE_SLIP(type), 0, 0);
+        STRUCT_SLIPDATA_ITEM_2004* other = one ? spouse->NewSlipData(ENUMTYPE_SLIP(type), 0, 0) : nullptr;
+        if (one && other)
+            visit(one->data, other->data, QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
+    }
+}
+
+// Each form of the province's plug-in, then the T1 of the province.
+inline void forEachProvincialForm(CFamilyTaxData& couple, int province, const FormPairVisit& visit)
+{
+    IndividualTaxData* me = couple.primary();
+    IndividualTaxData* spouse = couple.spouse();
+    for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
+        visit(me->GetFormData(ENUMTYPE_FORM(row.type), 0, true), spouse->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
+              QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
+    visit(me->t1(), spouse->t1(), QStringLiteral("T1"));
 }
 
 } // namespace AppTest

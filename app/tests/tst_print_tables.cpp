@@ -5,9 +5,6 @@
 
 namespace {
 
-// Federal form and slip types are numbered below this.
-constexpr int kTypeLimit = 256;
-
 // Values of one kind in every field of a form: amounts, counts and choices,
 // texts. The two fillings differ in sign and in every answer, so a page that
 // shows or hides a line by a value lays out each one differently.
@@ -54,19 +51,7 @@ class TestPrintTables : public QObject
     QStringList m_differ;
     int m_fromTables = 0;
 
-    void makeCouple(int province)
-    {
-        m_family = std::make_unique<CFamilyTaxData>();
-        NewReturnAnswers a = AppTest::answersFor(QStringLiteral("Jean"), QStringLiteral("Tremblay"));
-        a.province = ENUMTYPE_PROVINCE(province);
-        a.maritalStatus = MARITAL_MARRIED;
-        a.coupleReturn = true;
-        a.spouseFirstName = "Marie";
-        a.spouseLastName = "Tremblay";
-        a.spouseBirthDate = QDate(1982, 9, 3);
-        a.spouseProvince = ENUMTYPE_PROVINCE(province);
-        m_family->NewData(a);
-    }
+    void makeCouple(int province) { m_family = AppTest::newCouple(province); }
 
     // Each form prints from the other's tables as from its own pages.
     void compare(CTaxData_Form* one, CTaxData_Form* other, const QString& what)
@@ -100,20 +85,9 @@ private slots:
     void federalFormsPrintAsBuilt()
     {
         makeCouple(PROV_ON);
-        IndividualTaxData* me = m_family->primary();
-        IndividualTaxData* spouse = m_family->spouse();
-        for (int type = 1; type < kTypeLimit; ++type) {
-            std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
-            if (probe)
-                compare(me->GetFormData(ENUMTYPE_FORM(type), 0, true), spouse->GetFormData(ENUMTYPE_FORM(type), 0, true),
-                        QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
-        }
-        for (int type = 1; type < kTypeLimit; ++type) {
-            STRUCT_SLIPDATA_ITEM_2004* one = me->NewSlipData(ENUMTYPE_SLIP(type), 0, 0);
-            STRUCT_SLIPDATA_ITEM_2004* other = one ? spouse->NewSlipData(ENUMTYPE_SLIP(type), 0, 0) : nullptr;
-            if (one && other)
-                compare(one->data, other->data, QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
-        }
+        AppTest::forEachFederalForm(*m_family, [this](CTaxData_Form* one, CTaxData_Form* other, const QString& what) {
+            compare(one, other, what);
+        });
         // The T1's pages and the slips' print from their tables.
         QVERIFY2(m_fromTables > 40, qPrintable(QString::number(m_fromTables)));
         QVERIFY2(m_differ.isEmpty(), qPrintable(QLatin1Char('\n') + m_differ.join(QLatin1Char('\n'))));
@@ -126,12 +100,11 @@ private slots:
         makeCouple(province);
         IndividualTaxData* me = m_family->primary();
         QCOMPARE(me->province, province);
-        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
-            compare(me->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
-                    m_family->spouse()->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
-                    QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
-        // The T1 of the province, whose last page follows it.
-        compare(me->t1(), m_family->spouse()->t1(), QStringLiteral("T1"));
+        // The T1 of the province too, whose last page follows it.
+        AppTest::forEachProvincialForm(*m_family, province,
+                                       [this](CTaxData_Form* one, CTaxData_Form* other, const QString& what) {
+                                           compare(one, other, what);
+                                       });
         QVERIFY(m_fromTables > 0);
         QVERIFY2(m_differ.isEmpty(), qPrintable(QLatin1Char('\n') + m_differ.join(QLatin1Char('\n'))));
     }
