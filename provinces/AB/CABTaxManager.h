@@ -6,7 +6,8 @@
 class TaxData_AB_Sch11;
 class CTaxData_T79;
 
-// AB428's lines every 428 has, by their Alberta names.
+// AB428's T1 lines by their Alberta names, its eligible dependant and its step
+// before the foreign tax credit.
 template <>
 struct Prov428Names<TaxData_AB_Tax> : Prov428CommonNames<TaxData_AB_Tax>
 {
@@ -14,13 +15,11 @@ struct Prov428Names<TaxData_AB_Tax> : Prov428CommonNames<TaxData_AB_Tax>
         {"fld_5824", "fld_308"}, {"fld_5824_rc269", "fld_308_rc269"}, {"fld_5828", "fld_310"},
         {"fld_5832", "fld_312"}, {"fld_5829", "fld_317"},             {"fld_5852", "fld_319"},
     };
-    static CFloatField& disability(TaxData_AB_Tax& f) { return f.fld_5844; }
-    static CFloatField& disabilityTransfer(TaxData_AB_Tax& f) { return f.fld_5848; }
-    static CFloatField& spouseTransfer(TaxData_AB_Tax& f) { return f.fld_5864; }
+    // AB428 keeps its eligible dependant as an index, without the worksheet.
     static void takeSpouseAmount(TaxData_AB_Tax& f, const TaxData_Sch5* sch5)
     {
+        Prov428CommonNames::takeSpouseAmount(f, sch5);
         f.fld_m_iDepIdx = sch5 ? sch5->fld_idxDep.value() : 0;
-        f.m_spouseAmountApplies = sch5 && sch5->fld_ws_303_apply.isChecked();
     }
     static void calculateBeforeForeignTaxCredit(TaxData_AB_Tax& f) { f.CalculateBeforeMineralExplorationTaxCredit(); }
 };

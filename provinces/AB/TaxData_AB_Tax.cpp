@@ -5,7 +5,9 @@
 #include "pages/TaxForm_AB_Tax_tab2.h"
 #include "pages/TaxForm_AB_Tax_tab3.h"
 
-TaxData_AB_Tax::TaxData_AB_Tax() : Prov428PartA(kType)
+TaxData_AB_Tax::TaxData_AB_Tax()
+    : Prov428Form(kType, AlbertaFigures::kCredits, AlbertaFigures::kMedOtherDepThreshold,
+                  AlbertaFigures::kCredits.medicalRate, AlbertaFigures::kMedOtherDepMaxClaim)
 {
     registerFields();
     fld_m_iDepIdx = 0;

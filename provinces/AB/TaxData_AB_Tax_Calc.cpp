@@ -17,14 +17,8 @@ void TaxData_AB_Tax::CalculateBeforeS11()
     fld_before_6151 = fld_tax_inc_tax.value();                                      // line 52
     fld_after_6151 = fld_before_6151 + fld_6151;                                    // line 54
 
-    fld_5804 = Prov428Credits::basicPersonal(kCredits, f);                          // line 9
-    fld_5808 = Prov428Credits::ageAmount(fld_ws_5808, kCredits, f);                 // line 10
-    if (!f.hasSpouse && !f.maritalChange)
-        m_spouseAmountApplies = false;
-    double spouseBase = 0.0;
-    fld_5812 = Prov428Credits::spouseAmount(kCredits, f, m_spouseAmountApplies, fld_Spouse236FromT1,
-                                            spouseBase);                            // line 13
-    fld_SpouseBaseAmt = spouseBase;                                                 // line 11
+    calculateBasicAndAgeAmounts();                                                  // lines 9, 10
+    calculateSpouseAmount();                                                        // lines 11 to 13
     // Line 14: the base amount, blank without an eligible dependant.
     fld_dep_base_amt = fld_m_iDepIdx > 0 ? f.toCanada(kCredits.dependantBase) : 0.0;
     calculateEligibleDependant();                                                   // lines 15, 16
@@ -34,8 +28,7 @@ void TaxData_AB_Tax::CalculateBeforeS11()
     fld_after_58330 = fld_5824 + fld_5824_rc269 + fld_5828 + fld_5832 + fld_5829 + fld_5833;
     fld_5840 = Prov428Credits::dependantWorksheets(fld_5840_dep, 3, kCredits.caregiverBase, kCredits.caregiverMax,
                                                    fld_m_iDepIdx, fld_5816, f, GetDepInfo());  // line 28
-    fld_5844 = Prov428Credits::disabilitySelf(fld_ws_5844, kCredits, f);           // line 30
-    fld_5848 = Prov428Credits::disabilityTransfer(fld_5848_dep, 5, kCredits, f, GetDepInfo());  // line 31
+    calculateDisabilityAmounts();                                                   // lines 30, 31
 }
 
 // Line 16: the base less the dependant's net income, never more than the base
@@ -58,10 +51,7 @@ void TaxData_AB_Tax::calculateEligibleDependant()
 void TaxData_AB_Tax::CalculateLine39()
 {
     fld_5833 = inAlberta() ? Prov428Credits::adoption(fld_ws58330, kCredits) : 0.0;  // line 23
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);               // line 40
-    fld_5868_after = Prov428Credits::medicalThreshold(kCredits, fld_F23600);         // line 41
-    fld_5872_before = atLeastZero(fld_5868 - fld_5868_after);                        // line 42
-    fld_5876 = atLeastZero(fld_5872_before + fld_5872);                              // line 44
+    calculateMedicalExpenses();                                                      // lines 40 to 44
     if (!inAlberta())
         ProvField::setZero({&fld_5833, &fld_5836});
     fld_after_58200 = fld_5804 + fld_5808 + fld_5812 + fld_5816 + fld_5820;          // line 18
@@ -70,13 +60,7 @@ void TaxData_AB_Tax::CalculateLine39()
     fld_after_58400 = fld_b4_58360_1 + fld_5836 + fld_5840;                          // line 29
     fld_after_58480 = fld_after_58400 + fld_5844 + fld_5848;                         // line 32
     fld_b4_med = fld_after_58480 + fld_5852 + fld_5856 + fld_5864;                   // line 36
-    fld_5880 = fld_b4_med + fld_5876;                                                // line 45
-    fld_nonref_rate = kCredits.lowestRate;                                           // line 46
-    fld_5884 = fld_5880 * fld_nonref_rate;                                           // line 47
-    fld_345_credit = Prov428Credits::donationCreditLow(kCredits, fld_345FromS9);     // line 48
-    fld_347_credit = Prov428Credits::donationCreditHigh(kCredits, fld_347FromS9);    // line 49
-    fld_5896 = fld_345_credit + fld_347_credit;                                      // line 50
-    fld_6150 = fld_5896 + fld_5884;                                                  // line 51
+    calculateCredits(fld_b4_med);                                                    // lines 45 to 51
     fld_nonref_credit = fld_6150.value();                                            // line 55
     fld_6152 = inAlberta() ? Prov428Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 56
     fld_6154 = kMinTaxCarryoverRate * fld_427FromS1;                                 // line 57

@@ -11,8 +11,8 @@ class TaxData_ON_Sch12;
 class CTaxData_T1221;
 class CWizData_Ontario;
 
-// ON428 names its lines by their line codes and works its first lines in steps
-// of its own.
+// ON428 stores its T1 lines under their line codes and works its lines before
+// Schedule 11 and before the foreign tax credit in steps of its own.
 template <>
 struct Prov428Names<TaxData_ON_Tax> : Prov428CommonNames<TaxData_ON_Tax>
 {
@@ -20,11 +20,6 @@ struct Prov428Names<TaxData_ON_Tax> : Prov428CommonNames<TaxData_ON_Tax>
         {"fld_5824", "fld_308"}, {"fld_5824_rc269", "fld_308_rc269"}, {"fld_5828", "fld_310"},
         {"fld_5832", "fld_312"}, {"fld_5829", "fld_317"},             {"fld_5852", "fld_319"},
     };
-    static auto& bracketThreshold(TaxData_ON_Tax& f) { return f.fld_base_inc; }
-    static auto& bracketRate(TaxData_ON_Tax& f) { return f.fld_tax_rate; }
-    static CFloatField& disability(TaxData_ON_Tax& f) { return f.fld_DisabilityAmt; }
-    static CFloatField& disabilityTransfer(TaxData_ON_Tax& f) { return f.fld_5848; }
-    static CFloatField& spouseTransfer(TaxData_ON_Tax& f) { return f.fld_5864; }
     static void calculateBeforeSchedule11(TaxData_ON_Tax& f) { f.CalculateBeforeOntS11(); }
     static void calculateBeforeForeignTaxCredit(TaxData_ON_Tax& f)
     {

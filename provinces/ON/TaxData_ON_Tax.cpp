@@ -3,7 +3,9 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 
-TaxData_ON_Tax::TaxData_ON_Tax() : Prov428PartA(kType)
+TaxData_ON_Tax::TaxData_ON_Tax()
+    : Prov428Form(kType, OntarioFigures::kCredits, OntarioFigures::kMedOtherDepThreshold,
+                  OntarioFigures::kCredits.medicalRate, OntarioFigures::kMedOtherDepMaxClaim)
 {
     registerFields();
 }

@@ -1,22 +1,27 @@
 #pragma once
-#include "CreditWorksheets.h"
 #include "OntarioFigures.h"
 #include "Prov428Form.h"
-#include "ProvCreditWorksheets.h"
-#include "ProvFieldKinds.h"
-#include "ProvReturnFacts.h"
-#include "TaxDataForm.h"
+
+// The lines ON428 stores as kinds of its own.
+struct ON428Kinds : Prov428Kinds
+{
+    using MedicalWorksheetLine = CFloatField;
+    static CFloatField medicalWorksheetLine() { return CFloatField(true, 0.0, 0, false, 0, 0, 65590); }
+    static constexpr int kTransferWorksheets = 5;
+};
 
 // Form ON428, Ontario tax and credits (form type 24): Part A tax on taxable
 // income, Part B non-refundable credits, Part C Ontario tax with surtax,
 // dividend credit, minimum tax, tax reduction, foreign tax credit, low-income
 // and food-donation credits, and the Ontario health premium.
+// Parts A and B are the common ones (Prov428Form), their lines stored under
+// ON428's line-code names (the references below).
 //
 // The manager fills the inputs (the T1's lines and m_facts) and calls the
 // calculation steps in this order: CalculateBeforeOntS11, CalculateLine81(true),
 // CalculateLine81(false), CalculateForeignTaxCredit, CalculateB4HealthPremium,
 // CalculateTax (TaxData_ON_Tax_Calc.cpp).
-class TaxData_ON_Tax : public Prov428PartA<>
+class TaxData_ON_Tax : public Prov428Form<ON428Kinds>
 {
 public:
     static constexpr int kType = 24;
@@ -36,75 +41,42 @@ public:
     // Ontario health premium on a premium income.
     static double healthPremium(double income);
 
-    // ---- Part A (Prov428PartA): lines stored under names of ON428's own ----
-    ProvField::Work<>& fld_base_inc = fld_basic_inc;  // line 3, threshold of the bracket
-    ProvField::Rate<>& fld_tax_rate = fld_rate;       // line 5
+    // ---- Parts A and B, the common lines under ON428's names ----
+    ProvField::Work<>& fld_base_inc = fld_basic_inc;           // line 3, threshold of the bracket
+    ProvField::Rate<>& fld_tax_rate = fld_rate;                // line 5
+    ProvField::Input<58040>& fld_5804 = fld_base_amount;       // line 9
+    ProvField::Input<58080>& fld_AgeAmount = fld_age_amount;   // line 10
+    ProvField::Work<>& fld_SpouseBaseAmt = fld_spouse_baseamt;  // line 11, not stored
+    ProvField::Input<58120>& fld_5812 = fld_spouse_amount;     // line 13
+    ProvField::Input<58160>& fld_5816 = fld_dep_amount;        // line 16
+    ProvField::Input<58240, 3>& fld_5824 = fld_cpp_emp;
+    ProvField::Plain<>& fld_5824_rc269 = fld_cpp_emp_rc269;
+    ProvField::Input<58280, 3>& fld_5828 = fld_cpp_self;
+    ProvField::Input<58300, 3>& fld_5832 = fld_ei;
+    ProvField::Input<58360>& fld_5836 = fld_pension_inc;       // line 27
+    ProvField::Input<58440>& fld_DisabilityAmt = fld_disability;  // line 29
+    ProvField::Input<58480>& fld_5848 = fld_disability_transfer;  // line 30
+    ProvField::Input<58520>& fld_5852 = fld_studentloan;
+    ProvField::Input<58560>& fld_5856 = fld_tuition;
+    ProvField::Input<58640>& fld_5864 = fld_spouse_transfer;
+    ProvField::Input<58689>& fld_5868 = fld_medexpense;
+    ProvField::Work<>& fld_b4_5872 = fld_before_5872;          // line 41
+    ProvField::Work<>& fld_credit_345FromS9 = fld_345S9_credit;  // line 47
+    ProvField::Work<>& fld_credit_347FromS9 = fld_347S9_credit;  // line 48
 
-    // ---- Part B, non-refundable credits ----
-    ProvField::Check fld_bclaimspouseamount;
-    ProvField::Input<58040> fld_5804;
-    ProvField::Input<58080> fld_AgeAmount;
-    CWSAgeAmtData fld_5808;
-    ProvField::Work<> fld_SpouseBaseAmt;  // line 11, not stored
-    ProvField::Plain<> fld_Spouse236FromT1;  // line 12
-    ProvField::Input<58120> fld_5812;
-    ProvField::Work<> fld_dep_base_amt;  // line 14
-    ProvField::Work<> fld_Dep236FromT1;  // line 15
-    ProvField::Input<58160> fld_5816;
-    CWSDepAmtData fld_5816_dep;
+    // ---- Part B, the lines of ON428's own ----
     ProvField::Input<58185> fld_5819;
     CWSInfirmDepAmtData fld_5819_dep[4];
     ProvField::Work<> fld_after_58185;  // line 18
-    ProvField::Input<58240, 3> fld_5824;
-    ProvField::Plain<> fld_5824_rc269;
-    ProvField::Input<58280, 3> fld_5828;
-    ProvField::Input<58300, 3> fld_5832;
-    ProvField::Input<58305, 3> fld_5829;
     ProvField::Calc<58330> fld_5833;
     DataWSAdoptionExpense fld_ws58330;
     ProvField::Work<> fld_after_5833;   // line 24
-    ProvField::Work<> fld_b4_58360;     // line 25
     ProvField::Work<> fld_b4_58360_1;   // line 26
-    ProvField::Input<58360> fld_5836;
     ProvField::Plain<> fld_ws5836_2;
     ProvField::Plain<> fld_ws5836_4;
     ProvField::Plain<> fld_ws5836_5;
     ProvField::Plain<> fld_b4_58440;  // line 28
-    ProvField::Input<58440> fld_DisabilityAmt;
-    CWSDisabilityAmtData fld_5844;
-    ProvField::Input<58480> fld_5848;
-    CWSDisabilityTransferAmtData fld_5848_dep[5];
     ProvField::Plain<> fld_after_58480;  // line 31
-    ProvField::Input<58520> fld_5852;
-    ProvField::Input<58560> fld_5856;
-    ProvField::Input<58640> fld_5864;
-    ProvField::Work<> fld_b4_med;  // line 35
-    ProvField::Input<58689> fld_5868;
-    CFloatField fld_ws_5868{true, 0.0, 0, false, 0, 0, 65590};
-    CFloatField fld_ws_5868_1{true, 0.0, 0, false, 0, 0, 65590};
-    CFloatField fld_ws_5868_2{true, 0.0, 0, false, 0, 0, 65590};
-    CFloatField fld_ws_5868_3{true, 0.0, 0, false, 0, 0, 65590};
-    CFloatField fld_ws_5868_4{true, 0.0, 0, false, 0, 0, 65590};
-    ProvField::Work<> fld_F23600;       // line 37
-    ProvField::Work<> fld_3PcntF23600;  // line 39
-    ProvField::Plain<> fld_after_5868;  // line 40
-    ProvField::Work<> fld_b4_5872;      // line 41
-    ProvField::Input<58729> fld_5872;
-    CWSMedicalExpAdjustmentData fld_5872_dep1{OntarioFigures::kMedOtherDepThreshold, OntarioFigures::kCredits.medicalRate,
-                                              OntarioFigures::kMedOtherDepMaxClaim};
-    CWSMedicalExpAdjustmentData fld_5872_dep2{OntarioFigures::kMedOtherDepThreshold, OntarioFigures::kCredits.medicalRate,
-                                              OntarioFigures::kMedOtherDepMaxClaim};
-    CWSMedicalExpAdjustmentData fld_5872_dep3{OntarioFigures::kMedOtherDepThreshold, OntarioFigures::kCredits.medicalRate,
-                                              OntarioFigures::kMedOtherDepMaxClaim};
-    ProvField::Calc<58769> fld_5876;
-    ProvField::Calc<58800> fld_5880;
-    ProvField::Calc<58840> fld_5884;
-    ProvField::Plain<> fld_345FromS9;
-    ProvField::Work<> fld_credit_345FromS9;
-    ProvField::Plain<> fld_347FromS9;
-    ProvField::Work<> fld_credit_347FromS9;
-    ProvField::Calc<58969> fld_5896;
-    ProvField::Calc<61500> fld_6150;
 
     // ---- Part C, Ontario tax ----
     ProvField::Work<> fld_tax_calc_line8;   // line 51
@@ -204,7 +176,6 @@ public:
     ProvField::Work<kNeverStoredVersion> fld_inc2006_up_hp;
 
     // ---- set by the manager before each calculation, not stored ----
-    ProvReturnFacts m_facts;
     double m_splitIncomeForOHP = 0.0;  // split income added to the premium income
 
 private:

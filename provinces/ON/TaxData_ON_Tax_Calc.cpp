@@ -20,27 +20,14 @@ bool TaxData_ON_Tax::inOntario() const { return getMainTaxProvince() == PROV_ON;
 
 void TaxData_ON_Tax::CalculateBeforeOntS11()
 {
-    const ProvReturnFacts& f = m_facts;
-    const DependantInfoStruct* deps = GetDepInfo();
-
     calculatePartA();                                         // lines 2 to 8
 
     // Part B
-    fld_5804 = Credits::basicPersonal(kCredits, f);           // line 9
-    fld_AgeAmount = Credits::ageAmount(fld_5808, kCredits, f);  // line 10
-    if (!f.hasSpouse && !f.maritalChange)
-        fld_bclaimspouseamount = false;
-    double spouseBase = 0.0;
-    fld_5812 = Credits::spouseAmount(kCredits, f, fld_bclaimspouseamount.isChecked(), fld_Spouse236FromT1,
-                                     spouseBase);             // line 13
-    fld_SpouseBaseAmt = spouseBase;                           // line 11
-    const double dependantAmount = Credits::eligibleDependantWorksheet(fld_5816_dep, kCredits, f, deps);
-    fld_5816 = f.toPeriod(dependantAmount);                   // line 16
-    fld_dep_base_amt = fld_5816_dep.baseAmount();             // line 14
-    fld_Dep236FromT1 = fld_5816_dep.dependantNetIncome();     // line 15
-    fld_5819 = Credits::caregiver(fld_5819_dep, 4, fld_5816_dep, kCredits, f, deps);  // line 17
-    fld_DisabilityAmt = Credits::disabilitySelf(fld_5844, kCredits, f);              // line 29
-    fld_5848 = Credits::disabilityTransfer(fld_5848_dep, 5, kCredits, f, deps);      // line 30
+    calculateBasicAndAgeAmounts();                            // lines 9, 10
+    calculateSpouseAmount();                                  // lines 11 to 13
+    calculateEligibleDependantAmount();                       // lines 14 to 16
+    fld_5819 = Credits::caregiver(fld_5819_dep, 4, fld_5816_dep, kCredits, m_facts, GetDepInfo());  // line 17
+    calculateDisabilityAmounts();                                                    // lines 29, 30
 }
 
 void TaxData_ON_Tax::CalculateLine81(bool first)
@@ -50,11 +37,7 @@ void TaxData_ON_Tax::CalculateLine81(bool first)
     if (!ontario)
         fld_5836 = 0.0;                                                    // line 27
 
-    // Medical expenses, lines 36 to 43
-    fld_3PcntF23600 = atLeastZero(kCredits.medicalRate * fld_F23600);      // line 39
-    fld_after_5868 = Credits::medicalThreshold(kCredits, fld_F23600);      // line 40
-    fld_b4_5872 = atLeastZero(fld_5868 - fld_after_5868);                 // line 41
-    fld_5876 = atLeastZero(fld_b4_5872 + fld_5872);                       // line 43
+    calculateMedicalExpenses();                                            // lines 39 to 43
 
     fld_after_58185 = fld_5804 + fld_AgeAmount + fld_5812 + fld_5816 + fld_5819;                   // line 18
     fld_after_5833 = fld_5824 + fld_5824_rc269 + fld_5828 + fld_5832 + fld_5829 + fld_5833;       // line 24
@@ -63,12 +46,7 @@ void TaxData_ON_Tax::CalculateLine81(bool first)
     fld_b4_58440 = fld_b4_58360 + fld_5836;                                                      // line 28
     fld_after_58480 = fld_b4_58440 + fld_DisabilityAmt + fld_5848;                               // line 31
     fld_b4_med = fld_after_58480 + fld_5852 + fld_5856 + fld_5864;                               // line 35
-    fld_5880 = fld_b4_med + fld_5876;                                                            // line 44
-    fld_5884 = kCredits.lowestRate * fld_5880;                                                   // line 46
-    fld_credit_345FromS9 = Credits::donationCreditLow(kCredits, fld_345FromS9);                  // line 47
-    fld_credit_347FromS9 = Credits::donationCreditHigh(kCredits, fld_347FromS9);                 // line 48
-    fld_5896 = fld_credit_345FromS9 + fld_credit_347FromS9;                                      // line 49
-    fld_6150 = fld_5884 + fld_5896;                                                              // line 50
+    calculateCredits(fld_b4_med);                                                                // lines 44 to 50
 
     // Part C
     fld_tax_calc_line8 = fld_tax_inc_tax.value();                        // line 51

@@ -23,18 +23,27 @@ struct Prov428Kinds
     using TaxOnIncome = ProvField::Work<>;    // line 8
     // Part B
     using BasicAmount = ProvField::Input<58040>;
+    using AgeAmount = ProvField::Input<58080>;
     using SpouseBase = ProvField::Work<>;
+    using SpouseNetIncome = ProvField::Plain<>;  // the spouse's T1 line 23600
     using SpouseAmount = ProvField::Input<58120>;
+    using DependantNetIncome = ProvField::Work<>;
+    using DependantAmount = ProvField::Input<58160>;
     using CppEmployed = ProvField::Input<58240, 3>;
     using CppRc269 = ProvField::Plain<>;
     using CppSelf = ProvField::Input<58280, 3>;
     using CppEnhanced = ProvField::Input<58305, 3>;
     using Disability = ProvField::Input<58440>;
+    using MedicalExpenses = ProvField::Input<58689>;
+    using MedicalWorksheetLine = ProvField::Plain<>;  // kept in the stream only
+    static MedicalWorksheetLine medicalWorksheetLine() { return {}; }
     using NetIncome = ProvField::Work<>;         // T1 line 23600, for the medical threshold
     using MedicalThreshold = ProvField::Plain<>;  // the lesser of the cap and the rate on net income
     using MedicalExcess = ProvField::Work<>;      // expenses above the threshold
+    using MedicalClaim = ProvField::Calc<58769>;  // with the other dependants' expenses
     using CreditBase = ProvField::Calc<58800>;    // the amounts the lowest rate applies to
     using CreditRate = ProvField::Rate<>;         // the lowest rate the credits are worked at
+    using Gifts = ProvField::Plain<>;             // federal Schedule 9's two parts of the gifts
     using DonationLow = ProvField::Work<>;        // the first part of the gifts at the lowest rate
     using DonationHigh = ProvField::Work<>;       // the rest at the higher rate
     using DonationCredit = ProvField::Calc<58969>;
@@ -43,9 +52,7 @@ struct Prov428Kinds
 };
 
 // Part A of a province's form 428, tax on taxable income at the bracket the
-// manager set (lines 1 to 8). A 428 whose credit block is named otherwise
-// throughout (Alberta's and Ontario's, by their line codes) derives from this
-// alone and works Part B over Prov428Credits itself.
+// manager set (lines 1 to 8).
 template <class Kinds = Prov428Kinds>
 class Prov428PartA : public CProvinceTaxData_Form
 {
@@ -87,15 +94,15 @@ public:
 
     // ---- Part B, non-refundable credits ----
     typename Kinds::BasicAmount fld_base_amount;  // line 58040
-    ProvField::Input<58080> fld_age_amount;
+    typename Kinds::AgeAmount fld_age_amount;
     CWSAgeAmtData fld_5808;
     ProvField::Check fld_bclaimspouseamount;  // from Schedule 5
     typename Kinds::SpouseBase fld_spouse_baseamt;
-    ProvField::Plain<> fld_Spouse236FromT1;
+    typename Kinds::SpouseNetIncome fld_Spouse236FromT1;
     typename Kinds::SpouseAmount fld_spouse_amount;
     ProvField::Work<> fld_dep_base_amt;
-    ProvField::Work<> fld_Dep236FromT1;
-    ProvField::Input<58160> fld_dep_amount;
+    typename Kinds::DependantNetIncome fld_Dep236FromT1;
+    typename Kinds::DependantAmount fld_dep_amount;
     CWSDepAmtData fld_5816_dep;
     typename Kinds::CppEmployed fld_cpp_emp;
     typename Kinds::CppRc269 fld_cpp_emp_rc269;  // added to line 58240
@@ -114,12 +121,12 @@ public:
     DataWS58600 fld_ws_58600;
     ProvField::Input<58640> fld_spouse_transfer;
     ProvField::Work<> fld_b4_med;
-    ProvField::Input<58689> fld_medexpense;
-    ProvField::Plain<> fld_ws_5868;  // kept in the stream only
-    ProvField::Plain<> fld_ws_5868_1;
-    ProvField::Plain<> fld_ws_5868_2;
-    ProvField::Plain<> fld_ws_5868_3;
-    ProvField::Plain<> fld_ws_5868_4;
+    typename Kinds::MedicalExpenses fld_medexpense;
+    typename Kinds::MedicalWorksheetLine fld_ws_5868 = Kinds::medicalWorksheetLine();
+    typename Kinds::MedicalWorksheetLine fld_ws_5868_1 = Kinds::medicalWorksheetLine();
+    typename Kinds::MedicalWorksheetLine fld_ws_5868_2 = Kinds::medicalWorksheetLine();
+    typename Kinds::MedicalWorksheetLine fld_ws_5868_3 = Kinds::medicalWorksheetLine();
+    typename Kinds::MedicalWorksheetLine fld_ws_5868_4 = Kinds::medicalWorksheetLine();
     typename Kinds::NetIncome fld_F23600;
     ProvField::Work<> fld_3PcntF23600;
     typename Kinds::MedicalThreshold fld_after_5868;
@@ -128,13 +135,13 @@ public:
     CWSMedicalExpAdjustmentData fld_5872_dep1;
     CWSMedicalExpAdjustmentData fld_5872_dep2;
     CWSMedicalExpAdjustmentData fld_5872_dep3;
-    ProvField::Calc<58769> fld_5876;
+    typename Kinds::MedicalClaim fld_5876;
     typename Kinds::CreditBase fld_5880;
     typename Kinds::CreditRate fld_nonref_rate;
     ProvField::Calc<58840> fld_5884;
-    ProvField::Plain<> fld_345FromS9;  // federal Schedule 9 line 13
+    typename Kinds::Gifts fld_345FromS9;  // federal Schedule 9 line 13
     typename Kinds::DonationLow fld_345S9_credit;
-    ProvField::Plain<> fld_347FromS9;  // federal Schedule 9 line 14
+    typename Kinds::Gifts fld_347FromS9;  // federal Schedule 9 line 14
     typename Kinds::DonationHigh fld_347S9_credit;
     typename Kinds::DonationCredit fld_5896;
     ProvField::Calc<61500> fld_6150;

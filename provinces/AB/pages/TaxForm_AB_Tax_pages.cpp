@@ -15,10 +15,13 @@ void TaxForm_AB_Tax_tab1::AssociateFormData()
 
 using namespace ProvWorksheets;
 
+// The age and disability worksheets are the base's fld_5808 and fld_5844 (AB428's
+// fld_ws_5808 and fld_ws_5844): its own fld_5808 and fld_5844 are lines 10 and 30.
+
 const std::vector<ProvWorksheetLine>& TaxForm_AB_Tax_tab1::worksheetLines() const
 {
     static const std::vector<ProvWorksheetLine> lines = {
-        one<WSAgeAmount_tab1, &TaxData_AB_Tax::fld_ws_5808>(58080),
+        one<WSAgeAmount_tab1, &TaxData_AB_Tax::Prov428Form::fld_5808>(58080),
         one<WSAdoptionExpense_tab1, &TaxData_AB_Tax::fld_ws58330>(58330),
         each<WSInfirmDepAmt_Dep, &TaxData_AB_Tax::fld_5820_dep>(58200),
     };
@@ -35,7 +38,7 @@ void TaxForm_AB_Tax_tab2::AssociateFormData()
 const std::vector<ProvWorksheetLine>& TaxForm_AB_Tax_tab2::worksheetLines() const
 {
     static const std::vector<ProvWorksheetLine> lines = {
-        one<WS58440_DisabilitySelf_tab1, &TaxData_AB_Tax::fld_ws_5844>(58440),
+        one<WS58440_DisabilitySelf_tab1, &TaxData_AB_Tax::Prov428Form::fld_5844>(58440),
         each<WSCaregiverAmt_Dep, &TaxData_AB_Tax::fld_5840_dep>(58400),
         each<WS58480_DisabilityDepTransfer_tab1, &TaxData_AB_Tax::fld_5848_dep>(58480),
     };
