@@ -1,11 +1,12 @@
 #pragma once
+#include "MyDataStream.h"
 #include "Netfile.h"
 #include "TaxDataForm.h"
 #include <QStringList>
 #include <initializer_list>
 
 // What the suites of the federal forms read back from a form: its filing lines
-// and its validation messages, as text lists to compare.
+// and its validation messages, as text lists to compare, and its stored record.
 namespace FormChecks {
 
 // "code=text" of each filing line the forms write, in order, into one block.
@@ -31,6 +32,15 @@ inline QStringList messagesOf(CTaxData_Form& form)
     for (const CString& m : messages)
         out << m;
     return count == int(out.size()) ? out : QStringList{QStringLiteral("count differs")};
+}
+
+// The form's record as a return file of that version stores it.
+inline QByteArray streamed(CTaxData_Form& form, unsigned version)
+{
+    QByteArray bytes;
+    MyDataStream out(&bytes);
+    form.Serialize(version, gSerializeKey, out);
+    return bytes;
 }
 
 } // namespace FormChecks

@@ -1,4 +1,4 @@
-#include "MyDataStream.h"
+#include "FormChecks.h"
 #include "t1163/TaxData_T1163New.h"
 #include <QtTest>
 
@@ -11,13 +11,7 @@ constexpr int kCalculatedOnly = 3;
 
 QString nameAt(const TaxData_T1163New& f, int position) { return f.fields()[kBaseFields + position - 1]->name(); }
 
-QByteArray streamed(TaxData_T1163New& f, unsigned version)
-{
-    QByteArray bytes;
-    MyDataStream out(&bytes);
-    f.Serialize(version, gSerializeKey, out);
-    return bytes;
-}
+using FormChecks::streamed;
 } // namespace
 
 // T1163 data: the record as the return file stores it, its starting values

@@ -1,4 +1,4 @@
-#include "MyDataStream.h"
+#include "FormChecks.h"
 #include "t2121/TaxData_T2121New.h"
 #include <QtTest>
 
@@ -11,13 +11,7 @@ constexpr int kCalculatedOnly = 2;
 
 QString nameAt(const TaxData_T2121New& f, int position) { return f.fields()[kBaseFields + position - 1]->name(); }
 
-QByteArray streamed(TaxData_T2121New& f, unsigned version)
-{
-    QByteArray bytes;
-    MyDataStream out(&bytes);
-    f.Serialize(version, gSerializeKey, out);
-    return bytes;
-}
+using FormChecks::streamed;
 } // namespace
 
 // T2121 data and form operations: the record, streaming, the new year and the

@@ -1,4 +1,4 @@
-#include "MyDataStream.h"
+#include "FormChecks.h"
 #include "t2125/TaxData_T2125_New.h"
 #include <QtTest>
 
@@ -9,13 +9,7 @@ double amount(const CTaxData_Form& f, const QString& name)
     return field ? field->value() : -999999.0;
 }
 
-QByteArray streamed(TaxData_T2125_New& f, unsigned version)
-{
-    QByteArray bytes;
-    MyDataStream out(&bytes);
-    f.Serialize(version, gSerializeKey, out);
-    return bytes;
-}
+using FormChecks::streamed;
 } // namespace
 
 // T2125 data and form operations: the record, streaming, copy, new year,

@@ -1,4 +1,4 @@
-#include "MyDataStream.h"
+#include "FormChecks.h"
 #include "t776/TaxData_T776New.h"
 #include <QtTest>
 
@@ -8,13 +8,7 @@ constexpr int kBaseFields = 2;
 
 QString nameAt(const TaxData_T776New& f, int position) { return f.fields()[kBaseFields + position - 1]->name(); }
 
-QByteArray streamed(TaxData_T776New& f, unsigned version)
-{
-    QByteArray bytes;
-    MyDataStream out(&bytes);
-    f.Serialize(version, gSerializeKey, out);
-    return bytes;
-}
+using FormChecks::streamed;
 } // namespace
 
 // T776 data and form operations: the record, streaming, copy, the new year,

@@ -1,15 +1,9 @@
 #include "EmploymentExpenseScenario.h"
-#include "MyDataStream.h"
+#include "FormChecks.h"
 #include <QtTest>
 
 namespace {
-QByteArray store(TaxData_TL2_New& f, unsigned version)
-{
-    QByteArray bytes;
-    MyDataStream out(&bytes);
-    f.Serialize(version, gSerializeKey, out);
-    return bytes;
-}
+QByteArray store(TaxData_TL2_New& f, unsigned version) { return FormChecks::streamed(f, version); }
 
 // Every amount and text of a row set, so that a row left unread shows.
 void fillRow(TaxData_TL2_New::TripRow& r, double base)
