@@ -13,16 +13,11 @@ class CTaxData_BC_T1014_1;
 class TaxData_T1014_2;
 class CWizData_BC;
 
-// BC428's spouse amount and gifts lines; it works its lines up to the foreign
+// BC428's gifts line; it works its lines up to the foreign
 // tax credit in the manager's takeAfterExchangeLines.
 template <>
 struct Prov428Names<TaxData_BC_Tax> : Prov428CommonNames<TaxData_BC_Tax>
 {
-    static void takeSpouseAmount(TaxData_BC_Tax& f, const TaxData_Sch5* sch5)
-    {
-        f.m_claimsSpouseAmount = sch5 && sch5->fld_ws_303_apply.isChecked();
-        f.fld_5816_dep.fld_depIndex = sch5 ? sch5->fld_idxDep.value() : 0;
-    }
     static void takeGifts(TaxData_BC_Tax& f, const TaxData_Sch9* sch9)
     {
         f.fld_Line16FromS9 = sch9 ? sch9->fld_34200_after.value() : 0.0;

@@ -115,13 +115,9 @@ public:
     ProvField::Input<68810, 3> fld_6881;      // line 90, mining flow-through (T1231)
     ProvField::Work<> fld_bc_tax;             // line 91
 
-    // ---- set by the manager before each calculation, not stored ----
-    bool m_claimsSpouseAmount = false;  // Schedule 5 claims the spouse amount
-
 private:
     void registerFields();
     bool inBritishColumbia() const;
-    void CalculateSpouseAmount();
     void CalculateLine58175ByWorkSheet();
     void CalculateAdoptionAmount();
     void CalculateDonation58969();

@@ -18,7 +18,7 @@ int TaxData_BC_Tax::CalculateBeforeS11()
 
     // Part B
     calculateBasicAndAgeAmounts();                    // lines 16 and 17
-    CalculateSpouseAmount();                          // lines 18 to 20
+    calculateSpouseAmount();                          // lines 18 to 20
     calculateEligibleDependantAmount();               // lines 21 to 23
     CalculateLine58175ByWorkSheet();                  // line 24
     fld_after_58160 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount + fld_5817;  // line 25
@@ -26,13 +26,6 @@ int TaxData_BC_Tax::CalculateBeforeS11()
     CalculateAdoptionAmount();                        // line 34
     calculateDisabilityAmounts();                     // lines 38 and 39
     return 0;
-}
-
-void TaxData_BC_Tax::CalculateSpouseAmount()
-{
-    double base = 0.0;
-    fld_spouse_amount = Credits::spouseAmount(kCredits, m_facts, m_claimsSpouseAmount, fld_Spouse236FromT1, base);
-    fld_SpouseBaseAmt = base;
 }
 
 // The caregiver amount may be claimed for the spouse (the first worksheet),
