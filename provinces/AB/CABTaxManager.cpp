@@ -57,9 +57,3 @@ CABTaxManager::CABTaxManager() : Prov428Manager(PROV_AB, albertaTables(), Albert
 TaxData_AB_Sch11* CABTaxManager::abSch11() const { return kept<TaxData_AB_Sch11>(TaxData_AB_Sch11::kType); }
 CTaxData_T79* CABTaxManager::t79() const { return kept<CTaxData_T79>(CTaxData_T79::kType); }
 
-// Tax remains after the non-refundable credits.
-bool CABTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_AB_Tax* f = ab428();
-    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
-}

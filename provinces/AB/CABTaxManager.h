@@ -41,7 +41,6 @@ public:
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     // Alberta has no warning before filing.
     bool AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11*, std::list<CString>&) override { return true; }
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_AB_Tax* ab428() const { return form428(); }
     TaxData_AB_Sch2* abSch2() const { return schedule2(); }

@@ -87,8 +87,3 @@ CTaxData_BC_T1014_1* CBCTaxManager::t1014_1() const { return kept<CTaxData_BC_T1
 TaxData_T1014_2* CBCTaxManager::t1014_2() const { return kept<TaxData_T1014_2>(TaxData_T1014_2::kType); }
 CWizData_BC* CBCTaxManager::bcWizard() const { return dynamic_cast<CWizData_BC*>(wizard()); }
 
-bool CBCTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_BC_Tax* f = bc428();
-    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
-}

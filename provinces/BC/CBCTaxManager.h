@@ -46,7 +46,6 @@ public:
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     // The return summary's British Columbia block, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary);

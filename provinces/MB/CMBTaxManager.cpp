@@ -153,8 +153,3 @@ bool CMBTaxManager::getProvAmountClaimed(int lineCode, CString& value)
     return true;
 }
 
-bool CMBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_MB_Tax* f = mb428();
-    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
-}

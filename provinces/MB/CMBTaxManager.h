@@ -36,7 +36,6 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     // The Manitoba lines of the return summary, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary);

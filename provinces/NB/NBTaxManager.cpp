@@ -63,8 +63,3 @@ TaxData_NB_Sch11* NBTaxManager::nbSch11() const { return kept<TaxData_NB_Sch11>(
 TaxData_NB_Sch12* NBTaxManager::nbSch12() const { return kept<TaxData_NB_Sch12>(TaxData_NB_Sch12::kType); }
 TaxData_T1258New* NBTaxManager::t1258() const { return kept<TaxData_T1258New>(TaxData_T1258New::kType); }
 
-bool NBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_NB_Tax* f = nb428();
-    return f && f->fld_before_6152 >= ProvChecks::kMargin;
-}

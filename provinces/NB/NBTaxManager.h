@@ -7,6 +7,13 @@ class TaxData_NB_Sch11;
 class TaxData_NB_Sch12;
 class TaxData_T1258New;
 
+// NB428's tax after the non-refundable credits stands before the dividend credit.
+template <>
+struct Prov428Names<TaxData_NB_Tax> : Prov428CommonNames<TaxData_NB_Tax>
+{
+    static const CFloatField& taxAfterCredits(const TaxData_NB_Tax& f) { return f.fld_before_6152; }
+};
+
 // The New Brunswick plug-in's manager: New Brunswick's tables (forms, brackets,
 // amounts by line code) for the shared base, NB428's own lines on the shared
 // 428 skeleton, spouse exchanges, checks and summary lines of a New Brunswick
@@ -25,7 +32,6 @@ public:
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_NB_Tax* nb428() const { return form428(); }
     TaxData_NB_Sch2* nbSch2() const { return schedule2(); }
@@ -34,6 +40,8 @@ public:
     TaxData_T1258New* t1258() const;
 
 protected:
+    // Without its 428 no tax is left.
+    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NB_Tax& f, const Prov428BeforeInputs& in) override;

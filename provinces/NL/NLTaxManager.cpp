@@ -83,9 +83,3 @@ CTaxData_T1272* NLTaxManager::t1272() const { return kept<CTaxData_T1272>(CTaxDa
 TaxData_T1297* NLTaxManager::t1297() const { return kept<TaxData_T1297>(TaxData_T1297::kType); }
 CWizData_NL* NLTaxManager::nlWizard() const { return dynamic_cast<CWizData_NL*>(wizard()); }
 
-// True while tax is left after the non-refundable credits (line 70).
-bool NLTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_NL_Tax* f = nl428();
-    return f && f->fld_before_AMT >= ProvChecks::kMargin;
-}

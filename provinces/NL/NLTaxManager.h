@@ -30,7 +30,6 @@ public:
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     // The return summary's Newfoundland and Labrador block, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary);
@@ -45,6 +44,8 @@ public:
     CWizData_NL* nlWizard() const;
 
 protected:
+    // Without its 428 no tax is left.
+    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NL_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NL_Tax& f, const Prov428BeforeInputs& in) override;

@@ -59,12 +59,6 @@ TaxData_NS_Credit* NSTaxManager::ns479() const { return kept<TaxData_NS_Credit>(
 TaxData_NS_Sch11* NSTaxManager::nsSch11() const { return kept<TaxData_NS_Sch11>(TaxData_NS_Sch11::kType); }
 TaxData_T1285New* NSTaxManager::t1285() const { return kept<TaxData_T1285New>(TaxData_T1285New::kType); }
 
-bool NSTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    const TaxData_NS_Tax* f = ns428();
-    return f && f->fld_before_AMT >= ProvChecks::kMargin;
-}
-
 bool NSTaxManager::getProvAmountClaimed(int lineCode, double& value)
 {
     // The spouse's checks ask for line 59200 whether or not this person has

@@ -29,7 +29,6 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
-    bool IsNonRefTaxCreditAllUsed() override;
     bool getProvAmountClaimed(int lineCode, double& value) override;
     using CProvPluginManager::getProvAmountClaimed;
 
@@ -43,6 +42,8 @@ public:
     TaxData_T1285New* t1285() const;
 
 protected:
+    // Without its 428 no tax is left.
+    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NS_Tax& f, const Prov428BeforeInputs& in) override;

@@ -86,9 +86,3 @@ bool NTTaxManager::getProvAmountClaimed(int lineCode, int& value)
     return true;
 }
 
-// Tax remains after the non-refundable credits.
-bool NTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    const TaxData_NT_Tax* f = nt428();
-    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
-}

@@ -57,9 +57,3 @@ NUTaxManager::NUTaxManager() : Prov428Manager(PROV_NU, nunavutTables(), NunavutF
 TaxData_NU_Credit* NUTaxManager::nuCredit() const { return kept<TaxData_NU_Credit>(TaxData_NU_Credit::kType); }
 TaxData_NU_Sch11* NUTaxManager::nuSch11() const { return kept<TaxData_NU_Sch11>(TaxData_NU_Sch11::kType); }
 
-// Tax remains after the non-refundable credits.
-bool NUTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_NU_Tax* f = nu428();
-    return f && f->fld_before_AMT >= ProvChecks::kMargin;
-}

@@ -24,7 +24,6 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_NU_Tax* nu428() const { return form428(); }
     TaxData_NU_Credit* nuCredit() const;
@@ -32,6 +31,8 @@ public:
     TaxData_NU_Sch11* nuSch11() const;
 
 protected:
+    // Without its 428 no tax is left.
+    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NU_Tax& f, const Prov428BeforeInputs& in) override;

@@ -125,8 +125,3 @@ void COntarioTaxManager::WriteDataToWizards()
             wiz->fld_wizSeparated = ben->fld_6108.value();
 }
 
-bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_ON_Tax* f = on428();
-    return f ? f->fld_after_6154 >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
-}

@@ -20,6 +20,7 @@ struct Prov428Names<TaxData_ON_Tax> : Prov428CommonNames<TaxData_ON_Tax>
         {"fld_5824", "fld_308"}, {"fld_5824_rc269", "fld_308_rc269"}, {"fld_5828", "fld_310"},
         {"fld_5832", "fld_312"}, {"fld_5829", "fld_317"},             {"fld_5852", "fld_319"},
     };
+    static const CFloatField& taxAfterCredits(const TaxData_ON_Tax& f) { return f.fld_after_6154; }
     static void calculateBeforeSchedule11(TaxData_ON_Tax& f) { f.CalculateBeforeOntS11(); }
     static void calculateBeforeForeignTaxCredit(TaxData_ON_Tax& f)
     {
@@ -49,7 +50,6 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     // The summary's benefit estimates and provincial block, written into the
     // return summary form by persistent name.

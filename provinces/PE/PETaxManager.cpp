@@ -73,9 +73,3 @@ bool PETaxManager::getProvAmountClaimed(int lineCode, int& value)
     return CProvPluginManager::getProvAmountClaimed(lineCode, value);
 }
 
-// The tax left after the non-refundable and dividend credits, before minimum tax.
-bool PETaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_PE_Tax* f = pe428();
-    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
-}

@@ -89,8 +89,3 @@ void CSKTaxManager::SyncDepInfo(int formType, DependantInfoStruct* depInfo)
         f->syncDepToF5821(depInfo);
 }
 
-bool CSKTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    TaxData_SK_Tax* f = sk428();
-    return f && f->fld_before_AMT >= ProvChecks::kMargin;
-}

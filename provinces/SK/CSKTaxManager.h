@@ -28,7 +28,6 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_SK_Tax* sk428() const { return form428(); }
     TaxData_SK_Credit* activeFamilies() const;
@@ -41,6 +40,8 @@ public:
     TaxData_SK_RC360* rc360() const;
 
 protected:
+    // Without its 428 no tax is left.
+    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_SK_Tax& f, const Prov428BeforeInputs& in) override;

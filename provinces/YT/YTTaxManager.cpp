@@ -83,9 +83,3 @@ void YTTaxManager::GetIncomeThresholds(std::list<double>& thresholds)
     thresholds.insert(thresholds.end(), YukonFigures::kIncomeThresholds.begin(), YukonFigures::kIncomeThresholds.end());
 }
 
-// Yukon tax remains after the non-refundable credits.
-bool YTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    const TaxData_YT_Tax* f = yt428();
-    return f ? f->fld_before_AMT >= ProvChecks::kMargin : CProvPluginManager::IsNonRefTaxCreditAllUsed();
-}

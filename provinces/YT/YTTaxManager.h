@@ -55,7 +55,6 @@ public:
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
     void GetIncomeThresholds(std::list<double>& thresholds) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_YT_Tax* yt428() const { return form428(); }
     TaxData_YT_NewC1* firstNations() const;

@@ -74,6 +74,8 @@ struct Prov428CommonNames
     static void calculateBeforeSchedule11(Form& f) { f.CalculateBeforeS11(); }
     static void calculateBeforeForeignTaxCredit(Form& f) { f.CalculateBeforeForeignTaxCredit(); }
     static void takeFacts(Form& f, const ProvReturnFacts& facts) { f.m_facts = facts; }
+    // The tax left after the non-refundable credits, before the minimum tax.
+    static const CFloatField& taxAfterCredits(const Form& f) { return f.fld_before_AMT; }
     static const ProvReturnFacts& facts(const Form& f) { return f.m_facts; }
 };
 
@@ -167,6 +169,13 @@ public:
         t1->fld_428 += taxForLine42800(*f);
     }
 
+    // Tax is left after the non-refundable credits (Prov428Names' taxAfterCredits).
+    bool IsNonRefTaxCreditAllUsed() override
+    {
+        const Form* f = form428();
+        return f ? Prov428Names<Form>::taxAfterCredits(*f) >= ProvChecks::kMargin : taxLeftWithout428();
+    }
+
     // Schedule 2's lines 1 to 3 and 7 to 9 from the spouse's manager, for a
     // Schedule 2 of the skeleton; a province that takes them otherwise, or has a
     // Schedule 2 of its own, overrides it.
@@ -203,6 +212,8 @@ protected:
     // The 428 from its foreign tax credit down to the tax line.
     virtual void finishTax(Form&, TaxData_T1New&, const Prov428AfterInputs&) = 0;
     virtual CFloatField& taxLine(Form&) = 0;
+    // What IsNonRefTaxCreditAllUsed answers for a return without the 428.
+    virtual bool taxLeftWithout428() { return CProvPluginManager::IsNonRefTaxCreditAllUsed(); }
     // What goes to T1 line 42800: the tax line, unless the 428 has lines after it.
     virtual double taxForLine42800(Form& f) { return taxLine(f); }
     virtual CFloatField& foreignTaxCreditLine(Form&) = 0;
