@@ -8,12 +8,6 @@
 
 using namespace ProvSummary;
 
-void CBCTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
-{
-    if (CTaxData_Form* summary = form(t1ks))
-        writeSummaryBlock(*summary);
-}
-
 void CBCTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
     if (TaxData_BC_Tax* f = bc428()) {

@@ -27,7 +27,6 @@ public:
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     using CProvPluginManager::getProvAmountClaimed;
     bool getProvAmountClaimed(int lineCode, int& value) override;
@@ -38,7 +37,7 @@ public:
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     // The Manitoba lines of the return summary, written by persistent name.
-    void writeSummaryBlock(CTaxData_Form& summary);
+    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     TaxData_MB_Tax* mb428() const { return form428(); }
     TaxData_MB_428A* mb428A() const;

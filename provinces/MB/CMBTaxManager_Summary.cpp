@@ -9,12 +9,6 @@
 
 using namespace ProvSummary;
 
-void CMBTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
-{
-    if (CTaxData_Form* summary = form(t1ks))
-        writeSummaryBlock(*summary);
-}
-
 // A block whose form the return does not hold leaves its lines as they were,
 // except the unused tuition, which is 0 without Manitoba Schedule 11.
 void CMBTaxManager::writeSummaryBlock(CTaxData_Form& summary)

@@ -22,6 +22,7 @@ class NBTaxManager : public Prov428Manager<TaxData_NB_Tax, TaxData_NB_Sch2>
 {
 public:
     NBTaxManager();
+    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
@@ -31,7 +32,6 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
 
     TaxData_NB_Tax* nb428() const { return form428(); }
     TaxData_NB_Sch2* nbSch2() const { return schedule2(); }

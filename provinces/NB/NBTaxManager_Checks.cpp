@@ -56,14 +56,11 @@ bool NBTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std
     return true;
 }
 
-void NBTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+void NBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
     using namespace ProvSummary;
-    CTaxData_Form* summary = form(t1ks);
-    if (!summary)
-        return;
     if (TaxData_NB_Tax* f = nb428())
-        copy(*summary, *f,
+        copy(summary, *f,
              {{"fld_5804", "fld_base_amount"}, {"fld_5808", "fld_age_amount"}, {"fld_5812", "fld_spouse_amount"},
               {"fld_5816", "fld_dep_amount"}, {"fld_5820", "fld_infirmdep_amount"}, {"fld_5824", "fld_cpp_emp"},
               {"fld_5828", "fld_cpp_self"}, {"fld_5832", "fld_ei"}, {"fld_5829", "fld_5829"},
@@ -74,12 +71,12 @@ void NBTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxDat
               {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"}, {"fld_5896", "fld_5896"},
               {"fld_6150", "fld_6150"}});
     if (TaxData_NB_Sch2* s2 = nbSch2()) {
-        setZero(*summary, {"fld_5901", "fld_5903", "fld_5909"});
-        copy(*summary, *s2, {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"},
+        setZero(summary, {"fld_5901", "fld_5903", "fld_5909"});
+        copy(summary, *s2, {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"},
                              {"fld_5912", "fld_59120"}});
     }
     TaxData_NB_Sch11* s11 = nbSch11();
     if (s11)
-        setZero(*summary, {"fld_5914", "fld_5916", "fld_5918", "fld_5920"});
-    set(*summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_CarryOver.value() : 0.0);
+        setZero(summary, {"fld_5914", "fld_5916", "fld_5918", "fld_5920"});
+    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_CarryOver.value() : 0.0);
 }

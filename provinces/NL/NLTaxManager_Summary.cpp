@@ -7,12 +7,6 @@
 
 using namespace ProvSummary;
 
-void NLTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
-{
-    if (CTaxData_Form* summary = form(t1ks))
-        writeSummaryBlock(*summary);
-}
-
 void NLTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
     if (TaxData_NL_Tax* f = nl428()) {

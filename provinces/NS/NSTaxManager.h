@@ -24,7 +24,6 @@ public:
     int afterCalcFormData(int formType, CTaxData_Form* form) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
@@ -33,7 +32,7 @@ public:
     using CProvPluginManager::getProvAmountClaimed;
 
     // The summary's Nova Scotia block, written into the return summary form by name.
-    void writeSummaryBlock(CTaxData_Form& summary);
+    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     TaxData_NS_Tax* ns428() const { return form428(); }
     TaxData_NS_Credit* ns479() const;

@@ -7,12 +7,6 @@
 
 using namespace ProvSummary;
 
-void NSTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
-{
-    if (CTaxData_Form* summary = form(t1ks))
-        writeSummaryBlock(*summary);
-}
-
 void NSTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
     if (TaxData_NS_Tax* f = ns428())

@@ -15,6 +15,7 @@ class NTTaxManager : public Prov428Manager<TaxData_NT_Tax, TaxData_NT_Sch2>
 {
 public:
     NTTaxManager();
+    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
@@ -27,7 +28,6 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
 
     TaxData_NT_Tax* nt428() const { return form428(); }
     TaxData_NT_Credit* nt479() const;

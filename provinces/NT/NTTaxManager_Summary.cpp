@@ -5,11 +5,8 @@
 #include "TaxData_NT_Sch11.h"
 #include "TaxData_NT_Sch2.h"
 
-void NTTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+void NTTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
-    CTaxData_Form* summary = ProvSummary::form(t1ks);
-    if (!summary)
-        return;
-    ProvSummary::schedule2(*summary, ntSch2());
-    ProvSummary::schedule11(*summary, ntSch11(), "fld_3", "fld_4");
+    ProvSummary::schedule2(summary, ntSch2());
+    ProvSummary::schedule11(summary, ntSch11(), "fld_3", "fld_4");
 }

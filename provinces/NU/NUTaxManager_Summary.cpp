@@ -5,11 +5,8 @@
 #include "TaxData_NU_Sch11.h"
 #include "TaxData_NU_Sch2.h"
 
-void NUTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+void NUTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
-    CTaxData_Form* summary = ProvSummary::form(t1ks);
-    if (!summary)
-        return;
-    ProvSummary::schedule2(*summary, nuSch2());
-    ProvSummary::schedule11(*summary, nuSch11(), "fld_5916", "fld_5918");
+    ProvSummary::schedule2(summary, nuSch2());
+    ProvSummary::schedule11(summary, nuSch11(), "fld_5916", "fld_5918");
 }

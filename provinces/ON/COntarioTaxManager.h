@@ -44,7 +44,6 @@ public:
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void CalcBenefit(bool first, TaxData_T1New* t1, TaxData_T1KSNew* t1ks) override;
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
@@ -54,7 +53,7 @@ public:
     // The summary's benefit estimates and provincial block, written into the
     // return summary form by persistent name.
     void writeBenefitEstimates(CTaxData_Form& summary, const TaxData_T1New& t1);
-    void writeSummaryBlock(CTaxData_Form& summary);
+    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     TaxData_ON_Tax* on428() const { return form428(); }
     TaxData_ON428_A* on428A() const;

@@ -19,12 +19,6 @@ void COntarioTaxManager::CalcBenefit(bool, TaxData_T1New* t1, TaxData_T1KSNew* t
             writeBenefitEstimates(*summary, *t1);
 }
 
-void COntarioTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
-{
-    if (CTaxData_Form* summary = form(t1ks))
-        writeSummaryBlock(*summary);
-}
-
 void COntarioTaxManager::writeBenefitEstimates(CTaxData_Form& summary, const TaxData_T1New& t1)
 {
     set(summary, "fld_TrilliumBenefit", 0.0);

@@ -34,10 +34,9 @@ public:
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
 
     // The return summary's Prince Edward Island block, written by persistent name.
-    void writeSummaryBlock(CTaxData_Form& summary);
+    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     TaxData_PE_Tax* pe428() const { return form428(); }
     TaxData_PE_Sch2* peSch2() const { return schedule2(); }

@@ -19,6 +19,7 @@ class CSKTaxManager : public Prov428Manager<TaxData_SK_Tax, TaxData_SK_Sch2>
 {
 public:
     CSKTaxManager();
+    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
@@ -27,7 +28,6 @@ public:
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
 
     TaxData_SK_Tax* sk428() const { return form428(); }
     TaxData_SK_Credit* activeFamilies() const;

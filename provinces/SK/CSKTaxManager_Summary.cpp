@@ -7,13 +7,10 @@
 
 using namespace ProvSummary;
 
-void CSKTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+void CSKTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
-    CTaxData_Form* summary = form(t1ks);
-    if (!summary)
-        return;
     if (TaxData_SK_Tax* f = sk428()) {
-        copy(*summary, *f,
+        copy(summary, *f,
              {{"fld_5804", "fld_base_amount"}, {"fld_5808", "fld_age_amount"}, {"fld_5812", "fld_spouse_amount"},
               {"fld_5816", "fld_dep_amount"}, {"fld_5820", "fld_infirmdep_amount"}, {"fld_5821", "fld_5821"},
               {"fld_5822", "fld_5822"}, {"fld_5824", "fld_cpp_emp"}, {"fld_5828", "fld_cpp_self"},
@@ -24,16 +21,16 @@ void CSKTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxDa
               {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"}, {"fld_5896", "fld_5896"}, {"fld_6150", "fld_6150"},
               {"fld_6370", "fld_6370"}, {"fld_6355", "fld_6355"}, {"fld_6368", "fld_6368"},
               {"fld_6374", "fld_6374"}});
-        setZero(*summary, {"fld_5860", "fld_6360", "fld_6361", "fld_6362", "fld_6363"});
+        setZero(summary, {"fld_5860", "fld_6360", "fld_6361", "fld_6362", "fld_6363"});
     }
     if (TaxData_SK_Sch2* s2 = skSch2()) {
-        copy(*summary, *s2,
+        copy(summary, *s2,
              {{"fld_5901", "fld_5901"}, {"fld_5902", "fld_5902"}, {"fld_5903", "fld_5903"}, {"fld_5905", "fld_5905"},
               {"fld_5907", "fld_5907"}, {"fld_5912", "fld_59120"}});
-        setZero(*summary, {"fld_5909"});
+        setZero(summary, {"fld_5909"});
     }
     TaxData_SK_Sch11* s11 = skSch11();
     if (s11)
-        setZero(*summary, {"fld_5914", "fld_5916", "fld_5918", "fld_5920"});
-    set(*summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_16.value() : 0.0);
+        setZero(summary, {"fld_5914", "fld_5916", "fld_5918", "fld_5920"});
+    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_16.value() : 0.0);
 }

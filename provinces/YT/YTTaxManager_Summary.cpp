@@ -7,13 +7,10 @@
 
 using namespace ProvSummary;
 
-void YTTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*)
+void YTTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
-    CTaxData_Form* summary = form(t1ks);
-    if (!summary)
-        return;
     if (const TaxData_YT_Tax* f = yt428()) {
-        copy(*summary, *f,
+        copy(summary, *f,
              {{"fld_5804", "fld_base_amount"}, {"fld_5808", "fld_age_amount"}, {"fld_5812", "fld_spouse_amount"},
               {"fld_5816", "fld_dep_amount"}, {"fld_5824", "fld_cpp_emp"}, {"fld_5828", "fld_cpp_self"},
               {"fld_5832", "fld_ei"}, {"fld_5829", "fld_5829"}, {"fld_5836", "fld_pension_inc"},
@@ -21,18 +18,18 @@ void YTTaxManager::UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxDat
               {"fld_5856", "fld_tuition"}, {"fld_5860", "fld_5860"}, {"fld_5864", "fld_spouse_transfer"},
               {"fld_5868", "fld_medexpense"}, {"fld_5872", "fld_5872"}, {"fld_5876", "fld_5876"},
               {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"}, {"fld_6150", "fld_6150"}});
-        setZero(*summary, {"fld_5820", "fld_5840"});
+        setZero(summary, {"fld_5820", "fld_5840"});
     }
     if (const TaxData_YT_Sch2* s2 = ytSch2()) {
-        setZero(*summary, {"fld_5901", "fld_5903"});
-        copy(*summary, *s2,
+        setZero(summary, {"fld_5901", "fld_5903"});
+        copy(summary, *s2,
              {{"fld_5902", "fld_5902"}, {"fld_5905", "fld_5905"}, {"fld_5907", "fld_5907"},
               {"fld_5909", "fld_5909"}, {"fld_5912", "fld_59120"}});
     }
     const TaxData_YT_Sch11* s11 = ytSch11();
     if (s11) {
-        setZero(*summary, {"fld_5916", "fld_5918"});
-        copy(*summary, *s11, {{"fld_5914", "fld_59140"}, {"fld_5920", "fld_transfer"}});
+        setZero(summary, {"fld_5916", "fld_5918"});
+        copy(summary, *s11, {{"fld_5914", "fld_59140"}, {"fld_5920", "fld_transfer"}});
     }
-    set(*summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_carry.value() : 0.0);
+    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_carry.value() : 0.0);
 }

@@ -4,6 +4,7 @@
 #include "ProvPluginManager.h"
 #include "ProvSchedule2.h"
 #include "ProvSplitIncomeTax.h"
+#include "ProvSummary.h"
 #include "ProvSpouseExchange.h"
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch5.h"
@@ -168,6 +169,15 @@ public:
             t1206, {Names::disability(*f), Names::disabilityTransfer(*f), foreignTaxCredit, tax});
         t1->fld_428 += taxForLine42800(*f);
     }
+
+    // The return summary's lines of the province (writeSummaryBlock).
+    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*) override
+    {
+        if (CTaxData_Form* summary = ProvSummary::form(t1ks))
+            writeSummaryBlock(*summary);
+    }
+    // The province's block of the return summary, written by persistent name.
+    virtual void writeSummaryBlock(CTaxData_Form&) {}
 
     // Tax is left after the non-refundable credits (Prov428Names' taxAfterCredits).
     bool IsNonRefTaxCreditAllUsed() override
