@@ -89,7 +89,7 @@ class TestPageWidth : public QObject, private AppTest::MainWindowCase
     // fills when placed (PageFigures.h); one still showing "{name}" is recorded.
     void recordUnfilledFigures(QWidget* page, const QString& what, const QString& tab)
     {
-        static const QRegularExpression token(QStringLiteral("\\{[A-Za-z0-9]+(\\.00)?\\}"));
+        static const QRegularExpression token(QStringLiteral("\\{[A-Za-z0-9]+(\\.00|%)?\\}"));
         for (QWidget* w : page->findChildren<QWidget*>()) {
             QString text = w->toolTip();
             if (auto* label = qobject_cast<QLabel*>(w))
@@ -150,6 +150,8 @@ private slots:
             check(view, me->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
                   QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
         check(view, me->GetWizData(TAXWIZARD_PROVINCIAL, true), QStringLiteral("provincial interview"));
+        // Schedule 6 has a page of its own for Alberta and for Nunavut.
+        check(view, me->GetFormData(FORM_SCH6, 0, true), QStringLiteral("Schedule 6"));
         QVERIFY2(m_tooWide.isEmpty(), qPrintable(QLatin1Char('\n') + m_tooWide.join(QLatin1Char('\n'))));
         QVERIFY2(m_unfilled.isEmpty(), qPrintable(QLatin1Char('\n') + m_unfilled.join(QLatin1Char('\n'))));
     }

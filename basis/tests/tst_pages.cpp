@@ -5,7 +5,9 @@
 #include "Dependants.h"
 #include "DoubleLineEdit.h"
 #include "EntryEventFilter.h"
+#include "DateUtil.h"
 #include "MyEvent.h"
+#include "PageFigures.h"
 #include "PpgWizardPage.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
@@ -816,6 +818,29 @@ private slots:
             e.setPercent();
         e.setValue(value);
         QCOMPARE(e.text(), text);
+    }
+
+    // A caption states a figure as the paper form prints it.
+    void captionFigures_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dollars") << "Basic personal amount (claim ${bpa})" << "Basic personal amount (claim $12,580)";
+        QTest::newRow("cents") << "(max ${base.00})" << "(max $3,217.50)";
+        QTest::newRow("rate") << "divided by {rate%}." << "divided by 5.06%.";
+        QTest::newRow("whole rate") << "X {half%} =" << "X 50% =";
+        QTest::newRow("four decimals") << "X {share%} =" << "X 83.1933% =";
+        QTest::newRow("tax year") << "in {taxYear} ({low} in {priorYear})"
+                                  << QStringLiteral("in %1 (950 in %2)").arg(kTaxYear).arg(kTaxYear - 1);
+        QTest::newRow("not listed") << "at most {other}" << "at most {other}";
+    }
+    void captionFigures()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QCOMPARE(withFigures(caption, {{"bpa", 12580.0}, {"base", 3217.5}, {"rate", 0.0506}, {"half", 0.5},
+                                       {"share", 0.831933}, {"low", 950.0}}),
+                 shown);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "PageFigures.h"
+#include "DateUtil.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
@@ -8,15 +9,29 @@ QString dollars(double value, int decimals)
 {
     return QLocale(QLocale::English, QLocale::Canada).toString(value, 'f', decimals);
 }
+
+// A rate as the forms print it: 0.0506 as "5.06", 0.15 as "15".
+QString percent(double rate)
+{
+    QString text = QString::number(rate * 100.0, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
 } // namespace
 
 QString withFigures(QString text, std::initializer_list<PageFigure> figures)
 {
     if (!text.contains(QLatin1Char('{')))
         return text;
+    text.replace(QLatin1String("{taxYear}"), QString::number(kTaxYear));
+    text.replace(QLatin1String("{priorYear}"), QString::number(kTaxYear - 1));
     for (const PageFigure& f : figures) {
         const QString name = QLatin1String(f.first);
         text.replace(QLatin1Char('{') + name + QLatin1String(".00}"), dollars(f.second, 2));
+        text.replace(QLatin1Char('{') + name + QLatin1String("%}"), percent(f.second) + QLatin1Char('%'));
         text.replace(QLatin1Char('{') + name + QLatin1Char('}'), dollars(f.second, 0));
     }
     return text;

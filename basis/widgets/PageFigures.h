@@ -8,7 +8,8 @@ class QWidget;
 
 // A page's captions that state a figure of the year name it by a token in
 // their Designer text: "{name}" for whole dollars ("15,705"), "{name.00}" with
-// the cents ("55,867.00"). The page fills the tokens from its figures header
+// the cents ("55,867.00"), "{name%}" for a rate ("5.06%" from 0.0506);
+// "{taxYear}" and "{priorYear}" name the tax year and the year before it. The page fills the tokens from its figures header
 // when it is placed, so a caption always states the figure the calculation uses.
 using PageFigure = std::pair<const char*, double>;
 

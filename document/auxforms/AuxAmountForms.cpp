@@ -2,11 +2,12 @@
 #include "FieldListPage.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "PageFigures.h"
 #include "TaxData_T1New.h"
 #include "companion/TaxData_T1KSNew.h"
 #include <algorithm>
 
-using namespace AuxRates2024;
+using namespace FederalFigures::AuxForms;
 
 TaxData_T1172New::TaxData_T1172New() : CAuxIdentityForm(FORM_T1172)
 {
@@ -34,8 +35,9 @@ int TaxData_T1172New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
           "Box 040 of the T4A slips, when Part A does not apply."},
          {"fld_aip_subject", "Payments subject to the additional tax", false,
           "Part A's payments less its contributions, plus Part B's payments."},
-         {"fld_tax", "Additional tax (line 41800)", false, "20% of the payments taxed, 12% for a resident of Quebec."}},
+         {"fld_tax", "Additional tax (line 41800)", false, "{rate%} of the payments taxed, {rateQuebec%} for a resident of Quebec."}},
         parent));
+    fillPageFigures(pages.back(), {{"rate", kAipAdditionalTaxRate}, {"rateQuebec", kAipAdditionalTaxRateQuebec}});
     return 1;
 }
 
@@ -272,10 +274,11 @@ int TaxData_Sch12_MultigHomeReno::getUIPages(std::list<BaseTaxPage*>& pages, QWi
     pages.push_back(new FieldListPage(
         "Schedule 12", this, QStringLiteral("Schedule 12 - Multigenerational home renovation tax credit"),
         {{"fld_expenses", "Eligible expenses of the qualifying renovation", true,
-          "The credit counts at most $50,000 of expenses."},
+          "The credit counts at most ${expenseCap} of expenses."},
          {"fld_45355", "Multigenerational home renovation tax credit (line 45355)", false,
-          "15% of the eligible expenses, at most $50,000 of them; line 45355 of the return."}},
+          "{rate%} of the eligible expenses, at most ${expenseCap} of them; line 45355 of the return."}},
         parent));
+    fillPageFigures(pages.back(), {{"expenseCap", kMultigenRenoExpenseCap}, {"rate", kMultigenRenoRate}});
     return 1;
 }
 
@@ -355,11 +358,12 @@ int TaxData_Sch15::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
         "Schedule 15", this, QStringLiteral("Schedule 15 - FHSA contributions, transfers and activities"),
         {{"fld_contributions", "FHSA contributions you may deduct for 2024", true},
          {"fld_carryforward_room", "Participation room carried forward from 2023", true,
-          "At most $8,000 counts."},
+          "At most ${carryForwardCap} counts."},
          {"fld_20805", "FHSA deduction (line 20805)", false,
-          "The contributions, at most the annual limit of $8,000 and the room carried forward (at most $8,000); "
+          "The contributions, at most the annual limit of ${annualLimit} and the room carried forward (at most ${carryForwardCap}); "
           "line 20805 of the return."}},
         parent));
+    fillPageFigures(pages.back(), {{"annualLimit", kFhsaAnnualLimit}, {"carryForwardCap", kFhsaCarryForwardCap}});
     return 1;
 }
 
@@ -403,7 +407,7 @@ TaxData_InstalmentCalc::TaxData_InstalmentCalc() : CTaxData_Form(FORM_INSTALMENT
 
 int TaxData_InstalmentCalc::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    const char* hint = "A quarter of the balance owing (line 48500) when it is above $3,000 ($1,800 for a resident "
+    const char* hint = "A quarter of the balance owing (line 48500) when it is above ${threshold} (${thresholdQuebec} for a resident "
                        "of Quebec); 0 otherwise.";
     pages.push_back(new FieldListPage(
         "Instalments", this, QStringLiteral("Instalment payments for 2025: the reminder amounts"),
@@ -412,6 +416,7 @@ int TaxData_InstalmentCalc::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* 
          {"fld_instalment_3", "Instalment due September 15, 2025", false, hint},
          {"fld_instalment_4", "Instalment due December 15, 2025", false, hint}},
         parent));
+    fillPageFigures(pages.back(), {{"threshold", kInstalmentThreshold}, {"thresholdQuebec", kInstalmentThresholdQuebec}});
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "AuxIdentityForm.h"
+#include "FederalFigures.h"
 
 class TaxData_T1KSNew;
 class TaxData_T1New;
@@ -10,19 +11,6 @@ class TaxData_T1New;
 #define QL_AMOUNT(name) CFloatField name{true, 0.0, 0, true, 0, 0, 65536}
 // An amount added to a form that files already carry, with the file version that adds it.
 #define QL_LINE_AMOUNT(name, version) CFloatField name{true, 0.0, 0, true, 0, 0, version}
-
-// 2024 figures used by these forms.
-namespace AuxRates2024 {
-constexpr double kAipAdditionalTaxRate = 0.20;        // T1172
-constexpr double kAipAdditionalTaxRateQuebec = 0.12;  // T1172, residents of Quebec
-constexpr double kMultigenRenoRate = 0.15;            // Schedule 12
-constexpr double kMultigenRenoExpenseCap = 50000.0;   // Schedule 12
-constexpr double kFhsaAnnualLimit = 8000.0;           // Schedule 15
-constexpr double kFhsaCarryForwardCap = 8000.0;       // Schedule 15
-constexpr double kInstalmentThreshold = 3000.0;       // instalments
-constexpr double kInstalmentThresholdQuebec = 1800.0; // instalments, residents of Quebec
-constexpr int kInstalmentsPerYear = 4;
-} // namespace AuxRates2024
 
 // T1172, additional tax on accumulated income payments.
 class TaxData_T1172New : public CAuxIdentityForm

@@ -49,6 +49,7 @@ constexpr double kCanadaEmploymentAmountCap = 1433.0;  // line 31260
 constexpr double kFirefighterAmount = 6000.0;          // line 31220
 constexpr double kSearchRescueAmount = 6000.0;         // line 31240
 constexpr double kHomeBuyersAmountCap = 10000.0;       // line 31270
+constexpr double kHomeAccessibilityCap = 20000.0;      // line 31285 (Schedule 12)
 constexpr double kDigitalNewsCap = 500.0;              // line 31350
 constexpr double kPensionAmountCap = 2000.0;           // line 31400
 
@@ -70,6 +71,9 @@ constexpr double kPoliticalRate3 = 1.0 / 3.0;
 constexpr double kPoliticalCreditAtTier2 = 300.0;
 constexpr double kPoliticalCreditAtTier3 = 475.0;
 constexpr double kPoliticalCreditMax = 650.0;
+
+// Donations (Schedule 9 line 13): the first part credited at the lowest rate.
+constexpr double kDonationLowRatePart = 200.0;
 
 constexpr double kLabourSponsoredRate = 0.15;
 constexpr double kLabourSponsoredCap = 750.0;
@@ -243,6 +247,48 @@ constexpr double kDonationCreditAllowedRate = 0.8;  // line 104
 constexpr double kForeignNonBusinessTaxShare = 0.666666;  // Part 4 line 7
 } // namespace T691
 
+// Child care expenses (T778 Part B): the basic limits per eligible child,
+// born in 2018 or later, any child for whom the disability amount can be
+// claimed, and born in 2008 to 2017.
+namespace T778 {
+constexpr double kLimitUnder7 = 8000.0;
+constexpr double kLimitDisabled = 11000.0;
+constexpr double kLimit7To16 = 5000.0;
+} // namespace T778
+
+// Disability supports deduction (T929): the student's amount, a week of
+// attendance, at most 52 weeks and the maximum in all.
+namespace T929 {
+constexpr double kWeeklyAmount = 375.0;
+constexpr double kMaxStudentAmount = 15000.0;
+} // namespace T929
+
+// Clergy residence deduction (T1223 line 4): an amount a month of qualifying
+// employment, at most the maximum.
+namespace T1223 {
+constexpr double kPerMonth = 1000.0;
+constexpr double kMaxMonthsAmount = 10000.0;
+} // namespace T1223
+
+// Employment expenses (T777).
+namespace T777 {
+constexpr double kToolsLimit = 1000.0;           // line 9, tradesperson's tools, a year
+constexpr double kLabourMobilityLimit = 4000.0;  // lines 11 and 41, a relocation
+} // namespace T777
+
+// The further forms that feed amounts into the return (document/auxforms).
+namespace AuxForms {
+constexpr double kAipAdditionalTaxRate = 0.20;        // T1172
+constexpr double kAipAdditionalTaxRateQuebec = 0.12;  // T1172, residents of Quebec
+constexpr double kMultigenRenoRate = 0.15;            // Schedule 12
+constexpr double kMultigenRenoExpenseCap = 50000.0;   // Schedule 12
+constexpr double kFhsaAnnualLimit = 8000.0;           // Schedule 15
+constexpr double kFhsaCarryForwardCap = 8000.0;       // Schedule 15
+constexpr double kInstalmentThreshold = 3000.0;       // instalments
+constexpr double kInstalmentThresholdQuebec = 1800.0; // instalments, residents of Quebec
+constexpr int kInstalmentsPerYear = 4;
+} // namespace AuxForms
+
 // The return summary's estimates.
 namespace Summary {
 // Next year's RRSP deduction limit: 18% of earned income up to this year's
@@ -315,14 +361,16 @@ namespace FederalFigures {
 namespace Cwb {
 //                                 17     19    21 family/single  24 family/single  26 family/single
 //                                 30     32    34    36 family/single   38 / both spouses
-constexpr CwbAmounts kFederal{3000, 0.27, 2739, 1590, 29833, 26149, 0.15, 0.15,
-                              1150, 0.27, 821, 48091, 36748, 0.15, 0.075};
-constexpr CwbAmounts kAlberta{2760, 0.21, 2551, 1704, 31911, 25472, 0.15, 0.15,
-                              910, 0.26, 821, 48918, 36832, 0.15, 0.075};
-constexpr CwbAmounts kNunavut{6000, 0.14, 2371, 1578, 35957, 26127, 0.08, 0.04,
-                              4800, 0.26, 912, 65595, 65577, 0.12, 0.06};
+constexpr CwbAmounts kFederal{3000.0, 0.27, 2739.0, 1590.0, 29833.0, 26149.0, 0.15, 0.15,
+                              1150.0, 0.27, 821.0, 48091.0, 36748.0, 0.15, 0.075};
+constexpr CwbAmounts kAlberta{2760.0, 0.21, 2551.0, 1704.0, 31911.0, 25472.0, 0.15, 0.15,
+                              910.0, 0.26, 821.0, 48918.0, 36832.0, 0.15, 0.075};
+constexpr CwbAmounts kNunavut{6000.0, 0.14, 2371.0, 1578.0, 35957.0, 26127.0, 0.08, 0.04,
+                              4800.0, 0.26, 912.0, 65595.0, 65577.0, 0.12, 0.06};
 // Quebec residents' benefit is not worked out by this schedule.
 constexpr CwbAmounts kQuebec{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// Line 14: the working income of a spouse that an eligible spouse may exempt.
+constexpr double kSecondaryEarnerExemptionMax = 15955.0;
 } // namespace Cwb
 } // namespace FederalFigures
 
@@ -345,5 +393,12 @@ constexpr double kMonthlyInterestLimit = 350.0;
 constexpr double kDailyInterestLimit = 11.67;
 // Cost limit of a zero-emission passenger vehicle (class 54, before sales tax).
 constexpr double kZeroEmissionCostLimit = 61000.0;
+// The limits of the year before, which a lease or loan begun then keeps
+// (Finance Canada, 18 December 2023: the 2024 limits up from 36,000, 950 and
+// 300 a month); the lease formula's base is 36,000 / 0.85, rounded.
+constexpr double kPriorCapitalCostLimit = 36000.0;
+constexpr double kPriorLeaseCostBase = 42353.0;
+constexpr double kPriorMonthlyLeaseLimit = 950.0;
+constexpr double kPriorMonthlyInterestLimit = 300.0;
 } // namespace MotorVehicle
 } // namespace FederalFigures

@@ -69,9 +69,17 @@ private slots:
         // Federal: brackets, basic personal amount, age and disability amounts,
         // adoption, CPP and EI ceilings; Ontario's basic personal amount; the
         // caregiver amounts of Schedules 1 and 5 (British Columbia's medical cap
-        // and Yukon's caregiver base share two of them); the vehicle limits.
+        // and Yukon's caregiver base share two of them); the vehicle limits and
+        // last year's that an older lease keeps; the Canada employment amount;
+        // the self-employed CPP and the QPP maxima; the workers benefit's amounts
+        // (federal, Alberta's, Nunavut's) and its secondary earner exemption.
+        // The plug-ins: Alberta's first bracket and personal, pension,
+        // disability and medical amounts; British Columbia's personal amounts,
+        // first bracket and tax reduction; Manitoba's family tax reduction.
         for (int figure : {15705, 14156, 55867, 111733, 173205, 246752, 8790, 44325, 9872, 19066, 68500, 73200, 3500,
-                           63200, 12399, 2616, 8397, 28041, 8375, 37000, 61000, 43529, 1050})
+                           63200, 12399, 2616, 8397, 28041, 8375, 37000, 61000, 43529, 1050, 42353, 1433, 6435, 3510,
+                           29833, 48091, 31911, 48918, 35957, 65595, 15955, 148269, 21885, 1685, 16882, 2828, 12580,
+                           10772, 5641, 9435, 47937, 24338, 39703, 2065, 2752})
             QTest::newRow(qPrintable(QString::number(figure))) << figure;
     }
     void figureOnlyInItsHeader()

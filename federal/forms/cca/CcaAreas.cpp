@@ -68,7 +68,7 @@ const Area& classes()
                 {"11", QT_TR_NOOP("Cost of remaining additions from col 10 that are AIIPs or ZEVs"),
                  "fld_a_AdditionAIIP_", Entry::Amount,
                  QT_TR_NOOP("At most column 10. For accelerated investment incentive property available for use "
-                            "in 2024 the half-year rule does not apply to the cost entered here.")},
+                            "in {taxYear} the half-year rule does not apply to the cost entered here.")},
                 {"12", QT_TR_NOOP("Remaining UCC after immediate expensing (col.7 -col.9)"), "fld_a_UCCAfterDiep_",
                  Entry::Calculated, QT_TR_NOOP("Column 7 minus column 9, not below 0.")},
             },
@@ -76,7 +76,7 @@ const Area& classes()
                 {"13", QT_TR_NOOP("Proceeds to reduce additions of AIIPs and ZEVs"), "fld_a_DispReduceAIIP_",
                  Entry::Calculated, QT_TR_NOOP("Column 5 minus column 10 plus column 11, not below 0.")},
                 {"14", QT_TR_NOOP("Adjustment for AIIPs and ZEVs"), "fld_a_AdjAIIP_", Entry::Amount,
-                 QT_TR_NOOP("Column 11 minus column 13, times the factor of 2024: 0 for most property, 1.5 for "
+                 QT_TR_NOOP("Column 11 minus column 13, times the factor of {taxYear}: 0 for most property, 1.5 for "
                             "classes 54 and 56, 0.875 for class 55; see the guide for classes 43.1, 43.2 and "
                             "53.")},
                 {"15", QT_TR_NOOP("Half Year Rule Adjustment"), "fld_a_AdjHalfY_", Entry::Calculated,

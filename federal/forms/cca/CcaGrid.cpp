@@ -28,6 +28,13 @@ QString tr(const BaseTaxPage& page, const char* text)
     return QCoreApplication::translate(page.metaObject()->className(), text);
 }
 
+// A hint as the page shows it: the year and its vehicle limits filled in.
+QString withLimits(const QString& hint)
+{
+    return withFigures(hint, {{"costLimit", FederalFigures::MotorVehicle::kCapitalCostLimit},
+                              {"zeroEmissionLimit", FederalFigures::MotorVehicle::kZeroEmissionCostLimit}});
+}
+
 QString nameOf(const char* stem, int row) { return QLatin1String(stem) + QString::number(row); }
 
 QLabel* label(BaseTaxPage& page, const QString& text, Qt::Alignment align = Qt::Alignment())
@@ -71,9 +78,7 @@ QWidget* entry(BaseTaxPage& page, const Column& c, int row)
     w->setObjectName(nameOf(c.stem, row));
     // A calculated entry gets its source when the page marks it.
     if (c.hint && c.entry != Entry::Calculated)
-        w->setToolTip(withFigures(tr(page, c.hint),
-                                  {{"costLimit", FederalFigures::MotorVehicle::kCapitalCostLimit},
-                                   {"zeroEmissionLimit", FederalFigures::MotorVehicle::kZeroEmissionCostLimit}}));
+        w->setToolTip(withLimits(tr(page, c.hint)));
     return w;
 }
 
@@ -211,8 +216,7 @@ void markCalculated(BaseTaxPage& page, const Area& area)
     forEachRowEntry(area, [&page](const Column& c, int row) {
         if (c.entry != Entry::Calculated)
             return;
-        const QByteArray name = nameOf(c.stem, row).toLatin1();
-        PageTables::setCalculated(page, {{name.constData(), c.hint}});
+        PageTables::setCalculated(page, nameOf(c.stem, row), c.hint ? withLimits(QString::fromUtf8(c.hint)) : QString());
     });
     for (const Total& t : area.totals)
         if (t.calculated)

@@ -1,9 +1,8 @@
 #include "TaxForm_CPT20_New_tab2.h"
-#include "FederalFigures.h"
-#include "PageFigures.h"
+#include "CppEiPageFigures.h"
 
 void TaxForm_CPT20_New_tab2::AssociateFormData()
 {
-    fillPageFigures(this, {{"yampe", FederalFigures::CppEi::kYampe}});
+    fillCppEiPageFigures(this);
     BaseTaxPage::AssociateFormData();
 }

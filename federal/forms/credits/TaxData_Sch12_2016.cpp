@@ -1,10 +1,12 @@
 #include "TaxData_Sch12_2016.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "TaxForm_Sch12_2016_tab1.h"
 #include <QByteArray>
 #include <algorithm>
 
 namespace {
-constexpr double kYearlyLimit = 20000.0;  // line 2
+constexpr double kYearlyLimit = FederalFigures::kHomeAccessibilityCap;  // line 2
 }
 
 TaxData_Sch12_2016::TaxData_Sch12_2016() : CTaxData_Form(FORM_SCH12_HOME_ACCESSIBILITY)
@@ -24,7 +26,9 @@ TaxData_Sch12_2016::TaxData_Sch12_2016() : CTaxData_Form(FORM_SCH12_HOME_ACCESSI
 
 int TaxData_Sch12_2016::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_Sch12_2016_tab1(1, this, parent));
+    auto* page = new TaxForm_Sch12_2016_tab1(1, this, parent);
+    fillPageFigures(page, {{"yearlyLimit", kYearlyLimit}});
+    pages.push_back(page);
     return 1;
 }
 

@@ -12,7 +12,7 @@ constexpr double kTopBracketThreshold = kBrackets[4].threshold;  // line 18
 constexpr double kTopRate = kBrackets[4].rate;                   // 33 %
 constexpr double kSecondRate = kBrackets[3].rate;                // 29 %
 constexpr double kLowRate = FederalFigures::kCreditRate;          // 15 %
-constexpr double kLowRatePart = 200.0;                           // line 13
+constexpr double kLowRatePart = FederalFigures::kDonationLowRatePart;  // line 13
 constexpr double kNetIncomeLimitRate = 0.75;                     // line 6
 constexpr double kCapitalGiftLimitRate = 0.25;                   // line 7
 } // namespace

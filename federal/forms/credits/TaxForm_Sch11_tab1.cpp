@@ -4,6 +4,8 @@
 
 void TaxForm_Sch11_tab1::AssociateFormData()
 {
-    fillPageFigures(this, {{"threshold1", FederalFigures::kBrackets[1].threshold}});
+    fillPageFigures(this, {{"threshold1", FederalFigures::kBrackets[1].threshold},
+                           {"creditRate", FederalFigures::kCreditRate},
+                           {"transferMax", FederalFigures::Sch2::kMaxTuitionTransfer}});
     BaseTaxPage::AssociateFormData();
 }

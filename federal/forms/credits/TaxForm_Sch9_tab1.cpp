@@ -6,7 +6,11 @@
 
 void TaxForm_Sch9_tab1::AssociateFormData()
 {
-    fillPageFigures(this, {{"threshold4", FederalFigures::kBrackets[4].threshold}});
+    fillPageFigures(this, {{"threshold4", FederalFigures::kBrackets[4].threshold},
+                           {"lowRatePart", FederalFigures::kDonationLowRatePart},
+                           {"topRate", FederalFigures::kBrackets[4].rate},
+                           {"secondRate", FederalFigures::kBrackets[3].rate},
+                           {"creditRate", FederalFigures::kCreditRate}});
     BaseTaxPage::AssociateFormData();
 }
 

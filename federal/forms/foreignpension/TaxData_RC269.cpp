@@ -1,7 +1,9 @@
 #include "TaxData_RC269.h"
+#include "CppEiPageFigures.h"
 #include "FederalFigures.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "PageFigures.h"
 #include "TaxForm_RC269_tab1.h"
 #include "TaxForm_RC269_tab2.h"
 #include <algorithm>
@@ -62,8 +64,14 @@ TaxData_RC269::TaxData_RC269() : CTaxData_Form(ENUMTYPE_FORM(FORM_RC269))
 
 int TaxData_RC269::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_RC269_tab1(1, this, parent));
-    pages.push_back(new TaxForm_RC269_tab2(2, this, parent));
+    for (BaseTaxPage* page : {static_cast<BaseTaxPage*>(new TaxForm_RC269_tab1(1, this, parent)),
+                              static_cast<BaseTaxPage*>(new TaxForm_RC269_tab2(2, this, parent))}) {
+        fillCppEiPageFigures(page);
+        fillPageFigures(page, {{"moneyPurchaseLimit", FederalFigures::ForeignPension::kMoneyPurchaseLimit},
+                               {"foreignPlanRate", FederalFigures::ForeignPension::kForeignPlanRate},
+                               {"pensionAdjustmentRate", FederalFigures::ForeignPension::kPensionAdjustmentRate}});
+        pages.push_back(page);
+    }
     return 1;
 }
 

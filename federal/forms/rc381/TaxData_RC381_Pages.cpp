@@ -1,4 +1,5 @@
 #include "TaxData_RC381.h"
+#include "CppEiPageFigures.h"
 #include "TaxForm_RC381_tab1.h"
 #include "TaxForm_RC381_tab2.h"
 #include "TaxForm_RC381_tab3.h"
@@ -23,5 +24,7 @@ int TaxData_RC381::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     pages.push_back(new TaxForm_RC381_tab8(8, this, parent));
     pages.push_back(new TaxForm_RC381_tab9(9, this, parent));
     pages.push_back(new TaxForm_RC381_tab10(10, this, parent));
+    for (BaseTaxPage* page : pages)
+        fillCppEiPageFigures(page);
     return 1;
 }

@@ -9,5 +9,4 @@ class NATIONFORMS_EXPORT TaxForm_RC381_tab2 : public DesignerPage<Ui_TaxForm_RC3
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

@@ -1,4 +1,5 @@
 #include "TaxData_Sch13.h"
+#include "CppEiPageFigures.h"
 #include "TaxForm_Sch13_tab1.h"
 #include "FederalFigures.h"
 #include "Netfile.h"
@@ -61,5 +62,6 @@ void TaxData_Sch13::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 int TaxData_Sch13::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     pages.push_back(new TaxForm_Sch13_tab1(1, this, parent));
+    fillCppEiPageFigures(pages.back());
     return 1;
 }

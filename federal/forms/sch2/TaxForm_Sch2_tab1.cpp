@@ -8,7 +8,9 @@ using namespace PageTables;
 
 void TaxForm_Sch2_tab1::AssociateFormData()
 {
-    fillPageFigures(this, {{"threshold1", FederalFigures::kBrackets[1].threshold}});
+    fillPageFigures(this, {{"threshold1", FederalFigures::kBrackets[1].threshold},
+                           {"creditRate", FederalFigures::kCreditRate},
+                           {"pensionMax", FederalFigures::Sch2::kMaxPensionAmount}});
     if (!formAs<TaxData_Sch2>())
         return;
     setCalculated(*this, {

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-constexpr double kSecondaryEarnerExemptionMax = 15955.0;  // line 14
 // T1 marital status without a spouse: divorced, separated, single.
 bool withoutSpouse(int status) { return status == 3 || status == 4 || status == 5; }
 constexpr int kWidowed = 2;
@@ -191,14 +190,14 @@ long TaxData_Sch6::Calculate01()
     fld_38110 = fld_after_spouse_213 - fld_spouse_117;
     fld_38110.floorAtZero();
     fld_total_family_inc = fld_38110 + fld_after_117;                                      // line 13
-    // Line 14: the lower earner's working income or net income, at most 15,955.
+    // Line 14: the lower earner's working income or net income, at most the year's exemption.
     if (!hasEligibleSpouse())
         fld_2nd_earner_exemp = 0.0;
     else if (ExceedsAmount(fld_38108, fld_after_385))
         fld_2nd_earner_exemp = std::min(fld_after_385.value(), fld_after_117.value());
     else
         fld_2nd_earner_exemp = std::min(fld_38108.value(), fld_38110.value());
-    fld_2nd_earner_exemp.capAt(kSecondaryEarnerExemptionMax);
+    fld_2nd_earner_exemp.capAt(FederalFigures::Cwb::kSecondaryEarnerExemptionMax);
     fld_adjfamily_inc = fld_total_family_inc - fld_2nd_earner_exemp;                       // line 15
     fld_adjfamily_inc.floorAtZero();
 

@@ -9,4 +9,5 @@ class NATIONFORMS_EXPORT TaxForm_Sch6_NU_tab2 : public DesignerPage<Ui_TaxForm_S
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
+    void AssociateFormData() override;
 };

@@ -1,4 +1,6 @@
 #include "TaxForm_Sch6_tab1.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "TaxData_Sch6.h"
 
@@ -18,5 +20,6 @@ void TaxForm_Sch6_tab1::AssociateFormData()
             {"fld_384", "Calculated from your spouse's return (line 13010)."},
             {"fld_spouse_selfemp_inc", "Calculated from your spouse's return (self-employment income)."},
         });
+    fillPageFigures(this, {{"secondaryEarnerMax", FederalFigures::Cwb::kSecondaryEarnerExemptionMax}});
     BaseTaxPage::AssociateFormData();
 }

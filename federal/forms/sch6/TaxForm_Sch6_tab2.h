@@ -10,4 +10,5 @@ class NATIONFORMS_EXPORT TaxForm_Sch6_tab2 : public DesignerPage<Ui_TaxForm_Sch6
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
+    void AssociateFormData() override;
 };

@@ -1,4 +1,5 @@
 #include "TaxData_Sch8_14.h"
+#include "CppEiPageFigures.h"
 #include "TaxForm_Sch8_14_tab1.h"
 #include "TaxForm_Sch8_14_tab2.h"
 #include "TaxForm_Sch8_14_tab3.h"
@@ -19,5 +20,7 @@ int TaxData_Sch8_14::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     pages.push_back(new TaxForm_Sch8_14_tab6(6, this, parent));
     pages.push_back(new TaxForm_Sch8_14_tab7(7, this, parent));
     pages.push_back(new TaxForm_Sch8_14_tab8(8, this, parent));
+    for (BaseTaxPage* page : pages)
+        fillCppEiPageFigures(page);
     return 1;
 }

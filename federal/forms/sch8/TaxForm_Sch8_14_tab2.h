@@ -9,5 +9,4 @@ class NATIONFORMS_EXPORT TaxForm_Sch8_14_tab2 : public DesignerPage<Ui_TaxForm_S
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

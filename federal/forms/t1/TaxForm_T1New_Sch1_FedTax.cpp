@@ -15,7 +15,6 @@ constexpr int kMedicalOthers = 33199;
 
 void TaxForm_T1New_Sch1_FedTax::AssociateFormData()
 {
-    fillPageFigures(this, {{"disability", FederalFigures::kDisabilityBase}});
     auto* t1 = formAs<TaxData_T1New>();
     if (!t1)
         return;
@@ -51,7 +50,7 @@ void TaxForm_T1New_Sch1_FedTax::AssociateFormData()
         {"fld_310", "Calculated from Schedule 8."},
         {"fld_312", nullptr},
         {"fld_317", "Calculated from Schedule 13."},
-        {"fld_CAN_emp_amt", "Calculated: $1,433 or your employment income, whichever is less."},
+        {"fld_CAN_emp_amt", "Calculated: ${employmentAmount} or your employment income, whichever is less."},
         {"fld_31285", "Calculated from Schedule 12."},
         {"fld_313", "Calculated from the adoption expenses worksheet."},
         {"fld_after_31350", "Calculated: lines 91 to 101."},
@@ -74,6 +73,15 @@ void TaxForm_T1New_Sch1_FedTax::AssociateFormData()
         {"fld_fed_loggingcredit", "Calculated from the logging tax credit worksheet."},
         {"fld_418", "Calculated from Forms T1172 and RC359 and your T5006 slips."},
     });
+    fillPageFigures(this, {{"disability", FederalFigures::kDisabilityBase},
+                           {"eiMax", FederalFigures::CppEi::kEiMaximum},
+                           {"employmentAmount", FederalFigures::kCanadaEmploymentAmountCap},
+                           {"homeBuyersMax", FederalFigures::kHomeBuyersAmountCap},
+                           {"homeAccessibilityMax", FederalFigures::kHomeAccessibilityCap},
+                           {"digitalNewsMax", FederalFigures::kDigitalNewsCap},
+                           {"pensionMax", FederalFigures::kPensionAmountCap},
+                           {"medicalThreshold", FederalFigures::kMedicalThreshold},
+                           {"politicalMax", FederalFigures::kPoliticalCreditMax}});
     BaseTaxPage::AssociateFormData();
     // The disability claim is the line 31600 worksheet's.
     bindCheckBox(ui.fld_ws_31600_fld_ws316_claim, &t1->m_ws31600.fld_ws316_claim);

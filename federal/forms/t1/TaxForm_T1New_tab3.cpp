@@ -1,4 +1,5 @@
 #include "TaxForm_T1New_tab3.h"
+#include "CppEiPageFigures.h"
 #include "PageTables.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_T1New_tab3.h"
@@ -9,12 +10,14 @@ TaxForm_T1New_tab3::TaxForm_T1New_tab3(const char* title, CTaxData_Form* form, Q
     : BaseTaxPage(title, form, parent), ui(new Ui_TaxForm_T1New_tab3)
 {
     ui->setupUi(this);
+    fillCppEiPageFigures(this);
 }
 
 TaxForm_T1New_tab3::TaxForm_T1New_tab3(int tab, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(tab, form, parent), ui(new Ui_TaxForm_T1New_tab3)
 {
     ui->setupUi(this);
+    fillCppEiPageFigures(this);
 }
 
 TaxForm_T1New_tab3::~TaxForm_T1New_tab3()

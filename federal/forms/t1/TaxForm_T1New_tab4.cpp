@@ -1,5 +1,7 @@
 #include "TaxForm_T1New_tab4.h"
+#include "FederalFigures.h"
 #include "LibraryEvents.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_T1New_tab4.h"
@@ -10,6 +12,7 @@ TaxForm_T1New_tab4::TaxForm_T1New_tab4(const char* title, CTaxData_Form* form, Q
     : BaseTaxPage(title, form, parent), ui(new Ui_TaxForm_T1New_tab4)
 {
     ui->setupUi(this);
+    fillPageFigures(this, {{"educatorSuppliesMax", FederalFigures::kEducatorSuppliesCap}});
 }
 
 TaxForm_T1New_tab4::~TaxForm_T1New_tab4()

@@ -1,14 +1,15 @@
 #include "TaxData_T1223.h"
 #include "DateUtil.h"
+#include "FederalFigures.h"
 #include "Money.h"
 #include "TaxForm_T1223_tab1.h"
 #include "TaxForm_T1223_tab2.h"
 #include <algorithm>
 
 namespace {
-// $1,000 a month of qualifying employment, at most $10,000 (2024 form, line 4).
-constexpr double kPerMonth = 1000.0;
-constexpr double kMaxMonthsAmount = 10000.0;
+// Line 4: an amount a month of qualifying employment, at most the maximum.
+using FederalFigures::T1223::kMaxMonthsAmount;
+using FederalFigures::T1223::kPerMonth;
 } // namespace
 
 CTaxData_T1223::CTaxData_T1223() : CTaxData_Form(ENUMTYPE_FORM(kType))

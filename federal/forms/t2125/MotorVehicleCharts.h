@@ -35,8 +35,9 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
     CFloatField dailyInterestLimit{FederalFigures::MotorVehicle::kDailyInterestLimit, 0};
     CNumberField interestDays{0.0, 0};
     CFloatField availableInterest{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
-    // Chart C: the limits of the year the lease began, as entered: 2024's unless
-    // typed (a lease of 2023 keeps 42,353, 950 and 36,000); 0 brings back 2024's.
+    // Chart C: the limits of the year the lease began, as entered: the year's
+    // own unless typed (a lease of the year before keeps that year's limits,
+    // FederalFigures::MotorVehicle::kPrior...); 0 brings back the year's.
     CFloatField leaseCostBase{FederalFigures::MotorVehicle::kLeaseCostBase, 0};
     CFloatField monthlyLeaseLimit{FederalFigures::MotorVehicle::kMonthlyLeaseLimit, 0};
     CFloatField capitalCostLimit{FederalFigures::MotorVehicle::kCapitalCostLimit, 0};

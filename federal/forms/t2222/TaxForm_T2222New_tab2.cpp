@@ -1,5 +1,7 @@
 #include "TaxForm_T2222New_tab2.h"
 #include "CTaxData_T2222.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "StyledComboBox.h"
 
@@ -40,4 +42,5 @@ void TaxForm_T2222New_tab2::AssociateFormData()
         {"fld_Travel_Deduction_1", "Line 16."},
         {"fld_Total_Deduction", "Line 17 plus line 18; the return takes it as line 25500."},
     });
+    fillPageFigures(this, {{"travelAmount", FederalFigures::T2222::kStandardTravelAmount}});
 }

@@ -167,7 +167,7 @@ void CTaxData_T5013::WriteXmlFileHeader(unsigned char, int index, NetfileGenObjP
         address();
         period();
     }
-    // Rounded to the hundredth of a per cent, so that 64.35 files 6435.
+    // Rounded to the hundredth of a per cent, so that 12.34 files 1234.
     if (ExceedsAmount(100.0, p.share.value()))
         writeXMLString(block, "sfd:BusinessOwnershipPercent", StatementFiling::filedPercent(p.share.value(), 100.0, 4));
     if (p.lastyear.isChecked())

@@ -1,6 +1,7 @@
 // The T777 calculation in the order of the form: the capital cost allowance
 // of page 2 (which line 25 needs), the motor vehicle chart, the expense lines,
 // labour mobility, the work space in the home and the total.
+#include "FederalFigures.h"
 #include "Money.h"
 #include "TaxData_T777New.h"
 #include <algorithm>
@@ -15,10 +16,8 @@ struct ClassRate
 constexpr ClassRate kAreaAClasses[TaxData_T777New::kAreaARows] = {{"8", 20}, {"10", 30}, {"54", 30}, {"55", 40}};
 constexpr double kClass101Rate = 30;
 constexpr double kHalf = 0.5;
-// Tradesperson's tools: at most 1,000 a year.
-constexpr double kToolsLimit = 1000;
-// Labour mobility: at most 4,000 a relocation.
-constexpr double kLabourMobilityLimit = 4000;
+using FederalFigures::T777::kLabourMobilityLimit;
+using FederalFigures::T777::kToolsLimit;
 } // namespace
 
 long TaxData_T777New::Calculate01()

@@ -31,13 +31,13 @@ const std::vector<Row>& expenses()
              "7"),
         line(T777_TR("Other expenses (please specify)"), "9270", nullptr, "fld_8", "8")
             .withEntry("fld_9270_spec", Box::Text, nullptr, 40),
-        line(T777_TR("Tradesperson's tools expenses, up to a maximum of $1,000"), "1770", nullptr, "fld_1770", "9",
+        line(T777_TR("Tradesperson's tools expenses, up to a maximum of ${toolsLimit}"), "1770", nullptr, "fld_1770", "9",
              Box::Amount,
-             T777_TR("Enter the cost of eligible tools above $1,433 (the Canada employment amount for 2024); "
-                     "at most $1,000 is deducted.")),
+             T777_TR("Enter the cost of eligible tools above ${employmentAmount} (the Canada employment amount for {taxYear}); "
+                     "at most ${toolsLimit} is deducted.")),
         line(T777_TR("Apprentice mechanic tools expenses"), "9131", nullptr, "fld_9", "10", Box::Amount,
              T777_TR("Enter the deductible part worked out on the apprentice mechanic's calculation.")),
-        line(T777_TR("Labour mobility deduction (see chart for line 11 below)(maximum $4,000)"), "1771", nullptr,
+        line(T777_TR("Labour mobility deduction (see chart for line 11 below)(maximum ${labourMobilityLimit})"), "1771", nullptr,
              "fld_1771", "11", Box::Calculated, T777_TR("Line 41 of the labour mobility chart below.")),
         line(T777_TR("Musical instrument expenses"), "1776", nullptr, "fld_1776", "12"),
         line(T777_TR("Capital cost allowance (CCA) for musical instruments (class 8 on page 2)"), "1777", nullptr,
@@ -75,10 +75,10 @@ const std::vector<Row>& motorVehicle()
               T777_TR("Column 12 of classes 10, 54 and 55 and the class 10.1 total on page 2.")),
         inner(T777_TR("Interest expense"), "+", "fld_motor_8", "26", Box::Amount,
               T777_TR("Interest on a loan for a passenger vehicle counts up to ${interestLimit} a month for a loan taken "
-                      "after 2023, $300 for an earlier one (Finance Canada, 18 December 2023).")),
+                      "after {priorYear}, ${priorInterestLimit} for an earlier one (Finance Canada, 18 December 2023).")),
         inner(T777_TR("Leasing costs"), "+", "fld_motor_9", "27", Box::Amount,
               T777_TR("Lease costs of a passenger vehicle count up to ${leaseLimit} a month before tax for a lease "
-                      "entered into after 2023 (Finance Canada, 18 December 2023).")),
+                      "entered into after {priorYear} (Finance Canada, 18 December 2023).")),
         inner(T777_TR("Other expenses (please specify)"), "+", "fld_motor_10", "28")
             .withEntry("fld_motor_10spec", Box::Text, nullptr, 30),
         inner(T777_TR("Subtotal: Add lines 21 to 28"), "=", "fld_motor_11", "29", Box::Calculated,
@@ -126,8 +126,8 @@ const std::vector<Row>& labourMobility()
         line(T777_TR("Line 37 minus line 39"), nullptr, "=", "fld_labour_unused", "40", Box::Calculated,
              T777_TR("Line 37 minus line 39.")),
         subHeading(T777_TR("Total labour mobility deduction for the year")),
-        inner(T777_TR("Enter the amount from line 39. (Max. $4,000)"), nullptr, "fld_labour_claim", "41",
-              Box::Calculated, T777_TR("Line 39, at most $4,000.")),
+        inner(T777_TR("Enter the amount from line 39. (Max. ${labourMobilityLimit})"), nullptr, "fld_labour_claim", "41",
+              Box::Calculated, T777_TR("Line 39, at most ${labourMobilityLimit}.")),
     };
     return rows;
 }
@@ -194,9 +194,13 @@ void TaxForm_T777New_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
     for (const std::vector<Row>* rows : kSections)
         markCalculated(*this, *rows);
-    // The hints above state the year's vehicle limits.
-    fillPageFigures(this, {{"interestLimit", FederalFigures::MotorVehicle::kMonthlyInterestLimit},
-                           {"leaseLimit", FederalFigures::MotorVehicle::kMonthlyLeaseLimit}});
+    // The captions and hints above state the year's limits.
+    fillPageFigures(this, {{"toolsLimit", FederalFigures::T777::kToolsLimit},
+                           {"employmentAmount", FederalFigures::kCanadaEmploymentAmountCap},
+                           {"labourMobilityLimit", FederalFigures::T777::kLabourMobilityLimit},
+                           {"interestLimit", FederalFigures::MotorVehicle::kMonthlyInterestLimit},
+                           {"leaseLimit", FederalFigures::MotorVehicle::kMonthlyLeaseLimit},
+                           {"priorInterestLimit", FederalFigures::MotorVehicle::kPriorMonthlyInterestLimit}});
 }
 
 void TaxForm_T777New_tab1::GetDataFromDoc()

@@ -61,10 +61,10 @@ const CcaGrid::Area& areaB()
         true,
         {{
              {nullptr, T777_TR("Date acquired"), "fld_partB_1_", Entry::Date,
-              T777_TR("A vehicle acquired in 2024 counts half its cost, or the whole cost when the AIIP box is "
+              T777_TR("A vehicle acquired in {taxYear} counts half its cost, or the whole cost when the AIIP box is "
                       "ticked; a vehicle acquired later is a typing error.")},
              {nullptr, T777_TR("Cost of vehicle"), "fld_partB_2_", Entry::Amount,
-              T777_TR("Class 10.1 holds a passenger vehicle acquired after 2023 costing more than ${costLimit} before "
+              T777_TR("Class 10.1 holds a passenger vehicle acquired after {priorYear} costing more than ${costLimit} before "
                       "tax: enter ${costLimit} plus the tax on it. A zero-emission passenger vehicle is in class 54, "
                       "up to ${zeroEmissionLimit} (Finance Canada, 18 December 2023).")},
              {"1", T777_TR("Class number"), "fld_partB_3_", Entry::Text, nullptr, nullptr, nullptr, 12},
@@ -74,7 +74,7 @@ const CcaGrid::Area& areaB()
          },
          {
              {"5", T777_TR("Base amount for CCA"), "fld_partB_7_", Entry::Calculated,
-              T777_TR("Column 2, half of it in the year of sale; for a vehicle acquired in 2024 half of column 3, "
+              T777_TR("Column 2, half of it in the year of sale; for a vehicle acquired in {taxYear} half of column 3, "
                       "or all of it with the AIIP box ticked."),
               "fld_ws_bAIIP_", T777_TR("Tick for a vehicle that is accelerated investment incentive property."), 0,
               false, T777_TR("AIIP")},

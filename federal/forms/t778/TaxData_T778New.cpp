@@ -1,5 +1,6 @@
 #include "TaxData_T778New.h"
 #include "Dependants.h"
+#include "FederalFigures.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxForm_T778New_tab1.h"
@@ -7,12 +8,12 @@
 #include <algorithm>
 
 namespace {
-// The basic limits per eligible child, Part B of the 2024 form: born in 2018
-// or later, any child for whom the disability amount can be claimed, and born
-// in 2008 to 2017 (or earlier, with an impairment).
-constexpr double kLimitUnder7 = 8000.0;
-constexpr double kLimitDisabled = 11000.0;
-constexpr double kLimit7To16 = 5000.0;
+// The basic limits per eligible child, Part B: born in 2018 or later, any
+// child for whom the disability amount can be claimed, and born in 2008 to
+// 2017 (or earlier, with an impairment).
+using FederalFigures::T778::kLimit7To16;
+using FederalFigures::T778::kLimitDisabled;
+using FederalFigures::T778::kLimitUnder7;
 constexpr int kYoungestAge = 6;
 constexpr int kOldestAge = 16;
 constexpr int kOldestPossibleAge = 160;

@@ -1,6 +1,8 @@
 #include "TaxForm_T778New_tab1.h"
 #include "Dependants.h"
+#include "FederalFigures.h"
 #include "LibraryEvents.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "TaxData_T778New.h"
 #include <QSignalBlocker>
@@ -51,9 +53,9 @@ void TaxForm_T778New_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
     PageTables::setCalculated(*this, {
         {"fld_67950", "Calculated: the child care expenses above."},
-        {"fld_1", "Calculated: the number of children times $8,000."},
-        {"fld_67960", "Calculated: the number of children times $11,000."},
-        {"fld_3", "Calculated: the number of children times $5,000."},
+        {"fld_1", "Calculated: the number of children times ${limitUnder7}."},
+        {"fld_67960", "Calculated: the number of children times ${limitDisabled}."},
+        {"fld_3", "Calculated: the number of children times ${limit7To16}."},
         {"fld_4", "Calculated: lines 1 to 3."},
         {"fld_kid_exptotal_1", "Calculated: line 67950."},
         {"fld_6_a", "Calculated from the earned income worksheet."},
@@ -61,6 +63,9 @@ void TaxForm_T778New_tab1::AssociateFormData()
         {"fld_7", "Calculated: the least of lines 4, 5 and 6."},
         {"fld_9", "Calculated: line 7 minus line 8."},
     });
+    fillPageFigures(this, {{"limitUnder7", FederalFigures::T778::kLimitUnder7},
+                           {"limitDisabled", FederalFigures::T778::kLimitDisabled},
+                           {"limit7To16", FederalFigures::T778::kLimit7To16}});
     const char* const counts[] = {"fld_1_a", "fld_2_a", "fld_3_a"};
     for (const char* name : counts)
         if (auto* box = findChild<DoubleLineEdit*>(QLatin1String(name)))

@@ -1,14 +1,14 @@
 #include "TaxData_T929New.h"
+#include "FederalFigures.h"
 #include "Netfile.h"
 #include "TaxForm_T929New_tab1.h"
 #include <algorithm>
 
 namespace {
-// The student's amount: $375 a week of attendance, at most 52 weeks and
-// $15,000 in all (2024 form).
-constexpr double kWeeklyAmount = 375.0;
+// The student's amount: a weekly amount, at most 52 weeks and the maximum in all.
+using FederalFigures::T929::kMaxStudentAmount;
+using FederalFigures::T929::kWeeklyAmount;
 constexpr double kMaxWeeks = 52.0;
-constexpr double kMaxStudentAmount = 15000.0;
 } // namespace
 
 TaxData_T929New::TaxData_T929New() : CTaxData_Form(ENUMTYPE_FORM(kType))

@@ -1,4 +1,6 @@
 #include "TaxForm_T929New_tab1.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "TaxData_T929New.h"
 
@@ -14,10 +16,12 @@ void TaxForm_T929New_tab1::AssociateFormData()
         {"fld_4", "Calculated from your return: employment, business and other earned income."},
         {"fld_6", "Calculated: line 4."},
         {"fld_7", "Calculated: line 5 minus line 6, not below zero."},
-        {"fld_8", "Calculated: the weeks times $375."},
-        {"fld_9", "Calculated: line 7 or line 9, whichever is less, at most $15,000."},
+        {"fld_8", "Calculated: the weeks times ${weeklyAmount}."},
+        {"fld_9", "Calculated: line 7 or line 9, whichever is less, at most ${maxStudentAmount}."},
         {"fld_10", "Calculated: lines 4 and 10."},
         {"fld_11", "Calculated: line 3 or line 11, whichever is less."},
     });
     ui.fld_8a->setToolTip(tr("Whole weeks of the year, 0 to 52."));
+    fillPageFigures(this, {{"weeklyAmount", FederalFigures::T929::kWeeklyAmount},
+                           {"maxStudentAmount", FederalFigures::T929::kMaxStudentAmount}});
 }

@@ -36,10 +36,10 @@ const struct
     const char* stem;
     const char* hint;
 } kLimits[] = {
-    {"fld_chartB_b_a_", "{dailyInterestLimit.00} a day for a vehicle bought in 2024; an earlier loan keeps the limit of its year."},
-    {"fld_ws_chartC_baseamt5_", "{leaseCostBase} for a lease that began in 2024 (42,353 in 2023). Enter 0 for 2024's."},
-    {"fld_ws_chartC_baseamt6_", "{leaseLimit} a month for a lease that began in 2024 (950 in 2023). Enter 0 for 2024's."},
-    {"fld_ws_chartC_baseamt7_", "{costLimit} for a lease that began in 2024 (36,000 in 2023). Enter 0 for 2024's."},
+    {"fld_chartB_b_a_", "{dailyInterestLimit.00} a day for a vehicle bought in {taxYear}; an earlier loan keeps the limit of its year."},
+    {"fld_ws_chartC_baseamt5_", "{leaseCostBase} for a lease that began in {taxYear} ({priorLeaseCostBase} in {priorYear}). Enter 0 for {taxYear}'s."},
+    {"fld_ws_chartC_baseamt6_", "{leaseLimit} a month for a lease that began in {taxYear} ({priorLeaseLimit} in {priorYear}). Enter 0 for {taxYear}'s."},
+    {"fld_ws_chartC_baseamt7_", "{costLimit} for a lease that began in {taxYear} ({priorCostLimit} in {priorYear}). Enter 0 for {taxYear}'s."},
 };
 
 QByteArray nameOf(const char* stem, int vehicle) { return QByteArray(stem) + QByteArray::number(vehicle); }
@@ -64,7 +64,10 @@ TaxForm_MotorVehicle::TaxForm_MotorVehicle(const char* title, CTaxData_Form* own
             box->setToolTip(withFigures(tr(l.hint), {{"dailyInterestLimit", FederalFigures::MotorVehicle::kDailyInterestLimit},
                                                      {"leaseCostBase", FederalFigures::MotorVehicle::kLeaseCostBase},
                                                      {"leaseLimit", FederalFigures::MotorVehicle::kMonthlyLeaseLimit},
-                                                     {"costLimit", FederalFigures::MotorVehicle::kCapitalCostLimit}}));
+                                                     {"costLimit", FederalFigures::MotorVehicle::kCapitalCostLimit},
+                                                     {"priorLeaseCostBase", FederalFigures::MotorVehicle::kPriorLeaseCostBase},
+                                                     {"priorLeaseLimit", FederalFigures::MotorVehicle::kPriorMonthlyLeaseLimit},
+                                                     {"priorCostLimit", FederalFigures::MotorVehicle::kPriorCapitalCostLimit}}));
     // The farming statement takes the allowable expenses on its own line.
     if (owner && owner->type() == FORM_T2042)
         ui.label17->setText(tr("(add lines 13, 14, and 15) - Enter this amount on line 9819"));

@@ -1,9 +1,0 @@
-#include "TaxForm_Sch8_14_tab2.h"
-#include "FederalFigures.h"
-#include "PageFigures.h"
-
-void TaxForm_Sch8_14_tab2::AssociateFormData()
-{
-    fillPageFigures(this, {{"yampe", FederalFigures::CppEi::kYampe}});
-    BaseTaxPage::AssociateFormData();
-}
