@@ -1,4 +1,6 @@
 #include "TaxForm_AB_Sch11_tab1.h"
+#include "AlbertaFigures.h"
+#include "PageFigures.h"
 #include "ProvPageEntries.h"
 
 void TaxForm_AB_Sch11_tab1::AssociateFormData()
@@ -8,7 +10,7 @@ void TaxForm_AB_Sch11_tab1::AssociateFormData()
         box->setEnabled(true);
     ProvPageEntries::showCalculated(*this, {
         {"fld_7", "Calculated: your taxable income; above the first bracket, line 8 of your Form AB428 divided by "
-                  "10%; with the split income of Form T1206."},
+                  "{lowestRate%}; with the split income of Form T1206."},
         {"fld_8", "Calculated: the other amounts of your Form AB428 claimed before this schedule."},
         {"fld_9", "Calculated: line 2 minus line 3."},
         {"fld_13", "Calculated: the lesser of lines 1 and 4."},
@@ -16,5 +18,7 @@ void TaxForm_AB_Sch11_tab1::AssociateFormData()
         {"fld_15", "Calculated: line 5."},
         {"fld_21", "Calculated: line 6 minus line 7."},
     });
+    fillPageFigures(this, {{"firstBracketTop", AlbertaFigures::kFirstBracketTop},
+                           {"lowestRate", AlbertaFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }

@@ -3,7 +3,9 @@
 // and month boxes take.
 #include "CTaxData_BC_T1014.h"
 #include "CTaxData_BC_T1014_1.h"
+#include "BritishColumbiaFigures.h"
 #include "DoubleLineEdit.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvPageEntries.h"
 #include "TaxData_BC_Sch12.h"
@@ -29,18 +31,24 @@ void TaxForm_BC_Credit_tab1::AssociateFormData()
         {"fld_spouse_UCCB", "From your spouse's amounts on your return."},
         {"fld_spouse_after_UCCB", "Calculated: line 3 minus line 4 of column 2."},
         {"fld_adjusted_family_inc", "Calculated: line 5 of both columns together."},
-        {"fld_after_adjusted_family_inc", "Calculated: $18,000 with a spouse, $15,000 without."},
+        {"fld_after_adjusted_family_inc", "Calculated: ${familyThreshold} with a spouse, ${singleThreshold} without."},
         {"fld_inc_forsalecredit", "Calculated: line 6 minus line 7."},
-        {"fld_6033", "Calculated: $75 when you claim the sales tax credit."},
-        {"fld_6035", "Calculated: $75 for your spouse when you claim the sales tax credit for both."},
+        {"fld_6033", "Calculated: ${perPerson} when you claim the sales tax credit."},
+        {"fld_6035", "Calculated: ${perPerson} for your spouse when you claim the sales tax credit for both."},
         {"fld_after_6035", "Calculated: lines 9 and 10 together."},
         {"fld_inc_forsalecredit_1", "Calculated: line 8."},
-        {"fld_b4_salestc", "Calculated: 2% of line 8."},
+        {"fld_b4_salestc", "Calculated: {salesTaxReduction%} of line 8."},
         {"fld_saletc", "Calculated: line 11 minus line 12."},
         {"fld_6048", "Calculated on Schedule BC(S12)."},
-        {"fld_6048_credit", "Calculated: 10% of the expenses beside it."},
+        {"fld_6048_credit", "Calculated: {renovationRate%} of the expenses beside it."},
         {"fld_Line15", "Calculated: lines 13 and 14 together."},
     });
+    fillPageFigures(this, {{"familyThreshold", BritishColumbiaFigures::kSalesTaxFamilyThreshold},
+                           {"singleThreshold", BritishColumbiaFigures::kSalesTaxSingleThreshold},
+                           {"perPerson", BritishColumbiaFigures::kSalesTaxCreditPerPerson},
+                           {"salesTaxReduction", BritishColumbiaFigures::kSalesTaxReductionRate},
+                           {"renovationMax", BritishColumbiaFigures::kRenovationExpenseMax},
+                           {"renovationRate", BritishColumbiaFigures::kRenovationRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -60,7 +68,7 @@ void TaxForm_BC_Credit_tab2::AssociateFormData()
     });
     setCalculated(*this, {
         {"fld_Line15_1", "Calculated: line 15."},
-        {"fld_vc_credit", "Calculated: lines 17, 18 and 20 together, at most $120,000."},
+        {"fld_vc_credit", "Calculated: lines 17, 18 and 20 together, at most ${ventureCapitalMax}."},
         {"fld_60545", "Calculated on Form T1356."},
         {"fld_60546", "Calculated on Form T1356."},
         {"fld_after_F60546", "Calculated: lines 25 and 26 together."},
@@ -70,6 +78,7 @@ void TaxForm_BC_Credit_tab2::AssociateFormData()
         {"fld_AfterF60570", "Calculated: lines 28 to 30 together."},
         {"fld_Temp32", "Calculated: lines 16, 22, 23, 27 and 31 together."},
     });
+    fillPageFigures(this, {{"ventureCapitalMax", BritishColumbiaFigures::kVentureCapitalMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -85,9 +94,11 @@ void TaxForm_BC_Credit_tab3::AssociateFormData()
         {"fld_60575", "Calculated: the months of column C together, at most 12; none below 6."},
         {"fld_AdjFamnetInc", "Calculated: line 6."},
         {"fld_AfterBase", "Calculated: line 36 minus line 37."},
-        {"fld_BeforeF60576", "Calculated: 2% of line 38."},
+        {"fld_BeforeF60576", "Calculated: {renterReduction%} of line 38."},
         {"fld_60576", "Calculated: line 35 minus line 40, with 6 months of rent or more."},
         {"fld_bc_credit", "Calculated: lines 33 and 41 together."},
     });
+    fillPageFigures(this, {{"renterThreshold", BritishColumbiaFigures::kRenterThreshold},
+                           {"renterReduction", BritishColumbiaFigures::kRenterReductionRate}});
     BaseTaxPage::AssociateFormData();
 }

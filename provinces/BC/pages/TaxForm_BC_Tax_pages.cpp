@@ -27,17 +27,21 @@ void TaxForm_BC_Tax_tab1::AssociateFormData()
         {"fld_margin_tax", "Calculated: line 4 times line 5."},
         {"fld_base_tax", "Calculated from the British Columbia tax brackets."},
         {"fld_total_tax", "Calculated: lines 6 and 7 together."},
-        {"fld_base_amount", "Calculated: $12,580 over the days of the year counted."},
+        {"fld_base_amount", "Calculated: ${basicPersonal} over the days of the year counted."},
         {"fld_age_amount", "Calculated from your age and net income."},
         {"fld_11_a", "Calculated when Schedule 5 claims the spouse amount."},
         {"fld_Spouse236FromT1", "From your spouse's net income on your return."},
-        {"fld_spouse_amount", "Calculated: line 18 minus line 19, at most $10,772."},
+        {"fld_spouse_amount", "Calculated: line 18 minus line 19, at most ${spouseMax}."},
         {"fld_dep_base_amt", "Calculated for the eligible dependant claimed on Schedule 5."},
         {"fld_Dep236FromT1", "From the eligible dependant's net income."},
-        {"fld_dep_amount", "Calculated: line 21 minus line 22, at most $10,772."},
+        {"fld_dep_amount", "Calculated: line 21 minus line 22, at most ${dependantMax}."},
         {"fld_5817", "Calculated from the spouse and dependants chosen on Schedule 5."},
         {"fld_after_58160", "Calculated: lines 16, 17, 20, 23 and 24 together."},
     });
+    fillPageFigures(this, {{"basicPersonal", BritishColumbiaFigures::kCredits.basicPersonal},
+                           {"ageMax", BritishColumbiaFigures::kCredits.ageMax},
+                           {"spouseMax", BritishColumbiaFigures::kCredits.spouseMax},
+                           {"dependantMax", BritishColumbiaFigures::kCredits.dependantMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -88,12 +92,12 @@ void TaxForm_BC_Tax_tab2::AssociateFormData()
         {"fld_cpp_self", "From line 31000 of your return."},
         {"fld_ei", "From line 31200 of your return."},
         {"fld_5829", "From line 31217 of your return."},
-        {"fld_5830", "Calculated: $3,000 when line 31220 of your return is claimed."},
-        {"fld_5845", "Calculated: $3,000 when line 31240 of your return is claimed."},
+        {"fld_5830", "Calculated: ${volunteerAmount} when line 31220 of your return is claimed."},
+        {"fld_5845", "Calculated: ${volunteerAmount} when line 31240 of your return is claimed."},
         {"fld_after_58305", "Calculated: lines 27 to 32 together."},
         {"fld_adoption", nullptr},
         {"fld_b4_58360", "Calculated: lines 26, 33 and 34 together."},
-        {"fld_pension_inc", "From line 31400 of your return, at most $1,000."},
+        {"fld_pension_inc", "From line 31400 of your return, at most ${pensionMax}."},
         {"fld_b4_58440", "Calculated: lines 35 and 36 together."},
         {"fld_disability", "Calculated when the check box claims the disability amount."},
         {"fld_disability_transfer", "Calculated from the dependants chosen for line 31800 of your return."},
@@ -118,7 +122,10 @@ void TaxForm_BC_Tax_tab2::AssociateFormData()
         {"fld_5898", "Calculated: 25% of the gifts beside it."},
         {"fld_6150", "Calculated: lines 58 and 59 together."},
     });
-    fillPageFigures(this, {{"medicalCap", BritishColumbiaFigures::kCredits.medicalCap}});
+    fillPageFigures(this, {{"medicalCap", BritishColumbiaFigures::kCredits.medicalCap},
+                           {"volunteerAmount", BritishColumbiaFigures::kVolunteerAmount},
+                           {"pensionMax", BritishColumbiaFigures::kCredits.pensionMax},
+                           {"disabilityBase", BritishColumbiaFigures::kCredits.disabilityBase}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -152,31 +159,37 @@ void TaxForm_BC_Tax_tab3::AssociateFormData()
         {"fld_6150_again", "Calculated: line 60."},
         {"fld_6152", "Calculated from the dividends of your return."},
         {"fld_427FromS1", "From line 40427 of your return."},
-        {"fld_6154", "Calculated: 33.7% of the amount beside it."},
+        {"fld_6154", "Calculated: {minTaxRate%} of the amount beside it."},
         {"fld_after_6154", "Calculated: lines 64 to 66 together."},
         {"fld_before_AMT", "Calculated: line 63 minus line 67."},
         {"fld_fromT691", "From line 14 in Part 7 of Form T691."},
-        {"fld_minimum_tax", "Calculated: 33.7% of the amount beside it."},
+        {"fld_minimum_tax", "Calculated: {minTaxRate%} of the amount beside it."},
         {"fld_before_T2036", "Calculated: lines 68 and 69 together."},
         {"fld_foreign_taxcredit", "Calculated on Form T2036 of each T2209."},
         {"fld_after_T2036", "Calculated: line 70 minus line 71."},
-        {"fld_basic_reduction", "Calculated: $547, or its part for the days you lived in Canada."},
+        {"fld_basic_reduction", "Calculated: ${reductionBasic}, or its part for the days you lived in Canada."},
         {"fld_NetInc4Reduction", "From line 23600 of your return."},
-        {"fld_baseamt", "Calculated: $24,338, or its part for the days you lived in Canada."},
+        {"fld_baseamt", "Calculated: ${reductionBase}, or its part for the days you lived in Canada."},
         {"fld_before_app_rate", "Calculated: line 74 minus line 75."},
         {"fld_app_rate", "The rate of the British Columbia tax reduction."},
         {"fld_before_tax_reduction", "Calculated: line 76 times line 77."},
-        {"fld_tax_reduction", "Calculated: line 73 minus line 78; none from a net income of $39,703."},
+        {"fld_tax_reduction", "Calculated: line 73 minus line 78; none from a net income of ${reductionNoneFrom}."},
         {"fld_tax_reduction_t2203", "Calculated: line 79 for the income British Columbia taxes."},
         {"fld_after_tax_reduction", "Calculated: line 72 minus the amount above."},
         {"fld_logging_credit", "Calculated from the logging income and logging tax on your return."},
         {"fld_after_logging_credit", "Calculated: line 80 minus line 81."},
-        {"fld_polcredit", "Calculated from line 83, at most $500."},
+        {"fld_polcredit", "Calculated from line 83, at most ${politicalMax}."},
         {"fld_after_pol_credit", "Calculated: line 82 minus line 84."},
-        {"fld_emp_inv_credit", "Calculated: lines 86 and 87 together, at most $2,000."},
+        {"fld_emp_inv_credit", "Calculated: lines 86 and 87 together, at most ${employeeInvestmentMax}."},
         {"fld_after_emp_inv_credit", "Calculated: line 85 minus line 88."},
         {"fld_6881", "Calculated on Form T1231."},
         {"fld_bc_tax", "Calculated: line 89 minus line 90; with split income, at least the tax of Form T1206."},
     });
+    fillPageFigures(this, {{"minTaxRate", BritishColumbiaFigures::kMinTaxRate},
+                           {"reductionBasic", BritishColumbiaFigures::kReductionBasic},
+                           {"reductionBase", BritishColumbiaFigures::kReductionBase},
+                           {"reductionNoneFrom", BritishColumbiaFigures::kReductionNoneFrom},
+                           {"politicalMax", BritishColumbiaFigures::kPoliticalMax},
+                           {"employeeInvestmentMax", BritishColumbiaFigures::kEmployeeInvestmentMax}});
     BaseTaxPage::AssociateFormData();
 }

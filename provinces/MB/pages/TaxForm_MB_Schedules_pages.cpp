@@ -1,6 +1,8 @@
 // What the pages of MB428-A and Schedules MB(S2) and MB(S11) bind beyond their
 // names: where the lines the calculation fills come from, and what the count
 // boxes take.
+#include "ManitobaFigures.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
@@ -21,20 +23,23 @@ void TaxForm_MB_428A_tab1::AssociateFormData()
     ui.fld_60760->setToolTip(counted);
     ui.fld_60720->setToolTip(tr("At least one when you claim the disability amount on line 31600 of your return."));
     setCalculated(*this, {
-        {"fld_basic_reduction", "Calculated: $2,065, or its part for the days you lived in Canada."},
+        {"fld_basic_reduction", "Calculated: ${basicAmount}, or its part for the days you lived in Canada."},
         {"fld_spouse_reduction", "Calculated: line 1 when line 58120 of your Form MB428 claims the spouse amount."},
         {"fld_dep_reduction", "Calculated: line 1 when line 58160 of your Form MB428 claims an eligible dependant."},
         {"fld_age_reduction", "Calculated: line 1 when you were 65 or older at the end of the year."},
         {"fld_60700", "Calculated: line 1 when Schedule MB(S2) transfers your spouse's age amount."},
-        {"fld_60710", "Calculated: $2,752 when Schedule MB(S2) transfers your spouse's disability amount."},
-        {"fld_60720_credit", "Calculated: $2,752 for each claim counted."},
-        {"fld_60740_credit", "Calculated: $2,752 for each dependant counted."},
-        {"fld_60760_credit", "Calculated: $2,752 for each child counted."},
+        {"fld_60710", "Calculated: ${disabilityAmount} when Schedule MB(S2) transfers your spouse's disability amount."},
+        {"fld_60720_credit", "Calculated: ${disabilityAmount} for each claim counted."},
+        {"fld_60740_credit", "Calculated: ${disabilityAmount} for each dependant counted."},
+        {"fld_60760_credit", "Calculated: ${disabilityAmount} for each child counted."},
         {"fld_beforeline236", "Calculated: lines 1 to 9 together."},
         {"fld_t1_236", "From line 23600 of your return, with the net income after a bankruptcy."},
-        {"fld_b4_familyreduction", "Calculated: 9% of the net income beside it, for the days you lived in Canada."},
+        {"fld_b4_familyreduction", "Calculated: {reductionRate%} of the net income beside it, for the days you lived in Canada."},
         {"fld_familyreduction", "Calculated: line 10 minus line 11."},
     });
+    fillPageFigures(this, {{"basicAmount", ManitobaFigures::kFamilyBasicAmount},
+                           {"disabilityAmount", ManitobaFigures::kFamilyDisabilityAmount},
+                           {"reductionRate", ManitobaFigures::kFamilyReductionRate}});
     BaseTaxPage::AssociateFormData();
 }
 

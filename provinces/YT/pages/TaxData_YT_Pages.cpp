@@ -94,12 +94,13 @@ void TaxForm_YT_Credit_tab1::AssociateFormData()
     ui.fld_63800->setToolTip(tr("At most $1,000 of fees for each child, and $500 more for a child eligible for the "
                                 "disability tax credit."));
     showCalculated(*this, {
-        {"fld_63800_credit", "Calculated: 6.4% of the fees beside it."},
+        {"fld_63800_credit", "Calculated: {fitnessRate%} of the fees beside it."},
         {"fld_63840", "From line 8 of your Form T1232; 0 without one."},
         {"fld_63855", "From line 12 of your Schedule YT(S14); 0 without one."},
         {"fld_63856", "From line 7 of your Schedule YT(S14); 0 without one."},
         {"fld_YT_credit", "Calculated: lines 1 to 4 together."},
     });
+    fillPageFigures(this, {{"fitnessRate", YukonFigures::kChildrenFitnessRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -109,13 +110,14 @@ void TaxForm_YT_NewC1_tab1::AssociateFormData()
 {
     showCalculated(*this, {
         {"fld_F429Sch1", "From line 42900 of your return."},
-        {"fld_441", "Calculated: 95% of line 1 when a Yukon First Nation is chosen on your return."},
+        {"fld_441", "Calculated: {firstNationsRate%} of line 1 when a Yukon First Nation is chosen on your return."},
         {"fld_441_1", "Calculated: line 3."},
         {"fld_line74_YT428", "From line 74 of your Form YT428."},
-        {"fld_toF63860", "Calculated: 95% of line 4 when a Yukon First Nation is chosen on your return."},
+        {"fld_toF63860", "Calculated: {firstNationsRate%} of line 4 when a Yukon First Nation is chosen on your return."},
         {"fld_toF63860_1", "Calculated: line 6."},
         {"fld_432", "Calculated: lines 3 and 6 together."},
     });
+    fillPageFigures(this, {{"firstNationsRate", YukonFigures::kFirstNationsRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -161,7 +163,8 @@ void TaxForm_YT_Sch11_tab1::AssociateFormData()
     });
     ProvFormPages::bindRequest(*this, "fld_transfer", tr("at most line 18"));
     fillPageFigures(this, {{"firstBracketTop", YukonFigures::kFirstBracketTop},
-                           {"tuitionTransferMax", YukonFigures::kTuitionTransferMax}});
+                           {"tuitionTransferMax", YukonFigures::kTuitionTransferMax},
+                           {"lowestRate", YukonFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -194,7 +197,6 @@ void TaxForm_YT_Sch14_tab2::AssociateFormData()
 
 void TaxForm_YT_Sch2_tab1::AssociateFormData()
 {
-    fillPageFigures(this, {{"firstBracketTop", YukonFigures::kFirstBracketTop}});
     showCalculated(*this, {
         {"fld_5904", "From line 35300 of your federal Schedule 2."},
         {"fld_SubTotal", "Calculated: lines 1 to 5 together."},
@@ -218,8 +220,11 @@ void TaxForm_YT_Sch2_tab1::AssociateFormData()
         ui.fld_overwrite_5902->setToolTip(tr("Keeps the age amount you enter on line 1; kept only when your spouse "
                                              "immigrated or emigrated in the year."));
         showCalculated(*this, QStringLiteral("fld_5905"),
-                       tr("From line 35500 of your federal Schedule 2, at most $2,000."));
+                       tr("From line 35500 of your federal Schedule 2, at most ${pensionMax}."));
     }
+    fillPageFigures(this, {{"firstBracketTop", YukonFigures::kFirstBracketTop},
+                           {"pensionMax", YukonFigures::kSch2PensionMax},
+                           {"lowestRate", YukonFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -241,8 +246,8 @@ void TaxForm_YT_T1232_tab1::AssociateFormData()
     });
     showCalculated(*this, {
         {"fld_totalexp_1", "Calculated: line 1."},
-        {"fld_line2", "Calculated: 15% of line 1."},
-        {"fld_line3", "Calculated: 5% of the amount beside it."},
+        {"fld_line2", "Calculated: {researchRate%} of line 1."},
+        {"fld_line3", "Calculated: {universityRate%} of the amount beside it."},
         {"fld_line4", "Calculated: lines 2 and 3 together."},
         {"fld_line4_1", "Calculated: line 4."},
         {"fld_line7", "Calculated: lines 5 and 6 together."},
@@ -250,5 +255,7 @@ void TaxForm_YT_T1232_tab1::AssociateFormData()
         {"fld_line8", "Calculated: lines 4 and 7 together."},
     });
     ui.fld_line3_a->setToolTip(tr("At most line 1."));
+    fillPageFigures(this, {{"researchRate", YukonFigures::kResearchRate},
+                           {"universityRate", YukonFigures::kYukonUniversityRate}});
     BaseTaxPage::AssociateFormData();
 }

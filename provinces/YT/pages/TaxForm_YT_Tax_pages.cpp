@@ -41,10 +41,11 @@ void TaxForm_YT_Tax_tab1::AssociateFormData()
         {"fld_CanEmp_Amt", "Calculated from line 31260 of your return."},
         {"fld_Adoption_Exp", "Calculated from line 31300 of your return."},
         {"fld_after_58330", "Calculated from lines 17 to 23."},
-        {"fld_pension_inc", "Calculated from line 31400 of your return, at most $2,000."},
+        {"fld_pension_inc", "Calculated from line 31400 of your return, at most ${pensionMax}."},
         {"fld_disability", "Calculated from line 31600 of your return."},
         {"fld_after_58480", "Calculated from lines 16 and 24 to 27."},
     });
+    fillPageFigures(this, {{"pensionMax", YukonFigures::kCredits.pensionMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -94,7 +95,6 @@ const std::vector<ProvWorksheetLine>& TaxForm_YT_Tax_tab1::worksheetLines() cons
 
 void TaxForm_YT_Tax_tab2::AssociateFormData()
 {
-    fillPageFigures(this, {{"tuitionTransferMax", YukonFigures::kTuitionTransferMax}});
     PageTables::setWorksheetIds(*this, {{"fld_5860", 58600}});
     PageTables::setCalculated(*this, {
         {"fld_b4_studentloan", "Calculated from line 28."},
@@ -106,7 +106,7 @@ void TaxForm_YT_Tax_tab2::AssociateFormData()
         {"fld_medexpense", "Calculated from line 33099 of your return."},
         {"fld_F23600", "Calculated from line 23600 of your return."},
         {"fld_3PcntF23600", "Calculated from line 36."},
-        {"fld_after_5868", "Calculated from line 38, at most $2,759."},
+        {"fld_after_5868", "Calculated from line 38, at most ${medicalCap}."},
         {"fld_before_5872", "Calculated from lines 35 and 39."},
         {"fld_5872", "Calculated from line 33199 of your return."},
         {"fld_5876", "Calculated from lines 40 and 41."},
@@ -131,6 +131,12 @@ void TaxForm_YT_Tax_tab2::AssociateFormData()
         {"fld_minimum_tax", "Calculated from the amount of line 58."},
         {"fld_after_AMT", "Calculated from lines 57 and 58."},
     });
+    fillPageFigures(this, {{"tuitionTransferMax", YukonFigures::kTuitionTransferMax},
+                           {"medicalCap", YukonFigures::kCredits.medicalCap},
+                           {"lowestRate", YukonFigures::kLowestRate},
+                           {"donationHighRate", YukonFigures::kCredits.donationHighRate},
+                           {"minTaxRate", YukonFigures::kMinTaxCarryoverRate},
+                           {"amtRate", YukonFigures::kAdditionalTaxForAMTRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -157,12 +163,13 @@ void TaxForm_YT_Tax_tab3::AssociateFormData()
         {"fld_b4_63860", "Calculated from lines 62 and 67."},
         {"fld_63860", "Calculated from Form YT432, Yukon First Nations tax."},
         {"fld_after_63860", "Calculated from lines 74 and 75."},
-        {"fld_polcredit_cal", "Calculated from the contributions of line 77, at most $650."},
+        {"fld_polcredit_cal", "Calculated from the contributions of line 77, at most ${politicalMax}."},
         {"fld_YT_tax", "Calculated from lines 76 and 78."},
     });
     ProvFormPages::bindRequest(*this, "fld_63811", tr("at most line 70"));
     ProvFormPages::bindRequest(*this, "fld_63812", tr("at most what line 71 leaves of line 70"));
     ProvFormPages::bindRequest(*this, "fld_63813", tr("at most what lines 71 and 72 leave of line 70"));
-    fillPageFigures(this, {{"businessInvestmentMax", YukonFigures::kBusinessInvestmentCreditMax}});
+    fillPageFigures(this, {{"businessInvestmentMax", YukonFigures::kBusinessInvestmentCreditMax},
+                           {"politicalMax", YukonFigures::kPoliticalCreditMax}});
     BaseTaxPage::AssociateFormData();
 }
