@@ -106,11 +106,10 @@ constexpr double kPersonalUsePropertyMinimum = 1000.0;
 constexpr double kEligibleDividendGrossUp = 1.38;
 constexpr double kOtherDividendGrossUp = 1.15;
 
-// Line 23500 chart: OAS recovery above the threshold at the rate, and EI
-// benefits repaid above 1.25 times the maximum insurable earnings (63,200).
+// Line 23500 chart: OAS recovery above the threshold at the rate (EI
+// benefits repaid: kEiRepaymentThreshold, after the EI figures).
 constexpr double kOasRecoveryThreshold = 90997.0;
 constexpr double kOasRecoveryRate = 0.15;
-constexpr double kEiRepaymentThreshold = 79000.0;
 
 // Line 25000: the net-income ceiling up to which it equals line 14700.
 constexpr double kLine25000IncomeCeiling = 90997.0;
@@ -190,6 +189,9 @@ constexpr double kEiRefundThreshold = 2000.0;
 
 constexpr int kMonths = 12;
 } // namespace CppEi
+
+// Line 23500 chart: EI benefits are repaid above 1.25 times the maximum insurable earnings.
+constexpr double kEiRepaymentThreshold = 1.25 * CppEi::kMaxInsurableEarnings;
 
 // The foreign pension plan forms RC267, RC268 and RC269.
 namespace ForeignPension {
