@@ -1,6 +1,8 @@
 // What MB428's pages bind beyond their names: where the lines the calculation
 // fills come from, the worksheets the lines open and the forms the investment
 // credits come from.
+#include "ManitobaFigures.h"
+#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_MB_Sch11.h"
@@ -32,26 +34,33 @@ void TaxForm_MB_Tax_tab1::AssociateFormData()
         {"fld_margin_tax", "Calculated: line 4 times line 5."},
         {"fld_base_tax", "From the Manitoba tax brackets for line 1."},
         {"fld_tax_inc_tax", "Calculated: lines 6 and 7 together."},
-        {"fld_base_amount", "Calculated: $15,780, or its part for the days you lived in Canada."},
+        {"fld_base_amount", "Calculated: ${basicPersonal}, or its part for the days you lived in Canada."},
         {"fld_age_amount", "Calculated on the worksheet of this line from your age and net income."},
-        {"fld_spouse_base_amt", "Calculated: $9,134 when Schedule 5 claims the spouse amount."},
+        {"fld_spouse_base_amt", "Calculated: ${spouseBase} when Schedule 5 claims the spouse amount."},
         {"fld_Spouse236FromT1", "From your spouse's net income on your return."},
-        {"fld_spouse_amount", "Calculated: line 11 minus line 12, at most $9,134."},
+        {"fld_spouse_amount", "Calculated: line 11 minus line 12, at most ${spouseMax}."},
         {"fld_dep_base_amt", "Calculated for the eligible dependant claimed on Schedule 5."},
         {"fld_Dep236FromT1", "From the net income of the eligible dependant claimed on Schedule 5."},
-        {"fld_dep_amount", "Calculated: line 14 minus line 15, at most $9,134."},
+        {"fld_dep_amount", "Calculated: line 14 minus line 15, at most ${dependantMax}."},
         {"fld_infirmdep_amount", "Calculated on the worksheets of this line for the dependants chosen there."},
         {"fld_after_58200", "Calculated: lines 9, 10, 13, 16 and 17 together."},
         {"fld_cpp_emp", "From line 30800 of your return."},
         {"fld_cpp_self", "From line 31000 of your return."},
         {"fld_ei", "From line 31200 of your return."},
         {"fld_5829", "From line 31217 of your return."},
-        {"fld_5830", "Calculated: $3,000 when line 31220 of your return is claimed."},
-        {"fld_5845", "Calculated: $3,000 when line 31240 of your return is claimed."},
-        {"fld_adoption", "Calculated on the worksheet of this line, at most $10,000 a child."},
+        {"fld_5830", "Calculated: ${volunteerAmount} when line 31220 of your return is claimed."},
+        {"fld_5845", "Calculated: ${volunteerAmount} when line 31240 of your return is claimed."},
+        {"fld_adoption", "Calculated on the worksheet of this line, at most ${adoptionMax} a child."},
         {"fld_after_58330", "Calculated: lines 19 to 27 together, with any contributions of Form RC269."},
         {"fld_b4_58360", "Calculated: lines 18 and 28 together."},
     });
+    fillPageFigures(this, {{"basicPersonal", ManitobaFigures::kCredits.basicPersonal},
+                           {"ageMax", ManitobaFigures::kCredits.ageMax},
+                           {"spouseBase", ManitobaFigures::kCredits.spouseBase},
+                           {"spouseMax", ManitobaFigures::kCredits.spouseMax},
+                           {"dependantMax", ManitobaFigures::kCredits.dependantMax},
+                           {"volunteerAmount", ManitobaFigures::kVolunteerAmount},
+                           {"adoptionMax", ManitobaFigures::kCredits.adoptionMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -95,7 +104,7 @@ void TaxForm_MB_Tax_tab2::AssociateFormData()
     addForwardBoxes(*this, {{"fld_tuition", 58560, TaxData_MB_Sch11::kType, 1}});
     setCalculated(*this, {
         {"fld_b4_58360_1", "Calculated: line 29."},
-        {"fld_pension_inc", "From line 31400 of your return, at most $1,000."},
+        {"fld_pension_inc", "From line 31400 of your return, at most ${pensionMax}."},
         {"fld_caregiver", "Calculated on the worksheets of this line for the dependants chosen there."},
         {"fld_b4_58440", "Calculated: lines 30 to 32 together."},
         {"fld_disability", "Calculated when the check box claims the disability amount."},
@@ -110,7 +119,7 @@ void TaxForm_MB_Tax_tab2::AssociateFormData()
         {"fld_medexpense", "From line 33099 of your return."},
         {"fld_F23600", "From line 23600 of your return."},
         {"fld_3PcntF23600", "Calculated: 3% of line 44."},
-        {"fld_after_5868", "Calculated: the lesser of $1,728 and line 46."},
+        {"fld_after_5868", "Calculated: the lesser of ${medicalCap} and line 46."},
         {"fld_before_5872", "Calculated: line 43 minus line 47."},
         {"fld_5872", "Calculated from the medical expenses of your other dependants on your return."},
         {"fld_5876", "Calculated: lines 48 and 49 together."},
@@ -118,12 +127,17 @@ void TaxForm_MB_Tax_tab2::AssociateFormData()
         {"fld_nonref_rate", "The lowest Manitoba tax rate."},
         {"fld_5884", "Calculated: line 51 times line 52."},
         {"fld_345FromS9", "From line 13 of your federal Schedule 9."},
-        {"fld_345S9_credit", "Calculated: 10.8% of the amount beside it."},
+        {"fld_345S9_credit", "Calculated: {donationLowRate%} of the amount beside it."},
         {"fld_347FromS9", "From line 14 of your federal Schedule 9."},
-        {"fld_347S9_credit", "Calculated: 17.4% of the amount beside it."},
+        {"fld_347S9_credit", "Calculated: {donationHighRate%} of the amount beside it."},
         {"fld_5896", "Calculated: lines 54 and 55 together."},
         {"fld_6150", "Calculated: lines 53 and 56 together."},
     });
+    fillPageFigures(this, {{"pensionMax", ManitobaFigures::kCredits.pensionMax},
+                           {"disabilityBase", ManitobaFigures::kCredits.disabilityBase},
+                           {"medicalCap", ManitobaFigures::kCredits.medicalCap},
+                           {"donationLowRate", ManitobaFigures::kCredits.donationLowRate},
+                           {"donationHighRate", ManitobaFigures::kCredits.donationHighRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -156,15 +170,15 @@ void TaxForm_MB_Tax_tab3::AssociateFormData()
         {"fld_nonref_credit_1", "Calculated: line 57."},
         {"fld_6152", "Calculated from the dividends on your return."},
         {"fld_Line427FromS1", "From line 40427 of your return."},
-        {"fld_6154", "Calculated: 50% of the amount beside it."},
+        {"fld_6154", "Calculated: {minTaxRate%} of the amount beside it."},
         {"fld_after_6154", "Calculated: lines 61 to 63 together."},
         {"fld_before_AMT", "Calculated: line 60 minus line 64."},
         {"fld_fromT691", "From Form T691."},
-        {"fld_minimum_tax", "Calculated: 50% of the amount beside it."},
+        {"fld_minimum_tax", "Calculated: {amtRate%} of the amount beside it."},
         {"fld_after_t691", "Calculated: lines 65 and 66 together."},
         {"fld_polcredit",
-         "Calculated: 75% of the first $400 of line 68, 50% of the next $350 and a third of the next $1,575, at most "
-         "$1,000."},
+         "Calculated: {polFirstRate%} of the first ${polFirstTop} of line 68, {polSecondRate%} of the next ${polSecondBand} "
+         "and a third of the next ${polThirdBand}, at most ${polMax}."},
         {"fld_before_6080", "Calculated: line 67 minus line 69."},
         {"fld_b4_T2036", "Calculated: line 70 minus line 71."},
         {"fld_foreign_tax_credit", "Calculated on Form T2036 of each T2209."},
@@ -178,5 +192,14 @@ void TaxForm_MB_Tax_tab3::AssociateFormData()
         {"fld_60920", "Calculated on Form T1241."},
         {"fld_mb_tax", "Calculated: line 80 minus line 81; with split income, at least the tax of Form T1206."},
     });
+    fillPageFigures(this, {{"minTaxRate", ManitobaFigures::kMinTaxCarryoverRate},
+                           {"amtRate", ManitobaFigures::kAdditionalTaxForAMTRate},
+                           {"polFirstRate", ManitobaFigures::kPolFirstRate},
+                           {"polFirstTop", ManitobaFigures::kPolFirstTop},
+                           {"polSecondRate", ManitobaFigures::kPolSecondRate},
+                           {"polSecondBand", ManitobaFigures::kPolSecondTop - ManitobaFigures::kPolFirstTop},
+                           {"polThirdBand", ManitobaFigures::kPolThirdTop - ManitobaFigures::kPolSecondTop},
+                           {"polMax", ManitobaFigures::kPolMaxCredit},
+                           {"ventureCapitalMax", ManitobaFigures::kVentureCapitalMax}});
     BaseTaxPage::AssociateFormData();
 }

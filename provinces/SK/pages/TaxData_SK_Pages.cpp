@@ -3,7 +3,9 @@
 // the worksheets SK428's lines open. The other Saskatchewan forms' pages are in
 // TaxForm_SK_Forms_pages.cpp.
 #include "DoubleLineEdit.h"
+#include "PageFigures.h"
 #include "PageTables.h"
+#include "SaskatchewanFigures.h"
 #include "ProvWorksheetPages.h"
 #include "StringLineEdit.h"
 #include "TaxData_SK_RC360.h"
@@ -45,23 +47,30 @@ void TaxForm_SK_Tax_tab1::AssociateFormData()
         {"fld_margin_tax", "Calculated: line 4 multiplied by line 5."},
         {"fld_base_tax", "From the Saskatchewan tax brackets for line 1."},
         {"fld_tax_inc_tax", "Calculated: line 6 plus line 7."},
-        {"fld_base_amount", "Calculated: $18,491 over the days of the year counted."},
+        {"fld_base_amount", "Calculated: ${basicPersonal} over the days of the year counted."},
         {"fld_age_amount", "Calculated on the worksheet of this line from your age and net income."},
-        {"fld_spouseamt_a", "Calculated: $20,340 over the days counted, when Schedule 5 claims the spouse amount."},
+        {"fld_spouseamt_a", "Calculated: ${spouseBase} over the days counted, when Schedule 5 claims the spouse amount."},
         {"fld_Spouse236FromT1", "From your spouse's net income on your return."},
-        {"fld_spouse_amount", "Calculated: line 11 minus line 12, at most $18,491."},
-        {"fld_spouse_amount_1", "Calculated: line 11 minus line 12, at most $18,491."},
+        {"fld_spouse_amount", "Calculated: line 11 minus line 12, at most ${spouseMax}."},
+        {"fld_spouse_amount_1", "Calculated: line 11 minus line 12, at most ${spouseMax}."},
         {"fld_dep_base_amt", "Calculated for the eligible dependant claimed on Schedule 5."},
         {"fld_Dep236FromT1", "From the net income of the eligible dependant claimed on Schedule 5."},
-        {"fld_dep_amount", "Calculated: line 14 minus line 15, at most $18,491."},
-        {"fld_dep_amount_1", "Calculated: line 14 minus line 15, at most $18,491."},
+        {"fld_dep_amount", "Calculated: line 14 minus line 15, at most ${dependantMax}."},
+        {"fld_dep_amount_1", "Calculated: line 14 minus line 15, at most ${dependantMax}."},
         {"fld_infirmdep_amount", "Calculated on the worksheets of this line for the dependants chosen there."},
-        {"fld_5821", "Calculated: $7,015 for each child counted."},
-        {"fld_5822", "Calculated: $1,487 when you were 65 or older."},
+        {"fld_5821", "Calculated: ${childAmount} for each child counted."},
+        {"fld_5822", "Calculated: ${seniorSupplement} when you were 65 or older."},
         {"fld_after_58220", "Calculated: lines 9, 10, 13 and 16 to 19 added."},
     });
     ui.fld_6370->setToolTip(
         tr("Counted from your dependants aged 18 or younger; tick \"overwrite\" to keep the number you enter."));
+    fillPageFigures(this, {{"basicPersonal", SaskatchewanFigures::kCredits.basicPersonal},
+                           {"ageMax", SaskatchewanFigures::kCredits.ageMax},
+                           {"spouseBase", SaskatchewanFigures::kCredits.spouseBase},
+                           {"spouseMax", SaskatchewanFigures::kCredits.spouseMax},
+                           {"dependantMax", SaskatchewanFigures::kCredits.dependantMax},
+                           {"childAmount", SaskatchewanFigures::kDependentChildAmount},
+                           {"seniorSupplement", SaskatchewanFigures::kSeniorSupplement}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -95,13 +104,13 @@ void TaxForm_SK_Tax_tab2::AssociateFormData()
         {"fld_cpp_self", "From line 31000 of your return."},
         {"fld_ei", "From line 31200 of your return."},
         {"fld_5829", "From line 31217 of your return."},
-        {"fld_58315", "Calculated: $3,000 when the box is ticked."},
-        {"fld_58316", "Calculated: $3,000 when the box is ticked."},
-        {"fld_58317", "Calculated: $3,000 when the box is ticked."},
+        {"fld_58315", "Calculated: ${volunteerAmount} when the box is ticked."},
+        {"fld_58316", "Calculated: ${volunteerAmount} when the box is ticked."},
+        {"fld_58317", "Calculated: ${volunteerAmount} when the box is ticked."},
         {"fld_after_58357", "Calculated: lines 22 to 29 added, with the CPP contributions of Form RC269."},
         {"fld_after_58357_1", "Calculated: lines 22 to 29 added, with the CPP contributions of Form RC269."},
         {"fld_b4_58360", "Calculated: line 21 plus line 30."},
-        {"fld_pension_inc", "From line 31400 of your return, at most $1,000."},
+        {"fld_pension_inc", "From line 31400 of your return, at most ${pensionMax}."},
         {"fld_caregiver", "Calculated on the worksheets of this line for the dependants chosen there."},
         {"fld_b4_58440", "Calculated: lines 31 to 33 added."},
         {"fld_disability", "Calculated when the check box claims the disability amount."},
@@ -114,21 +123,29 @@ void TaxForm_SK_Tax_tab2::AssociateFormData()
         {"fld_medexpense", "From line 33099 of your return."},
         {"fld_F23600", "From line 23600 of your return."},
         {"fld_3PcntF23600", "Calculated: line 43 multiplied by 3%."},
-        {"fld_after_5868", "Calculated: $2,610 or line 45, whichever is less."},
+        {"fld_after_5868", "Calculated: ${medicalCap} or line 45, whichever is less."},
         {"fld_before_5872", "Calculated: line 42 minus line 46."},
         {"fld_5872", "From line 33199 of your return."},
         {"fld_5876", "Calculated: line 47 plus line 48."},
         {"fld_5876_1", "Calculated: line 47 plus line 48."},
         {"fld_5880", "Calculated: line 41 plus line 49."},
-        {"fld_5884", "Calculated: line 50 multiplied by 10.5%."},
+        {"fld_5884", "Calculated: line 50 multiplied by {lowestRate%}."},
         {"fld_345FromS9", "From your federal Schedule 9."},
-        {"fld_345S9_credit", "Calculated: line 53 multiplied by 10.5%."},
+        {"fld_345S9_credit", "Calculated: line 53 multiplied by {donationLowRate%}."},
         {"fld_347FromS9", "From your federal Schedule 9."},
-        {"fld_347S9_credit", "Calculated: line 54 multiplied by 14.5%."},
+        {"fld_347S9_credit", "Calculated: line 54 multiplied by {donationHighRate%}."},
         {"fld_5896", "Calculated: line 53 plus line 54."},
         {"fld_5896_1", "Calculated: line 53 plus line 54."},
         {"fld_6150", "Calculated: line 52 plus line 55."},
     });
+    fillPageFigures(this, {{"volunteerAmount", SaskatchewanFigures::kVolunteerAmount},
+                           {"homeBuyersMax", SaskatchewanFigures::kFirstHomeBuyersMax},
+                           {"pensionMax", SaskatchewanFigures::kCredits.pensionMax},
+                           {"disabilityBase", SaskatchewanFigures::kCredits.disabilityBase},
+                           {"medicalCap", SaskatchewanFigures::kCredits.medicalCap},
+                           {"lowestRate", SaskatchewanFigures::kLowestRate},
+                           {"donationLowRate", SaskatchewanFigures::kCredits.donationLowRate},
+                           {"donationHighRate", SaskatchewanFigures::kCredits.donationHighRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -164,27 +181,31 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
         {"fld_6150_1", "From line 56."},
         {"fld_6152", "Calculated from the dividends on your return."},
         {"fld_427FromS1", "From line 40427 of your return."},
-        {"fld_6154", "Calculated: line 40427 of your return multiplied by 50%."},
+        {"fld_6154", "Calculated: line 40427 of your return multiplied by {minTaxRate%}."},
         {"fld_after_6154", "Calculated: lines 62 to 64 added."},
         {"fld_after_6154_1", "Calculated: lines 62 to 64 added."},
         {"fld_before_AMT", "Calculated: line 61 minus line 65."},
         {"fld_fromT691", "From Form T691."},
-        {"fld_minimum_tax", "Calculated: the amount of Form T691 multiplied by 50%."},
+        {"fld_minimum_tax", "Calculated: the amount of Form T691 multiplied by {amtRate%}."},
         {"fld_after_t691", "Calculated: line 66 plus line 67."},
         {"fld_foreign_tax_credit", "Calculated on Form T2036 of each T2209."},
         {"fld_after_T2036", "Calculated: line 68 minus line 69."},
         {"fld_polcredit",
          "Calculated: 75% of the first $400 of line 71, 50% of the next $350 and 33 1/3% of the next $525, "
-         "at most $650."},
+         "at most ${politicalMax}."},
         {"fld_after_polcredit", "Calculated: line 70 minus line 72."},
-        {"fld_6374", "Calculated: line 74 plus line 75, at most $875."},
-        {"fld_6374_1", "Calculated: line 74 plus line 75, at most $875."},
+        {"fld_6374", "Calculated: line 74 plus line 75, at most ${ventureCapitalMax}."},
+        {"fld_6374_1", "Calculated: line 74 plus line 75, at most ${ventureCapitalMax}."},
         {"fld_after_6374", "Calculated: line 73 minus line 76."},
         {"fld_mineralcredit", "Calculated on Form T1279."},
         {"fld_after_mineralcredit", "Calculated: line 77 minus line 78."},
         {"fld_gradtuition_credit", "Calculated on Form RC360."},
         {"fld_SK_tax", "Calculated: line 79 minus line 80."},
     });
+    fillPageFigures(this, {{"minTaxRate", SaskatchewanFigures::kMinTaxCarryoverRate},
+                           {"amtRate", SaskatchewanFigures::kAdditionalTaxForAMTRate},
+                           {"politicalMax", SaskatchewanFigures::kPoliticalMaxCredit},
+                           {"ventureCapitalMax", SaskatchewanFigures::kVentureCapitalMax}});
     // The chart follows the dependants: each calculation fills it again.
     const QString fromDependants = tr("From the dependants of your return.");
     for (int n = 1; n <= TaxData_SK_Tax::kChartRows; ++n) {
