@@ -6,15 +6,10 @@
 class TaxData_AB_Sch11;
 class CTaxData_T79;
 
-// AB428's T1 lines by their Alberta names, its eligible dependant and its step
-// before the foreign tax credit.
+// AB428's eligible dependant and its step before the foreign tax credit.
 template <>
 struct Prov428Names<TaxData_AB_Tax> : Prov428CommonNames<TaxData_AB_Tax>
 {
-    static constexpr ProvT1Line kT1Lines[] = {
-        {"fld_5824", "fld_308"}, {"fld_5824_rc269", "fld_308_rc269"}, {"fld_5828", "fld_310"},
-        {"fld_5832", "fld_312"}, {"fld_5829", "fld_317"},             {"fld_5852", "fld_319"},
-    };
     // AB428 keeps its eligible dependant as an index, without the worksheet.
     static void takeSpouseAmount(TaxData_AB_Tax& f, const TaxData_Sch5* sch5)
     {

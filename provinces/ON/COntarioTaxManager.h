@@ -11,15 +11,11 @@ class TaxData_ON_Sch12;
 class CTaxData_T1221;
 class CWizData_Ontario;
 
-// ON428 stores its T1 lines under their line codes and works its lines before
-// Schedule 11 and before the foreign tax credit in steps of its own.
+// ON428's tax after its credits, and its steps before Schedule 11 and before
+// the foreign tax credit.
 template <>
 struct Prov428Names<TaxData_ON_Tax> : Prov428CommonNames<TaxData_ON_Tax>
 {
-    static constexpr ProvT1Line kT1Lines[] = {
-        {"fld_5824", "fld_308"}, {"fld_5824_rc269", "fld_308_rc269"}, {"fld_5828", "fld_310"},
-        {"fld_5832", "fld_312"}, {"fld_5829", "fld_317"},             {"fld_5852", "fld_319"},
-    };
     static const CFloatField& taxAfterCredits(const TaxData_ON_Tax& f) { return f.fld_after_6154; }
     static void calculateBeforeSchedule11(TaxData_ON_Tax& f) { f.CalculateBeforeOntS11(); }
     static void calculateBeforeForeignTaxCredit(TaxData_ON_Tax& f)

@@ -48,10 +48,15 @@ template <class Form>
 struct Prov428CommonNames
 {
     // The T1 lines every 428 takes as they stand.
-    static constexpr ProvT1Line kT1Lines[] = {
-        {"fld_cpp_emp", "fld_308"}, {"fld_cpp_emp_rc269", "fld_308_rc269"}, {"fld_cpp_self", "fld_310"},
-        {"fld_ei", "fld_312"},      {"fld_5829", "fld_317"},                {"fld_studentloan", "fld_319"},
-    };
+    static void takeT1Lines(Form& f, const TaxData_T1New& t1)
+    {
+        f.fld_cpp_emp = t1.fld_308.value();
+        f.fld_cpp_emp_rc269 = t1.fld_308_rc269.value();
+        f.fld_cpp_self = t1.fld_310.value();
+        f.fld_ei = t1.fld_312.value();
+        f.fld_5829 = t1.fld_317.value();
+        f.fld_studentloan = t1.fld_319.value();
+    }
     static auto& bracketThreshold(Form& f) { return f.fld_basic_inc; }
     static auto& bracketRate(Form& f) { return f.fld_rate; }
     static auto& eligibleDependant(Form& f) { return f.fld_5816_dep; }
@@ -90,7 +95,7 @@ struct Prov428Names : Prov428CommonNames<Form>
 // two template methods, in the order of the paper forms:
 //
 // before the couple exchange: the T1's taxable income and its bracket (Part A),
-// the T1 lines of Prov428Names' kT1Lines and t1Lines() as they stand, the person's circumstances, the
+// the T1 lines every 428 takes (takeT1Lines) and those of t1Lines() as they stand, the person's circumstances, the
 // province's own inputs (take428Lines), the 428 up to its Schedule 11
 // (calculateBeforeSchedule11), the Schedule 11 (fillSchedule11) and Schedule 2's
 // facts from the person's own return;
@@ -127,7 +132,7 @@ public:
             return;
         f->SetDepInfo(m_depInfo);
         takePartA(*f, *t1);
-        copyT1Lines(*f, *t1, Prov428Names<Form>::kT1Lines);
+        Prov428Names<Form>::takeT1Lines(*f, *t1);
         const auto [rows, count] = t1Lines();
         copyT1Lines(*f, *t1, rows, count);
         Prov428Names<Form>::takeSpouseNetIncome(*f, t1->getSpouseNetIncForSpouseCredit(true));
