@@ -77,12 +77,13 @@ private slots:
         // disability and medical amounts; British Columbia's personal amounts,
         // first bracket and tax reduction; Manitoba's family tax reduction and
         // personal, disability and medical amounts; Saskatchewan's personal,
-        // child, disability and medical amounts.
+        // child, disability and medical amounts; Prince Edward Island's personal,
+        // disability and medical amounts.
         for (int figure : {15705, 14156, 55867, 111733, 173205, 246752, 8790, 44325, 9872, 19066, 68500, 73200, 3500,
                            63200, 12399, 2616, 8397, 28041, 8375, 37000, 61000, 43529, 1050, 42353, 1433, 6435, 3510,
                            29833, 48091, 31911, 48918, 35957, 65595, 15955, 148269, 21885, 1685, 16882, 2828, 12580,
                            10772, 5641, 9435, 47937, 24338, 39703, 2065, 2752, 15780, 9134, 3728, 6180, 1728,
-                           18491, 20340, 5633, 7015, 10894, 2610})
+                           18491, 20340, 5633, 7015, 10894, 2610, 13500, 5595, 11466, 6890, 1678})
             QTest::newRow(qPrintable(QString::number(figure))) << figure;
     }
     void figureOnlyInItsHeader()

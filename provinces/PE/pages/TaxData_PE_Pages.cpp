@@ -3,7 +3,9 @@
 // worksheets PE428's lines open.
 #include "ProvFormPages.h"
 #include "DoubleLineEdit.h"
+#include "PageFigures.h"
 #include "PageTables.h"
+#include "PrinceEdwardIslandFigures.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_PE_Sch11.h"
 #include "TaxData_PE_Sch2.h"
@@ -45,13 +47,13 @@ int TaxData_PE_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
 void TaxForm_PE_Tax_tab1::AssociateFormData()
 {
     setCalculated(*this, {
-        {"fld_base_amount", "Calculated: $13,500 over the days of the year counted."},
+        {"fld_base_amount", "Calculated: ${basicPersonal} over the days of the year counted."},
         {"fld_age_amount", "Calculated from your age and net income."},
         {"fld_Spouse236FromT1", "From your spouse's net income on your return."},
         {"fld_spouse_amount", "Calculated from your spouse's net income when Schedule 5 claims the spouse amount."},
         {"fld_dep_amount", "Calculated for the eligible dependant claimed on Schedule 5."},
         {"fld_infirmdep_amount", "Calculated from the dependants chosen on the worksheet."},
-        {"fld_YoungChild_Amount", "Calculated: $100 for each month of line 58229."},
+        {"fld_YoungChild_Amount", "Calculated: ${youngChildPerMonth} for each month of line 58229."},
         {"fld_cpp_emp", "From line 30800 of your return."},
         {"fld_cpp_self", "From line 31000 of your return."},
         {"fld_ei", "From line 31200 of your return."},
@@ -59,6 +61,11 @@ void TaxForm_PE_Tax_tab1::AssociateFormData()
     });
     ui.fld_YoungChild_Month->setToolTip(
         tr("Calculated from your children under 6; tick \"overwrite\" to keep the number you enter."));
+    fillPageFigures(this, {{"basicPersonal", PrinceEdwardIslandFigures::kCredits.basicPersonal},
+                           {"ageMax", PrinceEdwardIslandFigures::kCredits.ageMax},
+                           {"spouseMax", PrinceEdwardIslandFigures::kCredits.spouseMax},
+                           {"dependantMax", PrinceEdwardIslandFigures::kCredits.dependantMax},
+                           {"youngChildPerMonth", PrinceEdwardIslandFigures::kYoungChildPerMonth}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -80,7 +87,7 @@ void TaxForm_PE_Tax_tab2::AssociateFormData()
     if (TaxData_PE_Tax* f = formAs<TaxData_PE_Tax>())
         bindCheckBox(ui.fld_5844_fld_ws5844_claim, &f->wsDisability.fld_ws5844_claim);
     setCalculated(*this, {
-        {"fld_pension_inc", "From line 31400 of your return, at most $1,000."},
+        {"fld_pension_inc", "From line 31400 of your return, at most ${pensionMax}."},
         {"fld_caregiver", "Calculated from the dependants chosen on the worksheet."},
         {"fld_disability", "Calculated when the check box claims the disability amount."},
         {"fld_disability_transfer", "Calculated from the dependants chosen for line 31800 of your return."},
@@ -90,13 +97,17 @@ void TaxForm_PE_Tax_tab2::AssociateFormData()
         {"fld_spouse_transfer", "Calculated on Schedule PE(S2)."},
         {"fld_medexpense", "From line 33099 of your return."},
         {"fld_F23600", "From line 23600 of your return."},
-        {"fld_3PercentLine236_MedBase", "Calculated: the lesser of $1,678 and line 43."},
+        {"fld_3PercentLine236_MedBase", "Calculated: the lesser of ${medicalCap} and line 43."},
         {"fld_before_5872", "Calculated: line 40 minus line 44."},
         {"fld_5872", "Calculated from the medical expenses of your other dependants."},
         {"fld_5880", "Calculated: lines 39 and 47 together."},
         {"fld_345FromS9", "From line 13 of Schedule 9."},
         {"fld_347FromS9", "From line 14 of Schedule 9."},
     });
+    fillPageFigures(this, {{"pensionMax", PrinceEdwardIslandFigures::kCredits.pensionMax},
+                           {"disabilityBase", PrinceEdwardIslandFigures::kCredits.disabilityBase},
+                           {"medicalCap", PrinceEdwardIslandFigures::kCredits.medicalCap},
+                           {"teacherSupplyMax", PrinceEdwardIslandFigures::kTeacherSupplyMax}});
     BaseTaxPage::AssociateFormData();
 }
 
