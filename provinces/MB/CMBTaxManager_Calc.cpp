@@ -93,19 +93,16 @@ void CMBTaxManager::take428Lines(TaxData_MB_Tax& f, TaxData_T1New& t1, const Pro
 void CMBTaxManager::fillSchedule11(TaxData_MB_Tax& f, const Prov428BeforeInputs& in)
 {
     TaxData_MB_Sch11* s11 = mbSch11();
-    if (!s11) {
-        f.fld_tuition = 0.0;
-        return;
-    }
-    ProvSchedule11::takeFederal(*s11, in.sch11);
-    s11->fld_7 =
+    if (s11)
+        ProvSchedule11::takeFederal(*s11, in.sch11);
+    const double limit =
         ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
-    s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                 + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei
-                 + f.fld_5829 + f.fld_5830 + f.fld_5845 + f.fld_5839 + f.fld_5841 + f.fld_adoption
-                 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability + f.fld_disability_transfer;
-    s11->Calculate01();
-    f.fld_tuition = s11->fld_13.value();
+    const double creditsBefore = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
+                               + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self
+                               + f.fld_ei + f.fld_5829 + f.fld_5830 + f.fld_5845 + f.fld_5839 + f.fld_5841
+                               + f.fld_adoption + f.fld_pension_inc + f.fld_caregiver + f.fld_disability
+                               + f.fld_disability_transfer;
+    f.fld_tuition = ProvSchedule11::claimFor428(s11, limit, creditsBefore);
 }
 
 void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)

@@ -75,6 +75,20 @@ void claim(Form& s, double transferMax)
     s.fld_21 = s.fld_16 - s.fld_20;                              // carried forward
 }
 
+// The 428's line 58560: what the schedule (none: 0) claims of this year's and
+// the unused amounts, limited by limitingIncome (fld_7) less the credits the
+// 428 claims before it (fld_8).
+template <class Form>
+double claimFor428(Form* s, double limitingIncome, double creditsBefore)
+{
+    if (!s)
+        return 0.0;
+    s->fld_7 = limitingIncome;
+    s->fld_8 = creditsBefore;
+    s->Calculate01();
+    return s->fld_13.value();
+}
+
 // The message when the months of part-time and full-time study together pass
 // monthsInYear, or the months the federal schedule gave did before box 32005
 // moved them (monthsGiven); returns the number of messages appended.
