@@ -3,6 +3,7 @@
 #include "PageChecks.h"
 #include "schedules/TaxData_Sch5.h"
 #include <QComboBox>
+#include <QLabel>
 #include <QtTest>
 #include <memory>
 
@@ -39,6 +40,20 @@ private slots:
             QCOMPARE(box->count(), 1);
         for (QRadioButton* b : p.findChildren<QRadioButton*>())
             QVERIFY(!b->isChecked());  // no answer (-1)
+    }
+
+    // The captions that state the caregiver figures read as on the 2024
+    // schedule.
+    void captionsStateTheCaregiverFigures()
+    {
+        TaxData_Sch5 sch5;
+        Pages pages = pagesOf(sch5);
+        QStringList texts;
+        for (QLabel* label : pages.front()->findChildren<QLabel*>())
+            texts << label->text();
+        for (const char* caption : {"(other than your infirm child under 18 years of age), enter $2,616",
+                                    "whose net income is between $8,397 and $28,041"})
+            QVERIFY2(texts.contains(QString::fromUtf8(caption)), caption);
     }
 
     // The spouse choices only while a spouse can be claimed; an infirm
