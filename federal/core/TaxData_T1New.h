@@ -119,7 +119,7 @@ public:
 
     // ---- total, net and taxable income (TaxData_T1New_Income.cpp) ----
     // Lines 24900 to 25600: the deductions line 25700 adds to line 24400.
-    double deductionsThrough25600() const;
+    double CalculateDefaultForSchAAmtB4F16900() const;
     long CalculateTotalIncome(bool keepBeneficiaryAnswers);
     double CalculateLine101ByWorkSheet();
     double CalculateLine104ByWorkSheet();

@@ -388,7 +388,7 @@ void TaxData_T1New::CalculateTaxableIncome(bool)
     if (IsPositiveAmount(fld_NetCapitalLoss_LYA))
         fld_253.capAt(fld_NetCapitalLoss_LYA);
 
-    fld_257 = fld_244 + deductionsThrough25600();  // line 25700
+    fld_257 = fld_244 + CalculateDefaultForSchAAmtB4F16900();  // line 25700
     fld_AfterF25700 = fld_236 - fld_257;
     fld_25999 = 0.0;
     fld_260 = std::max(0.0, fld_AfterF25700 + fld_25999);  // line 26000
@@ -396,7 +396,7 @@ void TaxData_T1New::CalculateTaxableIncome(bool)
     adjustSomeLossCarryforwardAmounts();
 }
 
-double TaxData_T1New::deductionsThrough25600() const
+double TaxData_T1New::CalculateDefaultForSchAAmtB4F16900() const
 {
     return fld_249 + fld_24901 + fld_250 + fld_251 + fld_252 + fld_253 + fld_25395 + fld_254
         + fld_255 + fld_256;
