@@ -22,7 +22,7 @@ constexpr std::initializer_list<int> kMultipleForms = {FORM_T776, FORM_T1163, FO
 // pension-splitting election, which both spouses file.
 constexpr std::initializer_list<int> kSharableForms = {FORM_SCH3, FORM_T776, FORM_T1163, FORM_T2042, FORM_T2121,
                                                        FORM_T2125, FORM_T2125_COMMISSION, FORM_T1032};
-constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, 13};
+constexpr std::initializer_list<int> kSharableSlips = {SLIP_T5, SLIP_T3, SLIP_T5003, SLIP_T5013};
 constexpr std::initializer_list<int> kStatementForms = {FORM_T776, FORM_T1163, FORM_T2042, FORM_T2121, FORM_T2125,
                                                         FORM_T2125_COMMISSION};
 // Forms filed as selected financial data: the statements, the
@@ -48,20 +48,20 @@ struct ProvinceFormNumbers
     int schedule11;
 };
 constexpr ProvinceFormNumbers kProvinceFormNumbers[kProvinceCount + 1] = {
-    {0, 0, 0},
-    {45, 47, 48},    // AB
-    {41, 43, 44},    // BC
-    {60, 90, 91},    // MB
-    {62, 94, 95},    // NB
-    {63, 64, 65},    // NL
-    {70, 72, 73},    // NS
-    {66, 68, 69},    // NT
-    {74, 76, 77},    // NU
-    {24, 26, 27},    // ON
-    {78, 79, 80},    // PE
-    {0, 0, 0},       // QC: no plug-in
-    {81, 82, 83},    // SK
-    {84, 110, 111},  // YT
+    {FORM_NONE, FORM_NONE, FORM_NONE},
+    {FORM_AB428, FORM_AB_SCH2, FORM_AB_SCH11},
+    {FORM_BC428, FORM_BC_SCH2, FORM_BC_SCH11},
+    {FORM_MB428, FORM_MB_SCH2, FORM_MB_SCH11},
+    {FORM_NB428, FORM_NB_SCH2, FORM_NB_SCH11},
+    {FORM_NL428, FORM_NL_SCH2, FORM_NL_SCH11},
+    {FORM_NS428, FORM_NS_SCH2, FORM_NS_SCH11},
+    {FORM_NT428, FORM_NT_SCH2, FORM_NT_SCH11},
+    {FORM_NU428, FORM_NU_SCH2, FORM_NU_SCH11},
+    {FORM_ON428, FORM_ON_SCH2, FORM_ON_SCH11},
+    {FORM_PE428, FORM_PE_SCH2, FORM_PE_SCH11},
+    {FORM_NONE, FORM_NONE, FORM_NONE},  // QC: no plug-in
+    {FORM_SK428, FORM_SK_SCH2, FORM_SK_SCH11},
+    {FORM_YT428, FORM_YT_SCH2, FORM_YT_SCH11},
 };
 
 std::vector<std::vector<FormCatalog::ProvinceFormRow>> formsBeforeLoading()
@@ -74,7 +74,7 @@ std::vector<std::vector<FormCatalog::ProvinceFormRow>> formsBeforeLoading()
         if (n.schedule2)
             table[p].push_back({n.schedule2, false, false, false, FORM_SCH2, CString(), CString()});
         if (n.schedule11)
-            table[p].push_back({n.schedule11, false, false, false, 11, CString(), CString()});
+            table[p].push_back({n.schedule11, false, false, false, FORM_SCH11, CString(), CString()});
     }
     return table;
 }
@@ -104,42 +104,148 @@ int provincialTwin(int province, int federalType)
     return 0;
 }
 
+// The federal forms: whether the user adds one by hand (Add form), the title
+// and what the form is, for the lists in which the user picks a form; two
+// provincial 428s are titled before their plug-in is loaded. The T1, the
+// return summary, Schedule 10, the retired placeholders, the Schedule 8 of
+// earlier years (kept only for the returns that hold one; the year's Schedule 8
+// is FORM_SCH8), T626 (its credit ended after 2015) and the statements (listed
+// separately) are not added by hand.
+struct FederalFormRow
+{
+    ENUMTYPE_FORM type;
+    bool addable;
+    const char* title;    // the form's number, as the tree shows it
+    const char* subject;  // what it is, in the words of its printed title; null: the number alone
+};
+constexpr FederalFormRow kFederalForms[] = {
+    {FORM_T1, false, "T1 General", nullptr},
+    {FORM_RETIRED_2, false, "Unused", nullptr},
+    {FORM_SCH2, true, "Schedule 2", "Federal Amounts Transferred From Your Spouse or Common-Law Partner"},
+    {FORM_SCH3, true, "Schedule 3", "Capital Gains (or Losses)"},
+    {FORM_RETIRED_5, false, "Unused", nullptr},
+    {FORM_SCH5, true, "Schedule 5", "Amounts for Spouse or Common-Law Partner and Dependants"},
+    {FORM_SCH7, true, "Schedule 7", "RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities"},
+    {FORM_SCH8_FORMER, false, "Schedule 8", "Canada Pension Plan Contributions and Overpayment"},
+    {FORM_SCH9, true, "Schedule 9", "Donations and Gifts"},
+    {FORM_SCH10, false, "Schedule 10", "Employment Insurance Premiums on Self-Employment and Other Eligible Earnings"},
+    {FORM_SCH11, true, "Schedule 11", "Federal Tuition, Education, and Textbook Amounts and Canada Training Credit"},
+    {FORM_T776, false, "T776", "Statement of Real Estate Rentals"},
+    {FORM_T778, true, "T778", "Child Care Expenses Deduction"},
+    {FORM_T929, true, "T929", "Disability Supports Deduction"},
+    {FORM_T1163, false, "T1163",
+     "AgriStability and AgriInvest Programs Information and Statement of Farming Activities"},
+    {FORM_T1172, true, "T1172", "Additional Tax on Accumulated Income Payments from RESPs"},
+    {FORM_T1212, true, "T1212", "Statement of Deferred Security Options Benefits"},
+    {FORM_T2038IND, true, "T2038(IND)", "Investment Tax Credit (Individuals)"},
+    {FORM_T2042, false, "T2042", "Statement of Farming Activities"},
+    {FORM_T2204, true, "T2204", "Employee Overpayment of Employment Insurance Premiums"},
+    {FORM_GST370, true, "GST370", "Employee and Partner GST/HST Rebate Application"},
+    {FORM_T1206, true, "T1206", "Tax on Split Income"},
+    {FORM_T626, false, "T626", "Overseas Employment Tax Credit"},
+    {FORM_T691, true, "T691", "Alternative Minimum Tax"},
+    {FORM_T936, true, "T936", "Calculation of Cumulative Net Investment Loss"},
+    {FORM_T2209, true, "T2209", "Federal Foreign Tax Credits"},
+    {FORM_T2017, true, "T2017", "Summary of Reserves on Dispositions of Capital Property"},
+    {FORM_T5013, true, "T5013", "Partnership Income Summary"},
+    {FORM_T1A, true, "T1-A", "Request for Loss Carryback"},
+    {FORM_T657, true, "T657", "Calculation of Capital Gains Deduction"},
+    {FORM_AB428, false, "AB428", "Alberta Tax"},
+    {FORM_T2222, true, "T2222", "Northern Residents Deductions"},
+    {FORM_T2121, false, "T2121", "Statement of Fishing Activities"},
+    {FORM_T1DD, true, "T1-DD", "Direct Deposit Request"},
+    {FORM_RC71, true, "RC71", "Discounting Disclosure Statement"},
+    {FORM_T5004, true, "T5004", "Claim for Tax Shelter Loss or Deduction"},
+    {FORM_CPT20, true, "CPT20", "Election to Pay Canada Pension Plan Contributions"},
+    {FORM_T777, true, "T777", "Statement of Employment Expenses"},
+    {FORM_SK428, false, "SK428", nullptr},
+    {FORM_T1219, true, "T1219", "Provincial and Territorial Alternative Minimum Tax"},
+    {FORM_TL2, true, "TL2", "Claim for Meals and Lodging Expenses"},
+    {FORM_T1KS, false, "T1KS", nullptr},
+    {FORM_T183, true, "T183", "Information Return for Electronic Filing of an Individual's Return"},
+    {FORM_T1153, true, "T1153", nullptr},
+    {FORM_T1135, true, "T1135", "Foreign Income Verification Statement"},
+    {FORM_T1M, true, "T1-M", "Moving Expenses Deduction"},
+    {FORM_T1223, true, "T1223", "Clergy Residence Deduction"},
+    {FORM_T746, true, "T746", "Deduction for Refund of Unused RRSP, PRPP and SPP Contributions"},
+    {FORM_T1229, true, "T1229", "Statement of Exploration and Development Expenses and Depletion Allowance"},
+    {FORM_T1170, true, "T1170", "Capital Gains on Gifts of Certain Capital Property"},
+    {FORM_T1ADJ, true, "T1-ADJ", "T1 Adjustment Request"},
+    {FORM_T1013, true, "T1013", "Authorizing or Cancelling a Representative"},
+    {FORM_T1032, true, "T1032", "Joint Election to Split Pension Income"},
+    {FORM_SCH6, true, "Schedule 6", "Canada Workers Benefit"},
+    {FORM_T2205, true, "T2205", "Amounts from a Spousal or Common-Law Partner RRSP, RRIF or SPP to Include in Income"},
+    {FORM_T2125, false, "T2125", "Statement of Business or Professional Activities"},
+    {FORM_T2125_COMMISSION, false, "T2125 (commission)",
+     "Statement of Business or Professional Activities (commission income)"},
+    {FORM_SCH12, true, "Schedule 12", "Multigenerational Home Renovation Tax Credit"},
+    {FORM_RC267, true, "RC267", "Employee Contributions to a United States Retirement Plan - Temporary Assignments"},
+    {FORM_RC268, true, "RC268", "Employee Contributions to a United States Retirement Plan - Cross-Border Commuters"},
+    {FORM_RC269, true, "RC269", "Employee Contributions to a Foreign Pension Plan or Social Security Arrangement"},
+    {FORM_SCH13, true, "Schedule 13", "Employment Insurance Maternity and Parental Benefits"},
+    {FORM_RC359, true, "RC359", "Tax on Excess Employees Profit Sharing Plan Amounts"},
+    {FORM_T2091, true, "T2091", "Designation of a Property as a Principal Residence by an Individual"},
+    {FORM_RC381, true, "RC381", "Inter-provincial Calculation for CPP and QPP Contributions and Overpayments"},
+    {FORM_RC383, true, "RC383", nullptr},
+    {FORM_SCH8, true, "Schedule 8 (self-employed)", "CPP Contributions on Self-Employment and Other Earnings"},
+    {FORM_RETIRED_151, false, "Unused", nullptr},
+    {FORM_SCH12_HOME_ACCESSIBILITY, true, "Schedule 12", "Home Accessibility Expenses"},
+    {FORM_T1KS_REFILED, false, "T1KS", nullptr},
+    {FORM_T1255, true, "T1255",
+     "Designation of a Principal Residence by the Legal Representative of a Deceased Individual"},
+    {FORM_T1KS_LASTYEAR, false, "T1KS", nullptr},
+    {FORM_CLIMATE_ACTION, false, "Unused", nullptr},
+    {FORM_T90, true, "T90", "Income Exempt from Tax under the Indian Act"},
+    {FORM_T224, true, "T224", nullptr},
+    {FORM_T225, true, "T225", nullptr},
+    {FORM_T777S, true, "T777S", "Statement of Employment Expenses for Working at Home"},
+    {FORM_T185, true, "T185", nullptr},
+    {FORM_RC59, true, "RC59", nullptr},
+    {FORM_RC59X, true, "RC59X", nullptr},
+    {FORM_T1044, true, "T1044", nullptr},
+    {FORM_T2043, true, "T2043", "Return of Fuel Charge Proceeds to Farmers Tax Credit"},
+    {FORM_RETIRED_198, false, "Unused", nullptr},
+    {FORM_T2039, true, "T2039", nullptr},
+    {FORM_SCH15, true, "Schedule 15", "FHSA Contributions, Transfers and Activities"},
+    {FORM_T1248_SCHD, true, "T1248 Schedule D", "Information About Your Residency Status"},
+    {FORM_INSTALMENTS, true, "Instalments", "Instalment Payments"},
+    {FORM_WS_D1, true, "Worksheet D1", nullptr},
+    {FORM_T2048, true, "T2048", nullptr},
+    {FORM_T1198, true, "T1198", "Statement of Qualifying Retroactive Lump-Sum Payment"},
+};
+
 const QHash<int, const char*>& formTitles()
 {
-    static const QHash<int, const char*> titles = {
-        {1, "T1 General"}, {2, "Unused"}, {3, "Schedule 2"}, {4, "Schedule 3"}, {5, "Unused"},
-        {6, "Schedule 5"}, {7, "Schedule 7"}, {8, "Schedule 8"}, {9, "Schedule 9"},
-        {10, "Schedule 10"}, {11, "Schedule 11"}, {12, "T776"}, {13, "T778"}, {14, "T929"},
-        {15, "T1163"}, {17, "T1172"}, {18, "T1212"}, {20, "T2038(IND)"}, {21, "T2042"},
-        {23, "T2204"}, {28, "GST370"}, {29, "T1206"}, {30, "T626"}, {31, "T691"},
-        {32, "T936"}, {35, "T2209"}, {37, "T2017"}, {38, "T5013"}, {39, "T1-A"},
-        {40, "T657"}, {49, "T2222"}, {51, "T2121"}, {52, "T1-DD"}, {53, "RC71"},
-        {55, "T5004"}, {57, "CPT20"}, {59, "T777"}, {89, "T1219"}, {92, "TL2"},
-        {93, "T1KS"}, {96, "T183"}, {97, "T1153"}, {101, "T1135"}, {102, "T1-M"},
-        {103, "T1223"}, {105, "T746"}, {107, "T1229"}, {113, "T1170"}, {116, "T1-ADJ"},
-        {117, "T1013"}, {118, "T1032"}, {119, "Schedule 6"}, {124, "T2205"},
-        {125, "T2125"}, {131, "T2125 (commission)"}, {133, "Schedule 12"},
-        {136, "RC267"}, {137, "RC268"}, {138, "RC269"}, {139, "Schedule 13"},
-        {145, "RC359"}, {147, "T2091"}, {148, "RC381"}, {149, "RC383"},
-        {150, "Schedule 8 (self-employed)"}, {151, "Unused"}, {157, "Schedule 12"},
-        {159, "T1KS"}, {160, "T1255"}, {165, "T1KS"}, {166, "Unused"}, {171, "T90"},
-        {173, "T224"}, {174, "T225"}, {179, "T777S"}, {181, "T185"}, {184, "RC59"},
-        {185, "RC59X"}, {186, "T1044"}, {193, "T2043"}, {198, "Unused"}, {199, "T2039"},
-        {205, "Schedule 15"}, {207, "T1248 Schedule D"}, {209, "Instalments"},
-        {210, "Worksheet D1"}, {212, "T2048"}, {213, "T1198"},
-        {45, "AB428"}, {81, "SK428"},
-    };
+    static const QHash<int, const char*> titles = [] {
+        QHash<int, const char*> byType;
+        for (const FederalFormRow& row : kFederalForms)
+            byType.insert(row.type, row.title);
+        return byType;
+    }();
     return titles;
+}
+
+const QHash<int, const char*>& formSubjects()
+{
+    static const QHash<int, const char*> subjects = [] {
+        QHash<int, const char*> byType;
+        for (const FederalFormRow& row : kFederalForms)
+            if (row.subject)
+                byType.insert(row.type, row.subject);
+        return byType;
+    }();
+    return subjects;
 }
 
 const QHash<int, const char*>& slipTitles()
 {
     static const QHash<int, const char*> titles = {
-        {1, "T4"}, {2, "T4A"}, {3, "T4A(P)"}, {4, "T4RSP"}, {5, "T4E"}, {6, "T4A(OAS)"},
-        {7, "T4RIF"}, {8, "T5"}, {9, "T3"}, {10, "T5003"}, {11, "T5007"}, {13, "T5013"},
-        {14, "T4PS"}, {15, "T4A-RCA"}, {16, "T5006"}, {17, "RC62"}, {18, "RC210"},
-        {21, "MB Shelter Assistance"}, {22, "PRPP"}, {23, "T1204"}, {24, "NR4"},
-        {25, "T2202"}, {26, "T4FHSA"},
+        {SLIP_T4, "T4"}, {SLIP_T4A, "T4A"}, {SLIP_T4AP, "T4A(P)"}, {SLIP_T4RSP, "T4RSP"}, {SLIP_T4E, "T4E"},
+        {SLIP_T4AOAS, "T4A(OAS)"}, {SLIP_T4RIF, "T4RIF"}, {SLIP_T5, "T5"}, {SLIP_T3, "T3"}, {SLIP_T5003, "T5003"},
+        {SLIP_T5007, "T5007"}, {SLIP_T5013, "T5013"}, {SLIP_T4PS, "T4PS"}, {SLIP_T4ARCA, "T4A-RCA"},
+        {SLIP_T5006, "T5006"}, {SLIP_RC62, "RC62"}, {SLIP_RC210, "RC210"},
+        {SLIP_MBSHELTERASSIST, "MB Shelter Assistance"}, {SLIP_PRPP, "PRPP"}, {SLIP_T1204, "T1204"},
+        {SLIP_NR4, "NR4"}, {SLIP_T2202, "T2202"}, {SLIP_T4FHSA, "T4FHSA"},
     };
     return titles;
 }
@@ -209,7 +315,7 @@ const std::vector<ProvinceFormRow>& provinceForms(int province)
 
 int provincialSchedule2(int province) { return provincialTwin(province, FORM_SCH2); }
 
-int provincialSchedule11(int province) { return provincialTwin(province, 11); }
+int provincialSchedule11(int province) { return provincialTwin(province, FORM_SCH11); }
 
 bool wizardCreatedByDefault(int wizardType)
 {
@@ -251,17 +357,26 @@ CString slipTitle(int slipType)
     return title ? CString(title) : CString(QStringLiteral("Slip %1").arg(slipType));
 }
 
+CString formListTitle(int formType)
+{
+    // A provincial form's subject comes from its plug-in.
+    const CString provincial = formSubject(formType);
+    const char* subject = formSubjects().value(formType, nullptr);
+    const CString number = formTitle(formType);
+    if (!provincial.isEmpty())
+        return CString(number + QStringLiteral(" - ") + provincial);
+    return subject ? CString(number + QStringLiteral(" - ") + QLatin1String(subject)) : number;
+}
+
 const std::vector<int>& addableFederalForms()
 {
-    // Forms the user adds by hand; the T1, the return summary, Schedule 10, the
-    // retired placeholders, the Schedule 8 of earlier years (kept only for the
-    // returns that hold one; Schedule 8 is form 150), T626 (its credit ended
-    // after 2015) and the statements (listed separately) are not here.
-    static const std::vector<int> forms = {
-        3, 4, 6, 7, 9, 11, 13, 14, 17, 18, 20, 23, 28, 29, 31, 32, 35, 37, 38, 39,
-        40, 49, 52, 53, 55, 57, 59, 89, 92, 96, 97, 101, 102, 103, 105, 107, 113, 116,
-        117, 118, 119, 124, 133, 136, 137, 138, 139, 145, 147, 148, 149, 150, 157, 160,
-        171, 173, 174, 179, 181, 184, 185, 186, 193, 199, 205, 207, 209, 210, 212, 213};
+    static const std::vector<int> forms = [] {
+        std::vector<int> addable;
+        for (const FederalFormRow& row : kFederalForms)
+            if (row.addable)
+                addable.push_back(row.type);
+        return addable;
+    }();
     return forms;
 }
 

@@ -398,7 +398,7 @@ void IndividualTaxData::WriteNetfile(unsigned char flags, NetfileGenObjParamStru
 void IndividualTaxData::writeFormFields(unsigned char flags, NetfileGenObjParamStru& block)
 {
     // Statements are filed as records of their own; these types file nothing here.
-    static constexpr int kNotWrittenHere[] = {109, 19, 22, 33};
+    static constexpr int kNotWrittenHere[] = {FORM_T1273, FORM_OLD_FARM_19, FORM_OLD_FARM_22, FORM_OLD_FARM_33};
     if (TaxData_T1New* t = t1())
         t->WriteNetfile(flags, block);
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {

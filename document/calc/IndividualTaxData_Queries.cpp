@@ -107,11 +107,11 @@ double IndividualTaxData::CalculatedEarnedIncomeForT778() const
     double statements = 0.0;
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
         switch (item->type) {
-        case 15:   // T1163 AgriStability
-        case 21:   // T2042 farming
-        case 51:   // T2121 fishing
-        case 125:  // T2125 business or professional
-        case 131:  // T2125 commission
+        case FORM_T1163:  // AgriStability
+        case FORM_T2042:  // farming
+        case FORM_T2121:  // fishing
+        case FORM_T2125:  // business or professional
+        case FORM_T2125_COMMISSION:
             statements += PositivePart(FormFieldAccess::number(item->data, "fld_9946"));
             break;
         default:
@@ -139,13 +139,13 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532() const
     for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
         double net = 0.0;
         switch (item->type) {
-        case 15:   // T1163 AgriStability
-        case 21:   // T2042 farming
-        case 51:   // T2121 fishing
+        case FORM_T1163:  // AgriStability
+        case FORM_T2042:  // farming
+        case FORM_T2121:  // fishing
             net = number(item->data, "fld_9946");
             break;
-        case 125:  // T2125 business or professional
-        case 131:  // T2125 commission
+        case FORM_T2125:  // business or professional
+        case FORM_T2125_COMMISSION:
             net = number(item->data, "fld_bT1139") != 0.0 ? number(item->data, "fld_5_k")
                                                           : number(item->data, "fld_9946");
             break;

@@ -18,7 +18,7 @@ ProvPluginTables albertaTables()
         {TaxData_AB_Sch2::kType, "AB Schedule 2",
          "Alberta Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
          &makeForm<TaxData_AB_Sch2>},
-        {TaxData_AB_Sch11::kType, "AB Schedule 11", "Alberta Tuition and Education Amounts", false, true, false, 11,
+        {TaxData_AB_Sch11::kType, "AB Schedule 11", "Alberta Tuition and Education Amounts", false, true, false, FORM_SCH11,
          &makeForm<TaxData_AB_Sch11>},
         {CTaxData_T79::kType, "T79", "Alberta Royalty Tax Rebate (Individuals)", false, false, false, 0,
          &makeForm<CTaxData_T79>},

@@ -8,7 +8,7 @@
 class TaxData_AB_Sch11 : public ProvUnusedSchedule11Form<TaxData_AB_Sch11>
 {
 public:
-    static constexpr int kType = 48;
+    static constexpr int kType = FORM_AB_SCH11;
     TaxData_AB_Sch11();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

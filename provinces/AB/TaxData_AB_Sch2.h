@@ -8,7 +8,7 @@
 class TaxData_AB_Sch2 : public ProvSchedule2<TaxData_AB_Sch2>
 {
 public:
-    static constexpr int kType = 47;
+    static constexpr int kType = FORM_AB_SCH2;
     TaxData_AB_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

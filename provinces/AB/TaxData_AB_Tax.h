@@ -36,7 +36,7 @@ struct AB428Kinds : Prov428Kinds
 class TaxData_AB_Tax : public Prov428Form<AB428Kinds>
 {
 public:
-    static constexpr int kType = 45;
+    static constexpr int kType = FORM_AB428;
     TaxData_AB_Tax();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -26,7 +26,7 @@ ProvPluginTables britishColumbiaTables()
          &makeForm<TaxData_BC_Credit>},
         {TaxData_BC_Sch2::kType, "BC(S2)", "British Columbia Amounts Transferred From Your Spouse or Common-Law Partner",
          false, true, false, FORM_SCH2, &makeForm<TaxData_BC_Sch2>},
-        {TaxData_BC_Sch11::kType, "BC(S11)", "British Columbia Tuition and Education Amounts", false, true, false, 11,
+        {TaxData_BC_Sch11::kType, "BC(S11)", "British Columbia Tuition and Education Amounts", false, true, false, FORM_SCH11,
          &makeForm<TaxData_BC_Sch11>},
         {CTaxData_T1231::kType, "T1231", "British Columbia Mining Flow-Through Share Tax Credit", false, true, false, 0,
          &makeForm<CTaxData_T1231>},

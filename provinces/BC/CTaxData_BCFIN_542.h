@@ -8,7 +8,7 @@
 class CTaxData_BCFIN_542 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 56;
+    static constexpr int kType = FORM_BC_FIN542;
     CTaxData_BCFIN_542();
 
     ProvField::Plain<> fld_part1_a;

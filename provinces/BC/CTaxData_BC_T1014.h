@@ -8,7 +8,7 @@
 class CTaxData_BC_T1014 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 121;
+    static constexpr int kType = FORM_BC_T1014;
     CTaxData_BC_T1014();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;

@@ -8,7 +8,7 @@
 class CTaxData_BC_T1014_1 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 122;
+    static constexpr int kType = FORM_BC_T1014_1;
     CTaxData_BC_T1014_1();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;

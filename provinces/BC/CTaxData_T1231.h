@@ -10,7 +10,7 @@
 class CTaxData_T1231 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 50;
+    static constexpr int kType = FORM_BC_T1231;
     CTaxData_T1231();
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;

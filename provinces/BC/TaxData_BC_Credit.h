@@ -9,7 +9,7 @@
 class TaxData_BC_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 42;
+    static constexpr int kType = FORM_BC479;
     static constexpr int kRentRows = 3;
     TaxData_BC_Credit();
 

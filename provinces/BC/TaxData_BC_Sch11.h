@@ -11,7 +11,7 @@
 class TaxData_BC_Sch11 : public ProvTuitionSchedule11Form<TaxData_BC_Sch11>
 {
 public:
-    static constexpr int kType = 44;
+    static constexpr int kType = FORM_BC_SCH11;
     TaxData_BC_Sch11();
 
     // The carry-forward as the lines now give it decides.

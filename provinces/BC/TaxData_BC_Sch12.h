@@ -8,7 +8,7 @@
 class TaxData_BC_Sch12 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 143;
+    static constexpr int kType = FORM_BC_SCH12;
     static constexpr int kRows = 24;
     TaxData_BC_Sch12();
 

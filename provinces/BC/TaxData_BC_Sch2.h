@@ -9,7 +9,7 @@
 class TaxData_BC_Sch2 : public ProvSchedule2<TaxData_BC_Sch2>
 {
 public:
-    static constexpr int kType = 43;
+    static constexpr int kType = FORM_BC_SCH2;
     TaxData_BC_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -22,7 +22,7 @@ struct BC428Kinds : Prov428Kinds
 class TaxData_BC_Tax : public Prov428Form<BC428Kinds>
 {
 public:
-    static constexpr int kType = 41;
+    static constexpr int kType = FORM_BC428;
     TaxData_BC_Tax();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;

@@ -8,7 +8,7 @@
 class TaxData_T1014_2 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 146;
+    static constexpr int kType = FORM_BC_T1014_2;
     TaxData_T1014_2();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;

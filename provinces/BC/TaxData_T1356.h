@@ -8,7 +8,7 @@
 class TaxData_T1356 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 208;
+    static constexpr int kType = FORM_BC_T1356;
     static constexpr int kRows = 7;
     TaxData_T1356();
 

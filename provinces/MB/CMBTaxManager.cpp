@@ -35,7 +35,7 @@ ProvPluginTables manitobaTables()
          &makeForm<TaxData_MB_428A>},
         {TaxData_MB_Sch2::kType, "MB Schedule 2", "Manitoba Amounts Transferred From Your Spouse or Common-Law Partner",
          false, true, false, FORM_SCH2, &makeForm<TaxData_MB_Sch2>},
-        {TaxData_MB_Sch11::kType, "MB Schedule 11", "Manitoba Tuition and Education Amounts", false, true, false, 11,
+        {TaxData_MB_Sch11::kType, "MB Schedule 11", "Manitoba Tuition and Education Amounts", false, true, false, FORM_SCH11,
          &makeForm<TaxData_MB_Sch11>},
         {TaxData_T1241New::kType, "T1241", "Manitoba Mineral Exploration Tax Credit", false, true, false, 0,
          &makeForm<TaxData_T1241New>},

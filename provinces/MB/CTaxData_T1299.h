@@ -9,7 +9,7 @@
 class CTaxData_T1299 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 132;
+    static constexpr int kType = FORM_MB_T1299;
     CTaxData_T1299();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

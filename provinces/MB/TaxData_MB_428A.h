@@ -10,7 +10,7 @@
 class TaxData_MB_428A : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 126;
+    static constexpr int kType = FORM_MB428_A;
     static constexpr int kChildRows = 5;
     TaxData_MB_428A();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -18,7 +18,7 @@ class NetfileLines;
 class TaxData_MB_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 61;
+    static constexpr int kType = FORM_MB479;
     static constexpr int kRows = 4;
     TaxData_MB_Credit();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

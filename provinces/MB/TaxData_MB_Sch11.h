@@ -10,7 +10,7 @@
 class TaxData_MB_Sch11 : public ProvSchedule11Form<TaxData_MB_Sch11>
 {
 public:
-    static constexpr int kType = 91;
+    static constexpr int kType = FORM_MB_SCH11;
     TaxData_MB_Sch11();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

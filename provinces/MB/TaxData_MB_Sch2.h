@@ -8,7 +8,7 @@
 class TaxData_MB_Sch2 : public ProvSchedule2<TaxData_MB_Sch2>
 {
 public:
-    static constexpr int kType = 90;
+    static constexpr int kType = FORM_MB_SCH2;
     TaxData_MB_Sch2();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -31,7 +31,7 @@ struct MB428Kinds : Prov428Kinds
 class TaxData_MB_Tax : public Prov428Form<MB428Kinds>
 {
 public:
-    static constexpr int kType = 60;
+    static constexpr int kType = FORM_MB428;
     static constexpr int kDependantWorksheets = 3;
     TaxData_MB_Tax();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

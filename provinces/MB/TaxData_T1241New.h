@@ -8,7 +8,7 @@
 class TaxData_T1241New : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 87;
+    static constexpr int kType = FORM_MB_T1241;
     TaxData_T1241New();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

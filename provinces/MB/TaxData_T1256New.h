@@ -9,7 +9,7 @@
 class TaxData_T1256New : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 98;
+    static constexpr int kType = FORM_MB_T1256;
     TaxData_T1256New();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -8,7 +8,7 @@
 class TaxData_T1256_1 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 130;
+    static constexpr int kType = FORM_MB_T1256_1;
     TaxData_T1256_1();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -9,7 +9,7 @@
 class TaxData_T1256_2 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 152;
+    static constexpr int kType = FORM_MB_T1256_2;
     TaxData_T1256_2();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -18,7 +18,7 @@ ProvPluginTables newBrunswickTables()
         {TaxData_NB_Tax::kType, "NB428", "New Brunswick Tax", true, false, true, 0, &makeForm<TaxData_NB_Tax>},
         {TaxData_NB_Sch2::kType, "NB(S2)", "New Brunswick Amounts Transferred From Your Spouse or Common-Law Partner",
          false, true, false, FORM_SCH2, &makeForm<TaxData_NB_Sch2>},
-        {TaxData_NB_Sch11::kType, "NB(S11)", "New Brunswick Tuition and Education Amounts", false, true, false, 11,
+        {TaxData_NB_Sch11::kType, "NB(S11)", "New Brunswick Tuition and Education Amounts", false, true, false, FORM_SCH11,
          &makeForm<TaxData_NB_Sch11>},
         {TaxData_T1258New::kType, "T1258", "New Brunswick Small Business Investor Tax Credit", false, true, false, 0,
          &makeForm<TaxData_T1258New>},

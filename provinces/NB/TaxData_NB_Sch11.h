@@ -11,7 +11,7 @@
 class TaxData_NB_Sch11 : public ProvTuitionSchedule11Form<TaxData_NB_Sch11>
 {
 public:
-    static constexpr int kType = 95;
+    static constexpr int kType = FORM_NB_SCH11;
     TaxData_NB_Sch11();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -10,7 +10,7 @@
 class TaxData_NB_Sch12 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 153;
+    static constexpr int kType = FORM_NB_SCH12;
     static constexpr int kRows = 17;
     TaxData_NB_Sch12();
 

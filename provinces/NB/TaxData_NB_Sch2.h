@@ -6,7 +6,7 @@
 class TaxData_NB_Sch2 : public ProvSchedule2<TaxData_NB_Sch2>
 {
 public:
-    static constexpr int kType = 94;
+    static constexpr int kType = FORM_NB_SCH2;
     TaxData_NB_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -23,7 +23,7 @@ struct NB428Kinds : Prov428Kinds
 class TaxData_NB_Tax : public Prov428Form<NB428Kinds>
 {
 public:
-    static constexpr int kType = 62;
+    static constexpr int kType = FORM_NB428;
     TaxData_NB_Tax();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

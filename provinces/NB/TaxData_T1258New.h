@@ -11,7 +11,7 @@
 class TaxData_T1258New : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 99;
+    static constexpr int kType = FORM_NB_T1258;
     TaxData_T1258New();
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;

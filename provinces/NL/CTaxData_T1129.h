@@ -9,7 +9,7 @@
 class CTaxData_T1129 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 128;
+    static constexpr int kType = FORM_NL_T1129;
     static constexpr int kRows = 16;
     CTaxData_T1129();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -6,7 +6,7 @@
 class CTaxData_T1272 : public NLEquityTaxCredit
 {
 public:
-    static constexpr int kType = 108;
+    static constexpr int kType = FORM_NL_T1272;
     CTaxData_T1272();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -8,7 +8,7 @@
 class TaxData_NL_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 188;
+    static constexpr int kType = FORM_NL479;
     static constexpr int kRows = 14;
     TaxData_NL_Credit();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

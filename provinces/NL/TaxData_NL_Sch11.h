@@ -10,7 +10,7 @@
 class TaxData_NL_Sch11 : public ProvSchedule11Form<TaxData_NL_Sch11>
 {
 public:
-    static constexpr int kType = 65;
+    static constexpr int kType = FORM_NL_SCH11;
     TaxData_NL_Sch11();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -6,7 +6,7 @@
 class TaxData_NL_Sch2 : public ProvSchedule2<TaxData_NL_Sch2>
 {
 public:
-    static constexpr int kType = 64;
+    static constexpr int kType = FORM_NL_SCH2;
     TaxData_NL_Sch2();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

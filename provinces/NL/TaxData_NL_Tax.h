@@ -32,7 +32,7 @@ struct NL428Kinds : Prov428Kinds
 class TaxData_NL_Tax : public Prov428Form<NL428Kinds>
 {
 public:
-    static constexpr int kType = 63;
+    static constexpr int kType = FORM_NL428;
     TaxData_NL_Tax();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -7,7 +7,7 @@
 class TaxData_T1297 : public NLEquityTaxCredit
 {
 public:
-    static constexpr int kType = 129;
+    static constexpr int kType = FORM_NL_T1297;
     TaxData_T1297();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

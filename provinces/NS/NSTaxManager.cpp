@@ -22,7 +22,7 @@ ProvPluginTables novaScotiaTables()
          "Nova Scotia Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
          &makeForm<TaxData_NS_Sch2>},
         {TaxData_NS_Sch11::kType, "NS Schedule 11", "Nova Scotia Tuition and Education Amounts", false, true, false,
-         11, &makeForm<TaxData_NS_Sch11>},
+         FORM_SCH11, &makeForm<TaxData_NS_Sch11>},
         {TaxData_T1285New::kType, "T1285", "Nova Scotia Equity Tax Credit", false, true, false, 0,
          &makeForm<TaxData_T1285New>},
     };

@@ -10,7 +10,7 @@
 class TaxData_NS_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 71;
+    static constexpr int kType = FORM_NS479;
     TaxData_NS_Credit();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

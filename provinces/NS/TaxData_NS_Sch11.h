@@ -10,7 +10,7 @@
 class TaxData_NS_Sch11 : public ProvSchedule11Form<TaxData_NS_Sch11>
 {
 public:
-    static constexpr int kType = 73;
+    static constexpr int kType = FORM_NS_SCH11;
     TaxData_NS_Sch11();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -7,7 +7,7 @@
 class TaxData_NS_Sch2 : public ProvSchedule2<TaxData_NS_Sch2>
 {
 public:
-    static constexpr int kType = 72;
+    static constexpr int kType = FORM_NS_SCH2;
     TaxData_NS_Sch2();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

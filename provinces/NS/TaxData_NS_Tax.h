@@ -23,7 +23,7 @@ struct NS428Kinds : Prov428Kinds
 class TaxData_NS_Tax : public Prov428Form<NS428Kinds>
 {
 public:
-    static constexpr int kType = 70;
+    static constexpr int kType = FORM_NS428;
     static constexpr int kChartRows = 6;
     TaxData_NS_Tax();
 

@@ -10,7 +10,7 @@
 class TaxData_T1285New : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 112;
+    static constexpr int kType = FORM_NS_T1285;
     TaxData_T1285New();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -26,7 +26,7 @@ ProvPluginTables northwestTerritoriesTables()
          "Territorial Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
          &makeForm<TaxData_NT_Sch2>},
         {TaxData_NT_Sch11::kType, "NT(S11)", "Northwest Territories Tuition and Education Amounts", false, true, false,
-         11, &makeForm<TaxData_NT_Sch11>},
+         FORM_SCH11, &makeForm<TaxData_NT_Sch11>},
     };
     t.brackets.assign(NorthwestTerritoriesFigures::kBrackets.begin(), NorthwestTerritoriesFigures::kBrackets.end());
     constexpr int nt428 = TaxData_NT_Tax::kType;

@@ -8,7 +8,7 @@
 class TaxData_NT_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 67;
+    static constexpr int kType = FORM_NT479;
     TaxData_NT_Credit();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -10,7 +10,7 @@
 class TaxData_NT_Sch11 : public ProvSchedule11Form<TaxData_NT_Sch11>
 {
 public:
-    static constexpr int kType = 69;
+    static constexpr int kType = FORM_NT_SCH11;
     TaxData_NT_Sch11();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

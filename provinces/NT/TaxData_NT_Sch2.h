@@ -7,7 +7,7 @@
 class TaxData_NT_Sch2 : public ProvSchedule2<TaxData_NT_Sch2>
 {
 public:
-    static constexpr int kType = 68;
+    static constexpr int kType = FORM_NT_SCH2;
     TaxData_NT_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

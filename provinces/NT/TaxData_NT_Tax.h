@@ -21,7 +21,7 @@ struct NT428Kinds : Prov428Kinds
 class TaxData_NT_Tax : public Prov428Form<NT428Kinds>
 {
 public:
-    static constexpr int kType = 66;
+    static constexpr int kType = FORM_NT428;
     TaxData_NT_Tax();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

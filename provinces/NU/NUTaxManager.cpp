@@ -21,7 +21,7 @@ ProvPluginTables nunavutTables()
          "Territorial Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
          &makeForm<TaxData_NU_Sch2>},
         {TaxData_NU_Sch11::kType, "NU Schedule 11", "Nunavut Tuition, Education, and Textbook Amounts", false, true,
-         false, 11, &makeForm<TaxData_NU_Sch11>},
+         false, FORM_SCH11, &makeForm<TaxData_NU_Sch11>},
         // Kept with the return files that carry one; not offered to add.
         {CTaxData_T1317::kType, "T1317", "Nunavut Business Training Tax Credit", false, false, false, 0,
          &makeForm<CTaxData_T1317>},

@@ -11,7 +11,7 @@
 class TaxData_NU_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 75;
+    static constexpr int kType = FORM_NU479;
     TaxData_NU_Credit();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -11,7 +11,7 @@
 class TaxData_NU_Sch11 : public ProvSchedule11Form<TaxData_NU_Sch11>
 {
 public:
-    static constexpr int kType = 77;
+    static constexpr int kType = FORM_NU_SCH11;
     TaxData_NU_Sch11();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

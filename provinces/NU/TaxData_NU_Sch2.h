@@ -9,7 +9,7 @@
 class TaxData_NU_Sch2 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 76;
+    static constexpr int kType = FORM_NU_SCH2;
     TaxData_NU_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

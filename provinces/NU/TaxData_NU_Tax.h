@@ -21,7 +21,7 @@ struct NU428Kinds : Prov428Kinds
 class TaxData_NU_Tax : public Prov428Form<NU428Kinds>
 {
 public:
-    static constexpr int kType = 74;
+    static constexpr int kType = FORM_NU428;
     static constexpr int kDependantWorksheets = 3;
     static constexpr int kChartRows = 5;
     TaxData_NU_Tax();

@@ -23,7 +23,7 @@ ProvPluginTables ontarioTables()
         {TaxData_ON_Credit::kType, "ON479", "Ontario Credits", true, false, false, 0, &makeForm<TaxData_ON_Credit>},
         {TaxData_ON_Sch2::kType, "ON Schedule 2", "Ontario Amounts Transferred From Your Spouse or Common-Law Partner",
          false, true, false, FORM_SCH2, &makeForm<TaxData_ON_Sch2>},
-        {TaxData_ON_Sch11::kType, "ON Schedule 11", "Ontario Tuition and Education Amounts", false, true, false, 11,
+        {TaxData_ON_Sch11::kType, "ON Schedule 11", "Ontario Tuition and Education Amounts", false, true, false, FORM_SCH11,
          &makeForm<TaxData_ON_Sch11>},
         {CTaxData_T1219ON::kType, "T1219-ON", "Ontario Minimum Tax Carryover", false, true, false, 0,
          &makeForm<CTaxData_T1219ON>},

@@ -24,7 +24,7 @@ private:
 class CTaxData_T1221 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 106;
+    static constexpr int kType = FORM_ON_T1221;
     static constexpr int kRows = 10;
     CTaxData_T1221();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

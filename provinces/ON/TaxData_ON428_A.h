@@ -9,7 +9,7 @@
 class TaxData_ON428_A : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 169;
+    static constexpr int kType = FORM_ON428_A;
     TaxData_ON428_A();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

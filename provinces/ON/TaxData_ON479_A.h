@@ -8,7 +8,7 @@
 class TaxData_ON479_A : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 170;
+    static constexpr int kType = FORM_ON479_A;
     TaxData_ON479_A();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

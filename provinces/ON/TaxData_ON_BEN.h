@@ -11,7 +11,7 @@ class TaxData_T1New;
 class TaxData_ON_BEN : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 140;
+    static constexpr int kType = FORM_ON_BEN;
     static constexpr int kResidences = 4;
     TaxData_ON_BEN();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

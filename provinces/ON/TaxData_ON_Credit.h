@@ -9,7 +9,7 @@
 class TaxData_ON_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 25;
+    static constexpr int kType = FORM_ON479;
     TaxData_ON_Credit();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -9,7 +9,7 @@
 class TaxData_ON_Sch11 : public ProvUnusedSchedule11Form<TaxData_ON_Sch11>
 {
 public:
-    static constexpr int kType = 27;
+    static constexpr int kType = FORM_ON_SCH11;
     TaxData_ON_Sch11();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
@@ -30,7 +30,7 @@ public:
 class TaxData_ON_Sch2 : public ProvSchedule2<TaxData_ON_Sch2>
 {
 public:
-    static constexpr int kType = 26;
+    static constexpr int kType = FORM_ON_SCH2;
     TaxData_ON_Sch2();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -8,7 +8,7 @@
 class TaxData_ON_Sch12 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 142;
+    static constexpr int kType = FORM_ON_SCH12;
     static constexpr int kInvoices = 10;
     TaxData_ON_Sch12();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

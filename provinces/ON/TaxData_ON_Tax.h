@@ -24,7 +24,7 @@ struct ON428Kinds : Prov428Kinds
 class TaxData_ON_Tax : public Prov428Form<ON428Kinds>
 {
 public:
-    static constexpr int kType = 24;
+    static constexpr int kType = FORM_ON428;
     TaxData_ON_Tax();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -25,7 +25,7 @@ ProvPluginTables princeEdwardIslandTables()
         {TaxData_PE_Sch2::kType, "PE(S2)",
          "Prince Edward Island Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false,
          FORM_SCH2, &makeForm<TaxData_PE_Sch2>},
-        {peSch11Type, "PE(S11)", "Prince Edward Island Tuition and Education Amounts", false, true, false, 11,
+        {peSch11Type, "PE(S11)", "Prince Edward Island Tuition and Education Amounts", false, true, false, FORM_SCH11,
          &makeForm<TaxData_PE_Sch11>},
     };
     t.brackets.assign(PrinceEdwardIslandFigures::kBrackets.begin(), PrinceEdwardIslandFigures::kBrackets.end());

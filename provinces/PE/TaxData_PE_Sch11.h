@@ -10,7 +10,7 @@
 class TaxData_PE_Sch11 : public ProvSchedule11Form<TaxData_PE_Sch11>
 {
 public:
-    static constexpr int kType = 80;
+    static constexpr int kType = FORM_PE_SCH11;
     TaxData_PE_Sch11();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

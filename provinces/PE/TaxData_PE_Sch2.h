@@ -9,7 +9,7 @@
 class TaxData_PE_Sch2 : public ProvSchedule2<TaxData_PE_Sch2>
 {
 public:
-    static constexpr int kType = 79;
+    static constexpr int kType = FORM_PE_SCH2;
     TaxData_PE_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -24,7 +24,7 @@ struct PE428Kinds : Prov428Kinds
 class TaxData_PE_Tax : public Prov428Form<PE428Kinds>
 {
 public:
-    static constexpr int kType = 78;
+    static constexpr int kType = FORM_PE428;
     static constexpr int kChildRows = 5;
     static constexpr int kDependantWorksheets = 3;
     TaxData_PE_Tax();

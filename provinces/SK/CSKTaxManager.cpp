@@ -29,7 +29,7 @@ ProvPluginTables saskatchewanTables()
          "Saskatchewan Amounts Transferred From Your Spouse or Common-Law Partner", false, true, false, FORM_SCH2,
          &makeForm<TaxData_SK_Sch2>},
         {TaxData_SK_Sch11::kType, "SK Schedule 11", "Unused Saskatchewan Tuition and Education Amounts", false, true,
-         false, 11, &makeForm<TaxData_SK_Sch11>},
+         false, FORM_SCH11, &makeForm<TaxData_SK_Sch11>},
         {TaxData_T1237New::kType, "T1237", "Saskatchewan Farm and Small Business Capital Gains Tax Credit", false,
          true, false, 0, &makeForm<TaxData_T1237New>},
         {TaxData_SK_RC360::kType, "RC360", "Saskatchewan Graduate Retention Program", false, true, false, 0,

@@ -13,7 +13,7 @@ struct _OneDependantInfoStru;
 class TaxData_SK_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 127;
+    static constexpr int kType = FORM_SK479;
     static constexpr int kChildren = 4;
     TaxData_SK_Credit();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

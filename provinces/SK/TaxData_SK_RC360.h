@@ -9,7 +9,7 @@
 class TaxData_SK_RC360 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 144;
+    static constexpr int kType = FORM_SK_RC360;
     static constexpr int kCertificates = 3;
     TaxData_SK_RC360();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

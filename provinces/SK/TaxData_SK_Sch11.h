@@ -9,7 +9,7 @@
 class TaxData_SK_Sch11 : public ProvUnusedSchedule11Form<TaxData_SK_Sch11>
 {
 public:
-    static constexpr int kType = 83;
+    static constexpr int kType = FORM_SK_SCH11;
     TaxData_SK_Sch11();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

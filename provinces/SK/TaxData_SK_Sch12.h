@@ -9,7 +9,7 @@
 class TaxData_SK_Sch12 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 189;
+    static constexpr int kType = FORM_SK_SCH12;
     static constexpr int kRows = 24;
     TaxData_SK_Sch12();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

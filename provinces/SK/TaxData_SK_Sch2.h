@@ -11,7 +11,7 @@
 class TaxData_SK_Sch2 : public ProvSchedule2<TaxData_SK_Sch2>
 {
 public:
-    static constexpr int kType = 82;
+    static constexpr int kType = FORM_SK_SCH2;
     TaxData_SK_Sch2();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

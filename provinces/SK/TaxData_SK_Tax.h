@@ -32,7 +32,7 @@ struct _OneDependantInfoStru;
 class TaxData_SK_Tax : public Prov428Form<SK428Kinds>
 {
 public:
-    static constexpr int kType = 81;
+    static constexpr int kType = FORM_SK428;
     static constexpr int kChartRows = 4;
     TaxData_SK_Tax();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

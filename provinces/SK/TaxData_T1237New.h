@@ -9,7 +9,7 @@
 class TaxData_T1237New : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 88;
+    static constexpr int kType = FORM_SK_T1237;
     TaxData_T1237New();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

@@ -9,7 +9,7 @@
 class TaxData_T1279 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 206;
+    static constexpr int kType = FORM_SK_T1279;
     TaxData_T1279();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 

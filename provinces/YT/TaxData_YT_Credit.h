@@ -9,7 +9,7 @@
 class TaxData_YT_Credit : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 86;
+    static constexpr int kType = FORM_YT479;
     TaxData_YT_Credit();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;

@@ -11,7 +11,7 @@
 class TaxData_YT_Sch11 : public ProvTuitionSchedule11Form<TaxData_YT_Sch11>
 {
 public:
-    static constexpr int kType = 111;
+    static constexpr int kType = FORM_YT_SCH11;
     TaxData_YT_Sch11();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -11,7 +11,7 @@
 class TaxData_YT_Sch14 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 172;
+    static constexpr int kType = FORM_YT_SCH14;
     static constexpr int kRows = 3;
     TaxData_YT_Sch14();
 

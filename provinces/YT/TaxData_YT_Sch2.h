@@ -9,7 +9,7 @@
 class TaxData_YT_Sch2 : public ProvSchedule2<TaxData_YT_Sch2>
 {
 public:
-    static constexpr int kType = 110;
+    static constexpr int kType = FORM_YT_SCH2;
     TaxData_YT_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -10,7 +10,7 @@
 class TaxData_YT_T1232 : public CTaxData_Form
 {
 public:
-    static constexpr int kType = 135;
+    static constexpr int kType = FORM_YT_T1232;
     TaxData_YT_T1232();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;

@@ -22,7 +22,7 @@ struct YT428Kinds : Prov428Kinds
 class TaxData_YT_Tax : public Prov428Form<YT428Kinds>
 {
 public:
-    static constexpr int kType = 84;
+    static constexpr int kType = FORM_YT428;
     TaxData_YT_Tax();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;

@@ -19,7 +19,7 @@ struct ProvFormSpec
     bool createdByDefault;  // every return of the province starts with it
     bool addable;           // offered in Add form
     bool usesDependants;    // receives the return's dependants
-    int federalTwin;        // federal schedule added and removed with it (2 or 11 are 3 and 11); 0 none
+    int federalTwin;        // federal schedule added and removed with it (FORM_SCH2 or FORM_SCH11); 0 none
     CTaxData_Form* (*make)();
 };
 

@@ -57,6 +57,27 @@ QStringList linesMatching(const QString& path, const QRegularExpression& re)
     }
     return hits;
 }
+
+// Where the pattern matches in the file, which it may do across lines: the
+// line of each match's start.
+QStringList matchesIn(const QString& path, const QRegularExpression& re)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {path + QStringLiteral(": cannot be read")};
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList hits;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const int start = it.next().capturedStart();
+        const int line = text.leftRef(start).count(QLatin1Char('\n')) + 1;
+        const int from = text.lastIndexOf(QLatin1Char('\n'), start) + 1;
+        hits << QStringLiteral("%1:%2: %3")
+                    .arg(path.mid(kRoot.size() + 1))
+                    .arg(line)
+                    .arg(text.mid(from, text.indexOf(QLatin1Char('\n'), start) - from).trimmed().left(120));
+    }
+    return hits;
+}
 } // namespace
 
 class TestFiguresOnce : public QObject
@@ -112,16 +133,34 @@ private slots:
 
     void formTypeNumberedOnlyInTaxTypes()
     {
-        // A form type made from its number, ENUMTYPE_FORM(118) or static_cast<ENUMTYPE_FORM>(118),
-        // instead of naming FORM_T1032.
+        // Ways a form type can be written as its number instead of naming FORM_T1032
+        // or FORM_NB428: made from the number; a form class's kType (event kinds, which
+        // start at QEvent::User = 1000, are no form types); a case label that names the
+        // form only in its comment; a plug-in's form row whose federal twin is a number;
+        // a row of the form catalogue's tables that opens with one.
         const QRegularExpression re(
-            QStringLiteral("\\bENUMTYPE_FORM\\s*[({]\\s*\\d|static_cast<\\s*ENUMTYPE_FORM\\s*>\\s*\\(\\s*\\d"));
-        QVERIFY(re.match(QStringLiteral("GetFormData(ENUMTYPE_FORM(118), 0, false)")).hasMatch());
-        QVERIFY(!re.match(QStringLiteral("GetFormData(ENUMTYPE_FORM(type), 0, false)")).hasMatch());
+            QStringLiteral("\\bENUMTYPE_FORM\\s*[({]\\s*\\d|static_cast<\\s*ENUMTYPE_FORM\\s*>\\s*\\(\\s*\\d"
+                           "|\\bkType\\s*=\\s*\\d{1,3}\\b"
+                           "|\\bcase\\s+\\d+\\s*:\\s*//\\s*(?:T\\d|RC\\d|Schedule)"
+                           "|\\b[1-9]\\d*\\s*,\\s*&makeForm<"));
+        const QRegularExpression catalogueRow(QStringLiteral("^\\s*\\{\\s*\\d+\\s*,"),
+                                              QRegularExpression::MultilineOption);
+        for (const char* typed : {"GetFormData(ENUMTYPE_FORM(118), 0, false)", "static constexpr int kType = 62;",
+                                  "case 15:   // T1163 AgriStability", "false, true, false, 11,\n &makeForm<Sch11>},"})
+            QVERIFY2(re.match(QLatin1String(typed)).hasMatch(), typed);
+        for (const char* named : {"GetFormData(ENUMTYPE_FORM(type), 0, false)", "static constexpr int kType = FORM_NB428;",
+                                  "static constexpr int kType = 5000;", "case FORM_T1163:  // AgriStability",
+                                  "false, true, false, FORM_SCH11, &makeForm<Sch11>},", "0, &makeForm<T1258>},"})
+            QVERIFY2(!re.match(QLatin1String(named)).hasMatch(), named);
+        QVERIFY(catalogueRow.match(QStringLiteral("    {62, 94, 95},    // NB")).hasMatch());
         QStringList literals;
-        for (const QString& path : sources())
-            if (!path.endsWith(QLatin1String("/basis/TaxTypes.h")))
-                literals << linesMatching(path, re);
+        for (const QString& path : sources()) {
+            if (path.endsWith(QLatin1String("/basis/TaxTypes.h")))
+                continue;
+            literals << matchesIn(path, re);
+            if (path.endsWith(QLatin1String("/document/FormCatalog.cpp")))
+                literals << matchesIn(path, catalogueRow);
+        }
         QVERIFY2(literals.isEmpty(), qPrintable(QStringLiteral("form types typed as numbers:\n")
                                                     + literals.join(QLatin1Char('\n'))));
     }
