@@ -1,7 +1,8 @@
 #pragma once
 #include "TaxTypes.h"
 
-// Form types the return document refers to by name.
+// Second names of TaxTypes.h values, each the same number: kept because suites
+// name them. The program's code names the FORM_ value itself.
 namespace DocForm {
 constexpr ENUMTYPE_FORM T1 = FORM_T1;
 constexpr ENUMTYPE_FORM Sch2 = FORM_SCH2;

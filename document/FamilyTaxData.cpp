@@ -1,5 +1,5 @@
 #include "FamilyTaxData.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
 
@@ -50,7 +50,7 @@ IndividualTaxData* CFamilyTaxData::getNonCurIndvTaxData() const
 bool CFamilyTaxData::IsCoupledReturn() const
 {
     // A return without the primary person's T1 is never a couple's.
-    return primary()->HasForm(DocForm::T1) && spouse()->HasForm(DocForm::T1);
+    return primary()->HasForm(FORM_T1) && spouse()->HasForm(FORM_T1);
 }
 
 // ---- items of the current person ------------------------------------------
@@ -80,9 +80,9 @@ STRUCT_FORMDATA_ITEM_2004* CFamilyTaxData::GetFormDataItem(ENUMTYPE_FORM type, i
 // gets a T1032, the other gets one too.
 void CFamilyTaxData::addElectionTwin(ENUMTYPE_FORM type)
 {
-    if (type == DocForm::T1032 && IsCoupledReturn())
+    if (type == FORM_T1032 && IsCoupledReturn())
         if (IndividualTaxData* other = getNonCurIndvTaxData())
-            other->GetFormDataItem(DocForm::T1032, 0, true);
+            other->GetFormDataItem(FORM_T1032, 0, true);
 }
 
 STRUCT_FORMDATA_ITEM_2004* CFamilyTaxData::NewFormDataItem(ENUMTYPE_FORM type, int id, bool keep,

@@ -1,5 +1,5 @@
 #include "FamilyTaxData.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
@@ -75,7 +75,7 @@ void CFamilyTaxData::GetFamilyReturnStatus(double& primaryResult, double& spouse
         familyResult = primaryResult + spouseResult;
         return;
     }
-    if (spouse()->HasForm(DocForm::T1) || !primary()->HasForm(DocForm::T1)) {
+    if (spouse()->HasForm(FORM_T1) || !primary()->HasForm(FORM_T1)) {
         primaryResult = spouseResult = familyResult = 0.0;
         return;
     }
@@ -272,15 +272,15 @@ void CFamilyTaxData::NewData(const NewReturnAnswers& a)
     if (together)
         me->t1()->fld_bSpouseNonResident = a.spouseNonResident ? 1 : 0;
     const std::pair<bool, ENUMTYPE_FORM> ticked[] = {
-        {a.sch3, DocForm::Sch3}, {a.worksheetD1, DocForm::WorksheetD1}, {a.sch6, DocForm::Sch6},
-        {a.sch7, DocForm::Sch7}, {a.sch9, DocForm::Sch9}};
+        {a.sch3, FORM_SCH3}, {a.worksheetD1, FORM_WS_D1}, {a.sch6, FORM_SCH6},
+        {a.sch7, FORM_SCH7}, {a.sch9, FORM_SCH9}};
     for (const auto& [on, type] : ticked)
         if (on)
             me->GetFormData(type, 0, true);
     if (a.sch11)
         me->GetS11FormData();
     const std::pair<bool, ENUMTYPE_FORM> more[] = {
-        {a.sch15, DocForm::Sch15}, {a.t776, DocForm::T776}, {a.t2125, DocForm::T2125}, {a.t1dd, DocForm::T1DD}};
+        {a.sch15, FORM_SCH15}, {a.t776, FORM_T776}, {a.t2125, FORM_T2125}, {a.t1dd, FORM_T1DD}};
     for (const auto& [on, type] : more)
         if (on)
             me->GetFormData(type, 0, true);
@@ -291,14 +291,14 @@ void CFamilyTaxData::NewData(const NewReturnAnswers& a)
         sp->NewData(a.spouseProvince, a.spouseFirstName, a.spouseLastName, a.spouseSin, a.spouseBirthDate,
                     a.maritalStatus, a.firstName, a.lastName, a.sin, a.birthDate, true);
         if (a.sch7)
-            sp->GetFormData(DocForm::Sch7, 0, true);
+            sp->GetFormData(FORM_SCH7, 0, true);
         if (a.t776)
-            sp->GetFormData(DocForm::T776, 0, true);
+            sp->GetFormData(FORM_T776, 0, true);
         if (a.sch11)
             sp->GetS11FormData();
         sp->GetS2FormData();
         if (a.sch6)
-            sp->GetFormData(DocForm::Sch6, 0, true);
+            sp->GetFormData(FORM_SCH6, 0, true);
         primary()->SetCoupledReturn(true);
         spouse()->SetCoupledReturn(true);
     }

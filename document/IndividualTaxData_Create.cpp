@@ -1,5 +1,5 @@
 #include "IndividualTaxData.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FormCatalog.h"
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
@@ -242,10 +242,10 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
     const CString name = t->fld_FirstName.str() + QLatin1Char(' ') + t->fld_LastName.str();
     const CString sin = t->fld_SinNum.str();
     switch (form->type()) {
-    case DocForm::T1:
+    case FORM_T1:
         CopyTaxPreparerInfo();
         break;
-    case DocForm::Sch5:
+    case FORM_SCH5:
         if (auto* s5 = as<TaxData_Sch5>(form); s5 && t->CanClaimSpouse())
             s5->fld_ws_303_apply = 1;
         break;
@@ -269,7 +269,7 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
     case FORM_TL2:
         setText(form, "fld_SIN", sin);
         break;
-    case DocForm::RC71:
+    case FORM_RC71:
         if (auto* f = as<CTaxData_RC71>(form)) {
             const TaxPreparerInfo p = TaxPreparerInfo::current();
             f->fld_busi_name = p.businessName;
@@ -279,7 +279,7 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
             f->fld_busi_phone = p.businessPhone;
         }
         break;
-    case DocForm::T183:
+    case FORM_T183:
         if (auto* f = as<TaxData_T183New>(form)) {
             const TaxPreparerInfo p = TaxPreparerInfo::current();
             f->fld_busi_name = p.businessName;
@@ -302,7 +302,7 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
             f->fld_busi_postcode = p.businessPostcode;
         }
         break;
-    case DocForm::T1135:
+    case FORM_T1135:
         if (auto* f = as<TaxData_T1135New>(form)) {
             CString first, middle;
             GetFirstName(first, middle);
@@ -326,17 +326,17 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form* form)
         if (auto* f = as<TaxData_T2091>(form); f && isCanProvince(province))
             f->fld_iprov = province;
         break;
-    case DocForm::T1ADJ:
+    case FORM_T1ADJ:
         if (auto* f = as<CTaxData_T1ADJ>(form))
             f->fld_request_date = QDateTime::currentDateTime();
         break;
-    case DocForm::T1013:
+    case FORM_T1013:
         if (auto* f = as<TaxData_T1013New>(form)) {
             f->fld_date = QDate::currentDate();
             f->fld_phone = t->fld_Phone.str();
         }
         break;
-    case DocForm::Sch6:
+    case FORM_SCH6:
         setInt(form, "fld_38101", t->CanClaimSpouse() ? 0 : 1);
         break;
     default:

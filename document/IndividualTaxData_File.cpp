@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "filing/BarcodeSection.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FormCatalog.h"
 #include "MyDataStream.h"
 #include "Prompt.h"
@@ -67,7 +67,7 @@ int IndividualTaxData::serialize(unsigned char, MyDataStream& ar, int, unsigned 
 void IndividualTaxData::AdjustT1KSToFrontPage()
 {
     auto it = std::find_if(forms.begin(), forms.end(),
-                           [](auto* i) { return i->type == DocForm::T1KS; });
+                           [](auto* i) { return i->type == FORM_T1KS; });
     if (it == forms.end() || it == forms.begin())
         return;
     STRUCT_FORMDATA_ITEM_2004* item = *it;
@@ -190,7 +190,7 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
         if (!ar.ok())
             break;
         bool keep = !isDataTypeSerializationSkipped(ENUMTYPE_FORM(type));
-        if (type == DocForm::T1KS) {
+        if (type == FORM_T1KS) {
             keep = keep && !haveSummary;
             haveSummary = true;
         }
@@ -206,7 +206,7 @@ int IndividualTaxData::readRecord(MyDataStream& ar)
         item->data->Serialize(v, key, ar);
         readFlagWord(ar, v, *item->data);
         // Last year's unused moving expenses: every T1-M's.
-        if (type == DocForm::T1M)
+        if (type == FORM_T1M)
             if (auto* unused = dynamic_cast<CFloatField*>(item->data->findField(QStringLiteral("fld_unused_amt"))))
                 t1mUnusedAmount += unused->value();
         if (!keep) {

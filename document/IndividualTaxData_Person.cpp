@@ -1,7 +1,7 @@
 #include "IndividualTaxData.h"
 #include "FormCast.h"
 #include "t5013/TaxData_T5013.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FormCatalog.h"
 #include "filing/ReturnFiling.h"
 #include "DateUtil.h"
@@ -44,7 +44,7 @@ CString makeValidFilename(const QString& name)
 TaxData_T1New* IndividualTaxData::t1() const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == DocForm::T1)
+        if (item->type == FORM_T1)
             return formCast<TaxData_T1New>(item->data);
     return nullptr;
 }
@@ -52,7 +52,7 @@ TaxData_T1New* IndividualTaxData::t1() const
 TaxData_Sch5* IndividualTaxData::sch5() const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == DocForm::Sch5)
+        if (item->type == FORM_SCH5)
             return formCast<TaxData_Sch5>(item->data);
     return nullptr;
 }
@@ -107,12 +107,12 @@ int IndividualTaxData::getFedAmountClaimed(int code, int& out) const
             out = int(s5->fld_30300.value());
         return 1;
     case 10003: {
-        auto* t183 = dynamic_cast<TaxData_T183New*>(const_cast<IndividualTaxData*>(this)->GetFormData(DocForm::T183, 0, false));
+        auto* t183 = dynamic_cast<TaxData_T183New*>(const_cast<IndividualTaxData*>(this)->GetFormData(FORM_T183, 0, false));
         out = t183 && t183->hasSignDate() ? 1 : 0;
         return 1;
     }
     case 10004: {
-        auto* t1013 = dynamic_cast<TaxData_T1013New*>(const_cast<IndividualTaxData*>(this)->GetFormData(DocForm::T1013, 0, false));
+        auto* t1013 = dynamic_cast<TaxData_T1013New*>(const_cast<IndividualTaxData*>(this)->GetFormData(FORM_T1013, 0, false));
         out = t1013 && t1013->hasSignDate() ? 1 : 0;
         return 1;
     }
@@ -129,7 +129,7 @@ int IndividualTaxData::setFedAmount(int code, int flag, double amount)
         t->m_multiYearFiling = flag != 0;
         return 1;
     }
-    CTaxData_Form* t1032 = GetFormData(DocForm::T1032, 0, false);
+    CTaxData_Form* t1032 = GetFormData(FORM_T1032, 0, false);
     if (code == 10322) {
         CIntField* f = intField(t1032, "fld_E_overwrite");
         if (!f)
@@ -150,14 +150,14 @@ int IndividualTaxData::setFedAmount(int code, int flag, double amount)
 int IndividualTaxData::setFedString(int code, const CString& text)
 {
     if (code == 10002) {
-        auto* t183 = dynamic_cast<TaxData_T183New*>(GetFormData(DocForm::T183, 0, false));
+        auto* t183 = dynamic_cast<TaxData_T183New*>(GetFormData(FORM_T183, 0, false));
         if (!t183)
             return 0;
         t183->fld_esign_request_id = text;
         return 1;
     }
     if (code == 10005) {
-        auto* rc71 = dynamic_cast<CTaxData_RC71*>(GetFormData(DocForm::RC71, 0, false));
+        auto* rc71 = dynamic_cast<CTaxData_RC71*>(GetFormData(FORM_RC71, 0, false));
         if (!rc71)
             return 0;
         rc71->fld_esign_request_id = text;
@@ -222,7 +222,7 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const
 {
     const CString now = GetCurTime();
     switch (int(type)) {
-    case DocForm::T1: {
+    case FORM_T1: {
         TaxData_T1New* t = t1();
         if (!t)
             return;
@@ -243,7 +243,7 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const
             t->fld_FileStatus = 2;
         return;
     }
-    case DocForm::T185: {
+    case FORM_T185: {
         auto* f = dynamic_cast<TaxData_T185*>(GetFormData(type, 0, false));
         if (!f || status != 1)
             return;
@@ -253,7 +253,7 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), text);
         return;
     }
-    case DocForm::T1013: {
+    case FORM_T1013: {
         auto* f = dynamic_cast<TaxData_T1013New*>(GetFormData(type, 0, false));
         if (!f)
             return;
@@ -269,7 +269,7 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const
         }
         return;
     }
-    case DocForm::T1135: {
+    case FORM_T1135: {
         auto* f = dynamic_cast<TaxData_T1135New*>(GetFormData(type, 0, false));
         if (!f)
             return;
@@ -298,13 +298,13 @@ bool IndividualTaxData::partnershipsReport(int (CTaxData_T5013::*query)() const)
 
 bool IndividualTaxData::HaveRentalIncome() const
 {
-    return HasForm(DocForm::T776) || partnershipsReport(&CTaxData_T5013::HaveRentalIncome);
+    return HasForm(FORM_T776) || partnershipsReport(&CTaxData_T5013::HaveRentalIncome);
 }
 
 bool IndividualTaxData::HaveBusinessIncome() const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == DocForm::T2125)
+        if (item->type == FORM_T2125)
             if (CIntField* f = intField(item->data, "fld_IsBusiOrProf"); f && f->value() == 0)
                 return true;
     return partnershipsReport(&CTaxData_T5013::HaveBusinessIncome);
@@ -313,7 +313,7 @@ bool IndividualTaxData::HaveBusinessIncome() const
 bool IndividualTaxData::HaveProfessionalIncome() const
 {
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == DocForm::T2125)
+        if (item->type == FORM_T2125)
             if (CIntField* f = intField(item->data, "fld_IsBusiOrProf"); f && f->value() == 1)
                 return true;
     return partnershipsReport(&CTaxData_T5013::HaveProfessionalIncome);
@@ -321,17 +321,17 @@ bool IndividualTaxData::HaveProfessionalIncome() const
 
 bool IndividualTaxData::HaveCommissionIncome() const
 {
-    return HasForm(DocForm::T2125Commission) || partnershipsReport(&CTaxData_T5013::HaveCommissionIncome);
+    return HasForm(FORM_T2125_COMMISSION) || partnershipsReport(&CTaxData_T5013::HaveCommissionIncome);
 }
 
 bool IndividualTaxData::HaveFishIncome() const
 {
-    return HasForm(DocForm::T2121) || partnershipsReport(&CTaxData_T5013::HaveFishIncome);
+    return HasForm(FORM_T2121) || partnershipsReport(&CTaxData_T5013::HaveFishIncome);
 }
 
 bool IndividualTaxData::HaveFarmIncome() const
 {
-    return HasForm(DocForm::T1163) || HasForm(DocForm::T2042) || HasForm(DocForm::Farm109)
+    return HasForm(FORM_T1163) || HasForm(FORM_T2042) || HasForm(FORM_T1273)
            || partnershipsReport(&CTaxData_T5013::HaveFarmIncome);
 }
 
@@ -356,7 +356,7 @@ bool IndividualTaxData::HaveSelfBusiness() const
 bool IndividualTaxData::isSpouseRelated() const
 {
     TaxData_T1New* t = t1();
-    if (HasForm(DocForm::T1032) || (t && t->HasSpouse()))
+    if (HasForm(FORM_T1032) || (t && t->HasSpouse()))
         return true;
     if (!t || !t->CanClaimSpouse())
         return false;

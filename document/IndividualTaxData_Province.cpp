@@ -1,5 +1,5 @@
 #include "IndividualTaxData.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FormCatalog.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
@@ -18,7 +18,7 @@ bool IndividualTaxData::loadProvincePlugin()
 
 void IndividualTaxData::DoSthAfterReading()
 {
-    if (!HasForm(DocForm::T1))
+    if (!HasForm(FORM_T1))
         return;
     MakeSureSomeFormsExist(1, province);
     for (int w = TAXWIZARD_GENERAL; w <= TAXWIZARD_PROVINCIAL; ++w)
@@ -28,17 +28,17 @@ void IndividualTaxData::DoSthAfterReading()
 
 void IndividualTaxData::MakeSureSomeFormsExist(int mode, int prov)
 {
-    GetFormData(DocForm::T1KS, 0, true);
-    GetFormData(DocForm::T1, 0, true);
+    GetFormData(FORM_T1KS, 0, true);
+    GetFormData(FORM_T1, 0, true);
     if (IsFormNeeded(FORM_T1KS_REFILED) && !HasForm(FORM_T1KS_REFILED)) {
         // The summary as filed, kept for the re-filed return.
-        CTaxData_Form* summary = GetFormData(DocForm::T1KS, 0, false);
+        CTaxData_Form* summary = GetFormData(FORM_T1KS, 0, false);
         CTaxData_Form* filed = GetFormData(FORM_T1KS_REFILED, 0, true);
         if (summary && filed)
             *filed = *summary;
     }
     if (mode & 1)
-        GetFormData(DocForm::T183, 0, true);
+        GetFormData(FORM_T183, 0, true);
     CreateFormsCalledForBySlips();
     for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(prov))
         if (row.createdByDefault)
@@ -47,14 +47,14 @@ void IndividualTaxData::MakeSureSomeFormsExist(int mode, int prov)
 
 void IndividualTaxData::GetS11FormData()
 {
-    GetFormData(DocForm::Sch11, 0, true);
+    GetFormData(FORM_SCH11, 0, true);
     if (const int provincial = FormCatalog::provincialSchedule11(province))
         GetFormData(ENUMTYPE_FORM(provincial), 0, true);
 }
 
 void IndividualTaxData::GetS2FormData()
 {
-    GetFormData(DocForm::Sch2, 0, true);
+    GetFormData(FORM_SCH2, 0, true);
     if (const int provincial = FormCatalog::provincialSchedule2(province))
         GetFormData(ENUMTYPE_FORM(provincial), 0, true);
 }
@@ -142,7 +142,7 @@ void IndividualTaxData::SetTaxReturnDefaultValues()
     if (!t)
         return;
     if (t->CanClaimSpouse()) {
-        GetFormData(DocForm::Sch5, 0, true);
+        GetFormData(FORM_SCH5, 0, true);
         if (TaxData_Sch5* s5 = sch5())
             s5->fld_ws_303_apply = 1;
     } else {

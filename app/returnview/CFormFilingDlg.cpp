@@ -103,12 +103,12 @@ CFormFilingDlg::CFormFilingDlg(const CString& efilerNumber, ENUMTYPE_FORM form, 
 
     QString button = QStringLiteral("EFile Online");
     m_formName = FormCatalog::formTitle(form);
-    if (form == DocForm::T1013) {
+    if (form == FORM_T1013) {
         button = QStringLiteral("Submit E-Auth");
-    } else if (form == DocForm::T185) {
+    } else if (form == FORM_T185) {
         button = QStringLiteral("Submit PAD");
         m_formName = QStringLiteral("T183-PAD");
-    } else if (form == DocForm::T1135) {
+    } else if (form == FORM_T1135) {
         button = QStringLiteral("Submit T1135");
         m_formName = QStringLiteral("T1135");
     }
@@ -123,11 +123,11 @@ void CFormFilingDlg::SetStringInfo(const CString& name, const CString& sin)
 {
     m_name = name;
     m_sin = sin;
-    if (m_form == DocForm::T1013)
+    if (m_form == FORM_T1013)
         m_lbl1->setText(QStringLiteral("File E-Auth (T1013) Online"));
-    else if (m_form == DocForm::T185)
+    else if (m_form == FORM_T185)
         m_lbl1->setText(QStringLiteral("File Pre-Authorized Debit Agreement (T185) Online"));
-    else if (m_form == DocForm::T1135)
+    else if (m_form == FORM_T1135)
         m_lbl1->setText(QStringLiteral("File T1135 Online"));
     m_lbl2->setText(QStringLiteral("This filing is for <b>%1 (%2)</b>")
                         .arg(QString(name).toHtmlEscaped(), QString(sin).toHtmlEscaped()));
@@ -154,7 +154,7 @@ void CFormFilingDlg::accept()
     okButton()->setEnabled(false);
     TemplateValues values;
     values[QStringLiteral("efilerid")] = m_efilerNumber;
-    if (m_form == DocForm::T1013 || m_form == DocForm::T185)
+    if (m_form == FORM_T1013 || m_form == FORM_T185)
         fileT1013orT185(values);
     else
         fileT1135(values);
@@ -191,7 +191,7 @@ void CFormFilingDlg::reportFiling(bool accepted, const QString& confirmation, co
 
 int CFormFilingDlg::fileT1013orT185(TemplateValues& values)
 {
-    const bool isT1013 = m_form == DocForm::T1013;
+    const bool isT1013 = m_form == FORM_T1013;
     if (isT1013) {
         values[QStringLiteral("taxyear")] = QStringLiteral("2024");
     } else {
@@ -256,7 +256,7 @@ int CFormFilingDlg::fileT1135(TemplateValues& values)
             testCase.clear();
         values[QStringLiteral("testid")] = testCase;
     }
-    m_family->getEfileDataInfo(values, DocForm::T1135);
+    m_family->getEfileDataInfo(values, FORM_T1135);
     StructT1135SoapResult reply;
     sendCode = FilingProgress::run(this, QStringLiteral("Sending T1135 to the agency..."),
                                    [&](const FilingProgress::Started& started) {
@@ -272,7 +272,7 @@ int CFormFilingDlg::fileT1135(TemplateValues& values)
     }
     m_bFiled = !QString(reply.confirmationNumber).isEmpty();
     if (m_bFiled) {
-        m_family->updateFilingStatus(DocForm::T1135, 1, reply.confirmationNumber);
+        m_family->updateFilingStatus(FORM_T1135, 1, reply.confirmationNumber);
         const QString text = QStringLiteral("%1 is submitted successfully. Time: %2").arg(QStringLiteral("T1135"), time);
         const QString plain = QTextDocumentFragment::fromHtml(QString(reply.message)).toPlainText().trimmed();
         if (AppServices* app = AppServices::instance())
@@ -284,7 +284,7 @@ int CFormFilingDlg::fileT1135(TemplateValues& values)
     }
     const QString text = QStringLiteral("%1 submission failed. \nThe error codes are [%2].\nTime: %3")
                              .arg(QString(m_name), QString(reply.resultCode), time);
-    m_family->updateFilingStatus(DocForm::T1135, -1, text);
+    m_family->updateFilingStatus(FORM_T1135, -1, text);
     reportFiling(false, QString(reply.resultCode),
                  QTextDocumentFragment::fromHtml(QString(reply.message)).toPlainText().trimmed());
     showResult(this, QStringLiteral("T1135 Web Service Result"), text, reply.message, QString(), runFile(1));

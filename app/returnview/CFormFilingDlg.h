@@ -1,6 +1,6 @@
 #pragma once
 #include "CString.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "XmlText.h"
 #include <QByteArray>
 #include <QDialog>

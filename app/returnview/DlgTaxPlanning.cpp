@@ -1,5 +1,5 @@
 #include "DlgTaxPlanning.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FamilyTaxData.h"
 #include "PersonName.h"
 #include "SliderAmount.h"
@@ -105,7 +105,7 @@ void DlgTaxPlanning::InitSomeValues()
     m_coupled = m_family->IsCoupledReturn();
     showResult(m_before);
     IndividualTaxData* me = m_family->getCurIndvTaxData();
-    if (auto* sch7 = dynamic_cast<TaxData_Sch7*>(me->GetFormData(DocForm::Sch7, 0, false))) {
+    if (auto* sch7 = dynamic_cast<TaxData_Sch7*>(me->GetFormData(FORM_SCH7, 0, false))) {
         m_limit[RRSP] = sch7->fld_10.value();
         m_amount[RRSP] = m_startAmount[RRSP] = sch7->fld_245.value();
         m_startRrspEntry = sch7->fld_ws_2.value();
@@ -153,9 +153,9 @@ void DlgTaxPlanning::calc()
     IndividualTaxData* me = m_family->getCurIndvTaxData();
     // Each entry moves by the item's change only, so the entries the return
     // already holds (PRPP, spouse, slips, other lines) are counted once.
-    auto* sch7 = dynamic_cast<TaxData_Sch7*>(me->GetFormData(DocForm::Sch7, 0, false));
+    auto* sch7 = dynamic_cast<TaxData_Sch7*>(me->GetFormData(FORM_SCH7, 0, false));
     if (!sch7 && (m_amount[RRSP] > 0.0 || m_limit[RRSP] > 0.0))
-        sch7 = dynamic_cast<TaxData_Sch7*>(me->GetFormData(DocForm::Sch7, 0, true));
+        sch7 = dynamic_cast<TaxData_Sch7*>(me->GetFormData(FORM_SCH7, 0, true));
     if (sch7) {
         sch7->fld_10 = m_limit[RRSP];
         sch7->fld_ws_2 = std::max(0.0, m_startRrspEntry + m_amount[RRSP] - m_startAmount[RRSP]);

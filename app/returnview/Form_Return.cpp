@@ -1,6 +1,6 @@
 #include "Form_Return.h"
 #include "FormLinesPage.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
 #include "IndividualTaxData.h"
@@ -542,10 +542,10 @@ bool Form_Return::event(QEvent* e)
             gMsgInformation(QStringLiteral("Mailing address is copied into spouse's return!"), this);
         return true;
     // The T183 and RC71 pages ask for an e-signature or its status.
-    case 1831: OnSubmitSealwickForm(DocForm::T183); return true;
-    case 1832: OnGetSealwickFormTime(DocForm::T183); return true;
-    case 1871: OnSubmitSealwickForm(DocForm::RC71); return true;
-    case 1872: OnGetSealwickFormTime(DocForm::RC71); return true;
+    case 1831: OnSubmitSealwickForm(FORM_T183); return true;
+    case 1832: OnGetSealwickFormTime(FORM_T183); return true;
+    case 1871: OnSubmitSealwickForm(FORM_RC71); return true;
+    case 1872: OnGetSealwickFormTime(FORM_RC71); return true;
     default:
         return QWidget::event(e);
     }

@@ -5,7 +5,7 @@
 #include "DialogRunner.h"
 #include "DlgFilingTerm.h"
 #include "DlgValidationMsgs.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
@@ -59,10 +59,10 @@ void runFilingDialog(Form_Return& view, ENUMTYPE_FORM form, const CString& xml, 
 {
     CFormFilingDlg dlg(efilerNumber(), form, QString(xml).toUtf8(), view.family(), &view);
     dlg.SetStringInfo(taxpayer.name, taxpayer.sin);
-    if (form == DocForm::T185)
+    if (form == FORM_T185)
         dlg.SetLabel3(note);
     DialogRunner::run(dlg);
-    if (dlg.m_bFiled && form != DocForm::T1135)
+    if (dlg.m_bFiled && form != FORM_T1135)
         view.saveFiledReturn();
     view.refreshCurTabDataFromDoc();
 }
@@ -86,10 +86,10 @@ int Form_Return::ValidateTaxForm(unsigned char flags, ENUMTYPE_FORM form, bool s
     ValidateRecordList records;
     int count = 0;
     QString title;
-    if (form == DocForm::T1013) {
+    if (form == FORM_T1013) {
         count = m_family->ValidateT1013(flags, records);
         title = tr("E-Auth (T1013)");
-    } else if (form == DocForm::T1135) {
+    } else if (form == FORM_T1135) {
         count = m_family->ValidateT1135(flags, records);
         title = tr("T1135");
     }
@@ -116,11 +116,11 @@ int Form_Return::OnFileT1013()
         return kNotFiled;
     QScopedValueRollback<bool> sending(m_sending, true);
     refreshCurTabDataFromDoc();
-    if (!m_family->getCurIndvTaxData()->GetFormData(DocForm::T1013, 0, false)) {
+    if (!m_family->getCurIndvTaxData()->GetFormData(FORM_T1013, 0, false)) {
         gMsgInformation(tr("Please add E-Auth (T1013) form into tax return first!"));
         return kNotFiled;
     }
-    if (ValidateTaxForm(1, DocForm::T1013, false, false) > 0)
+    if (ValidateTaxForm(1, FORM_T1013, false, false) > 0)
         return kValidationErrors;
     const Taxpayer taxpayer = taxpayerOf(*this);
     initTermsResources();
@@ -142,7 +142,7 @@ int Form_Return::OnFileT1013()
         removeFormXmlFile(m_family, suffix);
         return kNotFiled;
     }
-    runFilingDialog(*this, DocForm::T1013, xml, taxpayer);
+    runFilingDialog(*this, FORM_T1013, xml, taxpayer);
     removeFormXmlFile(m_family, suffix);
     return 0;
 }
@@ -154,7 +154,7 @@ int Form_Return::OnFileT183PAD()
     QScopedValueRollback<bool> sending(m_sending, true);
     refreshCurTabDataFromDoc();
     IndividualTaxData* person = m_family->getCurIndvTaxData();
-    if (!person->t1() || !person->GetFormData(DocForm::T185, 0, false)) {
+    if (!person->t1() || !person->GetFormData(FORM_T185, 0, false)) {
         gMsgInformation(QStringLiteral("Make sure that you completed form T185 in the return."));
         return -1;
     }
@@ -176,7 +176,7 @@ int Form_Return::OnFileT183PAD()
         removeFormXmlFile(m_family, suffix);
         return kNotFiled;
     }
-    runFilingDialog(*this, DocForm::T185, xml, taxpayer, note);
+    runFilingDialog(*this, FORM_T185, xml, taxpayer, note);
     removeFormXmlFile(m_family, suffix);
     return 0;
 }
@@ -187,11 +187,11 @@ int Form_Return::OnFileT1135()
         return kNotFiled;
     QScopedValueRollback<bool> sending(m_sending, true);
     refreshCurTabDataFromDoc();
-    if (!m_family->getCurIndvTaxData()->GetFormData(DocForm::T1135, 0, false)) {
+    if (!m_family->getCurIndvTaxData()->GetFormData(FORM_T1135, 0, false)) {
         gMsgInformation(tr("Please add form T1135 into tax return first!"));
         return kNotFiled;
     }
-    if (ValidateTaxForm(1, DocForm::T1135, false, false) > 0)
+    if (ValidateTaxForm(1, FORM_T1135, false, false) > 0)
         return kValidationErrors;
     const Taxpayer taxpayer = taxpayerOf(*this);
     CString xml;
@@ -200,6 +200,6 @@ int Form_Return::OnFileT1135()
         gMsgInformation(QStringLiteral("%1 message creation failed, error code=[%2].").arg("T1135 Filing").arg(built));
         return kNotFiled;
     }
-    runFilingDialog(*this, DocForm::T1135, xml, taxpayer);
+    runFilingDialog(*this, FORM_T1135, xml, taxpayer);
     return 0;
 }

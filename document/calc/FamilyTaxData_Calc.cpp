@@ -2,7 +2,7 @@
 // couple exchange after every step, then the return summaries.
 #include "AuxAmountForms.h"
 #include "CalcTrace.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FamilyTaxData.h"
 #include "FormCast.h"
 #include "credits/TaxData_Sch11.h"

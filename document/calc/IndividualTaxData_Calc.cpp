@@ -6,7 +6,7 @@
 #include "CalcTrace.h"
 #include "Checks.h"
 #include "DateUtil.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "Money.h"
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
@@ -156,7 +156,7 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
 
     // The filing authorisations take the preparer's details; the EFILE
     // password never goes into a form: filing reads it from the secret store.
-    if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
+    if (auto* t183 = findForm<TaxData_T183New>(FORM_T183)) {
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         t183->fld_refile = t1.fld_ReFile.value();
         t183->fld_email = t1.fld_TPEmail.str();
@@ -164,7 +164,7 @@ int IndividualTaxData::calcPreparation(TaxData_T1New& t1, bool wizardChanged, in
         if (t183->fld_efilenum.str().trimmed().isEmpty() && !preparer.efileNumber.isEmpty())
             t183->fld_efilenum = preparer.efileNumber;
     }
-    if (auto* t1013 = findForm<TaxData_T1013New>(DocForm::T1013)) {
+    if (auto* t1013 = findForm<TaxData_T1013New>(FORM_T1013)) {
         t1013->fld_first_name = t1.fld_FirstName.str();
         t1013->fld_last_name = t1.fld_LastName.str();
         t1013->fld_sin = calcWorking.sin;

@@ -5,7 +5,7 @@
 // plug-in's form hooks.
 #include "CalcSupport.h"
 #include "CalcTrace.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "Money.h"
 #include "SlipTotals.h"
 #include "FederalFigures.h"
@@ -29,14 +29,14 @@ int IndividualTaxData::calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s
     const double government = s.t4_46_government;
     const double charities = s.t4_46 - government + s.t4a_46;
     const bool donations = IsNonZeroAmount(s.t4_46) || IsNonZeroAmount(s.t4a_46);
-    if (auto* sch9 = formFor<TaxData_Sch9>(*this, DocForm::Sch9, donations, created)) {
+    if (auto* sch9 = formFor<TaxData_Sch9>(*this, FORM_SCH9, donations, created)) {
         sch9->fld_ws_1.fld_1_fromslip = charities;
         sch9->fld_ws_32900.fld_329_fromslip = government;
     }
     // Schedule 11: the T2202 slips' months and fees; any of them brings the schedule.
     const bool tuition = IsNonZeroAmount(s.t2202_monthsPartTime) || IsNonZeroAmount(s.t2202_monthsFullTime)
                          || IsNonZeroAmount(s.t2202_fees);
-    if (auto* sch11 = formFor<TaxData_Sch11>(*this, DocForm::Sch11, tuition, created)) {
+    if (auto* sch11 = formFor<TaxData_Sch11>(*this, FORM_SCH11, tuition, created)) {
         sch11->fld_ColB_Month_slips = s.t2202_monthsPartTime;
         sch11->fld_ColC_Month_slips = s.t2202_monthsFullTime;
         sch11->fld_320_slips = s.t2202_fees;
@@ -46,7 +46,7 @@ int IndividualTaxData::calcCreditsFromSlips(const STRUCT_SLIPDATA_CALCULATION& s
 
 void IndividualTaxData::calcTuition(TaxData_T1New& t1)
 {
-    auto* sch11 = findForm<TaxData_Sch11>(DocForm::Sch11);
+    auto* sch11 = findForm<TaxData_Sch11>(FORM_SCH11);
     if (!sch11) {
         t1.fld_323 = 0.0;
         t1.fld_45350 = 0.0;
@@ -68,7 +68,7 @@ void IndividualTaxData::calcTuition(TaxData_T1New& t1)
 
 void IndividualTaxData::calcDonations(TaxData_T1New& t1)
 {
-    auto* sch9 = findForm<TaxData_Sch9>(DocForm::Sch9);
+    auto* sch9 = findForm<TaxData_Sch9>(FORM_SCH9);
     if (!sch9) {
         t1.fld_349 = 0.0;
         return;

@@ -6,7 +6,7 @@
 #include "FarmingStatements.h"
 #include "FishingStatements.h"
 #include "DateUtil.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "Money.h"
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"
@@ -295,7 +295,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
 {
     // Discounter.
     t1.fld_DiscounterNumber = "";
-    if (auto* rc71 = findForm<CTaxData_RC71>(DocForm::RC71)) {
+    if (auto* rc71 = findForm<CTaxData_RC71>(FORM_RC71)) {
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         if (!preparer.discounterCode.isEmpty())
             rc71->fld_discountercode = preparer.discounterCode;
@@ -366,7 +366,7 @@ void IndividualTaxData::calcIncomeStatements(TaxData_T1New& t1)
 
 void IndividualTaxData::calcSchedule3Slips(const STRUCT_SLIPDATA_CALCULATION& s)
 {
-    auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
+    auto* sch3 = findForm<TaxData_Sch3>(FORM_SCH3);
     if (!sch3)
         return;
     sch3->fld_ws_17399_fromslips = s.capGainSlipsPrd1 + s.t5013_151;
@@ -450,7 +450,7 @@ void IndividualTaxData::calcSchedule3(TaxData_T1New& t1)
     // A designation with a gain needs a Schedule 3 to reach line 12700.
     if (IsNonZeroAmount(designations.period1 + designations.period2))
         GetFormData(ENUMTYPE_FORM(FORM_SCH3), 0, true);
-    auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
+    auto* sch3 = findForm<TaxData_Sch3>(FORM_SCH3);
     if (!sch3) {
         t1.fld_127 = t1.m_sharedCapGain;
         t1.m_foreclosureAmount = 0.0;

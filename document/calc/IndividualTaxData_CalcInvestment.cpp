@@ -4,7 +4,7 @@
 #include "AuxAmountForms.h"
 #include "CalcSupport.h"
 #include "CalcTrace.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "Money.h"
 #include "SlipTotals.h"
 #include "d1/TaxData_WS_D1.h"

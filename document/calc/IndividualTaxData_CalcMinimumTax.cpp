@@ -5,7 +5,7 @@
 #include "AuxAmountForms.h"
 #include "CalcSupport.h"
 #include "CalcTrace.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "Money.h"
 #include "SlipTotals.h"
 #include "foreigntax/TaxData_T2209_2036.h"
@@ -35,7 +35,7 @@ void IndividualTaxData::calcMinimumTaxBase(TaxData_T1New& t1)
         t1.fld_40427 = 0.0;
         return;
     }
-    auto* sch3 = findForm<TaxData_Sch3>(DocForm::Sch3);
+    auto* sch3 = findForm<TaxData_Sch3>(FORM_SCH3);
     auto* t1212 = findForm<TaxData_T1212New>(FORM_T1212);
     TaxData_T691New& f = *t691;
     f.t1F12200 = t1.fld_122.value();

@@ -4,7 +4,7 @@
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "DateUtil.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "Money.h"
 #include "PreparerInfo.h"
 #include "ProvinceTables.h"

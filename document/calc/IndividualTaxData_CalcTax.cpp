@@ -5,7 +5,7 @@
 #include "CalcSupport.h"
 #include "CalcTrace.h"
 #include "DateUtil.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FederalFigures.h"
 #include "Money.h"
 #include "PreparerInfo.h"
@@ -177,7 +177,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInte
         CalcTrace::note("T5004.Calculate01");
         t5004->Calculate01();
     }
-    if (auto* t183 = findForm<TaxData_T183New>(DocForm::T183)) {
+    if (auto* t183 = findForm<TaxData_T183New>(FORM_T183)) {
         identify(*t183);
         t183->fld_150 = t1.fld_150.value();
         t183->fld_260 = t1.fld_260.value();
@@ -186,15 +186,15 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInte
         t183->fld_485 = t1.fld_485.value();
         CalcTrace::note("T183.Calculate01");
         t183->Calculate01();
-        t183->fld_direct_deposit = HasForm(DocForm::T1DD);
+        t183->fld_direct_deposit = HasForm(FORM_T1DD);
     }
-    if (auto* t185 = findForm<TaxData_T185>(DocForm::T185)) {
+    if (auto* t185 = findForm<TaxData_T185>(FORM_T185)) {
         identify(*t185);
         t185->fld_balance_owing = t1.fld_485.value();
         CalcTrace::note("T185.Calculate01");
         t185->Calculate01();
     }
-    if (auto* rc71 = findForm<CTaxData_RC71>(DocForm::RC71)) {
+    if (auto* rc71 = findForm<CTaxData_RC71>(FORM_RC71)) {
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         if (!preparer.discounterCode.isEmpty())
             rc71->fld_discountercode = preparer.discounterCode;
@@ -203,7 +203,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInte
         CalcTrace::note("RC71.Calculate01");
         rc71->Calculate01();
     }
-    if (auto* adj = findForm<CTaxData_T1ADJ>(DocForm::T1ADJ)) {
+    if (auto* adj = findForm<CTaxData_T1ADJ>(FORM_T1ADJ)) {
         const TaxPreparerInfo preparer = TaxPreparerInfo::current();
         if (!preparer.efileNumber.isEmpty())
             adj->fld_efilenum = preparer.efileNumber;
@@ -214,7 +214,7 @@ void IndividualTaxData::calcTaxAfterExchange(TaxData_T1New& t1, bool refreshInte
         adj->Calculate01();
     }
     calcDirectDeposit(t1);
-    if (auto* t1135 = findForm<TaxData_T1135New>(DocForm::T1135)) {
+    if (auto* t1135 = findForm<TaxData_T1135New>(FORM_T1135)) {
         if (t1135->isIndividual()) {
             t1135->fld_first_name = t1.fld_FirstName.str();
             t1135->fld_last_name = t1.fld_LastName.str();

@@ -1,7 +1,7 @@
 // The values of the filing request beside the return document: the preparer's
 // and the taxpayer's identification and the signature blocks.
 #include "FamilyTaxData.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FilingSettings.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
@@ -29,8 +29,8 @@ void IndividualTaxData::getEfileDataInfo(TemplateValues& values, ENUMTYPE_FORM f
     const QString rep = settings.representativeId;
     if (!rep.isEmpty() && !rep.startsWith(QLatin1String("TEMP"), Qt::CaseInsensitive))
         values[QStringLiteral("repID")] = rep;
-    auto* t183 = dynamic_cast<TaxData_T183New*>(GetFormData(DocForm::T183, 0, false));
-    auto* rc71 = dynamic_cast<CTaxData_RC71*>(GetFormData(DocForm::RC71, 0, false));
+    auto* t183 = dynamic_cast<TaxData_T183New*>(GetFormData(FORM_T183, 0, false));
+    auto* rc71 = dynamic_cast<CTaxData_RC71*>(GetFormData(FORM_RC71, 0, false));
     if (t183) {
         CString dcn;
         t183->getDCN(dcn);

@@ -1,7 +1,7 @@
 // The XML of the forms filed on their own, outside the return: T1013, T185
 // and T1135, built from the templates under ":/net/net/" and the form's values,
 // and the checks run before each is filed.
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FamilyTaxData.h"
 #include "FilingSettings.h"
 #include "IndividualTaxData.h"
@@ -48,7 +48,7 @@ int validateForm(CTaxData_Form* form, int type, std::list<_STRUCT_FORM_VALIDATE_
 
 int IndividualTaxData::getT1013XMLContent(CString& xml)
 {
-    auto* form = dynamic_cast<TaxData_T1013New*>(GetFormData(DocForm::T1013, 0, false));
+    auto* form = dynamic_cast<TaxData_T1013New*>(GetFormData(FORM_T1013, 0, false));
     if (!form)
         return kMissingForm;
     const QString release = QLatin1String(kReleaseDate);
@@ -64,7 +64,7 @@ int IndividualTaxData::getT1013XMLContent(CString& xml)
 
 int IndividualTaxData::getT1135XMLContent(CString& xml)
 {
-    auto* form = dynamic_cast<TaxData_T1135New*>(GetFormData(DocForm::T1135, 0, false));
+    auto* form = dynamic_cast<TaxData_T1135New*>(GetFormData(FORM_T1135, 0, false));
     if (!form)
         return kMissingForm;
     TemplateValues values;
@@ -82,7 +82,7 @@ int IndividualTaxData::getT1135XMLContent(CString& xml)
 
 int IndividualTaxData::getT185PADXMLContent(CString& xml, CString& text)
 {
-    auto* form = dynamic_cast<TaxData_T185*>(GetFormData(DocForm::T185, 0, false));
+    auto* form = dynamic_cast<TaxData_T185*>(GetFormData(FORM_T185, 0, false));
     return form ? form->getT185PadXMLContent(xml, text) : kMissingForm;
 }
 
@@ -102,22 +102,22 @@ int IndividualTaxData::getT1135XMLPartEnd(CString& xml, TemplateValues& values)
 
 int IndividualTaxData::ValidateT1013(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records)
 {
-    CTaxData_Form* form = GetFormData(DocForm::T1013, 0, false);
-    return validateForm(form, DocForm::T1013, records,
+    CTaxData_Form* form = GetFormData(FORM_T1013, 0, false);
+    return validateForm(form, FORM_T1013, records,
                         [&](std::list<CString>& m) { return form->Validate(flags, m); });
 }
 
 int IndividualTaxData::ValidateT1135(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records)
 {
-    CTaxData_Form* form = GetFormData(DocForm::T1135, 0, false);
-    return validateForm(form, DocForm::T1135, records,
+    CTaxData_Form* form = GetFormData(FORM_T1135, 0, false);
+    return validateForm(form, FORM_T1135, records,
                         [&](std::list<CString>& m) { return form->Validate(flags, m); });
 }
 
 int IndividualTaxData::ValidateT185PAD(unsigned char flags, std::list<_STRUCT_FORM_VALIDATE_INFO*>& records)
 {
-    auto* form = dynamic_cast<TaxData_T185*>(GetFormData(DocForm::T185, 0, false));
-    return validateForm(form, DocForm::T185, records,
+    auto* form = dynamic_cast<TaxData_T185*>(GetFormData(FORM_T185, 0, false));
+    return validateForm(form, FORM_T185, records,
                         [&](std::list<CString>& m) { return form->ValidatePAD(flags, m); });
 }
 

@@ -1,6 +1,6 @@
 #include "T1Barcode.h"
 #include "Checks.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FilingSettings.h"
 #include "FilingValues.h"
 #include "IndividualTaxData.h"
@@ -82,7 +82,7 @@ QByteArray T1Barcode::text()
 void T1Barcode::fill(T1ReturnBarcodeFixedData& r) const
 {
     const TaxData_T1New& t = *m_person.t1();
-    if (auto* rc71 = dynamic_cast<CTaxData_RC71*>(m_person.GetFormData(DocForm::RC71, 0, false)))
+    if (auto* rc71 = dynamic_cast<CTaxData_RC71*>(m_person.GetFormData(FORM_RC71, 0, false)))
         zeroFilled(r.item(3), rc71->fld_discountercode.str());
     zeroFilled(r.item(4), t.fld_SinNum.str());
     r.item(5).SetValue(FilingValues::compactDate(t.fld_DOB.date()));

@@ -1,7 +1,7 @@
 // Turning last year's return into the start of this year's.
 #include "PriorYearImport.h"
 #include "FamilyTaxData.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "FormCatalog.h"
 #include "TaxData_T1New.h"
 #include "notes/TaxData_TaxNote.h"
@@ -30,7 +30,7 @@ CFamilyTaxData* PriorYearImport::readFile(const CString& path, int& result)
 
 void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* options)
 {
-    if (!options || (!HasForm(DocForm::T1) && !HasForm(FORM_T1KS_ALONE)))
+    if (!options || (!HasForm(FORM_T1) && !HasForm(FORM_T1KS_ALONE)))
         return;
     CTaxData_Form* summary = GetFormData(FORM_T1KS, 0, true);
     CTaxData_Form* lastSummary = GetFormData(FORM_T1KS_LASTYEAR, 0, true);

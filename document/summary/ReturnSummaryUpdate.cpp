@@ -3,7 +3,7 @@
 #include "Benefits.h"
 #include "CalcSupport.h"
 #include "CalcTrace.h"
-#include "DocTypes.h"
+#include "TaxTypes.h"
 #include "CProvincialTaxManager.h"
 #include "Dependants.h"
 #include "FederalFigures.h"
@@ -69,7 +69,7 @@ const ScheduleBlock kSchedules[] = {
     {FORM_SCH7, {{"fld_240", "fld_240"}, {"fld_245", "fld_245"}, {"fld_246", "fld_246"}, {"fld_247", "fld_247"},
                  {"fld_262", "fld_262"}, {"fld_263", "fld_263"}, {"fld_259", "fld_259"}, {"fld_264", "fld_264"},
                  {"fld_unused_RRSP", "fld_Unused"}}},
-    {DocForm::Sch9, {{"fld_337", "fld_337"}, {"fld_339", "fld_339"}, {"fld_340", "fld_34000"}, {"fld_342", "fld_34200"}}},
+    {FORM_SCH9, {{"fld_337", "fld_337"}, {"fld_339", "fld_339"}, {"fld_340", "fld_34000"}, {"fld_342", "fld_34200"}}},
     {FORM_SCH11, {{"fld_327", "fld_transferamt_used"}, {"fld_Tuition_Unused_Fed", "fld_carryforward"}}},
     {FORM_T1A, {{"fld_6625", "fld_6625"}, {"fld_6626", "fld_6626"}, {"fld_6627", "fld_6627"},
                 {"fld_6630", "fld_6630"}, {"fld_6631", "fld_6631"}, {"fld_6632", "fld_6632"},

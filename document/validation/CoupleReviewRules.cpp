@@ -63,25 +63,25 @@ void ReturnReview::reviewCouple(IndividualTaxData& own, IndividualTaxData& partn
     if (exceeds(amount(ownT1, "fld_31270") + amount(partnerT1, "fld_31270"), ReviewLimit::kHomeBuyersCouple))
         add("The total of Home Buyer's Amount in field 31270 in both returns is more than $5,000.");
 
-    CTaxData_Form* ownSch2 = form(own, ReviewForm::Sch2);
-    CTaxData_Form* partnerSch11 = form(partner, ReviewForm::Sch11);
+    CTaxData_Form* ownSch2 = form(own, FORM_SCH2);
+    CTaxData_Form* partnerSch11 = form(partner, FORM_SCH11);
     const double line36000 = amount(ownSch2, "fld_360");
     if (ownSch2 && nonZero(line36000)
         && (!partnerSch11 || exceeds(line36000, amount(partnerSch11, "fld_transferamt_used"))))
         add("To claim an amount in field 36000 of Schedule 2, there has to be an even larger amount in field 32700 "
             "of spouse Schedule 11.");
 
-    CTaxData_Form* ownSch6 = form(own, ReviewForm::Sch6);
-    CTaxData_Form* partnerSch6 = form(partner, ReviewForm::Sch6);
+    CTaxData_Form* ownSch6 = form(own, FORM_SCH6);
+    CTaxData_Form* partnerSch6 = form(partner, FORM_SCH6);
     if (ownSch6 && partnerSch6 && whole(ownSch6, "fld_38102") == 0 && whole(partnerSch6, "fld_38102") == 0)
         add("Only one person between Married or Common-law couple can claim basic CWB benefit in schedule 6.");
 
-    CTaxData_Form* ownT778 = form(own, ReviewForm::T778);
-    CTaxData_Form* partnerT778 = form(partner, ReviewForm::T778);
+    CTaxData_Form* ownT778 = form(own, FORM_T778);
+    CTaxData_Form* partnerT778 = form(partner, FORM_T778);
     if (ownT778 && partnerT778 && flag(ownT778, "fld_bIsHigherIncome") == flag(partnerT778, "fld_bIsHigherIncome"))
         add("One tax return should claim it has higher net income in form T778 for child care expenses.");
 
-    if (hasForm(own, ReviewForm::T1032) != hasForm(partner, ReviewForm::T1032))
+    if (hasForm(own, FORM_T1032) != hasForm(partner, FORM_T1032))
         add("Please make sure form T1032 (Election to Split Pension) is presented in both coupled returns.");
 
     own.provMgr.ValidateWithCoupled(messages, &partner.provMgr);

@@ -19,15 +19,15 @@ void slipRules(Scope& s)
 {
     bool t3Told = false, t5Told = false;
     for (STRUCT_SLIPDATA_ITEM_2004* item : s.person.slips) {
-        if (item->type == ReviewSlip::T3 && !t3Told && isZero(amount(item->data, "box_percent"))) {
+        if (item->type == SLIP_T3 && !t3Told && isZero(amount(item->data, "box_percent"))) {
             s.add("There is a T3 slip which has sharing percentage set to 0. Please correct the sharing "
                   "percentage or remove the T3 slip.");
             t3Told = true;
-        } else if (item->type == ReviewSlip::T5 && !t5Told && isZero(amount(item->data, "box_percent"))) {
+        } else if (item->type == SLIP_T5 && !t5Told && isZero(amount(item->data, "box_percent"))) {
             s.add("There is a T5 slip which has sharing percentage set to 0. Please correct the sharing "
                   "percentage or remove the T5 slip.");
             t5Told = true;
-        } else if (item->type == ReviewSlip::T5013 && text(item->data, "box_partnershipID").length() <= 8
+        } else if (item->type == SLIP_T5013 && text(item->data, "box_partnershipID").length() <= 8
                    && text(item->data, "box_taxshelterID").length() <= 5) {
             s.add("Please complete partnership ID and/or tax shelter ID in T5013 slip.");
         }
@@ -38,7 +38,7 @@ void efileRules(Scope& s)
 {
     if (!(s.flags & ReturnReview::kEFile))
         return;
-    if (!s.has(ReviewForm::T183))
+    if (!s.has(FORM_T183))
         s.add("Add form T183 - Information Return of Electronic Filing, to the tax return.");
     const EFilerSettings settings = efilerSettings();
     if (settings.id.trimmed().length() != 5)
@@ -46,14 +46,14 @@ void efileRules(Scope& s)
     if (settings.password.trimmed().length() <= 6)
         s.add("EFILER password is missing or invalid in preference settings by menu Start | Preference.");
     // The agency takes direct deposit account numbers of at most 12 digits.
-    if (auto* deposit = dynamic_cast<CTaxData_T1DD*>(s.form(ReviewForm::T1DD));
+    if (auto* deposit = dynamic_cast<CTaxData_T1DD*>(s.form(FORM_T1DD));
         deposit && deposit->fld_462.str().length() > CTaxData_T1DD::kAccountMaxDigits)
         s.add("The direct deposit account number cannot be filed electronically: it has more than 12 digits.");
 }
 
 void residencyRule(Scope& s)
 {
-    auto* schD = dynamic_cast<TaxData_T1248SchD*>(s.form(ReviewForm::T1248SchD));
+    auto* schD = dynamic_cast<TaxData_T1248SchD*>(s.form(FORM_T1248_SCHD));
     if (!schD)
         return;
     CString text;
@@ -67,7 +67,7 @@ void beneficiaryRules(Scope& s)
 {
     if (!s.t1.fld_ws_bTaxBnfry.isChecked())
         return;
-    if (slipCount(s.person, ReviewSlip::T3) == 0 || !s.t1.IsDeceased())
+    if (slipCount(s.person, SLIP_T3) == 0 || !s.t1.IsDeceased())
         s.add("Tax beneficiary for deceased person requires a T3 slip in the return.");
     if (below(s.t1.fld_ws_52080, 1.5))
         s.add("Tax beneficiary amount (Field 52080) must be more than $1.");
@@ -85,8 +85,8 @@ void selfEmploymentProvinceRule(Scope& s)
 // as they stand, so a return reviewed before it is calculated is judged alike.
 void cppFormRules(Scope& s)
 {
-    const bool sch8 = s.has(ReviewForm::Sch8);
-    const bool rc381 = s.has(ReviewForm::RC381);
+    const bool sch8 = s.has(FORM_SCH8);
+    const bool rc381 = s.has(FORM_RC381);
     const char* removeSch8 = "Schedule 8 is not needed, please remove it.";
     const char* removeRC381 = "Please remove form RC381, it's not needed.";
     switch (s.person.cppFormCalledFor(s.t1, s.slipTotals)) {
@@ -115,7 +115,7 @@ void cppFormRules(Scope& s)
 
 void spouseAmountRules(Scope& s)
 {
-    CTaxData_Form* sch5 = s.form(ReviewForm::Sch5);
+    CTaxData_Form* sch5 = s.form(FORM_SCH5);
     if (whole(sch5, "fld_30300") != 0 && !s.t1.CanClaimSpouse())
         s.add("Spouse amount can be claimed if the marital status changed during the tax year. Marital status "
               "change is claimed on page 1 of form T1.");
@@ -144,7 +144,7 @@ void pensionAmountRule(Scope& s)
     const double line31400 = s.t1Amount("fld_314");
     if (!atLeastMargin(line31400))
         return;
-    CTaxData_Form* t1032 = s.form(ReviewForm::T1032);
+    CTaxData_Form* t1032 = s.form(FORM_T1032);
     const double elected = t1032 && whole(t1032, "fld_IsPensioner") == 0 ? amount(t1032, "fld_Line30_J") : 0.0;
     const double limit = s.t1Amount("fld_115") + s.t1Amount("fld_PensionSplitInc") + s.t1Amount("fld_129") - elected
                          - s.t1.m_amount53440 - s.t1Amount("fld_ws_129.fld_ws_5508")
@@ -155,7 +155,7 @@ void pensionAmountRule(Scope& s)
 
 void schedule2Rules(Scope& s)
 {
-    CTaxData_Form* sch2 = s.form(ReviewForm::Sch2);
+    CTaxData_Form* sch2 = s.form(FORM_SCH2);
     if (!sch2)
         return;
     if (!s.t1.canClaimSch2())
@@ -167,7 +167,7 @@ void schedule2Rules(Scope& s)
 
 void schedule8Rule(Scope& s)
 {
-    CTaxData_Form* sch8 = s.form(ReviewForm::Sch8);
+    CTaxData_Form* sch8 = s.form(FORM_SCH8);
     if (sch8 && (atLeastMargin(amount(sch8, "fld_372")) || atLeastMargin(amount(sch8, "fld_374")))
         && isZero(s.t1Amount("fld_ws_5540")))
         s.add("Remove field 50372 or 50374 in schedule 8 since there is no CPP/QPP retirement benefit reported "
@@ -176,7 +176,7 @@ void schedule8Rule(Scope& s)
 
 void schedule13Rules(Scope& s)
 {
-    CTaxData_Form* sch13 = s.form(ReviewForm::Sch13);
+    CTaxData_Form* sch13 = s.form(FORM_SCH13);
     if (atLeastMargin(s.t1Amount("fld_317"))
         && (!sch13
             || (isZero(amount(sch13, "fld_5493")) && isZero(amount(sch13, "fld_5494"))
@@ -186,11 +186,11 @@ void schedule13Rules(Scope& s)
         return;
     if (exceeds(amount(sch13, "fld_5493"), s.t1Amount("fld_101")))
         s.add("Field 54493 of Schedule 13 cannot be greater than field 10100 of T1.");
-    CTaxData_Form* t90 = s.form(ReviewForm::T90);
+    CTaxData_Form* t90 = s.form(FORM_T90);
     const double ei = amount(sch13, "fld_5494");
     if (nonZero(ei) && (!t90 || exceeds(ei, amount(t90, "fld_10000"))))
         s.add("Field 54494 of Schedule 13 cannot be greater than field 10000 of form T90.");
-    auto* t2204 = dynamic_cast<TaxData_T2204_New*>(s.form(ReviewForm::T2204));
+    auto* t2204 = dynamic_cast<TaxData_T2204_New*>(s.form(FORM_T2204));
     if (nonZero(amount(sch13, "fld_ws_53550"))
         && (!t2204 || t2204->m_t4InsurableEarnings < 1.0 || !s.t1.HasSelfEmploymentIncome2(0)))
         s.add("Field 53550 in Schedule 13 requires at least one self-employment form and a T4 tax slip showing EI "
@@ -199,7 +199,7 @@ void schedule13Rules(Scope& s)
 
 void slipTotalRules(Scope& s)
 {
-    CTaxData_Form* sch13 = s.form(ReviewForm::Sch13);
+    CTaxData_Form* sch13 = s.form(FORM_SCH13);
     if (nonZero(s.slipTotals.t4_55) && (!sch13 || isZero(amount(sch13, "fld_5493"))))
         s.add("PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13.");
     if (s.person.province == PROV_QC
@@ -229,7 +229,7 @@ void trainingAndFhsaRules(Scope& s)
 
 void childCareRule(Scope& s)
 {
-    CTaxData_Form* t778 = s.form(ReviewForm::T778);
+    CTaxData_Form* t778 = s.form(FORM_T778);
     if (!t778 || !s.t1.HasSpouse() || flag(t778, "fld_bOnlySupportPerson"))
         return;
     const double own = s.t1.getNetIncForCredit(s.t1.getMainTaxProvince());

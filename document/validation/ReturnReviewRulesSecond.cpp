@@ -21,11 +21,11 @@ namespace {
 
 void capitalGainsRules(Scope& s)
 {
-    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
-    if (s.has(ReviewForm::T1170) && !sch3)
+    CTaxData_Form* sch3 = s.form(FORM_SCH3);
+    if (s.has(FORM_T1170) && !sch3)
         s.add("Please add form federal Schedule 3 to your tax return when you have form T1170 in tax return "
               "already.");
-    CTaxData_Form* sch9 = s.form(ReviewForm::Sch9);
+    CTaxData_Form* sch9 = s.form(FORM_SCH9);
     if (!sch9)
         return;
     bool gainsZero = true;
@@ -48,21 +48,21 @@ void cppLinesRule(Scope& s)
         return;
     // The contribution form as the slips and self-employment call for it, as in the first part's rule.
     const int cppForm = s.person.cppFormCalledFor(s.t1, s.slipTotals);
-    if (cppForm == IndividualTaxData::kCppFormSch8 && !s.has(ReviewForm::Sch8))
+    if (cppForm == IndividualTaxData::kCppFormSch8 && !s.has(FORM_SCH8))
         s.add("Schedule 8 should be included in the tax return if field 122, 135, 137, 139, 141 or 143 of T1 is "
               "claimed.");
-    else if (cppForm == IndividualTaxData::kCppFormRC381 && !s.has(ReviewForm::RC381))
+    else if (cppForm == IndividualTaxData::kCppFormRC381 && !s.has(FORM_RC381))
         s.add("Form RC381 is needed since field 12200, 13500, 13700, 13900, 14100 or 14300 of T1 is claimed.");
 }
 
 void deferredOptionRules(Scope& s)
 {
-    CTaxData_Form* t1212 = s.form(ReviewForm::T1212);
+    CTaxData_Form* t1212 = s.form(FORM_T1212);
     if (!t1212 || t1212->fields().size() < 3)
         return;
     // The second and third amounts of the form.
     auto valueAt = [t1212](size_t i) { return amount(t1212, t1212->fields()[i]->name().toLatin1().constData()); };
-    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    CTaxData_Form* sch3 = s.form(FORM_SCH3);
     const char* text = "Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.";
     if (nonZero(valueAt(1)) && (!sch3 || (isZero(amount(sch3, "fld_10690")) && isZero(amount(sch3, "fld_10689")))))
         s.add(text);
@@ -73,7 +73,7 @@ void deferredOptionRules(Scope& s)
 // The amounts that slips and other forms support against T936's full amounts.
 void investmentLossRules(Scope& s)
 {
-    auto* t936 = dynamic_cast<TaxData_T936New*>(s.form(ReviewForm::T936));
+    auto* t936 = dynamic_cast<TaxData_T936New*>(s.form(FORM_T936));
     const TaxData_T1New& t1 = s.t1;
     if (!t936) {
         if (nonZero(t1.m_amount68100) || nonZero(t1.m_amount68110))
@@ -81,7 +81,7 @@ void investmentLossRules(Scope& s)
                   "13000 of T1.");
         return;
     }
-    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    CTaxData_Form* sch3 = s.form(FORM_SCH3);
     if (nonZero(t936->fld_68150) && (!sch3 || isZero(amount(sch3, "fld_17599") + amount(sch3, "fld_17600"))))
         s.add("Field 68150 in Chart A of form T936 can only be claimed if there is an entry at field 17599/17600 of "
               "Schedule 3.");
@@ -104,8 +104,8 @@ void investmentLossRules(Scope& s)
 
 void residenceDesignationRules(Scope& s)
 {
-    const int designations = formCount(s.person, ReviewForm::T2091) + formCount(s.person, ReviewForm::T1255);
-    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    const int designations = formCount(s.person, FORM_T2091) + formCount(s.person, FORM_T1255);
+    CTaxData_Form* sch3 = s.form(FORM_SCH3);
     const char* unanswered = "Form T2091 is in the return, make sure field 17900 of Schedule 3 is properly answered.";
     if (!sch3) {
         if (designations > 0)
@@ -113,7 +113,7 @@ void residenceDesignationRules(Scope& s)
         return;
     }
     const double gains17600 = amount(sch3, "fld_17599") + amount(sch3, "fld_17600");
-    auto* t936 = dynamic_cast<TaxData_T936New*>(s.form(ReviewForm::T936));
+    auto* t936 = dynamic_cast<TaxData_T936New*>(s.form(FORM_T936));
     if (atLeastMargin(gains17600) && (!t936 || below(t936->fld_68140, gains17600)))
         s.add("Field 17599/17600 of Schedule 3 requires a greater amount in field 68140 of Form T936.");
     const int answer = whole(sch3, "fld_179");
@@ -126,14 +126,14 @@ void residenceDesignationRules(Scope& s)
     // Line 17905 answered yes (0): the flipped property is business income.
     CString lifeEvents;
     if (auto* schedule = dynamic_cast<TaxData_Sch3*>(sch3); schedule && schedule->fld_17905 == 0
-        && !s.has(ReviewForm::T2125) && schedule->getF17906LifeEvents(lifeEvents) == 0)
+        && !s.has(FORM_T2125) && schedule->getF17906LifeEvents(lifeEvents) == 0)
         s.add("Answer to feild 17905 of Schedule 3 requires a form T2125 to report property-flipping activities.");
 }
 
 // T936's lines, and the amounts that support them, against the T1 lines they come from.
 void investmentLinesRules(Scope& s)
 {
-    auto* t936 = dynamic_cast<TaxData_T936New*>(s.form(ReviewForm::T936));
+    auto* t936 = dynamic_cast<TaxData_T936New*>(s.form(FORM_T936));
     const double f68080 = t936 ? t936->fld_68080.value() : 0.0, f68100 = t936 ? t936->fld_68100.value() : 0.0,
                  f68110 = t936 ? t936->fld_68110.value() : 0.0;
     auto allZero = [&s](std::initializer_list<const char*> lines) {
@@ -155,7 +155,7 @@ void investmentLinesRules(Scope& s)
 
 void taxExemptRule(Scope& s)
 {
-    if ((s.t1.fld_bIndianAct.isChecked() || atLeastMargin(s.t1.m_exemptIncome)) && !s.has(ReviewForm::T90))
+    if ((s.t1.fld_bIndianAct.isChecked() || atLeastMargin(s.t1.m_exemptIncome)) && !s.has(FORM_T90))
         s.record.messages.push_back(ReviewText::fill("Please add form [%s] into return to %s.",
                                                      {QStringLiteral("T90"),
                                                       QStringLiteral("report tax-exempted income")}));
@@ -163,7 +163,7 @@ void taxExemptRule(Scope& s)
 
 void workersBenefitRules(Scope& s)
 {
-    CTaxData_Form* sch6 = s.form(ReviewForm::Sch6);
+    CTaxData_Form* sch6 = s.form(FORM_SCH6);
     if (!sch6)
         return;
     if (s.t1.GetAge() <= 18 && nonZero(amount(sch6, "fld_38100")) && nonZero(amount(sch6, "fld_38101")))
@@ -175,7 +175,7 @@ void workersBenefitRules(Scope& s)
             s.add("Please remove Schedule 6 for CWB because the tax payer is an emigrant in tax year.");
     }
     const int answer = whole(sch6, "fld_38105");
-    CTaxData_Form* t90 = s.form(ReviewForm::T90);
+    CTaxData_Form* t90 = s.form(FORM_T90);
     const bool exemptAmounts = nonZero(amount(sch6, "fld_386")) || nonZero(amount(sch6, "fld_389"));
     if (answer != 0 && answer != 1
         && (nonZero(s.t1.fld_10105) || s.t1.fld_bIndianAct.isChecked() || exemptAmounts))
@@ -195,7 +195,7 @@ void rrspRules(Scope& s)
 {
     const double ws5508 = s.t1Amount("fld_ws_129.fld_ws_5508");
     const double ws5511 = s.t1Amount("fld_ws_129.fld_ws_5511");
-    CTaxData_Form* sch7 = s.form(ReviewForm::Sch7);
+    CTaxData_Form* sch7 = s.form(FORM_SCH7);
     const double hbp = ws5508 + amount(sch7, "fld_246");
     const double llp = ws5511 + amount(sch7, "fld_262");
     if (sch7) {
@@ -223,19 +223,19 @@ void rrspRules(Scope& s)
 // contributions on employment did not stop under a CPT30 election.
 void cpt20Rule(Scope& s)
 {
-    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(s.form(ReviewForm::CPT20));
+    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(s.form(FORM_CPT20));
     if (!cpt20 || !cpt20->hadElectedF399IncomeToPayCPP())
         return;
     bool needed = false;
     int answer = -1;
     double deducted = 0.0;
     const int cppForm = s.person.cppFormCalledFor(s.t1, s.slipTotals);
-    if (auto* sch8 = dynamic_cast<TaxData_Sch8_14*>(s.form(ReviewForm::Sch8));
+    if (auto* sch8 = dynamic_cast<TaxData_Sch8_14*>(s.form(FORM_SCH8));
         sch8 && cppForm == IndividualTaxData::kCppFormSch8) {
         needed = sch8->bCPT30AnswerNeeded;
         answer = sch8->fld_iCPT30Filed;
         deducted = sch8->fld_50340;
-    } else if (auto* rc381 = dynamic_cast<TaxData_RC381*>(s.form(ReviewForm::RC381));
+    } else if (auto* rc381 = dynamic_cast<TaxData_RC381*>(s.form(FORM_RC381));
                rc381 && cppForm == IndividualTaxData::kCppFormRC381) {
         needed = rc381->m_cpt30AnswerNeeded;
         answer = rc381->fld_iCPT30Filed;
@@ -247,16 +247,16 @@ void cpt20Rule(Scope& s)
 
 void prppAndResourceRules(Scope& s)
 {
-    CTaxData_Form* rc383 = s.form(ReviewForm::RC383);
-    CTaxData_Form* t90 = s.form(ReviewForm::T90);
+    CTaxData_Form* rc383 = s.form(FORM_RC383);
+    CTaxData_Form* t90 = s.form(FORM_T90);
     const double total = amount(rc383, "fld_total");
     if (rc383 && atLeastMargin(total) && (!t90 || exceeds(total, amount(t90, "fld_10000"))))
         s.add("The total of Field 58750 and 58810 from RC383 cannot be greater than the field 10000 of form T90.");
 
-    CTaxData_Form* t2017 = s.form(ReviewForm::T2017);
+    CTaxData_Form* t2017 = s.form(FORM_T2017);
     if (!t2017)
         return;
-    CTaxData_Form* sch3 = s.form(ReviewForm::Sch3);
+    CTaxData_Form* sch3 = s.form(FORM_SCH3);
     auto shouldHave = [&s](const char* what) {
         s.record.messages.push_back(ReviewText::fill("There should be an amount in %s.", {QString::fromUtf8(what)}));
     };
@@ -272,7 +272,7 @@ void prppAndResourceRules(Scope& s)
 
 void farmStatementRule(Scope& s)
 {
-    if (s.has(ReviewForm::T2043) && !s.person.HaveFarmIncome())
+    if (s.has(FORM_T2043) && !s.person.HaveFarmIncome())
         s.add("Form T2043 needs farming income in the return, otherwise, remove form T2043.");
 }
 
@@ -280,11 +280,11 @@ void bankruptcyRules(Scope& s)
 {
     const bool bankrupt = s.t1.IsBankrupt();
     if (bankrupt || s.t1.IsPostBankrupt()) {
-        CTaxData_Form* sch11 = s.form(ReviewForm::Sch11);
+        CTaxData_Form* sch11 = s.form(FORM_SCH11);
         const int months = s.t1.GetBankruptMonthsInTaxYear();
         if (sch11 && (whole(sch11, "fld_ColB_Month_used") > months || whole(sch11, "fld_ColC_Month_used") > months))
             s.add("Number of months in form Schedule 11 can NOT be more than the pre-bankrupt months in the tax year.");
-        CTaxData_Form* t2222 = s.form(ReviewForm::T2222);
+        CTaxData_Form* t2222 = s.form(FORM_T2222);
         const int days = s.t1.GetBankruptDaysInTaxYear();
         bool tooMany = false;
         for (const char* name : {"fld_ZoneA_Days", "fld_ZoneA_AddDays", "fld_ZoneB_Days", "fld_ZoneB_AddDays"})
@@ -297,9 +297,9 @@ void bankruptcyRules(Scope& s)
     if (atLeastMargin(s.t1Amount("fld_ws_129.fld_ws_5508")) || atLeastMargin(s.t1Amount("fld_ws_129.fld_ws_5511")))
         s.add("Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment amount at field 12900 on page 2 "
               "of T1.");
-    if (s.has(ReviewForm::Sch6))
+    if (s.has(FORM_SCH6))
         s.add("Pre-bankrupt tax return cannot claim Working Income Tax Benefit. Please remove tax form Schedule 6.");
-    CTaxData_Form* sch7 = s.form(ReviewForm::Sch7);
+    CTaxData_Form* sch7 = s.form(FORM_SCH7);
     if (sch7 && (atLeastMargin(amount(sch7, "fld_246")) || atLeastMargin(amount(sch7, "fld_262"))))
         s.add("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or LLP repayment at field 24620 "
               "in Schedule 7.");
@@ -307,7 +307,7 @@ void bankruptcyRules(Scope& s)
 
 void pensionSplitRules(Scope& s)
 {
-    CTaxData_Form* t1032 = s.form(ReviewForm::T1032);
+    CTaxData_Form* t1032 = s.form(FORM_T1032);
     if (!t1032)
         return;
     if (!s.t1.canClaimT1032())
@@ -328,7 +328,7 @@ void pensionSplitRules(Scope& s)
 
 void splitIncomeRules(Scope& s)
 {
-    CTaxData_Form* t1206 = s.form(ReviewForm::T1206);
+    CTaxData_Form* t1206 = s.form(FORM_T1206);
     if (!t1206)
         return;
     const double f68330 = amount(t1206, "fld_6835"), f68340 = amount(t1206, "fld_6834");
@@ -342,7 +342,7 @@ void splitIncomeRules(Scope& s)
 
 void disabilityFormRule(Scope& s)
 {
-    if (s.has(ReviewForm::T929) && !s.t1.m_ws31600.fld_ws316_claim.isChecked())
+    if (s.has(FORM_T929) && !s.t1.m_ws31600.fld_ws316_claim.isChecked())
         s.add("Form T929 can be included in the tax return only when disability amount is claimed on field 316 of "
               "Schedule 1.");
 }
@@ -350,7 +350,7 @@ void disabilityFormRule(Scope& s)
 void employmentExpenseRule(Scope& s)
 {
     if (isZero(s.t1Amount("fld_229"))
-        && (s.has(ReviewForm::T777) || s.has(ReviewForm::T777S) || s.has(ReviewForm::TL2)))
+        && (s.has(FORM_T777) || s.has(FORM_T777S) || s.has(FORM_TL2)))
         s.add("Please remove form T777/T777S or TL2 from the tax return, because there is no work expense claimed "
               "on line 22900 of T1.");
 }
@@ -362,7 +362,7 @@ void minimumTaxRules(Scope& s)
     const double ws6782 = s.t1Amount("fld_ws_6782"), ws6783 = s.t1Amount("fld_ws_6783"),
                  ws6784 = s.t1Amount("fld_ws_6784"), ws6786 = s.t1Amount("fld_ws_6786");
     const bool rental = s.person.HaveRentalIncome();
-    CTaxData_Form* t691 = s.form(ReviewForm::T691);
+    CTaxData_Form* t691 = s.form(FORM_T691);
     if (!t691) {
         if (nonZero(ws6782) && isZero(line22100) && isZero(line23200))
             s.add("Claiming supporting field 67820 requires an amount at field 22100 or 23200 of form T1.");
@@ -405,14 +405,14 @@ void minimumTaxRules(Scope& s)
 
 void accumulatedIncomeRule(Scope& s)
 {
-    auto* t1172 = dynamic_cast<TaxData_T1172New*>(s.form(ReviewForm::T1172));
+    auto* t1172 = dynamic_cast<TaxData_T1172New*>(s.form(FORM_T1172));
     if (t1172 && exceeds(t1172->fld_aip_received + t1172->fld_68280.value(), s.t1Amount("fld_130")))
         s.add("Field 68270 and field 68280 in form T1172 cannot be greater than field 13000 of T1.");
 }
 
 void taxShelterRule(Scope& s)
 {
-    auto* t5004 = dynamic_cast<TaxData_T5004*>(s.form(ReviewForm::T5004));
+    auto* t5004 = dynamic_cast<TaxData_T5004*>(s.form(FORM_T5004));
     if (t5004 && exceeds(s.t1.m_amount67650, t5004->fld_loss_claimed))
         s.add("The supporting field 67650 is claimed for box 11 of T5003 slip, or for field 22400, 23200 of form T1, "
               "or in form T5013, T776, T1163, T2042, T2124, T2121. Please also enter the full amount of field 6765 in "
@@ -425,7 +425,7 @@ void rentalLossRule(Scope& s)
     if (s.t1Amount("fld_126") >= kLossMargin)
         return;
     for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms)
-        if (item->type == ReviewForm::T776 && amount(item->data, "fld_9946") < kLossMargin
+        if (item->type == FORM_T776 && amount(item->data, "fld_9946") < kLossMargin
             && atLeastMargin(amount(item->data, "fld_9936"))) {
             s.add("Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim cannot create/increase a "
                   "rental loss.");
@@ -437,9 +437,9 @@ void fishingRule(Scope& s)
 {
     double supported = 0.0;
     for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms)
-        if (item->type == ReviewForm::T2121)
+        if (item->type == FORM_T2121)
             supported += amount(item->data, "fld_5345");
-    if (s.has(ReviewForm::T2121) && isZero(supported) && s.slipTotals.t4_14_fishingWithTax > 0.0)
+    if (s.has(FORM_T2121) && isZero(supported) && s.slipTotals.t4_14_fishingWithTax > 0.0)
         s.add("You reported income tax deducted in T4F tax slip, however, you didn't enter box 14 of the T4F slip as "
               "supporting field 5345 income with tax withheld at the bottom on page 1 of form T2121.");
     if (s.slipTotals.t4Fishing && s.t1.m_fishingCount == 0)
@@ -457,23 +457,23 @@ void businessFormRules(Scope& s)
     int placementStatements = 0;
     for (STRUCT_FORMDATA_ITEM_2004* item : s.person.forms) {
         switch (item->type) {
-        case ReviewForm::T1163:
+        case FORM_T1163:
             if (whole(item->data, "fld_farmsteadprov") != int(s.t1.getMainTaxProvince()))
                 s.add("The province of main farmstead is not same as residence province on Dec. 31.");
             if (!inProvince(item->data))
                 s.add("Postcode in form T1163 indicates you are NOT doing business in the tax province. Please correct "
                       "the postcode or the tax return is NOT eligible for NETFILE/EFILE service.");
             break;
-        case ReviewForm::T2042:
+        case FORM_T2042:
             if (!inProvince(item->data))
                 s.add("Postcode in form T2042 indicates you are NOT doing business in the tax province. Please correct "
                       "the postcode or the tax return is NOT eligible for NETFILE/EFILE service.");
             break;
-        case ReviewForm::T2125:
-        case ReviewForm::T2125Commission:
+        case FORM_T2125:
+        case FORM_T2125_COMMISSION:
             placementStatements += flag(item->data, "fld_bPlacementAgencyIncome") ? 1 : 0;
             if (!inProvince(item->data))
-                s.add(item->type == ReviewForm::T2125
+                s.add(item->type == FORM_T2125
                           ? "Postcode in form T2125 indicates you are NOT doing business in the tax province. Please "
                             "correct the postcode or the tax return is NOT eligible for NETFILE/EFILE service."
                           : "Postcode in Commission form indicates you are NOT doing business in the tax province. "
@@ -483,7 +483,7 @@ void businessFormRules(Scope& s)
             break;
         }
     }
-    if (placementStatements > 0 && slipCount(s.person, ReviewSlip::T4) == 0)
+    if (placementStatements > 0 && slipCount(s.person, SLIP_T4) == 0)
         s.record.messages.push_back(ReviewText::fill("There is no [%s] tax slip in the return.", {QStringLiteral("T4")}));
     if (placementStatements == 0 && s.slipTotals.t4PlacementAgency)
         s.add("You claimed placement agency income in T4 slip; however, you didn't report the income in any "
@@ -494,15 +494,15 @@ void businessFormRules(Scope& s)
 void agriStabilityRule(Scope& s)
 {
     const int allowed = GetCAISFormTypeFromProv(ENUMTYPE_PROVINCE(s.person.province));
-    if (s.has(ReviewForm::T1163) && allowed != ReviewForm::T1163)
+    if (s.has(FORM_T1163) && allowed != FORM_T1163)
         s.add("Remove form T1163 since it's not allowed in this tax province.");
-    if (s.has(ReviewForm::T1273) && allowed != ReviewForm::T1273)
+    if (s.has(FORM_T1273) && allowed != FORM_T1273)
         s.add("Remove form T1273 since it's not allowed in this tax province.");
 }
 
 void governmentContractRule(Scope& s)
 {
-    if (!s.has(ReviewForm::T2125) && slipCount(s.person, ReviewSlip::T1204) > 0)
+    if (!s.has(FORM_T2125) && slipCount(s.person, SLIP_T1204) > 0)
         s.record.messages.push_back(ReviewText::fill("Tax form %s is needed because %s.",
                                                      {QStringLiteral("T2125"),
                                                       QStringLiteral("tax slip T1204 is entered into tax return")}));

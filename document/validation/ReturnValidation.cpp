@@ -31,7 +31,7 @@ _STRUCT_FORM_VALIDATE_INFO* reviewObject(CTaxData_Form* data, int kind, int type
 
 bool skippedWhenBankrupt(int type)
 {
-    return FormCatalog::isSFDForm(type) && type != ReviewForm::T2091 && type != ReviewForm::T1255;
+    return FormCatalog::isSFDForm(type) && type != FORM_T2091 && type != FORM_T1255;
 }
 
 } // namespace

@@ -67,7 +67,7 @@ double t4Box85Total(const IndividualTaxData& person)
 {
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004* item : person.slips)
-        if (item->type == ReviewSlip::T4)
+        if (item->type == SLIP_T4)
             total += amount(item->data, "box_85");
     return total;
 }
@@ -201,12 +201,12 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
     const int youngDependants = dependants ? dependants->GetDepNumberBetweenAges(0, 6) : 0;
     const double farmIncome = t->m_farmIncome;
     const bool section31 = t->fld_ws141_farmincome_section31.isChecked();
-    CTaxData_Form* sch5 = form(*this, ReviewForm::Sch5);
+    CTaxData_Form* sch5 = form(*this, FORM_SCH5);
     const int age = t->GetAge();
-    CTaxData_Form* sch7 = form(*this, ReviewForm::Sch7);
+    CTaxData_Form* sch7 = form(*this, FORM_SCH7);
     const Check beforeForms[] = {
         {sch7 && atLeastMargin(amount(sch7, "fld_245")) && isZero(amount(sch7, "fld_1")), kRrspWithoutRoom},
-        {hasForm(*this, ReviewForm::T1248SchD),
+        {hasForm(*this, FORM_T1248_SCHD),
          "Please make sure to select the correct Residency Type for the tax payer in form T1248 Schedule D."},
         {t->IsAgeNotUnder65() && isZero(amount(t, "fld_113")),
          "Please confirm that you did not receive the old age security (OAS) pension."},
@@ -245,7 +245,7 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
     }
 
     const bool hasSpouse = t->HasSpouse();
-    CTaxData_Form* sch15 = form(*this, ReviewForm::Sch15);
+    CTaxData_Form* sch15 = form(*this, FORM_SCH15);
     const Check afterSpouse[] = {
         {hasSpouse && (!sch5 || (!flag(sch5, "fld_ws_303_apply") && whole(sch5, "fld_idxDep") == 0)),
          "You have a spouse, however not claiming spouse amount at field 30300, maybe you choose to claim the "
@@ -254,17 +254,17 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
          "Please confirm you have claimed RPP deduction at field 20700 of T1, however there is no pension "
          "adjustment amount at field 206. It comes from box 52 of T4 slip."},
         {nonZero(amount(t, "fld_PensionSplitDeduction"))
-             && (slipCount(*this, ReviewSlip::T4AP) > 0 || slipCount(*this, ReviewSlip::T4AOAS) > 0),
+             && (slipCount(*this, SLIP_T4AP) > 0 || slipCount(*this, SLIP_T4AOAS) > 0),
          "Please confirm Old Age Security Pension from T4A(OAS) slip and CPP/QPP benefits from T4A(P) slip are not "
          "included for pension split purpose, e.g. in field 11500, 12900 of T1 and Field 68020 of T1032."},
         {true,
          "If you or your spouse receive an RC210 slip with an amount in Box 10, the person, who is claiming the basic "
          "CWB, must report the spouse's Box 10 amount in Schedule 6. if neither spouse is claiming the basic CWB, "
          "they can choose who reports the amounts of Box 10 of RC210 slip."},
-        {!hasForm(*this, ReviewForm::Sch2) && hasSpouse,
+        {!hasForm(*this, FORM_SCH2) && hasSpouse,
          "You don't have Schedule 2 Amounts Transferred From Your Spouse in tax return. You might want to include it "
          "to optimize your tax return result."},
-        {hasForm(*this, ReviewForm::Sch12) && age <= 17 && hasSpouse && t->GetSpouseAge() <= 64,
+        {hasForm(*this, FORM_SCH12) && age <= 17 && hasSpouse && t->GetSpouseAge() <= 64,
          "Please confirm that spouse is eligible for disability amount, so that Schedule 12 multigenerational home "
          "renovation tax credit can be claimed."},
         {age >= 18 && age <= 71 && !firstFieldSet(sch15),
@@ -282,7 +282,7 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
         warnEach(out, texts);
     }
 
-    if (!hasForm(*this, ReviewForm::Sch6) && MaySchedule6Needed_v2())
+    if (!hasForm(*this, FORM_SCH6) && MaySchedule6Needed_v2())
         warn(out, QStringLiteral("According to your work income, you may qualify CWB (Canada Workers Benefit) by adding "
                                 "schedule 6 into return; otherwise confirm schedule 6 is not needed."));
     if (sch7 && isZero(amount(sch7, "fld_246")) && isZero(amount(sch7, "fld_262"))
@@ -298,11 +298,11 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
     // Large capital gains alone can bring the minimum tax: the taxable gains and
     // what the return already holds for T691 above the minimum tax exemption.
     const bool aboveExemption = ExceedsAmount(t->fld_127 + addBacks, FederalFigures::T691::kBasicExemption);
-    if (!hasForm(*this, ReviewForm::T691) && minimumTaxLines)
+    if (!hasForm(*this, FORM_T691) && minimumTaxLines)
         warn(out, QStringLiteral("Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and "
                                 "67860 are being claimed in the tax return. Please add form T691 to calculate minimum "
                                 "tax."));
-    if (!hasForm(*this, ReviewForm::T691) && !minimumTaxLines && aboveExemption)
+    if (!hasForm(*this, FORM_T691) && !minimumTaxLines && aboveExemption)
         warn(out, QStringLiteral("Alternative minimum tax may apply since the taxable capital gains at line 12700 "
                                 "exceed the minimum tax exemption of $%1. Please add form T691 to calculate minimum "
                                 "tax.")
@@ -310,14 +310,14 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
     std::list<CString> provincial;
     provMgr.warningsBeforeFiling(t, ProvinceHookForms::of(*this), provincial);
     warnEach(out, provincial);
-    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(form(*this, ReviewForm::CPT20));
+    auto* cpt20 = dynamic_cast<TaxData_CPT20_New*>(form(*this, FORM_CPT20));
     if (cpt20 && !cpt20->hadElectedIncomeToPayCPP())
         warn(out, QStringLiteral("Please remove form CPT20 if you don't elect any income to make CPP contribution at "
                                 "line 16 or 17 of the form."));
     const Check reminders[] = {
         {nonZero(t4Box85Total(*this)), "Please confirm that medical expense is claimed for box 85 of T4 slip."},
         {nonZero(slipTotals.t4a_135), "Please confirm that medical expense is claimed for box 135 of T4A slip."},
-        {slipCount(*this, ReviewSlip::T1204) > 0,
+        {slipCount(*this, SLIP_T1204) > 0,
          "Can you confirm that T2125 is completed properly to report government contract income from T1204 tax "
          "slip?"},
     };
