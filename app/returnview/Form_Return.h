@@ -247,8 +247,8 @@ public:
     int fetchCustomizedClientLetter(const QString& pdfFolder, const QString& xmlFolder);
     // The account and service used by the e-signature commands; tests replace it.
     static std::function<SealwickAccount()>& sealwickAccount();
-    // After an electronic filing of the person on view (form type 1 the
-    // return, 117 T1013, 181 debit agreement, 101 T1135): when the filing
+    // After an electronic filing of the person on view (FORM_T1 the return,
+    // FORM_T1013, FORM_T185 debit agreement, FORM_T1135): when the filing
     // report is switched on, the service keeps a record of it. 0 when off or
     // taken, -1 account not set (told), -99 not taken, -100 not delivered.
     int sendFilingRecord(int formType, bool accepted, const QString& confirmation, const QString& message);

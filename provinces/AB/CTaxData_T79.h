@@ -1,7 +1,7 @@
 #pragma once
 #include "TaxDataForm.h"
 
-// Form T79 (form type 100): a 10% credit on the amount of the year and the one
+// Form T79: a 10% credit on the amount of the year and the one
 // carried in, up to an annual limit; what the limit leaves is carried to the
 // next year. Data only: no page, no filing lines; worked in every pass.
 class CTaxData_T79 : public CTaxData_Form

@@ -1,7 +1,7 @@
 #pragma once
 #include "ProvSchedule11.h"
 
-// Alberta Schedule 11, Alberta tuition and education amounts (form type 48):
+// Alberta Schedule 11, Alberta tuition and education amounts:
 // the unused amounts of earlier years claimed up to what the other Alberta
 // credits leave of the taxable income (AB428 line 58560); the rest is carried
 // forward. Its lines are worked by ProvUnusedSchedule11Form.

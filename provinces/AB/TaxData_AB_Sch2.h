@@ -1,8 +1,8 @@
 #pragma once
 #include "ProvSchedule2.h"
 
-// Alberta Schedule 2, amounts transferred from the spouse or common-law partner
-// (form type 47): the spouse's unused age, pension and disability amounts less
+// Alberta Schedule 2, amounts transferred from the spouse or common-law partner:
+// the spouse's unused age, pension and disability amounts less
 // the spouse's adjusted taxable income, worked by ProvSchedule2. Its result,
 // over the days this return covers, is AB428 line 58640.
 class TaxData_AB_Sch2 : public ProvSchedule2<TaxData_AB_Sch2>

@@ -20,7 +20,7 @@ struct AB428Kinds : Prov428Kinds
     static constexpr int kTransferWorksheets = 5;
 };
 
-// Form AB428, Alberta tax and credits (form type 45): Part A tax on taxable
+// Form AB428, Alberta tax and credits: Part A tax on taxable
 // income, Part B non-refundable credits, Part C Alberta tax with the dividend,
 // minimum tax carryover, foreign tax and political contribution credits and
 // Alberta minimum tax.

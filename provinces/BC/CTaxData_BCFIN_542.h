@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// FIN 542, British Columbia logging tax (form type 56): twelve amounts a return
+// FIN 542, British Columbia logging tax: twelve amounts a return
 // file may hold, kept and written back as they are. The logging tax credit of
 // BC428 comes from the T1's logging worksheet, not from this form.
 class CTaxData_BCFIN_542 : public CTaxData_Form

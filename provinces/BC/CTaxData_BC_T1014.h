@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// T1014, British Columbia training tax credit for individuals (form type 121):
+// T1014, British Columbia training tax credit for individuals:
 // the levels of an apprenticeship program completed in the year, with the
 // enhanced credit of Part 3; line 16 goes to BC479 line 60550.
 class CTaxData_BC_T1014 : public CTaxData_Form

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// T1014-1, British Columbia training tax credit for employers (form type 122):
+// T1014-1, British Columbia training tax credit for employers:
 // the basic, completion and enhanced credits of one apprentice's wages; the
 // total goes to BC479 line 60560.
 class CTaxData_BC_T1014_1 : public CTaxData_Form

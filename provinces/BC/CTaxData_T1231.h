@@ -3,7 +3,7 @@
 #include "ProvRequest.h"
 #include "TaxDataForm.h"
 
-// T1231, British Columbia mining flow-through share tax credit (form type 50):
+// T1231, British Columbia mining flow-through share tax credit:
 // 20% of the year's eligible expenditures with the credit carried forward, up
 // to the provincial tax; the rest carried back or forward. Line 9 goes to
 // BC428 line 68810, line 17 to next year's line 5.

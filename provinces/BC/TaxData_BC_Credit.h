@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form BC479, British Columbia credits (form type 42): the sales tax credit on
+// Form BC479, British Columbia credits: the sales tax credit on
 // the adjusted net family income, the home renovation credit, the venture
 // capital, mining exploration, clean buildings, training and shipbuilding
 // credits, and the renter's credit. Line 42 goes to T1 line 47900.

@@ -3,7 +3,7 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// BC Schedule 11, British Columbia tuition and education amounts (form type 44):
+// BC Schedule 11, British Columbia tuition and education amounts:
 // the unused amounts of earlier years first, then this year's, both up to what
 // the other BC428 credits leave of the taxable income; the transfer to a spouse,
 // parent or grandparent, and the amount carried forward. Worked by

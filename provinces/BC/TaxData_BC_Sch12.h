@@ -3,7 +3,7 @@
 #include "TaxDataForm.h"
 
 // BC Schedule 12, home renovation expenses for seniors and persons with
-// disabilities (form type 143): up to 24 receipts, less the assistance and
+// disabilities: up to 24 receipts, less the assistance and
 // the part other eligible individuals claim; line 5 goes to BC479 line 60480.
 class TaxData_BC_Sch12 : public CTaxData_Form
 {

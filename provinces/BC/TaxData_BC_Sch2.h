@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // BC Schedule 2, provincial amounts transferred from the spouse or common-law
-// partner (form type 43): the spouse's unused age, pension, disability and
+// partner: the spouse's unused age, pension, disability and
 // tuition amounts less the spouse's adjusted taxable income, worked by
 // ProvSchedule2. The manager puts the result, over the days of the return, on
 // BC428 line 58640.

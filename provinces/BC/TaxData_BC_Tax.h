@@ -11,7 +11,7 @@ struct BC428Kinds : Prov428Kinds
     static constexpr int kTransferWorksheets = 5;
 };
 
-// Form BC428, British Columbia tax (form type 41): Parts A and B as every 428
+// Form BC428, British Columbia tax: Parts A and B as every 428
 // (Prov428Form) with its caregiver, adoption, donation and food gift lines, Part C British Columbia tax after the dividend
 // credit, minimum tax, foreign tax credit, tax reduction and the logging,
 // political, employee investment and mining flow-through credits.

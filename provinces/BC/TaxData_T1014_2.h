@@ -2,8 +2,8 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// T1014-2, British Columbia shipbuilding and ship repair industry tax credit
-// (form type 146): the basic, completion and enhanced credits of one
+// T1014-2, British Columbia shipbuilding and ship repair industry tax credit:
+// the basic, completion and enhanced credits of one
 // apprentice's wages; the total goes to BC479 line 60570.
 class TaxData_T1014_2 : public CTaxData_Form
 {

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// T1356, British Columbia clean buildings tax credit (form type 208): 5% of a
+// T1356, British Columbia clean buildings tax credit: 5% of a
 // qualifying retrofit's expenditures less assistance, and the person's share of
 // a partnership's; lines 6 and 14 go to BC479 lines 60545 and 60546.
 class TaxData_T1356 : public CTaxData_Form

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form T1299, Manitoba book publishing tax credit (form type 132): 40% of the
+// Form T1299, Manitoba book publishing tax credit: 40% of the
 // eligible book publishing labour costs (at most 100,000) and a 15% printing
 // bonus; line 17 is MB479 line 61430. The identification rows come from the T1
 // at every calculation; only the business name is typed.

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-// Form T4164, Manitoba odour-control tax credit (form type 114): kept only so
+// Form T4164, Manitoba odour-control tax credit: kept only so
 // that a return holding it reads and writes unchanged. It has no page, no
 // calculation and no filing lines, and it is not carried into the next year.
 class CTaxData_T4164 : public CTaxData_Form

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form MB428-A, Manitoba family tax benefit (form type 126): fixed amounts for
+// Form MB428-A, Manitoba family tax benefit: fixed amounts for
 // the person, the spouse, the dependants and the disability claims, less 9% of
 // the person's net income. The benefit is MB428 line 61470. In a couple only the
 // spouse with the higher net income claims lines 8 and 9 (and line 7 unless

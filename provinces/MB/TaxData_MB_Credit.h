@@ -4,7 +4,7 @@
 
 class NetfileLines;
 
-// Form MB479, Manitoba credits (form type 61): the personal tax credit, the
+// Form MB479, Manitoba credits: the personal tax credit, the
 // education property tax credit, the renters tax credit, the seniors school tax
 // rebate and the school tax credit for homeowners (all times the social
 // assistance factor), then the primary caregiver, fertility treatment, paid work

@@ -2,7 +2,7 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// Manitoba Schedule 11, Manitoba tuition and education amounts (form type 91):
+// Manitoba Schedule 11, Manitoba tuition and education amounts:
 // this year's amounts and the unused ones of earlier years, claimed up to what
 // the other Manitoba credits leave of taxable income (line 13 goes to MB428
 // line 58560); what may go to a spouse, parent or grandparent; and the rest

@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // Manitoba Schedule 2, amounts transferred from the spouse or common-law
-// partner (form type 90): the spouse's Manitoba age, pension, disability and
+// partner: the spouse's Manitoba age, pension, disability and
 // tuition amounts less the spouse's adjusted taxable income, worked by
 // ProvSchedule2. The result goes to MB428 line 58640.
 class TaxData_MB_Sch2 : public ProvSchedule2<TaxData_MB_Sch2>

@@ -18,7 +18,7 @@ struct MB428Kinds : Prov428Kinds
     using MedicalExcess = ProvField::Plain<>;
 };
 
-// Form MB428, Manitoba tax (form type 60): Parts A and B as every 428
+// Form MB428, Manitoba tax: Parts A and B as every 428
 // (Prov428Form) with the amounts of its own, Part C Manitoba tax with the dividend, minimum tax,
 // political contribution, labour-sponsored, foreign tax and investment credits.
 //

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form T1005, Manitoba tuition fee income tax rebate (form type 120). The
+// Form T1005, Manitoba tuition fee income tax rebate. The
 // rebate ended after 2017: a stored form still loads, works out its rebate
 // lines and is checked, but claims nothing for this year (line 13, the tax the
 // claim is limited by, is 0) and is not offered in Add form.

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form T1241, Manitoba mineral exploration tax credit (form type 87): 30% of
+// Form T1241, Manitoba mineral exploration tax credit: 30% of
 // the eligible amounts of the slips plus last year's unused credit, claimed
 // against the Manitoba tax left (MB428 line 60920); the user may claim less.
 class TaxData_T1241New : public CTaxData_Form

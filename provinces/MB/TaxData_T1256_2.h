@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form T1256-2, Manitoba employee share purchase tax credit (form type 152):
+// Form T1256-2, Manitoba employee share purchase tax credit:
 // this year's credit is refundable up to 27,000 (MB479 line 61490); the rest of
 // what is available is claimed against the Manitoba tax left (MB428 line 60860),
 // the two together at most 67,500.

@@ -3,7 +3,7 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// NB Schedule 11, New Brunswick tuition and education amounts (form type 95):
+// NB Schedule 11, New Brunswick tuition and education amounts:
 // the unused amounts of earlier years first, then this year's tuition, both up
 // to what the other NB428 credits leave of the taxable income; the transfer to
 // a spouse, parent or grandparent, and the amount carried forward. Worked by

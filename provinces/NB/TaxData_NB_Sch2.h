@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // NB Schedule 2, provincial amounts transferred from the spouse or common-law
-// partner (form type 94); its lines are worked by ProvSchedule2.
+// partner; its lines are worked by ProvSchedule2.
 class TaxData_NB_Sch2 : public ProvSchedule2<TaxData_NB_Sch2>
 {
 public:

@@ -12,7 +12,7 @@ struct NB428Kinds : Prov428Kinds
     using MedicalExcess = ProvField::Plain<>;
 };
 
-// Form NB428, New Brunswick tax (form type 62): Parts A and B as every 428
+// Form NB428, New Brunswick tax: Parts A and B as every 428
 // (Prov428Form) with the volunteer amounts of its own, Part C New Brunswick tax after the dividend
 // credit, minimum tax, foreign tax credit, low-income tax reduction and the
 // political, labour-sponsored and small business investor credits.

@@ -3,7 +3,7 @@
 #include "ProvRequest.h"
 #include "TaxDataForm.h"
 
-// T1258, New Brunswick small business investor tax credit (form type 99): the
+// T1258, New Brunswick small business investor tax credit: the
 // credit of this year's certificates and the unused credit carried in, claimed
 // against New Brunswick tax up to the year's maximum; what is left may be
 // carried back to the three previous years (2023, 2022, 2021), the rest is

@@ -2,8 +2,8 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form T1129, Newfoundland and Labrador research and development tax credit
-// (form type 128): 15% of the year's eligible expenditures plus the credits
+// Form T1129, Newfoundland and Labrador research and development tax credit:
+// 15% of the year's eligible expenditures plus the credits
 // allocated from a partnership or a trust. Line 6 goes to line 8 of the
 // Newfoundland and Labrador credits form. Nothing of it is filed.
 class CTaxData_T1129 : public CTaxData_Form

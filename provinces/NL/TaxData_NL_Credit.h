@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Newfoundland and Labrador credits (form type 188): the physical activity tax
+// Newfoundland and Labrador credits: the physical activity tax
 // credit on a family's eligible expenses, receipt by receipt, and the research
 // and development tax credit of form T1129. Line 9 goes to T1 line 47900.
 class TaxData_NL_Credit : public CTaxData_Form

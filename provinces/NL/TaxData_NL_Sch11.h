@@ -2,8 +2,8 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// NL Schedule 11, Newfoundland and Labrador tuition and education amounts (form
-// type 65): this year's tuition and an amount per month of study, the unused
+// NL Schedule 11, Newfoundland and Labrador tuition and education amounts:
+// this year's tuition and an amount per month of study, the unused
 // amounts of earlier years claimed first, both up to what the other NL428
 // credits leave of the taxable income; the transfer to a supporting individual
 // and the amount carried forward.

@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // NL Schedule 2, provincial amounts transferred from the spouse or common-law
-// partner (form type 64); its lines are worked by ProvSchedule2.
+// partner; its lines are worked by ProvSchedule2.
 class TaxData_NL_Sch2 : public ProvSchedule2<TaxData_NL_Sch2>
 {
 public:

@@ -20,7 +20,7 @@ struct NL428Kinds : Prov428Kinds
     using DonationHigh = ProvField::Calc<34, 0>;
 };
 
-// Form NL428, Newfoundland and Labrador tax (form type 63): Parts A and B as
+// Form NL428, Newfoundland and Labrador tax: Parts A and B as
 // every 428 (Prov428Form) with the child care and adoption amounts, Part C Newfoundland and
 // Labrador tax after the split-income tax, dividend credit, minimum tax,
 // foreign tax credit, the political, direct equity, resort property and

@@ -1,8 +1,8 @@
 #pragma once
 #include "NLEquityTaxCredit.h"
 
-// Form T1297, Newfoundland and Labrador resort property investment tax credit
-// (form type 129): claimed against NL428 line 79, after the direct equity
+// Form T1297, Newfoundland and Labrador resort property investment tax credit:
+// claimed against NL428 line 79, after the direct equity
 // credit; the claim goes to line 80.
 class TaxData_T1297 : public NLEquityTaxCredit
 {

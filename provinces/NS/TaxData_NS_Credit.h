@@ -3,7 +3,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form NS479, Nova Scotia credits (form type 71): the volunteer firefighters
+// Form NS479, Nova Scotia credits: the volunteer firefighters
 // and ground search and rescue tax credit (line 62400) and the children's
 // sports and arts tax credit on the expenses of up to six children (line
 // 62410). The total goes to T1 line 47900.

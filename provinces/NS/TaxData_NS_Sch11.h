@@ -2,7 +2,7 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// Nova Scotia Schedule 11, tuition and education amounts (form type 73): the
+// Nova Scotia Schedule 11, tuition and education amounts: the
 // unused amounts of earlier years and this year's tuition and education
 // amounts claimed up to what the other Nova Scotia credits leave of the
 // taxable income (NS428 line 58560), the transfer to a spouse or parent (line

@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // Nova Scotia Schedule 2, amounts transferred from the spouse or common-law
-// partner (form type 72); its lines are worked by ProvSchedule2. Its result
+// partner; its lines are worked by ProvSchedule2. Its result
 // goes to NS428 line 58640.
 class TaxData_NS_Sch2 : public ProvSchedule2<TaxData_NS_Sch2>
 {

@@ -10,7 +10,7 @@ struct NS428Kinds : Prov428Kinds
     using MedicalThreshold = ProvField::Work<>;
 };
 
-// Form NS428, Nova Scotia tax and credits (form type 70): Parts A and B as
+// Form NS428, Nova Scotia tax and credits: Parts A and B as
 // every 428 (Prov428Form) with the province's income-tested supplements, Part C Nova Scotia tax with the dividend credit, minimum tax,
 // foreign tax credit, low-income tax reduction, political, food bank, labour-
 // sponsored, equity, innovation equity and venture equity credits and the age

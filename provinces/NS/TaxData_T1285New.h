@@ -3,7 +3,7 @@
 #include "ProvRequest.h"
 #include "TaxDataForm.h"
 
-// Form T1285, Nova Scotia equity tax credit (form type 112): the year's credit
+// Form T1285, Nova Scotia equity tax credit: the year's credit
 // and the unused credit of earlier years, claimed up to the yearly maximum and
 // the Nova Scotia tax left at NS428 line 87; of the rest, what the person
 // applies to the three previous years, and what is carried forward.

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form NT479, Northwest Territories credits (form type 67): the cost of living
+// Form NT479, Northwest Territories credits: the cost of living
 // tax credit from the adjusted net income, and its supplement, claimed by one
 // spouse for the family by a person 18 or older. Line 62510 goes to T1 line 47900.
 class TaxData_NT_Credit : public CTaxData_Form

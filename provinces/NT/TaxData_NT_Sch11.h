@@ -2,8 +2,8 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// Schedule NT(S11), Northwest Territories tuition and education amounts (form
-// type 69): this year's tuition from the federal Schedule 11 and the territory's
+// Schedule NT(S11), Northwest Territories tuition and education amounts:
+// this year's tuition from the federal Schedule 11 and the territory's
 // education amounts by months of study; last year's unused amounts first, then
 // this year's, claimed up to what the other NT428 credits leave of the taxable
 // income (NT428 line 58560); the transfer and the amount carried forward.

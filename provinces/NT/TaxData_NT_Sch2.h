@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // Schedule NT(S2), territorial amounts transferred from the spouse or
-// common-law partner (form type 68); its lines are worked by ProvSchedule2.
+// common-law partner; its lines are worked by ProvSchedule2.
 // Its result, over the days this return covers, is NT428 line 58640.
 class TaxData_NT_Sch2 : public ProvSchedule2<TaxData_NT_Sch2>
 {

@@ -9,7 +9,7 @@ struct NT428Kinds : Prov428Kinds
     using SpouseBase = ProvField::Work<kNeverStoredVersion>;
 };
 
-// Form NT428, Northwest Territories tax (form type 66): Parts A and B as every
+// Form NT428, Northwest Territories tax: Parts A and B as every
 // 428 (Prov428Form) with its own worksheets for other dependants' medical
 // expenses, Part C territorial tax after the
 // split-income tax, dividend credit, minimum tax, foreign tax credit and

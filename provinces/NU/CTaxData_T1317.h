@@ -1,7 +1,7 @@
 #pragma once
 #include "TaxDataForm.h"
 
-// Form T1317, the Nunavut business training tax credit (form type 134): the
+// Form T1317, the Nunavut business training tax credit: the
 // training costs of a non-beneficiary and a beneficiary column, each after its
 // indirect costs and assistance at its credit rate, limited by the credit
 // certificate and shared by a percentage. The form has no page and no part in

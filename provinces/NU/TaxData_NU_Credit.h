@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// The Nunavut credits form (form type 75): the cost of living tax credit (a
+// The Nunavut credits form: the cost of living tax credit (a
 // share of the adjusted net income, with a supplement for single parents) and
 // the political contribution tax credit, limited by the Nunavut tax the cost of
 // living credit leaves. The total goes to T1 line 47900.

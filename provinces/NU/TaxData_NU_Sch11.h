@@ -2,7 +2,7 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// Nunavut Schedule 11, tuition, education and textbook amounts (form type 77):
+// Nunavut Schedule 11, tuition, education and textbook amounts:
 // this year's tuition with the education and textbook amounts for the months
 // of study, and the unused amounts of earlier years, claimed up to what the
 // other Nunavut credits leave of taxable income (line 17 goes to NU428 line

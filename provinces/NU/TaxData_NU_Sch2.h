@@ -3,7 +3,7 @@
 #include "TaxDataForm.h"
 
 // Nunavut Schedule 2, territorial amounts transferred from the spouse or
-// common-law partner (form type 76): the spouse's young children, age, pension,
+// common-law partner: the spouse's young children, age, pension,
 // disability and tuition amounts less the spouse's adjusted taxable income.
 // The result goes to NU428 line 58640.
 class TaxData_NU_Sch2 : public CTaxData_Form

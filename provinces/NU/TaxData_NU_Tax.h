@@ -9,7 +9,7 @@ struct NU428Kinds : Prov428Kinds
     using SpouseBase = ProvField::Plain<>;
 };
 
-// Form NU428, Nunavut tax and credits (form type 74): Parts A and B as every
+// Form NU428, Nunavut tax and credits: Parts A and B as every
 // 428 (Prov428Form) with the young children's amount, Part C Nunavut tax with the dividend
 // credit, minimum tax, the foreign tax credit and the volunteer firefighters'
 // credit, and the chart of young children.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-// Form T1219-ON, Ontario minimum tax carryover (form type 58): stored with the
+// Form T1219-ON, Ontario minimum tax carryover: stored with the
 // return and carried into the next year, without a page or filing output.
 class CTaxData_T1219ON : public CTaxData_Form
 {

@@ -2,8 +2,8 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Schedule ON428-A, the low-income individuals and families tax credit (form
-// type 169): 5.05% of employment income, at most 875, reduced by 5% of the
+// Schedule ON428-A, the low-income individuals and families tax credit:
+// 5.05% of employment income, at most 875, reduced by 5% of the
 // adjusted net income above 32,500 (single) or of the larger of that excess and
 // the family's adjusted net income above 65,000. Its result is ON428 line 62140.
 class TaxData_ON428_A : public CTaxData_Form

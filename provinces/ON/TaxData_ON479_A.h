@@ -2,8 +2,8 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Schedule ON479-A, the childcare access and relief from expenses (CARE) credit
-// (form type 170): the rate for the family adjusted income applied to the
+// Schedule ON479-A, the childcare access and relief from expenses (CARE) credit:
+// the rate for the family adjusted income applied to the
 // person's child care expenses deduction. Its result is ON479 line 63050.
 class TaxData_ON479_A : public CTaxData_Form
 {

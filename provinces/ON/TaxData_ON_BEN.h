@@ -4,7 +4,7 @@
 
 class TaxData_T1New;
 
-// Form ON-BEN, application for the Ontario trillium benefit (form type 140):
+// Form ON-BEN, application for the Ontario trillium benefit:
 // the energy and property tax credit (OEPTC), the Northern Ontario energy credit
 // (NOEC), the senior homeowners' property tax grant (OSHPTG) and the amounts
 // paid for a principal residence they rest on.

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form ON479, Ontario credits (form type 25): the CARE credit of ON479-A, the
+// Form ON479, Ontario credits: the CARE credit of ON479-A, the
 // seniors care at home credit, the seniors' public transit credit, the
 // political contribution credit, the focused flow-through share credit and the
 // co-operative education credit. Line 20 goes to T1 line 47900.

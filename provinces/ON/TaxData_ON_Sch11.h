@@ -2,7 +2,7 @@
 #include "ProvSchedule11.h"
 #include "ProvSchedule2.h"
 
-// Ontario Schedule 11, Ontario tuition and education amounts (form type 27):
+// Ontario Schedule 11, Ontario tuition and education amounts:
 // the unused amounts of earlier years claimed up to what the other Ontario
 // credits leave of the taxable income; the rest is carried forward. Its lines
 // are worked by ProvUnusedSchedule11Form.
@@ -23,8 +23,8 @@ public:
     ProvField::Calc<16, 0> fld_16;  // line 8, carried forward
 };
 
-// Ontario Schedule 2, amounts transferred from the spouse or common-law partner
-// (form type 26): the spouse's unused age, pension and disability amounts less
+// Ontario Schedule 2, amounts transferred from the spouse or common-law partner:
+// the spouse's unused age, pension and disability amounts less
 // the spouse's adjusted taxable income, worked by ProvSchedule2. Its result goes
 // to ON428 line 58640.
 class TaxData_ON_Sch2 : public ProvSchedule2<TaxData_ON_Sch2>

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Ontario Schedule 12, healthy homes renovation expenses (form type 142). The
+// Ontario Schedule 12, healthy homes renovation expenses. The
 // credit ended with 2016: a stored form still loads and adds up its invoices,
 // but gives no credit for this year and is not offered in Add form.
 class TaxData_ON_Sch12 : public CTaxData_Form

@@ -10,7 +10,7 @@ struct ON428Kinds : Prov428Kinds
     static constexpr int kTransferWorksheets = 5;
 };
 
-// Form ON428, Ontario tax and credits (form type 24): Part A tax on taxable
+// Form ON428, Ontario tax and credits: Part A tax on taxable
 // income, Part B non-refundable credits, Part C Ontario tax with surtax,
 // dividend credit, minimum tax, tax reduction, foreign tax credit, low-income
 // and food-donation credits, and the Ontario health premium.

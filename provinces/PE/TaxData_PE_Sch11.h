@@ -2,8 +2,8 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// Schedule PE(S11), Prince Edward Island tuition and education amounts (form
-// type 80): the unused amounts of earlier years and this year's tuition and
+// Schedule PE(S11), Prince Edward Island tuition and education amounts:
+// the unused amounts of earlier years and this year's tuition and
 // education amounts, claimed up to what the other PE428 credits leave of the
 // taxable income (PE428 line 58560); the transfer to another person and the
 // amount carried forward. Its lines are worked by ProvSchedule11Form.

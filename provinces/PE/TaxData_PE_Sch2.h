@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // Schedule PE(S2), Prince Edward Island amounts transferred from the spouse or
-// common-law partner (form type 79): the spouse's unused age, pension,
+// common-law partner: the spouse's unused age, pension,
 // disability and tuition amounts less the spouse's adjusted taxable income,
 // worked by ProvSchedule2. The manager puts the result, over the days of the
 // return, on PE428 line 58640.

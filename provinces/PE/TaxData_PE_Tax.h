@@ -11,7 +11,7 @@ struct PE428Kinds : Prov428Kinds
     using CreditBase = ProvField::Input<58800>;
 };
 
-// Form PE428, Prince Edward Island tax (form type 78): Parts A and B as every
+// Form PE428, Prince Edward Island tax: Parts A and B as every
 // 428 (Prov428Form) with the young children, wellness and teacher amounts, Part C Prince Edward Island tax after
 // the dividend credit, minimum tax, low-income tax reduction, foreign tax
 // credit, political contribution and equity tax credits, and the volunteer

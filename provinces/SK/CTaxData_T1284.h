@@ -3,7 +3,7 @@
 #include "TaxDataForm.h"
 
 // Form T1284, a Saskatchewan credit for a person employed in an eligible trade
-// occupation (form type 115): the trade group, the answers that qualify for the
+// occupation: the trade group, the answers that qualify for the
 // one-time entry credit and the annual credit, and the employer's
 // certification. Nothing in the return reads it and it has no page: a stored
 // form is kept, printed and shown, and the answers it lacks are pointed out as

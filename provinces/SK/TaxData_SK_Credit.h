@@ -4,7 +4,7 @@
 
 struct _OneDependantInfoStru;
 
-// The Saskatchewan active families benefit (form type 127): for each of up to
+// The Saskatchewan active families benefit: for each of up to
 // four children, the fees paid for eligible activities less reimbursements, at
 // most 150 (200 for a child with a disability), when the adjusted family
 // income is not above 60,000. The benefit (line 7, 59800) goes to T1 line

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form RC360, the Saskatchewan graduate retention program (form type 144):
+// Form RC360, the Saskatchewan graduate retention program:
 // the tuition rebate carried from last year plus 10% of the eligible tuition of
 // up to three certificates, each at most its program type's maximum, claimed
 // up to the Saskatchewan tax left (SK428 line 63640); the rest carries forward.

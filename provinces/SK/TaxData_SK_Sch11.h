@@ -1,8 +1,8 @@
 #pragma once
 #include "ProvSchedule11.h"
 
-// Saskatchewan Schedule 11, unused Saskatchewan tuition and education amounts
-// (form type 83): the amounts of earlier years claimed up to what the other
+// Saskatchewan Schedule 11, unused Saskatchewan tuition and education amounts:
+// the amounts of earlier years claimed up to what the other
 // Saskatchewan credits leave of the taxable income (SK428 line 58560); the
 // rest is carried forward. Saskatchewan has no tuition amount for the year itself.
 // Its lines are worked by ProvUnusedSchedule11Form.

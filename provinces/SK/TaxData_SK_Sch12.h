@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Saskatchewan Schedule 12, home renovation expenses (form type 189), of the
+// Saskatchewan Schedule 12, home renovation expenses, of the
 // home renovation tax credit for renovations of 2021 and 2022. The credit does
 // not apply to 2024: a stored schedule is kept and shown, not offered, and its
 // lines go nowhere.

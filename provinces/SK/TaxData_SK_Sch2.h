@@ -2,7 +2,7 @@
 #include "ProvSchedule2.h"
 
 // Saskatchewan Schedule 2, amounts transferred from the spouse or common-law
-// partner (form type 82): the spouse's unused amounts for dependent children,
+// partner: the spouse's unused amounts for dependent children,
 // age, senior supplement, pension income and disability, less the spouse's
 // adjusted taxable income, worked by ProvSchedule2 (no tuition is
 // transferred). Its result goes to SK428 line 58640. In a return prepared

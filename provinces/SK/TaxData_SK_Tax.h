@@ -13,7 +13,7 @@ struct SK428Kinds : Prov428Kinds
 
 struct _OneDependantInfoStru;
 
-// Form SK428, Saskatchewan tax and credits (form type 81): Parts A and B as
+// Form SK428, Saskatchewan tax and credits: Parts A and B as
 // every 428 (Prov428Form) with the amounts of its own, Part C Saskatchewan tax, and
 // the chart of dependent children.
 //

@@ -3,7 +3,7 @@
 #include "TaxDataForm.h"
 
 // Form T1237, the Saskatchewan farm and small business capital gains tax
-// credit (form type 88): the Saskatchewan tax on taxable income less the tax on
+// credit: the Saskatchewan tax on taxable income less the tax on
 // it with the eligible taxable capital gains taxed at the lowest rate
 // (SK428 line 61499).
 class TaxData_T1237New : public CTaxData_Form

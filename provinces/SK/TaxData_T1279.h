@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form T1279, the Saskatchewan mineral exploration tax credit (form type 206):
+// Form T1279, the Saskatchewan mineral exploration tax credit:
 // 30% of the eligible amounts of the slips, with the unused credit of earlier
 // years, claimed up to the Saskatchewan tax left (SK428 line 78); what is left
 // may be carried back to the three years before.

@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form YT479, Yukon credits (form type 86): the children's fitness tax credit
+// Form YT479, Yukon credits: the children's fitness tax credit
 // on the fees entered, the research and development tax credit (from T1232)
 // and the two business carbon price rebates (from Yukon Schedule 14). Their
 // total, line 5, goes to T1 line 47900.

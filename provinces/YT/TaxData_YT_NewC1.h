@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Yukon First Nations tax (form type 85), for a resident of the settlement land
+// Yukon First Nations tax, for a resident of the settlement land
 // of a self-governing Yukon First Nation at the end of the year: the federal
 // abatement (95% of basic federal tax, T1 line 44100), the Yukon First Nations
 // income tax credit (95% of YT428 line 74, YT428 line 75) and their sum, the

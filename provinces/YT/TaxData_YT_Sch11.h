@@ -3,7 +3,7 @@
 #include "ProvRequest.h"
 #include "ProvSchedule11.h"
 
-// Yukon Schedule 11, tuition, education and textbook amounts (form type 111):
+// Yukon Schedule 11, tuition, education and textbook amounts:
 // last year's unused amount and this year's federal amounts, claimed up to
 // what the other Yukon credits leave of the taxable income (YT428 line 58560),
 // the amount transferred (line 59200) and the amount carried forward. Worked

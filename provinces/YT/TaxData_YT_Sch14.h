@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Yukon Schedule 14, Yukon government carbon price rebate (form type 172).
+// Yukon Schedule 14, Yukon government carbon price rebate.
 // Part 1 asks whether the person lived outside Whitehorse (filed as 63790);
 // Part 2 works the business rebates from the undepreciated capital cost of
 // eligible Yukon assets: three rows of mining assets give the mining rebate

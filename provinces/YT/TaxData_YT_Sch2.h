@@ -1,8 +1,8 @@
 #pragma once
 #include "ProvSchedule2.h"
 
-// Yukon Schedule 2, amounts transferred from the spouse or common-law partner
-// (form type 110): the spouse's unused age, caregiver, pension, disability and
+// Yukon Schedule 2, amounts transferred from the spouse or common-law partner:
+// the spouse's unused age, caregiver, pension, disability and
 // tuition amounts less the spouse's adjusted taxable income (line 59120),
 // worked by ProvSchedule2. Its result, over the days this return covers, is
 // YT428 line 58640.

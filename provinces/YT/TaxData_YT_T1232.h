@@ -2,7 +2,7 @@
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
-// Form T1232, Yukon research and development tax credit (form type 135): 15%
+// Form T1232, Yukon research and development tax credit: 15%
 // of the eligible expenditures, 5% more of what is paid to the Yukon
 // University, and the credits allocated from a partnership or a trust. Line 8
 // goes to YT479 line 63840. Part 1 (name, social insurance number, address) is

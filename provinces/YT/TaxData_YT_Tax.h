@@ -9,7 +9,7 @@ struct YT428Kinds : Prov428Kinds
     using MedicalThreshold = ProvField::Work<>;
 };
 
-// Form YT428, Yukon tax and credits (form type 84): Part A tax on taxable
+// Form YT428, Yukon tax and credits: Part A tax on taxable
 // income (lines 1 to 8) as every 428 (Prov428Form), Part B non-refundable
 // credits (lines 9 to 49, mostly the federal amounts of the return), Part C Yukon tax (lines 50 to 79) with
 // the dividend, minimum tax, foreign tax, business investment, First Nations

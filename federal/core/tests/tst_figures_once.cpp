@@ -137,16 +137,19 @@ private slots:
         // or FORM_NB428: made from the number; a form class's kType (event kinds, which
         // start at QEvent::User = 1000, are no form types); a case label that names the
         // form only in its comment; a plug-in's form row whose federal twin is a number;
-        // a row of the form catalogue's tables that opens with one.
+        // a comment that gives a form's type number; a row of the form catalogue's
+        // tables that opens with one.
         const QRegularExpression re(
             QStringLiteral("\\bENUMTYPE_FORM\\s*[({]\\s*\\d|static_cast<\\s*ENUMTYPE_FORM\\s*>\\s*\\(\\s*\\d"
                            "|\\bkType\\s*=\\s*\\d{1,3}\\b"
                            "|\\bcase\\s+\\d+\\s*:\\s*//\\s*(?:T\\d|RC\\d|Schedule)"
-                           "|\\b[1-9]\\d*\\s*,\\s*&makeForm<"));
+                           "|\\b[1-9]\\d*\\s*,\\s*&makeForm<"
+                           "|\\b(?:form|slip)\\s+(?://\\s*)?types?\\s+\\d"));
         const QRegularExpression catalogueRow(QStringLiteral("^\\s*\\{\\s*\\d+\\s*,"),
                                               QRegularExpression::MultilineOption);
         for (const char* typed : {"GetFormData(ENUMTYPE_FORM(118), 0, false)", "static constexpr int kType = 62;",
-                                  "case 15:   // T1163 AgriStability", "false, true, false, 11,\n &makeForm<Sch11>},"})
+                                  "case 15:   // T1163 AgriStability", "false, true, false, 11,\n &makeForm<Sch11>},",
+                                  "// Form NB428, New Brunswick tax (form\n// type 62): Parts A and B"})
             QVERIFY2(re.match(QLatin1String(typed)).hasMatch(), typed);
         for (const char* named : {"GetFormData(ENUMTYPE_FORM(type), 0, false)", "static constexpr int kType = FORM_NB428;",
                                   "static constexpr int kType = 5000;", "case FORM_T1163:  // AgriStability",

@@ -2,7 +2,7 @@
 #include "Nationforms.h"
 #include "TaxDataForm.h"
 
-// The Schedule 8 of earlier years (form type 8): kept so that a return that
+// The Schedule 8 of earlier years: kept so that a return that
 // holds one opens and saves with it; nothing calculates, checks or files it.
 class NATIONFORMS_EXPORT TaxData_Sch8 : public CTaxData_Form
 {

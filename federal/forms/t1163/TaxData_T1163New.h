@@ -69,7 +69,7 @@ constexpr unsigned kT1163ContactProvinceVersion = 65740;
     X(A, fld_areaB_CCAforward, 0) X(AL, fld_areaB_total, 0)
 
 // T1163, the AgriStability and AgriInvest statement of farming income and
-// expenses (form type 15), with its T1175 schedule: capital cost allowance
+// expenses, with its T1175 schedule: capital cost allowance
 // and business use of home. A couple may share one statement.
 class NATIONFORMS_EXPORT TaxData_T1163New : public CSharableTaxData_Form, public FilingStatement
 {

@@ -49,7 +49,7 @@
 // A typed amount with a long constructor and no line code (amount 5A).
 #define QL_FIELD_AM0(name, arg) CFloatField name{false, 0.0, arg, false, 0, 0, kFirstFileVersion};
 
-// T2042, the statement of farming activities (form type 21): identification,
+// T2042, the statement of farming activities: identification,
 // income, expenses, net income and your share, business use of home,
 // partners, equity, the capital cost allowance schedule and three motor
 // vehicles. A couple may share one statement.

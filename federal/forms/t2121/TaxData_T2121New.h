@@ -41,7 +41,7 @@ constexpr unsigned kT2121PrintCopyVersion = 65924;
     X(AL, fld_b, 0) X(AL, fld_9369, 9369) X(AL, fld_c, 0) X(A, fld_9974, 9974) X(AL, fld_9974_after, 0)  \
     X(AL, fld_9943, 9943) X(AL, fld_e, 0) X(AL, fld_9945, 9945) X(AL, fld_9946, 9946)
 
-// T2121, the statement of fishing activities (form type 51): identification,
+// T2121, the statement of fishing activities: identification,
 // income, expenses, net income and your share, business use of home, partners,
 // equity, the capital cost allowance schedule and three motor vehicles. A
 // couple may share one statement.

@@ -76,7 +76,7 @@ class TaxData_T1New;
 // Your share, entered by hand or calculated (long form, no flags).
 #define QL_FIELD_AS(name, arg) CFloatField name{false, 0.0, arg, false, 0, 0, kFirstFileVersion};
 
-// T2125, the statement of business or professional activities (form type 125)
+// T2125, the statement of business or professional activities
 // and of commission income (131): identification, income, cost of goods sold,
 // expenses, net income and your share, business use of home, partners, equity,
 // the capital cost allowance schedule, three motor vehicles and the T1139

@@ -1,7 +1,7 @@
 #pragma once
 #include "slips/SlipForm.h"
 
-// T5013 statement of partnership income (slip type 13). The slip's amounts
+// T5013 statement of partnership income. The slip's amounts
 // are the partner's; box_percent is the part of them claimed in this return,
 // so that spouses can split one slip (the twin claims the rest). A new slip
 // claims the whole slip, 100 %.

@@ -30,7 +30,7 @@ public:
     CFloatField fld_ws_5354{0.0, 0};   // deemed limited partnership loss
 };
 
-// T5013 partnership summary (form type 38): the partnerships of which the
+// T5013 partnership summary: the partnerships of which the
 // person is a member, each with its identification, fiscal period, share,
 // business type and income, and its net income worksheet. Five partnerships
 // are stored; the first four are calculated, checked and filed, each filed

@@ -36,7 +36,7 @@
     X(I, fld_extra_cca, 0) X(I, fld_extra_cca_count, 0) X(A, fld_cca_usehome, 0) X(AL, fld_a_cca, 0)    \
     X(A, fld_a_cca_forprint, 0) X(B, fld_dontapplycownerpcnt, 0)
 
-// T776, the statement of real estate rentals (form type 12): identification,
+// T776, the statement of real estate rentals: identification,
 // co-owners and partners, up to four properties, the expenses with their
 // personal and short-term rental portions, the net income, the capital cost
 // allowance schedule, the EPOP agreement and the two charts of non-compliant

@@ -36,7 +36,7 @@
     X(A, fld_home_11, 0) X(A, fld_home_12, 0) X(AL, fld_home_13, 0) X(AL, fld_homeExpense, 0)                \
     X(AL, fld_homeUnused, 0)
 
-// T777, the statement of employment expenses (form type 59): the expense lines
+// T777, the statement of employment expenses: the expense lines
 // with the motor vehicle, labour mobility and work-space charts, and the
 // capital cost allowance of classes 8, 10, 54 and 55 (Area A) and of up to
 // three class 10.1 vehicles (Area B). A return may hold several; each one's

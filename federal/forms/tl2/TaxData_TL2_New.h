@@ -9,8 +9,8 @@
 constexpr unsigned kTl2LongHaulVersion = 65859;   // Part 2B, rows 1 to 19, and claim lines 4 to 6, 9 and 10
 constexpr unsigned kTl2ThirtySixRowsVersion = 66036;  // rows 20 to 36 of both trip logs
 
-// TL2, the claim for meals and lodging expenses of transport employees (form
-// type 92): the employee, two trip logs of 36 rows (Part 2A, and Part 2B for
+// TL2, the claim for meals and lodging expenses of transport employees:
+// the employee, two trip logs of 36 rows (Part 2A, and Part 2B for
 // the eligible travel periods of long-haul truck drivers), the claim and the
 // employer's part. A return may hold several; each one's claim goes to line
 // 22900 of the return.
