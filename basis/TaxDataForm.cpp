@@ -2,6 +2,7 @@
 #include "AddressKeyedTable.h"
 #include "Money.h"
 #include "MyDataStream.h"
+#include "PageTabs.h"
 #include "WSBaseData.h"
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -69,7 +70,14 @@ public:
 
 CTaxData_Form::~CTaxData_Form() = default;
 
-int CTaxData_Form::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+void CTaxData_Form::getPageTabs(PageTabs&) {}
+
+int CTaxData_Form::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    PageTabs tabs;
+    getPageTabs(tabs);
+    return tabs.buildAll(pages, parent);
+}
 
 CTaxData_Form& CTaxData_Form::operator=(CTaxData_Form& other)
 {

@@ -13,6 +13,7 @@ class BaseTaxPage;
 class CWSBaseData;
 class DependantInfoStruct;
 class MyDataStream;
+class PageTabs;
 class QWidget;
 struct NetfileGenObjParamStru;
 
@@ -35,7 +36,11 @@ public:
     ~CTaxData_Form() override;
 
     // ---- operations a data class overrides (in this order) ----
+    // The form's pages as tabs whose pages are built when first shown (the
+    // return view); a form that lists none here builds them in getUIPages.
+    virtual void getPageTabs(PageTabs& tabs);
     // Appends new pages in tab order (caller owns them); 1 when it has pages.
+    // By default the pages of every tab of getPageTabs.
     virtual int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent);
     // Copies every registered field and worksheet from a form of the same class.
     virtual CTaxData_Form& operator=(CTaxData_Form& other);

@@ -6,6 +6,7 @@
 #include "IndividualTaxData.h"
 #include "LibraryEvents.h"
 #include "MyEvent.h"
+#include "PageTabs.h"
 #include "Prompt.h"
 #include "ReturnCalc.h"
 #include "ReturnViewHost.h"
@@ -159,7 +160,7 @@ void Form_Return::buildUi()
     rightLayout->setContentsMargins(4, 4, 4, 4);
     m_desc = label(right, "lblFormDesc", 12);
     rightLayout->addWidget(m_desc);
-    m_tabs = new QTabWidget(right);
+    m_tabs = new FormTabs(right);
     m_tabs->setObjectName(QStringLiteral("tabForm"));
     m_tabs->setStyleSheet(tabsStyle(m_fontSize));
     rightLayout->addWidget(m_tabs);
@@ -180,17 +181,25 @@ unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
     if (const KeptPages::Entry* kept = m_kept.find(object)) {
         showKeptPages(*kept);
         describe(object);
-        return unsigned(m_pages.size());
+        return unsigned(m_tabs->count());
     }
-    object->getUIPages(m_pages, this);
-    // A form without pages of its own shows what it holds.
-    if (m_pages.empty() && object->kind() == FROM_FORM)
-        m_pages.push_back(new FormLinesPage(object, QString(FormCatalog::formTitle(object->type())), this));
-    if (m_pages.empty())
+    PageTabs tabs;
+    object->getPageTabs(tabs);
+    if (tabs.empty()) {
+        // A form that builds its pages together; one without pages of its
+        // own shows what it holds.
+        std::list<BaseTaxPage*> built;
+        object->getUIPages(built, this);
+        if (built.empty() && object->kind() == FROM_FORM)
+            built.push_back(new FormLinesPage(object, QString(FormCatalog::formTitle(object->type())), this));
+        for (BaseTaxPage* page : built)
+            tabs.add(QString(), [page](QWidget*) { return page; });
+    }
+    if (tabs.empty())
         return unsigned(-1);
-    showPages();
+    showPages(tabs);
     describe(object);
-    return unsigned(m_pages.size());
+    return unsigned(m_tabs->count());
 }
 
 void Form_Return::describe(const CTaxData_Form* object)
@@ -206,37 +215,72 @@ void Form_Return::describe(const CTaxData_Form* object)
     }
 }
 
-void Form_Return::showPages()
+void Form_Return::showPages(const PageTabs& pageTabs)
 {
     const QString bk = settingBKColor();
-    QList<QWidget*> tabs;
-    for (BaseTaxPage* page : m_pages) {
-        page->setEventTarget(this);
-        auto* wrapper = new ScrollTaxForm(bk, this, page);
-        m_tabs->addTab(wrapper, page->getTitle());
+    QList<ScrollTaxForm*> tabs;
+    QStringList titles;
+    for (const PageTabs::Tab& tab : pageTabs.tabs()) {
+        const PageTabs::Build build = tab.build;
+        auto* wrapper = new ScrollTaxForm(bk, this, [this, build]() -> QWidget* {
+            BaseTaxPage* page = build(this);
+            if (page)
+                page->setEventTarget(this);
+            return page;
+        });
+        connect(wrapper, &ScrollTaxForm::pagePlaced, this, &Form_Return::placePage);
+        QString title = tab.title;
+        // A tab without a title takes its page's, built now.
+        if (title.isNull())
+            if (auto* page = qobject_cast<BaseTaxPage*>(wrapper->page()))
+                title = page->getTitle();
         tabs << wrapper;
-    }
-    for (BaseTaxPage* page : m_pages) {
-        page->syncData();
-        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+        titles << title;
     }
     if (m_kept.empty())
         m_keptSignature = itemsSignature();
-    m_kept.keep(m_current, m_pages, tabs);
+    m_kept.keep(m_current, tabs, titles);
+    // The first tab added is shown, so built.
+    for (int i = 0; i < tabs.size(); ++i)
+        m_tabs->addTab(tabs[i], titles[i]);
+}
+
+void Form_Return::placePage(QWidget* built)
+{
+    auto* page = qobject_cast<BaseTaxPage*>(built);
+    if (!page)
+        return;
+    page->syncData();
+    connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
 }
 
 void Form_Return::showKeptPages(const KeptPages::Entry& kept)
 {
-    m_pages = kept.pages;
-    auto page = m_pages.cbegin();
-    for (QWidget* tab : kept.tabs) {
-        m_tabs->addTab(tab, (*page++)->getTitle());
+    for (int i = 0; i < kept.tabs.size(); ++i) {
+        ScrollTaxForm* tab = kept.tabs[i];
+        m_tabs->addTab(tab, kept.titles.value(i));
         // As a page built afresh: at its top.
-        if (auto* scroll = qobject_cast<QScrollArea*>(tab))
-            scroll->verticalScrollBar()->setValue(0);
+        tab->verticalScrollBar()->setValue(0);
     }
     m_tabs->setCurrentIndex(0);
     refreshCurTabDataFromDoc();
+}
+
+std::list<BaseTaxPage*> Form_Return::builtPages() const
+{
+    std::list<BaseTaxPage*> pages;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (ScrollTaxForm* scroll = m_tabs->scrollAt(i))
+            if (auto* page = qobject_cast<BaseTaxPage*>(scroll->widget()))
+                pages.push_back(page);
+    return pages;
+}
+
+std::list<BaseTaxPage*> Form_Return::pages()
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i);
+    return builtPages();
 }
 
 void Form_Return::parkShownPages()
@@ -244,9 +288,8 @@ void Form_Return::parkShownPages()
     m_desc->clear();
     QList<QWidget*> tabs;
     for (int i = 0; i < m_tabs->count(); ++i)
-        tabs << m_tabs->widget(i);
-    m_tabs->clear();
-    m_pages.clear();
+        tabs << m_tabs->tabAt(i);
+    m_tabs->takeAllTabs();
     for (QWidget* tab : tabs)
         if (!m_kept.holdsTab(tab))
             tab->deleteLater();
@@ -288,9 +331,8 @@ void Form_Return::closeTabs(bool now)
     m_desc->clear();
     QList<QWidget*> tabs;
     for (int i = 0; i < m_tabs->count(); ++i)
-        tabs << m_tabs->widget(i);
-    m_tabs->clear();
-    m_pages.clear();
+        tabs << m_tabs->tabAt(i);
+    m_tabs->takeAllTabs();
     for (QWidget* tab : tabs) {
         if (m_kept.holdsTab(tab))
             continue;
@@ -304,14 +346,12 @@ void Form_Return::closeTabs(bool now)
 
 void Form_Return::refreshCurTabDataFromDoc()
 {
-    for (BaseTaxPage* page : m_pages)
+    for (BaseTaxPage* page : builtPages())
         page->GetDataFromDoc();
 }
 
 void Form_Return::saveCurFormDataToDoc()
 {
-    if (m_pages.empty())
-        return;
     auto* scroll = qobject_cast<ScrollTaxForm*>(m_tabs->currentWidget());
     auto* page = scroll ? qobject_cast<BaseTaxPage*>(scroll->widget()) : nullptr;
     if (!page)
@@ -356,7 +396,7 @@ int Form_Return::calculate(int kind, CTaxData_Form* object)
     m_lastCalc = m_family ? ReturnCalc::calculate(*m_family, kind, object) : 0;
     if (m_current && !holdsCurrent()) {
         // Its pages may still get an edit's last signal: they bind nothing any more.
-        for (BaseTaxPage* page : m_pages)
+        for (BaseTaxPage* page : builtPages())
             page->clearBindings();
         destroyFormTabs();
         m_current = nullptr;

@@ -2,6 +2,7 @@
 #include "CString.h"
 #include "DebugFilingCopy.h"
 #include "FolderView.h"
+#include "FormTabs.h"
 #include "KeptPages.h"
 #include "PrintJobData.h"
 #include "SealwickClient.h"
@@ -22,11 +23,11 @@ class CTaxData_Form;
 class DataAFR;
 class Form_Return;
 class IndividualTaxData;
+class PageTabs;
 class QComboBox;
 class QFileInfo;
 class QLabel;
 class QSplitter;
-class QTabWidget;
 class ReturnDocumentOwner;
 class ReturnViewHost;
 
@@ -261,10 +262,11 @@ public:
     // ---- access ----
     CFamilyTaxData* family() const { return m_family; }
     CTaxData_Form* currentObject() const { return m_current; }
-    const std::list<BaseTaxPage*>& pages() const { return m_pages; }
+    // Every page of the shown form in tab order, each built now if it was not.
+    std::list<BaseTaxPage*> pages();
     FolderView* folderView() const { return m_tree; }
     QComboBox* personSelector() const { return m_combo; }
-    QTabWidget* tabForm() const { return m_tabs; }
+    FormTabs* tabForm() const { return m_tabs; }
     QLabel* resultLine(int i) const { return m_result[i]; }
     QLabel* formDescription() const { return m_desc; }
     ActionShowReturn* action() const { return m_action; }
@@ -305,8 +307,13 @@ private:
     // the contribution form of the plan that no longer applies).
     bool holdsCurrent() const;
     QString settingBKColor() const;
-    void showPages();
+    // The form's tabs, each page built when its tab is first shown or read.
+    void showPages(const PageTabs& tabs);
     void showKeptPages(const KeptPages::Entry& kept);
+    // A page just built on its tab: it fills and sends its edits here.
+    void placePage(QWidget* page);
+    // The pages of the shown form built so far, in tab order.
+    std::list<BaseTaxPage*> builtPages() const;
     void describe(const CTaxData_Form* object);
     // Takes the shown pages off the tabs; kept ones wait hidden for the next visit.
     void parkShownPages();
@@ -323,7 +330,7 @@ private:
     FolderView* m_tree = nullptr;
     QLabel* m_result[3] = {};
     QLabel* m_desc = nullptr;
-    QTabWidget* m_tabs = nullptr;
+    FormTabs* m_tabs = nullptr;
 
     QString m_name;
     CTaxData_Form* m_current = nullptr;
@@ -334,7 +341,6 @@ private:
     ReturnViewHost* m_host = nullptr;
     ReturnDocumentOwner* m_owner = nullptr;
     CFamilyTaxData* m_family = nullptr;
-    std::list<BaseTaxPage*> m_pages;
     KeptPages m_kept;
     quint64 m_keptSignature = 0;
     int m_lastCalc = 0;

@@ -14,7 +14,7 @@ bool Form_Return::autoFillReturn(const QByteArray& storedItem, int taxYear, cons
     if (!data)
         return false;
     // The slips of an earlier auto-fill are freed: no page may still show one.
-    for (BaseTaxPage* page : m_pages)
+    for (BaseTaxPage* page : builtPages())
         page->clearBindings();
     destroyFormTabs();
     m_current = nullptr;

@@ -1,4 +1,5 @@
 #include "AppServices.h"
+#include "ScrollTaxForm.h"
 #include "BaseTaxPage.h"
 #include "CNetfileResultDlg.h"
 #include "DialogRunner.h"
@@ -108,7 +109,12 @@ void Form_Return::goToValidationTarget(bool otherPerson, int kind, int type, int
 bool Form_Return::focusEntry(const QStringList& names)
 {
     for (const QString& name : names) {
-        for (BaseTaxPage* page : m_pages) {
+        // A tab not shown yet is built to be searched: the entry may be on it.
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            ScrollTaxForm* tab = m_tabs->scrollAt(i);
+            auto* page = tab ? qobject_cast<BaseTaxPage*>(tab->page()) : nullptr;
+            if (!page)
+                continue;
             QWidget* entry = page->findChild<QWidget*>(name);
             // A question's answers are a group of buttons named after its field.
             if (!entry)
@@ -118,16 +124,10 @@ bool Form_Return::focusEntry(const QStringList& names)
                 entry = page->findChild<QWidget*>(name + QStringLiteral("_0"));
             if (!entry || entry->focusPolicy() == Qt::NoFocus || !entry->isVisibleTo(page))
                 continue;
-            for (int i = 0; i < m_tabs->count(); ++i) {
-                QWidget* tab = m_tabs->widget(i);
-                if (!tab->isAncestorOf(entry))
-                    continue;
-                m_tabs->setCurrentIndex(i);
-                if (auto* scroll = qobject_cast<QScrollArea*>(tab))
-                    scroll->ensureWidgetVisible(entry);
-                entry->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
+            m_tabs->setCurrentIndex(i);
+            tab->ensureWidgetVisible(entry);
+            entry->setFocus(Qt::OtherFocusReason);
+            return true;
         }
     }
     return false;

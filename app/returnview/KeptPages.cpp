@@ -1,4 +1,5 @@
 #include "KeptPages.h"
+#include "ScrollTaxForm.h"
 #include "TaxDataForm.h"
 #include "widgets/BaseTaxPage.h"
 #include <QWidget>
@@ -17,16 +18,17 @@ KeptPages::Entry* KeptPages::find(const CTaxData_Form* form)
     return nullptr;
 }
 
-void KeptPages::keep(CTaxData_Form* form, const std::list<BaseTaxPage*>& pages, const QList<QWidget*>& tabs)
+void KeptPages::keep(CTaxData_Form* form, const QList<ScrollTaxForm*>& tabs, const QStringList& titles)
 {
-    m_entries.push_back(Entry{form, form->serial(), pages, tabs});
+    m_entries.push_back(Entry{form, form->serial(), tabs, titles});
 }
 
 bool KeptPages::holdsTab(const QWidget* tab) const
 {
     for (const Entry& entry : m_entries)
-        if (entry.tabs.contains(const_cast<QWidget*>(tab)))
-            return true;
+        for (const ScrollTaxForm* kept : entry.tabs)
+            if (kept == tab)
+                return true;
     return false;
 }
 
@@ -43,9 +45,10 @@ void KeptPages::releaseAllBut(const CTaxData_Form* shown, bool now)
 
 void KeptPages::release(Entry& entry, bool now)
 {
-    for (BaseTaxPage* page : entry.pages)
-        page->clearBindings();
-    for (QWidget* tab : entry.tabs) {
+    for (ScrollTaxForm* tab : entry.tabs)
+        if (auto* page = qobject_cast<BaseTaxPage*>(tab->widget()))
+            page->clearBindings();
+    for (ScrollTaxForm* tab : entry.tabs) {
         if (now)
             delete tab;
         else

@@ -1,17 +1,18 @@
 #pragma once
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
-#include <list>
 #include <vector>
 
-class BaseTaxPage;
 class CTaxData_Form;
 class QWidget;
+class ScrollTaxForm;
 
-// The pages of every form shown since the return was opened, with the tabs
-// that hold them. Clicking back to a form shows its kept pages refilled
-// instead of building them again. A form is known by its address and its
-// serial, so a freed form's address never hands its pages to a new form.
+// The tabs of every form shown since the return was opened, with their titles
+// and the pages built on them so far. Clicking back to a form shows its kept
+// tabs refilled instead of building them again. A form is known by its
+// address and its serial, so a freed form's address never hands its pages to
+// a new form.
 class KeptPages
 {
 public:
@@ -19,8 +20,8 @@ public:
     {
         CTaxData_Form* form = nullptr;
         quint64 serial = 0;
-        std::list<BaseTaxPage*> pages;
-        QList<QWidget*> tabs;
+        QList<ScrollTaxForm*> tabs;
+        QStringList titles;
     };
 
     KeptPages() = default;
@@ -28,11 +29,11 @@ public:
     KeptPages& operator=(const KeptPages&) = delete;
     ~KeptPages();
 
-    // The kept pages of form, null when it has none.
+    // The kept tabs of form, null when it has none.
     Entry* find(const CTaxData_Form* form);
-    void keep(CTaxData_Form* form, const std::list<BaseTaxPage*>& pages, const QList<QWidget*>& tabs);
+    void keep(CTaxData_Form* form, const QList<ScrollTaxForm*>& tabs, const QStringList& titles);
     bool holdsTab(const QWidget* tab) const;
-    // Frees every kept page but those of shown (null: all): at once (a plug-in
+    // Frees every kept tab but those of shown (null: all): at once (a plug-in
     // whose code they run may be unloaded next), or once the event loop runs
     // again (the click or edit that releases them may still be on their
     // stack). Their bindings go first: a form they read may be freed already.

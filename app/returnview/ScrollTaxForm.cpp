@@ -90,8 +90,32 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
     setBKColor(bkColor);
 }
 
+ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, std::function<QWidget*()> build)
+    : QScrollArea(parent), m_build(std::move(build)), m_bkColor(bkColor)
+{
+    setWidgetResizable(true);
+}
+
+QWidget* ScrollTaxForm::page()
+{
+    if (m_build) {
+        const std::function<QWidget*()> build = std::move(m_build);
+        m_build = nullptr;
+        if (QWidget* content = build()) {
+            setWidget(content);
+            setBKColor(m_bkColor);
+            emit pagePlaced(content);
+            // A tab that has its size already gets no resizeEvent for it.
+            if (testAttribute(Qt::WA_Resized))
+                fitPageToWidth();
+        }
+    }
+    return widget();
+}
+
 void ScrollTaxForm::setBKColor(const QString& color)
 {
+    m_bkColor = color;
     if (QWidget* content = widget()) {
         content->setAutoFillBackground(true);
         QPalette p = content->palette();

@@ -29,10 +29,15 @@ BaseTaxPage::BaseTaxPage(const char* title, CTaxData_Form* form, QWidget* parent
 }
 
 BaseTaxPage::BaseTaxPage(int tab, CTaxData_Form* form, QWidget* parent)
-    : QWidget(parent), m_title(tr("Page %1").arg(tab)), m_form(form)
+    : QWidget(parent), m_title(tabTitle(tab)), m_form(form)
 {
     qRegisterMetaType<CField*>("CField*");
     qRegisterMetaType<CTaxData_Form*>("CTaxData_Form*");
+}
+
+QString BaseTaxPage::tabTitle(int tab)
+{
+    return tr("Page %1").arg(tab);
 }
 
 namespace {

@@ -46,6 +46,8 @@ public:
     ~BaseTaxPage() override;
 
     const QString& getTitle() const { return m_title; }
+    // The title of a page built with a tab number: "Page <tab>".
+    static QString tabTitle(int tab);
     CTaxData_Form* getForm() const { return m_form; }
     template <typename T> T* formAs() const { return dynamic_cast<T*>(m_form); }
 

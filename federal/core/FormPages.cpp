@@ -1,4 +1,5 @@
 #include "FormPages.h"
+#include "PageTabs.h"
 #include "TaxDataForm.h"
 #include <QHash>
 #include <QPair>
@@ -6,31 +7,33 @@
 
 namespace {
 using Key = QPair<int, int>;
-QHash<Key, std::vector<FormPages::Factory>>& factories()
+struct Registered
 {
-    static QHash<Key, std::vector<FormPages::Factory>> table;
+    FormPages::Factory make;
+    QString title;
+};
+QHash<Key, std::vector<Registered>>& factories()
+{
+    static QHash<Key, std::vector<Registered>> table;
     return table;
 }
 }
 
-void FormPages::add(ENUMTYPE_FROM kind, int type, Factory factory)
+void FormPages::add(ENUMTYPE_FROM kind, int type, Factory factory, const QString& title)
 {
     if (factory)
-        factories()[Key(kind, type)].push_back(std::move(factory));
+        factories()[Key(kind, type)].push_back(Registered{std::move(factory), title});
 }
 
-int FormPages::append(CTaxData_Form& form, std::list<BaseTaxPage*>& pages, QWidget* parent)
+void FormPages::tabs(CTaxData_Form& form, PageTabs& tabs)
 {
     const auto it = factories().constFind(Key(form.kind(), form.type()));
     if (it == factories().constEnd())
-        return 0;
-    int appended = 0;
-    for (const Factory& make : it.value())
-        if (BaseTaxPage* page = make(form, parent)) {
-            pages.push_back(page);
-            ++appended;
-        }
-    return appended > 0 ? 1 : 0;
+        return;
+    for (const Registered& page : it.value()) {
+        const Factory make = page.make;
+        tabs.add(page.title, [make, &form](QWidget* parent) { return make(form, parent); });
+    }
 }
 
 void FormPages::clear(ENUMTYPE_FROM kind, int type)

@@ -29,8 +29,8 @@ public:
     ~TaxData_T1New() override;
 
     // ---- data-class operations (TaxData_T1New_Stream.cpp; pages in forms/t1) ----
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    // The titles of those pages' tabs, in tab order.
+    void getPageTabs(PageTabs& tabs) override;
+    // The titles of those tabs, in tab order.
     enum Page { IdentificationTab, TotalIncomeTab, NetIncomeTab, FederalTaxTab, NetTaxTab, RefundTab, PageCount };
     static QString pageTitle(Page page);
     CTaxData_Form& operator=(CTaxData_Form& other) override;

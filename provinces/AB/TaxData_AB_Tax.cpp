@@ -1,4 +1,5 @@
 #include "TaxData_AB_Tax.h"
+#include "PageTabs.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
 #include "pages/TaxForm_AB_Tax_tab1.h"
@@ -68,12 +69,11 @@ void TaxData_AB_Tax::registerFields()
                QL_FIELD(fld_pol_credit)});
 }
 
-int TaxData_AB_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_AB_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_AB_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_AB_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_AB_Tax_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_AB_Tax_tab1>(1, this);
+    tabs.add<TaxForm_AB_Tax_tab2>(2, this);
+    tabs.add<TaxForm_AB_Tax_tab3>(3, this);
 }
 
 void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

@@ -39,7 +39,7 @@ public:
     static constexpr int kType = FORM_AB428;
     TaxData_AB_Tax();
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 

@@ -14,7 +14,7 @@ public:
     TaxData_BC_Credit();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();
 

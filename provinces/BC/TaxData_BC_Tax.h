@@ -26,7 +26,7 @@ public:
     TaxData_BC_Tax();
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 
     // ---- calculation steps ----

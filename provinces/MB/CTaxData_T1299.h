@@ -11,7 +11,7 @@ class CTaxData_T1299 : public CTaxData_Form
 public:
     static constexpr int kType = FORM_MB_T1299;
     CTaxData_T1299();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     long Calculate() override;

@@ -13,7 +13,7 @@ public:
     static constexpr int kType = FORM_MB428_A;
     static constexpr int kChildRows = 5;
     TaxData_MB_428A();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

@@ -21,7 +21,7 @@ public:
     static constexpr int kType = FORM_MB479;
     static constexpr int kRows = 4;
     TaxData_MB_Credit();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

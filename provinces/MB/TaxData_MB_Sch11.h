@@ -12,7 +12,7 @@ class TaxData_MB_Sch11 : public ProvSchedule11Form<TaxData_MB_Sch11>
 public:
     static constexpr int kType = FORM_MB_SCH11;
     TaxData_MB_Sch11();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
 
     ProvField::Plain<1> fld_1;              // line 1, unused amounts from the last assessment

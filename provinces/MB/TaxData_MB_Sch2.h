@@ -10,7 +10,7 @@ class TaxData_MB_Sch2 : public ProvSchedule2<TaxData_MB_Sch2>
 public:
     static constexpr int kType = FORM_MB_SCH2;
     TaxData_MB_Sch2();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     // Line 1 stays as the spouse's Manitoba return gave it; the couple status
     // is the return's own, not the 428's.

@@ -34,7 +34,7 @@ public:
     static constexpr int kType = FORM_MB428;
     static constexpr int kDependantWorksheets = 3;
     TaxData_MB_Tax();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -11,7 +11,7 @@ class TaxData_T1005 : public CTaxData_Form
 public:
     static constexpr int kType = FORM_MB_T1005;
     TaxData_T1005();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     long Calculate() override;

@@ -10,7 +10,7 @@ class TaxData_T1241New : public CTaxData_Form
 public:
     static constexpr int kType = FORM_MB_T1241;
     TaxData_T1241New();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;

@@ -11,7 +11,7 @@ class TaxData_T1256New : public CTaxData_Form
 public:
     static constexpr int kType = FORM_MB_T1256;
     TaxData_T1256New();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;

@@ -10,7 +10,7 @@ class TaxData_T1256_1 : public CTaxData_Form
 public:
     static constexpr int kType = FORM_MB_T1256_1;
     TaxData_T1256_1();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();

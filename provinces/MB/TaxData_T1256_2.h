@@ -11,7 +11,7 @@ class TaxData_T1256_2 : public CTaxData_Form
 public:
     static constexpr int kType = FORM_MB_T1256_2;
     TaxData_T1256_2();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     // The refundable part (credit hook) and the claim against tax (tax hook).

@@ -9,7 +9,7 @@ class TaxData_T1294 : public CTaxData_Form
 public:
     static constexpr int kType = FORM_MB_T1294;
     TaxData_T1294();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     int Calculate01();
 

@@ -1,4 +1,5 @@
 #include "TaxData_NB_Tax.h"
+#include "PageTabs.h"
 #include "Dependants.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
@@ -78,13 +79,12 @@ void TaxData_NB_Tax::registerFields()
     addFields({QL_FIELD(fld_lowinc_baseamt), QL_FIELD(fld_lowinc_rate)});
 }
 
-int TaxData_NB_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_NB_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_NB_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_NB_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_NB_Tax_tab3(3, this, parent));
-    pages.push_back(new TaxForm_NB_Tax_tab4(4, this, parent));
-    return 1;
+    tabs.add<TaxForm_NB_Tax_tab1>(1, this);
+    tabs.add<TaxForm_NB_Tax_tab2>(2, this);
+    tabs.add<TaxForm_NB_Tax_tab3>(3, this);
+    tabs.add<TaxForm_NB_Tax_tab4>(4, this);
 }
 
 namespace {

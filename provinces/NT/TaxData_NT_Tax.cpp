@@ -1,4 +1,5 @@
 #include "TaxData_NT_Tax.h"
+#include "PageTabs.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
 #include "pages/TaxForm_NT_Tax_tab1.h"
@@ -63,12 +64,11 @@ void TaxData_NT_Tax::registerFields()
     addField(fld_spouse_baseamt, "fld_spouse_baseamt");
 }
 
-int TaxData_NT_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_NT_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_NT_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_NT_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_NT_Tax_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_NT_Tax_tab1>(1, this);
+    tabs.add<TaxForm_NT_Tax_tab2>(2, this);
+    tabs.add<TaxForm_NT_Tax_tab3>(3, this);
 }
 
 int TaxData_NT_Tax::Validate(unsigned char, std::list<CString>& messages)

@@ -24,7 +24,7 @@ public:
     static constexpr int kType = FORM_NT428;
     TaxData_NT_Tax();
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 

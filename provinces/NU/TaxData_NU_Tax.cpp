@@ -1,4 +1,5 @@
 #include "TaxData_NU_Tax.h"
+#include "PageTabs.h"
 #include "Checks.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
@@ -70,12 +71,11 @@ void TaxData_NU_Tax::registerFields()
     addWorksheet(fld_ws_6152, "fld_ws_6152");
 }
 
-int TaxData_NU_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_NU_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_NU_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_NU_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_NU_Tax_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_NU_Tax_tab1>(1, this);
+    tabs.add<TaxForm_NU_Tax_tab2>(2, this);
+    tabs.add<TaxForm_NU_Tax_tab3>(3, this);
 }
 
 void TaxData_NU_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

@@ -26,7 +26,7 @@ public:
     static constexpr int kChartRows = 5;
     TaxData_NU_Tax();
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 

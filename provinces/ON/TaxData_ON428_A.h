@@ -11,7 +11,7 @@ class TaxData_ON428_A : public CTaxData_Form
 public:
     static constexpr int kType = FORM_ON428_A;
     TaxData_ON428_A();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     int Calculate01();

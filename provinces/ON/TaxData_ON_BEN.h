@@ -14,7 +14,7 @@ public:
     static constexpr int kType = FORM_ON_BEN;
     static constexpr int kResidences = 4;
     TaxData_ON_BEN();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -11,7 +11,7 @@ class TaxData_ON_Credit : public CTaxData_Form
 public:
     static constexpr int kType = FORM_ON479;
     TaxData_ON_Credit();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;

@@ -26,7 +26,7 @@ class TaxData_ON_Tax : public Prov428Form<ON428Kinds>
 public:
     static constexpr int kType = FORM_ON428;
     TaxData_ON_Tax();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

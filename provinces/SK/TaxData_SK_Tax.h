@@ -35,7 +35,7 @@ public:
     static constexpr int kType = FORM_SK428;
     static constexpr int kChartRows = 4;
     TaxData_SK_Tax();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -18,7 +18,7 @@ public:
     void Serialize(unsigned version, const CString& key, MyDataStream& ar) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Calculate01();
 
     // One eligible asset class (columns 1 to 7).

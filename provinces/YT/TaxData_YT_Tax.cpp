@@ -1,4 +1,5 @@
 #include "TaxData_YT_Tax.h"
+#include "PageTabs.h"
 #include "YukonFigures.h"
 #include "Netfile.h"
 #include "pages/TaxForm_YT_Tax_tab1.h"
@@ -55,12 +56,11 @@ void TaxData_YT_Tax::registerFields()
     addFields({QL_FIELD(fld_63811_request), QL_FIELD(fld_63812_request), QL_FIELD(fld_63813_request)});
 }
 
-int TaxData_YT_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_YT_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_YT_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_YT_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_YT_Tax_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_YT_Tax_tab1>(1, this);
+    tabs.add<TaxForm_YT_Tax_tab2>(2, this);
+    tabs.add<TaxForm_YT_Tax_tab3>(3, this);
 }
 
 // The Yukon checks of a return are the manager's.

@@ -24,6 +24,7 @@
 #include "ReturnViewFixtures.h"
 #include "ReturnViewHost.h"
 #include "ScriptedPrompts.h"
+#include "ScrollTaxForm.h"
 #include "SettingsSources.h"
 #include "Netfile.h"
 #include "validation/ReviewValues.h"
@@ -298,8 +299,8 @@ private slots:
         openLineDetails(*view, kTotalIncomePage, "fld_12000");
         auto* d1 = dynamic_cast<TaxData_WS_D1*>(view->currentObject());
         QVERIFY(d1);
-        d1->fld_review_221 = 1;
         QPointer<QCheckBox> review = view->tabForm()->widget(1)->findChild<QCheckBox*>(QStringLiteral("fld_review_221"));
+        d1->fld_review_221 = 1;
         QVERIFY(review && !review->isChecked());
         QSignalSpy flipped(review.data(), &QCheckBox::stateChanged);
         int passes = 0;
@@ -691,6 +692,68 @@ private slots:
         QVERIFY(!sch8Page);
         QVERIFY(t1Page);
         QCOMPARE(view->pages().back(), t1Page.data());
+    }
+
+    // Opening the return builds the T1's tab on top only, every tab titled.
+    // A tab is built the first time it is shown, and kept so; the form comes
+    // back with the same tabs built. A jump to a box on a tab not built yet
+    // builds that tab, brings it up and focuses the box; the tabs after it
+    // stay unbuilt.
+    void tabsAreBuiltWhenFirstShown()
+    {
+        auto view = openView();
+        QVERIFY(view);
+        FormTabs* tabs = view->tabForm();
+        const auto built = [tabs] {
+            QList<int> out;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->scrollAt(i)->isBuilt())
+                    out << i;
+            return out;
+        };
+        QCOMPARE(tabs->count(), int(TaxData_T1New::PageCount));
+        QCOMPARE(built(), QList<int>{0});
+        for (int i = 0; i < tabs->count(); ++i)
+            QCOMPARE(tabs->tabText(i), TaxData_T1New::pageTitle(TaxData_T1New::Page(i)));
+
+        tabs->setCurrentIndex(kTotalIncomePage);
+        QCOMPARE(built(), (QList<int>{0, kTotalIncomePage}));
+        QPointer<QWidget> totalIncome = tabs->scrollAt(kTotalIncomePage)->widget();
+        QVERIFY(totalIncome);
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentIndex(kTotalIncomePage);
+        QCOMPARE(tabs->scrollAt(kTotalIncomePage)->widget(), totalIncome.data());
+        view->family()->primary()->t1()->fld_121 = 1234.0;
+        view->refreshCurTabDataFromDoc();
+        QCOMPARE(shown(*view, kTotalIncomePage, "fld_121"), QStringLiteral("1,234.00"));
+
+        FolderView* tree = view->folderView();
+        QTreeWidgetItem* t1Item = nullptr;
+        for (int i = 0; i < tree->formsItem()->childCount(); ++i)
+            if (static_cast<TreeItemForm*>(tree->formsItem()->child(i))->getData_FormInfo()->type == FORM_T1)
+                t1Item = tree->formsItem()->child(i);
+        QVERIFY(t1Item);
+        tree->setCurrentItem(tree->formsItem()->child(tree->formsItem()->childCount() - 1));
+        QVERIFY(view->currentObject() != view->family()->primary()->t1());
+        tree->setCurrentItem(t1Item);
+        QCOMPARE(view->currentObject(), view->family()->primary()->t1());
+        QCOMPARE(built(), (QList<int>{0, kTotalIncomePage}));
+        QCOMPARE(tabs->scrollAt(kTotalIncomePage)->widget(), totalIncome.data());
+
+        // Line 30100 is on the federal tax tab.
+        QVERIFY(view->focusEntry({QStringLiteral("fld_301")}));
+        QCOMPARE(tabs->currentIndex(), int(TaxData_T1New::FederalTaxTab));
+        QWidget* box = tabs->currentWidget()->findChild<QWidget*>(QStringLiteral("fld_301"));
+        QVERIFY(box);
+        QCOMPARE(box->window()->focusWidget(), box);
+        QVERIFY(!tabs->scrollAt(TaxData_T1New::NetTaxTab)->isBuilt());
+        QVERIFY(!tabs->scrollAt(TaxData_T1New::RefundTab)->isBuilt());
+        // A page built after the first sends its edits like it.
+        auto* late = qobject_cast<BaseTaxPage*>(tabs->scrollAt(TaxData_T1New::FederalTaxTab)->widget());
+        QVERIFY(late);
+        m_host.statuses.clear();
+        emit late->signalCalc(view->family()->primary()->t1(), nullptr);
+        QVERIFY(!m_host.statuses.isEmpty());
     }
 
     void reorderMovesTheLastFormToTheTop()

@@ -26,9 +26,9 @@ TaxData_Sch2::TaxData_Sch2() : CTaxData_Form(FORM_SCH2)
     setStandardName("Schedule 2");
 }
 
-int TaxData_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_Sch2::getPageTabs(PageTabs& tabs)
 {
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }
 
 void TaxData_Sch2::clearComputedLines()

@@ -9,7 +9,7 @@ class NATIONFORMS_EXPORT TaxData_Sch2 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch2();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

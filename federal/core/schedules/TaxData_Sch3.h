@@ -96,7 +96,7 @@ public:
     TaxData_Sch3();
     ~TaxData_Sch3() override;
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool operator!=(CTaxData_Form& other) override;
     // With keepAll false, no extra share row is carried into the new year.

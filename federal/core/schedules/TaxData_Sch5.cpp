@@ -69,9 +69,9 @@ TaxData_Sch5::TaxData_Sch5() : CTaxData_Form(FORM_SCH5)
     setStandardName("Schedule 5");
 }
 
-int TaxData_Sch5::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_Sch5::getPageTabs(PageTabs& tabs)
 {
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }
 
 // ---- dependants ------------------------------------------------------------

@@ -20,7 +20,7 @@ public:
     enum { kF304None = 0, kF304Spouse = 303, kF304Dependant = 305 };
 
     TaxData_Sch5();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

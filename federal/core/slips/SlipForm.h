@@ -10,10 +10,7 @@ template <class FormBase>
 class TSlipForm : public FormBase
 {
 public:
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override
-    {
-        return FormPages::append(*this, pages, parent);
-    }
+    void getPageTabs(PageTabs& tabs) override { FormPages::tabs(*this, tabs); }
 
     void GetDisplayName(CString& name) override
     {

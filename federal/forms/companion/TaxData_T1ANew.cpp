@@ -1,4 +1,5 @@
 #include "TaxData_T1ANew.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxForm_T1ANew_tab1.h"
@@ -16,11 +17,10 @@ TaxData_T1ANew::TaxData_T1ANew() : CTaxData_Form(ENUMTYPE_FORM(FORM_T1A))
     QL_T1A_FIELDS(QL_REGISTER_FIELD)
 }
 
-int TaxData_T1ANew::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1ANew::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1ANew_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1ANew_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T1ANew_tab1>(1, this);
+    tabs.add<TaxForm_T1ANew_tab2>(2, this);
 }
 
 void TaxData_T1ANew::setRow(CFloatField& income, CFloatField& loss, double amount)

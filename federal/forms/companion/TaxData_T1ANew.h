@@ -43,7 +43,7 @@ public:
 
     TaxData_T1ANew();
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     // A claim below 0, or claims above what the part makes available.
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     // The fifteen claims, whatever the flags.

@@ -1,4 +1,5 @@
 #include "TaxData_T1KSNew.h"
+#include "PageTabs.h"
 #include "DateUtil.h"
 #include "Money.h"
 #include "MyDataStream.h"
@@ -32,11 +33,10 @@ TaxData_T1KSNew::TaxData_T1KSNew() : CTaxData_Form(ENUMTYPE_FORM(FORM_T1KS))
     QL_T1KS_FIELDS(QL_REGISTER_FIELD)
 }
 
-int TaxData_T1KSNew::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1KSNew::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1KSNew_tab1("Tax Result", this, parent));
-    pages.push_back(new TaxForm_T1KSNew_T1KSNewInvoice("Invoice", this, parent));
-    return 1;
+    tabs.add<TaxForm_T1KSNew_tab1>("Tax Result", this);
+    tabs.add<TaxForm_T1KSNew_T1KSNewInvoice>("Invoice", this);
 }
 
 void TaxData_T1KSNew::GetDisplayName(CString& name) { name = QStringLiteral("Tax Result"); }

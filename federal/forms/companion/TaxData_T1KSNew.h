@@ -163,7 +163,7 @@ public:
 
     TaxData_T1KSNew();
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     // "Tax Result", as the tree names it ("T1KS" is only the form's code).
     void GetDisplayName(CString& name) override;
     // Stamps the day of saving, then streams the fields; files of 66096 and

@@ -1,4 +1,5 @@
 #include "TaxData_T1MNew.h"
+#include "PageTabs.h"
 #include "DateUtil.h"
 #include "Money.h"
 #include "TaxForm_T1MNew_tab1.h"
@@ -17,11 +18,10 @@ TaxData_T1MNew::TaxData_T1MNew() : CTaxData_Form(ENUMTYPE_FORM(FORM_T1M))
     QL_T1M_FIELDS(QL_REGISTER_FIELD)
 }
 
-int TaxData_T1MNew::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1MNew::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1MNew_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1MNew_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T1MNew_tab1>(1, this);
+    tabs.add<TaxForm_T1MNew_tab2>(2, this);
 }
 
 long TaxData_T1MNew::Calculate01()

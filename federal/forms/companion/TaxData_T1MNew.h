@@ -34,7 +34,7 @@ public:
 
     TaxData_T1MNew();
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     // Lines 3 and 19 to 24.
     long Calculate01();
 

@@ -1,4 +1,5 @@
 #include "TaxData_CPT20_New.h"
+#include "PageTabs.h"
 #include "TaxForm_CPT20_New_tab1.h"
 #include "TaxForm_CPT20_New_tab2.h"
 #include "FederalFigures.h"
@@ -124,10 +125,9 @@ bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() const
     return fld_F50399 >= kMoneyMargin;
 }
 
-// The form's pages in tab order; the caller owns them.
-int TaxData_CPT20_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+// The form's pages in tab order.
+void TaxData_CPT20_New::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_CPT20_New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_CPT20_New_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_CPT20_New_tab1>(1, this);
+    tabs.add<TaxForm_CPT20_New_tab2>(2, this);
 }

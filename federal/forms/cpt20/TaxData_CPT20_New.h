@@ -14,7 +14,7 @@ public:
     static constexpr int kReserveRows = 4;
 
     TaxData_CPT20_New();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     long Calculate() override;
 
     // Empties the four slip-fed columns of the employment rows.

@@ -1,4 +1,5 @@
 #include "TaxData_Sch9.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "FederalFigures.h"
@@ -41,11 +42,10 @@ TaxData_Sch9::TaxData_Sch9() : CTaxData_Form(ENUMTYPE_FORM(FORM_SCH9))
     setStandardName("Schedule 9");
 }
 
-int TaxData_Sch9::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_Sch9::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_Sch9_tab1(1, this, parent));
-    pages.push_back(new TaxForm_Sch9_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_Sch9_tab1>(1, this);
+    tabs.add<TaxForm_Sch9_tab2>(2, this);
 }
 
 CTaxData_Form& TaxData_Sch9::operator=(CTaxData_Form& other)

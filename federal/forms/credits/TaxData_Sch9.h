@@ -12,7 +12,7 @@ class NATIONFORMS_EXPORT TaxData_Sch9 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch9();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     // Copies the donation share too, so that a working copy keeps it.
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;

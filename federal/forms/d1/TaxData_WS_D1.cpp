@@ -1,4 +1,5 @@
 #include "TaxData_WS_D1.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "FederalFigures.h"
@@ -26,12 +27,11 @@ TaxData_WS_D1::TaxData_WS_D1() : CTaxData_Form(ENUMTYPE_FORM(kType))
     addWorksheet(m_wsCarryingCharges, "fld_ws_charge_1");
 }
 
-int TaxData_WS_D1::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_WS_D1::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_WS_D1_tab1(1, this, parent));
-    pages.push_back(new TaxForm_WS_D1_tab2(2, this, parent));
-    pages.push_back(new TaxForm_WS_D1_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_WS_D1_tab1>(1, this);
+    tabs.add<TaxForm_WS_D1_tab2>(2, this);
+    tabs.add<TaxForm_WS_D1_tab3>(3, this);
 }
 
 double TaxData_WS_D1::getF12010() const

@@ -1,5 +1,6 @@
 #include "TaxData_RC269.h"
 #include "CppEiPageFigures.h"
+#include "PageTabs.h"
 #include "FederalFigures.h"
 #include "Money.h"
 #include "Netfile.h"
@@ -62,17 +63,16 @@ TaxData_RC269::TaxData_RC269() : CTaxData_Form(ENUMTYPE_FORM(FORM_RC269))
     setStandardName("RC269");
 }
 
-int TaxData_RC269::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_RC269::getPageTabs(PageTabs& tabs)
 {
-    for (BaseTaxPage* page : {static_cast<BaseTaxPage*>(new TaxForm_RC269_tab1(1, this, parent)),
-                              static_cast<BaseTaxPage*>(new TaxForm_RC269_tab2(2, this, parent))}) {
+    tabs.add<TaxForm_RC269_tab1>(1, this);
+    tabs.add<TaxForm_RC269_tab2>(2, this);
+    tabs.finishEach([](BaseTaxPage* page) {
         fillCppEiPageFigures(page);
         fillPageFigures(page, {{"moneyPurchaseLimit", FederalFigures::ForeignPension::kMoneyPurchaseLimit},
                                {"foreignPlanRate", FederalFigures::ForeignPension::kForeignPlanRate},
                                {"pensionAdjustmentRate", FederalFigures::ForeignPension::kPensionAdjustmentRate}});
-        pages.push_back(page);
-    }
-    return 1;
+    });
 }
 
 long TaxData_RC269::Calculate01()

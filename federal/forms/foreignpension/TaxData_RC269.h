@@ -16,7 +16,7 @@ class NATIONFORMS_EXPORT TaxData_RC269 : public CTaxData_Form
 public:
     static constexpr int kType = FORM_RC269;
     TaxData_RC269();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     long Calculate01();
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

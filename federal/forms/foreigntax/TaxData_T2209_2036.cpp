@@ -1,4 +1,5 @@
 #include "TaxData_T2209_2036.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxForm_T2209_2036_tab1.h"
@@ -67,11 +68,10 @@ TaxData_T2209_2036::TaxData_T2209_2036() : CTaxData_Form(ENUMTYPE_FORM(FORM_T220
     setStandardName("T2209");
 }
 
-int TaxData_T2209_2036::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T2209_2036::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T2209_2036_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T2209_2036_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T2209_2036_tab1>(1, this);
+    tabs.add<TaxForm_T2209_2036_tab2>(2, this);
 }
 
 void TaxData_T2209_2036::GetDisplayName(CString& name)

@@ -22,7 +22,7 @@ public:
     static constexpr int kFiledCopies = 3;
 
     TaxData_T2209_2036();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     // The country, so that the copies of a return can be told apart.
     void GetDisplayName(CString& name) override;
     void Warning(std::list<CString>& warnings) override;

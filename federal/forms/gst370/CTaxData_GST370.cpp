@@ -1,4 +1,5 @@
 #include "CTaxData_GST370.h"
+#include "PageTabs.h"
 #include "Netfile.h"
 #include "TaxForm_GST370_tab1.h"
 #include "TaxForm_GST370_tab2.h"
@@ -64,12 +65,11 @@ void CTaxData_GST370::registerChartRow(ChartRow& row, const char* key)
             addField(row.amount(Column(column), Rate(rate)), chartName(key, Column(column), Rate(rate)));
 }
 
-int CTaxData_GST370::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void CTaxData_GST370::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_GST370_tab1(1, this, parent));
-    pages.push_back(new TaxForm_GST370_tab2(2, this, parent));
-    pages.push_back(new TaxForm_GST370_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_GST370_tab1>(1, this);
+    tabs.add<TaxForm_GST370_tab2>(2, this);
+    tabs.add<TaxForm_GST370_tab3>(3, this);
 }
 
 int CTaxData_GST370::Validate(unsigned char, std::list<CString>&)

@@ -16,7 +16,7 @@ public:
     static constexpr int kType = FORM_GST370;
 
     CTaxData_GST370();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     long Calculate01();

@@ -14,7 +14,7 @@ class NATIONFORMS_EXPORT TaxData_RC381 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_RC381();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -1,4 +1,5 @@
 #include "TaxData_Sch6.h"
+#include "PageTabs.h"
 #include "CwbAmounts.h"
 #include "Money.h"
 #include "Netfile.h"
@@ -98,16 +99,15 @@ TaxData_Sch6::TaxData_Sch6() : CTaxData_Form(ENUMTYPE_FORM(FORM_SCH6))
     setStandardName("Schedule 6");
 }
 
-int TaxData_Sch6::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_Sch6::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_Sch6_tab1(1, this, parent));
+    tabs.add<TaxForm_Sch6_tab1>(1, this);
     switch (getMainTaxProvince()) {
-    case PROV_AB: pages.push_back(new TaxForm_Sch6_AB_tab2(2, this, parent)); break;
-    case PROV_NU: pages.push_back(new TaxForm_Sch6_NU_tab2(2, this, parent)); break;
-    default: pages.push_back(new TaxForm_Sch6_tab2(2, this, parent)); break;
+    case PROV_AB: tabs.add<TaxForm_Sch6_AB_tab2>(2, this); break;
+    case PROV_NU: tabs.add<TaxForm_Sch6_NU_tab2>(2, this); break;
+    default: tabs.add<TaxForm_Sch6_tab2>(2, this); break;
     }
-    pages.push_back(new TaxForm_Sch6_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_Sch6_tab3>(3, this);
 }
 
 void TaxData_Sch6::setACWBAmounts(double basicPaid, double disabilityPaid)

@@ -12,7 +12,7 @@ public:
     enum Answer { kYes = 0, kNo = 1, kNoAnswer = 2 };
 
     TaxData_Sch6();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

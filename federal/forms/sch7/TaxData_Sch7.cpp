@@ -1,4 +1,5 @@
 #include "TaxData_Sch7.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxForm_Sch7_tab1.h"
@@ -57,12 +58,11 @@ TaxData_Sch7::TaxData_Sch7() : CTaxData_Form(ENUMTYPE_FORM(FORM_SCH7))
     setStandardName("Schedule 7");
 }
 
-int TaxData_Sch7::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_Sch7::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_Sch7_tab1(1, this, parent));
-    pages.push_back(new TaxForm_Sch7_tab2(2, this, parent));
-    pages.push_back(new TaxForm_Sch7_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_Sch7_tab1>(1, this);
+    tabs.add<TaxForm_Sch7_tab2>(2, this);
+    tabs.add<TaxForm_Sch7_tab3>(3, this);
 }
 
 bool TaxData_Sch7::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)

@@ -10,7 +10,7 @@ class NATIONFORMS_EXPORT TaxData_Sch7 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch7();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
     void Warning(std::list<CString>& warnings) override;

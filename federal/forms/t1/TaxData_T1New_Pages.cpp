@@ -1,4 +1,5 @@
 #include "TaxData_T1New.h"
+#include "PageTabs.h"
 #include "TaxForm_T1New_Sch1_FedTax.h"
 #include "TaxForm_T1New_Sch1_NonRefCredit.h"
 #include "TaxForm_T1New_tab2.h"
@@ -14,16 +15,17 @@ QString TaxData_T1New::pageTitle(Page page)
     return page >= 0 && page < PageCount ? QString::fromLatin1(titles[page]) : QString();
 }
 
-// The pages of the T1 return in tab order; the caller owns them. The
-// identification page (chosen by identificationPage()) goes first.
-int TaxData_T1New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+// The tabs of the T1 return in tab order. The identification page (chosen by
+// identificationPage() when it is built) goes first.
+void TaxData_T1New::getPageTabs(PageTabs& tabs)
 {
     const auto title = [](Page page) { return pageTitle(page).toLatin1(); };
-    pages.push_back(newIdentificationPage(title(IdentificationTab).constData(), *this, parent));
-    pages.push_back(new TaxForm_T1New_tab2(title(TotalIncomeTab).constData(), this, parent));
-    pages.push_back(new TaxForm_T1New_tab3(title(NetIncomeTab).constData(), this, parent));
-    pages.push_back(new TaxForm_T1New_Sch1_NonRefCredit(title(FederalTaxTab).constData(), this, parent));
-    pages.push_back(new TaxForm_T1New_Sch1_FedTax(title(NetTaxTab).constData(), this, parent));
-    pages.push_back(new TaxForm_T1New_tab4(title(RefundTab).constData(), this, parent));
-    return 1;
+    tabs.add(pageTitle(IdentificationTab), [this, text = title(IdentificationTab)](QWidget* parent) {
+        return newIdentificationPage(text.constData(), *this, parent);
+    });
+    tabs.add<TaxForm_T1New_tab2>(title(TotalIncomeTab).constData(), this);
+    tabs.add<TaxForm_T1New_tab3>(title(NetIncomeTab).constData(), this);
+    tabs.add<TaxForm_T1New_Sch1_NonRefCredit>(title(FederalTaxTab).constData(), this);
+    tabs.add<TaxForm_T1New_Sch1_FedTax>(title(NetTaxTab).constData(), this);
+    tabs.add<TaxForm_T1New_tab4>(title(RefundTab).constData(), this);
 }

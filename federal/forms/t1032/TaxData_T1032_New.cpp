@@ -1,4 +1,5 @@
 #include "TaxData_T1032_New.h"
+#include "PageTabs.h"
 #include "DateUtil.h"
 #include "Money.h"
 #include "Netfile.h"
@@ -95,11 +96,10 @@ TaxData_T1032_New::TaxData_T1032_New() : CTaxData_Form(ENUMTYPE_FORM(FORM_T1032)
     setStandardName("T1032");
 }
 
-int TaxData_T1032_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1032_New::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1032_New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1032_New_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T1032_New_tab1>(1, this);
+    tabs.add<TaxForm_T1032_New_tab2>(2, this);
 }
 
 // The transferee's and the pensioner's ages, whichever spouse holds the form.

@@ -14,7 +14,7 @@ public:
     enum Side { kNoSide = -1, kPensioner = 0, kTransferee = 1 };
 
     TaxData_T1032_New();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -126,10 +126,10 @@ TaxData_T1163New& TaxData_T1163New::operator=(TaxData_T1163New& other)
     return *this;
 }
 
-int TaxData_T1163New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1163New::getPageTabs(PageTabs& tabs)
 {
     // The pages are registered by the page code (RegisteredPages.cpp).
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }
 
 bool TaxData_T1163New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }

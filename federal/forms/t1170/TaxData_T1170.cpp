@@ -1,4 +1,5 @@
 #include "TaxData_T1170.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "T1170PeriodPage.h"
@@ -78,11 +79,10 @@ void TaxData_T1170::addTable(const Table& t)
     addField(*t.col8, QByteArray(t.prefix + QByteArray("col8_total")).constData());
 }
 
-int TaxData_T1170::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1170::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1170_Period1("Period 1", this, parent));
-    pages.push_back(new TaxForm_T1170_Page1("Period 2", this, parent));
-    return 1;
+    tabs.add<TaxForm_T1170_Period1>("Period 1", this);
+    tabs.add<TaxForm_T1170_Page1>("Period 2", this);
 }
 
 // ---- calculation ----------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "TaxData_T1206New.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "SplitIncomeRates.h"
@@ -96,12 +97,11 @@ TaxData_T1206New::TaxData_T1206New() : CTaxData_Form(ENUMTYPE_FORM(FORM_T1206))
     setStandardName("T1206");
 }
 
-int TaxData_T1206New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1206New::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1206New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1206New_tab2(2, this, parent));
-    pages.push_back(new TaxForm_T1206New_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_T1206New_tab1>(1, this);
+    tabs.add<TaxForm_T1206New_tab2>(2, this);
+    tabs.add<TaxForm_T1206New_tab3>(3, this);
 }
 
 // The return's review compares these lines with the T1; the form adds nothing.

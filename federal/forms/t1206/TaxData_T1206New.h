@@ -20,7 +20,7 @@ class NATIONFORMS_EXPORT TaxData_T1206New : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_T1206New();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 

@@ -1,4 +1,5 @@
 #include "TaxData_T1223.h"
+#include "PageTabs.h"
 #include "DateUtil.h"
 #include "FederalFigures.h"
 #include "Money.h"
@@ -18,11 +19,10 @@ CTaxData_T1223::CTaxData_T1223() : CTaxData_Form(ENUMTYPE_FORM(kType))
     QL_T1223_FIELDS(QL_REGISTER_FIELD)
 }
 
-int CTaxData_T1223::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void CTaxData_T1223::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1223_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1223_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T1223_tab1>(1, this);
+    tabs.add<TaxForm_T1223_tab2>(2, this);
 }
 
 long CTaxData_T1223::Calculate01()

@@ -36,7 +36,7 @@ public:
     enum Method { kNotChosen = -1, kBoth = 0, kProvided = 1, kOwnedOrRented = 2 };
 
     CTaxData_T1223();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
 
     // The driver sets dT4Box30Total and Part A first, and takes dClergyDeduction.

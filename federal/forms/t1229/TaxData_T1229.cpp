@@ -1,4 +1,5 @@
 #include "TaxData_T1229.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "TaxForm_T1229_tab1.h"
 #include "TaxForm_T1229_tab2.h"
@@ -24,11 +25,10 @@ CTaxData_T1229::CTaxData_T1229() : CTaxData_Form(ENUMTYPE_FORM(kType))
     QL_T1229_FIELDS(QL_REGISTER_FIELD)
 }
 
-int CTaxData_T1229::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void CTaxData_T1229::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T1229_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1229_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T1229_tab1>(1, this);
+    tabs.add<TaxForm_T1229_tab2>(2, this);
 }
 
 long CTaxData_T1229::Calculate01()

@@ -60,7 +60,7 @@ public:
     static constexpr int kType = FORM_T1229;
 
     CTaxData_T1229();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
 

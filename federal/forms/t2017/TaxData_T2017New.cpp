@@ -1,4 +1,5 @@
 #include "TaxData_T2017New.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxForm_T2017New_tab1.h"
@@ -11,12 +12,11 @@ TaxData_T2017New::TaxData_T2017New() : CTaxData_Form(ENUMTYPE_FORM(kType))
     QL_T2017_FIELDS(QL_REGISTER_FIELD)
 }
 
-int TaxData_T2017New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T2017New::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T2017New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T2017New_tab2(2, this, parent));
-    pages.push_back(new TaxForm_T2017New_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_T2017New_tab1>(1, this);
+    tabs.add<TaxForm_T2017New_tab2>(2, this);
+    tabs.add<TaxForm_T2017New_tab3>(3, this);
 }
 
 // Nothing is floored: a reserve larger than last year's gives a negative line.

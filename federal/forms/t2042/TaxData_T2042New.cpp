@@ -112,10 +112,10 @@ TaxData_T2042New& TaxData_T2042New::operator=(TaxData_T2042New& other)
     return *this;
 }
 
-int TaxData_T2042New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T2042New::getPageTabs(PageTabs& tabs)
 {
     // The pages are registered by the page code (RegisteredPages.cpp).
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }
 
 bool TaxData_T2042New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }

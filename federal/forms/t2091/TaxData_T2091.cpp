@@ -1,4 +1,5 @@
 #include "TaxData_T2091.h"
+#include "PageTabs.h"
 #include "TaxForm_T2091_Pages.h"
 
 TaxData_T2091::TaxData_T2091(ENUMTYPE_FORM type) : CTaxData_Form(type)
@@ -147,11 +148,10 @@ TaxData_T2091::TaxData_T2091(ENUMTYPE_FORM type) : CTaxData_Form(type)
     });
 }
 
-int TaxData_T2091::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T2091::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T2091_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T2091_tab2(2, this, parent));
-    pages.push_back(new TaxForm_T2091_tab3(3, this, parent));
-    pages.push_back(new TaxForm_T2091_tab4(4, this, parent));
-    return 1;
+    tabs.add<TaxForm_T2091_tab1>(1, this);
+    tabs.add<TaxForm_T2091_tab2>(2, this);
+    tabs.add<TaxForm_T2091_tab3>(3, this);
+    tabs.add<TaxForm_T2091_tab4>(4, this);
 }

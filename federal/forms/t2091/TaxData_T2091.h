@@ -25,7 +25,7 @@ public:
     explicit TaxData_T2091(ENUMTYPE_FORM type = ENUMTYPE_FORM(FORM_T2091));
     bool isT1255() const { return type() == FORM_T1255; }
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     // Codes 9955, 9954 and 9956: the record's last elements and the barcode's free data.

@@ -101,10 +101,10 @@ TaxData_T2121New& TaxData_T2121New::operator=(TaxData_T2121New& other)
     return *this;
 }
 
-int TaxData_T2121New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T2121New::getPageTabs(PageTabs& tabs)
 {
     // The pages are registered by the page code (RegisteredPages.cpp).
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }
 
 bool TaxData_T2121New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }

@@ -97,7 +97,7 @@ public:
     TaxData_T2125_New& operator=(TaxData_T2125_New& other);
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
     // The fields each partner of a shared statement keeps for their own.

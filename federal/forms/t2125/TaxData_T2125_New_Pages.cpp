@@ -2,7 +2,7 @@
 #include "TaxData_T2125_New.h"
 
 // The pages are registered by the page code (RegisteredPages.cpp).
-int TaxData_T2125_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T2125_New::getPageTabs(PageTabs& tabs)
 {
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }

@@ -1,4 +1,5 @@
 #include "CTaxData_T2222.h"
+#include "PageTabs.h"
 #include "Netfile.h"
 #include "TaxForm_T2222New_tab1.h"
 #include "TaxForm_T2222New_tab2.h"
@@ -59,11 +60,10 @@ CTaxData_T2222::CTaxData_T2222() : CTaxData_Form(FORM_T2222)
                QL_FIELD(fld_Travel_Deduction_1), QL_FIELD(fld_Total_Deduction)});
 }
 
-int CTaxData_T2222::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void CTaxData_T2222::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T2222New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T2222New_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T2222New_tab1>(1, this);
+    tabs.add<TaxForm_T2222New_tab2>(2, this);
 }
 
 void CTaxData_T2222::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

@@ -19,7 +19,7 @@ public:
     enum TripZone { kNoZone = 0, kZoneA = 1, kZoneB = 2 };
 
     CTaxData_T2222();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     // The whole form; fld_Line236 is set first.

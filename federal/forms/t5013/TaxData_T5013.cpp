@@ -64,9 +64,9 @@ CTaxData_T5013::CTaxData_T5013() : CTaxData_Form(ENUMTYPE_FORM(kType))
     }
 }
 
-int CTaxData_T5013::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void CTaxData_T5013::getPageTabs(PageTabs& tabs)
 {
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }
 
 bool CTaxData_T5013::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }

@@ -1,4 +1,5 @@
 #include "TaxData_T691New.h"
+#include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
 #include "TaxForm_T691New_tab1.h"
@@ -19,17 +20,16 @@ TaxData_T691New::TaxData_T691New() : CTaxData_Form(ENUMTYPE_FORM(FORM_T691))
     setStandardName("T691");
 }
 
-int TaxData_T691New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T691New::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T691New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T691New_tab2(2, this, parent));
-    pages.push_back(new TaxForm_T691New_tab3(3, this, parent));
-    pages.push_back(new TaxForm_T691New_tab4(4, this, parent));
-    pages.push_back(new TaxForm_T691New_tab5(5, this, parent));
-    pages.push_back(new TaxForm_T691New_tab6(6, this, parent));
-    pages.push_back(new TaxForm_T691New_tab7(7, this, parent));
-    pages.push_back(new TaxForm_T691New_tab8(8, this, parent));
-    return 1;
+    tabs.add<TaxForm_T691New_tab1>(1, this);
+    tabs.add<TaxForm_T691New_tab2>(2, this);
+    tabs.add<TaxForm_T691New_tab3>(3, this);
+    tabs.add<TaxForm_T691New_tab4>(4, this);
+    tabs.add<TaxForm_T691New_tab5>(5, this);
+    tabs.add<TaxForm_T691New_tab6>(6, this);
+    tabs.add<TaxForm_T691New_tab7>(7, this);
+    tabs.add<TaxForm_T691New_tab8>(8, this);
 }
 
 void TaxData_T691New::Warning(std::list<CString>& warnings)

@@ -94,7 +94,7 @@ class NATIONFORMS_EXPORT TaxData_T691New : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_T691New();
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -102,10 +102,10 @@ TaxData_T776New& TaxData_T776New::operator=(TaxData_T776New& other)
     return *this;
 }
 
-int TaxData_T776New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T776New::getPageTabs(PageTabs& tabs)
 {
     // The pages are registered by the page code (RegisteredPages.cpp).
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }
 
 bool TaxData_T776New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }

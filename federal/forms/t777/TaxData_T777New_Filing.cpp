@@ -84,8 +84,8 @@ void TaxData_T777New::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru&
     writeXMLCloseTagString(block, kRecordElement);
 }
 
-int TaxData_T777New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T777New::getPageTabs(PageTabs& tabs)
 {
     // The pages are registered by the page code (RegisteredPages.cpp).
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }

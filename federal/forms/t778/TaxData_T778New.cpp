@@ -1,4 +1,5 @@
 #include "TaxData_T778New.h"
+#include "PageTabs.h"
 #include "Dependants.h"
 #include "FederalFigures.h"
 #include "Money.h"
@@ -85,11 +86,10 @@ TaxData_T778New::ExpenseRow TaxData_T778New::expense(int row)
     }
 }
 
-int TaxData_T778New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T778New::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_T778New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T778New_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_T778New_tab1>(1, this);
+    tabs.add<TaxForm_T778New_tab2>(2, this);
 }
 
 const _OneDependantInfoStru* TaxData_T778New::dependantOf(int number) const

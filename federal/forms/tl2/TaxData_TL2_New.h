@@ -43,7 +43,7 @@ public:
 
     TaxData_TL2_New();
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void getPageTabs(PageTabs& tabs) override;
     void GetDisplayName(CString& name) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     // Asked before filing: a meal above the simplified method's rate.

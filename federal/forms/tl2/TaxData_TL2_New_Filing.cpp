@@ -78,8 +78,8 @@ void TaxData_TL2_New::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru&
     writeXMLCloseTagString(block, kRecordElement);
 }
 
-int TaxData_TL2_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_TL2_New::getPageTabs(PageTabs& tabs)
 {
     // The pages are registered by the page code (RegisteredPages.cpp).
-    return FormPages::append(*this, pages, parent);
+    FormPages::tabs(*this, tabs);
 }

@@ -30,10 +30,14 @@ private:
 
 // The page of vehicle N of a statement that keeps its vehicles in m_vehicles:
 // a row of the page registry (FormPages).
+inline QString motorVehicleTitle(int n)
+{
+    return QStringLiteral("Vehicle %1").arg(n);
+}
 template <class Statement, int N>
 BaseTaxPage* motorVehiclePage(CTaxData_Form& form, QWidget* parent)
 {
     auto& statement = static_cast<Statement&>(form);
-    const QByteArray title = "Vehicle " + QByteArray::number(N);
-    return new TaxForm_MotorVehicle(title.constData(), &form, statement.m_vehicles[N - 1], N, parent);
+    return new TaxForm_MotorVehicle(motorVehicleTitle(N).toUtf8().constData(), &form, statement.m_vehicles[N - 1], N,
+                                    parent);
 }

@@ -1,5 +1,6 @@
 // The British Columbia forms' page lists; the caller owns the pages.
 #include "CTaxData_BC_T1014.h"
+#include "PageTabs.h"
 #include "CTaxData_BC_T1014_1.h"
 #include "CTaxData_T1231.h"
 #include "TaxData_BC_Credit.h"
@@ -37,20 +38,18 @@ int onePage(CTaxData_Form* form, std::list<BaseTaxPage*>& pages, QWidget* parent
 
 } // namespace
 
-int TaxData_BC_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_BC_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_BC_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_BC_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_BC_Tax_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_BC_Tax_tab1>(1, this);
+    tabs.add<TaxForm_BC_Tax_tab2>(2, this);
+    tabs.add<TaxForm_BC_Tax_tab3>(3, this);
 }
 
-int TaxData_BC_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_BC_Credit::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_BC_Credit_tab1(1, this, parent));
-    pages.push_back(new TaxForm_BC_Credit_tab2(2, this, parent));
-    pages.push_back(new TaxForm_BC_Credit_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_BC_Credit_tab1>(1, this);
+    tabs.add<TaxForm_BC_Credit_tab2>(2, this);
+    tabs.add<TaxForm_BC_Credit_tab3>(3, this);
 }
 
 int TaxData_BC_Sch12::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
@@ -88,9 +87,8 @@ int TaxData_T1356::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return onePage<TaxForm_T1356_tab1>(this, pages, parent);
 }
 
-int CTaxData_BC_T1014::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void CTaxData_BC_T1014::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_BC_T1014_tab1(1, this, parent));
-    pages.push_back(new TaxForm_BC_T1014_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_BC_T1014_tab1>(1, this);
+    tabs.add<TaxForm_BC_T1014_tab2>(2, this);
 }

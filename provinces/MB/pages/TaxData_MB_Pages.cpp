@@ -1,6 +1,7 @@
-// The Manitoba forms' page lists; the caller owns the pages. T4164 ended and
+// The Manitoba forms' pages, as tabs. T4164 ended and
 // has no page.
 #include "CTaxData_T1299.h"
+#include "PageTabs.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
@@ -34,74 +35,73 @@
 
 namespace {
 
-// Pages 1 to N of a form, in tab order.
-template <class... Page>
-int pagesInOrder(CTaxData_Form* form, std::list<BaseTaxPage*>& pages, QWidget* parent)
+// The tabs of pages 1 to N of a form, in tab order.
+template <class... Page, class Form>
+void tabsInOrder(Form* form, PageTabs& tabs)
 {
     int tab = 0;
-    (pages.push_back(new Page(++tab, form, parent)), ...);
-    return 1;
+    (tabs.add<Page>(++tab, form), ...);
 }
 
 } // namespace
 
-int TaxData_MB_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_MB_Tax::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_MB_Tax_tab1, TaxForm_MB_Tax_tab2, TaxForm_MB_Tax_tab3>(this, pages, parent);
+    tabsInOrder<TaxForm_MB_Tax_tab1, TaxForm_MB_Tax_tab2, TaxForm_MB_Tax_tab3>(this, tabs);
 }
 
-int TaxData_MB_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_MB_Credit::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_MB_Credit_tab1, TaxForm_MB_Credit_tab2, TaxForm_MB_Credit_tab3, TaxForm_MB_Credit_tab4,
-                        TaxForm_MB_Credit_tab5, TaxForm_MB_Credit_tab6>(this, pages, parent);
+    tabsInOrder<TaxForm_MB_Credit_tab1, TaxForm_MB_Credit_tab2, TaxForm_MB_Credit_tab3, TaxForm_MB_Credit_tab4,
+                        TaxForm_MB_Credit_tab5, TaxForm_MB_Credit_tab6>(this, tabs);
 }
 
-int TaxData_MB_428A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_MB_428A::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_MB_428A_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_MB_428A_tab1>(this, tabs);
 }
 
-int TaxData_MB_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_MB_Sch2::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_MB_Sch2_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_MB_Sch2_tab1>(this, tabs);
 }
 
-int TaxData_MB_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_MB_Sch11::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_MB_Sch11_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_MB_Sch11_tab1>(this, tabs);
 }
 
-int TaxData_T1005::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1005::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_T1005_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_T1005_tab1>(this, tabs);
 }
 
-int TaxData_T1241New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1241New::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_T1241New_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_T1241New_tab1>(this, tabs);
 }
 
-int TaxData_T1256New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1256New::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_T1256New_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_T1256New_tab1>(this, tabs);
 }
 
-int TaxData_T1256_1::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1256_1::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_T1256_1_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_T1256_1_tab1>(this, tabs);
 }
 
-int TaxData_T1256_2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1256_2::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_T1256_2_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_T1256_2_tab1>(this, tabs);
 }
 
-int TaxData_T1294::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_T1294::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_T1294_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_T1294_tab1>(this, tabs);
 }
 
-int CTaxData_T1299::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void CTaxData_T1299::getPageTabs(PageTabs& tabs)
 {
-    return pagesInOrder<TaxForm_T1299_tab1>(this, pages, parent);
+    tabsInOrder<TaxForm_T1299_tab1>(this, tabs);
 }

@@ -3,6 +3,7 @@
 // from, and the box that leads to form T1129. The worksheets NL428's lines open
 // are in TaxForm_NL_Tax_pages.cpp.
 #include "CTaxData_T1129.h"
+#include "PageTabs.h"
 #include "CTaxData_T1272.h"
 #include "PageTables.h"
 #include "ProvFormPages.h"
@@ -32,15 +33,14 @@ constexpr int kT1129Box = 1129;
 
 } // namespace
 
-// ---- the forms' page lists; the caller owns the pages ----
+// ---- the forms' pages, as tabs ----
 
-int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_NL_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_NL_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_NL_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_NL_Tax_tab3(3, this, parent));
-    pages.push_back(new TaxForm_NL_Tax_tab4(4, this, parent));
-    return 1;
+    tabs.add<TaxForm_NL_Tax_tab1>(1, this);
+    tabs.add<TaxForm_NL_Tax_tab2>(2, this);
+    tabs.add<TaxForm_NL_Tax_tab3>(3, this);
+    tabs.add<TaxForm_NL_Tax_tab4>(4, this);
 }
 
 int TaxData_NL_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

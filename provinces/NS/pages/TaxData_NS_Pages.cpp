@@ -2,6 +2,7 @@
 // of NS479, Schedules NS(S2) and NS(S11) and T1285 bind beyond their names.
 // What NS428's pages bind is in TaxForm_NS_Tax_pages.cpp.
 #include "ProvFormPages.h"
+#include "PageTabs.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
@@ -19,15 +20,14 @@
 
 using ProvPageEntries::showCalculated;
 
-// ---- the forms' page lists; the caller owns the pages ----
+// ---- the forms' pages, as tabs ----
 
-int TaxData_NS_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_NS_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_NS_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_NS_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_NS_Tax_tab3(3, this, parent));
-    pages.push_back(new TaxForm_NS_Tax_tab4(4, this, parent));
-    return 1;
+    tabs.add<TaxForm_NS_Tax_tab1>(1, this);
+    tabs.add<TaxForm_NS_Tax_tab2>(2, this);
+    tabs.add<TaxForm_NS_Tax_tab3>(3, this);
+    tabs.add<TaxForm_NS_Tax_tab4>(4, this);
 }
 
 int TaxData_NS_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

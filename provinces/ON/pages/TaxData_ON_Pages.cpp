@@ -2,6 +2,7 @@
 // lines the calculation fills come from, the boxes that lead to another form,
 // and the worksheets ON428's lines open.
 #include "DoubleLineEdit.h"
+#include "PageTabs.h"
 #include "OntarioFigures.h"
 #include "OntarioStoredForms.h"
 #include "PageFigures.h"
@@ -34,29 +35,26 @@
 
 using PageTables::setCalculated;
 
-// ---- the forms' page lists; the caller owns the pages ----
+// ---- the forms' pages, as tabs ----
 
-int TaxData_ON_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_ON_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_ON_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_ON_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_ON_Tax_tab3(3, this, parent));
-    pages.push_back(new TaxForm_ON_Tax_tab4(4, this, parent));
-    return 1;
+    tabs.add<TaxForm_ON_Tax_tab1>(1, this);
+    tabs.add<TaxForm_ON_Tax_tab2>(2, this);
+    tabs.add<TaxForm_ON_Tax_tab3>(3, this);
+    tabs.add<TaxForm_ON_Tax_tab4>(4, this);
 }
 
-int TaxData_ON428_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_ON428_A::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_ON428_A_tab1(1, this, parent));
-    pages.push_back(new TaxForm_ON428_A_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_ON428_A_tab1>(1, this);
+    tabs.add<TaxForm_ON428_A_tab2>(2, this);
 }
 
-int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_ON_Credit::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_ON_Credit_tab1(1, this, parent));
-    pages.push_back(new TaxForm_ON_Credit_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_ON_Credit_tab1>(1, this);
+    tabs.add<TaxForm_ON_Credit_tab2>(2, this);
 }
 
 int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
@@ -65,11 +63,10 @@ int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
-int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_ON_BEN::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_ON_BEN_tab1(1, this, parent));
-    pages.push_back(new TaxForm_ON_BEN_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_ON_BEN_tab1>(1, this);
+    tabs.add<TaxForm_ON_BEN_tab2>(2, this);
 }
 
 int TaxData_ON_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

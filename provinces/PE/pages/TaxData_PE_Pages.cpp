@@ -2,6 +2,7 @@
 // their names, where the lines the calculation fills come from, and the
 // worksheets PE428's lines open.
 #include "ProvFormPages.h"
+#include "PageTabs.h"
 #include "DoubleLineEdit.h"
 #include "PageFigures.h"
 #include "PageTables.h"
@@ -19,15 +20,14 @@
 
 using PageTables::setCalculated;
 
-// ---- the forms' page lists; the caller owns the pages ----
+// ---- the forms' pages, as tabs ----
 
-int TaxData_PE_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_PE_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_PE_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_PE_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_PE_Tax_tab3(3, this, parent));
-    pages.push_back(new TaxForm_PE_Tax_tab4(4, this, parent));
-    return 1;
+    tabs.add<TaxForm_PE_Tax_tab1>(1, this);
+    tabs.add<TaxForm_PE_Tax_tab2>(2, this);
+    tabs.add<TaxForm_PE_Tax_tab3>(3, this);
+    tabs.add<TaxForm_PE_Tax_tab4>(4, this);
 }
 
 int TaxData_PE_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

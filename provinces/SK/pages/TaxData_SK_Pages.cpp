@@ -4,6 +4,7 @@
 // TaxForm_SK_Forms_pages.cpp.
 #include "DoubleLineEdit.h"
 #include "PageFigures.h"
+#include "PageTabs.h"
 #include "PageTables.h"
 #include "SaskatchewanFigures.h"
 #include "ProvWorksheetPages.h"
@@ -21,12 +22,11 @@
 
 using PageTables::setCalculated;
 
-int TaxData_SK_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_SK_Tax::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_SK_Tax_tab1(1, this, parent));
-    pages.push_back(new TaxForm_SK_Tax_tab2(2, this, parent));
-    pages.push_back(new TaxForm_SK_Tax_tab3(3, this, parent));
-    return 1;
+    tabs.add<TaxForm_SK_Tax_tab1>(1, this);
+    tabs.add<TaxForm_SK_Tax_tab2>(2, this);
+    tabs.add<TaxForm_SK_Tax_tab3>(3, this);
 }
 
 // ---- page 1 ----

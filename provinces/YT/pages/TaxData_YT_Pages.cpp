@@ -3,6 +3,7 @@
 // form that fills them. Those lines only show their field, read-only, with
 // their source as tooltip.
 #include "PageTables.h"
+#include "PageTabs.h"
 #include "PageFigures.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
@@ -42,7 +43,7 @@ void showAssetColumns(BaseTaxPage& page, const char* prefix)
 
 } // namespace
 
-// ---- the forms' page lists; the caller owns the pages ----
+// ---- the forms' pages, as tabs ----
 
 int TaxData_YT_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
@@ -62,11 +63,10 @@ int TaxData_YT_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
     return 1;
 }
 
-int TaxData_YT_Sch14::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+void TaxData_YT_Sch14::getPageTabs(PageTabs& tabs)
 {
-    pages.push_back(new TaxForm_YT_Sch14_tab1(1, this, parent));
-    pages.push_back(new TaxForm_YT_Sch14_tab2(2, this, parent));
-    return 1;
+    tabs.add<TaxForm_YT_Sch14_tab1>(1, this);
+    tabs.add<TaxForm_YT_Sch14_tab2>(2, this);
 }
 
 int TaxData_YT_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

@@ -1,0 +1,154 @@
+#include "AppTestSupport.h"
+#include "BaseTaxPage.h"
+#include "FormCatalog.h"
+#include "FormReturnView.h"
+#include "Form_Return.h"
+#include "MainWindow.h"
+#include "PageTabs.h"
+#include "ScrollTaxForm.h"
+#include <QStackedWidget>
+
+namespace {
+
+// Federal form and slip types are numbered below this.
+constexpr int kTypeLimit = 256;
+
+} // namespace
+
+// A form's tabs are titled before their pages exist: for every form, slip
+// and interview the program has (federal ones and each plug-in's), the view
+// shows the titles of the pages the form builds, in their order, and builds
+// only the tab on top; each tab read then holds the page of its title.
+class TestPageTabs : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_wrong;
+    int m_lazyForms = 0;
+
+    Form_Return* front() const
+    {
+        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
+        return view ? view->form() : nullptr;
+    }
+
+    bool openReturnIn(int province)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("tabs%1.r24").arg(province));
+        const bool written = AppTest::writeReturn(path, QStringLiteral("Tab"), QStringLiteral("Bed"),
+                                                  [province](CFamilyTaxData& f) {
+                                                      if (province != PROV_ON)
+                                                          f.ChangeProvince(PROV_ON, ENUMTYPE_PROVINCE(province), 0);
+                                                  });
+        return written && m_window->openReturnFile(path);
+    }
+
+    void check(Form_Return* view, CTaxData_Form* object, const QString& what)
+    {
+        if (!object)
+            return;
+        QStringList titles;
+        {
+            std::list<BaseTaxPage*> pages;
+            object->getUIPages(pages, nullptr);
+            for (BaseTaxPage* page : pages) {
+                titles << page->getTitle();
+                delete page;
+            }
+        }
+        PageTabs declared;
+        object->getPageTabs(declared);
+        const unsigned shown = view->showTaxForm(0, object);
+        if (shown == 0 || shown == unsigned(-1))
+            return;
+        FormTabs* tabs = view->tabForm();
+        QStringList tabTexts;
+        for (int i = 0; i < tabs->count(); ++i)
+            tabTexts << tabs->tabText(i);
+        if (!titles.isEmpty() && tabTexts != titles)
+            m_wrong << QStringLiteral("%1: tabs %2, pages %3")
+                           .arg(what, tabTexts.join(QLatin1Char('|')), titles.join(QLatin1Char('|')));
+        if (declared.empty())
+            return;
+        ++m_lazyForms;
+        for (int i = 1; i < tabs->count(); ++i)
+            if (tabs->scrollAt(i)->isBuilt())
+                m_wrong << QStringLiteral("%1: tab \"%2\" built before it was shown").arg(what, tabs->tabText(i));
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->widget(i);
+            auto* page = qobject_cast<BaseTaxPage*>(tabs->scrollAt(i)->page());
+            if (!page || page->getTitle() != tabs->tabText(i))
+                m_wrong << QStringLiteral("%1: tab \"%2\" holds \"%3\"")
+                               .arg(what, tabs->tabText(i), page ? page->getTitle() : QStringLiteral("no page"));
+        }
+    }
+
+    void report()
+    {
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(QLatin1Char('\n') + m_wrong.join(QLatin1Char('\n'))));
+    }
+
+private slots:
+    void init()
+    {
+        m_prompts = std::make_unique<ScriptedPrompts>();
+        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
+        m_window->resize(1366, 700);
+        m_window->show();
+        m_wrong.clear();
+        m_lazyForms = 0;
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_prompts.reset();
+    }
+
+    void federalTabs()
+    {
+        QVERIFY(openReturnIn(PROV_ON));
+        Form_Return* view = front();
+        IndividualTaxData* me = view->family()->primary();
+        for (int type = 1; type < kTypeLimit; ++type) {
+            std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
+            if (probe)
+                check(view, me->GetFormData(ENUMTYPE_FORM(type), 0, true),
+                      QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
+        }
+        for (int type = 1; type < kTypeLimit; ++type)
+            if (STRUCT_SLIPDATA_ITEM_2004* item = me->NewSlipData(ENUMTYPE_SLIP(type), 0, 0))
+                check(view, item->data,
+                      QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
+        for (int type = TAXWIZARD_GENERAL; type < TAXWIZARD_PROVINCIAL; ++type)
+            check(view, me->GetWizData(ENUMTYPE_TAXWIZARD(type), true), QStringLiteral("interview %1").arg(type));
+        // The T1, the statements, the slips of two pages and the like.
+        QVERIFY(m_lazyForms > 20);
+        report();
+    }
+
+    void provincialTabs_data()
+    {
+        QTest::addColumn<int>("province");
+        for (int p = 1; p <= kProvinceCount; ++p)
+            if (FormCatalog::isProvinceSupported(p))
+                QTest::newRow(qPrintable(QString(FormCatalog::provinceName(p)))) << p;
+    }
+    void provincialTabs()
+    {
+        QFETCH(int, province);
+        QVERIFY(openReturnIn(province));
+        Form_Return* view = front();
+        IndividualTaxData* me = view->family()->primary();
+        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
+            check(view, me->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
+                  QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
+        check(view, me->GetWizData(TAXWIZARD_PROVINCIAL, true), QStringLiteral("provincial interview"));
+        report();
+    }
+};
+
+APP_TEST_MAIN(TestPageTabs)
+#include "tst_page_tabs.moc"
