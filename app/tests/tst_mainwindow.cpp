@@ -1,3 +1,4 @@
+#include "Form_Return.h"
 #include "AppTestSupport.h"
 #include "DialogRunner.h"
 #include "DlgTDDMain.h"
@@ -398,6 +399,8 @@ private slots:
     void typingIntoACalculatedLineNamesItsSource()
     {
         newReturn(QStringLiteral("Cal"), QStringLiteral("Culated"));
+        // Every page of the T1, its tabs not shown too.
+        window->findChild<Form_Return*>()->pages();
         DoubleLineEdit* calculated = nullptr;
         for (DoubleLineEdit* box : window->findChildren<DoubleLineEdit*>())
             if (box->isReadOnly() && !box->toolTip().isEmpty()) {

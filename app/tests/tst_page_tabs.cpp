@@ -1,12 +1,8 @@
-#include "AppTestSupport.h"
 #include "BaseTaxPage.h"
 #include "FormCatalog.h"
-#include "FormReturnView.h"
-#include "Form_Return.h"
-#include "MainWindow.h"
+#include "MainWindowCase.h"
 #include "PageTabs.h"
 #include "ScrollTaxForm.h"
-#include <QStackedWidget>
 
 namespace {
 
@@ -19,21 +15,13 @@ constexpr int kTypeLimit = 256;
 // and interview the program has (federal ones and each plug-in's), the view
 // shows the titles of the pages the form builds, in their order, and builds
 // only the tab on top; each tab read then holds the page of its title.
-class TestPageTabs : public QObject
+class TestPageTabs : public QObject, private AppTest::MainWindowCase
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<MainWindow> m_window;
     QStringList m_wrong;
     int m_lazyForms = 0;
-
-    Form_Return* front() const
-    {
-        auto* view = qobject_cast<FormReturnView*>(m_window->stackedWidget()->currentWidget());
-        return view ? view->form() : nullptr;
-    }
 
     bool openReturnIn(int province)
     {
@@ -94,18 +82,11 @@ class TestPageTabs : public QObject
 private slots:
     void init()
     {
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        m_window = std::make_unique<MainWindow>(TabWndApp::getMainApp());
-        m_window->resize(1366, 700);
-        m_window->show();
+        openWindow([](MainWindow& window) { window.resize(1366, 700); });
         m_wrong.clear();
         m_lazyForms = 0;
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_prompts.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void federalTabs()
     {
