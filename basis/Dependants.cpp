@@ -206,3 +206,15 @@ void DependantInfoStruct::FillComboBox(QComboBox* box) const
             box->addItem(line, n);
     box->blockSignals(blocked);
 }
+
+QString DependantInfoStruct::listKey() const
+{
+    QString key;
+    CString line;
+    for (int n = 1; n <= count(); ++n) {
+        const _OneDependantInfoStru& d = m_deps[size_t(n - 1)];
+        if (d.MakeComboBoxString(n, line))
+            key += line + QLatin1Char('\t') + d.birthDate.toString(Qt::ISODate) + QLatin1Char('\n');
+    }
+    return key;
+}

@@ -113,6 +113,9 @@ public:
     // Fills a choice list: first an empty entry, then one line per record in use
     // (item data: the 1-based record number).
     void FillComboBox(QComboBox* box) const;
+    // What the choice lists show of the records (each line with its record's
+    // birth date): lists of equal keys read alike.
+    QString listKey() const;
 
 private:
     std::vector<_OneDependantInfoStru> m_deps;

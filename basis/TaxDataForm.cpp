@@ -1,5 +1,6 @@
 #include "TaxDataForm.h"
 #include "AddressKeyedTable.h"
+#include "Dependants.h"
 #include "Money.h"
 #include "MyDataStream.h"
 #include "PageTabs.h"
@@ -77,6 +78,13 @@ int CTaxData_Form::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     PageTabs tabs;
     getPageTabs(tabs);
     return tabs.buildAll(pages, parent);
+}
+
+QString CTaxData_Form::pageLayoutKey() const { return QString(); }
+
+QString CTaxData_Form::dependantsListKey() const
+{
+    return m_depInfo ? m_depInfo->listKey() : QString();
 }
 
 CTaxData_Form& CTaxData_Form::operator=(CTaxData_Form& other)

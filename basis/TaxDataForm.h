@@ -42,6 +42,12 @@ public:
     // Appends new pages in tab order (caller owns them); 1 when it has pages.
     // By default the pages of every tab of getPageTabs.
     virtual int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent);
+    // What the layout of its pages follows among the form's values, beyond
+    // its kind (class, type, tax province): a refund or a balance owing, a
+    // re-filed return, the return's dependants. Forms of a kind with equal
+    // keys lay out their pages alike, so a print reads those pages once.
+    // Empty when the pages lay out alike whatever the form holds.
+    virtual QString pageLayoutKey() const;
     // Copies every registered field and worksheet from a form of the same class.
     virtual CTaxData_Form& operator=(CTaxData_Form& other);
     virtual bool operator!=(CTaxData_Form& other);
@@ -118,6 +124,8 @@ protected:
     void addWorksheet(CWSBaseData& worksheet, const char* name);
     void addFieldOldName(const char* current, const char* old);
     void setStandardName(const CString& name) { m_standardName = name; }
+    // A layout key for pages that list the return's dependants: what their lists show.
+    QString dependantsListKey() const;
 
 private:
     static quint64 nextSerial();

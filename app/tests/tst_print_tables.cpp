@@ -1,19 +1,20 @@
 #include "AppTestSupport.h"
 #include "FormCatalog.h"
 #include "PrintedForm.h"
+#include "WSBaseData.h"
 #include "slips/SlipFactory.h"
 
 namespace {
 
 // Values of one kind in every field of a form: amounts, counts and choices,
-// texts. The two fillings differ in sign and in every answer, so a page that
-// shows or hides a line by a value lays out each one differently.
+// texts, dates. The two fillings differ in sign and in every answer, so a
+// page that shows or hides a line by a value lays out each one differently.
 enum class Filling { Positive, Negative };
 
-void fill(CTaxData_Form& form, Filling filling)
+void fill(const std::vector<CField*>& fields, Filling filling)
 {
     int n = 0;
-    for (CField* f : form.fields()) {
+    for (CField* f : fields) {
         ++n;
         if (dynamic_cast<CFloatField*>(f))
             f->readFromString(QString::number((filling == Filling::Positive ? 1000.25 : -2000.5) - n, 'f', 2));
@@ -21,6 +22,30 @@ void fill(CTaxData_Form& form, Filling filling)
             f->readFromString(filling == Filling::Positive ? QStringLiteral("1") : QStringLiteral("0"));
         else if (dynamic_cast<CStringField*>(f))
             f->readFromString(filling == Filling::Positive ? QStringLiteral("Text %1").arg(n) : QString());
+        else if (auto* date = dynamic_cast<CDateField*>(f))
+            *date = filling == Filling::Positive ? QDate(2024, 1, 1).addDays(n % 366) : QDate();
+        else if (auto* when = dynamic_cast<CDateTimeField*>(f))
+            *when = filling == Filling::Positive ? QDateTime(QDate(2024, 3, 1).addDays(n % 30), QTime(9, n % 60)) : QDateTime();
+    }
+}
+
+// The form's fields and its worksheets'.
+void fill(CTaxData_Form& form, Filling filling)
+{
+    fill(form.fields(), filling);
+    for (CWSBaseData* worksheet : form.worksheets())
+        fill(worksheet->registry().fields(), filling);
+}
+
+// Sets fields by name ("fld_ReFile=1").
+void set(CTaxData_Form& form, const QStringList& values)
+{
+    for (const QString& value : values) {
+        const int at = value.indexOf(QLatin1Char('='));
+        if (CField* f = form.findField(value.left(at)))
+            f->readFromString(value.mid(at + 1));
+        else
+            QTest::qFail(qPrintable(QStringLiteral("no field ") + value.left(at)), __FILE__, __LINE__);
     }
 }
 
@@ -31,6 +56,16 @@ QStringList texts(const PrintedForm& printed)
         for (const PrintedLine& l : s.lines)
             out << QStringList{s.title, l.number, l.caption, l.value, l.sin ? QStringLiteral("sin") : QString()}.join(
                 QLatin1Char('|'));
+    return out;
+}
+
+// The lines of one print that are not where the other has them (the rest of a long form hides them).
+QStringList unlike(const QStringList& lines, const QStringList& others)
+{
+    QStringList out;
+    for (int i = 0; i < lines.size(); ++i)
+        if (i >= others.size() || lines[i] != others[i])
+            out << QStringLiteral("%1: %2").arg(i).arg(lines[i]);
     return out;
 }
 
@@ -51,18 +86,35 @@ class TestPrintTables : public QObject
     QStringList m_differ;
     int m_fromTables = 0;
 
-    void makeCouple(int province) { m_family = AppTest::newCouple(province); }
+    void makeCouple(int province)
+    {
+        m_family = AppTest::newCouple(province);
+        // Two children, whom the dependants' lists name.
+        m_family->dependants.AllocData(2);
+        m_family->dependants.dependant(1)->setFirstName(QStringLiteral("Ada"));
+        m_family->dependants.dependant(1)->setLastName(QStringLiteral("Tremblay"));
+        m_family->dependants.dependant(1)->birthDate = QDate(2015, 3, 4);
+        m_family->dependants.dependant(2)->setFirstName(QStringLiteral("Louis"));
+        m_family->dependants.dependant(2)->birthDate = QDate(2019, 11, 30);
+    }
 
-    // Each form prints from the other's tables as from its own pages.
-    void compare(CTaxData_Form* one, CTaxData_Form* other, const QString& what)
+    // Each form prints from the other's tables as from its own pages. Both
+    // take the values given after their fillings (what their layout keys
+    // name); with mustHold, each prints from the other's tables.
+    void compare(CTaxData_Form* one, CTaxData_Form* other, const QString& what, const QStringList& values = {},
+                 bool mustHold = false)
     {
         if (!one || !other)
             return;
         fill(*one, Filling::Positive);
         fill(*other, Filling::Negative);
+        set(*one, values);
+        set(*other, values);
         for (auto [first, second] : {std::pair{one, other}, std::pair{other, one}}) {
             PrintedFormTables tables;
             PrintedForm::of(*first, &tables);
+            if (mustHold && !tables.holds(*second))
+                m_differ << what + QStringLiteral(": not printed from the other's tables");
             if (!tables.holds(*second))
                 continue;
             ++m_fromTables;
@@ -70,7 +122,8 @@ class TestPrintTables : public QObject
             const QStringList built = texts(PrintedForm::of(*second));
             if (fromTables != built)
                 m_differ << QStringLiteral("%1:\n  from the tables: %2\n  built: %3")
-                                .arg(what, fromTables.join(QStringLiteral("; ")), built.join(QStringLiteral("; ")));
+                                .arg(what, unlike(fromTables, built).join(QStringLiteral("; ")),
+                                     unlike(built, fromTables).join(QStringLiteral("; ")));
         }
     }
 
@@ -90,6 +143,35 @@ private slots:
         });
         // The T1's pages and the slips' print from their tables.
         QVERIFY2(m_fromTables > 40, qPrintable(QString::number(m_fromTables)));
+        QVERIFY2(m_differ.isEmpty(), qPrintable(QLatin1Char('\n') + m_differ.join(QLatin1Char('\n'))));
+    }
+
+    // Forms whose pages lay out by some of their values name those in their
+    // page layout key: two forms alike in those and unlike in all else print
+    // from each other's tables as from their own pages.
+    void keyedFormsPrintAsBuilt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("values");
+        const QString ontario = QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_ON));
+        QTest::newRow("T1, first filing") << int(FORM_T1) << QStringList{"fld_ReFile=0", ontario};
+        QTest::newRow("T1, re-filed (the re-filing notice)") << int(FORM_T1) << QStringList{"fld_ReFile=1", ontario};
+        QTest::newRow("T1, Yukon's identification")
+            << int(FORM_T1) << QStringList{"fld_ReFile=0", QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_YT))};
+        QTest::newRow("T1KS, refund") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=0"};
+        QTest::newRow("T1KS, balance owing") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=500.00"};
+        QTest::newRow("Schedule 5, the dependants' lists") << int(FORM_SCH5) << QStringList{};
+        QTest::newRow("T778, the children's lists") << int(FORM_T778) << QStringList{};
+    }
+    void keyedFormsPrintAsBuilt()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, values);
+        makeCouple(PROV_ON);
+        CTaxData_Form* one = m_family->primary()->GetFormData(ENUMTYPE_FORM(type), 0, true);
+        CTaxData_Form* other = m_family->spouse()->GetFormData(ENUMTYPE_FORM(type), 0, true);
+        QVERIFY(one && other);
+        compare(one, other, QString::fromLatin1(QTest::currentDataTag()), values, true);
         QVERIFY2(m_differ.isEmpty(), qPrintable(QLatin1Char('\n') + m_differ.join(QLatin1Char('\n'))));
     }
 

@@ -45,16 +45,21 @@ QString DoubleLineEdit::format(double v, int decimals)
     return QLocale(QLocale::English, QLocale::Canada).toString(v, 'f', decimals);
 }
 
-void DoubleLineEdit::setValue(double v)
+QString DoubleLineEdit::shownText(double v, int decimals, bool count)
 {
-    QString shown = format(v, m_decimals);
-    if (m_count && shown.contains(QLatin1Char('.'))) {
+    QString shown = format(v, decimals);
+    if (count && shown.contains(QLatin1Char('.'))) {
         while (shown.endsWith(QLatin1Char('0')))
             shown.chop(1);
         if (shown.endsWith(QLatin1Char('.')))
             shown.chop(1);
     }
-    setText(shown);
+    return shown;
+}
+
+void DoubleLineEdit::setValue(double v)
+{
+    setText(shownText(v, m_decimals, m_count));
 }
 
 double DoubleLineEdit::value(bool* ok) const

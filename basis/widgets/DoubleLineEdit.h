@@ -39,6 +39,8 @@ public:
     // or an amount beyond kMaxMagnitude.
     double value(bool* ok = nullptr) const;
     static QString format(double v, int decimals);
+    // What setValue shows: v formatted, a count without its trailing zeros.
+    static QString shownText(double v, int decimals, bool count);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

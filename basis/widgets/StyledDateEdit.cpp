@@ -19,6 +19,11 @@ void StyledDateEdit::setNullableDate(const QDate& d)
     setDate(d.isValid() && d > kBlankDate ? d : kBlankDate);
 }
 
+QDate StyledDateEdit::blankDate()
+{
+    return kBlankDate;
+}
+
 QDate StyledDateEdit::nullableDate() const
 {
     return date() == minimumDate() ? QDate() : date();

@@ -15,6 +15,9 @@ public:
     void setNullableDate(const QDate& d);
     // The shown date; null when blank.
     QDate nullableDate() const;
+    // What a null date or one before it is shown as (blank, as the earliest
+    // date of the box's range).
+    static QDate blankDate();
 
 protected:
     // A digit typed into a blank box starts a date there: the year section

@@ -30,6 +30,8 @@ public:
 
     // ---- data-class operations (TaxData_T1New_Stream.cpp; pages in forms/t1) ----
     void getPageTabs(PageTabs& tabs) override;
+    // The identification page in use and whether it shows the re-filing notice.
+    QString pageLayoutKey() const override;
     // The titles of those tabs, in tab order.
     enum Page { IdentificationTab, TotalIncomeTab, NetIncomeTab, FederalTaxTab, NetTaxTab, RefundTab, PageCount };
     static QString pageTitle(Page page);

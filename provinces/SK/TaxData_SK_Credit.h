@@ -17,6 +17,8 @@ public:
     static constexpr int kChildren = 4;
     TaxData_SK_Credit();
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    // Its page lists the return's dependants.
+    QString pageLayoutKey() const override { return dependantsListKey(); }
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -15,6 +15,8 @@ public:
 
     void WriteNetfile(unsigned char, NetfileGenObjParamStru&) override {}
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    // The rates stand beside their lines for a person of a First Nation only.
+    QString pageLayoutKey() const override { return m_isFirstNation ? QStringLiteral("First Nation") : QString(); }
     int CalculateLine441();
     int CalculateForLine28ofYTCredit();
     int CalculateFirstNationTax();

@@ -5,6 +5,7 @@
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
 #include "TaxDataForm.h"
+#include "WSBaseData.h"
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -20,6 +21,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <functional>
@@ -587,7 +589,7 @@ QString dataValue(const PageLines::Entry& e, const CField& f)
         const auto& amount = static_cast<const CFloatField&>(f);
         if (amount.value() == 0.0)
             return QString();
-        QString text = DoubleLineEdit::format(amount.value(), e.decimals);
+        QString text = DoubleLineEdit::shownText(amount.value(), e.decimals, e.count);
         if (f.GetType() == FIELD_KIND_PERCENT && !text.contains(QLatin1Char('%')))
             text += QStringLiteral(" %");
         return text;
@@ -606,6 +608,12 @@ QString dataValue(const PageLines::Entry& e, const CField& f)
         box.setText(text);
         return box.text().trimmed();
     }
+    case PageLines::Reads::MultiLine: {
+        // The box holds the text as a document, which reads its line breaks and spaces its own way.
+        QTextDocument shown;
+        shown.setPlainText(static_cast<const CStringField&>(f).str());
+        return shown.toPlainText().trimmed();
+    }
     case PageLines::Reads::Check:
         return static_cast<const CIntField&>(f).value() != 0 ? QStringLiteral("Yes") : QString();
     case PageLines::Reads::Choice: {
@@ -614,6 +622,19 @@ QString dataValue(const PageLines::Entry& e, const CField& f)
             if (choice.first == value)
                 return choice.second;
         return QString();
+    }
+    case PageLines::Reads::Date: {
+        // As the box shows it: kept within its range, its earliest date blank.
+        const QDate& date = static_cast<const CDateField&>(f).date();
+        const QDate blank = StyledDateEdit::blankDate();
+        const QDate shown = qBound(e.earliest.date(), date.isValid() && date > blank ? date : blank, e.latest.date());
+        return shown == e.earliest.date() ? QString() : e.locale.toString(shown, e.dateFormat);
+    }
+    case PageLines::Reads::DateTime: {
+        const QDateTime& when = static_cast<const CDateTimeField&>(f).dateTime();
+        const QDateTime shown =
+            qBound(e.earliest, when.isValid() && when > e.earliest ? when.toTimeSpec(e.timeSpec) : e.earliest, e.latest);
+        return shown == e.earliest ? QString() : e.locale.toString(shown, e.dateFormat);
     }
     case PageLines::Reads::Widget:
         break;
@@ -636,12 +657,31 @@ void noteReading(PageLines::Entry& e, QWidget* w, const Bound& b, const ButtonCa
     } else if (auto* amount = qobject_cast<DoubleLineEdit*>(w)) {
         e.reads = Reads::Amount;
         e.decimals = amount->decimals();
+        e.count = amount->isCount();
     } else if (auto* box = qobject_cast<StringLineEdit*>(w)) {
         e.reads = Reads::Text;
         e.inputMask = box->inputMask();
         constexpr int kUnlimited = 32767;  // a line edit's own limit
         if (box->maxLength() != kUnlimited)
             e.maxLength = box->maxLength();
+    } else if (auto* date = qobject_cast<StyledDateEdit*>(w)) {
+        e.reads = Reads::Date;
+        e.dateFormat = date->displayFormat();
+        e.earliest = date->minimumDateTime();
+        e.latest = date->maximumDateTime();
+        e.locale = date->locale();
+    } else if (auto* when = qobject_cast<StyledDateTimeEdit*>(w)) {
+        // A box in another kind of time shows a stored time shifted by rules the table leaves to the box.
+        if (when->timeSpec() == Qt::LocalTime || when->timeSpec() == Qt::UTC) {
+            e.reads = Reads::DateTime;
+            e.dateFormat = when->displayFormat();
+            e.earliest = when->minimumDateTime();
+            e.latest = when->maximumDateTime();
+            e.timeSpec = when->timeSpec();
+            e.locale = when->locale();
+        }
+    } else if (qobject_cast<QPlainTextEdit*>(w)) {
+        e.reads = Reads::MultiLine;
     } else if (qobject_cast<QCheckBox*>(w)) {
         e.reads = Reads::Check;
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -799,14 +839,22 @@ Table tableOf(BaseTaxPage& page)
     const CTaxData_Form* form = page.getForm();
     if (!form)
         return table;
-    QHash<const CField*, int> indexOf;
-    const std::vector<CField*>& fields = form->fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        indexOf.insert(fields[i], int(i));
+    // Where each field of the form and of its worksheets is: (worksheet, index).
+    QHash<const CField*, std::pair<int, int>> placeOf;
+    const auto addPlaces = [&placeOf](const std::vector<CField*>& fields, int worksheet) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            placeOf.insert(fields[i], {worksheet, int(i)});
+    };
+    addPlaces(form->fields(), -1);
+    const std::vector<CWSBaseData*>& worksheets = form->worksheets();
+    for (std::size_t w = 0; w < worksheets.size(); ++w)
+        addPlaces(worksheets[w]->registry().fields(), int(w));
     table.fromData = true;
     for (std::size_t n = 0; n < table.entries.size(); ++n) {
         Entry& e = table.entries[n];
-        e.fieldIndex = indexOf.value(e.field, -1);
+        const std::pair<int, int> place = placeOf.value(e.field, {-1, -1});
+        e.worksheet = place.first;
+        e.fieldIndex = place.second;
         if (e.fieldIndex < 0 || e.reads == Reads::Widget || dataValue(e, *e.field) != read.shown[n])
             table.fromData = false;
     }
@@ -817,10 +865,14 @@ std::vector<PrintedLine> of(const Table& table, const CTaxData_Form& form)
 {
     std::vector<QString> values;
     values.reserve(table.entries.size());
-    const std::vector<CField*>& fields = form.fields();
+    const std::vector<CWSBaseData*>& worksheets = form.worksheets();
     for (const Entry& e : table.entries) {
-        const bool own = e.fieldIndex >= 0 && std::size_t(e.fieldIndex) < fields.size();
-        values.push_back(own ? dataValue(e, *fields[std::size_t(e.fieldIndex)]) : QString());
+        const std::vector<CField*>* fields = &form.fields();
+        if (e.worksheet >= 0)
+            fields = std::size_t(e.worksheet) < worksheets.size() ? &worksheets[std::size_t(e.worksheet)]->registry().fields()
+                                                                   : nullptr;
+        const bool own = fields && e.fieldIndex >= 0 && std::size_t(e.fieldIndex) < fields->size();
+        values.push_back(own ? dataValue(e, *(*fields)[std::size_t(e.fieldIndex)]) : QString());
     }
     return printedLines(table.entries, values);
 }

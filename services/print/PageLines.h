@@ -1,5 +1,7 @@
 #pragma once
 #include "PrintedForm.h"
+#include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 #include <utility>
 
@@ -14,20 +16,28 @@ class CField;
 namespace PageLines {
 
 // How a line's value reads from its field, as the page's entry shows it.
-enum class Reads { Amount, Text, Check, Choice, Widget };
+enum class Reads { Amount, Text, MultiLine, Check, Choice, Date, DateTime, Widget };
 
 // One line of a page as its layout gives it: the field it prints (by its
-// place among the form's own fields), how its value reads, its caption and
-// number, whether it holds a S.I.N. and the boxes it prints only with.
+// place among the fields of the form or of one of its worksheets), how its
+// value reads, its caption and number, whether it holds a S.I.N. and the
+// boxes it prints only with.
 struct Entry
 {
     const CField* field = nullptr;  // of the page the table was read from
-    int fieldIndex = -1;            // among the form's fields; -1: another form's
+    int fieldIndex = -1;            // among the fields of the form or its worksheet; -1: another form's
+    int worksheet = -1;             // the form's worksheet holding the field; -1: the form itself
     Reads reads = Reads::Widget;
     int decimals = 2;
+    bool count = false;             // an amount box showing a count
     std::vector<std::pair<int, QString>> choices;  // a choice's stored value and its text
     QString inputMask;                              // a text box's, which its text shows through
     int maxLength = -1;                             // a text box's; -1: none of its own
+    QString dateFormat;                             // a date box's, with its range and locale:
+    QDateTime earliest;                             // its earliest date shows blank
+    QDateTime latest;
+    Qt::TimeSpec timeSpec = Qt::LocalTime;
+    QLocale locale;
     QString name;                                   // the entry's object name
     QString caption;
     QString number;

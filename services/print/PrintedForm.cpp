@@ -43,18 +43,19 @@ PrintedSection numberedLines(const CTaxData_Form& form)
 using KindTables = std::vector<std::pair<QString, PageLines::Table>>;
 
 // A page lays out the same for every form of its kind unless it sets the
-// property "layoutFollowsValues" (a line shown by an answer, a list of the
-// return's dependants, a page in use or not). The tax province may choose
-// lines (the T1's Ontario and Yukon lines) and the number of fields places
-// them, so both are part of the kind.
+// property "layoutFollowsValues" (a line shown by an answer, a page in use or
+// not). The tax province may choose lines (the T1's Ontario and Yukon lines)
+// and the number of fields places them, so both are part of the kind, as is
+// what the form names its pages' layout by (the refund or the balance owing,
+// the return's dependants).
 
 // A kind of form: its class (a copy of the name, which outlives a plug-in),
-// kind, type, tax province and number of fields.
+// kind, type, tax province, number of fields and page layout key.
 std::string kindOf(const CTaxData_Form& form)
 {
     return std::string(typeid(form).name()) + ':' + std::to_string(int(form.kind())) + ':'
         + std::to_string(int(form.type())) + ':' + std::to_string(int(form.getMainTaxProvince())) + ':'
-        + std::to_string(form.fields().size());
+        + std::to_string(form.fields().size()) + ':' + form.pageLayoutKey().toStdString();
 }
 
 }
@@ -125,6 +126,7 @@ PrintedForm PrintedForm::of(CTaxData_Form& form, PrintedFormTables* tables)
             }
             if (fixed)
                 tables->m_kinds->byKind.emplace(kind, std::move(read));
+
         }
     }
     if (out.sections.empty())

@@ -21,6 +21,8 @@ public:
 
     TaxData_Sch5();
     void getPageTabs(PageTabs& tabs) override;
+    // Its page lists the return's dependants.
+    QString pageLayoutKey() const override { return dependantsListKey(); }
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -39,6 +39,11 @@ void TaxData_T1KSNew::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_T1KSNew_T1KSNewInvoice>("Invoice", this);
 }
 
+QString TaxData_T1KSNew::pageLayoutKey() const
+{
+    return owesBalance() ? QStringLiteral("balance owing") : QStringLiteral("refund");
+}
+
 void TaxData_T1KSNew::GetDisplayName(CString& name) { name = QStringLiteral("Tax Result"); }
 
 void TaxData_T1KSNew::Serialize(unsigned version, const CString& key, MyDataStream& ar)

@@ -164,6 +164,10 @@ public:
     TaxData_T1KSNew();
 
     void getPageTabs(PageTabs& tabs) override;
+    // Whether page 1 shows the refund or the balance owing.
+    QString pageLayoutKey() const override;
+    // The return comes to a balance owing rather than a refund.
+    bool owesBalance() const { return TaxBalanceDue.value() > 0.0; }
     // "Tax Result", as the tree names it ("T1KS" is only the form's code).
     void GetDisplayName(CString& name) override;
     // Stamps the day of saving, then streams the fields; files of 66096 and

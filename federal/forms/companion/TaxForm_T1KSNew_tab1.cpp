@@ -7,16 +7,12 @@ TaxForm_T1KSNew_tab1::TaxForm_T1KSNew_tab1(int tab, CTaxData_Form* form, QWidget
     : BaseTaxPage(tab, form, parent), ui(new Ui_TaxForm_T1KSNew_tab1)
 {
     ui->setupUi(this);
-    // A refund or a balance owing shows, as the amounts say: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
 }
 
 TaxForm_T1KSNew_tab1::TaxForm_T1KSNew_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(title, form, parent), ui(new Ui_TaxForm_T1KSNew_tab1)
 {
     ui->setupUi(this);
-    // A refund or a balance owing shows, as the amounts say: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
 }
 
 TaxForm_T1KSNew_tab1::~TaxForm_T1KSNew_tab1()
@@ -34,9 +30,9 @@ void TaxForm_T1KSNew_tab1::AssociateFormData()
 void TaxForm_T1KSNew_tab1::GetDataFromDoc()
 {
     BaseTaxPage::GetDataFromDoc();
-    // The refund or the balance owing, whichever the return comes to.
+    // The refund or the balance owing, whichever the return comes to (the form's page layout key).
     if (auto* summary = formAs<TaxData_T1KSNew>()) {
-        const bool owing = summary->TaxBalanceDue.value() > 0.0;
+        const bool owing = summary->owesBalance();
         ui->lblRefund->setVisible(!owing);
         ui->TaxRefund->setVisible(!owing);
         ui->lblBalanceOwing->setVisible(owing);

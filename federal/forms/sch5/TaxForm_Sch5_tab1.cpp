@@ -6,8 +6,6 @@
 
 void TaxForm_Sch5_tab1::AssociateFormData()
 {
-    // The dependants' lists name the return's dependants: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     fillPageFigures(this, {{"caregiverChild", FederalFigures::Sch5::kCaregiverSupplement},
                            {"caregiverFloor", FederalFigures::Sch5::kCaregiverIncomeFloor},
                            {"caregiverLimit", FederalFigures::Sch5::kCaregiverIncomeLimit},

@@ -29,3 +29,8 @@ void TaxData_T1New::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_T1New_Sch1_FedTax>(title(NetTaxTab).constData(), this);
     tabs.add<TaxForm_T1New_tab4>(title(RefundTab).constData(), this);
 }
+
+QString TaxData_T1New::pageLayoutKey() const
+{
+    return QString::number(int(identificationPage())) + (fld_ReFile.isChecked() ? QStringLiteral(":re-filed") : QString());
+}

@@ -132,6 +132,17 @@ void TaxData_T1163New::getPageTabs(PageTabs& tabs)
     FormPages::tabs(*this, tabs);
 }
 
+bool TaxData_T1163New::hasStoredPartners() const
+{
+    for (int k = 5; k < kPartners; ++k) {
+        const Partner& p = m_partners[k];
+        if (!p.pin.str().isEmpty() || !p.firstName.str().isEmpty() || !p.lastName.str().isEmpty()
+            || !p.businessName.str().isEmpty() || p.share.value() != 0.0)
+            return true;
+    }
+    return false;
+}
+
 bool TaxData_T1163New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }
 
 void TaxData_T1163New::ChangeToNewYearData(bool keepAll)

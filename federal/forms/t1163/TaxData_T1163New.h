@@ -88,6 +88,10 @@ public:
 
     TaxData_T1163New& operator=(TaxData_T1163New& other);
     void getPageTabs(PageTabs& tabs) override;
+    // Whether the partners page shows partners 6 to 8.
+    QString pageLayoutKey() const override { return hasStoredPartners() ? QStringLiteral("stored partners") : QString(); }
+    // An older statement holds any of partners 6 to 8, which this year's form has no room for.
+    bool hasStoredPartners() const;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;

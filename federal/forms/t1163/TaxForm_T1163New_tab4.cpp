@@ -106,8 +106,6 @@ const std::vector<Row>& storedPartners()
 TaxForm_T1163New_tab4::TaxForm_T1163New_tab4(int tab, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(tab, form, parent)
 {
-    // The stored partners show when there are any: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     setObjectName(QStringLiteral("TaxForm_T1163New_tab4"));
     setWindowTitle(objectName());
     auto* layout = new QVBoxLayout(this);
@@ -139,13 +137,7 @@ void TaxForm_T1163New_tab4::AssociateFormData()
 void TaxForm_T1163New_tab4::GetDataFromDoc()
 {
     BaseTaxPage::GetDataFromDoc();
-    // Shown only when an older statement holds any of them.
-    bool any = false;
-    if (auto* f = formAs<TaxData_T1163New>())
-        for (int k = 5; k < TaxData_T1163New::kPartners; ++k) {
-            const TaxData_T1163New::Partner& p = f->m_partners[k];
-            any = any || !p.pin.str().isEmpty() || !p.firstName.str().isEmpty() || !p.lastName.str().isEmpty()
-                  || !p.businessName.str().isEmpty() || p.share.value() != 0.0;
-        }
-    m_storedPartners->setVisible(any);
+    // Shown only when an older statement holds any of them (the form's page layout key).
+    const auto* f = formAs<TaxData_T1163New>();
+    m_storedPartners->setVisible(f && f->hasStoredPartners());
 }

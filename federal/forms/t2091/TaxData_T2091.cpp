@@ -1,5 +1,6 @@
 #include "TaxData_T2091.h"
 #include "PageTabs.h"
+#include "PlaceTables.h"
 #include "TaxForm_T2091_Pages.h"
 
 TaxData_T2091::TaxData_T2091(ENUMTYPE_FORM type) : CTaxData_Form(type)
@@ -154,4 +155,14 @@ void TaxData_T2091::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_T2091_tab2>(2, this);
     tabs.add<TaxForm_T2091_tab3>(3, this);
     tabs.add<TaxForm_T2091_tab4>(4, this);
+}
+
+QString TaxData_T2091::pageLayoutKey() const
+{
+    return listsStates() ? QStringLiteral("states") : QString();
+}
+
+bool TaxData_T2091::listsStates() const
+{
+    return fld_iCountry == kCountryUSA;
 }

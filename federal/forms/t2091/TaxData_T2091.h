@@ -26,6 +26,10 @@ public:
     bool isT1255() const { return type() == FORM_T1255; }
 
     void getPageTabs(PageTabs& tabs) override;
+    // Whether the province box lists the states of the United States.
+    QString pageLayoutKey() const override;
+    // The property is in the United States: the province box holds a state.
+    bool listsStates() const;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     // Codes 9955, 9954 and 9956: the record's last elements and the barcode's free data.

@@ -51,8 +51,6 @@ W* named(QWidget* parent, const char* name)
 
 TaxForm_T2091_tab1::TaxForm_T2091_tab1(int tab, CTaxData_Form* form, QWidget* parent) : T2091Page(tab, form, parent)
 {
-    // The list of provinces or states and the representative follow the answers: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     begin("TaxForm_T2091_tab1");
     note(tr2("Use this form to designate a property as a principal residence and to calculate the capital gain for "
              "the year."));
@@ -165,7 +163,7 @@ void TaxForm_T2091_tab1::GetDataFromDoc()
     const auto* form = formAs<TaxData_T2091>();
     // The same box holds a province for Canada and a state for the United
     // States: its list follows the country before the box is filled.
-    const bool states = form && form->fld_iCountry == kCountryUSA;
+    const bool states = form && form->listsStates();
     auto* province = findChild<CT1ComboBox*>(QStringLiteral("fld_iprov"));
     if (province && states != m_showsStates) {
         if (states)

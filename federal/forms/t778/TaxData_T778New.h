@@ -62,6 +62,8 @@ public:
 
     TaxData_T778New();
     void getPageTabs(PageTabs& tabs) override;
+    // Its page lists the return's dependants.
+    QString pageLayoutKey() const override { return dependantsListKey(); }
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 

@@ -10,8 +10,6 @@
 TaxForm_T778New_tab1::TaxForm_T778New_tab1(int tab, CTaxData_Form* form, QWidget* parent)
     : DesignerPage(tab, form, parent)
 {
-    // The children's lists name the return's dependants: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     connect(ui.btnSYNC_CCEXP_INFO, &QPushButton::clicked, this, &TaxForm_T778New_tab1::onBtnCopyDepInfo);
     connect(ui.btnEDIT_DEP_INFO, &QPushButton::clicked, this, &TaxForm_T778New_tab1::onBtnEditDepInfo);
 }

@@ -71,8 +71,6 @@ int TaxData_T1279::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 void TaxForm_SK_Credit_tab1::AssociateFormData()
 {
-    // The children's lists name the return's dependants: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     TaxData_SK_Credit* f = formAs<TaxData_SK_Credit>();
     if (!f)
         return;

@@ -121,12 +121,10 @@ void TaxForm_YT_NewC1_tab1::AssociateFormData()
     BaseTaxPage::AssociateFormData();
 }
 
-// The rates apply only to a person of a First Nation: without one, lines 3, 6
+// The rates apply only to a person of a First Nation (its page layout key): without one, lines 3, 6
 // and 7 are 0 and no rate stands beside them.
 void TaxForm_YT_NewC1_tab1::GetDataFromDoc()
 {
-    // The rates of a First Nation show for its citizens only: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     BaseTaxPage::GetDataFromDoc();
     const TaxData_YT_NewC1* f = formAs<TaxData_YT_NewC1>();
     const bool firstNation = f && f->m_isFirstNation;

@@ -280,15 +280,14 @@ private slots:
     }
 
     // Forms of a kind whose page never lays out by its values print from the
-    // table of the first one: the same lines, one page built. A page with a
-    // box whose text the table cannot work out from the data (a date) is
-    // built for each form.
+    // table of the first one: the same lines, one page built, its dates read
+    // from the data as its boxes show them.
     void fixedPagesPrintFromTheFirstFormsTable_data()
     {
         QTest::addColumn<bool>("showsDates");
         QTest::addColumn<int>("built");
         QTest::newRow("amounts, texts, lists, choices") << false << 1;
-        QTest::newRow("with dates") << true << 3;
+        QTest::newRow("with dates") << true << 1;
     }
 
     void fixedPagesPrintFromTheFirstFormsTable()

@@ -26,8 +26,6 @@ TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(const char* title, CTaxData_F
                                                    const char* className, const Variant& variant)
     : BaseTaxPage(title, form, parent), m_variant(variant)
 {
-    // The re-filing notice shows for a re-filed return only: a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     setObjectName(QLatin1String(className));
     setWindowTitle(objectName());
     resize(735, 630);
@@ -161,6 +159,7 @@ void TaxForm_T1New_Page1_Base::GetDataFromDoc()
     if (!t1)
         return;
     enableSpouseUIElements(spouseAmountsOpen());
+    // Shown for a re-filed return only, as the T1's page layout key says.
     QLabel* refile = m_top->REFILE_DESCRIPTION;
     refile->setVisible(t1->fld_ReFile.value() != 0);
     if (refile->isVisibleTo(this))
