@@ -35,6 +35,8 @@ public:
     int CalculateLine47();
     // The basic provincial tax each T2036 works its credit from (line 68).
     double getAmountForfld_t2036_4c() const { return fld_before_AMT; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_5817 + fld_5830 + fld_5845 + fld_adoption; }
     int CalculateLine62();
     int CalculateLine64();
 

@@ -43,6 +43,11 @@ public:
     void CalculateBeforeS11();
     void CalculateBeforeForeignTaxCredit();
     double getAmountForfld_t2036_4c() const { return fld_b4_T2036; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const
+    {
+        return fld_infirmdep_amount + fld_5830 + fld_5845 + fld_5839 + fld_5841 + fld_adoption + fld_caregiver;
+    }
     void CalculateBeforeMineralExplorationTaxCredit();
     void CalculateBeforeT1256_1();
     void CalculateBeforeT1256_2();

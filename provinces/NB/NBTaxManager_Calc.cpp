@@ -58,13 +58,7 @@ void NBTaxManager::fillSchedule11(TaxData_NB_Tax& f, const Prov428BeforeInputs& 
     TaxData_NB_Sch11* s11 = nbSch11();
     if (s11)
         s11->fld_59140 = in.sch11 ? in.sch11->getF59140() : 0.0;
-    const double limit =
-        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
-    const double creditsBefore = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                               + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self
-                               + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability
-                               + f.fld_disability_transfer;
-    f.fld_tuition = ProvSchedule11::claimFor428(s11, limit, creditsBefore);
+    claimTuition(f, s11, kFirstBracketTop, kLowestRate, in.t1206);
 }
 
 void NBTaxManager::takeAfterExchangeLines(TaxData_NB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)

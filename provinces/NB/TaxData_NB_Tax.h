@@ -35,6 +35,8 @@ public:
     int CalculateBeforeForeignTaxCredit();
     // The basic provincial tax each T2036 works its credit from (line 65).
     double getAmountForfld_t2036_4c() const { return fld_after_AMT; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_infirmdep_amount + fld_caregiver; }
     int CalculateBeforeT1258();
     int CalculateTax();
 

@@ -51,13 +51,7 @@ void NTTaxManager::fillSchedule11(TaxData_NT_Tax& f, const Prov428BeforeInputs& 
     // months of the T2202 slips too).
     if (s11)
         ProvSchedule11::takeFederal(*s11, in.sch11);
-    const double limit =
-        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
-    const double creditsBefore = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                               + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self
-                               + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability
-                               + f.fld_disability_transfer;
-    f.fld_tuition = ProvSchedule11::claimFor428(s11, limit, creditsBefore);
+    claimTuition(f, s11, kFirstBracketTop, kLowestRate, in.t1206);
 }
 
 void NTTaxManager::takeAfterExchangeLines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)

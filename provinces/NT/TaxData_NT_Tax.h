@@ -33,6 +33,8 @@ public:
     void CalculateBeforeForeignTaxCredit();
     // The territorial tax each T2036 works its credit from (line 61).
     double getAmountForfld_t2036_4c() const { return fld_before_T2036; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_infirmdep_amount + fld_caregiver; }
     void CalculateTax();
 
     // ---- Part B, the lines of NT428's own ----

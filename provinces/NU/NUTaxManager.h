@@ -8,8 +8,8 @@ class TaxData_NU_Sch11;
 
 // The Nunavut plug-in's manager: Nunavut's tables (forms, brackets, amounts by
 // line code) for the shared base, NU428's own lines on the shared 428
-// skeleton (with a Schedule 2 of its own), the spouse exchange, the checks and the summary lines of a Nunavut return
-// (NUTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp). Every hook passes over a
+// skeleton, the spouse exchange, the checks and the summary lines of a Nunavut
+// return (NUTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp). Every hook passes over a
 // return that holds no NU428.
 class NUTaxManager : public Prov428Manager<TaxData_NU_Tax, TaxData_NU_Sch2>
 {
@@ -36,9 +36,6 @@ protected:
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NU_Tax& f, const Prov428BeforeInputs& in) override;
-    void fillOwnSchedule2(TaxData_NU_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2) override;
-    double ownSchedule2Transfer(TaxData_NU_Sch2& s2, const TaxData_T1New& t1, const ProvReturnFacts& facts,
-                                const Prov428AfterInputs& in) override;
     void takeAfterExchangeLines(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     bool claimsForeignTaxCredit(const TaxData_NU_Tax& f, const TaxData_T1New& t1) override;
     void finishTax(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

@@ -49,37 +49,7 @@ void NUTaxManager::fillSchedule11(TaxData_NU_Tax& f, const Prov428BeforeInputs& 
     TaxData_NU_Sch11* s11 = nuSch11();
     if (s11)
         ProvSchedule11::takeFederal(*s11, in.sch11);
-    const double limit =
-        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
-    const double creditsBefore = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                               + f.fld_infirmdep_amount + f.fld_YoungChild_Amt + f.fld_cpp_emp + f.fld_cpp_emp_rc269
-                               + f.fld_cpp_self + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver
-                               + f.fld_disability + f.fld_disability_transfer;
-    f.fld_tuition = ProvSchedule11::claimFor428(s11, limit, creditsBefore);
-}
-
-void NUTaxManager::fillOwnSchedule2(TaxData_NU_Sch2& s2, const TaxData_T1New& t1, TaxData_Sch2* sch2)
-{
-    const auto facts = ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this);
-    s2.m_bSpouseAge65 = facts.spouse65OrOver;
-    s2.m_bSpouseAge18 = facts.spouse18OrOver;
-    s2.m_dSpouseNetInc = facts.spouseNetIncome;
-    s2.m_bCanClaim = facts.canClaim;
-    s2.m_bAgeAmountMayBeTyped = !t1.canNotOverwriteSpouseAgeAmount();
-    s2.fld_2 = facts.line2;
-    s2.fld_SpTaxInc = facts.line6;
-    s2.fld_SpF26000 = facts.spouseTax;
-}
-
-double NUTaxManager::ownSchedule2Transfer(TaxData_NU_Sch2& s2, const TaxData_T1New& t1,
-                                          const ProvReturnFacts& facts, const Prov428AfterInputs&)
-{
-    s2.m_dSpouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(kCredits, s2.m_bSpouseAge65,
-                                                                              s2.m_dSpouseNetInc, facts.daysInYear);
-    if (t1.canNotOverwriteSpouseAgeAmount())
-        s2.fld_overwrite_5902 = 0;
-    s2.Calculate01();
-    return s2.fld_result;
+    claimTuition(f, s11, kFirstBracketTop, kLowestRate, in.t1206);
 }
 
 // The spouse's Nunavut amounts into this person's Schedule 2, read by line code

@@ -1,21 +1,26 @@
 #pragma once
-#include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
+#include "ProvSchedule2.h"
 
 // Nunavut Schedule 2, territorial amounts transferred from the spouse or
 // common-law partner: the spouse's young children, age, pension,
-// disability and tuition amounts less the spouse's adjusted taxable income.
-// The result goes to NU428 line 58640.
-class TaxData_NU_Sch2 : public CTaxData_Form
+// disability and tuition amounts less the spouse's adjusted taxable income,
+// worked by ProvSchedule2. The result goes to NU428 line 58640.
+class TaxData_NU_Sch2 : public ProvSchedule2<TaxData_NU_Sch2>
 {
 public:
     static constexpr int kType = FORM_NU_SCH2;
     TaxData_NU_Sch2();
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    void Warning(std::list<CString>& warnings) override;
-    void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
-    int Calculate01();
+
+    // The couple status is the schedule's own, not the 428's.
+    void follow428(bool) {}
+    // Line 2 typed below 0 counts as 0.
+    void workSpouseAmounts();
+    // Line 1, the young child amount, is the schedule's own.
+    double furtherAmounts();
+    void clearFurtherAmounts() { fld_5900 = 0.0; }
+    void writeAmounts(NetfileLines& out);
 
     ProvField::Input<59000> fld_5900;              // line 1, spouse's young child amount
     ProvField::Check fld_bclaimageamount_notused;  // kept in the stream, never used
@@ -34,16 +39,13 @@ public:
     ProvField::Calc<59120> fld_59120;              // line 12, spouse's adjusted taxable income
     ProvField::Work<> fld_result;                  // line 13, to NU428 line 58640
 
-    // ---- set by the manager before each calculation, not stored ----
-    bool m_bCanClaim = false;
-    double m_dSpouseNetInc = 0.0;
-    bool m_bSpouseAge65 = false;
-    bool m_bSpouseAge18 = true;
-    double m_dSpouseAgeAmount = 0.0;
-    // The age amount of line 2 may be typed (the spouse immigrated or emigrated
-    // and the spouses' returns are not prepared together).
-    bool m_bAgeAmountMayBeTyped = false;
-    // In a couple's return, the young child amount the spouse's return claims:
-    // line 1 is at most that.
+    // The template's facts by this schedule's names.
+    bool& m_bCanClaim = m_facts.canClaim;
+    bool& m_bSpouseAge18 = m_facts.spouse18OrOver;
+    bool& m_bAgeAmountMayBeTyped = m_facts.ageAmountMayBeTyped;
+    double& m_dSpouseAgeAmount = m_spouseAgeAmount;
+    // Set by the manager before each calculation, not stored: in a couple's
+    // return, the young child amount the spouse's return claims (line 1 is at
+    // most that).
     double m_dSpouseYoungChildAmount = 0.0;
 };

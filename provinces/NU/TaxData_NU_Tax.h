@@ -35,6 +35,8 @@ public:
     void CalculateBeforeForeignTaxCredit();
     // The Nunavut tax each T2036 part takes as its line 4c.
     double getAmountForfld_t2036_4c() const { return fld_minimum_tax_after; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_infirmdep_amount + fld_YoungChild_Amt + fld_caregiver; }
     void CalculateTax();
     // Whether the person's main tax province is Nunavut.
     bool inNunavut() const;

@@ -2,6 +2,7 @@
 #include "Prov428Credits.h"
 #include "ProvForeignTaxCredit.h"
 #include "ProvPluginManager.h"
+#include "ProvSchedule11.h"
 #include "ProvSchedule2.h"
 #include "ProvSplitIncomeTax.h"
 #include "ProvSummary.h"
@@ -10,7 +11,6 @@
 #include "schedules/TaxData_Sch5.h"
 #include "credits/TaxData_Sch9.h"
 #include <iterator>
-#include <type_traits>
 
 // What the 428's steps before the couple exchange may take besides the T1.
 struct Prov428BeforeInputs
@@ -191,26 +191,21 @@ public:
         return f ? Prov428Names<Form>::taxAfterCredits(*f) >= ProvChecks::kMargin : taxLeftWithout428();
     }
 
-    // Schedule 2's lines 1 to 3 and 7 to 9 from the spouse's manager, for a
-    // Schedule 2 of the skeleton; a province that takes them otherwise, or has a
-    // Schedule 2 of its own, overrides it.
+    // Schedule 2's lines 1 to 3 and 7 to 9 from the spouse's manager; a
+    // province that takes them otherwise overrides it.
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override
     {
-        if constexpr (kSharedSchedule2) {
-            Schedule2* s2 = schedule2();
-            if (!partner || !s2 || !m_t1)
-                return;
-            using ProvSpouseExchange::PartnerCreditAmounts;
-            const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-            s2->fld_1 = amounts.age;
-            s2->fld_2 = amounts.pension;
-            s2->fld_3 = amounts.disability;
-            s2->fld_SpF58040 = amounts.basicPersonal;
-            s2->fld_SpLine24 = amounts.line24;
-            s2->fld_SpF58560 = amounts.tuition;
-        } else {
-            CProvPluginManager::ExchangeCoupledInfoForProvTax_MainlyS2(partner);
-        }
+        Schedule2* s2 = schedule2();
+        if (!partner || !s2 || !m_t1)
+            return;
+        using ProvSpouseExchange::PartnerCreditAmounts;
+        const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+        s2->fld_1 = amounts.age;
+        s2->fld_2 = amounts.pension;
+        s2->fld_3 = amounts.disability;
+        s2->fld_SpF58040 = amounts.basicPersonal;
+        s2->fld_SpLine24 = amounts.line24;
+        s2->fld_SpF58560 = amounts.tuition;
     }
 
 protected:
@@ -247,13 +242,22 @@ protected:
         f.fld_6151 = ProvSplitIncomeTax::beforeCredits(in.t1206);
     }
 
-    // A Schedule 2 of its own (not a ProvSchedule2): its facts from the
-    // person's own return, and its result after the couple exchange.
-    virtual void fillOwnSchedule2(Schedule2&, const TaxData_T1New&, TaxData_Sch2*) {}
-    virtual double ownSchedule2Transfer(Schedule2&, const TaxData_T1New&, const ProvReturnFacts&,
-                                        const Prov428AfterInputs&)
+    // Line 58560 from the province's Schedule 11 (none: 0), limited by the
+    // taxable income (above the first bracket, the 428's tax at the lowest
+    // rate) less the credits the 428 claims before it: the common lines from
+    // 58040 to 58480 and those the 428 names as its own
+    // (Form::ownCreditsBeforeTuition).
+    template <class Schedule11>
+    void claimTuition(Form& f, Schedule11* s11, double firstBracketTop, double lowestRate,
+                      const TaxData_T1206New* t1206)
     {
-        return 0.0;
+        const double limit =
+            ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, firstBracketTop, lowestRate, t1206);
+        const double creditsBefore = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
+                                   + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei + f.fld_5829
+                                   + f.fld_pension_inc + f.fld_disability + f.fld_disability_transfer
+                                   + f.ownCreditsBeforeTuition();
+        f.fld_tuition = ProvSchedule11::claimFor428(s11, limit, creditsBefore);
     }
 
     const ProvCreditAmounts& m_credits;
@@ -271,19 +275,11 @@ private:
         f.fld_F23600 = t1.fld_236.value();
     }
 
-    static constexpr bool kSharedSchedule2 = std::is_base_of_v<ProvSchedule2<Schedule2>, Schedule2>;
-
     // Schedule 2's facts from the person's own return.
     void fillSchedule2(const TaxData_T1New& t1, TaxData_Sch2* sch2)
     {
-        Schedule2* s2 = schedule2();
-        if (!s2)
-            return;
-        if constexpr (kSharedSchedule2) {
+        if (Schedule2* s2 = schedule2())
             s2->takeFacts(ProvSpouseExchange::Schedule2Facts::read(t1, sch2, *this), sch2);
-        } else {
-            fillOwnSchedule2(*s2, t1, sch2);
-        }
     }
 
     // What Schedule 2 transfers, over the days of the return (0 without it).
@@ -293,18 +289,14 @@ private:
         Schedule2* s2 = schedule2();
         if (!s2)
             return 0.0;
-        if constexpr (kSharedSchedule2) {
-            const ProvSpouseExchange::Schedule2Facts& spouse = s2->m_facts;
-            s2->m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
-                m_credits, spouse.spouse65OrOver, spouse.spouseNetIncome, facts.daysInYear);
-            if (t1.canNotOverwriteSpouseAgeAmount())
-                s2->clearTypedAmounts();
-            s2->takeAfterExchange(in.sch2);
-            s2->follow428(coupled);
-            s2->Calculate01();
-            return facts.toPeriod(s2->fld_result);
-        } else {
-            return facts.toPeriod(ownSchedule2Transfer(*s2, t1, facts, in));
-        }
+        const ProvSpouseExchange::Schedule2Facts& spouse = s2->m_facts;
+        s2->m_spouseAgeAmount = ProvSpouseExchange::Schedule2Facts::spouseAgeAmount(
+            m_credits, spouse.spouse65OrOver, spouse.spouseNetIncome, facts.daysInYear);
+        if (t1.canNotOverwriteSpouseAgeAmount())
+            s2->clearTypedAmounts();
+        s2->takeAfterExchange(in.sch2);
+        s2->follow428(coupled);
+        s2->Calculate01();
+        return facts.toPeriod(s2->fld_result);
     }
 };

@@ -60,6 +60,7 @@ Schedule2Facts Schedule2Facts::read(const TaxData_T1New& t1, const TaxData_Sch2*
     f.spouse18OrOver = t1.IsSpouseAgeNotUnder18();
     f.spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
     f.canClaim = t1.canClaimSch2();
+    f.ageAmountMayBeTyped = !t1.canNotOverwriteSpouseAgeAmount();
     f.line2 = sch2 ? sch2->fld_355.value() : 0.0;
     f.line6 = manager.CalcSpouseTaxIncForS2(t1.m_wsSpouseInc.fld_SpouseIncomeLine260, f.spouseTax);
     return f;

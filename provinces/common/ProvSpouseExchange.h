@@ -52,6 +52,9 @@ struct Schedule2Facts
     bool spouse18OrOver = true;
     double spouseNetIncome = 0.0;  // for the spouse credit, after any entry
     bool canClaim = false;
+    // Line 1 may be typed: the spouse came to or left Canada in the year and the
+    // spouses' returns are not prepared together.
+    bool ageAmountMayBeTyped = false;
     double line2 = 0.0;            // federal Schedule 2 line 35500, 0 without the schedule
     double line6 = 0.0;            // the spouse's taxable income for the schedule
     double spouseTax = 0.0;        // the province's tax on the spouse's taxable income
