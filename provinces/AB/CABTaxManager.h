@@ -29,7 +29,6 @@ class CABTaxManager : public Prov428Manager<TaxData_AB_Tax, TaxData_AB_Sch2>
 public:
     CABTaxManager();
 
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
@@ -43,6 +42,8 @@ public:
     CTaxData_T79* t79() const;
 
 protected:
+    void takePartnerAmounts(TaxData_AB_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                            CProvincialTaxManager& partner) override;
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_AB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_AB_Tax& f, const Prov428BeforeInputs& in) override;

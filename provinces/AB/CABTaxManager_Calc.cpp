@@ -46,39 +46,15 @@ void CABTaxManager::take428Lines(TaxData_AB_Tax& f, TaxData_T1New& t1, const Pro
 
 void CABTaxManager::fillSchedule11(TaxData_AB_Tax& f, const Prov428BeforeInputs& in)
 {
-    TaxData_AB_Sch11* s11 = abSch11();
-    if (!s11) {
-        f.fld_5856 = 0.0;
-        return;
-    }
-    s11->fld_7 =
-        ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, kFirstBracketTop, kLowestRate, in.t1206);
-    s11->fld_8 = f.fld_5804 + f.fld_5808 + f.fld_5812 + f.fld_5816 + f.fld_5820 + f.fld_5824 + f.fld_5824_rc269
-                 + f.fld_5828 + f.fld_5832 + f.fld_5829 + f.fld_5833 + f.fld_5836 + f.fld_5840 + f.fld_5844
-                 + f.fld_5848;
-    s11->Calculate01();
-    f.fld_5856 = s11->fld_13.value();
+    claimTuition(f, abSch11(), kFirstBracketTop, kLowestRate, in.t1206);
 }
 
-void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+// The spouse's age amount counts from 0 (over this person's days in Canada
+// when only this person is prorated as an immigrant or emigrant).
+void CABTaxManager::takePartnerAmounts(TaxData_AB_Sch2&, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                                       CProvincialTaxManager&)
 {
-    TaxData_AB_Sch2* s2 = abSch2();
-    if (!partner || !s2 || !m_t1)
-        return;
-    using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::read(*partner);
-    const TaxData_T1New* other = partner->taxT1();
-    double age = amounts.age;
-    // The spouse's age amount is prorated to this person's days in Canada when
-    // only this person is prorated as an immigrant or emigrant.
-    if (m_t1->shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant()))
-        age = returnFacts().toCanada(age);
-    s2->fld_1 = age;
-    s2->fld_2 = amounts.pension;
-    s2->fld_3 = amounts.disability;
-    s2->fld_SpF58040 = amounts.basicPersonal;
-    s2->fld_SpLine24 = amounts.line24;
-    s2->fld_SpF58560 = amounts.tuition;
+    amounts.age = std::max(0.0, amounts.age);
 }
 
 void CABTaxManager::takeAfterExchangeLines(TaxData_AB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)

@@ -49,6 +49,8 @@ public:
     void CalculateBeforeMineralExplorationTaxCredit();
     // The Alberta tax the T2036 part of each T2209 works from.
     double getAmountForfld_t2036_4c() const { return fld_6152 + fld_after_T691; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_5820 + fld_5833 + fld_5840; }
     void CalculateLine48();
 
     // ---- Part B, the common lines under AB428's names ----

@@ -39,7 +39,6 @@ public:
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
@@ -62,6 +61,8 @@ public:
     CWizData_BC* bcWizard() const;
 
 protected:
+    void takePartnerAmounts(TaxData_BC_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                            CProvincialTaxManager& partner) override;
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_BC_Tax& f, const Prov428BeforeInputs& in) override;

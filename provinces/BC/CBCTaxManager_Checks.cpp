@@ -74,17 +74,9 @@ bool CBCTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, st
     return true;
 }
 
-void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+// The spouse's line 24 counts the further amounts too.
+void CBCTaxManager::takePartnerAmounts(TaxData_BC_Sch2&, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                                       CProvincialTaxManager&)
 {
-    TaxData_BC_Sch2* s2 = bcSch2();
-    if (!partner || !s2 || !m_t1)
-        return;
-    using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-    s2->fld_5902 = amounts.age;
-    s2->fld_2 = amounts.pension;
-    s2->fld_3 = amounts.disability;
-    s2->fld_SpF58040 = amounts.basicPersonal;
-    s2->fld_SpLine24 = amounts.line24 + amounts.line24Further;
-    s2->fld_SpF58560 = amounts.tuition;
+    amounts.line24 = amounts.line24 + amounts.line24Further;
 }

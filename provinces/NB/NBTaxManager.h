@@ -26,7 +26,6 @@ public:
 
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
                   TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
@@ -40,6 +39,8 @@ public:
     TaxData_T1258New* t1258() const;
 
 protected:
+    void takePartnerAmounts(TaxData_NB_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                            CProvincialTaxManager& partner) override;
     // Without its 428 no tax is left.
     bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

@@ -92,20 +92,11 @@ void NBTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch
     t1->fld_479 += s12->fld_FinalCredit;
 }
 
-void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+// Line 1 is the spouse's age amount at New Brunswick's figures: at most its maximum.
+void NBTaxManager::takePartnerAmounts(TaxData_NB_Sch2&, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                                      CProvincialTaxManager&)
 {
-    TaxData_NB_Sch2* s2 = nbSch2();
-    if (!partner || !s2 || !m_t1)
-        return;
-    using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
-    // Line 1 is the spouse's age amount at New Brunswick's figures: at most its maximum.
-    s2->fld_1 = std::min(NewBrunswickFigures::kCredits.ageMax, amounts.age);
-    s2->fld_2 = amounts.pension;
-    s2->fld_3 = amounts.disability;
-    s2->fld_SpF58040 = amounts.basicPersonal;
-    s2->fld_SpLine24 = amounts.line24;
-    s2->fld_SpF58560 = amounts.tuition;
+    amounts.age = std::min(NewBrunswickFigures::kCredits.ageMax, amounts.age);
 }
 
 // The spouse's unused low-income tax reduction is taken over for the next pass,

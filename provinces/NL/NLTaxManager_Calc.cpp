@@ -70,10 +70,7 @@ void NLTaxManager::fillSchedule11(TaxData_NL_Tax& f, const Prov428BeforeInputs& 
     s11->fld_7 = ProvChecks::exceeds(f.fld_t1_260, kFirstBracketTop) ? f.fld_8 / kLowestRate : f.fld_t1_260.value();
     if (in.t1206)
         s11->fld_7 += in.t1206->fld_ProvTOSITaxInc;
-    s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                 + f.fld_infirmdep_amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei
-                 + f.fld_5829 + f.fld_5830 + f.fld_58316 + f.fld_58320 + f.fld_adoption_exp + f.fld_pension_inc
-                 + f.fld_caregiver + f.fld_disability + f.fld_disability_transfer;
+    s11->fld_8 = creditsBeforeTuition(f);
     s11->Calculate01();
     f.fld_tuition = s11->fld_13.value();
 }

@@ -44,6 +44,11 @@ public:
     int CalculateBeforeForeignTaxCredit();
     // The basic provincial tax each T2036 works its credit from (line 72).
     double getAmountForfld_t2036_4c() const { return fld_AfterMinTax; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const
+    {
+        return fld_infirmdep_amount + fld_5830 + fld_58316 + fld_58320 + fld_adoption_exp + fld_caregiver;
+    }
     int CalculateBeforeDirectEquityCredit();
     int CalculateTax();
 

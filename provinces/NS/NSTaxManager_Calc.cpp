@@ -111,10 +111,7 @@ void NSTaxManager::fillSchedule11(TaxData_NS_Tax& f, const Prov428BeforeInputs& 
     // Split income taxed on T1206 counts too.
     if (in.t1206)
         s11->fld_7 += in.t1206->fld_ProvTOSITaxInc.value();
-    s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                 + f.fld_infirmdep_amount + f.fld_YoungChild_Amount + f.fld_cpp_emp + f.fld_cpp_emp_rc269
-                 + f.fld_cpp_self + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability
-                 + f.fld_disability_transfer;
+    s11->fld_8 = creditsBeforeTuition(f);
     s11->Calculate01();
     f.fld_tuition = s11->fld_13.value();
 }

@@ -35,6 +35,8 @@ public:
     void CalculateBeforeS11();
     void CalculateBeforeForeignTaxCredit();
     double getAmountForfld_t2036_4c() const { return fld_before_T2036; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_infirmdep_amount + fld_YoungChild_Amount + fld_caregiver; }
     void CalculateBeforeEquityTaxCredit();
     void CalculateBeforeInnoTaxCredit();
     void CalculateBeforeVentureTaxCredit();

@@ -17,7 +17,6 @@ public:
     NUTaxManager();
     void writeSummaryBlock(CTaxData_Form& summary) override;
 
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
@@ -31,6 +30,8 @@ public:
     TaxData_NU_Sch11* nuSch11() const;
 
 protected:
+    void takePartnerAmounts(TaxData_NU_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                            CProvincialTaxManager& partner) override;
     // Without its 428 no tax is left.
     bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

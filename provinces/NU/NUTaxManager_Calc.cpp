@@ -54,22 +54,12 @@ void NUTaxManager::fillSchedule11(TaxData_NU_Tax& f, const Prov428BeforeInputs& 
 
 // The spouse's Nunavut amounts into this person's Schedule 2, read by line code
 // from the spouse's manager (an amount it does not answer is 0).
-void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+void NUTaxManager::takePartnerAmounts(TaxData_NU_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts&,
+                                      CProvincialTaxManager& partner)
 {
-    using namespace ProvSpouseExchange;
-    TaxData_NU_Sch2* s2 = nuSch2();
-    if (!s2 || !partner || !m_t1 || !nu428())
-        return;
-    const ProvReturnFacts own = returnFacts();
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, own);
-    s2->m_dSpouseYoungChildAmount = partnerAmountForOwnDays(*partner, kYoungChildCode, *m_t1, own);
-    s2->fld_5900 = s2->m_dSpouseYoungChildAmount;  // line 1
-    s2->fld_1 = amounts.age;                       // line 2
-    s2->fld_2 = amounts.pension;                   // line 3
-    s2->fld_3 = amounts.disability;                // line 4
-    s2->fld_SpF58040 = amounts.basicPersonal;      // line 8
-    s2->fld_SpLine24 = amounts.line24;             // line 9
-    s2->fld_SpF58560 = amounts.tuition;            // line 10
+    s2.m_dSpouseYoungChildAmount =
+        ProvSpouseExchange::partnerAmountForOwnDays(partner, kYoungChildCode, *m_t1, returnFacts());
+    s2.fld_5900 = s2.m_dSpouseYoungChildAmount;  // line 1
 }
 
 void NUTaxManager::takeAfterExchangeLines(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in)

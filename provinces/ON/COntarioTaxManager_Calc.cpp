@@ -85,9 +85,7 @@ void COntarioTaxManager::fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeIn
     // Above the first bracket the taxable income that the lowest rate would tax.
     s11->fld_7 = ProvChecks::exceeds(f.fld_t1_260, kFirstBracketTop) ? f.fld_tax_inc_tax / kLowestRate
                                                                      : f.fld_t1_260.value();
-    s11->fld_8 = f.fld_5804 + f.fld_AgeAmount + f.fld_5812 + f.fld_5816 + f.fld_5819 + f.fld_5824
-                 + f.fld_5824_rc269 + f.fld_5828 + f.fld_5832 + f.fld_5829 + f.fld_5833 + f.fld_5836
-                 + f.fld_DisabilityAmt + f.fld_5848;
+    s11->fld_8 = creditsBeforeTuition(f);
     s11->Calculate01();
     f.fld_5856 = s11->fld_10.value();
 }

@@ -35,6 +35,8 @@ public:
     void CalculateBeforeOntS11();
     void CalculateLine81(bool first);
     double getAmountForfld_t2036_4c() const { return m_t2036BaseTax; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_5819 + fld_5833; }
     void CalculateForeignTaxCredit();
     void CalculateB4HealthPremium();
     void CalculateTax();

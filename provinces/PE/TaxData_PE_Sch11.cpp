@@ -7,12 +7,7 @@ TaxData_PE_Sch11::TaxData_PE_Sch11()
     : ProvSchedule11Form(kType,
                          {kMonthsInYear, kEducationPartTimePerMonth, kEducationFullTimePerMonth, kTuitionTransferMax})
 {
-    addFields({QL_FIELD(fld_1), QL_FIELD(fld_2), QL_FIELD(fld_ColB_Edu_Month), QL_FIELD(fld_3),
-               QL_FIELD(fld_ColC_Edu_Month), QL_FIELD(fld_4), QL_FIELD(fld_5), QL_FIELD(fld_6), QL_FIELD(fld_7),
-               QL_FIELD(fld_8), QL_FIELD(fld_9), QL_FIELD(fld_10), QL_FIELD(fld_11), QL_FIELD(fld_12),
-               QL_FIELD(fld_13), QL_FIELD(fld_14), QL_FIELD(fld_15), QL_FIELD(fld_16), QL_FIELD(fld_17),
-               QL_FIELD(fld_18), QL_FIELD(fld_19), QL_FIELD(fld_20), QL_FIELD(fld_21)});
-    addField(fld_20_request, "fld_20_request");
+    registerCommonFields();
 }
 
 int TaxData_PE_Sch11::Validate(unsigned char, std::list<CString>& messages)

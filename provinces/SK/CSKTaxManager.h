@@ -22,7 +22,6 @@ public:
     void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
@@ -40,6 +39,8 @@ public:
     TaxData_SK_RC360* rc360() const;
 
 protected:
+    void takePartnerAmounts(TaxData_SK_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                            CProvincialTaxManager& partner) override;
     // Without its 428 no tax is left.
     bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;

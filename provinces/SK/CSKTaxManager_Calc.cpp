@@ -69,35 +69,22 @@ void CSKTaxManager::fillSchedule11(TaxData_SK_Tax& f, const Prov428BeforeInputs&
     }
     if (in.t1206)
         s11->fld_7 += in.t1206->fld_ProvTOSITaxInc;
-    s11->fld_8 = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                 + f.fld_infirmdep_amount + f.fld_5821 + f.fld_5822 + f.fld_cpp_emp + f.fld_cpp_emp_rc269
-                 + f.fld_cpp_self + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_caregiver + f.fld_disability
-                 + f.fld_disability_transfer;
+    s11->fld_8 = creditsBeforeTuition(f);
     s11->Calculate01();
     f.fld_tuition = s11->fld_10.value();
 }
 
-void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+// The spouse's age amount counts from 0; the children's and senior amounts,
+// like the age amount, over this person's days in Canada when only this
+// person is prorated as an immigrant or emigrant.
+void CSKTaxManager::takePartnerAmounts(TaxData_SK_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                                       CProvincialTaxManager& partner)
 {
-    TaxData_SK_Sch2* s2 = skSch2();
-    if (!partner || !s2 || !m_t1)
-        return;
-    using namespace ProvSpouseExchange;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::read(*partner);
-    // The spouse's age, children's and senior amounts count over this person's
-    // days in Canada when only this person is prorated as an immigrant or emigrant.
-    const TaxData_T1New* other = partner->taxT1();
-    const bool prorate = m_t1->shouldProrateAsImmigrant() && !(other && other->shouldProrateAsImmigrant());
+    using ProvSpouseExchange::partnerAmountForOwnDays;
+    amounts.age = std::max(0.0, amounts.age);
     const ProvReturnFacts facts = returnFacts();
-    auto overOwnDays = [&](double amount) { return prorate ? facts.toCanada(amount) : amount; };
-    s2->fld_5902 = overOwnDays(amounts.age);
-    s2->fld_5901 = overOwnDays(partnerAmount(*partner, 5821));
-    s2->fld_5905 = amounts.pension;
-    s2->fld_5903 = overOwnDays(partnerAmount(*partner, 5822));
-    s2->fld_5907 = amounts.disability;
-    s2->fld_SpF58040 = amounts.basicPersonal;
-    s2->fld_SpLine24 = amounts.line24;
-    s2->fld_SpF58560 = amounts.tuition;
+    s2.fld_5901 = partnerAmountForOwnDays(partner, 5821, *m_t1, facts);
+    s2.fld_5903 = partnerAmountForOwnDays(partner, 5822, *m_t1, facts);
 }
 
 void CSKTaxManager::workT1237(TaxData_SK_Tax& f, TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New* t2017)

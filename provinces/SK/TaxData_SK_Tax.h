@@ -45,6 +45,8 @@ public:
     void CalculateBeforeForeignTaxCredit();
     // Line 68, the Saskatchewan tax that limits each provincial foreign tax credit.
     double getAmountForfld_t2036_4c() const { return fld_after_t691; }
+    // The credits of its own Part B before the tuition line, besides the common ones.
+    double ownCreditsBeforeTuition() const { return fld_infirmdep_amount + fld_5821 + fld_5822 + fld_caregiver; }
     void CalculateBeforeF6356();
     void CalculateBeforeF6364();
     void CalculateTax();

@@ -191,15 +191,17 @@ public:
         return f ? Prov428Names<Form>::taxAfterCredits(*f) >= ProvChecks::kMargin : taxLeftWithout428();
     }
 
-    // Schedule 2's lines 1 to 3 and 7 to 9 from the spouse's manager; a
-    // province that takes them otherwise overrides it.
+    // Schedule 2's lines 1 to 3 and 7 to 9 from the spouse's manager, as the
+    // province reads them (takePartnerAmounts); a province that takes them
+    // otherwise overrides it.
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override
     {
         Schedule2* s2 = schedule2();
         if (!partner || !s2 || !m_t1)
             return;
         using ProvSpouseExchange::PartnerCreditAmounts;
-        const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+        PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
+        takePartnerAmounts(*s2, amounts, *partner);
         s2->fld_1 = amounts.age;
         s2->fld_2 = amounts.pension;
         s2->fld_3 = amounts.disability;
@@ -215,6 +217,10 @@ protected:
     virtual void take428Lines(Form&, TaxData_T1New&, const Prov428BeforeInputs&) {}
     // The province's Schedule 11 between the 428's first steps and the rest.
     virtual void fillSchedule11(Form&, const Prov428BeforeInputs&) {}
+    // The province's own reading of the spouse's amounts: it may change those
+    // the skeleton puts on Schedule 2's lines 1 to 3 and 7 to 9, and fill the
+    // schedule's own lines.
+    virtual void takePartnerAmounts(Schedule2&, ProvSpouseExchange::PartnerCreditAmounts&, CProvincialTaxManager&) {}
     // What the 428 takes before its Part C: the medical expenses and the
     // split-income tax (takeMedicalAndSplitIncome, for a 428 of the common
     // names), the minimum tax (T691).
@@ -242,22 +248,26 @@ protected:
         f.fld_6151 = ProvSplitIncomeTax::beforeCredits(in.t1206);
     }
 
+    // The credits the 428 claims before its tuition line, which limit what
+    // Schedule 11 claims: the common lines from 58040 to 58480 and those the
+    // 428 names as its own (Form::ownCreditsBeforeTuition).
+    static double creditsBeforeTuition(const Form& f)
+    {
+        return f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount + f.fld_cpp_emp
+             + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei + f.fld_5829 + f.fld_pension_inc + f.fld_disability
+             + f.fld_disability_transfer + f.ownCreditsBeforeTuition();
+    }
+
     // Line 58560 from the province's Schedule 11 (none: 0), limited by the
     // taxable income (above the first bracket, the 428's tax at the lowest
-    // rate) less the credits the 428 claims before it: the common lines from
-    // 58040 to 58480 and those the 428 names as its own
-    // (Form::ownCreditsBeforeTuition).
+    // rate) less the credits before it.
     template <class Schedule11>
     void claimTuition(Form& f, Schedule11* s11, double firstBracketTop, double lowestRate,
                       const TaxData_T1206New* t1206)
     {
         const double limit =
             ProvSchedule11::incomeForLimit(f.fld_t1_260, f.fld_tax_inc_tax, firstBracketTop, lowestRate, t1206);
-        const double creditsBefore = f.fld_base_amount + f.fld_age_amount + f.fld_spouse_amount + f.fld_dep_amount
-                                   + f.fld_cpp_emp + f.fld_cpp_emp_rc269 + f.fld_cpp_self + f.fld_ei + f.fld_5829
-                                   + f.fld_pension_inc + f.fld_disability + f.fld_disability_transfer
-                                   + f.ownCreditsBeforeTuition();
-        f.fld_tuition = ProvSchedule11::claimFor428(s11, limit, creditsBefore);
+        f.fld_tuition = ProvSchedule11::claimFor428(s11, limit, creditsBeforeTuition(f));
     }
 
     const ProvCreditAmounts& m_credits;

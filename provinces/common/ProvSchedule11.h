@@ -187,6 +187,23 @@ public:
     // The months of study the federal schedule gave, before box 32005 moved them.
     double m_dMonthsGiven = 0.0;
 
+protected:
+    // Registers the common lines in the order their files hold them, for a
+    // schedule with no lines of its own (called from Self's constructor, once
+    // its fields exist).
+    void registerCommonFields()
+    {
+        Self& s = self();
+        this->addFields({{s.fld_1, "fld_1"}, {s.fld_2, "fld_2"}, {s.fld_ColB_Edu_Month, "fld_ColB_Edu_Month"},
+                         {s.fld_3, "fld_3"}, {s.fld_ColC_Edu_Month, "fld_ColC_Edu_Month"}, {s.fld_4, "fld_4"},
+                         {s.fld_5, "fld_5"}, {s.fld_6, "fld_6"}, {s.fld_7, "fld_7"}, {s.fld_8, "fld_8"},
+                         {s.fld_9, "fld_9"}, {s.fld_10, "fld_10"}, {s.fld_11, "fld_11"}, {s.fld_12, "fld_12"},
+                         {s.fld_13, "fld_13"}, {s.fld_14, "fld_14"}, {s.fld_15, "fld_15"}, {s.fld_16, "fld_16"},
+                         {s.fld_17, "fld_17"}, {s.fld_18, "fld_18"}, {s.fld_19, "fld_19"}, {s.fld_20, "fld_20"},
+                         {s.fld_21, "fld_21"}});
+        this->addField(s.fld_20_request, "fld_20_request");
+    }
+
 private:
     Self& self() { return static_cast<Self&>(*this); }
 
