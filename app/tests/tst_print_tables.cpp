@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "FormCatalog.h"
 #include "PrintedForm.h"
+#include "ReturnCalc.h"
 #include "WSBaseData.h"
 #include "slips/SlipFactory.h"
 
@@ -37,15 +38,26 @@ void fill(CTaxData_Form& form, Filling filling)
         fill(worksheet->registry().fields(), filling);
 }
 
-// Sets fields by name ("fld_ReFile=1").
+// Sets fields by name ("fld_ReFile=1"); a name with "*" sets every field it
+// matches ("fld_chart*_2=" empties vehicle 2).
 void set(CTaxData_Form& form, const QStringList& values)
 {
+    QMap<QString, QString> all;
+    form.writeToStringMap(all);
     for (const QString& value : values) {
         const int at = value.indexOf(QLatin1Char('='));
-        if (CField* f = form.findField(value.left(at)))
-            f->readFromString(value.mid(at + 1));
-        else
-            QTest::qFail(qPrintable(QStringLiteral("no field ") + value.left(at)), __FILE__, __LINE__);
+        const QString name = value.left(at);
+        QStringList names{name};
+        if (name.contains(QLatin1Char('*')))
+            names = all.keys().filter(QRegularExpression(QRegularExpression::wildcardToRegularExpression(name)));
+        if (names.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("no field ") + name), __FILE__, __LINE__);
+        for (const QString& n : names) {
+            if (CField* f = form.findField(n))
+                f->readFromString(value.mid(at + 1));
+            else
+                QTest::qFail(qPrintable(QStringLiteral("no field ") + n), __FILE__, __LINE__);
+        }
     }
 }
 
@@ -153,24 +165,53 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("province");
+        QTest::addColumn<QStringList>("calculatedWith");  // on both T1s, then the return calculated
         const QString ontario = QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_ON));
-        QTest::newRow("T1, first filing") << int(FORM_T1) << QStringList{"fld_ReFile=0", ontario};
-        QTest::newRow("T1, re-filed (the re-filing notice)") << int(FORM_T1) << QStringList{"fld_ReFile=1", ontario};
+        QTest::newRow("T1, first filing") << int(FORM_T1) << QStringList{"fld_ReFile=0", ontario} << int(PROV_ON) << QStringList{};
+        QTest::newRow("T1, re-filed (the re-filing notice)") << int(FORM_T1) << QStringList{"fld_ReFile=1", ontario} << int(PROV_ON) << QStringList{};
         QTest::newRow("T1, Yukon's identification")
-            << int(FORM_T1) << QStringList{"fld_ReFile=0", QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_YT))};
-        QTest::newRow("T1KS, refund") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=0"};
-        QTest::newRow("T1KS, balance owing") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=500.00"};
-        QTest::newRow("Schedule 5, the dependants' lists") << int(FORM_SCH5) << QStringList{};
-        QTest::newRow("T778, the children's lists") << int(FORM_T778) << QStringList{};
+            << int(FORM_T1) << QStringList{"fld_ReFile=0", QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_YT))} << int(PROV_ON) << QStringList{};
+        QTest::newRow("T1KS, refund") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=0"} << int(PROV_ON) << QStringList{};
+        QTest::newRow("T1KS, balance owing") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=500.00"} << int(PROV_ON) << QStringList{};
+        QTest::newRow("Schedule 5, the dependants' lists") << int(FORM_SCH5) << QStringList{} << int(PROV_ON) << QStringList{};
+        QTest::newRow("T778, the children's lists") << int(FORM_T778) << QStringList{} << int(PROV_ON) << QStringList{};
+        QTest::newRow("Yukon First Nations, the rates shown")
+            << int(FORM_YT_FIRST_NATIONS) << QStringList{} << int(PROV_YT) << QStringList{"fld_iFirstNation=1"};
+        // Pages in use or not: a vehicle with nothing entered, the agreement, the T1139.
+        const QStringList noAgreement{"fld_elect_105=-1", "fld_9923=0", "fld_9924=0", "fld_[cde]_?_*=", "fld_epop_*="};
+        QTest::newRow("T2125, every page in use")
+            << int(FORM_T2125) << QStringList{"fld_bT1139=1", "fld_elect_105=1"} << int(PROV_ON) << QStringList{};
+        QTest::newRow("T2125, vehicles 1 and 3, no T1139")
+            << int(FORM_T2125) << QStringList{"fld_bT1139=0", "fld_elect_105=1", "fld_chart*_2="} << int(PROV_ON)
+            << QStringList{};
+        QTest::newRow("T2125, no vehicle, no agreement")
+            << int(FORM_T2125) << QStringList{"fld_bT1139=1", "fld_chart*="} + noAgreement << int(PROV_ON)
+            << QStringList{};
+        QTest::newRow("T2042, vehicle 2 and the agreement")
+            << int(FORM_T2042) << QStringList{"fld_elect_105=1", "fld_chart*_1=", "fld_chart*_3="} << int(PROV_ON)
+            << QStringList{};
+        QTest::newRow("T2121, vehicles 1 and 2") << int(FORM_T2121) << QStringList{"fld_chart*_3="} << int(PROV_ON)
+                                                 << QStringList{};
+        QTest::newRow("T2121, no vehicle") << int(FORM_T2121) << QStringList{"fld_chart*="} << int(PROV_ON)
+                                           << QStringList{};
     }
     void keyedFormsPrintAsBuilt()
     {
         QFETCH(int, type);
         QFETCH(QStringList, values);
-        makeCouple(PROV_ON);
+        QFETCH(int, province);
+        QFETCH(QStringList, calculatedWith);
+        makeCouple(province);
         CTaxData_Form* one = m_family->primary()->GetFormData(ENUMTYPE_FORM(type), 0, true);
         CTaxData_Form* other = m_family->spouse()->GetFormData(ENUMTYPE_FORM(type), 0, true);
         QVERIFY(one && other);
+        // What only the calculation sets (the forms' own fields are filled after).
+        if (!calculatedWith.isEmpty()) {
+            set(*m_family->primary()->t1(), calculatedWith);
+            set(*m_family->spouse()->t1(), calculatedWith);
+            ReturnCalc::calculate(*m_family, FROM_NONE, nullptr);
+        }
         compare(one, other, QString::fromLatin1(QTest::currentDataTag()), values, true);
         QVERIFY2(m_differ.isEmpty(), qPrintable(QLatin1Char('\n') + m_differ.join(QLatin1Char('\n'))));
     }

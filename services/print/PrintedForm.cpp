@@ -43,11 +43,11 @@ PrintedSection numberedLines(const CTaxData_Form& form)
 using KindTables = std::vector<std::pair<QString, PageLines::Table>>;
 
 // A page lays out the same for every form of its kind unless it sets the
-// property "layoutFollowsValues" (a line shown by an answer, a page in use or
-// not). The tax province may choose lines (the T1's Ontario and Yukon lines)
-// and the number of fields places them, so both are part of the kind, as is
-// what the form names its pages' layout by (the refund or the balance owing,
-// the return's dependants).
+// property "layoutFollowsValues" (a line shown by an answer). The tax province
+// may choose lines (the T1's Ontario and Yukon lines) and the number of fields
+// places them, so both are part of the kind, as is what the form names its
+// pages' layout by (the refund or the balance owing, the return's dependants,
+// the pages in use).
 
 // A kind of form: its class (a copy of the name, which outlives a plug-in),
 // kind, type, tax province, number of fields and page layout key.
@@ -63,6 +63,7 @@ std::string kindOf(const CTaxData_Form& form)
 struct PrintedFormTables::Kinds
 {
     std::map<std::string, KindTables> byKind;
+    int pagesBuilt = 0;
 };
 
 PrintedFormTables::PrintedFormTables() : m_kinds(std::make_unique<Kinds>()) {}
@@ -77,6 +78,11 @@ PrintedFormTables& PrintedFormTables::shared()
 void PrintedFormTables::clear()
 {
     m_kinds->byKind.clear();
+}
+
+int PrintedFormTables::pagesBuilt() const
+{
+    return m_kinds->pagesBuilt;
 }
 
 bool PrintedFormTables::holds(const CTaxData_Form& form) const
@@ -100,13 +106,17 @@ PrintedForm PrintedForm::of(CTaxData_Form& form, PrintedFormTables* tables)
         } else {
             std::list<BaseTaxPage*> pages;
             form.getUIPages(pages, nullptr);
+            if (tables)
+                tables->m_kinds->pagesBuilt += int(pages.size());
             KindTables read;
             bool fixed = tables && !pages.empty();
+            // A page left out for this form may print for the next one, unless
+            // the form's layout key names the pages in use.
+            const bool keyed = !form.pageLayoutKey().isEmpty();
             for (BaseTaxPage* raw : pages) {
                 std::unique_ptr<BaseTaxPage> page(raw);
-                // A page left out for this form may print for the next one.
                 if (!page->inUse()) {
-                    fixed = false;
+                    fixed = fixed && keyed;
                     continue;
                 }
                 page->syncData();

@@ -22,10 +22,11 @@ struct PrintedSection
     std::vector<PrintedLine> lines;
 };
 
-// The page tables read so far, by kind of form (its class, type, tax province
-// and number of fields): a form whose pages lay out alike for every form of
-// the kind (no page sets the property "layoutFollowsValues") prints from the
-// tables of the first form of its kind, with no page built. Every print
+// The page tables read so far, by kind of form (its class, type, tax province,
+// number of fields and page layout key): a form whose pages lay out alike for
+// every form of the kind (no page sets the property "layoutFollowsValues", a
+// page out of use only in a form with a layout key) prints from the tables of
+// the first form of its kind, with no page built. Every print
 // shares the program's tables, so such a kind's pages are built once while
 // the program runs.
 class PrintedFormTables
@@ -42,6 +43,8 @@ public:
     void clear();
     // Whether a form of this kind prints from the tables.
     bool holds(const CTaxData_Form& form) const;
+    // How many pages the prints with these tables have built.
+    int pagesBuilt() const;
 
 private:
     friend struct PrintedForm;

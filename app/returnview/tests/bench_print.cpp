@@ -6,6 +6,7 @@
 #include "ScriptedPrompts.h"
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 // Printing a return of 100 forms and slips to PDF: the pages of every form
@@ -56,12 +57,16 @@ void BM_PrintJobLines(benchmark::State& state)
     const std::vector<PrintForm> items = Form_Return::printItems(*person);
     const bool printedBefore = state.range(0) != 0;
     PrintJobData::toXml(QStringLiteral("hundred.r24"), false, items);
+    const int builtBefore = PrintedFormTables::shared().pagesBuilt();
     for (auto _ : state) {
         if (!printedBefore)
             PrintedFormTables::shared().clear();
         benchmark::DoNotOptimize(PrintJobData::toXml(QStringLiteral("hundred.r24"), false, items));
     }
     state.counters["forms"] = double(items.size());
+    // The pages a print built: each kind's once in a first print, none in a later one.
+    state.counters["pages built"] =
+        double(PrintedFormTables::shared().pagesBuilt() - builtBefore) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     family->FreeData();
 }
 BENCHMARK(BM_PrintJobLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

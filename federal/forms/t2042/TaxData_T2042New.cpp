@@ -1,5 +1,6 @@
 #include "TaxData_T2042New.h"
 #include "FormPages.h"
+#include "Money.h"
 #include <QByteArray>
 #include <algorithm>
 
@@ -116,6 +117,33 @@ void TaxData_T2042New::getPageTabs(PageTabs& tabs)
 {
     // The pages are registered by the page code (RegisteredPages.cpp).
     FormPages::tabs(*this, tabs);
+}
+
+QString TaxData_T2042New::pageLayoutKey() const
+{
+    const QString vehicles = MotorVehicleCharts::inUseKey(m_vehicles, kVehicles);
+    return fillsAgreement() ? vehicles + QStringLiteral("; agreement") : vehicles;
+}
+
+bool TaxData_T2042New::fillsAgreement() const
+{
+    if (fld_elect_105 >= 0)
+        return true;
+    for (const CFloatField* f : {&fld_9923, &fld_9924, &fld_9929, &fld_9930})
+        if (IsNonZeroAmount(*f))
+            return true;
+    for (const DetailArea* area : {&m_areaC, &m_areaD, &m_areaE})
+        for (const CcaDetailRow& r : area->rows)
+            if (IsNonZeroAmount(r.classNumber) || IsNonZeroAmount(r.amount) || IsNonZeroAmount(r.personalPart)
+                || !r.details.str().isEmpty())
+                return true;
+    for (const CcaEpopRow& e : m_epops)
+        if (IsNonZeroAmount(e.percent) || !e.name.str().isEmpty())
+            return true;
+    for (const OldProperty& p : m_oldProperties)
+        if (IsNonZeroAmount(p.cost) || !p.kind.str().isEmpty())
+            return true;
+    return false;
 }
 
 bool TaxData_T2042New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }

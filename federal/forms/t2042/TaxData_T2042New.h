@@ -69,6 +69,11 @@ public:
 
     TaxData_T2042New& operator=(TaxData_T2042New& other);
     void getPageTabs(PageTabs& tabs) override;
+    // Pages in use or not: each vehicle's and the agreement's (CCA areas C
+    // to E, the quota and the election).
+    QString pageLayoutKey() const override;
+    // Whether anything of the agreement's page is entered.
+    bool fillsAgreement() const;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;

@@ -1,6 +1,5 @@
 #include "TaxForm_T2042New_CCA02.h"
 #include "LineGrid.h"
-#include "Money.h"
 #include "TaxData_T2042New.h"
 #include "cca/CcaAreas.h"
 #include <QVBoxLayout>
@@ -64,8 +63,6 @@ const CcaGrid::Area& oldProperties()
 TaxForm_T2042New_CCA02::TaxForm_T2042New_CCA02(int tab, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(tab, form, parent)
 {
-    // In use or not as the statement says (inUse): a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     setObjectName(QStringLiteral("TaxForm_T2042New_CCA02"));
     setWindowTitle(objectName());
     auto* layout = new QVBoxLayout(this);
@@ -88,23 +85,5 @@ void TaxForm_T2042New_CCA02::AssociateFormData()
 bool TaxForm_T2042New_CCA02::inUse() const
 {
     auto* s = formAs<TaxData_T2042New>();
-    if (!s)
-        return false;
-    if (s->fld_elect_105 >= 0)
-        return true;
-    for (const CFloatField* f : {&s->fld_9923, &s->fld_9924, &s->fld_9929, &s->fld_9930})
-        if (IsNonZeroAmount(*f))
-            return true;
-    for (const TaxData_T2042New::DetailArea* area : {&s->m_areaC, &s->m_areaD, &s->m_areaE})
-        for (const CcaDetailRow& r : area->rows)
-            if (IsNonZeroAmount(r.classNumber) || IsNonZeroAmount(r.amount) || IsNonZeroAmount(r.personalPart)
-                || !r.details.str().isEmpty())
-                return true;
-    for (const CcaEpopRow& e : s->m_epops)
-        if (IsNonZeroAmount(e.percent) || !e.name.str().isEmpty())
-            return true;
-    for (const TaxData_T2042New::OldProperty& p : s->m_oldProperties)
-        if (IsNonZeroAmount(p.cost) || !p.kind.str().isEmpty())
-            return true;
-    return false;
+    return s && s->fillsAgreement();
 }

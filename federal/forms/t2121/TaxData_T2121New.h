@@ -60,6 +60,8 @@ public:
 
     TaxData_T2121New& operator=(TaxData_T2121New& other);
     void getPageTabs(PageTabs& tabs) override;
+    // Its vehicles' pages print for the vehicles in use only.
+    QString pageLayoutKey() const override { return MotorVehicleCharts::inUseKey(m_vehicles, kVehicles); }
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;

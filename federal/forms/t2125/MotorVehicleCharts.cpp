@@ -57,6 +57,15 @@ bool MotorVehicleCharts::isUsed() const
     return !other1Text.str().isEmpty() || !other2Text.str().isEmpty();
 }
 
+QString MotorVehicleCharts::inUseKey(const MotorVehicleCharts* vehicles, int count)
+{
+    QString key = QStringLiteral("vehicles");
+    for (int n = 0; n < count; ++n)
+        if (vehicles[n].isUsed())
+            key += QStringLiteral(" %1").arg(n + 1);
+    return key;
+}
+
 std::vector<MotorVehicleCharts::NamedField> MotorVehicleCharts::namedFields()
 {
     return {{&businessKm, "fld_chartA_1_"}, {&totalKm, "fld_chartA_2_"}, {&fuel, "fld_chartA_3_"},

@@ -69,4 +69,8 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
         const char* stem;
     };
     std::vector<NamedField> namedFields();
+
+    // What a statement's page layout key says of its vehicles: which are in
+    // use ("vehicles 1 3"), as only those print their page.
+    static QString inUseKey(const MotorVehicleCharts* vehicles, int count);
 };

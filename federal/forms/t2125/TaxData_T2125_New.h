@@ -98,6 +98,13 @@ public:
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void getPageTabs(PageTabs& tabs) override;
+    // Pages in use or not: each vehicle's, the agreement's (CCA areas C to E
+    // and the election) and the two T1139 pages.
+    QString pageLayoutKey() const override;
+    // Whether anything of the agreement's page is entered.
+    bool fillsAgreement() const;
+    // Whether the T1139 reconciliation is included.
+    bool includesT1139() const { return fld_bT1139.isChecked(); }
     void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form* twin) override;
     // The fields each partner of a shared statement keeps for their own.

@@ -7,8 +7,6 @@ using namespace PageTables;
 
 void TaxForm_T2125_New_T1139Page1::AssociateFormData()
 {
-    // In use or not as the statement says (inUse): a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     if (!formAs<TaxData_T2125_New>())
         return;
     // A social insurance number is nine digits; the statement checks it.
@@ -28,5 +26,5 @@ void TaxForm_T2125_New_T1139Page1::AssociateFormData()
 bool TaxForm_T2125_New_T1139Page1::inUse() const
 {
     auto* statement = formAs<TaxData_T2125_New>();
-    return statement && statement->fld_bT1139.isChecked();
+    return statement && statement->includesT1139();
 }

@@ -1,5 +1,4 @@
 #include "TaxForm_T2125_New_tab5.h"
-#include "Money.h"
 #include "TaxData_T2125_New.h"
 #include "cca/CcaAreas.h"
 #include <QVBoxLayout>
@@ -27,8 +26,6 @@ const std::vector<CcaGrid::Area>& detailAreas()
 TaxForm_T2125_New_tab5::TaxForm_T2125_New_tab5(int tab, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(tab, form, parent)
 {
-    // In use or not as the statement says (inUse): a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     setObjectName(QStringLiteral("TaxForm_T2125_New_tab5"));
     setWindowTitle(objectName());
     auto* layout = new QVBoxLayout(this);
@@ -47,17 +44,5 @@ void TaxForm_T2125_New_tab5::AssociateFormData()
 bool TaxForm_T2125_New_tab5::inUse() const
 {
     auto* s = formAs<TaxData_T2125_New>();
-    if (!s)
-        return false;
-    if (s->fld_elect_105 >= 0 || IsNonZeroAmount(s->fld_9923) || IsNonZeroAmount(s->fld_9924))
-        return true;
-    for (const TaxData_T2125_New::DetailArea* area : {&s->m_areaC, &s->m_areaD, &s->m_areaE})
-        for (const CcaDetailRow& r : area->rows)
-            if (IsNonZeroAmount(r.classNumber) || IsNonZeroAmount(r.amount) || IsNonZeroAmount(r.personalPart)
-                || !r.details.str().isEmpty())
-                return true;
-    for (const TaxData_T2125_New::EpopRow& e : s->m_epops)
-        if (IsNonZeroAmount(e.percent) || !e.name.str().isEmpty())
-            return true;
-    return false;
+    return s && s->fillsAgreement();
 }

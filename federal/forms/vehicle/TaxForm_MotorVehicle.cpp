@@ -50,8 +50,6 @@ TaxForm_MotorVehicle::TaxForm_MotorVehicle(const char* title, CTaxData_Form* own
     : BaseTaxPage(title, owner, parent), m_charts(charts), m_vehicle(vehicle)
 {
     ui.setupUi(this);
-    // In use or not as the vehicle is (inUse): a print builds the page for each form.
-    setProperty("layoutFollowsValues", true);
     // The form names the boxes of vehicle 1.
     if (vehicle != 1)
         for (QWidget* w : findChildren<QWidget*>()) {
