@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace AppTest {
 
@@ -34,6 +35,18 @@ inline bool writeReturn(const QString& path, const QString& first, const QString
         qWarning() << "fixture not written:" << error;
     family.FreeData();
     return ok;
+}
+
+// The same return, its person living in the province.
+inline bool writeReturnIn(int province, const QString& path, const QString& first, const QString& last,
+                          const std::function<void(CFamilyTaxData&)>& more = {})
+{
+    return writeReturn(path, first, last, [&](CFamilyTaxData& f) {
+        if (province != PROV_ON)
+            f.ChangeProvince(PROV_ON, ENUMTYPE_PROVINCE(province), 0);
+        if (more)
+            more(f);
+    });
 }
 
 // Last year's return file: written like this year's, then the person's record
@@ -91,37 +104,82 @@ inline std::unique_ptr<CFamilyTaxData> newCouple(int province)
 // Federal form and slip types are numbered below this.
 constexpr int kFederalTypeLimit = 256;
 
+// One object of the same type from each person's return, and its name.
+using FormsVisit = std::function<void(const std::vector<CTaxData_Form*>& forms, const QString& what)>;
+
+// Each federal form and each slip the program makes, one of each from every
+// person given (a form made when missing, a slip added), in type order.
+inline void forEachFederalFormOf(const std::vector<IndividualTaxData*>& people, const FormsVisit& visit)
+{
+    IndividualTaxData* me = people.front();
+    for (int type = 1; type < kFederalTypeLimit; ++type) {
+        std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
+        if (!probe)
+            continue;
+        std::vector<CTaxData_Form*> forms;
+        for (IndividualTaxData* person : people)
+            forms.push_back(person->GetFormData(ENUMTYPE_FORM(type), 0, true));
+        visit(forms, QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
+    }
+    for (int type = 1; type < kFederalTypeLimit; ++type) {
+        std::vector<CTaxData_Form*> slips;
+        for (IndividualTaxData* person : people) {
+            STRUCT_SLIPDATA_ITEM_2004* item = person->NewSlipData(ENUMTYPE_SLIP(type), 0, 0);
+            if (!item)
+                break;
+            slips.push_back(item->data);
+        }
+        if (slips.size() == people.size())
+            visit(slips, QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
+    }
+}
+
+// Each form of the province's plug-in, one from every person given.
+inline void forEachPluginFormOf(const std::vector<IndividualTaxData*>& people, int province, const FormsVisit& visit)
+{
+    for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province)) {
+        std::vector<CTaxData_Form*> forms;
+        for (IndividualTaxData* person : people)
+            forms.push_back(person->GetFormData(ENUMTYPE_FORM(row.type), 0, true));
+        visit(forms, QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
+    }
+}
+
 // A form of the couple's return beside the spouse's form of the same type, and its name.
 using FormPairVisit = std::function<void(CTaxData_Form* mine, CTaxData_Form* spouses, const QString& what)>;
 
 // Each federal form and each slip the program makes.
 inline void forEachFederalForm(CFamilyTaxData& couple, const FormPairVisit& visit)
 {
-    IndividualTaxData* me = couple.primary();
-    IndividualTaxData* spouse = couple.spouse();
-    for (int type = 1; type < kFederalTypeLimit; ++type) {
-        std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
-        if (probe)
-            visit(me->GetFormData(ENUMTYPE_FORM(type), 0, true), spouse->GetFormData(ENUMTYPE_FORM(type), 0, true),
-                  QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
-    }
-    for (int type = 1; type < kFederalTypeLimit; ++type) {
-        STRUCT_SLIPDATA_ITEM_2004* one = me->NewSlipData(ENUMTYPE_SLIP(type), 0, 0);
-        STRUCT_SLIPDATA_ITEM_2004* other = one ? spouse->NewSlipData(ENUMTYPE_SLIP(type), 0, 0) : nullptr;
-        if (one && other)
-            visit(one->data, other->data, QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
-    }
+    forEachFederalFormOf({couple.primary(), couple.spouse()},
+                         [&visit](const std::vector<CTaxData_Form*>& f, const QString& what) { visit(f[0], f[1], what); });
 }
 
 // Each form of the province's plug-in, then the T1 of the province.
 inline void forEachProvincialForm(CFamilyTaxData& couple, int province, const FormPairVisit& visit)
 {
-    IndividualTaxData* me = couple.primary();
-    IndividualTaxData* spouse = couple.spouse();
-    for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
-        visit(me->GetFormData(ENUMTYPE_FORM(row.type), 0, true), spouse->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
-              QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
-    visit(me->t1(), spouse->t1(), QStringLiteral("T1"));
+    forEachPluginFormOf({couple.primary(), couple.spouse()}, province,
+                        [&visit](const std::vector<CTaxData_Form*>& f, const QString& what) { visit(f[0], f[1], what); });
+    visit(couple.primary()->t1(), couple.spouse()->t1(), QStringLiteral("T1"));
+}
+
+// A form of one person's return and its name.
+using FormVisit = std::function<void(CTaxData_Form* form, const QString& what)>;
+
+// Each federal form, slip and interview a person's return can show.
+inline void forEachFederalFormOf(IndividualTaxData& person, const FormVisit& visit)
+{
+    forEachFederalFormOf({&person}, [&visit](const std::vector<CTaxData_Form*>& f, const QString& what) { visit(f[0], what); });
+    for (int type = TAXWIZARD_GENERAL; type < TAXWIZARD_PROVINCIAL; ++type)
+        visit(person.GetWizData(ENUMTYPE_TAXWIZARD(type), true), QStringLiteral("interview %1").arg(type));
+}
+
+// Each form of the province's plug-in, then the provincial interview.
+inline void forEachProvincialFormOf(IndividualTaxData& person, int province, const FormVisit& visit)
+{
+    forEachPluginFormOf({&person}, province,
+                        [&visit](const std::vector<CTaxData_Form*>& f, const QString& what) { visit(f[0], what); });
+    visit(person.GetWizData(TAXWIZARD_PROVINCIAL, true), QStringLiteral("provincial interview"));
 }
 
 } // namespace AppTest

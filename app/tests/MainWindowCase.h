@@ -35,6 +35,11 @@ protected:
         m_window.reset();
         m_prompts.reset();
     }
+    // A new return of the province written at path (writeReturnIn), opened in the window.
+    bool openNewReturn(int province, const QString& path, const QString& first, const QString& last)
+    {
+        return writeReturnIn(province, path, first, last) && m_window->openReturnFile(path);
+    }
     // The return view in front of the window, or null when the welcome page is.
     Form_Return* front() const
     {

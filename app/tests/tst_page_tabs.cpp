@@ -4,13 +4,6 @@
 #include "PageTabs.h"
 #include "ScrollTaxForm.h"
 
-namespace {
-
-// Federal form and slip types are numbered below this.
-constexpr int kTypeLimit = 256;
-
-} // namespace
-
 // A form's tabs are titled before their pages exist: for every form, slip
 // and interview the program has (federal ones and each plug-in's), the view
 // shows the titles of the pages the form builds, in their order, and builds
@@ -25,13 +18,8 @@ class TestPageTabs : public QObject, private AppTest::MainWindowCase
 
     bool openReturnIn(int province)
     {
-        const QString path = m_dir.filePath(QStringLiteral("tabs%1.r24").arg(province));
-        const bool written = AppTest::writeReturn(path, QStringLiteral("Tab"), QStringLiteral("Bed"),
-                                                  [province](CFamilyTaxData& f) {
-                                                      if (province != PROV_ON)
-                                                          f.ChangeProvince(PROV_ON, ENUMTYPE_PROVINCE(province), 0);
-                                                  });
-        return written && m_window->openReturnFile(path);
+        return openNewReturn(province, m_dir.filePath(QStringLiteral("tabs%1.r24").arg(province)), QStringLiteral("Tab"),
+                             QStringLiteral("Bed"));
     }
 
     void check(Form_Return* view, CTaxData_Form* object, const QString& what)
@@ -92,41 +80,22 @@ private slots:
     {
         QVERIFY(openReturnIn(PROV_ON));
         Form_Return* view = front();
-        IndividualTaxData* me = view->family()->primary();
-        for (int type = 1; type < kTypeLimit; ++type) {
-            std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
-            if (probe)
-                check(view, me->GetFormData(ENUMTYPE_FORM(type), 0, true),
-                      QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
-        }
-        for (int type = 1; type < kTypeLimit; ++type)
-            if (STRUCT_SLIPDATA_ITEM_2004* item = me->NewSlipData(ENUMTYPE_SLIP(type), 0, 0))
-                check(view, item->data,
-                      QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
-        for (int type = TAXWIZARD_GENERAL; type < TAXWIZARD_PROVINCIAL; ++type)
-            check(view, me->GetWizData(ENUMTYPE_TAXWIZARD(type), true), QStringLiteral("interview %1").arg(type));
+        AppTest::forEachFederalFormOf(*view->family()->primary(), [this, view](CTaxData_Form* f, const QString& what) {
+            check(view, f, what);
+        });
         // The T1, the statements, the slips of two pages and the like.
         QVERIFY(m_lazyForms > 20);
         report();
     }
 
-    void provincialTabs_data()
-    {
-        QTest::addColumn<int>("province");
-        for (int p = 1; p <= kProvinceCount; ++p)
-            if (FormCatalog::isProvinceSupported(p))
-                QTest::newRow(qPrintable(QString(FormCatalog::provinceName(p)))) << p;
-    }
+    void provincialTabs_data() { AppTest::addProvinceRows(); }
     void provincialTabs()
     {
         QFETCH(int, province);
         QVERIFY(openReturnIn(province));
         Form_Return* view = front();
-        IndividualTaxData* me = view->family()->primary();
-        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
-            check(view, me->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
-                  QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
-        check(view, me->GetWizData(TAXWIZARD_PROVINCIAL, true), QStringLiteral("provincial interview"));
+        AppTest::forEachProvincialFormOf(*view->family()->primary(), province,
+                                         [this, view](CTaxData_Form* f, const QString& what) { check(view, f, what); });
         report();
     }
 };

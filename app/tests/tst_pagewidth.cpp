@@ -21,9 +21,6 @@ namespace {
 constexpr int kScreenWidth = 1366;
 constexpr int kWindowHeight = 700;
 
-// Federal form and slip types are numbered below this.
-constexpr int kTypeLimit = 256;
-
 } // namespace
 
 // Every page the program can show fits the page area of the main window,
@@ -45,13 +42,8 @@ class TestPageWidth : public QObject, private AppTest::MainWindowCase
 
     bool openReturnIn(int province)
     {
-        const QString path = m_dir.filePath(QStringLiteral("width%1.r24").arg(province));
-        const bool written = AppTest::writeReturn(path, QStringLiteral("Wid"), QStringLiteral("Th"),
-                                                  [province](CFamilyTaxData& f) {
-                                                      if (province != PROV_ON)
-                                                          f.ChangeProvince(PROV_ON, ENUMTYPE_PROVINCE(province), 0);
-                                                  });
-        return written && m_window->openReturnFile(path);
+        return openNewReturn(province, m_dir.filePath(QStringLiteral("width%1.r24").arg(province)), QStringLiteral("Wid"),
+                             QStringLiteral("Th"));
     }
 
     // Shows the object's pages in the view and records each page that needs
@@ -120,17 +112,7 @@ private slots:
         QCOMPARE(m_window->width(), kScreenWidth);
         // The tree keeps its default width: the pages get the rest.
         QVERIFY(view->folderView()->parentWidget()->width() >= ViewSettings::leftPaneSize());
-        for (int type = 1; type < kTypeLimit; ++type) {
-            std::unique_ptr<CTaxData_Form> probe(me->AllocFedFormData(ENUMTYPE_FORM(type)));
-            if (probe)
-                check(view, me->GetFormData(ENUMTYPE_FORM(type), 0, true),
-                      QStringLiteral("form %1 (%2)").arg(type).arg(QString(FormCatalog::formTitle(type))));
-        }
-        for (int type = 1; type < kTypeLimit; ++type)
-            if (STRUCT_SLIPDATA_ITEM_2004* item = me->NewSlipData(ENUMTYPE_SLIP(type), 0, 0))
-                check(view, item->data, QStringLiteral("slip %1 (%2)").arg(type).arg(QString(FormCatalog::slipTitle(type))));
-        for (int type = TAXWIZARD_GENERAL; type < TAXWIZARD_PROVINCIAL; ++type)
-            check(view, me->GetWizData(ENUMTYPE_TAXWIZARD(type), true), QStringLiteral("interview %1").arg(type));
+        AppTest::forEachFederalFormOf(*me, [this, view](CTaxData_Form* f, const QString& what) { check(view, f, what); });
         if (STRUCT_NOTEDATA_ITEM_2004* note = me->NewNoteData(0))
             check(view, note->data, QStringLiteral("tax note"));
         QVERIFY(m_pagesSeen > 0);
@@ -146,10 +128,8 @@ private slots:
         Form_Return* view = front();
         IndividualTaxData* me = view->family()->primary();
         QCOMPARE(me->province, province);
-        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province))
-            check(view, me->GetFormData(ENUMTYPE_FORM(row.type), 0, true),
-                  QStringLiteral("form %1 (%2)").arg(row.type).arg(QString(row.title)));
-        check(view, me->GetWizData(TAXWIZARD_PROVINCIAL, true), QStringLiteral("provincial interview"));
+        AppTest::forEachProvincialFormOf(*me, province,
+                                         [this, view](CTaxData_Form* f, const QString& what) { check(view, f, what); });
         // Schedule 6 has a page of its own for Alberta and for Nunavut.
         check(view, me->GetFormData(FORM_SCH6, 0, true), QStringLiteral("Schedule 6"));
         QVERIFY2(m_tooWide.isEmpty(), qPrintable(QLatin1Char('\n') + m_tooWide.join(QLatin1Char('\n'))));

@@ -31,13 +31,7 @@ private:
                     const std::function<void(CFamilyTaxData&)>& more = {})
     {
         const QString path = m_dir.filePath(name);
-        const bool ok = AppTest::writeReturn(path, first, name.section('.', 0, 0), [&](CFamilyTaxData& f) {
-            if (province != PROV_ON)
-                f.ChangeProvince(PROV_ON, province, 0);
-            if (more)
-                more(f);
-        });
-        return ok ? path : QString();
+        return AppTest::writeReturnIn(province, path, first, name.section('.', 0, 0), more) ? path : QString();
     }
     void trigger(const char* name) { m_window->findChild<QAction*>(QLatin1String(name))->trigger(); }
 
