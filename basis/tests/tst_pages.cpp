@@ -830,6 +830,7 @@ private slots:
         QTest::newRow("rate") << "divided by {rate%}." << "divided by 5.06%.";
         QTest::newRow("whole rate") << "X {half%} =" << "X 50% =";
         QTest::newRow("four decimals") << "X {share%} =" << "X 83.1933% =";
+        QTest::newRow("four decimals kept") << "by {half.0000%}." << "by 50.0000%.";
         QTest::newRow("tax year") << "in {taxYear} ({low} in {priorYear})"
                                   << QStringLiteral("in %1 (950 in %2)").arg(kTaxYear).arg(kTaxYear - 1);
         QTest::newRow("not listed") << "at most {other}" << "at most {other}";

@@ -10,10 +10,13 @@ QString dollars(double value, int decimals)
     return QLocale(QLocale::English, QLocale::Canada).toString(value, 'f', decimals);
 }
 
+// A rate with four decimals, as some forms print it: 0.84375 as "84.3750".
+QString percentFourDecimals(double rate) { return QString::number(rate * 100.0, 'f', 4); }
+
 // A rate as the forms print it: 0.0506 as "5.06", 0.15 as "15".
 QString percent(double rate)
 {
-    QString text = QString::number(rate * 100.0, 'f', 4);
+    QString text = percentFourDecimals(rate);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
@@ -32,6 +35,7 @@ QString withFigures(QString text, std::initializer_list<PageFigure> figures)
         const QString name = QLatin1String(f.first);
         text.replace(QLatin1Char('{') + name + QLatin1String(".00}"), dollars(f.second, 2));
         text.replace(QLatin1Char('{') + name + QLatin1String("%}"), percent(f.second) + QLatin1Char('%'));
+        text.replace(QLatin1Char('{') + name + QLatin1String(".0000%}"), percentFourDecimals(f.second) + QLatin1Char('%'));
         text.replace(QLatin1Char('{') + name + QLatin1Char('}'), dollars(f.second, 0));
     }
     return text;

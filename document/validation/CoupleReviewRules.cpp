@@ -60,6 +60,8 @@ void ReturnReview::reviewCouple(IndividualTaxData& own, IndividualTaxData& partn
                                   QStringLiteral("$%1").arg(ReviewLimit::kAdoptionPerChild, 0, 'f', 2)}));
     }
 
+    // The message's $5,000 is its long-standing text, not the limit: the check
+    // compares with the year's ceiling, so the text is not built from it.
     if (exceeds(amount(ownT1, "fld_31270") + amount(partnerT1, "fld_31270"), ReviewLimit::kHomeBuyersCouple))
         add("The total of Home Buyer's Amount in field 31270 in both returns is more than $5,000.");
 

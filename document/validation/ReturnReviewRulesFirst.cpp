@@ -202,6 +202,8 @@ void slipTotalRules(Scope& s)
     CTaxData_Form* sch13 = s.form(FORM_SCH13);
     if (nonZero(s.slipTotals.t4_55) && (!sch13 || isZero(amount(sch13, "fld_5493"))))
         s.add("PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13.");
+    // The message's "40 percent" is its long-standing text, not the share the
+    // check allows, so the text is not built from it.
     if (s.person.province == PROV_QC
         && exceeds(s.t1Amount("fld_438"), ReviewLimit::kQuebecAbatementShareOfT4Tax * s.slipTotals.t4_22))
         s.add("Line 438 on page 4 of T1 cannot exceed 40 percent of the income tax deducted on Non-Quebec T4 slips.");

@@ -5,6 +5,7 @@
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "Money.h"
+#include "PageFigures.h"
 #include "Prompt.h"
 #include "ReviewForms.h"
 #include "ReviewPlaces.h"
@@ -13,7 +14,6 @@
 #include "TaxData_T1New.h"
 #include "cpt20/TaxData_CPT20_New.h"
 #include "FederalFigures.h"
-#include <QLocale>
 
 using namespace Review;
 
@@ -303,10 +303,10 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
                                 "67860 are being claimed in the tax return. Please add form T691 to calculate minimum "
                                 "tax."));
     if (!hasForm(*this, FORM_T691) && !minimumTaxLines && aboveExemption)
-        warn(out, QStringLiteral("Alternative minimum tax may apply since the taxable capital gains at line 12700 "
-                                "exceed the minimum tax exemption of $%1. Please add form T691 to calculate minimum "
-                                "tax.")
-                     .arg(QLocale(QLocale::English).toString(FederalFigures::T691::kBasicExemption, 'f', 0)));
+        warn(out, withFigures(QStringLiteral("Alternative minimum tax may apply since the taxable capital gains at "
+                                             "line 12700 exceed the minimum tax exemption of ${exemption}. Please add "
+                                             "form T691 to calculate minimum tax."),
+                              {{"exemption", FederalFigures::T691::kBasicExemption}}));
     std::list<CString> provincial;
     provMgr.warningsBeforeFiling(t, ProvinceHookForms::of(*this), provincial);
     warnEach(out, provincial);

@@ -272,6 +272,17 @@ constexpr double kPerMonth = 1000.0;
 constexpr double kMaxMonthsAmount = 10000.0;
 } // namespace T1223
 
+// Pension income splitting (T1032).
+namespace T1032 {
+constexpr double kQualifyingIncomeCap = 126350.0;  // lines 5 and 13
+// Note 2 of line 33 (2024 T1032): from this much pension income that qualifies
+// at any age (line 1 without RRIF, RRSP and other annuity payments, variable
+// benefits, PRPP and ALDA payments and veterans benefits, which count for the
+// pension income amount only from 65), the transferee's whole line 30 counts;
+// below it, steps 2 and 3 are worked again on that income alone.
+constexpr double kNote2QualifyingIncome = 4000.0;
+} // namespace T1032
+
 // Employment expenses (T777).
 namespace T777 {
 constexpr double kToolsLimit = 1000.0;           // line 9, tradesperson's tools, a year

@@ -4,6 +4,7 @@
 #include "DateUtil.h"
 #include "Money.h"
 #include "FederalFigures.h"
+#include "PageFigures.h"
 #include "TaxData_T1New.h"
 #include <QDate>
 
@@ -62,6 +63,11 @@ public:
     {
         if (condition)
             add(CString(text));
+    }
+    void addIf(bool condition, const CString& text)
+    {
+        if (condition)
+            add(text);
     }
     void addCount(long n) { m_count += n; }
     long count() const { return m_count; }
@@ -272,7 +278,9 @@ long TaxData_T1New::ValidateFromSch1(unsigned char, std::list<CString>& messages
     m.addIf(m_medExpInfo.fld_disabled_nodisablityclaim != 0
                 && exceeds(m_medExpInfo.fld_medexp_attcare, FederalFigures::kAttendantCareCap)
                 && m_ws31600.fld_ws316_claim.isChecked(),
-            "Disability amount can not be claimed since tax payer chose to claim more than $10,000 in attendant care cost.");
+            withFigures(QStringLiteral("Disability amount can not be claimed since tax payer chose to claim more than "
+                                       "${attendantCareMax} in attendant care cost."),
+                        {{"attendantCareMax", FederalFigures::kAttendantCareCap}}));
     const bool loggingTaxTooHigh = exceeds(m_wsLogging.fld_loggingtax, m_wsLogging.fld_loggingincome);
     m.addIf(prov == PROV_BC && loggingTaxTooHigh,
             "Logging tax can NOT be greater than logging income. Please correct the amount in supporting fields dialog below line 40600.");

@@ -3,6 +3,7 @@
 #include "FormPages.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "PageFigures.h"
 #include <QCoreApplication>
 
 TaxData_Sch2::TaxData_Sch2() : CTaxData_Form(FORM_SCH2)
@@ -85,13 +86,16 @@ void TaxData_Sch2::Warning(std::list<CString>& warnings)
 int TaxData_Sch2::Validate(unsigned char, std::list<CString>& messages)
 {
     const size_t before = messages.size();
-    if (ExceedsAmount(fld_355.value(), FederalFigures::Sch2::kMaxPensionAmount))
-        messages.push_back(QCoreApplication::translate(
-            "CTaxData_Form", "Field 35500 (pension income amount) cannot exceed $2,000."));
+    using namespace FederalFigures::Sch2;
+    if (ExceedsAmount(fld_355.value(), kMaxPensionAmount))
+        messages.push_back(withFigures(QCoreApplication::translate(
+                                           "CTaxData_Form", "Field 35500 (pension income amount) cannot exceed ${pensionMax}."),
+                                       {{"pensionMax", kMaxPensionAmount}}));
     if (IsPositiveAmount(fld_357.value()) && !fld_bSpouseHasT2201.isChecked())
         messages.push_back("Please confirm that CRA already has your spouse's approved Form T2201 on your account.");
-    if (ExceedsAmount(fld_360.value(), FederalFigures::Sch2::kMaxTuitionTransfer))
-        messages.push_back("Line 360 cannot be greater than $5,000.");
+    if (ExceedsAmount(fld_360.value(), kMaxTuitionTransfer))
+        messages.push_back(withFigures(QStringLiteral("Line 360 cannot be greater than ${transferMax}."),
+                                       {{"transferMax", kMaxTuitionTransfer}}));
     return static_cast<int>(messages.size() - before);
 }
 

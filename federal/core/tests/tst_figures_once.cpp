@@ -93,8 +93,8 @@ private slots:
         // and Yukon's caregiver base share two of them); the vehicle limits and
         // last year's that an older lease keeps; the Canada employment amount;
         // the self-employed CPP and the QPP maxima; the workers benefit's amounts
-        // (federal, Alberta's, Nunavut's) and its secondary earner exemption.
-        // The plug-ins: Alberta's first bracket and personal, pension,
+        // (federal, Alberta's, Nunavut's) and its secondary earner exemption; the
+        // pension splitting ceiling of T1032. The plug-ins: Alberta's first bracket and personal, pension,
         // disability and medical amounts; British Columbia's personal amounts,
         // first bracket and tax reduction; Manitoba's family tax reduction and
         // personal, disability and medical amounts; Saskatchewan's personal,
@@ -104,7 +104,7 @@ private slots:
                            63200, 12399, 2616, 8397, 28041, 8375, 37000, 61000, 43529, 1050, 42353, 1433, 6435, 3510,
                            29833, 48091, 31911, 48918, 35957, 65595, 15955, 148269, 21885, 1685, 16882, 2828, 12580,
                            10772, 5641, 9435, 47937, 24338, 39703, 2065, 2752, 15780, 9134, 3728, 6180, 1728,
-                           18491, 20340, 5633, 7015, 10894, 2610, 13500, 5595, 11466, 6890, 1678})
+                           18491, 20340, 5633, 7015, 10894, 2610, 13500, 5595, 11466, 6890, 1678, 126350})
             QTest::newRow(qPrintable(QString::number(figure))) << figure;
     }
     void figureOnlyInItsHeader()

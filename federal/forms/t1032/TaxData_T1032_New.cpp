@@ -1,24 +1,21 @@
 #include "TaxData_T1032_New.h"
 #include "PageTabs.h"
 #include "DateUtil.h"
+#include "FederalFigures.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "PageFigures.h"
 #include "TaxForm_T1032_New_tab1.h"
 #include "TaxForm_T1032_New_tab2.h"
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kQualifyingIncomeCap = 126350.0;  // lines 5 and 13
+using FederalFigures::T1032::kNote2QualifyingIncome;
+using FederalFigures::T1032::kQualifyingIncomeCap;
 constexpr double kSplitRate = 0.5;                 // line 20
 constexpr double kMonthsInYear = 12.0;
 constexpr int kLastAgeUnder65 = 64;
-// Note 2 of line 33 (2024 T1032): from this much pension income that qualifies
-// at any age (line 1 without RRIF, RRSP and other annuity payments, variable
-// benefits, PRPP and ALDA payments and veterans benefits, which count for the
-// pension income amount only from 65), the transferee's whole line 30 counts;
-// below it, steps 2 and 3 are worked again on that income alone.
-constexpr double kNote2QualifyingIncome = 4000.0;
 constexpr const char* kNoSin = "000000000";
 }
 
@@ -100,6 +97,11 @@ void TaxData_T1032_New::getPageTabs(PageTabs& tabs)
 {
     tabs.add<TaxForm_T1032_New_tab1>(1, this);
     tabs.add<TaxForm_T1032_New_tab2>(2, this);
+    tabs.finishEach([](BaseTaxPage* page) {
+        fillPageFigures(page, {{"qualifyingIncomeCap", FederalFigures::T1032::kQualifyingIncomeCap},
+                               {"pensionMax", FederalFigures::kPensionAmountCap},
+                               {"qualifyingPension", FederalFigures::T1032::kNote2QualifyingIncome}});
+    });
 }
 
 // The transferee's and the pensioner's ages, whichever spouse holds the form.

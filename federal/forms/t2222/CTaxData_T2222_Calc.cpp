@@ -2,6 +2,7 @@
 #include "DateUtil.h"
 #include "Money.h"
 #include "FederalFigures.h"
+#include "PageFigures.h"
 #include <algorithm>
 
 using namespace FederalFigures::T2222;
@@ -115,7 +116,9 @@ int CTaxData_T2222::Validate(unsigned char, std::list<CString>& messages)
         for (const CFloatField& amount : who.amount)
             total += amount;
         if (ExceedsAmount(total, kStandardTravelAmount)) {
-            messages.push_back("The total of row B for an individual in Chart A of T2222 cannot be more than $1,200.");
+            messages.push_back(withFigures(QStringLiteral("The total of row B for an individual in Chart A of T2222 "
+                                                          "cannot be more than ${travelAmount}."),
+                                           {{"travelAmount", kStandardTravelAmount}}));
             break;
         }
     }
