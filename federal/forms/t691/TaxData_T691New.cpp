@@ -2,6 +2,8 @@
 #include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "FederalFigures.h"
+#include "PageFigures.h"
 #include "TaxForm_T691New_tab1.h"
 #include "TaxForm_T691New_tab2.h"
 #include "TaxForm_T691New_tab3.h"
@@ -30,6 +32,23 @@ void TaxData_T691New::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_T691New_tab6>(6, this);
     tabs.add<TaxForm_T691New_tab7>(7, this);
     tabs.add<TaxForm_T691New_tab8>(8, this);
+    tabs.finishEach(&fillFigures);
+}
+
+void TaxData_T691New::fillFigures(QWidget* page)
+{
+    using namespace FederalFigures::T691;
+    fillPageFigures(page, {{"exemption", kBasicExemption},
+                           {"giftedListedShare", kGiftedListedSecuritiesShare},
+                           {"giftedOptionShare", kGiftedOptionSecuritiesShare},
+                           {"addedBackRate", kDeductionsAddedBackRate},
+                           {"otherGrossUpShare", kOtherDividendGrossUpShare},
+                           {"eligibleGrossUpShare", kEligibleDividendGrossUpShare},
+                           {"deductionShare", kCapitalGainsDeductionShare},
+                           {"minimumTaxRate", kMinimumTaxRate},
+                           {"creditsRate", kCreditsAllowedRate},
+                           {"donationCreditRate", kDonationCreditAllowedRate},
+                           {"foreignTaxShare", kForeignNonBusinessTaxShare}});
 }
 
 void TaxData_T691New::Warning(std::list<CString>& warnings)

@@ -95,6 +95,8 @@ class NATIONFORMS_EXPORT TaxData_T691New : public CTaxData_Form
 public:
     TaxData_T691New();
     void getPageTabs(PageTabs& tabs) override;
+    // The figures the pages' captions and tooltips state (PageFigures.h).
+    static void fillFigures(QWidget* page);
     void Warning(std::list<CString>& warnings) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -26,11 +26,12 @@ void TaxForm_T691New_tab6::AssociateFormData()
         {"fld_RegFedTaxPayable", "Line 10 minus line 14, not below 0."},
         {"fld_80", "Calculated from the T2209 forms."},
         {"fld_81", "Lines 1 to 3."},
-        {"fld_83", "Line 4 times 20.5%."},
+        {"fld_83", "Line 4 times {minimumTaxRate%}."},
         {"fld_84_a", "Calculated from the T2209 forms."},
-        {"fld_84", "Amount (a) times 66.6666%."},
+        {"fld_84", "Amount (a) times {foreignTaxShare%}."},
         {"fld_86", "Line 7 plus line 8."},
         {"fld_87", "The lesser of line 6 and line 9."},
         {"fld_SpclFrgnTC", "The greater of line 10 and line 7 of Part 3."},
     });
+    TaxData_T691New::fillFigures(this);
 }
