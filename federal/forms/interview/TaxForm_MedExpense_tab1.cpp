@@ -1,12 +1,16 @@
 #include "TaxForm_MedExpense_tab1.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "FederalFigures.h"
 #include "MedExpInterview.h"
+#include "PageFigures.h"
 #include "WorksheetPages.h"
 
 int CWizData_MedExp::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    pages.push_back(new TaxForm_MedExpense_tab1(1, this, parent));
+    auto* page = new TaxForm_MedExpense_tab1(1, this, parent);
+    fillPageFigures(page, {{"attendantCareMax", FederalFigures::kAttendantCareCap}});
+    pages.push_back(page);
     return 1;
 }
 
