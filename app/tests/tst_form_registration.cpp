@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 #include "WSBaseData.h"
+#include <QCryptographicHash>
 #include <QSet>
 
 namespace {
@@ -34,6 +35,45 @@ QStringList registrationFaults(const CTaxData_Form& form, const QString& what)
         }
     }
     return faults;
+}
+
+// What a form stores, in its stream order: its fields' names, then each
+// worksheet's name and its fields' names.
+QString storedLayout(const CTaxData_Form& form)
+{
+    QStringList names;
+    for (const CField* f : form.fields())
+        names << QString(f->name());
+    for (const CWSBaseData* w : form.worksheets()) {
+        names << QLatin1Char('[') + QString(w->name()) + QLatin1Char(']');
+        for (const CField* f : w->registry().fields())
+            names << QString(f->name());
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+// The stored layouts of every plug-in's forms as the files of this version
+// hold them, one digest per plug-in over its forms in the catalogue's order.
+// A return file stores each form's values by position in this order: a
+// changed digest means the files saved before no longer read, unless the
+// change is a new file version that reads them.
+const QMap<int, QString>& recordedLayouts()
+{
+    static const QMap<int, QString> digests = {
+        {PROV_NL, QStringLiteral("be879d29e0357169")},
+        {PROV_PE, QStringLiteral("df902b7c28157709")},
+        {PROV_NS, QStringLiteral("3003f65ca87eee36")},
+        {PROV_NB, QStringLiteral("570b933b1e39c544")},
+        {PROV_ON, QStringLiteral("42ac443a70d78546")},
+        {PROV_MB, QStringLiteral("ccc00c81091e739b")},
+        {PROV_SK, QStringLiteral("229846c6b77dd86e")},
+        {PROV_AB, QStringLiteral("d91038a9eb0d5c1b")},
+        {PROV_BC, QStringLiteral("f6e4acf4f56628a2")},
+        {PROV_YT, QStringLiteral("0bd8a6667bdd5805")},
+        {PROV_NT, QStringLiteral("25a1819e33651687")},
+        {PROV_NU, QStringLiteral("79a532a2844e9902")},
+    };
+    return digests;
 }
 
 } // namespace
@@ -87,6 +127,20 @@ private slots:
                                        });
         QVERIFY(m_forms > 1);
         QVERIFY2(m_faults.isEmpty(), qPrintable(QLatin1Char('\n') + m_faults.join(QLatin1Char('\n'))));
+    }
+
+    void provincialFormsKeepTheirStoredLayout_data() { AppTest::addProvinceRows(); }
+    void provincialFormsKeepTheirStoredLayout()
+    {
+        QFETCH(int, province);
+        std::unique_ptr<CFamilyTaxData> couple = AppTest::newCouple(province);
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        for (const FormCatalog::ProvinceFormRow& row : FormCatalog::provinceForms(province)) {
+            CTaxData_Form* f = couple->primary()->GetFormData(ENUMTYPE_FORM(row.type), 0, true);
+            QVERIFY2(f, qPrintable(QStringLiteral("form %1").arg(row.type)));
+            digest.addData(QStringLiteral("%1: %2\n").arg(row.type).arg(storedLayout(*f)).toUtf8());
+        }
+        QCOMPARE(QString(digest.result().toHex().left(16)), recordedLayouts().value(province));
     }
 };
 

@@ -18,43 +18,31 @@ TaxData_AB_Tax::TaxData_AB_Tax()
 // keep their own order, each registered beside the line it feeds.
 void TaxData_AB_Tax::registerFields()
 {
-    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
-               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
-               QL_FIELD(fld_5804), QL_FIELD(fld_5808)});
+    addPartA();
+    addFields({QL_FIELD(fld_5804), QL_FIELD(fld_5808)});
     addWorksheet(fld_ws_5808, "fld_ws_5808");
     addFields({QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_5812), QL_FIELD(fld_dep_base_amt),
                QL_FIELD(fld_fDependantLine236), QL_FIELD(fld_5816), QL_FIELD(fld_m_iDepIdx), QL_FIELD(fld_5820)});
-    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
-    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
-    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
+    addWorksheetRow(fld_5820_dep, "fld_5820_dep");
     addFields({QL_FIELD(fld_after_58200), QL_FIELD(fld_5824), QL_FIELD(fld_5824_rc269), QL_FIELD(fld_5828),
                QL_FIELD(fld_5832), QL_FIELD(fld_5829), QL_FIELD(fld_5833)});
     addWorksheet(fld_ws58330, "fld_ws58330");
     addFields({QL_FIELD(fld_after_58330), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_5836),
                QL_FIELD(fld_ws5836_2), QL_FIELD(fld_ws5836_4), QL_FIELD(fld_ws5836_5), QL_FIELD(fld_5840)});
-    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
-    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
-    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
+    addWorksheetRow(fld_5840_dep, "fld_5840_dep");
     addFields({QL_FIELD(fld_after_58400), QL_FIELD(fld_5844)});
     addWorksheet(fld_ws_5844, "fld_ws_5844");
     addField(fld_5848, "fld_5848");
-    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
-    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
-    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
-    addWorksheet(fld_5848_dep[3], "fld_5848_dep4");
-    addWorksheet(fld_5848_dep[4], "fld_5848_dep5");
+    addWorksheetRow(fld_5848_dep, "fld_5848_dep");
     addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_5852), QL_FIELD(fld_5856), QL_FIELD(fld_5864),
                QL_FIELD(fld_b4_med), QL_FIELD(fld_5868), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1),
                QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600),
                QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_5868_after), QL_FIELD(fld_5872_before), QL_FIELD(fld_5872)});
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
-    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884),
-               QL_FIELD(fld_345FromS9), QL_FIELD(fld_345_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347_credit),
-               QL_FIELD(fld_5896), QL_FIELD(fld_6150),
-               QL_FIELD(fld_before_6151), QL_FIELD(fld_6151), QL_FIELD(fld_after_6151), QL_FIELD(fld_nonref_credit),
-               QL_FIELD(fld_6152)});
+    addMedicalWorksheets();
+    addLowestRateLines();
+    addFields({QL_FIELD(fld_345FromS9), QL_FIELD(fld_345_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347_credit),
+               QL_FIELD(fld_5896), QL_FIELD(fld_6150), QL_FIELD(fld_before_6151), QL_FIELD(fld_6151),
+               QL_FIELD(fld_after_6151), QL_FIELD(fld_nonref_credit), QL_FIELD(fld_6152)});
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_AB_AMT), QL_FIELD(fld_after_T691), QL_FIELD(fld_t2203_ab_percent),

@@ -15,41 +15,29 @@ TaxData_BC_Tax::TaxData_BC_Tax() : Prov428Form(kType, BritishColumbiaFigures::kC
 // age worksheet is neither stored nor registered.
 void TaxData_BC_Tax::registerFields()
 {
-    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_again), QL_FIELD(fld_basic_inc),
-               QL_FIELD(fld_margin_inc), QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax),
-               QL_FIELD(fld_total_tax), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount),
-               QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount), QL_FIELD(fld_dep_base_amt),
-               QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount)});
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_again), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
+               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_total_tax),
+               QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount)});
+    addSpouseAndDependantLines();
     addWorksheet(fld_5816_dep, "fld_5816_dep");
     addField(fld_5817, "fld_5817");
-    addWorksheet(fld_5817_dep[0], "fld_5817_dep0");
-    addWorksheet(fld_5817_dep[1], "fld_5817_dep1");
-    addWorksheet(fld_5817_dep[2], "fld_5817_dep2");
-    addWorksheet(fld_5817_dep[3], "fld_5817_dep3");
-    addFields({QL_FIELD(fld_after_58160), QL_FIELD(fld_after_58160_1), QL_FIELD(fld_cpp_emp),
-               QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei), QL_FIELD(fld_5829),
-               QL_FIELD(fld_5830), QL_FIELD(fld_5845), QL_FIELD(fld_after_58305), QL_FIELD(fld_adoption)});
+    addWorksheetRow(fld_5817_dep, "fld_5817_dep", 0);
+    addFields({QL_FIELD(fld_after_58160), QL_FIELD(fld_after_58160_1)});
+    addContributionLines();
+    addFields({QL_FIELD(fld_5830), QL_FIELD(fld_5845), QL_FIELD(fld_after_58305), QL_FIELD(fld_adoption)});
     addWorksheet(fld_ws58330, "fld_ws58330");
     addFields({QL_FIELD(fld_b4_58360), QL_FIELD(fld_pension_inc), QL_FIELD(fld_b4_58440),
                QL_FIELD(fld_disability)});
-    addWorksheet(fld_5844, "fld_5844");
     addField(fld_disability_transfer, "fld_disability_transfer");
-    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
-    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
-    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
-    addWorksheet(fld_5848_dep[3], "fld_5848_dep4");
-    addWorksheet(fld_5848_dep[4], "fld_5848_dep5");
-    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition), QL_FIELD(fld_5860)});
+    addDisabilityWorksheets();
+    addField(fld_after_58480, "fld_after_58480");
+    addStudentLines();
     addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense),
-               QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3),
-               QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600),
-               QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872), QL_FIELD(fld_5872)});
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
-    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884),
-               QL_FIELD(fld_Line16FromS9), QL_FIELD(fld_5896), QL_FIELD(fld_after5896),
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med)});
+    addMedicalLines();
+    addMedicalWorksheets();
+    addLowestRateLines();
+    addFields({QL_FIELD(fld_Line16FromS9), QL_FIELD(fld_5896), QL_FIELD(fld_after5896),
                QL_FIELD(fld_bSpouseHasFarmingIncome), QL_FIELD(fld_5898a), QL_FIELD(fld_5898), QL_FIELD(fld_6150),
                QL_FIELD(fld_total_tax_1), QL_FIELD(fld_6151), QL_FIELD(fld_after_6151), QL_FIELD(fld_6150_again),
                QL_FIELD(fld_6152)});

@@ -15,21 +15,21 @@ void TaxData_NL_Tax::registerFields()
     addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_2), QL_FIELD(fld_basic_inc), QL_FIELD(fld_4), QL_FIELD(fld_rate),
                QL_FIELD(fld_6), QL_FIELD(fld_base_tax), QL_FIELD(fld_8)});
     addFields({QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount), QL_FIELD(fld_bclaimspouseamount),
-               QL_FIELD(fld_spouse_baseamt), QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount),
-               QL_FIELD(fld_dep_base_amt), QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount),
-               QL_FIELD(fld_infirmdep_amount), QL_FIELD(fld_after_58200), QL_FIELD(fld_after_58200_1),
-               QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei),
-               QL_FIELD(fld_5829), QL_FIELD(fld_5830), QL_FIELD(fld_58316), QL_FIELD(fld_58320),
-               QL_FIELD(fld_adoption_exp), QL_FIELD(fld_after_58330), QL_FIELD(fld_b4_58360),
-               QL_FIELD(fld_pension_inc), QL_FIELD(fld_caregiver), QL_FIELD(fld_after_58400),
-               QL_FIELD(fld_disability), QL_FIELD(fld_disability_transfer), QL_FIELD(fld_after_58480),
-               QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition), QL_FIELD(fld_5860), QL_FIELD(fld_spouse_transfer),
-               QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1),
-               QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600),
-               QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_26), QL_FIELD(fld_27), QL_FIELD(fld_5872),
-               QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_31), QL_FIELD(fld_5884),
-               QL_FIELD(fld_345FromS9), QL_FIELD(fld_33), QL_FIELD(fld_347FromS9), QL_FIELD(fld_34),
-               QL_FIELD(fld_35), QL_FIELD(fld_6150)});
+               QL_FIELD(fld_spouse_baseamt)});
+    addSpouseAndDependantLines();
+    addFields({QL_FIELD(fld_infirmdep_amount), QL_FIELD(fld_after_58200), QL_FIELD(fld_after_58200_1)});
+    addContributionLines();
+    addFields({QL_FIELD(fld_5830), QL_FIELD(fld_58316), QL_FIELD(fld_58320), QL_FIELD(fld_adoption_exp),
+               QL_FIELD(fld_after_58330), QL_FIELD(fld_b4_58360), QL_FIELD(fld_pension_inc), QL_FIELD(fld_caregiver),
+               QL_FIELD(fld_after_58400), QL_FIELD(fld_disability), QL_FIELD(fld_disability_transfer),
+               QL_FIELD(fld_after_58480)});
+    addStudentLines();
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868),
+               QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4),
+               QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_26), QL_FIELD(fld_27),
+               QL_FIELD(fld_5872), QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_31), QL_FIELD(fld_5884),
+               QL_FIELD(fld_345FromS9), QL_FIELD(fld_33), QL_FIELD(fld_347FromS9), QL_FIELD(fld_34), QL_FIELD(fld_35),
+               QL_FIELD(fld_6150)});
     addFields({QL_FIELD(fld_37), QL_FIELD(fld_6151), QL_FIELD(fld_39), QL_FIELD(fld_40), QL_FIELD(fld_6152),
                QL_FIELD(fld_120T1), QL_FIELD(fld_180T1), QL_FIELD(fld_6152_temp3), QL_FIELD(fld_6152_temp5),
                QL_FIELD(fld_6152_temp6), QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_48),
@@ -52,21 +52,12 @@ void TaxData_NL_Tax::registerFields()
                QL_FIELD(fld_NL_tax), QL_FIELD(fld_temp83), QL_FIELD(fld_temp84), QL_FIELD(fld_temp85)});
 
     addWorksheet(fld_5816_dep, "fld_5816_dep");
-    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
-    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
-    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
+    addWorksheetRow(fld_5820_dep, "fld_5820_dep");
     addWorksheet(fld_ws58330, "fld_ws58330");
-    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
-    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
-    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
-    addWorksheet(fld_5844, "fld_5844");
-    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
-    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
-    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addWorksheetRow(fld_5840_dep, "fld_5840_dep");
+    addDisabilityWorksheets();
     addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    addMedicalWorksheets();
     addWorksheet(fld_ws_6152, "fld_ws_6152");
 
     // The child care amount was filed under line 58310 before.

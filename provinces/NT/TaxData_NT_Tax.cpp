@@ -15,42 +15,32 @@ TaxData_NT_Tax::TaxData_NT_Tax() : Prov428Form(kType, NorthwestTerritoriesFigure
 // registered right after the line it feeds.
 void TaxData_NT_Tax::registerFields()
 {
-    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
-               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
-               QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount)});
+    addPartA();
+    addFields({QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount)});
     addWorksheet(fld_5808, "fld_5808");
-    addFields({QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount),
-               QL_FIELD(fld_dep_base_amt), QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount)});
+    addField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    addSpouseAndDependantLines();
     addWorksheet(fld_5816_dep, "fld_5816_dep");
     addField(fld_infirmdep_amount, "fld_infirmdep_amount");
-    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
-    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
-    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
-    addFields({QL_FIELD(fld_after_58160), QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self),
-               QL_FIELD(fld_ei), QL_FIELD(fld_5829), QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360),
-               QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc), QL_FIELD(fld_caregiver)});
-    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
-    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
-    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
+    addWorksheetRow(fld_5820_dep, "fld_5820_dep");
+    addField(fld_after_58160, "fld_after_58160");
+    addContributionLines();
+    addFields({QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc),
+               QL_FIELD(fld_caregiver)});
+    addWorksheetRow(fld_5840_dep, "fld_5840_dep");
     addFields({QL_FIELD(fld_after_58400), QL_FIELD(fld_disability)});
-    addWorksheet(fld_5844, "fld_5844");
     addField(fld_disability_transfer, "fld_disability_transfer");
-    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
-    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
-    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
-    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition), QL_FIELD(fld_5860)});
+    addDisabilityWorksheets();
+    addField(fld_after_58480, "fld_after_58480");
+    addStudentLines();
     addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868),
-               QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4),
-               QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872),
-               QL_FIELD(fld_5872)});
-    addWorksheet(fld_5872_dep[0], "fld_5872_dep1");
-    addWorksheet(fld_5872_dep[1], "fld_5872_dep2");
-    addWorksheet(fld_5872_dep[2], "fld_5872_dep3");
-    addFields({QL_FIELD(fld_58769), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884),
-               QL_FIELD(fld_345FromS9), QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9_credit),
-               QL_FIELD(fld_5896), QL_FIELD(fld_6150), QL_FIELD(fld_tax_inc_tax_1), QL_FIELD(fld_61510),
-               QL_FIELD(fld_after_6151), QL_FIELD(fld_61500_1), QL_FIELD(fld_6152)});
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med)});
+    addMedicalLines();
+    addWorksheetRow(fld_5872_dep, "fld_5872_dep");
+    addFields({QL_FIELD(fld_58769), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884)});
+    addDonationLines();
+    addFields({QL_FIELD(fld_tax_inc_tax_1), QL_FIELD(fld_61510), QL_FIELD(fld_after_6151), QL_FIELD(fld_61500_1),
+               QL_FIELD(fld_6152)});
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_before_T2036),

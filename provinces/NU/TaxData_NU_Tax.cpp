@@ -19,28 +19,26 @@ TaxData_NU_Tax::TaxData_NU_Tax() : Prov428Form(kType, NunavutFigures::kCredits, 
 // worksheet is worked again at every calculation and is not stored.
 void TaxData_NU_Tax::registerFields()
 {
-    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
-               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
-               QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount),
-               QL_FIELD(fld_spouse_baseamt), QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount),
-               QL_FIELD(fld_dep_base_amt), QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount),
-               QL_FIELD(fld_infirmdep_amount), QL_FIELD(fld_YoungChild_Num), QL_FIELD(fld_YoungChild_Num_overwrite),
-               QL_FIELD(fld_YoungChild_Amt), QL_FIELD(fld_after_58230), QL_FIELD(fld_cpp_emp),
-               QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei), QL_FIELD(fld_5829),
-               QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc),
+    addPartA();
+    addFields({QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount),
+               QL_FIELD(fld_spouse_baseamt)});
+    addSpouseAndDependantLines();
+    addFields({QL_FIELD(fld_infirmdep_amount), QL_FIELD(fld_YoungChild_Num), QL_FIELD(fld_YoungChild_Num_overwrite),
+               QL_FIELD(fld_YoungChild_Amt), QL_FIELD(fld_after_58230)});
+    addContributionLines();
+    addFields({QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc),
                QL_FIELD(fld_caregiver), QL_FIELD(fld_after_58400), QL_FIELD(fld_disability),
-               QL_FIELD(fld_disability_transfer), QL_FIELD(fld_after_58480), QL_FIELD(fld_studentloan),
-               QL_FIELD(fld_tuition), QL_FIELD(fld_5860), QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med),
-               QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2),
-               QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600),
-               QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872), QL_FIELD(fld_5872), QL_FIELD(fld_5876),
-               QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884), QL_FIELD(fld_345FromS9),
-               QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9_credit), QL_FIELD(fld_5896),
-               QL_FIELD(fld_6150), QL_FIELD(fld_taxableinc_tax), QL_FIELD(fld_6151), QL_FIELD(fld_6151_after),
-               QL_FIELD(fld_6150_1), QL_FIELD(fld_6152), QL_FIELD(fld_line427_S1), QL_FIELD(fld_6154),
-               QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT), QL_FIELD(fld_line117_691),
-               QL_FIELD(fld_minimum_tax), QL_FIELD(fld_minimum_tax_after), QL_FIELD(fld_t2203_nu_percent),
-               QL_FIELD(fld_t2203_nu_49), QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
+               QL_FIELD(fld_disability_transfer), QL_FIELD(fld_after_58480)});
+    addStudentLines();
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med)});
+    addMedicalLines();
+    addLowestRateLines();
+    addDonationLines();
+    addFields({QL_FIELD(fld_taxableinc_tax), QL_FIELD(fld_6151), QL_FIELD(fld_6151_after), QL_FIELD(fld_6150_1),
+               QL_FIELD(fld_6152), QL_FIELD(fld_line427_S1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154),
+               QL_FIELD(fld_before_AMT), QL_FIELD(fld_line117_691), QL_FIELD(fld_minimum_tax),
+               QL_FIELD(fld_minimum_tax_after), QL_FIELD(fld_t2203_nu_percent), QL_FIELD(fld_t2203_nu_49),
+               QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
                QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_nu_percent),
                QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_credit),
                QL_FIELD(fld_b4_6229), QL_FIELD(fld_claim_6229), QL_FIELD(fld_6229), QL_FIELD(fld_NU_tax)});
@@ -54,20 +52,11 @@ void TaxData_NU_Tax::registerFields()
         addField(c.sin, QByteArray("fld_child_SIN_" + n).constData());
     }
     addWorksheet(fld_5816_dep, "fld_5816_dep");
-    addWorksheet(fld_5820_dep[0], "fld_5820_dep1");
-    addWorksheet(fld_5820_dep[1], "fld_5820_dep2");
-    addWorksheet(fld_5820_dep[2], "fld_5820_dep3");
-    addWorksheet(fld_5840_dep[0], "fld_5840_dep1");
-    addWorksheet(fld_5840_dep[1], "fld_5840_dep2");
-    addWorksheet(fld_5840_dep[2], "fld_5840_dep3");
-    addWorksheet(fld_5844, "fld_5844");
-    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
-    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
-    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
+    addWorksheetRow(fld_5820_dep, "fld_5820_dep");
+    addWorksheetRow(fld_5840_dep, "fld_5840_dep");
+    addDisabilityWorksheets();
     addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    addMedicalWorksheets();
     addWorksheet(fld_ws_6152, "fld_ws_6152");
 }
 

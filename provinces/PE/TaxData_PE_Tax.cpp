@@ -13,17 +13,13 @@ TaxData_PE_Tax::TaxData_PE_Tax() : Prov428Form(kType, PrinceEdwardIslandFigures:
 // pass and never stored (registered last, so that the page finds it by name).
 void TaxData_PE_Tax::registerFields()
 {
-    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
-               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
-               QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount)});
+    addPartA();
+    addFields({QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount)});
     addWorksheet(wsAgeAmt, "fld_5808");
-    addFields({QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount), QL_FIELD(fld_dep_base_amt),
-               QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount)});
+    addSpouseAndDependantLines();
     addWorksheet(wsDepAmt, "fld_5816_dep");
     addField(fld_infirmdep_amount, "fld_infirmdep_amount");
-    addWorksheet(wsInfirmDep[0], "fld_5820_dep1");
-    addWorksheet(wsInfirmDep[1], "fld_5820_dep2");
-    addWorksheet(wsInfirmDep[2], "fld_5820_dep3");
+    addWorksheetRow(wsInfirmDep, "fld_5820_dep");
     addFields({QL_FIELD(fld_YoungChild_Month), QL_FIELD(fld_YoungChild_Month_overwrite),
                QL_FIELD(fld_YoungChild_Amount)});
     static const char* const kChildNames[kChildRows][4] = {
@@ -39,34 +35,26 @@ void TaxData_PE_Tax::registerFields()
         addField(m_children[i].birthDate, kChildNames[i][2]);
         addField(m_children[i].months, kChildNames[i][3]);
     }
-    addFields({QL_FIELD(fld_child_months_total), QL_FIELD(fld_after_58230), QL_FIELD(fld_cpp_emp),
-               QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei), QL_FIELD(fld_5829),
-               QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1),
-               QL_FIELD(fld_pension_inc), QL_FIELD(fld_58365), QL_FIELD(fld_caregiver)});
-    addWorksheet(wsCaregiver[0], "fld_5840_dep1");
-    addWorksheet(wsCaregiver[1], "fld_5840_dep2");
-    addWorksheet(wsCaregiver[2], "fld_5840_dep3");
+    addFields({QL_FIELD(fld_child_months_total), QL_FIELD(fld_after_58230)});
+    addContributionLines();
+    addFields({QL_FIELD(fld_after_58305), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_pension_inc),
+               QL_FIELD(fld_58365), QL_FIELD(fld_caregiver)});
+    addWorksheetRow(wsCaregiver, "fld_5840_dep");
     addFields({QL_FIELD(fld_after_58400), QL_FIELD(fld_disability)});
-    addWorksheet(wsDisability, "fld_5844");
     addField(fld_disability_transfer, "fld_disability_transfer");
-    addWorksheet(wsDisabilityTransfer[0], "fld_5848_dep1");
-    addWorksheet(wsDisabilityTransfer[1], "fld_5848_dep2");
-    addWorksheet(wsDisabilityTransfer[2], "fld_5848_dep3");
-    addFields({QL_FIELD(fld_5850), QL_FIELD(fld_after_58500), QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition),
-               QL_FIELD(fld_5860)});
+    addDisabilityWorksheets();
+    addFields({QL_FIELD(fld_5850), QL_FIELD(fld_after_58500)});
+    addStudentLines();
     addWorksheet(ws58600, "fld_ws_58600");
     addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense),
                QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3),
                QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600),
                QL_FIELD(fld_3PercentLine236_MedBase), QL_FIELD(fld_before_5872), QL_FIELD(fld_5872)});
-    addWorksheet(wsMedExpAdj1, "fld_5872_dep1");
-    addWorksheet(wsMedExpAdj2, "fld_5872_dep2");
-    addWorksheet(wsMedExpAdj3, "fld_5872_dep3");
-    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884),
-               QL_FIELD(fld_345FromS9), QL_FIELD(fld_345S9Credit), QL_FIELD(fld_347FromS9),
-               QL_FIELD(fld_347S9Credit), QL_FIELD(fld_5896), QL_FIELD(fld_6150), QL_FIELD(fld_before_6151),
-               QL_FIELD(fld_6151), QL_FIELD(fld_after_6151), QL_FIELD(fld_6150_1), QL_FIELD(fld_b4_61520),
-               QL_FIELD(fld_6152)});
+    addMedicalWorksheets();
+    addLowestRateLines();
+    addFields({QL_FIELD(fld_345FromS9), QL_FIELD(fld_345S9Credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9Credit),
+               QL_FIELD(fld_5896), QL_FIELD(fld_6150), QL_FIELD(fld_before_6151), QL_FIELD(fld_6151),
+               QL_FIELD(fld_after_6151), QL_FIELD(fld_6150_1), QL_FIELD(fld_b4_61520), QL_FIELD(fld_6152)});
     addWorksheet(wsDividendCredit, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_after_AMT),

@@ -13,35 +13,28 @@ TaxData_YT_Tax::TaxData_YT_Tax() : Prov428Form(kType, YukonFigures::kCredits) { 
 // and is not stored.
 void TaxData_YT_Tax::registerFields()
 {
-    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
-               QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax),
-               QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount),
+    addPartA();
+    addFields({QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_base_amount), QL_FIELD(fld_age_amount),
                QL_FIELD(fld_spouse_amount), QL_FIELD(fld_dep_amount)});
     addWorksheet(fld_5816_dep, "fld_5816_dep");
-    addFields({QL_FIELD(fld_5814), QL_FIELD(fld_5818), QL_FIELD(fld_5825), QL_FIELD(fld_after_58189),
-               QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei),
-               QL_FIELD(fld_5829), QL_FIELD(fld_CanEmp_Amt), QL_FIELD(fld_58326), QL_FIELD(fld_Adoption_Exp)});
+    addFields({QL_FIELD(fld_5814), QL_FIELD(fld_5818), QL_FIELD(fld_5825), QL_FIELD(fld_after_58189)});
+    addContributionLines();
+    addFields({QL_FIELD(fld_CanEmp_Amt), QL_FIELD(fld_58326), QL_FIELD(fld_Adoption_Exp)});
     addWorksheet(fld_ws58330, "fld_ws58330");
     addFields({QL_FIELD(fld_after_58330), QL_FIELD(fld_pension_inc), QL_FIELD(fld_disability)});
     addWorksheet(fld_5844, "fld_5844");
     addFields({QL_FIELD(fld_5848_overwrite), QL_FIELD(fld_5848)});
-    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
-    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
-    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
-    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_b4_studentloan), QL_FIELD(fld_studentloan),
-               QL_FIELD(fld_tuition), QL_FIELD(fld_5860)});
+    addWorksheetRow(fld_5848_dep, "fld_5848_dep");
+    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_b4_studentloan)});
+    addStudentLines();
     addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med), QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868),
-               QL_FIELD(fld_ws_5868_1), QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4),
-               QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_after_5868), QL_FIELD(fld_before_5872),
-               QL_FIELD(fld_5872)});
-    addWorksheet(fld_5872_dep[0], "fld_5872_dep1");
-    addWorksheet(fld_5872_dep[1], "fld_5872_dep2");
-    addWorksheet(fld_5872_dep[2], "fld_5872_dep3");
-    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_5884), QL_FIELD(fld_345FromS9),
-               QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9_credit), QL_FIELD(fld_5896),
-               QL_FIELD(fld_6150), QL_FIELD(fld_taxable_income_tax_1), QL_FIELD(fld_6151), QL_FIELD(fld_after_6151),
-               QL_FIELD(fld_6150_1), QL_FIELD(fld_6152)});
+    addFields({QL_FIELD(fld_spouse_transfer), QL_FIELD(fld_b4_med)});
+    addMedicalLines();
+    addWorksheetRow(fld_5872_dep, "fld_5872_dep");
+    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_5884)});
+    addDonationLines();
+    addFields({QL_FIELD(fld_taxable_income_tax_1), QL_FIELD(fld_6151), QL_FIELD(fld_after_6151), QL_FIELD(fld_6150_1),
+               QL_FIELD(fld_6152)});
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_fromline427), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromline117T691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_after_AMT),

@@ -69,6 +69,27 @@ public:
 protected:
     explicit Prov428PartA(int type) : CProvinceTaxData_Form(ENUMTYPE_FORM(type)) {}
 
+    // Registering. The stream order of a stored form is its registration order,
+    // its fields' and, apart, its worksheets'. A form registers the runs of
+    // lines below that it stores as they stand, in its own order, and its own
+    // lines between them by name.
+
+    // Lines 1 to 8.
+    void addPartA()
+    {
+        addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_basic_inc), QL_FIELD(fld_margin_inc),
+                   QL_FIELD(fld_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax)});
+    }
+
+    // A row of worksheets, one per dependant, stored as <stem>1, <stem>2, ...
+    // (or counted from another first number).
+    template <class Worksheet, std::size_t N>
+    void addWorksheetRow(Worksheet (&row)[N], const char* stem, int first = 1)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            addWorksheet(row[i], (QByteArray(stem) + QByteArray::number(first + int(i))).constData());
+    }
+
     // The income above the bracket's threshold at its rate, on the tax below it.
     void calculatePartA()
     {
@@ -83,9 +104,11 @@ protected:
 // non-refundable credits worked over Prov428Credits from the province's
 // ProvCreditAmounts. The province's class names its own lines (the subtotals
 // of Part B that differ from form to form, Part C) and registers every stored
-// field, these included, in its stream order; a line it stores under another
-// name it declares as a reference of that name to the line here and registers
-// under that name. A line here it does not register is not stored.
+// field, these included, in its stream order: the runs of lines here it
+// stores as they stand through the add...Lines and add...Worksheets steps, the
+// rest by name. A line here it stores under another name it declares as a
+// reference of that name to the line here and registers under that name. A
+// line here it does not register is not stored.
 template <class Kinds = Prov428Kinds>
 class Prov428Form : public Prov428PartA<Kinds>
 {
@@ -150,6 +173,59 @@ public:
     ProvReturnFacts m_facts;
 
 protected:
+    using NamedField = CTaxData_Form::NamedField;
+
+    // The runs of Part B most forms store as they stand (see Prov428PartA).
+    // The spouse's net income and amount, the eligible dependant's base, net
+    // income and amount.
+    void addSpouseAndDependantLines()
+    {
+        this->addFields({QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_spouse_amount), QL_FIELD(fld_dep_base_amt),
+                         QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_dep_amount)});
+    }
+    // Lines 58240 to 58305: the CPP contributions (with RC269's), the EI premiums
+    // and the enhanced contributions.
+    void addContributionLines()
+    {
+        this->addFields({QL_FIELD(fld_cpp_emp), QL_FIELD(fld_cpp_emp_rc269), QL_FIELD(fld_cpp_self), QL_FIELD(fld_ei),
+                         QL_FIELD(fld_5829)});
+    }
+    // Lines 58520 to 58600: the interest on student loans and the tuition amounts.
+    void addStudentLines() { this->addFields({QL_FIELD(fld_studentloan), QL_FIELD(fld_tuition), QL_FIELD(fld_5860)}); }
+    // The medical expenses: line 58689 with its worksheet's stored lines, the
+    // threshold over net income and line 58729.
+    void addMedicalLines()
+    {
+        this->addFields({QL_FIELD(fld_medexpense), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1),
+                         QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4),
+                         QL_FIELD(fld_F23600), QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_after_5868),
+                         QL_FIELD(fld_before_5872), QL_FIELD(fld_5872)});
+    }
+    // Lines 58769 to 58840: the amounts and the credit at the lowest rate.
+    void addLowestRateLines()
+    {
+        this->addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_nonref_rate), QL_FIELD(fld_5884)});
+    }
+    // The gifts' two parts and their credits, line 58969, and line 61500.
+    void addDonationLines()
+    {
+        this->addFields({QL_FIELD(fld_345FromS9), QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9),
+                         QL_FIELD(fld_347S9_credit), QL_FIELD(fld_5896), QL_FIELD(fld_6150)});
+    }
+    // The disability worksheets: the amount for self and a transfer per dependant.
+    void addDisabilityWorksheets()
+    {
+        this->addWorksheet(fld_5844, "fld_5844");
+        this->addWorksheetRow(fld_5848_dep, "fld_5848_dep");
+    }
+    // The other dependants' medical expenses, a worksheet each.
+    void addMedicalWorksheets()
+    {
+        this->addWorksheet(fld_5872_dep1, "fld_5872_dep1");
+        this->addWorksheet(fld_5872_dep2, "fld_5872_dep2");
+        this->addWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    }
+
     Prov428Form(int type, const ProvCreditAmounts& credits)
         : Prov428Form(type, credits, credits.medicalCap, credits.medicalRate, 0.0)
     {
