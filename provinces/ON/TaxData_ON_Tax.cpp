@@ -14,175 +14,64 @@ TaxData_ON_Tax::TaxData_ON_Tax()
 // follows the line it feeds.
 void TaxData_ON_Tax::registerFields()
 {
-    addField(fld_t1_260, "fld_t1_260");
-    addField(fld_t1_260_1, "fld_t1_260_1");
-    addField(fld_base_inc, "fld_base_inc");
-    addField(fld_margin_inc, "fld_margin_inc");
-    addField(fld_tax_rate, "fld_tax_rate");
-    addField(fld_margin_tax, "fld_margin_tax");
-    addField(fld_base_tax, "fld_base_tax");
-    addField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    addFields({QL_FIELD(fld_t1_260), QL_FIELD(fld_t1_260_1), QL_FIELD(fld_base_inc), QL_FIELD(fld_margin_inc),
+               QL_FIELD(fld_tax_rate), QL_FIELD(fld_margin_tax), QL_FIELD(fld_base_tax), QL_FIELD(fld_tax_inc_tax)});
 
-    addField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
-    addField(fld_5804, "fld_5804");
-    addField(fld_AgeAmount, "fld_AgeAmount");
+    addFields({QL_FIELD(fld_bclaimspouseamount), QL_FIELD(fld_5804), QL_FIELD(fld_AgeAmount)});
     addWorksheet(fld_5808, "fld_5808");
-    addField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
-    addField(fld_5812, "fld_5812");
-    addField(fld_dep_base_amt, "fld_dep_base_amt");
-    addField(fld_Dep236FromT1, "fld_Dep236FromT1");
-    addField(fld_5816, "fld_5816");
+    addFields({QL_FIELD(fld_Spouse236FromT1), QL_FIELD(fld_5812), QL_FIELD(fld_dep_base_amt),
+               QL_FIELD(fld_Dep236FromT1), QL_FIELD(fld_5816)});
     addWorksheet(fld_5816_dep, "fld_5816_dep");
     addField(fld_5819, "fld_5819");
-    addWorksheet(fld_5819_dep[0], "fld_5819_dep0");
-    addWorksheet(fld_5819_dep[1], "fld_5819_dep1");
-    addWorksheet(fld_5819_dep[2], "fld_5819_dep2");
-    addWorksheet(fld_5819_dep[3], "fld_5819_dep3");
-    addField(fld_after_58185, "fld_after_58185");
-    addField(fld_5824, "fld_5824");
-    addField(fld_5824_rc269, "fld_5824_rc269");
-    addField(fld_5828, "fld_5828");
-    addField(fld_5832, "fld_5832");
-    addField(fld_5829, "fld_5829");
-    addField(fld_5833, "fld_5833");
+    addWorksheetRow(fld_5819_dep, "fld_5819_dep", 0);
+    addFields({QL_FIELD(fld_after_58185), QL_FIELD(fld_5824), QL_FIELD(fld_5824_rc269), QL_FIELD(fld_5828),
+               QL_FIELD(fld_5832), QL_FIELD(fld_5829), QL_FIELD(fld_5833)});
     addWorksheet(fld_ws58330, "fld_ws58330");
-    addField(fld_after_5833, "fld_after_5833");
-    addField(fld_b4_58360, "fld_b4_58360");
-    addField(fld_b4_58360_1, "fld_b4_58360_1");
-    addField(fld_5836, "fld_5836");
-    addField(fld_ws5836_2, "fld_ws5836_2");
-    addField(fld_ws5836_4, "fld_ws5836_4");
-    addField(fld_ws5836_5, "fld_ws5836_5");
-    addField(fld_b4_58440, "fld_b4_58440");
-    addField(fld_DisabilityAmt, "fld_DisabilityAmt");
-    addWorksheet(fld_5844, "fld_5844");
-    addField(fld_5848, "fld_5848");
-    addWorksheet(fld_5848_dep[0], "fld_5848_dep1");
-    addWorksheet(fld_5848_dep[1], "fld_5848_dep2");
-    addWorksheet(fld_5848_dep[2], "fld_5848_dep3");
-    addWorksheet(fld_5848_dep[3], "fld_5848_dep4");
-    addWorksheet(fld_5848_dep[4], "fld_5848_dep5");
-    addField(fld_after_58480, "fld_after_58480");
-    addField(fld_5852, "fld_5852");
-    addField(fld_5856, "fld_5856");
-    addField(fld_5864, "fld_5864");
-    addField(fld_b4_med, "fld_b4_med");
-    addField(fld_5868, "fld_5868");
-    addField(fld_ws_5868, "fld_ws_5868");
-    addField(fld_ws_5868_1, "fld_ws_5868_1");
-    addField(fld_ws_5868_2, "fld_ws_5868_2");
-    addField(fld_ws_5868_3, "fld_ws_5868_3");
-    addField(fld_ws_5868_4, "fld_ws_5868_4");
-    addField(fld_F23600, "fld_F23600");
-    addField(fld_3PcntF23600, "fld_3PcntF23600");
-    addField(fld_after_5868, "fld_after_5868");
-    addField(fld_b4_5872, "fld_b4_5872");
-    addField(fld_5872, "fld_5872");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
-    addField(fld_5876, "fld_5876");
-    addField(fld_5880, "fld_5880");
-    addField(fld_5884, "fld_5884");
-    addField(fld_345FromS9, "fld_345FromS9");
-    addField(fld_credit_345FromS9, "fld_credit_345FromS9");
-    addField(fld_347FromS9, "fld_347FromS9");
-    addField(fld_credit_347FromS9, "fld_credit_347FromS9");
-    addField(fld_5896, "fld_5896");
-    addField(fld_6150, "fld_6150");
+    addFields({QL_FIELD(fld_after_5833), QL_FIELD(fld_b4_58360), QL_FIELD(fld_b4_58360_1), QL_FIELD(fld_5836),
+               QL_FIELD(fld_ws5836_2), QL_FIELD(fld_ws5836_4), QL_FIELD(fld_ws5836_5), QL_FIELD(fld_b4_58440),
+               QL_FIELD(fld_DisabilityAmt), QL_FIELD(fld_5848)});
+    addDisabilityWorksheets();
+    addFields({QL_FIELD(fld_after_58480), QL_FIELD(fld_5852), QL_FIELD(fld_5856), QL_FIELD(fld_5864),
+               QL_FIELD(fld_b4_med), QL_FIELD(fld_5868), QL_FIELD(fld_ws_5868), QL_FIELD(fld_ws_5868_1),
+               QL_FIELD(fld_ws_5868_2), QL_FIELD(fld_ws_5868_3), QL_FIELD(fld_ws_5868_4), QL_FIELD(fld_F23600),
+               QL_FIELD(fld_3PcntF23600), QL_FIELD(fld_after_5868), QL_FIELD(fld_b4_5872), QL_FIELD(fld_5872)});
+    addMedicalWorksheets();
+    addFields({QL_FIELD(fld_5876), QL_FIELD(fld_5880), QL_FIELD(fld_5884), QL_FIELD(fld_345FromS9),
+               QL_FIELD(fld_credit_345FromS9), QL_FIELD(fld_347FromS9), QL_FIELD(fld_credit_347FromS9),
+               QL_FIELD(fld_5896), QL_FIELD(fld_6150)});
 
-    addField(fld_tax_calc_line8, "fld_tax_calc_line8");
-    addField(fld_nonref_credit_1, "fld_nonref_credit_1");
-    addField(fld_b4_61510, "fld_b4_61510");
-    addField(fld_61510, "fld_61510");
-    addField(fld_after_61510, "fld_after_61510");
-    addField(fld_b4_61520, "fld_b4_61520");
-    addField(fld_61520, "fld_61520");
+    addFields({QL_FIELD(fld_tax_calc_line8), QL_FIELD(fld_nonref_credit_1), QL_FIELD(fld_b4_61510),
+               QL_FIELD(fld_61510), QL_FIELD(fld_after_61510), QL_FIELD(fld_b4_61520), QL_FIELD(fld_61520)});
     addWorksheet(fld_ws_6152, "fld_ws_6152");
-    addField(fld_temp48, "fld_temp48");
-    addField(fld_427FromS1, "fld_427FromS1");
-    addField(fld_temp49, "fld_temp49");
-    addField(fld_6154, "fld_6154");
-    addField(fld_after_6154, "fld_after_6154");
-    addField(fld_t2203_on_percent, "fld_t2203_on_percent");
-    addField(fld_t2203_on_53, "fld_t2203_on_53");
-    addField(fld_t2203_line58335836, "fld_t2203_line58335836");
-    addField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
-    addField(fld_t2203_not_on_percent, "fld_t2203_not_on_percent");
-    addField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
-    addField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
-    addField(fld_t2203_line_splitinc_tax, "fld_t2203_line_splitinc_tax");
-    addField(fld_t2203_line_adjontax, "fld_t2203_line_adjontax");
-    addField(fld_after_61540_1, "fld_after_61540_1");
-    addField(fld_after_61540_2, "fld_after_61540_2");
-    addField(fld_Line49, "fld_Line49");
-    addField(fld_ForSurtax, "fld_ForSurtax");
-    addField(fld_SurTax_1, "fld_SurTax_1");
-    addField(fld_SurTax_2, "fld_SurTax_2");
-    addField(fld_SurTax_Total, "fld_SurTax_Total");
-    addField(fld_t2203_SurTax_Total, "fld_t2203_SurTax_Total");
-    addField(fld_after_SurTax, "fld_after_SurTax");
-    addField(fld_61520_1, "fld_61520_1");
-    addField(fld_after_6152, "fld_after_6152");
-    addField(fld_Line95FromT691, "fld_Line95FromT691");
-    addField(fld_TaxFromT691, "fld_TaxFromT691");
-    addField(fld_after_TaxFromT691, "fld_after_TaxFromT691");
-    addField(fld_basic_reduction, "fld_basic_reduction");
-    addField(fld_6269_overwrite, "fld_6269_overwrite");
-    addField(fld_NumOfDepChildren, "fld_NumOfDepChildren");
-    addField(fld_DepChildren_Deduction, "fld_DepChildren_Deduction");
-    addField(fld_6097_overwrite, "fld_6097_overwrite");
-    addField(fld_NumOfDisabledDep, "fld_NumOfDisabledDep");
-    addField(fld_DisabledDep_Deduction, "fld_DisabledDep_Deduction");
-    addField(fld_Temp64, "fld_Temp64");
-    addField(fld_Temp65, "fld_Temp65");
-    addField(fld_AfterT691_1, "fld_AfterT691_1");
-    addField(fld_reduction_claimed, "fld_reduction_claimed");
-    addField(fld_tax_after_reduction, "fld_tax_after_reduction");
-    addField(fld_CreditFromT2036, "fld_CreditFromT2036");
-    addField(fld_after_CreditFromT2036, "fld_after_CreditFromT2036");
-    addField(fld_b4_62140, "fld_b4_62140");
-    addField(fld_62140, "fld_62140");
-    addField(fld_after_CreditFrom428A, "fld_after_CreditFrom428A");
-    addField(fld_ws_bF6098Qualified, "fld_ws_bF6098Qualified");
-    addField(fld_62150, "fld_62150");
-    addField(fld_FoodCredit, "fld_FoodCredit");
-    addField(fld_after_FoodCredit, "fld_after_FoodCredit");
-    addField(fld_ohp, "fld_ohp");
-    addField(fld_ontax, "fld_ontax");
+    addFields({QL_FIELD(fld_temp48), QL_FIELD(fld_427FromS1), QL_FIELD(fld_temp49), QL_FIELD(fld_6154),
+               QL_FIELD(fld_after_6154), QL_FIELD(fld_t2203_on_percent), QL_FIELD(fld_t2203_on_53),
+               QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
+               QL_FIELD(fld_t2203_not_on_percent), QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29),
+               QL_FIELD(fld_t2203_line_splitinc_tax), QL_FIELD(fld_t2203_line_adjontax), QL_FIELD(fld_after_61540_1),
+               QL_FIELD(fld_after_61540_2), QL_FIELD(fld_Line49), QL_FIELD(fld_ForSurtax), QL_FIELD(fld_SurTax_1),
+               QL_FIELD(fld_SurTax_2), QL_FIELD(fld_SurTax_Total), QL_FIELD(fld_t2203_SurTax_Total),
+               QL_FIELD(fld_after_SurTax), QL_FIELD(fld_61520_1), QL_FIELD(fld_after_6152),
+               QL_FIELD(fld_Line95FromT691), QL_FIELD(fld_TaxFromT691), QL_FIELD(fld_after_TaxFromT691),
+               QL_FIELD(fld_basic_reduction), QL_FIELD(fld_6269_overwrite), QL_FIELD(fld_NumOfDepChildren),
+               QL_FIELD(fld_DepChildren_Deduction), QL_FIELD(fld_6097_overwrite), QL_FIELD(fld_NumOfDisabledDep),
+               QL_FIELD(fld_DisabledDep_Deduction), QL_FIELD(fld_Temp64), QL_FIELD(fld_Temp65),
+               QL_FIELD(fld_AfterT691_1), QL_FIELD(fld_reduction_claimed), QL_FIELD(fld_tax_after_reduction),
+               QL_FIELD(fld_CreditFromT2036), QL_FIELD(fld_after_CreditFromT2036), QL_FIELD(fld_b4_62140),
+               QL_FIELD(fld_62140), QL_FIELD(fld_after_CreditFrom428A), QL_FIELD(fld_ws_bF6098Qualified),
+               QL_FIELD(fld_62150), QL_FIELD(fld_FoodCredit), QL_FIELD(fld_after_FoodCredit), QL_FIELD(fld_ohp),
+               QL_FIELD(fld_ontax)});
 
-    addField(fld_inc_260, "fld_inc_260");
-    addField(fld_inc200_250, "fld_inc200_250");
-    addField(fld_inc200_250_1, "fld_inc200_250_1");
-    addField(fld_inc200_250_hp, "fld_inc200_250_hp");
-    addField(fld_inc360_385, "fld_inc360_385");
-    addField(fld_inc360_385_1, "fld_inc360_385_1");
-    addField(fld_inc360_385_2, "fld_inc360_385_2");
-    addField(fld_inc360_385_hp, "fld_inc360_385_hp");
-    addField(fld_inc480_486, "fld_inc480_486");
-    addField(fld_inc480_486_1, "fld_inc480_486_1");
-    addField(fld_inc480_486_2, "fld_inc480_486_2");
-    addField(fld_inc480_486_hp, "fld_inc480_486_hp");
-    addField(fld_inc720_726, "fld_inc720_726");
-    addField(fld_inc720_726_1, "fld_inc720_726_1");
-    addField(fld_inc720_726_2, "fld_inc720_726_2");
-    addField(fld_inc720_726_hp, "fld_inc720_726_hp");
-    addField(fld_inc2000_2006, "fld_inc2000_2006");
-    addField(fld_inc2000_2006_1, "fld_inc2000_2006_1");
-    addField(fld_inc2000_2006_2, "fld_inc2000_2006_2");
-    addField(fld_inc2000_2006_hp, "fld_inc2000_2006_hp");
-    addField(fld_inc0_200, "fld_inc0_200");
-    addField(fld_inc0_200_hp, "fld_inc0_200_hp");
-    addField(fld_inc250_360, "fld_inc250_360");
-    addField(fld_inc250_360_hp, "fld_inc250_360_hp");
-    addField(fld_inc385_480, "fld_inc385_480");
-    addField(fld_inc385_480_hp, "fld_inc385_480_hp");
-    addField(fld_inc486_720, "fld_inc486_720");
-    addField(fld_inc486_720_hp, "fld_inc486_720_hp");
-    addField(fld_inc726_2000, "fld_inc726_2000");
-    addField(fld_inc726_2000_hp, "fld_inc726_2000_hp");
-    addField(fld_inc2006_up, "fld_inc2006_up");
-    addField(fld_inc2006_up_hp, "fld_inc2006_up_hp");
+    addFields({QL_FIELD(fld_inc_260), QL_FIELD(fld_inc200_250), QL_FIELD(fld_inc200_250_1),
+               QL_FIELD(fld_inc200_250_hp), QL_FIELD(fld_inc360_385), QL_FIELD(fld_inc360_385_1),
+               QL_FIELD(fld_inc360_385_2), QL_FIELD(fld_inc360_385_hp), QL_FIELD(fld_inc480_486),
+               QL_FIELD(fld_inc480_486_1), QL_FIELD(fld_inc480_486_2), QL_FIELD(fld_inc480_486_hp),
+               QL_FIELD(fld_inc720_726), QL_FIELD(fld_inc720_726_1), QL_FIELD(fld_inc720_726_2),
+               QL_FIELD(fld_inc720_726_hp), QL_FIELD(fld_inc2000_2006), QL_FIELD(fld_inc2000_2006_1),
+               QL_FIELD(fld_inc2000_2006_2), QL_FIELD(fld_inc2000_2006_hp), QL_FIELD(fld_inc0_200),
+               QL_FIELD(fld_inc0_200_hp), QL_FIELD(fld_inc250_360), QL_FIELD(fld_inc250_360_hp),
+               QL_FIELD(fld_inc385_480), QL_FIELD(fld_inc385_480_hp), QL_FIELD(fld_inc486_720),
+               QL_FIELD(fld_inc486_720_hp), QL_FIELD(fld_inc726_2000), QL_FIELD(fld_inc726_2000_hp),
+               QL_FIELD(fld_inc2006_up), QL_FIELD(fld_inc2006_up_hp)});
 }
 
 int TaxData_ON_Tax::Validate(unsigned char, std::list<CString>& messages)
