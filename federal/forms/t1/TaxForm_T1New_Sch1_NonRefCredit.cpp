@@ -8,8 +8,13 @@ using namespace PageTables;
 
 void TaxForm_T1New_Sch1_NonRefCredit::AssociateFormData()
 {
-    fillPageFigures(this, {{"threshold1", FederalFigures::kBrackets[1].threshold}, {"threshold2", FederalFigures::kBrackets[2].threshold},
-                           {"threshold3", FederalFigures::kBrackets[3].threshold}, {"threshold4", FederalFigures::kBrackets[4].threshold},
+    using FederalFigures::kBrackets;
+    fillPageFigures(this, {{"threshold1", kBrackets[1].threshold}, {"threshold2", kBrackets[2].threshold},
+                           {"threshold3", kBrackets[3].threshold}, {"threshold4", kBrackets[4].threshold},
+                           {"rate0", kBrackets[0].rate}, {"rate1", kBrackets[1].rate}, {"rate2", kBrackets[2].rate},
+                           {"rate3", kBrackets[3].rate}, {"rate4", kBrackets[4].rate},
+                           {"taxBelow1", kBrackets[1].taxBelow}, {"taxBelow2", kBrackets[2].taxBelow},
+                           {"taxBelow3", kBrackets[3].taxBelow}, {"taxBelow4", kBrackets[4].taxBelow},
                            {"bpaMaximum", FederalFigures::kBpaMaximum}, {"bpaMinimum", FederalFigures::kBpaMinimum},
                            {"ageMaximum", FederalFigures::kAgeAmountMax}, {"caregiverChild", FederalFigures::kCaregiverChildAmount}});
     if (!formAs<TaxData_T1New>())
