@@ -46,11 +46,11 @@ void TaxData_AB_Tax::registerFields()
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_AB_AMT), QL_FIELD(fld_after_T691), QL_FIELD(fld_t2203_ab_percent),
-               QL_FIELD(fld_t2203_ab_49), QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
-               QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_on_percent),
-               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_t2203_split_inc),
-               QL_FIELD(fld_t2203_split_tax), QL_FIELD(fld_t2203_adjusted_inctax), QL_FIELD(fld_from_T2036),
-               QL_FIELD(fld_after_T2036), QL_FIELD(fld_6003), QL_FIELD(fld_polcredit), QL_FIELD(fld_ABTax)});
+               QL_FIELD(fld_t2203_ab_49)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_on_percent));
+    addFields({QL_FIELD(fld_t2203_split_inc), QL_FIELD(fld_t2203_split_tax), QL_FIELD(fld_t2203_adjusted_inctax),
+               QL_FIELD(fld_from_T2036), QL_FIELD(fld_after_T2036), QL_FIELD(fld_6003), QL_FIELD(fld_polcredit),
+               QL_FIELD(fld_ABTax)});
     // Worked each calculation; pages find them by name, the file never holds them.
     addFields({QL_FIELD(fld_SpouseBaseAmt), QL_FIELD(fld_pol_tier_from), QL_FIELD(fld_pol_above),
                QL_FIELD(fld_pol_rate), QL_FIELD(fld_pol_above_credit), QL_FIELD(fld_pol_credit_below),

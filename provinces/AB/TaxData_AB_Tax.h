@@ -111,13 +111,7 @@ public:
     ProvField::Work<> fld_after_T691;                // line 61
     CPercentField fld_t2203_ab_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_ab_49;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_on_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_t2203_split_inc;
     ProvField::Plain<> fld_t2203_split_tax;
     ProvField::Plain<> fld_t2203_adjusted_inctax;

@@ -44,17 +44,15 @@ void TaxData_BC_Tax::registerFields()
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_before_T2036),
-               QL_FIELD(fld_t2203_bc_percent), QL_FIELD(fld_t2203_bc_53), QL_FIELD(fld_t2203_line58335836),
-               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_DivCredit),
-               QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_on_percent),
-               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_taxcredit),
-               QL_FIELD(fld_after_T2036), QL_FIELD(fld_basic_reduction), QL_FIELD(fld_NetInc4Reduction),
-               QL_FIELD(fld_baseamt), QL_FIELD(fld_before_app_rate), QL_FIELD(fld_before_tax_reduction),
-               QL_FIELD(fld_tax_reduction), QL_FIELD(fld_tax_reduction_t2203), QL_FIELD(fld_after_tax_reduction),
-               QL_FIELD(fld_logging_credit), QL_FIELD(fld_after_logging_credit), QL_FIELD(fld_6040),
-               QL_FIELD(fld_polcredit), QL_FIELD(fld_after_pol_credit), QL_FIELD(fld_6045), QL_FIELD(fld_6047),
-               QL_FIELD(fld_emp_inv_credit), QL_FIELD(fld_after_emp_inv_credit), QL_FIELD(fld_6881),
-               QL_FIELD(fld_bc_tax)});
+               QL_FIELD(fld_t2203_bc_percent), QL_FIELD(fld_t2203_bc_53)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_on_percent));
+    addFields({QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_after_T2036), QL_FIELD(fld_basic_reduction),
+               QL_FIELD(fld_NetInc4Reduction), QL_FIELD(fld_baseamt), QL_FIELD(fld_before_app_rate),
+               QL_FIELD(fld_before_tax_reduction), QL_FIELD(fld_tax_reduction), QL_FIELD(fld_tax_reduction_t2203),
+               QL_FIELD(fld_after_tax_reduction), QL_FIELD(fld_logging_credit), QL_FIELD(fld_after_logging_credit),
+               QL_FIELD(fld_6040), QL_FIELD(fld_polcredit), QL_FIELD(fld_after_pol_credit), QL_FIELD(fld_6045),
+               QL_FIELD(fld_6047), QL_FIELD(fld_emp_inv_credit), QL_FIELD(fld_after_emp_inv_credit),
+               QL_FIELD(fld_6881), QL_FIELD(fld_bc_tax)});
     addField(fld_SpouseBaseAmt, "fld_11_a");
     addFields({QL_FIELD(fld_reduction_rate), QL_FIELD(fld_pol_threshold), QL_FIELD(fld_pol_above),
                QL_FIELD(fld_pol_rate), QL_FIELD(fld_pol_creditAbove), QL_FIELD(fld_pol_creditBelow),

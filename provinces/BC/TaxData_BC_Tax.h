@@ -80,13 +80,7 @@ public:
     ProvField::Work<> fld_before_T2036;       // line 70
     CPercentField fld_t2203_bc_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_bc_53;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_on_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_foreign_taxcredit;  // line 71
     ProvField::Work<> fld_after_T2036;        // line 72
     ProvField::Work<> fld_basic_reduction;    // line 73

@@ -44,14 +44,12 @@ void TaxData_MB_Tax::registerFields()
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_Line427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_minimum_tax), QL_FIELD(fld_fromT691), QL_FIELD(fld_after_t691),
-               QL_FIELD(fld_t2203_mb_percent), QL_FIELD(fld_t2203_mb_54), QL_FIELD(fld_t2203_line58335836),
-               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_DivCredit),
-               QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_mb_percent),
-               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_before_6140),
-               QL_FIELD(fld_61794), QL_FIELD(fld_polcredit), QL_FIELD(fld_before_6080), QL_FIELD(fld_60800),
-               QL_FIELD(fld_b4_T2036), QL_FIELD(fld_foreign_tax_credit), QL_FIELD(fld_b4_6083), QL_FIELD(fld_60830),
-               QL_FIELD(fld_b4_6085), QL_FIELD(fld_60850), QL_FIELD(fld_b4_60860), QL_FIELD(fld_60860),
-               QL_FIELD(fld_b4_6092), QL_FIELD(fld_60920), QL_FIELD(fld_mb_tax)});
+               QL_FIELD(fld_t2203_mb_percent), QL_FIELD(fld_t2203_mb_54)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_mb_percent));
+    addFields({QL_FIELD(fld_before_6140), QL_FIELD(fld_61794), QL_FIELD(fld_polcredit), QL_FIELD(fld_before_6080),
+               QL_FIELD(fld_60800), QL_FIELD(fld_b4_T2036), QL_FIELD(fld_foreign_tax_credit), QL_FIELD(fld_b4_6083),
+               QL_FIELD(fld_60830), QL_FIELD(fld_b4_6085), QL_FIELD(fld_60850), QL_FIELD(fld_b4_60860),
+               QL_FIELD(fld_60860), QL_FIELD(fld_b4_6092), QL_FIELD(fld_60920), QL_FIELD(fld_mb_tax)});
 }
 
 // ---- checks of the dependants chosen on the worksheets ----

@@ -92,13 +92,7 @@ public:
     ProvField::Work<> fld_after_t691;         // line 67
     CPercentField fld_t2203_mb_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_mb_54;       // multiple-jurisdiction lines, cleared by every calculation
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_mb_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_before_6140;       // copy of line 67
     ProvField::Input<61794> fld_61794;        // line 68, political contributions (entered)
     ProvField::Plain<> fld_polcredit;         // line 69

@@ -86,13 +86,7 @@ public:
     ProvField::Work<> fld_after_AMT;          // line 65
     CPercentField fld_t2203_nb_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nb_49;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_nb_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_fromT2036;         // line 66, provincial foreign tax credit
     ProvField::Work<> fld_after_T2036;        // line 67
     ProvField::Check fld_bClaimLowIncCredit;  // claims the low-income tax reduction

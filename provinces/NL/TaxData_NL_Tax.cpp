@@ -33,15 +33,13 @@ void TaxData_NL_Tax::registerFields()
     addFields({QL_FIELD(fld_37), QL_FIELD(fld_6151), QL_FIELD(fld_39), QL_FIELD(fld_40), QL_FIELD(fld_6152),
                QL_FIELD(fld_120T1), QL_FIELD(fld_180T1), QL_FIELD(fld_6152_temp3), QL_FIELD(fld_6152_temp5),
                QL_FIELD(fld_6152_temp6), QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_48),
-               QL_FIELD(fld_before_AMT), QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax),
-               QL_FIELD(fld_AfterMinTax), QL_FIELD(fld_t2203_nl_percent), QL_FIELD(fld_t2203_nl_51),
-               QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
-               QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit),
-               QL_FIELD(fld_t2203_not_nl_percent), QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29),
-               QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_55), QL_FIELD(fld_6175), QL_FIELD(fld_polcredit),
+               QL_FIELD(fld_before_AMT), QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_AfterMinTax),
+               QL_FIELD(fld_t2203_nl_percent), QL_FIELD(fld_t2203_nl_51)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_nl_percent));
+    addFields({QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_55), QL_FIELD(fld_6175), QL_FIELD(fld_polcredit),
                QL_FIELD(fld_58), QL_FIELD(fld_fromT1272), QL_FIELD(fld_fromT1272_after), QL_FIELD(fld_fromT1297),
-               QL_FIELD(fld_after_fromT1297), QL_FIELD(fld_6190), QL_FIELD(fld_unused_vctc),
-               QL_FIELD(fld_total_vctc), QL_FIELD(fld_after_vctc), QL_FIELD(fld_6186), QL_FIELD(fld_6186_after)});
+               QL_FIELD(fld_after_fromT1297), QL_FIELD(fld_6190), QL_FIELD(fld_unused_vctc), QL_FIELD(fld_total_vctc),
+               QL_FIELD(fld_after_vctc), QL_FIELD(fld_6186), QL_FIELD(fld_6186_after)});
     addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213),
                QL_FIELD(fld_spouse_t1_213), QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213),
                QL_FIELD(fld_UCCB), QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB),

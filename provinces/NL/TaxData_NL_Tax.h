@@ -102,13 +102,7 @@ public:
     ProvField::Work<> fld_AfterMinTax;        // line 72
     CPercentField fld_t2203_nl_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nl_51;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_nl_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_foreign_taxcredit;  // line 73
     ProvField::Calc<55, 0> fld_55;           // line 74
     ProvField::Input<61750> fld_6175;         // line 75, political contributions

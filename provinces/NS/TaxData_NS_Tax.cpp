@@ -42,11 +42,10 @@ void TaxData_NS_Tax::registerFields()
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_before_T2036),
-               QL_FIELD(fld_t2203_ns_percent), QL_FIELD(fld_t2203_ns_49), QL_FIELD(fld_t2203_line58335836),
-               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_DivCredit),
-               QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_ns_percent),
-               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_taxcredit),
-               QL_FIELD(fld_after_T2036), QL_FIELD(fld_t2203_5248), QL_FIELD(fld_t2203_after_5248)});
+               QL_FIELD(fld_t2203_ns_percent), QL_FIELD(fld_t2203_ns_49)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_ns_percent));
+    addFields({QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_after_T2036), QL_FIELD(fld_t2203_5248),
+               QL_FIELD(fld_t2203_after_5248)});
     addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213), QL_FIELD(fld_spouse_t1_213),
                QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213), QL_FIELD(fld_UCCB),
                QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB), QL_FIELD(fld_spouse_after_UCCB),

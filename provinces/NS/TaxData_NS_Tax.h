@@ -83,13 +83,7 @@ public:
     ProvField::Work<> fld_before_T2036;      // line 58
     CPercentField fld_t2203_ns_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_ns_49;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_ns_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_foreign_taxcredit;  // line 59
     ProvField::Work<> fld_after_T2036;         // line 60
     ProvField::Plain<> fld_t2203_5248;

@@ -44,12 +44,10 @@ void TaxData_NT_Tax::registerFields()
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_before_T2036),
-               QL_FIELD(fld_t2203_nt_percent), QL_FIELD(fld_t2203_nt_48), QL_FIELD(fld_t2203_line58335836),
-               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_DivCredit),
-               QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_nt_percent),
-               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_taxcredit),
-               QL_FIELD(fld_foreign_taxcredit_after), QL_FIELD(fld_6255), QL_FIELD(fld_polcredit),
-               QL_FIELD(fld_NT_tax)});
+               QL_FIELD(fld_t2203_nt_percent), QL_FIELD(fld_t2203_nt_48)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_nt_percent));
+    addFields({QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_foreign_taxcredit_after), QL_FIELD(fld_6255),
+               QL_FIELD(fld_polcredit), QL_FIELD(fld_NT_tax)});
     // Worked each calculation; the page finds it by name, the file never holds it.
     addField(fld_spouse_baseamt, "fld_spouse_baseamt");
 }

@@ -72,13 +72,7 @@ public:
     ProvField::Work<> fld_before_T2036;               // line 61
     CPercentField fld_t2203_nt_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nt_48;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_nt_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_foreign_taxcredit;         // line 62 (T2036)
     ProvField::Work<> fld_foreign_taxcredit_after;    // line 63
     ProvField::Input<62550> fld_6255;                 // line 64, political contributions

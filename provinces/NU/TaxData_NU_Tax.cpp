@@ -37,11 +37,10 @@ void TaxData_NU_Tax::registerFields()
     addFields({QL_FIELD(fld_taxableinc_tax), QL_FIELD(fld_6151), QL_FIELD(fld_6151_after), QL_FIELD(fld_6150_1),
                QL_FIELD(fld_6152), QL_FIELD(fld_line427_S1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154),
                QL_FIELD(fld_before_AMT), QL_FIELD(fld_line117_691), QL_FIELD(fld_minimum_tax),
-               QL_FIELD(fld_minimum_tax_after), QL_FIELD(fld_t2203_nu_percent), QL_FIELD(fld_t2203_nu_49),
-               QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
-               QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_nu_percent),
-               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_credit),
-               QL_FIELD(fld_b4_6229), QL_FIELD(fld_claim_6229), QL_FIELD(fld_6229), QL_FIELD(fld_NU_tax)});
+               QL_FIELD(fld_minimum_tax_after), QL_FIELD(fld_t2203_nu_percent), QL_FIELD(fld_t2203_nu_49)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_nu_percent));
+    addFields({QL_FIELD(fld_foreign_credit), QL_FIELD(fld_b4_6229), QL_FIELD(fld_claim_6229), QL_FIELD(fld_6229),
+               QL_FIELD(fld_NU_tax)});
     // The chart, child by child: name, relationship, date of birth, social insurance number.
     for (int row = 0; row < kChartRows; ++row) {
         const QByteArray n = QByteArray::number(row + 1);

@@ -73,13 +73,7 @@ public:
     ProvField::Work<> fld_minimum_tax_after;        // line 62
     CPercentField fld_t2203_nu_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nu_49;             // multiple-jurisdiction lines, kept at 0
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_nu_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_foreign_credit;          // line 63, T2036
     ProvField::Work<> fld_b4_6229;                  // line 64
     ProvField::Check fld_claim_6229;                // claims the volunteer firefighters' credit

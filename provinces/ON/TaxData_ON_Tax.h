@@ -96,11 +96,7 @@ public:
     ProvField::Work<> fld_after_6154;       // line 61
     CPercentField fld_t2203_on_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_on_53;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
     CPercentField fld_t2203_not_on_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_t2203_line_splitinc_tax;
     ProvField::Plain<> fld_t2203_line_adjontax;
     ProvField::Work<> fld_after_61540_1;  // line 62

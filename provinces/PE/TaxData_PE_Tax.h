@@ -95,13 +95,7 @@ public:
     ProvField::Work<> fld_after_AMT;          // line 65
     CPercentField fld_t2203_pe_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_pe_50;       // multiple-jurisdiction working lines, cleared
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_pe_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Input<63360, 3> fld_6342;      // line 66, unused reduction from the spouse
     ProvField::Work<> fld_tax_b4_lowinccredit;  // line 67
     // Adjusted family income, lines 68 to 73: the person's column, the spouse's.

@@ -46,14 +46,12 @@ void TaxData_SK_Tax::registerFields()
     addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_after_t691),
-               QL_FIELD(fld_t2203_sk_percent), QL_FIELD(fld_t2203_sk_53), QL_FIELD(fld_t2203_line58335836),
-               QL_FIELD(fld_t2203_line58335836_credit), QL_FIELD(fld_t2203_DivCredit),
-               QL_FIELD(fld_t2203_after_DivCredit), QL_FIELD(fld_t2203_not_sk_percent),
-               QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29), QL_FIELD(fld_foreign_tax_credit),
-               QL_FIELD(fld_after_T2036), QL_FIELD(fld_6368), QL_FIELD(fld_polcredit), QL_FIELD(fld_after_polcredit),
-               QL_FIELD(fld_vc_sk), QL_FIELD(fld_vc_fed), QL_FIELD(fld_6374), QL_FIELD(fld_after_6374),
-               QL_FIELD(fld_mineralcredit), QL_FIELD(fld_after_mineralcredit), QL_FIELD(fld_gradtuition_credit),
-               QL_FIELD(fld_SK_tax)});
+               QL_FIELD(fld_t2203_sk_percent), QL_FIELD(fld_t2203_sk_53)});
+    addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_sk_percent));
+    addFields({QL_FIELD(fld_foreign_tax_credit), QL_FIELD(fld_after_T2036), QL_FIELD(fld_6368),
+               QL_FIELD(fld_polcredit), QL_FIELD(fld_after_polcredit), QL_FIELD(fld_vc_sk), QL_FIELD(fld_vc_fed),
+               QL_FIELD(fld_6374), QL_FIELD(fld_after_6374), QL_FIELD(fld_mineralcredit),
+               QL_FIELD(fld_after_mineralcredit), QL_FIELD(fld_gradtuition_credit), QL_FIELD(fld_SK_tax)});
     for (int row = 0; row < kChartRows; ++row) {
         const QByteArray n = QByteArray::number(row + 1);
         addField(fld_chart[row].name, ("fld_childname_" + n).constData());

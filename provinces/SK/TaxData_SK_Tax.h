@@ -98,13 +98,7 @@ public:
     ProvField::Work<> fld_after_t691;         // line 68
     CPercentField fld_t2203_sk_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_sk_53;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
-    ProvField::Plain<> fld_t2203_DivCredit;
-    ProvField::Plain<> fld_t2203_after_DivCredit;
     CPercentField fld_t2203_not_sk_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Plain<> fld_foreign_tax_credit;  // line 69, T2036
     ProvField::Work<> fld_after_T2036;        // line 70
     ProvField::Input<63554> fld_6368;         // line 71, political contributions

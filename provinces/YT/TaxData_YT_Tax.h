@@ -73,11 +73,7 @@ public:
     ProvField::Work<> fld_after_AMT;                   // line 59
     CPercentField fld_t2203_yt_percent{0.0, 0, false, 65536};  // income earned in Yukon: always 100
     ProvField::Plain<> fld_t2203_yt_53;
-    ProvField::Plain<> fld_t2203_line58335836;
-    ProvField::Plain<> fld_t2203_line58335836_credit;
     CPercentField fld_t2203_not_yt_percent{0.0, 0, false, 65536};
-    ProvField::Plain<> fld_t2203_line_tmp28;
-    ProvField::Plain<> fld_t2203_line_tmp29;
     ProvField::Work<> fld_after_AMT_1;                 // line 60
     ProvField::Plain<> fld_foreign_taxcredit;          // line 61, the T2036 credits
     ProvField::Work<> fld_after_T2036;                 // line 62

@@ -169,6 +169,15 @@ public:
     typename Kinds::DonationCredit fld_5896;
     ProvField::Calc<61500> fld_6150;
 
+    // ---- Part C: the lines for income earned in more than one jurisdiction
+    // (form T2203), beside the province's own share lines ----
+    ProvField::Plain<> fld_t2203_line58335836;
+    ProvField::Plain<> fld_t2203_line58335836_credit;
+    ProvField::Plain<> fld_t2203_DivCredit;
+    ProvField::Plain<> fld_t2203_after_DivCredit;
+    ProvField::Plain<> fld_t2203_line_tmp28;
+    ProvField::Plain<> fld_t2203_line_tmp29;
+
     // ---- set by the manager before each calculation, not stored ----
     ProvReturnFacts m_facts;
 
@@ -211,6 +220,13 @@ protected:
     {
         this->addFields({QL_FIELD(fld_345FromS9), QL_FIELD(fld_345S9_credit), QL_FIELD(fld_347FromS9),
                          QL_FIELD(fld_347S9_credit), QL_FIELD(fld_5896), QL_FIELD(fld_6150)});
+    }
+    // The T2203 lines of Part C, with the province's share of income earned outside it.
+    void addMultipleJurisdictionLines(NamedField outsideShare)
+    {
+        this->addFields({QL_FIELD(fld_t2203_line58335836), QL_FIELD(fld_t2203_line58335836_credit),
+                         QL_FIELD(fld_t2203_DivCredit), QL_FIELD(fld_t2203_after_DivCredit), outsideShare,
+                         QL_FIELD(fld_t2203_line_tmp28), QL_FIELD(fld_t2203_line_tmp29)});
     }
     // The disability worksheets: the amount for self and a transfer per dependant.
     void addDisabilityWorksheets()
