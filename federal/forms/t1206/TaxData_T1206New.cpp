@@ -2,6 +2,7 @@
 #include "PageTabs.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "PageFigures.h"
 #include "SplitIncomeRates.h"
 #include "FederalFigures.h"
 #include "TaxForm_T1206New_tab1.h"
@@ -102,6 +103,12 @@ void TaxData_T1206New::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_T1206New_tab1>(1, this);
     tabs.add<TaxForm_T1206New_tab2>(2, this);
     tabs.add<TaxForm_T1206New_tab3>(3, this);
+    tabs.finishEach([](BaseTaxPage* page) {
+        fillPageFigures(page, {{"splitIncomeRate", kSplitIncomeRate},
+                               {"lowestRate", kLowestRate},
+                               {"dividendCreditOther", kDividendCreditOther},
+                               {"dividendCreditEligible", kDividendCreditEligible}});
+    });
 }
 
 // The return's review compares these lines with the T1; the form adds nothing.
