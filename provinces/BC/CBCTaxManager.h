@@ -63,7 +63,6 @@ public:
 protected:
     void takePartnerAmounts(TaxData_BC_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
-    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_BC_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

@@ -28,18 +28,6 @@
 using namespace BritishColumbiaFigures;
 using ProvField::atLeastZero;
 
-namespace {
-
-// The further T1 lines BC428 takes as they stand.
-const ProvT1Line kT1Lines[] = {
-    {"fld_427FromS1", "fld_40427"},
-    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
-};
-
-} // namespace
-
-std::pair<const ProvT1Line*, size_t> CBCTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
-
 // The lesser of a tenth of the logging income and the logging tax, one third of it.
 void CBCTaxManager::CalcLoggingCredit(TaxData_T1New* t1)
 {

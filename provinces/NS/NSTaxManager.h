@@ -43,7 +43,6 @@ public:
 protected:
     // Without its 428 no tax is left.
     bool taxLeftWithout428() override { return false; }
-    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NS_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

@@ -56,18 +56,6 @@ int childrenForReduction(const DependantInfoStruct* deps, bool eligibleDependant
 
 } // namespace
 
-namespace {
-
-// The further T1 lines NS428 takes as they stand.
-const ProvT1Line kT1Lines[] = {
-    {"fld_427FromS1", "fld_40427"},
-    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
-};
-
-} // namespace
-
-std::pair<const ProvT1Line*, size_t> NSTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
-
 void NSTaxManager::take428Lines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
     const ProvReturnFacts& facts = f.m_facts;

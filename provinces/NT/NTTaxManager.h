@@ -35,7 +35,6 @@ public:
     TaxData_NT_Sch11* ntSch11() const;
 
 protected:
-    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NT_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

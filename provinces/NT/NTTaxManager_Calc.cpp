@@ -26,18 +26,6 @@
 
 using namespace NorthwestTerritoriesFigures;
 
-namespace {
-
-// The further T1 lines NT428 takes as they stand.
-const ProvT1Line kT1Lines[] = {
-    {"fld_427FromS1", "fld_40427"},
-    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
-};
-
-} // namespace
-
-std::pair<const ProvT1Line*, size_t> NTTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
-
 void NTTaxManager::take428Lines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
     f.fld_pension_inc = std::min(kCredits.pensionMax, t1.fld_314.value());

@@ -63,7 +63,6 @@ public:
     CWizData_Ontario* ontarioWizard() const;
 
 protected:
-    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

@@ -46,18 +46,6 @@ bool countsSpouseIncomeForSeniorsCare(const TaxData_T1New& t1)
 
 } // namespace
 
-namespace {
-
-// The further T1 lines ON428 takes as they stand.
-const ProvT1Line kT1Lines[] = {
-    {"fld_427FromS1", "fld_40427"},
-    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
-};
-
-} // namespace
-
-std::pair<const ProvT1Line*, size_t> COntarioTaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
-
 void COntarioTaxManager::take428Lines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
     // Without a spouse the adoption expenses are the federal ones; with one, the

@@ -43,7 +43,6 @@ public:
     TaxData_PE_Sch11* peSch11() const;
 
 protected:
-    std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_PE_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

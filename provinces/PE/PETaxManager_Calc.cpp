@@ -22,18 +22,6 @@
 
 using namespace PrinceEdwardIslandFigures;
 
-namespace {
-
-// The further T1 lines PE428 takes as they stand.
-const ProvT1Line kT1Lines[] = {
-    {"fld_427FromS1", "fld_40427"},
-    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
-};
-
-} // namespace
-
-std::pair<const ProvT1Line*, size_t> PETaxManager::t1Lines() const { return {kT1Lines, std::size(kT1Lines)}; }
-
 void PETaxManager::take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
     // The adjusted family income of the low-income tax reduction, both columns.

@@ -12,6 +12,13 @@
 #include "credits/TaxData_Sch9.h"
 #include <iterator>
 
+// The further T1 lines most 428s take as they stand: line 40427 (the federal
+// minimum tax carryover) and line 12000 on the dividend tax credit worksheet.
+inline constexpr ProvT1Line kProv428T1Lines[] = {
+    {"fld_427FromS1", "fld_40427"},
+    {"fld_ws_6152.fld_taxableDividends", "fld_12000"},
+};
+
 // What the 428's steps before the couple exchange may take besides the T1.
 struct Prov428BeforeInputs
 {
@@ -211,8 +218,12 @@ public:
     }
 
 protected:
-    // The further T1 lines the province's 428 takes as they stand (rows and their count).
-    virtual std::pair<const ProvT1Line*, size_t> t1Lines() const = 0;
+    // The further T1 lines the province's 428 takes as they stand (rows and
+    // their count): those most 428s take, unless the province names others.
+    virtual std::pair<const ProvT1Line*, size_t> t1Lines() const
+    {
+        return {kProv428T1Lines, std::size(kProv428T1Lines)};
+    }
     // The province's further inputs of the 428 before its first step.
     virtual void take428Lines(Form&, TaxData_T1New&, const Prov428BeforeInputs&) {}
     // The province's Schedule 11 between the 428's first steps and the rest.
