@@ -74,7 +74,7 @@ void CBCTaxManager::takeAfterExchangeLines(TaxData_BC_Tax& f, TaxData_T1New& t1,
     takeMedicalAndSplitIncome(f, t1, in);
     f.CalculateLine41();
     // The federal additional tax for minimum tax purposes (T691), none below 0.
-    f.fld_fromT691 = in.t691 ? std::max(0.0, in.t691->fld_CarryOverAdd.value()) : 0.0;
+    f.fld_fromT691 = in.minimumTaxCarryOver();
     f.CalculateLine47();
     // The program makes no multiple-jurisdiction form: all income is British Columbia's.
     f.fld_t2203_bc_percent = 100.0;

@@ -270,12 +270,7 @@ void CMBTaxManager::fillCreditsFromOtherForms(TaxData_T1New& t1)
         credit->fld_61380 = 0.0;
     }
     if (CTaxData_T1299* books = t1299()) {
-        CString text;
-        t1.ConstructFullName(text);
-        books->fld_name = text;
-        books->fld_SIN = t1.fld_SinNum.str();
-        t1.GetFullAddressWithoutPostcode(0, text);
-        books->fld_addr = text;
+        copyIdentity(t1, books->fld_name, books->fld_SIN, books->fld_addr);
         books->Calculate();
         credit->fld_6143 = books->fld_credit.value();
     } else {

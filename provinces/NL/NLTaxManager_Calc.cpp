@@ -79,7 +79,7 @@ void NLTaxManager::takeAfterExchangeLines(TaxData_NL_Tax& f, TaxData_T1New& t1, 
 {
     takeMedicalAndSplitIncome(f, t1, in);
     // The federal additional tax for minimum tax purposes (T691), none below 0.
-    f.fld_fromT691 = in.t691 ? atLeastZero(in.t691->fld_CarryOverAdd) : 0.0;
+    f.fld_fromT691 = in.minimumTaxCarryOver();
     // The program makes no multiple-jurisdiction form: all income is the province's.
     f.fld_t2203_nl_percent = 100.0;
 }

@@ -118,7 +118,7 @@ void NSTaxManager::takeAfterExchangeLines(TaxData_NS_Tax& f, TaxData_T1New& t1, 
 {
     takeMedicalAndSplitIncome(f, t1, in);
     f.m_childrenForReduction = childrenForReduction(m_depInfo, f.m_eligibleDependant, f.fld_5816_dep.fld_depIndex);
-    f.fld_fromT691 = in.t691 ? std::max(0.0, in.t691->fld_CarryOverAdd.value()) : 0.0;
+    f.fld_fromT691 = in.minimumTaxCarryOver();
     // The T2203 share counts as all of it: Nova Scotia is the only province.
     f.fld_t2203_ns_percent = 100.0;
 }

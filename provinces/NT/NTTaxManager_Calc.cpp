@@ -47,7 +47,7 @@ void NTTaxManager::takeAfterExchangeLines(TaxData_NT_Tax& f, TaxData_T1New& t1, 
     f.fld_medexpense = t1.fld_33099.value();
     f.fld_5872 = t1.GetMedExpForLine331(kCredits.medicalRate, kMedOtherDepThreshold, kMedOtherDepMaxClaim);
     f.fld_61510 = ProvSplitIncomeTax::beforeCredits(in.t1206);
-    f.fld_fromT691 = in.t691 ? ProvField::atLeastZero(in.t691->fld_CarryOverAdd) : 0.0;
+    f.fld_fromT691 = in.minimumTaxCarryOver();
     // The program holds no T2203: the whole income is the territory's.
     f.fld_t2203_nt_percent = 100.0;
 }

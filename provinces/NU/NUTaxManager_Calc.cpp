@@ -67,7 +67,7 @@ void NUTaxManager::takeAfterExchangeLines(TaxData_NU_Tax& f, TaxData_T1New& t1, 
     f.fld_medexpense = t1.fld_33099.value();
     f.fld_5872 = t1.fld_33199.value();
     f.fld_6151 = ProvSplitIncomeTax::beforeCredits(in.t1206);
-    f.fld_line117_691 = in.t691 ? std::max(0.0, in.t691->fld_CarryOverAdd.value()) : 0.0;
+    f.fld_line117_691 = in.minimumTaxCarryOver();
     // One jurisdiction: all of the income is Nunavut's.
     f.fld_t2203_nu_percent = 100.0;
 }

@@ -185,12 +185,7 @@ void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxDa
     }
     if (CTaxData_T1221* t1221Form = t1221()) {
         t1221Form->fld_year = QString::number(kTaxYear);
-        CString text;
-        t1->ConstructFullName(text);
-        t1221Form->fld_name = text;
-        t1221Form->fld_SIN = t1->fld_SinNum.str();
-        t1->GetFullAddressWithoutPostcode(0, text);
-        t1221Form->fld_address = text;
+        copyIdentity(*t1, t1221Form->fld_name, t1221Form->fld_SIN, t1221Form->fld_address);
         t1221Form->Calculate01();
         credit->fld_63220 = t1221Form->fld_exp_total.value();
     } else {

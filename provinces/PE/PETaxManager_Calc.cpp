@@ -71,7 +71,7 @@ void PETaxManager::takeAfterExchangeLines(TaxData_PE_Tax& f, TaxData_T1New& t1, 
 {
     takeMedicalAndSplitIncome(f, t1, in);
     // The federal additional tax for minimum tax purposes (T691), none below 0.
-    f.fld_fromT691 = in.t691 ? std::max(0.0, in.t691->fld_CarryOverAdd.value()) : 0.0;
+    f.fld_fromT691 = in.minimumTaxCarryOver();
     // The program makes no multiple-jurisdiction form: all income is the province's.
     f.fld_t2203_pe_percent = 100.0;
 }

@@ -111,7 +111,7 @@ void YTTaxManager::takeAfterExchangeLines(TaxData_YT_Tax& f, TaxData_T1New& t1, 
     f.fld_medexpense = t1.fld_33099.value();
     f.fld_5872 = t1.fld_33199.value();
     f.fld_6151 = ProvSplitIncomeTax::beforeCredits(in.t1206);
-    f.fld_fromline117T691 = in.t691 ? std::max(0.0, in.t691->fld_CarryOverAdd.value()) : 0.0;
+    f.fld_fromline117T691 = in.minimumTaxCarryOver();
 }
 
 void YTTaxManager::finishTax(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs&)
@@ -162,13 +162,7 @@ void YTTaxManager::calculateCredits(TaxData_YT_Credit& credits, TaxData_T1New& t
 {
     credits.CalculateBeforeF6389();
     if (TaxData_YT_T1232* t = t1232()) {
-        // Part 1 is the return's; it is copied, never logged.
-        CString text;
-        t1.ConstructFullName(text);
-        t->fld_name = text;
-        t->fld_SIN = t1.fld_SinNum.str();
-        t1.GetFullAddressWithoutPostcode(0, text);
-        t->fld_addr = text;
+        copyIdentity(t1, t->fld_name, t->fld_SIN, t->fld_addr);
         t->Calculate01();
         credits.fld_63840 = t->fld_line8.value();
     } else {

@@ -10,6 +10,8 @@
 #include "TaxData_T1New.h"
 #include "schedules/TaxData_Sch5.h"
 #include "credits/TaxData_Sch9.h"
+#include "t691/TaxData_T691New.h"
+#include <algorithm>
 #include <iterator>
 
 // The further T1 lines most 428s take as they stand: line 40427 (the federal
@@ -39,6 +41,9 @@ struct Prov428AfterInputs
     TaxData_Sch2* sch2;
     TaxData_Sch3* sch3;
     TaxData_T2017New* t2017;
+
+    // T691's minimum tax carried over (its line 14), not below 0; 0 without T691.
+    double minimumTaxCarryOver() const { return t691 ? std::max(0.0, t691->fld_CarryOverAdd.value()) : 0.0; }
 };
 
 // Where the skeleton finds the lines of a 428 it fills besides those named

@@ -200,6 +200,17 @@ void CProvPluginManager::ExchangeDataBeforeCalc(bool wizardChanged, int changedT
     }
 }
 
+void CProvPluginManager::copyIdentity(const TaxData_T1New& t1, CStringField& name, CStringField& sin,
+                                      CStringField& address)
+{
+    CString text;
+    t1.ConstructFullName(text);
+    name = text;
+    sin = t1.fld_SinNum.str();
+    t1.GetFullAddressWithoutPostcode(0, text);
+    address = text;
+}
+
 void CProvPluginManager::copyT1Lines(CTaxData_Form& form, const TaxData_T1New& t1, const ProvT1Line* rows,
                                      size_t count)
 {

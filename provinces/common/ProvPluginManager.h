@@ -7,6 +7,7 @@
 #include <vector>
 
 class CField;
+class CStringField;
 class CTaxData_Form;
 
 // One form of a plug-in: what the program's form catalogue learns of it and
@@ -150,6 +151,9 @@ public:
 
 protected:
     const ProvPluginTables& tables() const { return m_tables; }
+    // Part 1 of a provincial form as the return gives it (copied, never
+    // logged): the person's name, SIN and address without the postal code.
+    static void copyIdentity(const TaxData_T1New& t1, CStringField& name, CStringField& sin, CStringField& address);
     // Copies each T1 line of rows to its field of the form (found once per form).
     template <size_t N>
     void copyT1Lines(CTaxData_Form& form, const TaxData_T1New& t1, const ProvT1Line (&rows)[N])
