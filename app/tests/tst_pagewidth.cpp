@@ -81,7 +81,7 @@ class TestPageWidth : public QObject, private AppTest::MainWindowCase
     // fills when placed (PageFigures.h); one still showing "{name}" is recorded.
     void recordUnfilledFigures(QWidget* page, const QString& what, const QString& tab)
     {
-        static const QRegularExpression token(QStringLiteral("\\{[A-Za-z0-9]+(\\.00|%|\\.0000%)?\\}"));
+        static const QRegularExpression token(QStringLiteral("\\{[A-Za-z0-9]+(\\.00|%|\\.00%|\\.0000%)?\\}"));
         for (QWidget* w : page->findChildren<QWidget*>()) {
             QString text = w->toolTip();
             if (auto* label = qobject_cast<QLabel*>(w))

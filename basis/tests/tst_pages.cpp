@@ -831,6 +831,7 @@ private slots:
         QTest::newRow("whole rate") << "X {half%} =" << "X 50% =";
         QTest::newRow("four decimals") << "X {share%} =" << "X 83.1933% =";
         QTest::newRow("four decimals kept") << "by {half.0000%}." << "by 50.0000%.";
+        QTest::newRow("rate with cents") << "divided by {lowRate%}, {lowRate.00%} or {half.00%}" << "divided by 9.4%, 9.40% or 50.00%";
         QTest::newRow("tax year") << "in {taxYear} ({low} in {priorYear})"
                                   << QStringLiteral("in %1 (950 in %2)").arg(kTaxYear).arg(kTaxYear - 1);
         QTest::newRow("not listed") << "at most {other}" << "at most {other}";
@@ -840,7 +841,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         QCOMPARE(withFigures(caption, {{"bpa", 12580.0}, {"base", 3217.5}, {"rate", 0.0506}, {"half", 0.5},
-                                       {"share", 0.831933}, {"low", 950.0}}),
+                                       {"share", 0.831933}, {"low", 950.0}, {"lowRate", 0.094}}),
                  shown);
     }
 };

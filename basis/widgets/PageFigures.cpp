@@ -10,19 +10,21 @@ QString dollars(double value, int decimals)
     return QLocale(QLocale::English, QLocale::Canada).toString(value, 'f', decimals);
 }
 
-// A rate with four decimals, as some forms print it: 0.84375 as "84.3750".
-QString percentFourDecimals(double rate) { return QString::number(rate * 100.0, 'f', 4); }
+// A rate with a fixed number of decimals, as some forms print it: 0.094 with
+// two as "9.40", 0.84375 with four as "84.3750".
+QString percentFixed(double rate, int decimals) { return QString::number(rate * 100.0, 'f', decimals); }
 
 // A rate as the forms print it: 0.0506 as "5.06", 0.15 as "15".
 QString percent(double rate)
 {
-    QString text = percentFourDecimals(rate);
+    QString text = percentFixed(rate, 4);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text;
 }
+
 } // namespace
 
 QString withFigures(QString text, std::initializer_list<PageFigure> figures)
@@ -34,8 +36,9 @@ QString withFigures(QString text, std::initializer_list<PageFigure> figures)
     for (const PageFigure& f : figures) {
         const QString name = QLatin1String(f.first);
         text.replace(QLatin1Char('{') + name + QLatin1String(".00}"), dollars(f.second, 2));
+        text.replace(QLatin1Char('{') + name + QLatin1String(".00%}"), percentFixed(f.second, 2) + QLatin1Char('%'));
         text.replace(QLatin1Char('{') + name + QLatin1String("%}"), percent(f.second) + QLatin1Char('%'));
-        text.replace(QLatin1Char('{') + name + QLatin1String(".0000%}"), percentFourDecimals(f.second) + QLatin1Char('%'));
+        text.replace(QLatin1Char('{') + name + QLatin1String(".0000%}"), percentFixed(f.second, 4) + QLatin1Char('%'));
         text.replace(QLatin1Char('{') + name + QLatin1Char('}'), dollars(f.second, 0));
     }
     return text;

@@ -1,6 +1,7 @@
 #include "ProvFormPages.h"
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
+#include "PageFigures.h"
 #include "ProvPageEntries.h"
 #include "TaxDataForm.h"
 #include <QCheckBox>
@@ -64,7 +65,8 @@ void bindSchedule2(BaseTaxPage& page, const Schedule2& s)
         }
     } else {
         showCalculated(page, QStringLiteral("fld_2"),
-                       tr("From line 35500 of your federal Schedule 2, at most $%1.").arg(QLatin1String(s.pensionMax)));
+                       withFigures(tr("From line 35500 of your federal Schedule 2, at most ${pensionMax}."),
+                                   {{"pensionMax", s.pensionMax}}));
         setHint(page, "fld_overwrite_5902",
                 tr("Keeps the age amount you enter on line 1; kept only when your spouse immigrated or emigrated "
                    "in the year."));
@@ -100,12 +102,13 @@ void refillSchedule2(BaseTaxPage& page, const char* line1Box)
 
 void bindSchedule11(BaseTaxPage& page, const Schedule11& s)
 {
-    showCalculated(page, QStringLiteral("fld_7"), tr(s.line7));
-    showCalculated(page, QStringLiteral("fld_8"), tr(s.line8));
-    showCalculated(page, QStringLiteral("fld_3"),
-                   tr("Calculated: $%1 for each month beside it.").arg(QLatin1String(s.partTimeMonth)));
-    showCalculated(page, QStringLiteral("fld_4"),
-                   tr("Calculated: $%1 for each month beside it.").arg(QLatin1String(s.fullTimeMonth)));
+    showCalculated(page, QStringLiteral("fld_7"), s.line7);
+    showCalculated(page, QStringLiteral("fld_8"), s.line8);
+    const QString perMonth = tr("Calculated: ${month} for each month beside it.");
+    showCalculated(page, QStringLiteral("fld_3"), withFigures(perMonth, {{"month", s.partTimeMonth}}));
+    showCalculated(page, QStringLiteral("fld_4"), withFigures(perMonth, {{"month", s.fullTimeMonth}}));
+    showCalculated(page, QStringLiteral("fld_17"),
+                   withFigures(tr("Calculated: line 5, at most ${transferMax}."), {{"transferMax", s.transferMax}}));
     showCalculated(page, {
         {"fld_2", "From line 8 of your federal Schedule 11."},
         {"fld_ColB_Edu_Month", "From line 32010 of your federal Schedule 11; none with box 32005 ticked."},
@@ -124,7 +127,6 @@ void bindSchedule11(BaseTaxPage& page, const Schedule11& s)
         {"fld_14", "Calculated: line 6."},
         {"fld_15", "Calculated: line 13."},
         {"fld_16", "Calculated: line 14 minus line 15."},
-        {"fld_17", "Calculated: line 5, at most $5,000."},
         {"fld_18", "Calculated: line 12."},
         {"fld_19", "Calculated: line 17 minus line 18."},
         {"fld_21", "Calculated: line 16 minus line 20."},
@@ -137,7 +139,7 @@ void bindEquityCredit(BaseTaxPage& page, const EquityCredit& e)
     // e.lines: lines 1 to 12 at 0 to 11, line 13 at 12 and again at 13, line 14 at 14.
     const auto box = [&e](int index) { return QString::fromLatin1(e.lines[index]); };
     showCalculated(page, box(2), tr("Calculated: lines 1 and 2 together."));
-    showCalculated(page, box(3), tr("Calculated: line 3, at most $%1.").arg(QLatin1String(e.maximum)));
+    showCalculated(page, box(3), withFigures(tr("Calculated: line 3, at most ${maximum}."), {{"maximum", e.maximum}}));
     showCalculated(page, box(4), tr(e.taxLine));
     showCalculated(page, box(5), tr("Calculated: the lesser of lines 4 and 5."));
     showCalculated(page, box(6), tr("Calculated: line 3."));

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QString>
+
 class BaseTaxPage;
-class QString;
 
 // What the pages of the forms several provinces share bind beyond their names:
 // the provincial Schedules 2 and 11, whose lines carry the same names in every
@@ -23,7 +24,7 @@ struct Schedule2
 {
     const char* form428;     // "NL428": where the spouse's amounts are
     const char* line6;       // the box of line 6, the spouse's taxable income
-    const char* pensionMax;  // "1,000": the most of line 2
+    double pensionMax;       // the most of line 2
 };
 // The spouse's amounts come from the spouse's return in a couple's return;
 // line 2 from the federal Schedule 2 otherwise.
@@ -34,10 +35,11 @@ void refillSchedule2(BaseTaxPage& page, const char* line1 = "fld_1");
 
 struct Schedule11
 {
-    const char* line7;          // where line 7, the income that limits the claim, comes from
-    const char* line8;          // where line 8, the other credits, comes from
-    const char* partTimeMonth;  // "60": the amount of a month of part-time study
-    const char* fullTimeMonth;  // "200": of a month of full-time study
+    QString line7;         // where line 7, the income that limits the claim, comes from
+    QString line8;         // where line 8, the other credits, comes from
+    double partTimeMonth;  // the amount of a month of part-time study
+    double fullTimeMonth;  // of a month of full-time study
+    double transferMax;    // the most of line 5 that can be transferred (line 17)
 };
 // This year's tuition and the months of study come from the federal Schedule
 // 11; lines 1 and 20 are typed, line 20 as a request allowed up to line 19.
@@ -46,7 +48,7 @@ void bindSchedule11(BaseTaxPage& page, const Schedule11& s);
 struct EquityCredit
 {
     const char* lines[15];  // the boxes of lines 1 to 14, line 13 twice (inner, outer)
-    const char* maximum;    // "50,000": the yearly maximum
+    double maximum;         // the yearly maximum
     const char* taxLine;    // where line 5, the tax the credit may reduce, comes from
 };
 void bindEquityCredit(BaseTaxPage& page, const EquityCredit& e);

@@ -79,6 +79,8 @@ void TaxForm_MB_Sch2_tab1::AssociateFormData()
 void TaxForm_MB_Sch11_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule11(*this, {"Calculated from line 26000 of your return, or from line 8 of your Form MB428.",
-                                          "Calculated: line 36 of your Form MB428.", "120", "400"});
+                                          "Calculated: line 36 of your Form MB428.",
+                                          ManitobaFigures::kTuitionPartTimeMonth, ManitobaFigures::kTuitionFullTimeMonth,
+                                          ManitobaFigures::kTuitionTransferMax});
     BaseTaxPage::AssociateFormData();
 }

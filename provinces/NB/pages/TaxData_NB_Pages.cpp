@@ -1,6 +1,7 @@
 // The pages of the New Brunswick forms other than NB428: the forms' page
 // lists, and where the lines the calculation fills come from. Those lines only
 // show their field, read-only, with their source as tooltip.
+#include "NewBrunswickFigures.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NB_Sch11.h"
@@ -44,7 +45,7 @@ int TaxData_T1258New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
 
 void TaxForm_NB_Sch2_tab1::AssociateFormData()
 {
-    ProvFormPages::bindSchedule2(*this, {"NB428", "fld_SpTaxInc", "1,000"});
+    ProvFormPages::bindSchedule2(*this, {"NB428", "fld_SpTaxInc", NewBrunswickFigures::kCredits.pensionMax});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -104,7 +105,7 @@ void TaxForm_T1258New_tab1::AssociateFormData()
     ProvFormPages::bindEquityCredit(*this, {{"fld_6169", "fld_2", "fld_3", "fld_4", "fld_5", "fld_6", "fld_7", "fld_8",
                                              "fld_9", "fld_6170", "fld_6171", "fld_6172", "fld_temp_12", "fld_temp_12_1",
                                              "fld_unused_invcredit"},
-                                            "125,000",
+                                            NewBrunswickFigures::kSmallBusinessInvestorMax,
                                             "From line 95 of your Form NB428."});
     BaseTaxPage::AssociateFormData();
 }

@@ -3,9 +3,10 @@
 // from, and the box that leads to form T1129. The worksheets NL428's lines open
 // are in TaxForm_NL_Tax_pages.cpp.
 #include "CTaxData_T1129.h"
-#include "PageTabs.h"
 #include "CTaxData_T1272.h"
+#include "NewfoundlandLabradorFigures.h"
 #include "PageTables.h"
+#include "PageTabs.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NL_Credit.h"
@@ -109,7 +110,7 @@ void TaxForm_NL_Credit_tab1::GetDataFromDoc()
 
 void TaxForm_NL_Sch2_tab1::AssociateFormData()
 {
-    ProvFormPages::bindSchedule2(*this, {"NL428", "fld_SpTaxInc", "1,000"});
+    ProvFormPages::bindSchedule2(*this, {"NL428", "fld_SpTaxInc", NewfoundlandLabradorFigures::kCredits.pensionMax});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -123,7 +124,10 @@ void TaxForm_NL_Sch11_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above $43,198 line 8 of your Form NL428 "
                                           "divided by 8.7%; with the split income of Form T1206.",
-                                          "From line 42 of your Form NL428.", "60", "200"});
+                                          "From line 42 of your Form NL428.",
+                                          NewfoundlandLabradorFigures::kPartTimeMonthAmount,
+                                          NewfoundlandLabradorFigures::kFullTimeMonthAmount,
+                                          NewfoundlandLabradorFigures::kTuitionTransferMax});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -155,7 +159,7 @@ void bindEquityCreditPage(BaseTaxPage& page, const char* line1, const char* cons
                 "fld_current_year_claim", "fld_total_credit_1", "fld_current_year_claim_1",
                 "fld_unused_credit_available", carryBacks[0], carryBacks[1], carryBacks[2],
                 "fld_total_credit_applied", "fld_total_credit_applied_1", "fld_unused_credit_forward"},
-               "50,000",
+               NewfoundlandLabradorFigures::kEquityCreditMax,
                taxLine});
 }
 

@@ -1,8 +1,9 @@
 // The pages of the Nova Scotia forms: the forms' page lists, and what the pages
 // of NS479, Schedules NS(S2) and NS(S11) and T1285 bind beyond their names.
 // What NS428's pages bind is in TaxForm_NS_Tax_pages.cpp.
-#include "ProvFormPages.h"
+#include "NovaScotiaFigures.h"
 #include "PageTabs.h"
+#include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
@@ -91,7 +92,7 @@ void TaxForm_NS_Credit_tab1::GetDataFromDoc()
 
 void TaxForm_NS_Sch2_tab1::AssociateFormData()
 {
-    ProvFormPages::bindSchedule2(*this, {"NS428", "fld_6", "1,173"});
+    ProvFormPages::bindSchedule2(*this, {"NS428", "fld_6", NovaScotiaFigures::kCredits.pensionMax});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -105,7 +106,10 @@ void TaxForm_NS_Sch11_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above $29,590 line 8 of your Form NS428 "
                                           "divided by 8.79%; with the split income of Form T1206.",
-                                          "From line 27 of your Form NS428.", "60", "200"});
+                                          "From line 27 of your Form NS428.",
+                                          NovaScotiaFigures::kEducationPartTimeMonthly,
+                                          NovaScotiaFigures::kEducationFullTimeMonthly,
+                                          NovaScotiaFigures::kTuitionTransferMax});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -118,7 +122,7 @@ void TaxForm_T1285New_tab1::AssociateFormData()
                  "fld_line76_fromNS428", "fld_cur_claim", "fld_7", "fld_8", "fld_total_unused_credit", "fld_6225",
                  "fld_6226", "fld_6227", "fld_total_applied_previous", "fld_total_applied_previous_1",
                  "fld_carryforward_credit"},
-                "17,500",
+                NovaScotiaFigures::kEquityCreditYearMax,
                 "From line 87 of your Form NS428."});
     BaseTaxPage::AssociateFormData();
 }
