@@ -1,7 +1,7 @@
 // The pages of the New Brunswick forms other than NB428: the forms' page
 // lists, and where the lines the calculation fills come from. Those lines only
 // show their field, read-only, with their source as tooltip.
-#include "NewBrunswickFigures.h"
+#include "NewBrunswickPageFigures.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NB_Sch11.h"
@@ -45,6 +45,7 @@ int TaxData_T1258New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
 
 void TaxForm_NB_Sch2_tab1::AssociateFormData()
 {
+    NewBrunswickPages::fillFigures(this);
     ProvFormPages::bindSchedule2(*this, {"NB428", "fld_SpTaxInc", NewBrunswickFigures::kCredits.pensionMax});
     BaseTaxPage::AssociateFormData();
 }
@@ -63,7 +64,7 @@ void TaxForm_NB_Sch11_tab1::AssociateFormData()
         {"fld_59140", "From line 8 of your federal Schedule 11."},
         {"fld_TotalTuition", "Calculated: lines 1 and 2 together."},
         {"fld_AdjTaxInc",
-         "Calculated: line 26000 of your return; above $49,958, line 8 of your Form NB428 divided by 9.40%."},
+         "Calculated: line 26000 of your return; above ${firstBracketTop}, line 8 of your Form NB428 divided by {lowestRate.00%}."},
         {"fld_MiscCredit", "Calculated: the amounts of lines 1 to 33 of your Form NB428 claimed before this schedule."},
         {"fld_AfterMiscCredit", "Calculated: line 4 minus line 5."},
         {"fld_UnusedAmtForYear", "Calculated: the lesser of lines 1 and 6."},
@@ -74,11 +75,12 @@ void TaxForm_NB_Sch11_tab1::AssociateFormData()
         {"fld_TotalTuition_1", "Calculated: line 3."},
         {"fld_58560_1", "Calculated: line 10."},
         {"fld_TuitionUnused", "Calculated: line 11 minus line 12."},
-        {"fld_59140UnderMax", "Calculated: line 2, at most $5,000."},
+        {"fld_59140UnderMax", "Calculated: line 2, at most ${tuitionTransferMax}."},
         {"fld_AmtForYear_1", "Calculated: line 9."},
         {"fld_MaxTransfer", "Calculated: line 14 minus line 15."},
         {"fld_CarryOver", "Calculated: line 13 minus line 17."},
     });
+    NewBrunswickPages::fillFigures(this);
     ProvFormPages::bindRequest(*this, "fld_59200", tr("at most line 16"));
     BaseTaxPage::AssociateFormData();
 }
@@ -89,10 +91,11 @@ void TaxForm_NB_Sch12_tab1::AssociateFormData()
 {
     showCalculated(*this, {
         {"fld_TotalAmount", "Calculated: the amounts paid above together."},
-        {"fld_3", "Calculated: line 1 minus line 2, at most $10,000."},
+        {"fld_3", "Calculated: line 1 minus line 2, at most ${renovationMax}."},
         {"fld_RenoExpense", "Calculated: line 3 minus line 4."},
-        {"fld_FinalCredit", "Calculated: 10% of line 5, for a resident of New Brunswick at the end of the year."},
+        {"fld_FinalCredit", "Calculated: {renovationRate%} of line 5, for a resident of New Brunswick at the end of the year."},
     });
+    NewBrunswickPages::fillFigures(this);
     for (StyledDateEdit* date : findChildren<StyledDateEdit*>())
         date->setCalendarPopup(true);
     BaseTaxPage::AssociateFormData();
@@ -107,5 +110,6 @@ void TaxForm_T1258New_tab1::AssociateFormData()
                                              "fld_unused_invcredit"},
                                             NewBrunswickFigures::kSmallBusinessInvestorMax,
                                             "From line 95 of your Form NB428."});
+    NewBrunswickPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

@@ -1,6 +1,7 @@
 // The worksheets NB428's pages open, and what pages 2 to 4 bind or allow beyond
 // their names.
 #include "DoubleLineEdit.h"
+#include "NewBrunswickPageFigures.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_NB_Tax.h"
 #include "TaxForm_NB_Tax_tab1.h"
@@ -9,6 +10,12 @@
 #include "TaxForm_NB_Tax_tab4.h"
 
 using namespace ProvWorksheets;
+
+void TaxForm_NB_Tax_tab1::AssociateFormData()
+{
+    NewBrunswickPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
+}
 
 const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab1::worksheetLines() const
 {
@@ -22,6 +29,7 @@ const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab1::worksheetLines() cons
 void TaxForm_NB_Tax_tab2::AssociateFormData()
 {
     bindCheckBox(ui.fld_5844_fld_ws5844_claim, &formAs<TaxData_NB_Tax>()->fld_5844.fld_ws5844_claim);
+    NewBrunswickPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -36,6 +44,12 @@ const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab2::worksheetLines() cons
     return lines;
 }
 
+void TaxForm_NB_Tax_tab3::AssociateFormData()
+{
+    NewBrunswickPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
+}
+
 void TaxForm_NB_Tax_tab3::GetDataFromDoc()
 {
     BaseTaxPage::GetDataFromDoc();
@@ -45,6 +59,12 @@ void TaxForm_NB_Tax_tab3::GetDataFromDoc()
                                        "(line 90 of their Form NB428).")
                                   : tr("Calculated: your spouse's unused reduction in a return prepared with your "
                                        "spouse's; 0 when you claim the reduction, have no spouse or are bankrupt."));
+}
+
+void TaxForm_NB_Tax_tab4::AssociateFormData()
+{
+    NewBrunswickPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
 }
 
 void TaxForm_NB_Tax_tab4::GetDataFromDoc()
