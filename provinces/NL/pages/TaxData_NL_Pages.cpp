@@ -3,10 +3,10 @@
 // from, and the box that leads to form T1129. The worksheets NL428's lines open
 // are in TaxForm_NL_Tax_pages.cpp.
 #include "CTaxData_T1129.h"
-#include "CTaxData_T1272.h"
-#include "NewfoundlandLabradorFigures.h"
-#include "PageTables.h"
+#include "NewfoundlandLabradorPageFigures.h"
 #include "PageTabs.h"
+#include "CTaxData_T1272.h"
+#include "PageTables.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NL_Credit.h"
@@ -87,11 +87,12 @@ void TaxForm_NL_Credit_tab1::AssociateFormData()
     addForwardBox(ui.fld_T1129Credit, kT1129Box, CTaxData_T1129::kType);
     showCalculated(*this, {
         {"fld_TotalAmount", "Calculated: the amounts paid above together."},
-        {"fld_after_assistance", "Calculated: line 1 minus line 2, at most $2,000."},
+        {"fld_after_assistance", "Calculated: line 1 minus line 2, at most ${physicalActivityMax}."},
         {"fld_62000", "Calculated: line 3 minus line 4."},
-        {"fld_PACredit", "Calculated: 17.4% of line 5."},
+        {"fld_PACredit", "Calculated: {physicalActivityRate%} of line 5."},
         {"fld_TotalCredit", "Calculated: lines 7 and 8 together."},
     });
+    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -111,6 +112,7 @@ void TaxForm_NL_Credit_tab1::GetDataFromDoc()
 void TaxForm_NL_Sch2_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule2(*this, {"NL428", "fld_SpTaxInc", NewfoundlandLabradorFigures::kCredits.pensionMax});
+    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -122,12 +124,13 @@ void TaxForm_NL_Sch2_tab1::GetDataFromDoc()
 
 void TaxForm_NL_Sch11_tab1::AssociateFormData()
 {
-    ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above $43,198 line 8 of your Form NL428 "
-                                          "divided by 8.7%; with the split income of Form T1206.",
+    ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above ${firstBracketTop} line 8 of your Form NL428 "
+                                          "divided by {lowestRate%}; with the split income of Form T1206.",
                                           "From line 42 of your Form NL428.",
                                           NewfoundlandLabradorFigures::kPartTimeMonthAmount,
                                           NewfoundlandLabradorFigures::kFullTimeMonthAmount,
                                           NewfoundlandLabradorFigures::kTuitionTransferMax});
+    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -138,11 +141,12 @@ void TaxForm_T1129_tab1::AssociateFormData()
     showCalculated(*this, {
         {"fld_totalexp", "Calculated: the expense amounts of Part 1 together."},
         {"fld_totalexp_1", "Calculated: line 1."},
-        {"fld_totalexpafterrate", "Calculated: 15% of line 1."},
+        {"fld_totalexpafterrate", "Calculated: {researchRate%} of line 1."},
         {"fld_line5", "Calculated: lines 3 and 4 together."},
         {"fld_line5_1", "Calculated: line 5."},
         {"fld_totalcredit", "Calculated: lines 2 and 5 together."},
     });
+    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -169,6 +173,7 @@ void TaxForm_T1272_tab1::AssociateFormData()
 {
     bindEquityCreditPage(*this, "fld_6177", {"fld_6178", "fld_6179", "fld_6180"},
                          "From line 77 of your Form NL428.");
+    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -176,5 +181,6 @@ void TaxForm_T1297_tab1::AssociateFormData()
 {
     bindEquityCreditPage(*this, "fld_61740", {"fld_6183", "fld_6184", "fld_6185"},
                          "From line 79 of your Form NL428: the tax left after the direct equity tax credit.");
+    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
