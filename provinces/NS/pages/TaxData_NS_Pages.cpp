@@ -1,9 +1,9 @@
 // The pages of the Nova Scotia forms: the forms' page lists, and what the pages
 // of NS479, Schedules NS(S2) and NS(S11) and T1285 bind beyond their names.
 // What NS428's pages bind is in TaxForm_NS_Tax_pages.cpp.
-#include "NovaScotiaFigures.h"
-#include "PageTabs.h"
 #include "ProvFormPages.h"
+#include "NovaScotiaPageFigures.h"
+#include "PageTabs.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
@@ -65,16 +65,17 @@ void TaxForm_NS_Credit_tab1::AssociateFormData()
     // Columns D and F of each child's row.
     for (int child = 1; child <= NovaScotiaFigures::kSportsArtsChildren; ++child) {
         showCalculated(*this, QStringLiteral("fld_NetExp_%1").arg(child),
-                       tr("Calculated: column B minus column C, at most $500."));
+                       tr("Calculated: column B minus column C, at most ${sportsArtsPerChildMax}."));
         showCalculated(*this, QStringLiteral("fld_AmtF_%1").arg(child),
                        tr("Calculated: column D minus column E (if negative, 0)."));
     }
     showCalculated(*this, {
-        {"fld_62400", "Calculated: $500 when the box beside it is ticked."},
+        {"fld_62400", "Calculated: ${volunteerCredit} when the box beside it is ticked."},
         {"fld_62410", "Calculated: the amounts of column F together."},
-        {"fld_SportCredit", "Calculated: 8.79% of line 2."},
+        {"fld_SportCredit", "Calculated: {sportsArtsRate%} of line 2."},
         {"fld_TotalCredit", "Calculated: lines 1 and 4 together."},
     });
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -93,6 +94,7 @@ void TaxForm_NS_Credit_tab1::GetDataFromDoc()
 void TaxForm_NS_Sch2_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule2(*this, {"NS428", "fld_6", NovaScotiaFigures::kCredits.pensionMax});
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -104,12 +106,13 @@ void TaxForm_NS_Sch2_tab1::GetDataFromDoc()
 
 void TaxForm_NS_Sch11_tab1::AssociateFormData()
 {
-    ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above $29,590 line 8 of your Form NS428 "
-                                          "divided by 8.79%; with the split income of Form T1206.",
+    ProvFormPages::bindSchedule11(*this, {"Calculated: your taxable income, or above ${firstBracketTop} line 8 of your Form NS428 "
+                                          "divided by {lowestRate%}; with the split income of Form T1206.",
                                           "From line 27 of your Form NS428.",
                                           NovaScotiaFigures::kEducationPartTimeMonthly,
                                           NovaScotiaFigures::kEducationFullTimeMonthly,
                                           NovaScotiaFigures::kTuitionTransferMax});
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -124,5 +127,6 @@ void TaxForm_T1285New_tab1::AssociateFormData()
                  "fld_carryforward_credit"},
                 NovaScotiaFigures::kEquityCreditYearMax,
                 "From line 87 of your Form NS428."});
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

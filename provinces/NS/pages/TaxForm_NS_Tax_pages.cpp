@@ -1,6 +1,7 @@
 // What NS428's pages bind beyond their names: the worksheets the lines open,
 // where the filled lines come from, the forward boxes and the chart's button.
 #include "DoubleLineEdit.h"
+#include "NovaScotiaPageFigures.h"
 #include "PageTables.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_NS_Tax.h"
@@ -33,11 +34,12 @@ void TaxForm_NS_Tax_tab1::AssociateFormData()
         {"fld_cpp_self", "From line 31000 of your return."},
         {"fld_ei", "From line 31200 of your return."},
         {"fld_5829", "From line 31217 of your return."},
-        {"fld_pension_inc", "From line 31400 of your return, at most $1,173."},
+        {"fld_pension_inc", "From line 31400 of your return, at most ${pensionMax}."},
         {"fld_caregiver", "Calculated from the dependants chosen on the worksheet."},
         {"fld_disability", "Calculated when the check box claims the disability amount."},
         {"fld_disability_transfer", "Calculated from the dependants chosen for line 31800 of your return."},
     });
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -75,6 +77,7 @@ void TaxForm_NS_Tax_tab2::AssociateFormData()
         {"fld_fromT691", "From Part 7 of Form T691."},
         {"fld_foreign_taxcredit", "Calculated on Form T2036 of each T2209."},
     });
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -98,6 +101,7 @@ void TaxForm_NS_Tax_tab3::AssociateFormData()
         {"fld_spouse_UCCB", "From your spouse's amounts on your return."},
         {"fld_spouse_after_UCCB", nullptr},
     });
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -126,6 +130,7 @@ void TaxForm_NS_Tax_tab4::AssociateFormData()
         {"fld_Equity_Credit", "Calculated on Form T1285."},
     });
     connect(ui.btnCOPY_DEP_INFO, &QPushButton::clicked, this, &TaxForm_NS_Tax_tab4::syncChartFromDependants);
+    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
