@@ -115,6 +115,8 @@ constexpr double kPolThirdFrom = 1622.08;
 constexpr double kPolThirdBase = 932.70;
 constexpr double kPolThirdRate = 0.3333;
 constexpr double kPolMaxCredit = 1622.08;
+// The contributions from which the credit is at its maximum, as the worksheet prints it.
+constexpr double kPolMaxFrom = 3690.42;
 
 // CARE credit (ON479-A): the rate falls by 2 points per step above each band's floor.
 struct CareBand

@@ -2,10 +2,10 @@
 // lines the calculation fills come from, the boxes that lead to another form,
 // and the worksheets ON428's lines open.
 #include "DoubleLineEdit.h"
+#include "OntarioPageFigures.h"
 #include "PageTabs.h"
 #include "OntarioFigures.h"
 #include "OntarioStoredForms.h"
-#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvWorksheetPages.h"
 #include "StringLineEdit.h"
@@ -125,10 +125,7 @@ void TaxForm_ON_Tax_tab1::AssociateFormData()
         {"fld_5829", "From line 31217 of your return."},
         {"fld_5833", "Calculated on the worksheet of this line."},
     });
-    fillPageFigures(this, {{"bpa", OntarioFigures::kCredits.basicPersonal},
-                           {"spouseBase", OntarioFigures::kCredits.spouseBase},
-                           {"spouseMax", OntarioFigures::kCredits.spouseMax},
-                           {"dependantMax", OntarioFigures::kCredits.dependantMax}});
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -155,7 +152,7 @@ void TaxForm_ON_Tax_tab2::AssociateFormData()
     bindCheckBox(ui.fld_5844_fld_ws5844_claim, &f->fld_5844.fld_ws5844_claim);
     ui.fld_5844_fld_ws5844_claim->setToolTip(tr("Also claims the disability amount on line 31600 of your return."));
     setCalculated(*this, {
-        {"fld_5836", "From line 31400 of your return, at most $1,714."},
+        {"fld_5836", "From line 31400 of your return, at most ${pensionMax}."},
         {"fld_DisabilityAmt", "Calculated when the check box claims the disability amount."},
         {"fld_5848", "Calculated from the dependants chosen for line 31800 of your return."},
         {"fld_5852", "From line 31900 of your return."},
@@ -170,6 +167,7 @@ void TaxForm_ON_Tax_tab2::AssociateFormData()
         {"fld_61520", "Calculated from the dividends on your return."},
         {"fld_427FromS1", "From line 40427 of your return."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -196,9 +194,9 @@ void TaxForm_ON_Tax_tab3::AssociateFormData()
     setCalculated(*this, {
         {"fld_61520_1", "From line 57."},
         {"fld_TaxFromT691", "Calculated from line 95 of Form T691."},
-        {"fld_basic_reduction", "Calculated: $286 for a resident of Ontario."},
-        {"fld_DepChildren_Deduction", "Calculated: $529 for each child counted."},
-        {"fld_DisabledDep_Deduction", "Calculated: $529 for each dependant counted."},
+        {"fld_basic_reduction", "Calculated: ${basicReduction} for a resident of Ontario."},
+        {"fld_DepChildren_Deduction", "Calculated: ${reductionPerDependant} for each child counted."},
+        {"fld_DisabledDep_Deduction", "Calculated: ${reductionPerDependant} for each dependant counted."},
         {"fld_AfterT691_1",
          "From line 73; 0 when you immigrated or emigrated in the year or owe the additional tax of line 72."},
         {"fld_reduction_claimed", "Calculated: line 78 minus line 79; 0 when line 79 is 0."},
@@ -207,6 +205,7 @@ void TaxForm_ON_Tax_tab3::AssociateFormData()
     const QString counted = tr("Counted from your dependants; tick \"overwrite\" to keep the number you enter.");
     ui.fld_NumOfDepChildren->setToolTip(counted);
     ui.fld_NumOfDisabledDep->setToolTip(counted);
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -218,6 +217,7 @@ void TaxForm_ON_Tax_tab4::AssociateFormData()
         {"fld_62140", "Calculated on Schedule ON428-A."},
         {"fld_inc_260", "Calculated: line 1 with the split income of Form T1206."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -232,6 +232,7 @@ void TaxForm_ON428_A_tab1::AssociateFormData()
         {"fld_Line21300", "From line 21300 of your return."},
         {"fld_Line11700", "From line 11700 of your return."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -244,6 +245,7 @@ void TaxForm_ON428_A_tab2::AssociateFormData()
         {"fld_SpouseLine11700", "From your spouse's amounts on your return."},
         {"fld_SpouseLine12500", "From your spouse's amounts on your return."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -258,6 +260,7 @@ void TaxForm_ON_Credit_tab1::AssociateFormData()
         {"fld_F23600", "From your net income on your return."},
         {"fld_F23600Spouse", "From your spouse's net income on your return."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -270,6 +273,7 @@ void TaxForm_ON_Credit_tab2::AssociateFormData()
     setCalculated(*this, {
         {"fld_63220", "Calculated on Form T1221."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -282,6 +286,7 @@ void TaxForm_ON479_A_tab1::AssociateFormData()
         {"fld_21400", "From line 21400 of your return."},
         {"fld_23500", "From line 23500 of your return."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -293,6 +298,7 @@ void TaxForm_ON_BEN_tab2::AssociateFormData()
         {"fld_6110", "Calculated: the rent of the table above."},
         {"fld_6112", "Calculated: the property tax of the table above."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -316,8 +322,9 @@ void TaxForm_ON_Sch2_tab1::AssociateFormData()
             {"fld_SpF58560", "From your spouse's Form ON428."},
         });
     } else {
-        setCalculated(*this, {{"fld_2", "From your federal Schedule 2, at most $1,714."}});
+        setCalculated(*this, {{"fld_2", "From your federal Schedule 2, at most ${pensionMax}."}});
     }
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -329,6 +336,7 @@ void TaxForm_ON_Sch11_tab1::AssociateFormData()
         {"fld_7", "Calculated from line 26000 of your return, or from line 8 of your Form ON428."},
         {"fld_8", "Calculated: line 31 of your Form ON428."},
     });
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -342,5 +350,12 @@ void TaxForm_T1221_tab1::AssociateFormData()
         {"fld_address", "From the identification of your return."},
         {"fld_year", "The year of the return."},
     });
+    OntarioPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_ON_Sch12_tab1::AssociateFormData()
+{
+    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
