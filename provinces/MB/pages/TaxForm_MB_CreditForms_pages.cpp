@@ -1,7 +1,8 @@
 // What the pages of the Manitoba investment and business credit forms (T1241,
 // T1256, T1256-1, T1256-2, T1294 and T1299) bind beyond their names: where the
-// lines the calculation fills come from.
+// lines the calculation fills come from; and the figures the T1005 states.
 #include "PageTables.h"
+#include "ManitobaPageFigures.h"
 #include "ProvPageEntries.h"
 #include "TaxData_T1256_1.h"
 #include "TaxForm_T1241New_tab1.h"
@@ -10,6 +11,7 @@
 #include "TaxForm_T1256_2_tab1.h"
 #include "TaxForm_T1294_tab1.h"
 #include "TaxForm_T1299_tab1.h"
+#include "TaxForm_T1005_tab1.h"
 
 using namespace PageTables;
 
@@ -26,6 +28,7 @@ void TaxForm_T1241New_tab1::AssociateFormData()
         {"fld_maxclaim", "Calculated: the lesser of lines 5 and 6."},
         {"fld_unused", "Calculated: line 9 minus line 10."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -34,7 +37,7 @@ void TaxForm_T1241New_tab1::AssociateFormData()
 void TaxForm_T1256New_tab1::AssociateFormData()
 {
     setCalculated(*this, {
-        {"fld_after_6845", "Calculated: lines 1 and 2 together, at most $27,000."},
+        {"fld_after_6845", "Calculated: lines 1 and 2 together, at most ${cedSlipMax}."},
         {"fld_RefTC", "Calculated: line 2."},
         {"fld_afterRefTC", "Calculated: line 3 minus line 4."},
         {"fld_line61MB428", "From line 74 of your Form MB428."},
@@ -43,6 +46,7 @@ void TaxForm_T1256New_tab1::AssociateFormData()
         {"fld_line9", "Calculated: line 7."},
         {"fld_unused_entcredit", "Calculated: line 8 minus line 9."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -57,11 +61,12 @@ void TaxForm_T1256_1_tab1::AssociateFormData()
     }
     setCalculated(*this, {
         {"fld_totalcredit", "Calculated: lines 1, 2 and 2A together."},
-        {"fld_maxallowance", "Calculated: line 3, at most $120,000."},
+        {"fld_maxallowance", "Calculated: line 3, at most ${ventureCapitalMax}."},
         {"fld_LineFrom428", "From line 76 of your Form MB428."},
         {"fld_CurClaim", "Calculated: the lesser of lines 4 and 5."},
         {"fld_unused", "Calculated: line 7 minus line 8."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -72,7 +77,7 @@ void TaxForm_T1256_2_tab1::AssociateFormData()
     setCalculated(*this, {
         {"fld_6094", "Calculated: lines 2 and 3 together."},
         {"fld_after_6094", "Calculated: lines 1 and 4 together."},
-        {"fld_RefCredit", "Calculated: line 4, at most $27,000."},
+        {"fld_RefCredit", "Calculated: line 4, at most ${espRefundableMax}."},
         {"fld_line5", "From line 78 of your Form MB428."},
         {"fld_line6", "Calculated: line 5."},
         {"fld_line7", "Calculated: line 6."},
@@ -84,6 +89,7 @@ void TaxForm_T1256_2_tab1::AssociateFormData()
         {"fld_line14", "Calculated: line 14."},
         {"fld_line15", "Calculated: line 15 minus line 16."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -92,11 +98,12 @@ void TaxForm_T1256_2_tab1::AssociateFormData()
 void TaxForm_T1294_tab1::AssociateFormData()
 {
     setCalculated(*this, {
-        {"fld_line1", "Calculated: 15% of the cost beside it."},
-        {"fld_line2", "Calculated: 7.5% of the cost beside it."},
-        {"fld_line3", "Calculated: 10% of the cost beside it."},
+        {"fld_line1", "Calculated: {greenEnergyRate%} of the cost beside it."},
+        {"fld_line2", "Calculated: {geothermalRate%} of the cost beside it."},
+        {"fld_line3", "Calculated: {solarThermalRate%} of the cost beside it."},
         {"fld_line4", "Calculated: lines 1 to 3 together."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -117,10 +124,17 @@ void TaxForm_T1299_tab1::AssociateFormData()
         {"fld_line8_1", "Calculated: the ratio beside it."},
         {"fld_line9", "Calculated: line 5 times line 8."},
         {"fld_b4_rate", "Calculated: lines 9 and 10 together."},
-        {"fld_after_rate", "Calculated: 40% of line 11, at most $100,000."},
-        {"fld_print_bonus", "Calculated: 15% of line 14."},
+        {"fld_after_rate", "Calculated: {bookLabourRate%} of line 11, at most ${bookLabourCreditMax}."},
+        {"fld_print_bonus", "Calculated: {bookPrintingBonusRate%} of line 14."},
         {"fld_print_bonus_1", "Calculated: the amount beside it."},
         {"fld_credit", "Calculated: lines 13 and 16 together."},
     });
+    ManitobaPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_T1005_tab1::AssociateFormData()
+{
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

@@ -2,6 +2,7 @@
 // fills come from, what the count, day, month and fraction boxes take, and the
 // forms the credits of page 6 come from.
 #include "CTaxData_T1299.h"
+#include "ManitobaPageFigures.h"
 #include "PageTables.h"
 #include "ProvPageEntries.h"
 #include "TaxData_T1256New.h"
@@ -35,21 +36,22 @@ void TaxForm_MB_Credit_tab1::AssociateFormData()
         {"fld_after_UCCB", "Calculated: line 3 minus line 4."},
         {"fld_spouse_after_UCCB", "Calculated: line 3 minus line 4."},
         {"fld_adjusted_family_income", "Calculated: line 5 of both columns together."},
-        {"fld_basic_credit", "Calculated: $195 when you claim the personal tax credit."},
-        {"fld_age_credit", "Calculated: $113 when you were 65 or older at the end of the year."},
-        {"fld_spouse_basic_credit", "Calculated: $195 when you can claim it for your spouse."},
-        {"fld_spouseage_basic_credit", "Calculated: $113 when the check box above claims it."},
-        {"fld_disability_spouse_credit", "Calculated: $113 when the check box beside it claims it."},
+        {"fld_basic_credit", "Calculated: ${personalBasicCredit} when you claim the personal tax credit."},
+        {"fld_age_credit", "Calculated: ${personalAgeCredit} when you were 65 or older at the end of the year."},
+        {"fld_spouse_basic_credit", "Calculated: ${personalBasicCredit} when you can claim it for your spouse."},
+        {"fld_spouseage_basic_credit", "Calculated: ${personalAgeCredit} when the check box above claims it."},
+        {"fld_disability_spouse_credit", "Calculated: ${personalAgeCredit} when the check box beside it claims it."},
         {"fld_60900", "Calculated: lines 9 to 11 together."},
-        {"fld_dependant_credit", "Calculated: $195 when Schedule 5 claims an eligible dependant."},
-        {"fld_60950_credit", "Calculated: $113 for each claim counted."},
-        {"fld_60970_credit", "Calculated: $62 for each dependant counted."},
-        {"fld_60999_credit", "Calculated: $26 for each child counted."},
+        {"fld_dependant_credit", "Calculated: ${personalBasicCredit} when Schedule 5 claims an eligible dependant."},
+        {"fld_60950_credit", "Calculated: ${personalAgeCredit} for each claim counted."},
+        {"fld_60970_credit", "Calculated: ${personalDisabledDepCredit} for each dependant counted."},
+        {"fld_60999_credit", "Calculated: ${personalChildCredit} for each child counted."},
         {"fld_61050", "Calculated: lines 7, 8 and 12 to 16 together."},
         {"fld_before_personal_credit_rate", "Calculated: line 6."},
-        {"fld_before_personal_credit", "Calculated: 1% of line 6."},
+        {"fld_before_personal_credit", "Calculated: {personalReductionRate%} of line 6."},
         {"fld_personal_credit", "Calculated: line 17 minus line 18."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -58,15 +60,15 @@ void TaxForm_MB_Credit_tab1::AssociateFormData()
 void TaxForm_MB_Credit_tab2::AssociateFormData()
 {
     acceptOnly(*this, {"fld_days_1", "fld_days_2", "fld_days_3", "fld_days_4"}, ProvPageEntries::kDays);
-    ui.fld_61140->setToolTip(tr("At most $350; it counts while the check box above claims the credit."));
+    ui.fld_61140->setToolTip(tr("At most ${eduAdvanceMax}; it counts while the check box above claims the credit."));
     setCalculated(*this, {
         {"fld_61120", "Calculated: the net school taxes of column C together, when you claim the credit."},
         {"fld_61160", "Calculated: lines 20 and 21 together."},
-        {"fld_after_61160", "Calculated: 50% of line 22."},
+        {"fld_after_61160", "Calculated: {eduOccupancyShare%} of line 22."},
         {"fld_adjusted_family_income_1", "Calculated: line 6."},
-        {"fld_27", "Calculated: 0.5% of line 6."},
+        {"fld_27", "Calculated: {eduSeniorReductionRate%} of line 6."},
         {"fld_age65_edu_credit", "Calculated: line 25 minus line 26, when you or your spouse were 65 or older."},
-        {"fld_age_edu_credit", "Calculated: $350, or line 27 when it is more."},
+        {"fld_age_edu_credit", "Calculated: ${eduCredit}, or line 27 when it is more."},
         {"fld_61163", "Calculated: the days of column B together, at most 366."},
         {"fld_61163_rate", "Calculated: the days beside it divided by 366."},
         {"fld_after_61163", "Calculated: line 28 times line 29."},
@@ -74,6 +76,7 @@ void TaxForm_MB_Credit_tab2::AssociateFormData()
         {"fld_61140_1", "Calculated: line 21 while you claim the credit."},
         {"fld_edu_credit", "Calculated: line 31 minus line 32."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -87,15 +90,16 @@ void TaxForm_MB_Credit_tab3::AssociateFormData()
         {"fld_b4_61165", "Calculated: line 33."},
         {"fld_61165", "Calculated: the rent of the table above."},
         {"fld_FromLine6", "Calculated: line 6 when you or your spouse were 65 or older."},
-        {"fld_Amt37", "Calculated: 0.75% of the amount beside it, at most $300."},
+        {"fld_Amt37", "Calculated: {rentSeniorReductionRate%} of the amount beside it, at most ${rentSeniorReductionMax}."},
         {"fld_Amt38", "Calculated: line 36 minus line 37."},
         {"fld_Amt40", "Calculated: line 38 divided by line 39."},
-        {"fld_Amt41", "Calculated: line 40, at least $43.75."},
+        {"fld_Amt41", "Calculated: line 40, at least ${rentMonthly.00}."},
         {"fld_61167", "Calculated: the months of the table above, at most 12."},
         {"fld_Amt43", "Calculated: line 41 times line 42."},
         {"fld_RenterTC", "Calculated: the lesser of lines 35 and 43."},
         {"fld_after_RenterTC", "Calculated: lines 34 and 44 together."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -105,17 +109,18 @@ void TaxForm_MB_Credit_tab4::AssociateFormData()
 {
     setCalculated(*this, {
         {"fld_after_RenterTC_1", "Calculated: line 45."},
-        {"fld_after_61170", "Calculated: 50% of line 47."},
+        {"fld_after_61170", "Calculated: {seniorRebateShare%} of line 47."},
         {"fld_Amt49", "Calculated: line 31."},
-        {"fld_Amt50", "Calculated: line 49 minus line 50, at most $235."},
+        {"fld_Amt50", "Calculated: line 49 minus line 50, at most ${seniorRebateMax}."},
         {"fld_FamIncome", "Calculated: line 6."},
         {"fld_AfterBaseAmt", "Calculated: line 52 minus line 53."},
         {"fld_B4SeniorSchTaxRebate", "Calculated: line 54 times line 55."},
         {"fld_SeniorSchTaxRebate",
-         "Calculated: line 51 minus line 56, when your family income is less than $63,500 and you or your spouse "
+         "Calculated: line 51 minus line 56, when your family income is less than ${seniorRebateIncomeLimit} and you or your spouse "
          "were 65 or older."},
         {"fld_AfterSeniorSchTaxRebate", "Calculated: lines 46 and 57 together."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -142,6 +147,7 @@ void TaxForm_MB_Credit_tab5::AssociateFormData()
         {"fld_before_61255", "Calculated: lines 73 and 74 together."},
         {"fld_after_61255", "Calculated: line 75 times line 76."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -157,9 +163,9 @@ void TaxForm_MB_Credit_tab6::AssociateFormData()
     });
     setCalculated(*this, {
         {"fld_b4_61260", "Calculated: line 77."},
-        {"fld_61260", "Calculated: $1,400 when the check box claims it."},
+        {"fld_61260", "Calculated: ${primaryCaregiverCredit} when the check box claims it."},
         {"fld_after_61260", "Calculated: lines 78 and 79 together."},
-        {"fld_61268a", "Calculated: 40% of the expenses beside it, at most $16,000."},
+        {"fld_61268a", "Calculated: {fertilityRate%} of the expenses beside it, at most ${fertilityCreditMax}."},
         {"fld_after_61268", "Calculated: lines 80 and 81 together."},
         {"fld_after_coop_credit", "Calculated: lines 82 and 83 together."},
         {"fld_b4_61380", "Calculated: lines 84 and 85 together."},
@@ -168,14 +174,15 @@ void TaxForm_MB_Credit_tab6::AssociateFormData()
         {"fld_b4_6143", "Calculated: lines 86 and 89 together."},
         {"fld_6143", "Calculated on Form T1299."},
         {"fld_after_6143", "Calculated: lines 90 and 91 together."},
-        {"fld_6148", "Calculated: 15% of the revenue beside it."},
+        {"fld_6148", "Calculated: {printingRate%} of the revenue beside it."},
         {"fld_b4_6135", "Calculated: lines 92 and 93 together."},
         {"fld_61484", "Calculated on Form T1256."},
         {"fld_b4_6137", "Calculated: lines 94 and 95 together."},
         {"fld_61490", "Calculated on Form T1256-2."},
         {"fld_b4_61495", "Calculated: lines 96 and 97 together."},
-        {"fld_61495_credit", "Calculated: 15% of the expenses beside it, at most $1,000 of them."},
+        {"fld_61495_credit", "Calculated: {teachingRate%} of the expenses beside it, at most ${teachingExpenseMax} of them."},
         {"fld_mb_credit", "Calculated: lines 98 and 99 together."},
     });
+    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
