@@ -191,7 +191,7 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
         {"fld_foreign_tax_credit", "Calculated on Form T2036 of each T2209."},
         {"fld_after_T2036", "Calculated: line 68 minus line 69."},
         {"fld_polcredit",
-         "Calculated: 75% of the first $400 of line 71, 50% of the next $350 and 33 1/3% of the next $525, "
+         "Calculated: {politicalFirstRate%} of the first ${politicalFirst} of line 71, {politicalSecondRate%} of the next ${politicalSecond} and 33 1/3% of the next ${politicalThird}, "
          "at most ${politicalMax}."},
         {"fld_after_polcredit", "Calculated: line 70 minus line 72."},
         {"fld_6374", "Calculated: line 74 plus line 75, at most ${ventureCapitalMax}."},
@@ -205,7 +205,13 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
     fillPageFigures(this, {{"minTaxRate", SaskatchewanFigures::kMinTaxCarryoverRate},
                            {"amtRate", SaskatchewanFigures::kAdditionalTaxForAMTRate},
                            {"politicalMax", SaskatchewanFigures::kPoliticalMaxCredit},
-                           {"ventureCapitalMax", SaskatchewanFigures::kVentureCapitalMax}});
+                           {"ventureCapitalMax", SaskatchewanFigures::kVentureCapitalMax},
+                           {"politicalFirstRate", SaskatchewanFigures::kPoliticalBands[0].rate},
+                           {"politicalFirst", SaskatchewanFigures::kPoliticalBands[1].from},
+                           {"politicalSecondRate", SaskatchewanFigures::kPoliticalBands[1].rate},
+                           {"politicalSecond", SaskatchewanFigures::kPoliticalBands[2].from - SaskatchewanFigures::kPoliticalBands[1].from},
+                           {"politicalThird", (SaskatchewanFigures::kPoliticalMaxCredit - SaskatchewanFigures::kPoliticalBands[2].creditBelow) /
+                                                  SaskatchewanFigures::kPoliticalBands[2].rate}});
     // The chart follows the dependants: each calculation fills it again.
     const QString fromDependants = tr("From the dependants of your return.");
     for (int n = 1; n <= TaxData_SK_Tax::kChartRows; ++n) {

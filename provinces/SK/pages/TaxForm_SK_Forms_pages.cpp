@@ -5,6 +5,7 @@
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
 #include "Prompt.h"
+#include "SaskatchewanPageFigures.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
@@ -104,12 +105,13 @@ void TaxForm_SK_Credit_tab1::AssociateFormData()
         {"fld_spouse_after_UCCB", "Calculated: line 3 minus line 4 (if negative, 0)."},
         {"fld_adjusted_family_income", "Calculated: line 5 of both columns added."},
         {"fld_total_active_benefit", "Calculated: the claims of the rows above added."},
-        {"fld_5980", "Calculated: the total of the worksheet; 0 when line 6 is more than $60,000."},
-        {"fld_claim_child_1", "Calculated: the amount paid less the reimbursement, at most $150 ($200 with a disability)."},
-        {"fld_claim_child_2", "Calculated: the amount paid less the reimbursement, at most $150 ($200 with a disability)."},
-        {"fld_claim_child_3", "Calculated: the amount paid less the reimbursement, at most $150 ($200 with a disability)."},
-        {"fld_claim_child_4", "Calculated: the amount paid less the reimbursement, at most $150 ($200 with a disability)."},
+        {"fld_5980", "Calculated: the total of the worksheet; 0 when line 6 is more than ${activeFamiliesIncomeLimit}."},
+        {"fld_claim_child_1", "Calculated: the amount paid less the reimbursement, at most ${activeFamiliesMax} (${activeFamiliesDisabledMax} with a disability)."},
+        {"fld_claim_child_2", "Calculated: the amount paid less the reimbursement, at most ${activeFamiliesMax} (${activeFamiliesDisabledMax} with a disability)."},
+        {"fld_claim_child_3", "Calculated: the amount paid less the reimbursement, at most ${activeFamiliesMax} (${activeFamiliesDisabledMax} with a disability)."},
+        {"fld_claim_child_4", "Calculated: the amount paid less the reimbursement, at most ${activeFamiliesMax} (${activeFamiliesDisabledMax} with a disability)."},
     });
+    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -163,11 +165,12 @@ void TaxForm_SK_Sch2_tab1::AssociateFormData()
         ui.fld_overwrite_5902->setEnabled(false);
         ui.fld_overwrite_5903->setEnabled(false);
     } else {
-        setCalculated(*this, {{"fld_5905", "From your federal Schedule 2, at most $1,000."}});
+        setCalculated(*this, {{"fld_5905", "From your federal Schedule 2, at most ${pensionMax}."}});
         ui.fld_5902->setToolTip(tr("Your spouse's age amount; tick \"overwrite\" to keep a lower amount you enter."));
         ui.fld_5903->setToolTip(
-            tr("$1,487 when your spouse was 65 or older; tick \"overwrite\" to keep a lower amount you enter."));
+            tr("${seniorSupplement} when your spouse was 65 or older; tick \"overwrite\" to keep a lower amount you enter."));
     }
+    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -176,7 +179,7 @@ void TaxForm_SK_Sch2_tab1::AssociateFormData()
 void TaxForm_SK_Sch11_tab1::AssociateFormData()
 {
     setCalculated(*this, {
-        {"fld_Line8SK428", "From line 8 of your Form SK428 when line 26000 of your return is more than $52,057."},
+        {"fld_Line8SK428", "From line 8 of your Form SK428 when line 26000 of your return is more than ${firstBracketTop}."},
         {"fld_7", "Calculated from line 26000 of your return, or from line 8 of your Form SK428."},
         {"fld_8", "Calculated: line 37 of your Form SK428."},
         {"fld_9", "Calculated: line 2 minus line 3."},
@@ -185,6 +188,7 @@ void TaxForm_SK_Sch11_tab1::AssociateFormData()
         {"fld_15", "Calculated: the amount of line 5."},
         {"fld_16", "Calculated: line 6 minus line 7."},
     });
+    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -208,7 +212,7 @@ void TaxForm_SK_RC360_tab1::AssociateFormData()
         CFloatField* maximum = c.maximum;
         connect(c.type, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [maximum](int index) { *maximum = TaxData_SK_RC360::GetRebateMax(index); });
-        c.type->setToolTip(tr("Program type 1: maximum $3,000; 2: $6,400; 3: $15,000; 4: $20,000."));
+        c.type->setToolTip(tr("Program type 1: maximum ${graduateRebate1}; 2: ${graduateRebate2}; 3: ${graduateRebate3}; 4: ${graduateRebate4}."));
     }
     for (DoubleLineEdit* box : {ui.fld_5972, ui.fld_5975, ui.fld_5978})
         box->setToolTip(tr("The program type's maximum; enter the eligibility maximum your certificate states if "
@@ -218,8 +222,8 @@ void TaxForm_SK_RC360_tab1::AssociateFormData()
         {"fld_3", "Calculated: column 2 or column 3, whichever is less."},
         {"fld_4", "Calculated: column 2 or column 3, whichever is less."},
         {"fld_5", "Calculated: lines 2 to 4 added."},
-        {"fld_7", "Calculated: line 5 multiplied by 10%."},
-        {"fld_7_1", "Calculated: line 5 multiplied by 10%."},
+        {"fld_7", "Calculated: line 5 multiplied by {graduateYearlyRate%}."},
+        {"fld_7_1", "Calculated: line 5 multiplied by {graduateYearlyRate%}."},
         {"fld_8", "Calculated: line 1 plus line 7."},
         {"fld_AmtFromSKTax", "From line 79 of your Form SK428."},
         {"fld_GradTaxCredit", "Calculated: line 8 or line 9, whichever is less."},
@@ -227,6 +231,7 @@ void TaxForm_SK_RC360_tab1::AssociateFormData()
         {"fld_12", "Calculated: the amount of line 10."},
         {"fld_unused", "Calculated: line 11 minus line 12."},
     });
+    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -245,7 +250,7 @@ void TaxForm_T1237New_tab1::AssociateFormData()
         {"fld_Line9", "Calculated: lines 2 to 8 added."},
         {"fld_3", "From the reserves of Form T2017."},
         {"fld_Line11", "Calculated: line 9 minus line 10."},
-        {"fld_6", "Calculated: line 11 multiplied by 50%."},
+        {"fld_6", "Calculated: line 11 multiplied by {capitalGainsInclusion%}."},
         {"fld_t1_127", "From line 12700 of your return."},
         {"fld_t1_253", "From line 25300 of your return."},
         {"fld_13", "Calculated: line 14 minus line 15."},
@@ -263,13 +268,14 @@ void TaxForm_T1237New_tab1::AssociateFormData()
         {"fld_tax_ex_capgain", "Calculated: line 25 plus line 26."},
         {"fld_25", "Calculated: the amount of line 27."},
         {"fld_26", "Calculated: the amount of line 19."},
-        {"fld_28", "Calculated: line 29 multiplied by 10.5%."},
-        {"fld_28_1", "Calculated: line 29 multiplied by 10.5%."},
+        {"fld_28", "Calculated: line 29 multiplied by {lowestRate%}."},
+        {"fld_28_1", "Calculated: line 29 multiplied by {lowestRate%}."},
         {"fld_adjustedtax", "Calculated: line 28 plus line 31."},
         {"fld_30", "From line 8 of your Form SK428."},
         {"fld_31", "Calculated: the amount of line 32."},
         {"fld_taxcredit", "Calculated: line 33 minus line 34."},
     });
+    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -278,8 +284,8 @@ void TaxForm_T1237New_tab1::AssociateFormData()
 void TaxForm_T1279_tab1::AssociateFormData()
 {
     setCalculated(*this, {
-        {"fld_63600", "Calculated: line 2 multiplied by 30%."},
-        {"fld_63600_1", "Calculated: line 2 multiplied by 30%."},
+        {"fld_63600", "Calculated: line 2 multiplied by {mineralExplorationRate%}."},
+        {"fld_63600_1", "Calculated: line 2 multiplied by {mineralExplorationRate%}."},
         {"fld_CreditAvail", "Calculated: line 1 plus line 4."},
         {"fld_TaxFromSK428", "From line 77 of your Form SK428."},
         {"fld_CurClaim", "Calculated: line 5 or line 6, whichever is less."},
@@ -290,5 +296,12 @@ void TaxForm_T1279_tab1::AssociateFormData()
     const QString carryBack = tr("At most what line 10 leaves after the years above.");
     for (DoubleLineEdit* box : {ui.fld_63601, ui.fld_63602, ui.fld_63603})
         box->setToolTip(carryBack);
+    SaskatchewanPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_SK_Sch12_tab1::AssociateFormData()
+{
+    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
