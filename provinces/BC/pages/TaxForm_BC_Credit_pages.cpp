@@ -99,6 +99,7 @@ void TaxForm_BC_Credit_tab3::AssociateFormData()
         {"fld_bc_credit", "Calculated: lines 33 and 41 together."},
     });
     fillPageFigures(this, {{"renterThreshold", BritishColumbiaFigures::kRenterThreshold},
-                           {"renterReduction", BritishColumbiaFigures::kRenterReductionRate}});
+                           {"renterReduction", BritishColumbiaFigures::kRenterReductionRate},
+                           {"renterCredit", BritishColumbiaFigures::kRenterCredit}});
     BaseTaxPage::AssociateFormData();
 }

@@ -10,4 +10,5 @@ class TaxForm_BC_Sch12_tab1 : public DesignerPage<Ui_TaxForm_BC_Sch12_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
+    void AssociateFormData() override;
 };

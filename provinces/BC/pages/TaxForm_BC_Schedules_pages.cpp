@@ -2,6 +2,7 @@
 // T1014, T1231 and T1356 bind beyond their names: where the lines the
 // calculation fills come from.
 #include "BritishColumbiaFigures.h"
+#include "BritishColumbiaPageFigures.h"
 #include "PageFigures.h"
 #include "ProvFormPages.h"
 #include "PageTables.h"
@@ -13,6 +14,9 @@
 #include "TaxForm_BC_T1014_tab2.h"
 #include "TaxForm_T1231_tab1.h"
 #include "TaxForm_T1356_tab1.h"
+#include "TaxForm_BC_T1014_1_tab1.h"
+#include "TaxForm_T1014_2_tab1.h"
+#include "TaxForm_BC_Sch12_tab1.h"
 
 using namespace PageTables;
 
@@ -85,6 +89,7 @@ void TaxForm_BC_T1014_tab2::AssociateFormData()
         {"fld_Part3_FromLine3", "Calculated: line 3 when Part 3 is ticked."},
         {"fld_Part3_FromLine8", "Calculated: line 6 when Part 3 is ticked."},
     });
+    fillPageFigures(this, {{"trainingEnhancedRate", BritishColumbiaFigures::kTrainingEnhancedRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -114,5 +119,23 @@ void TaxForm_T1356_tab1::AssociateFormData()
         {"fld_60546", "Calculated: line 12 times the percentage of line 13."},
     });
     fillPageFigures(this, {{"cleanBuildingsRate", BritishColumbiaFigures::kCleanBuildingsRate}});
+    BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_BC_T1014_1_tab1::AssociateFormData()
+{
+    BritishColumbiaPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_T1014_2_tab1::AssociateFormData()
+{
+    BritishColumbiaPages::fillFigures(this);
+    BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_BC_Sch12_tab1::AssociateFormData()
+{
+    BritishColumbiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

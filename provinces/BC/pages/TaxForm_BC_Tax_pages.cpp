@@ -119,13 +119,14 @@ void TaxForm_BC_Tax_tab2::AssociateFormData()
         {"fld_5884", "Calculated: line 54 times line 55."},
         {"fld_5896", "Calculated from the gifts of Schedule 9."},
         {"fld_after5896", "Calculated: lines 56 and 57 together."},
-        {"fld_5898", "Calculated: 25% of the gifts beside it."},
+        {"fld_5898", "Calculated: {foodDonationRate%} of the gifts beside it."},
         {"fld_6150", "Calculated: lines 58 and 59 together."},
     });
     fillPageFigures(this, {{"medicalCap", BritishColumbiaFigures::kCredits.medicalCap},
                            {"volunteerAmount", BritishColumbiaFigures::kVolunteerAmount},
                            {"pensionMax", BritishColumbiaFigures::kCredits.pensionMax},
-                           {"disabilityBase", BritishColumbiaFigures::kCredits.disabilityBase}});
+                           {"disabilityBase", BritishColumbiaFigures::kCredits.disabilityBase},
+                           {"foodDonationRate", BritishColumbiaFigures::kFoodDonationRate}});
     BaseTaxPage::AssociateFormData();
 }
 

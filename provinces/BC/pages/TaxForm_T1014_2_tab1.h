@@ -10,4 +10,5 @@ class TaxForm_T1014_2_tab1 : public DesignerPage<Ui_TaxForm_T1014_2_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
+    void AssociateFormData() override;
 };
