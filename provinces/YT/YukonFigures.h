@@ -82,6 +82,10 @@ constexpr double kFirstNationsRate = 0.95;
 
 // YT479: children's fitness tax credit on the eligible fees.
 constexpr double kChildrenFitnessRate = 0.064;
+// The fees the guide lets the fitness credit count for each child, and the more
+// for a child eligible for the disability tax credit (the form names no maximum).
+constexpr double kChildrenFitnessFeesMax = 1000.0;
+constexpr double kChildrenFitnessDisabilityExtra = 500.0;
 
 // T1232: research and development tax credit on the eligible expenditures, and
 // the further part on what is paid to the Yukon University.

@@ -91,7 +91,7 @@ void TaxForm_YT_Credit_tab1::AssociateFormData()
         {"fld_63856", 63856, TaxData_YT_Sch14::kType, 1},
     });
     // The guide's figures; the form itself names no maximum.
-    ui.fld_63800->setToolTip(tr("At most $1,000 of fees for each child, and $500 more for a child eligible for the "
+    ui.fld_63800->setToolTip(tr("At most ${fitnessFeesMax} of fees for each child, and ${fitnessDisabilityExtra} more for a child eligible for the "
                                 "disability tax credit."));
     showCalculated(*this, {
         {"fld_63800_credit", "Calculated: {fitnessRate%} of the fees beside it."},
@@ -100,7 +100,9 @@ void TaxForm_YT_Credit_tab1::AssociateFormData()
         {"fld_63856", "From line 7 of your Schedule YT(S14); 0 without one."},
         {"fld_YT_credit", "Calculated: lines 1 to 4 together."},
     });
-    fillPageFigures(this, {{"fitnessRate", YukonFigures::kChildrenFitnessRate}});
+    fillPageFigures(this, {{"fitnessRate", YukonFigures::kChildrenFitnessRate},
+                           {"fitnessFeesMax", YukonFigures::kChildrenFitnessFeesMax},
+                           {"fitnessDisabilityExtra", YukonFigures::kChildrenFitnessDisabilityExtra}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -143,7 +145,7 @@ void TaxForm_YT_Sch11_tab1::AssociateFormData()
         {"fld_59140_1", "Calculated: line 4."},
         {"fld_6", "Calculated: lines 1 and 4 together."},
         {"fld_TaxInc",
-         "Calculated: line 26000 of your return; above ${firstBracketTop}, line 8 of your Form YT428 divided by 6.4%."},
+         "Calculated: line 26000 of your return; above ${firstBracketTop}, line 8 of your Form YT428 divided by {lowestRate%}."},
         {"fld_FromYT428", "Calculated: the amounts of lines 1 to 28 of your Form YT428 claimed before this schedule."},
         {"fld_UnusedMax", "Calculated: line 6 minus line 7."},
         {"fld_10", "Calculated: the lesser of lines 1 and 8."},
