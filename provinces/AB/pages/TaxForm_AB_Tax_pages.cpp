@@ -6,6 +6,7 @@
 #include "TaxData_AB_Tax.h"
 #include "TaxForm_AB_Tax_tab1.h"
 #include "TaxForm_AB_Tax_tab2.h"
+#include "TaxForm_AB_Tax_tab3.h"
 
 void TaxForm_AB_Tax_tab1::AssociateFormData()
 {
@@ -52,4 +53,10 @@ const std::vector<ProvWorksheetLine>& TaxForm_AB_Tax_tab2::worksheetLines() cons
         each<WS58480_DisabilityDepTransfer_tab1, &TaxData_AB_Tax::fld_5848_dep>(58480),
     };
     return lines;
+}
+
+void TaxForm_AB_Tax_tab3::AssociateFormData()
+{
+    fillPageFigures(this, {{"politicalMax", AlbertaFigures::kPoliticalCreditMax}});
+    BaseTaxPage::AssociateFormData();
 }
