@@ -106,6 +106,14 @@ private slots:
                            10772, 5641, 9435, 47937, 24338, 39703, 2065, 2752, 15780, 9134, 3728, 6180, 1728,
                            18491, 20340, 5633, 7015, 10894, 2610, 13500, 5595, 11466, 6890, 1678, 126350})
             QTest::newRow(qPrintable(QString::number(figure))) << figure;
+        // The other plug-ins' first brackets and personal, age, spouse, disability
+        // and medical amounts (New Brunswick, Newfoundland and Labrador, Nova Scotia,
+        // the Northwest Territories, Nunavut, Ontario, Saskatchewan, Manitoba, Prince
+        // Edward Island), and Manitoba's largest equity credit cap.
+        for (int figure : {13044, 5878, 10223, 9747, 2724, 49958, 10818, 6905, 8840, 7299, 2356, 43198, 8481, 4141,
+                           7341, 1637, 29590, 17373, 8498, 14088, 2759, 50597, 18767, 11980, 15973, 53268, 10528,
+                           10017, 2806, 15127, 51446, 7108, 52057, 47000, 32656, 202500})
+            QTest::newRow(qPrintable(QString::number(figure))) << figure;
     }
     void figureOnlyInItsHeader()
     {
