@@ -111,8 +111,10 @@ constexpr double kOtherDividendGrossUp = 1.15;
 constexpr double kOasRecoveryThreshold = 90997.0;
 constexpr double kOasRecoveryRate = 0.15;
 
-// Line 25000: the net-income ceiling up to which it equals line 14700.
-constexpr double kLine25000IncomeCeiling = 90997.0;
+// Line 25000: the net-income ceiling up to which it equals line 14700. The
+// guide's chart for net federal supplements starts where the OAS recovery
+// does, so it is that threshold.
+constexpr double kLine25000IncomeCeiling = kOasRecoveryThreshold;
 
 // Refundable medical expense supplement.
 constexpr double kMedSupplementEarnedMin = 4275.0;
