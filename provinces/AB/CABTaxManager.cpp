@@ -47,6 +47,9 @@ ProvPluginTables albertaTables()
     };
     t.makeWizard = &makeForm<CWizData_AB>;
     t.disabilityClaim = {ab428, "fld_ws_5844.fld_ws5844_claim"};
+    t.checks.adoption = {"fld_313", ab428, "fld_5833",
+                         "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB Tax at the same "
+                         "time."};
     return t;
 }
 
@@ -57,3 +60,9 @@ CABTaxManager::CABTaxManager() : Prov428Manager(PROV_AB, albertaTables(), Albert
 TaxData_AB_Sch11* CABTaxManager::abSch11() const { return kept<TaxData_AB_Sch11>(TaxData_AB_Sch11::kType); }
 CTaxData_T79* CABTaxManager::t79() const { return kept<CTaxData_T79>(CTaxData_T79::kType); }
 
+void CABTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+{
+    // Without the spouse's manager there is nothing to compare.
+    if (partner)
+        ProvChecks::checkCoupleAdoption(messages, *this, *partner, AlbertaFigures::kCredits.adoptionMax);
+}

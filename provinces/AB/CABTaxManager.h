@@ -22,19 +22,15 @@ struct Prov428Names<TaxData_AB_Tax> : Prov428CommonNames<TaxData_AB_Tax>
 // The Alberta plug-in's manager: Alberta's tables (forms, brackets, amounts by
 // line code) for the shared base, AB428's own lines on the shared 428
 // skeleton, the spouse exchange and the checks of an Alberta return
-// (CABTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp). Alberta has no
+// (CABTaxManager_Calc.cpp, _Summary.cpp). Alberta has no
 // provincial credit form: line 47900 is left as it is.
 class CABTaxManager : public Prov428Manager<TaxData_AB_Tax, TaxData_AB_Sch2>
 {
 public:
     CABTaxManager();
 
-    void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203* t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
+    void writeSummaryBlock(CTaxData_Form& summary) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    // Alberta has no warning before filing.
-    bool AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11*, std::list<CString>&) override { return true; }
 
     TaxData_AB_Tax* ab428() const { return form428(); }
     TaxData_AB_Sch2* abSch2() const { return schedule2(); }

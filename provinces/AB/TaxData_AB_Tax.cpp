@@ -66,30 +66,19 @@ void TaxData_AB_Tax::getPageTabs(PageTabs& tabs)
 
 void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
-    // Whole dollars, except the contributions, premiums, split-income tax and
-    // the two credits the form carries to the cent.
-    struct Line
-    {
-        int code;
-        const CFloatField& field;
-        bool cents;
-    };
-    const Line lines[] = {
-        {58040, fld_5804, false}, {58080, fld_5808, false}, {58120, fld_5812, false}, {58160, fld_5816, false},
-        {58200, fld_5820, false}, {58240, fld_5824, true},  {58280, fld_5828, true},  {58300, fld_5832, true},
-        {58305, fld_5829, true},  {58330, fld_5833, false}, {58360, fld_5836, false}, {58400, fld_5840, false},
-        {58440, fld_5844, false}, {58480, fld_5848, false}, {58520, fld_5852, false}, {58560, fld_5856, false},
-        {58640, fld_5864, false}, {58689, fld_5868, false}, {58729, fld_5872, false}, {58769, fld_5876, false},
-        {58800, fld_5880, false}, {58840, fld_5884, false}, {58969, fld_5896, false}, {61500, fld_6150, false},
-        {61510, fld_6151, true},  {61520, fld_6152, true},  {61540, fld_6154, true},  {60030, fld_6003, false},
-    };
     NetfileLines out{block};
-    for (const Line& l : lines) {
-        if (l.cents)
-            out.C(l.code, l.field);
-        else
-            out.D(l.code, l.field);
-    }
+    writePersonalAmounts(out);
+    out.D(58200, fld_5820);
+    writeContributions(out);
+    out.D(58330, fld_5833);
+    out.D(58360, fld_pension_inc);
+    out.D(58400, fld_5840);
+    writeDisabilityToTuition(out);
+    writeSpouseTransferToCredits(out);
+    out.C(61510, fld_6151);
+    out.C(61520, fld_6152);
+    out.C(61540, fld_6154);
+    out.D(60030, fld_6003);
 }
 
 int TaxData_AB_Tax::Validate(unsigned char, std::list<CString>& messages)

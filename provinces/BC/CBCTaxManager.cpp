@@ -70,6 +70,8 @@ ProvPluginTables britishColumbiaTables()
     };
     t.makeWizard = &makeForm<CWizData_BC>;
     t.disabilityClaim = {bc428, "fld_5844.fld_ws5844_claim"};
+    t.checks.federalTuitionTransfer = "fld_transferamt";
+    t.checks.provincialTuitionTransfer = "fld_59200";
     return t;
 }
 

@@ -40,10 +40,7 @@ public:
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     // The return summary's British Columbia block, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary) override;
@@ -73,6 +70,7 @@ protected:
     {
         return t1.getMainTaxProvince() == PROV_BC;
     }
+    void checkFurther(std::list<CString>& messages, const Checked& in) override;
 
 private:
     void fillBC479(TaxData_BC_Credit& credit, const TaxData_T1New& t1);

@@ -13,41 +13,23 @@
 
 using namespace ProvChecks;
 
-namespace {
-
-constexpr int bc428Type = TaxData_BC_Tax::kType;
-
-// Credits claimed on the federal and the British Columbia form together.
-const PairedClaim kPairedClaims[] = {
-    disabilityClaim(bc428Type, "fld_disability"),
-    medicalClaim(bc428Type, "fld_medexpense"),
-};
-
-} // namespace
-
-void CBCTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                             TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+void CBCTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
 {
-    if (!t1)
-        return;
-    TaxData_BC_Tax* f = bc428();
-    for (const PairedClaim& claim : kPairedClaims)
-        checkPairedClaim(messages, *t1, f, claim);
-    checkScheduleTwins(messages, PROV_BC, sch2, bcSch2(), sch11 != nullptr, bcSch11() != nullptr);
-
+    TaxData_T1New& t1 = in.t1;
+    const TaxData_BC_Tax* f = in.f;
     if (f && nonZero(f->fld_5898a)) {
-        const double line34000 = sch9 ? sch9->fld_34000.value() : 0.0;
+        const double line34000 = in.sch9 ? in.sch9->fld_34000.value() : 0.0;
         if (exceeds(f->fld_5898a, line34000))
             messages.push_back(format("%s cannot be greater than %s.",
                                       QStringLiteral("The amount of qualifying gifts for field 58980 in BC tax form"),
                                       QStringLiteral("field 34000 of Schedule 9")));
-        const bool spouseFarms = t1->CanClaimSpouse() && t1->fld_bSpouseSelfEmp.isChecked()
+        const bool spouseFarms = t1.CanClaimSpouse() && t1.fld_bSpouseSelfEmp.isChecked()
                                  && f->fld_bSpouseHasFarmingIncome.isChecked();
-        if (t1->m_farmingCount < 1 && !spouseFarms)
+        if (t1.m_farmingCount < 1 && !spouseFarms)
             messages.push_back(
                 CString("Field 5898 in BC tax form requires you or your spouse have a farming activity in the return."));
     }
-    const bool selfEmployed = t1->HasSelfEmploymentIncome2(0);
+    const bool selfEmployed = t1.HasSelfEmploymentIncome2(0);
     if (t1014_1() && !selfEmployed)
         messages.push_back(CString("Form T1014-1 requires a self-employment income."));
     if (t1014_2() && !selfEmployed)
@@ -65,13 +47,6 @@ void CBCTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincia
     // (a province without a transfer line would make the check always fail).
     if (TaxData_BC_Sch2* s2 = bcSch2())
         checkDesignatedTuition(messages, s2->fld_4, *partner, true);
-}
-
-bool CBCTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
-{
-    if (const TaxData_BC_Sch11* s11 = bcSch11(); sch11 && s11)
-        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_59200);
-    return true;
 }
 
 // The spouse's line 24 counts the further amounts too.

@@ -103,23 +103,14 @@ int TaxData_BC_Tax::checkCaregiversInfirm(std::list<CString>& messages, const in
 void TaxData_BC_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
     NetfileLines out{block};
-    out.D(58040, fld_base_amount);
-    out.D(58080, fld_age_amount);
-    out.D(58120, fld_spouse_amount);
-    out.D(58160, fld_dep_amount);
+    writePersonalAmounts(out);
     out.D(58175, fld_5817);
-    out.C(58240, fld_cpp_emp);
-    out.C(58280, fld_cpp_self);
-    out.C(58300, fld_ei);
-    out.C(58305, fld_5829);
+    writeContributions(out);
     out.D(58315, fld_5830);
     out.D(58316, fld_5845);
     out.D(58330, fld_adoption);
     out.D(58360, fld_pension_inc);
-    out.D(58440, fld_disability);
-    out.D(58480, fld_disability_transfer);
-    out.D(58520, fld_studentloan);
-    out.D(58560, fld_tuition);
+    writeDisabilityToTuition(out);
     out.D(58600, fld_5860);
     out.D(58640, fld_spouse_transfer);
     out.D(58689, fld_medexpense);

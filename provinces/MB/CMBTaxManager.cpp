@@ -92,6 +92,9 @@ ProvPluginTables manitobaTables()
     };
     t.makeWizard = &makeForm<CWizData_MB>;
     t.disabilityClaim = {mb428, "fld_5844.fld_ws5844_claim"};
+    t.checks.adoption = {"fld_313", mb428, "fld_adoption",
+                         "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 "
+                         "of MB Tax at the same time."};
     return t;
 }
 

@@ -31,10 +31,7 @@ public:
     using CProvPluginManager::getProvAmountClaimed;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     bool getProvAmountClaimed(int lineCode, CString& value) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     // The Manitoba lines of the return summary, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary) override;
@@ -62,6 +59,12 @@ protected:
     CFloatField& taxLine(TaxData_MB_Tax& f) override { return f.fld_mb_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_MB_Tax& f) override { return f.fld_foreign_tax_credit; }
     bool claimsForeignTaxCredit(const TaxData_MB_Tax& f, const TaxData_T1New& t1) override;
+    // Nothing is checked without MB428, MB428-A and MB479.
+    bool checksReturn(const TaxData_MB_Tax* f) const override;
+    void checkAfterDisabilityClaim(std::list<CString>& messages, const Checked& in) override;
+    void checkFurther(std::list<CString>& messages, const Checked& in) override;
+    // The tuition transfers are warned of among Manitoba's own warnings.
+    void warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11* sch11) override;
 
 private:
     void fillFamilyTaxBenefit(TaxData_T1New& t1);

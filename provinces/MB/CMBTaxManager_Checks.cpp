@@ -18,16 +18,9 @@ using namespace ProvChecks;
 
 namespace {
 
-constexpr int mb428 = TaxData_MB_Tax::kType;
 constexpr int mb479 = TaxData_MB_Credit::kType;
 
 // Credits claimed on a federal and a Manitoba line together.
-const PairedClaim kAdoptionClaim = {
-    "fld_313", mb428, "fld_adoption",
-    "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of MB Tax at the "
-    "same time."};
-const PairedClaim kDisabilityClaim = disabilityClaim(mb428, "fld_disability");
-const PairedClaim kMedicalClaim = medicalClaim(mb428, "fld_medexpense");
 const PairedClaim kTeachingClaim = {"fld_468", mb479, "fld_61495",
                                     "Field 61495 of MB Credit and Field 46800 of T1 should be claimed at the same time."};
 
@@ -59,24 +52,21 @@ bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
 } // namespace
 
-void CMBTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                             TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+bool CMBTaxManager::checksReturn(const TaxData_MB_Tax* f) const { return f && mb428A() && mb479(); }
+
+void CMBTaxManager::checkAfterDisabilityClaim(std::list<CString>& messages, const Checked& in)
 {
-    TaxData_MB_Tax* f = mb428();
-    TaxData_MB_428A* benefit = mb428A();
-    TaxData_MB_Credit* credit = mb479();
-    TaxData_MB_Sch2* s2 = mbSch2();
-    if (!t1 || !f || !benefit || !credit)
-        return;
-    if (!t1->HasSpouse() && f->getMainTaxProvince() == PROV_MB)
-        checkPairedClaim(messages, *t1, f, kAdoptionClaim);
-    checkPairedClaim(messages, *t1, f, kDisabilityClaim);
-    if (exceeds(f->fld_5841, childrensArtsLimit(m_depInfo)))
+    if (exceeds(in.f->fld_5841, childrensArtsLimit(m_depInfo)))
         messages.push_back(CString("According to dependant information, Field 58326 in MB tax form exceeds the limit."));
-    checkPairedClaim(messages, *t1, f, kMedicalClaim);
+}
 
-    checkScheduleTwins(messages, PROV_MB, sch2, s2, sch11 != nullptr, mbSch11() != nullptr);
-
+void CMBTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
+{
+    TaxData_T1New& t1 = in.t1;
+    const TaxData_MB_Tax* f = in.f;
+    const TaxData_MB_428A* benefit = mb428A();
+    const TaxData_MB_Credit* credit = mb479();
+    const TaxData_MB_Sch2* s2 = mbSch2();
     if (exceeds(credit->fld_60900, 0.0) && !isBlank(credit->fld_6089.str()) && f->fld_spouse_amount < kMargin)
         messages.push_back(CString("When there is an entry at field 6090 and involuntary separation applies in MB "
                                    "Credit, an entry for spousal amount at line 5812 on page 1 of MB Tax is required."));
@@ -84,14 +74,14 @@ void CMBTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Ta
         messages.push_back(CString("Field 60700 of MB-428A requires an amount at field 59020 in MB Schedule 2."));
     if (exceeds(benefit->fld_60710, 0.0) && !(s2 && nonZero(s2->fld_3)))
         messages.push_back(CString("Field 60710 of MB-428A requires an amount at field 59070 in MB Schedule 2."));
-    if (nonZero(credit->fld_6131) && !t1->HasSelfEmploymentIncome())
+    if (nonZero(credit->fld_6131) && !t1.HasSelfEmploymentIncome())
         messages.push_back(CString(
             "CO-OP credit at field 6131 on page 3 of MB Credit can NOT be claimed if there is no self-employment income."));
-    const bool publishingIncome = nonZero(t1->fld_122) || nonZero(t1->fld_162) || nonZero(t1->fld_164);
+    const bool publishingIncome = nonZero(t1.fld_122) || nonZero(t1.fld_162) || nonZero(t1.fld_164);
     if ((nonZero(credit->fld_6143) || nonZero(credit->fld_6148)) && !publishingIncome)
         messages.push_back(
             CString("Field 6143 or 6148 in form MB Credit requires an entry at field 122, 135, or 137 on page 2 of T1."));
-    checkPairedClaim(messages, *t1, credit, kTeachingClaim);
+    checkPairedClaim(messages, t1, credit, kTeachingClaim);
 }
 
 void CMBTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
@@ -135,12 +125,12 @@ void CMBTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincia
                                    "larger amount in field 59200 of spouse provincial Schedule 11."));
 }
 
-bool CMBTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
+void CMBTaxManager::warnBeforeFiling(std::list<CString>& messages, TaxData_T1New*, TaxData_Sch11* sch11)
 {
-    TaxData_MB_Tax* f = mb428();
-    TaxData_MB_Credit* credit = mb479();
+    const TaxData_MB_Tax* f = mb428();
+    const TaxData_MB_Credit* credit = mb479();
     if (!f || !credit)
-        return true;
+        return;
     if (exceeds(f->fld_disability, 0.0) && credit->fld_bClaimPersonCredit.isChecked() && isZero(credit->fld_6095))
         messages.push_back(CString(
             "You claimed disability amount, however field 6095 of disability credit on page 1 of MB479 is zero."));
@@ -168,5 +158,4 @@ bool CMBTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, st
     if (exceeds(credit->fld_61120, 0.0) && isZero(credit->fld_61140))
         messages.push_back(CString("Please confirm that tax payer didn't receive Manitoba education property tax credit "
                                    "advance at field 61140 of MB credit."));
-    return true;
 }

@@ -143,15 +143,9 @@ int TaxData_MB_Tax::checkInfirmAlsoCaregiver(std::list<CString>& messages, const
 void TaxData_MB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
     NetfileLines n(block);
-    n.D(58040, fld_base_amount);
-    n.D(58080, fld_age_amount);
-    n.D(58120, fld_spouse_amount);
-    n.D(58160, fld_dep_amount);
+    writePersonalAmounts(n);
     n.D(58200, fld_infirmdep_amount);
-    n.C(58240, fld_cpp_emp);
-    n.C(58280, fld_cpp_self);
-    n.C(58300, fld_ei);
-    n.C(58305, fld_5829);
+    writeContributions(n);
     n.D(58315, fld_5830);
     n.D(58316, fld_5845);
     n.D(58325, fld_5839);
@@ -159,10 +153,7 @@ void TaxData_MB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     n.D(58330, fld_adoption);
     n.D(58360, fld_pension_inc);
     n.D(58400, fld_caregiver);
-    n.D(58440, fld_disability);
-    n.D(58480, fld_disability_transfer);
-    n.D(58520, fld_studentloan);
-    n.D(58560, fld_tuition);
+    writeDisabilityToTuition(n);
     n.D(58600, fld_5860);
     n.D(58640, fld_spouse_transfer);
     n.D(61470, fld_6147);

@@ -47,6 +47,9 @@ ProvPluginTables newBrunswickTables()
     };
     t.makeWizard = &makeForm<CWizData_NB>;
     t.disabilityClaim = {nb428, "fld_5844.fld_ws5844_claim"};
+    t.checks.claimsWithout428 = false;
+    t.checks.federalTuitionTransfer = "fld_transferamt";
+    t.checks.provincialTuitionTransfer = "fld_59200";
     // The volunteer amounts are claimed on the T1 and NB428 alike.
     t.mirroredClaims = {
         {"fld_ws_b31220", nb428, "fld_ws_b58315"},

@@ -27,10 +27,7 @@ public:
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     TaxData_NB_Tax* nb428() const { return form428(); }
     TaxData_NB_Sch2* nbSch2() const { return schedule2(); }
@@ -50,4 +47,5 @@ protected:
     void finishTax(TaxData_NB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_NB_Tax& f) override { return f.fld_nbtax; }
     CFloatField& foreignTaxCreditLine(TaxData_NB_Tax& f) override { return f.fld_fromT2036; }
+    void checkFurther(std::list<CString>& messages, const Checked& in) override;
 };

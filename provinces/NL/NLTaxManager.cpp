@@ -66,6 +66,13 @@ ProvPluginTables newfoundlandLabradorTables()
     };
     t.makeWizard = &makeForm<CWizData_NL>;
     t.disabilityClaim = {nl428, "fld_5844.fld_ws5844_claim"};
+    // Adoption is claimed on both forms together by a person without a spouse
+    // (with one, the provincial worksheet splits it between the two returns).
+    t.checks.adoption = {"fld_313", nl428, "fld_adoption_exp",
+                         "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 "
+                         "of NL Tax at the same time."};
+    t.checks.federalTuitionTransfer = "fld_transferamt_used";
+    t.checks.provincialTuitionTransfer = "fld_20";
     return t;
 }
 

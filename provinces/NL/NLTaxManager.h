@@ -25,10 +25,7 @@ public:
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     // The return summary's Newfoundland and Labrador block, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary) override;
@@ -53,6 +50,7 @@ protected:
     void finishTax(TaxData_NL_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_NL_Tax& f) override { return f.fld_NL_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_NL_Tax& f) override { return f.fld_foreign_taxcredit; }
+    void checkFurther(std::list<CString>& messages, const Checked& in) override;
 
 private:
     void claimEquityCredits(TaxData_NL_Tax& f);

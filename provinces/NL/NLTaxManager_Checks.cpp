@@ -14,38 +14,10 @@
 
 using namespace ProvChecks;
 
-namespace {
-
-constexpr int nl428Type = TaxData_NL_Tax::kType;
-
-// Adoption is claimed on both forms together by a person without a spouse
-// (with one, the provincial worksheet splits it between the two returns).
-const PairedClaim kAdoption = {
-    "fld_313", nl428Type, "fld_adoption_exp",
-    "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of NL Tax at the "
-    "same time."};
-
-// Credits claimed on the federal and the provincial form together.
-const PairedClaim kPairedClaims[] = {
-    disabilityClaim(nl428Type, "fld_disability"),
-    medicalClaim(nl428Type, "fld_medexpense"),
-};
-
-} // namespace
-
-void NLTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                            TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+void NLTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
 {
-    if (!t1)
-        return;
-    TaxData_NL_Tax* f = nl428();
-    if (!t1->HasSpouse() && f && f->getMainTaxProvince() == PROV_NL)
-        checkPairedClaim(messages, *t1, f, kAdoption);
-    for (const PairedClaim& claim : kPairedClaims)
-        checkPairedClaim(messages, *t1, f, claim);
-    checkScheduleTwins(messages, PROV_NL, sch2, nlSch2(), sch11 != nullptr, nlSch11() != nullptr);
     CTaxData_T1272* directEquity = t1272();
-    if (directEquity && nonZero(directEquity->fld_credit) && t1->IsAgeUnder18())
+    if (directEquity && nonZero(directEquity->fld_credit) && in.t1.IsAgeUnder18())
         messages.push_back(CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
 }
 
@@ -64,10 +36,4 @@ void NLTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
     if (exceeds(ownActivity + partnerAmount(*partner, 62000), NewfoundlandLabradorFigures::kPhysicalActivityMax))
         messages.push_back(CString("The total amount of Physical Activity Expenses (field 62000) from the couple "
                                    "exceeds maximum $2,000."));
-}
-
-bool NLTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
-{
-    warnTuitionTransfers(messages, sch11, nlSch11());
-    return true;
 }

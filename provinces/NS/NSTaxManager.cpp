@@ -47,6 +47,8 @@ ProvPluginTables novaScotiaTables()
     };
     t.makeWizard = &makeForm<CWizData_NS>;
     t.disabilityClaim = {ns428, "fld_5844.fld_ws5844_claim"};
+    t.checks.federalTuitionTransfer = "fld_transferamt";
+    t.checks.provincialTuitionTransfer = "fld_20";
     t.spouseAmountClaim = {ns428, "fld_bclaimspouseamount"};
     return t;
 }

@@ -12,38 +12,25 @@
 
 using namespace ProvChecks;
 
-namespace {
-
-constexpr int ns428 = TaxData_NS_Tax::kType;
-
-// Credits claimed on the federal and the Nova Scotia form together.
-const PairedClaim kPairedClaims[] = {
-    disabilityClaim(ns428, "fld_disability"),
-    medicalClaim(ns428, "fld_medexpense"),
-};
-
-} // namespace
-
-void NSTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                            TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+void NSTaxManager::checkBeforeClaims(std::list<CString>& messages, const Checked& in)
 {
-    if (!t1)
-        return;
-    TaxData_NS_Tax* f = ns428();
+    const TaxData_NS_Tax* f = in.f;
+    TaxData_T1New& t1 = in.t1;
     // The amount for young children goes to the spouse with the lower net income.
-    if (f && t1->HasSpouse() && nonZero(f->fld_YoungChild_Amount) && nonZero(t1->fld_236)
-        && exceeds(t1->fld_236, t1->m_wsSpouseInc.fld_SpouseIncomeLine236) && isZero(t1->fld_UUCB))
+    if (f && t1.HasSpouse() && nonZero(f->fld_YoungChild_Amount) && nonZero(t1.fld_236)
+        && exceeds(t1.fld_236, t1.m_wsSpouseInc.fld_SpouseIncomeLine236) && isZero(t1.fld_UUCB))
         messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who has lower net income if the "
                                    "tax payer has spouse."));
-    for (const PairedClaim& claim : kPairedClaims)
-        checkPairedClaim(messages, *t1, f, claim);
-    checkScheduleTwins(messages, PROV_NS, sch2, nsSch2(), sch11 != nullptr, nsSch11() != nullptr);
+}
 
+void NSTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
+{
+    const TaxData_NS_Tax* f = in.f;
     if (f && nonZero(f->fld_6098)) {
-        if (exceeds(f->fld_6098, sch9 ? sch9->fld_34000.value() : 0.0))
+        if (exceeds(f->fld_6098, in.sch9 ? in.sch9->fld_34000.value() : 0.0))
             messages.push_back(format("%s cannot be greater than %s.", QStringLiteral("Field 62150"),
                                       QStringLiteral("field 34000 of Schedule 9")));
-        if (t1->m_farmingCount <= 0 && !f->fld_bSpouseHasFarmingIncome.isChecked())
+        if (in.t1.m_farmingCount <= 0 && !f->fld_bSpouseHasFarmingIncome.isChecked())
             messages.push_back(CString(
                 "Field 6098 in NS tax form requires you or your spouse have a farming activity in the return."));
     }
@@ -63,13 +50,11 @@ void NSTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
         checkDesignatedTuition(messages, s2->fld_4, *partner);
 }
 
-bool NSTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
+void NSTaxManager::warnBeforeFiling(std::list<CString>& messages, TaxData_T1New*, TaxData_Sch11*)
 {
-    if (const TaxData_NS_Sch11* s11 = nsSch11(); sch11 && s11)
-        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_20);
     const TaxData_NS_Tax* f = ns428();
     if (!f)
-        return true;
+        return;
     if (f->fld_bClaimLowIncCredit.isChecked()) {
         if (f->m_facts.hasSpouse)
             messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax Credit, and acknowledge "
@@ -78,5 +63,4 @@ bool NSTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std
         messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax Credit. e.g. Your "
                                    "spouse may choose to claim it, and only one person can claim."));
     }
-    return true;
 }

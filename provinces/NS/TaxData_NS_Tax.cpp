@@ -77,32 +77,16 @@ void TaxData_NS_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     // The net income after the bankruptcy comes first, for a bankrupt person only.
     if (m_facts.bankrupt)
         w.DV(54610, m_postBankruptNetIncome);
-    w.D(58040, fld_base_amount);
-    w.D(58080, fld_age_amount);
-    w.D(58120, fld_spouse_amount);
-    w.D(58160, fld_dep_amount);
+    writePersonalAmounts(w);
     w.D(58200, fld_infirmdep_amount);
     w.D(58230, fld_YoungChild_Amount);
     w.N(58229, fld_YoungChild_Months);
-    w.C(58240, fld_cpp_emp);
-    w.C(58280, fld_cpp_self);
-    w.C(58300, fld_ei);
-    w.C(58305, fld_5829);
+    writeContributions(w);
     w.D(58360, fld_pension_inc);
     w.D(58400, fld_caregiver);
-    w.D(58440, fld_disability);
-    w.D(58480, fld_disability_transfer);
-    w.D(58520, fld_studentloan);
-    w.D(58560, fld_tuition);
+    writeDisabilityToTuition(w);
     w.D(58600, fld_5860);
-    w.D(58640, fld_spouse_transfer);
-    w.D(58689, fld_medexpense);
-    w.D(58729, fld_5872);
-    w.D(58769, fld_5876);
-    w.D(58800, fld_5880);
-    w.D(58840, fld_5884);
-    w.D(58969, fld_5896);
-    w.D(61500, fld_6150);
+    writeSpouseTransferToCredits(w);
     w.C(61510, fld_6151);
     w.C(61520, fld_6152);
     w.C(61540, fld_6154);

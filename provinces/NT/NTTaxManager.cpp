@@ -45,6 +45,9 @@ ProvPluginTables northwestTerritoriesTables()
         {11001, TaxData_NT_Sch11::kType, "fld_1", true},
     };
     t.disabilityClaim = {nt428, "fld_5844.fld_ws5844_claim"};
+    t.checks.claimsWithout428 = false;
+    t.checks.federalTuitionTransfer = "fld_transferamt_used";
+    t.checks.provincialTuitionTransfer = "fld_20";
     return t;
 }
 

@@ -24,10 +24,7 @@ public:
     bool getProvAmountClaimed(int lineCode, double& value) override;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvPluginManager::getProvAmountClaimed;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     TaxData_NT_Tax* nt428() const { return form428(); }
     TaxData_NT_Credit* nt479() const;
@@ -42,4 +39,5 @@ protected:
     void finishTax(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_NT_Tax& f) override { return f.fld_NT_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_NT_Tax& f) override { return f.fld_foreign_taxcredit; }
+    void warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11* sch11) override;
 };

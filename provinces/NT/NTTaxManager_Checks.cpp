@@ -11,34 +11,11 @@
 
 using namespace ProvChecks;
 
-namespace {
-
-constexpr int nt428 = TaxData_NT_Tax::kType;
-
-// Credits claimed on the federal and the territorial form together.
-const PairedClaim kPairedClaims[] = {
-    disabilityClaim(nt428, "fld_disability"),
-    medicalClaim(nt428, "fld_medexpense"),
-};
-
-} // namespace
-
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
 {
     TaxData_NT_Credit* credit = nt479();
     if (partner && credit)
         credit->fld_6248 = ProvSpouseExchange::partnerAmount(*partner, 6250);
-}
-
-void NTTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                            TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
-{
-    if (!t1)
-        return;
-    if (TaxData_NT_Tax* f = nt428())
-        for (const PairedClaim& claim : kPairedClaims)
-            checkPairedClaim(messages, *t1, f, claim);
-    checkScheduleTwins(messages, PROV_NT, sch2, ntSch2(), sch11 != nullptr, ntSch11() != nullptr);
 }
 
 void NTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
@@ -54,12 +31,11 @@ void NTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
         checkDesignatedTuition(messages, s2->fld_4, *partner);
 }
 
-bool NTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages)
+void NTTaxManager::warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11*)
 {
-    warnTuitionTransfers(messages, sch11, ntSch11());
     const TaxData_NT_Credit* credit = nt479();
     if (!credit || !t1)
-        return true;
+        return;
     const bool hasSpouse = t1->HasSpouse();
     // A person under 18 has no supplement to claim.
     if (!credit->claimsSupplement() && !credit->m_bUnder18)
@@ -72,5 +48,4 @@ bool NTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, 
             messages.push_back(CString("Please confirm that your spouse's basic credit for self at line 62480 in "
                                        "form NT Credit is zero.\n\nDo you want to continue?"));
     }
-    return true;
 }

@@ -46,6 +46,8 @@ ProvPluginTables nunavutTables()
         {11001, nuSch11, "fld_1", true},
     };
     t.disabilityClaim = {nu428, "fld_5844.fld_ws5844_claim"};
+    t.checks.federalTuitionTransfer = "fld_transferamt_used";
+    t.checks.provincialTuitionTransfer = "fld_20";
     t.spouseAmountClaim = {nu428, "fld_bclaimspouseamount"};
     return t;
 }

@@ -19,10 +19,7 @@ public:
 
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     TaxData_NU_Tax* nu428() const { return form428(); }
     TaxData_NU_Credit* nuCredit() const;
@@ -42,4 +39,8 @@ protected:
     void finishTax(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_NU_Tax& f) override { return f.fld_NU_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_NU_Tax& f) override { return f.fld_foreign_credit; }
+    // Nothing is checked without NU428.
+    bool checksReturn(const TaxData_NU_Tax* f) const override { return f != nullptr; }
+    void checkBeforeClaims(std::list<CString>& messages, const Checked& in) override;
+    void checkFurther(std::list<CString>& messages, const Checked& in) override;
 };

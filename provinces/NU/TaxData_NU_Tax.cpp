@@ -71,32 +71,16 @@ void TaxData_NU_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     // Whole dollars, but for the contributions, premiums and the three Part C
     // lines filed with their cents, and the count of young children.
     NetfileLines n(block);
-    n.D(58040, fld_base_amount);
-    n.D(58080, fld_age_amount);
-    n.D(58120, fld_spouse_amount);
-    n.D(58160, fld_dep_amount);
+    writePersonalAmounts(n);
     n.D(58200, fld_infirmdep_amount);
     n.D(58230, fld_YoungChild_Amt);
     n.N(63710, fld_YoungChild_Num);
-    n.C(58240, fld_cpp_emp);
-    n.C(58280, fld_cpp_self);
-    n.C(58300, fld_ei);
-    n.C(58305, fld_5829);
+    writeContributions(n);
     n.D(58360, fld_pension_inc);
     n.D(58400, fld_caregiver);
-    n.D(58440, fld_disability);
-    n.D(58480, fld_disability_transfer);
-    n.D(58520, fld_studentloan);
-    n.D(58560, fld_tuition);
+    writeDisabilityToTuition(n);
     n.D(58600, fld_5860);
-    n.D(58640, fld_spouse_transfer);
-    n.D(58689, fld_medexpense);
-    n.D(58729, fld_5872);
-    n.D(58769, fld_5876);
-    n.D(58800, fld_5880);
-    n.D(58840, fld_5884);
-    n.D(58969, fld_5896);
-    n.D(61500, fld_6150);
+    writeSpouseTransferToCredits(n);
     n.C(61510, fld_6151);
     n.C(61520, fld_6152);
     n.C(61540, fld_6154);

@@ -72,6 +72,9 @@ ProvPluginTables ontarioTables()
     };
     t.makeWizard = &makeForm<CWizData_Ontario>;
     t.disabilityClaim = {on428, "fld_5844.fld_ws5844_claim"};
+    t.checks.adoption = {"fld_313", on428, "fld_5833",
+                         "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of ON Tax at "
+                         "the same time."};
     t.spouseAmountClaim = {on428, "fld_bclaimspouseamount"};
     return t;
 }

@@ -41,10 +41,7 @@ public:
                         const std::list<TaxData_T2209_2036*>& t2209) override;
     void CalcBenefit(bool first, TaxData_T1New* t1, TaxData_T1KSNew* t1ks) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     // The summary's benefit estimates and provincial block, written into the
     // return summary form by persistent name.
@@ -70,6 +67,10 @@ protected:
     CFloatField& taxLine(TaxData_ON_Tax& f) override { return f.fld_after_FoodCredit; }
     CFloatField& foreignTaxCreditLine(TaxData_ON_Tax& f) override { return f.fld_CreditFromT2036; }
     double taxForLine42800(TaxData_ON_Tax& f) override;
+    void checkBeforeClaims(std::list<CString>& messages, const Checked& in) override;
+    void checkBeforeSchedules(std::list<CString>& messages, const Checked& in) override;
+    void checkFurther(std::list<CString>& messages, const Checked& in) override;
+    void warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11* sch11) override;
 
 private:
     void takeLowIncomeCredit(TaxData_ON_Tax& f, const TaxData_T1New& t1);

@@ -20,42 +20,32 @@ namespace {
 
 constexpr int on428 = TaxData_ON_Tax::kType;
 
-// Credits claimed on the federal and the Ontario form together.
-const PairedClaim kPairedClaims[] = {
-    {"fld_314", on428, "fld_5836",
-     "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field 5836 of Provincial Tax "
-     "Form at the same time."},
-    disabilityClaim(on428, "fld_DisabilityAmt"),
-    medicalClaim(on428, "fld_5868"),
-};
-const PairedClaim kAdoptionClaim = {
-    "fld_313", on428, "fld_5833",
-    "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of ON Tax at the same time."};
+// The pension income amount, claimed on the federal and the Ontario form together.
+const PairedClaim kPensionClaim = {
+    "fld_314", on428, "fld_5836",
+    "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field 5836 of Provincial Tax "
+    "Form at the same time."};
 
 // Gross self-employment incomes, lines 13499, 13699, 13899, 14099 and 14299.
 const char* const kSelfEmployedLines[] = {"fld_162", "fld_164", "fld_166", "fld_168", "fld_170"};
 
 } // namespace
 
-void COntarioTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2,
-                                  TaxData_Sch5*, TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*,
-                                  TaxData_T1206New*)
+void COntarioTaxManager::checkBeforeClaims(std::list<CString>& messages, const Checked& in)
 {
-    TaxData_ON_Tax* f = on428();
-    if (!t1)
-        return;
-    if (!t1->HasSpouse() && f && f->getMainTaxProvince() == PROV_ON)
-        checkPairedClaim(messages, *t1, f, kAdoptionClaim);
-    for (const PairedClaim& claim : kPairedClaims)
-        checkPairedClaim(messages, *t1, f, claim);
+    checkPairedClaim(messages, in.t1, in.f, kPensionClaim);
+}
 
+void COntarioTaxManager::checkBeforeSchedules(std::list<CString>& messages, const Checked& in)
+{
+    const TaxData_ON_Tax* f = in.f;
     if (TaxData_ON_Credit* credit = on479()) {
         if (nonZero(credit->fld_63095) && isZero(amountOf(f, "fld_5876")))
             messages.push_back(format("%s requires an amount in %s.", QStringLiteral("Field 63095 of ON Credit"),
                                       QStringLiteral("field 58769 in ON Tax")));
         double selfEmployed = 0.0;
         for (const char* line : kSelfEmployedLines)
-            selfEmployed += amountOf(t1, line);
+            selfEmployed += amountOf(&in.t1, line);
         const int partnership = credit->fld_63265;
         const char* noIncome = "You reported Ontario tax credit for self-employed individual, but you didn't report "
                                "any self-employment income in T1.";
@@ -69,9 +59,11 @@ void COntarioTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t
                                            "didn't answer whether any of the tax credits is from a partnership."));
         }
     }
+}
 
-    checkScheduleTwins(messages, PROV_ON, sch2, onSch2(), sch11 != nullptr, onSch11() != nullptr);
-
+void COntarioTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
+{
+    const TaxData_ON_Tax* f = in.f;
     if (f && nonZero(f->fld_62150)) {
         // Schedule 9's line 34000 reaches the plug-in once the program hands Schedule 9 in.
         const double line34000 = 0.0;
@@ -99,7 +91,7 @@ void COntarioTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProv
     checkCoupleAdoption(messages, *this, *partner, OntarioFigures::kAdoptionCoupleMax);
 }
 
-bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11*, std::list<CString>& messages)
+void COntarioTaxManager::warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11*)
 {
     TaxData_ON_BEN* ben = onBen();
     if (ben && !ben->fld_OEPTC_apply.isChecked()) {
@@ -109,5 +101,4 @@ bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11*, 
         else
             messages.push_back(CString("Please confirm you don't want to claim Ontario property and energy tax credit."));
     }
-    return true;
 }

@@ -43,15 +43,8 @@ void COntarioTaxManager::writeBenefitEstimates(CTaxData_Form& summary, const Tax
 void COntarioTaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
     if (TaxData_ON_Tax* f = on428()) {
-        copy(summary, *f,
-             {{"fld_5804", "fld_5804"}, {"fld_5808", "fld_AgeAmount"}, {"fld_5812", "fld_5812"},
-              {"fld_5816", "fld_5816"}, {"fld_5824", "fld_5824"}, {"fld_5828", "fld_5828"},
-              {"fld_5832", "fld_5832"}, {"fld_5829", "fld_5829"}, {"fld_5836", "fld_5836"},
-              {"fld_5844", "fld_DisabilityAmt"}, {"fld_5848", "fld_5848"}, {"fld_5852", "fld_5852"},
-              {"fld_5856", "fld_5856"}, {"fld_5864", "fld_5864"}, {"fld_5868", "fld_5868"},
-              {"fld_5872", "fld_5872"}, {"fld_5876", "fld_5876"}, {"fld_5880", "fld_5880"},
-              {"fld_5884", "fld_5884"}, {"fld_5896", "fld_5896"}, {"fld_6150", "fld_6150"},
-              {"fld_6097", "fld_NumOfDisabledDep"}, {"fld_6269", "fld_NumOfDepChildren"}});
+        writeCommonSummaryLines(summary, *f);
+        copy(summary, *f, {{"fld_6097", "fld_NumOfDisabledDep"}, {"fld_6269", "fld_NumOfDepChildren"}});
         setZero(summary, {"fld_5820", "fld_5840", "fld_5860", "fld_6275", "fld_6276", "fld_6280"});
     }
     if (TaxData_ON_Credit* credit = on479()) {

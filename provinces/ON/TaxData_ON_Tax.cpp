@@ -105,34 +105,19 @@ int TaxData_ON_Tax::checkCaregiverQualified(std::list<CString>& messages, const 
 
 void TaxData_ON_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
-    NETFILE_DOLLAR_FIELD_Func(58040, fld_5804, block);
-    NETFILE_DOLLAR_FIELD_Func(58080, fld_AgeAmount, block);
-    NETFILE_DOLLAR_FIELD_Func(58120, fld_5812, block);
-    NETFILE_DOLLAR_FIELD_Func(58160, fld_5816, block);
-    NETFILE_DOLLAR_FIELD_Func(58185, fld_5819, block);
-    NETFILE_DOLLARCENT_VALUE_Func(58240, fld_5824, block);
-    NETFILE_DOLLARCENT_VALUE_Func(58280, fld_5828, block);
-    NETFILE_DOLLARCENT_VALUE_Func(58300, fld_5832, block);
-    NETFILE_DOLLARCENT_VALUE_Func(58305, fld_5829, block);
-    NETFILE_DOLLAR_FIELD_Func(58330, fld_5833, block);
-    NETFILE_DOLLAR_FIELD_Func(58360, fld_5836, block);
-    NETFILE_DOLLAR_FIELD_Func(58440, fld_DisabilityAmt, block);
-    NETFILE_DOLLAR_FIELD_Func(58480, fld_5848, block);
-    NETFILE_DOLLAR_FIELD_Func(58520, fld_5852, block);
-    NETFILE_DOLLAR_FIELD_Func(58560, fld_5856, block);
-    NETFILE_DOLLAR_FIELD_Func(58640, fld_5864, block);
-    NETFILE_DOLLAR_FIELD_Func(58689, fld_5868, block);
-    NETFILE_DOLLAR_FIELD_Func(58729, fld_5872, block);
-    NETFILE_DOLLAR_FIELD_Func(58769, fld_5876, block);
-    NETFILE_DOLLAR_FIELD_Func(58800, fld_5880, block);
-    NETFILE_DOLLAR_FIELD_Func(58840, fld_5884, block);
-    NETFILE_DOLLAR_FIELD_Func(58969, fld_5896, block);
-    NETFILE_DOLLAR_FIELD_Func(61500, fld_6150, block);
-    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_61510, block);
-    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_61520, block);
-    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154, block);
-    NETFILE_NUMERIC_VALUE_Func(60969, fld_NumOfDepChildren, block);
-    NETFILE_NUMERIC_VALUE_Func(60970, fld_NumOfDisabledDep, block);
-    NETFILE_DOLLARCENT_VALUE_Func(62140, fld_62140, block);
-    NETFILE_DOLLAR_FIELD_Func(62150, fld_62150, block);
+    NetfileLines out{block};
+    writePersonalAmounts(out);
+    out.D(58185, fld_5819);
+    writeContributions(out);
+    out.D(58330, fld_5833);
+    out.D(58360, fld_pension_inc);
+    writeDisabilityToTuition(out);
+    writeSpouseTransferToCredits(out);
+    out.C(61510, fld_61510);
+    out.C(61520, fld_61520);
+    out.C(61540, fld_6154);
+    out.N(60969, fld_NumOfDepChildren);
+    out.N(60970, fld_NumOfDisabledDep);
+    out.C(62140, fld_62140);
+    out.D(62150, fld_62150);
 }

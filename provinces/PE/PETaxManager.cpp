@@ -49,6 +49,9 @@ ProvPluginTables princeEdwardIslandTables()
     };
     t.makeWizard = &makeForm<CWizData_PE>;
     t.disabilityClaim = {pe428Type, "fld_5844.fld_ws5844_claim"};
+    t.checks.schedule2Disability = "fld_5907";
+    t.checks.federalTuitionTransfer = "fld_transferamt";
+    t.checks.provincialTuitionTransfer = "fld_20";
     t.spouseAmountClaim = {pe428Type, "fld_bclaimspouseamount"};
     return t;
 }

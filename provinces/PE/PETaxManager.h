@@ -30,10 +30,7 @@ public:
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvPluginManager::getProvAmountClaimed;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
 
     // The return summary's Prince Edward Island block, written by persistent name.
     void writeSummaryBlock(CTaxData_Form& summary) override;
@@ -49,4 +46,5 @@ protected:
     void finishTax(TaxData_PE_Tax& f, TaxData_T1New&, const Prov428AfterInputs&) override { f.CalculateTax(); }
     CFloatField& taxLine(TaxData_PE_Tax& f) override { return f.fld_PE_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_PE_Tax& f) override { return f.fld_foreign_taxcredit; }
+    void checkBeforeClaims(std::list<CString>& messages, const Checked& in) override;
 };

@@ -13,44 +13,27 @@
 using namespace ProvChecks;
 using ProvSpouseExchange::partnerAmount;
 
-namespace {
-
-constexpr int pe428Type = TaxData_PE_Tax::kType;
-
-// Credits claimed on the federal and the Prince Edward Island form together.
-const PairedClaim kPairedClaims[] = {
-    disabilityClaim(pe428Type, "fld_disability"),
-    medicalClaim(pe428Type, "fld_medexpense"),
-};
-
-} // namespace
-
-void PETaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                            TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+void PETaxManager::checkBeforeClaims(std::list<CString>& messages, const Checked& in)
 {
-    if (!t1)
-        return;
-    TaxData_PE_Tax* f = pe428();
-    if (f && t1->getMainTaxProvince() == PROV_PE) {
+    TaxData_T1New& t1 = in.t1;
+    const TaxData_PE_Tax* f = in.f;
+    if (f && t1.getMainTaxProvince() == PROV_PE) {
         // The firefighter credit goes with the federal volunteer amount, and not
         // with the emergency services volunteer exemption.
         const bool firefighter = nonZero(f->fld_6351);
-        const bool volunteerAmount = nonZero(t1->fld_31220) || nonZero(t1->fld_31240);
+        const bool volunteerAmount = nonZero(t1.fld_31220) || nonZero(t1.fld_31240);
         if (firefighter != volunteerAmount)
             messages.push_back(CString("Amount must be claimed at field 31220 or 31240 of T1 when Volunteer "
                                        "FireFighter Amount at field 63510 in PE tax form is claimed."));
-        if (nonZero(t1->fld_10105) && firefighter)
+        if (nonZero(t1.fld_10105) && firefighter)
             messages.push_back(
                 CString("T1 Field 10105 and Field 63510 of PE Tax cannot be claimed at the same time."));
     }
     // Of a couple, the one with the lower net income claims the young children amount.
-    if (f && t1->HasSpouse() && nonZero(f->fld_YoungChild_Amount) && nonZero(t1->fld_236)
-        && exceeds(t1->fld_236, t1->m_wsSpouseInc.fld_SpouseIncomeLine236))
+    if (f && t1.HasSpouse() && nonZero(f->fld_YoungChild_Amount) && nonZero(t1.fld_236)
+        && exceeds(t1.fld_236, t1.m_wsSpouseInc.fld_SpouseIncomeLine236))
         messages.push_back(CString("Line 5823 on page 1 of PE Tax must be claimed by the one who has lower net "
                                    "income if the tax payer has a spouse."));
-    for (const PairedClaim& claim : kPairedClaims)
-        checkPairedClaim(messages, *t1, f, claim);
-    checkScheduleTwins(messages, PROV_PE, sch2, peSch2(), sch11 != nullptr, peSch11() != nullptr, "fld_5907");
 }
 
 void PETaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
@@ -64,13 +47,6 @@ void PETaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
                                    "reduction on provincial tax form 428 at the same time."));
     if (TaxData_PE_Sch2* s2 = peSch2())
         checkDesignatedTuition(messages, s2->fld_4, *partner);
-}
-
-bool PETaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
-{
-    if (const TaxData_PE_Sch11* s11 = peSch11(); sch11 && s11)
-        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_20);
-    return true;
 }
 
 // The spouse's amounts for PE(S2). A spouse in the province hands over their

@@ -9,18 +9,13 @@ using namespace ProvSummary;
 
 void PETaxManager::writeSummaryBlock(CTaxData_Form& summary)
 {
-    if (TaxData_PE_Tax* f = pe428())
+    if (TaxData_PE_Tax* f = pe428()) {
+        writeCommonSummaryLines(summary, *f);
         copy(summary, *f,
-             {{"fld_5804", "fld_base_amount"}, {"fld_5808", "fld_age_amount"}, {"fld_5812", "fld_spouse_amount"},
-              {"fld_5816", "fld_dep_amount"}, {"fld_5820", "fld_infirmdep_amount"}, {"fld_5824", "fld_cpp_emp"},
-              {"fld_5828", "fld_cpp_self"}, {"fld_5832", "fld_ei"}, {"fld_5829", "fld_5829"},
-              {"fld_5836", "fld_pension_inc"}, {"fld_5840", "fld_caregiver"}, {"fld_5844", "fld_disability"},
-              {"fld_5848", "fld_disability_transfer"}, {"fld_5850", "fld_5850"}, {"fld_5852", "fld_studentloan"},
-              {"fld_5856", "fld_tuition"}, {"fld_5860", "fld_5860"}, {"fld_5864", "fld_spouse_transfer"},
-              {"fld_5868", "fld_medexpense"}, {"fld_5872", "fld_5872"}, {"fld_5876", "fld_5876"},
-              {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"}, {"fld_5896", "fld_5896"}, {"fld_6150", "fld_6150"},
+             {{"fld_5820", "fld_infirmdep_amount"}, {"fld_5840", "fld_caregiver"}, {"fld_5850", "fld_5850"},
               {"fld_6099", "fld_6099"}, {"fld_6338", "fld_6338"}, {"fld_6339", "fld_63370"},
               {"fld_6340", "fld_63390"}, {"fld_6341", "fld_63410"}, {"fld_6342", "fld_6342"}});
+    }
     if (TaxData_PE_Sch2* s2 = peSch2()) {
         setZero(summary, {"fld_5901", "fld_5903"});
         copy(summary, *s2,

@@ -82,17 +82,11 @@ bool TaxData_PE_Tax::inPrinceEdwardIsland() const { return getMainTaxProvince() 
 void TaxData_PE_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
     NetfileLines out{block};
-    out.D(58040, fld_base_amount);
-    out.D(58080, fld_age_amount);
-    out.D(58120, fld_spouse_amount);
-    out.D(58160, fld_dep_amount);
+    writePersonalAmounts(out);
     out.D(58200, fld_infirmdep_amount);
     out.N(58229, fld_YoungChild_Month);
     out.D(58230, fld_YoungChild_Amount);
-    out.C(58240, fld_cpp_emp);
-    out.C(58280, fld_cpp_self);
-    out.C(58300, fld_ei);
-    out.C(58305, fld_5829);
+    writeContributions(out);
     out.D(58360, fld_pension_inc);
     out.D(58365, fld_58365);
     out.D(58400, fld_caregiver);
@@ -102,14 +96,7 @@ void TaxData_PE_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     out.D(58520, fld_studentloan);
     out.D(58560, fld_tuition);
     out.D(58600, fld_5860);
-    out.D(58640, fld_spouse_transfer);
-    out.D(58689, fld_medexpense);
-    out.D(58729, fld_5872);
-    out.D(58769, fld_5876);
-    out.D(58800, fld_5880);
-    out.D(58840, fld_5884);
-    out.D(58969, fld_5896);
-    out.D(61500, fld_6150);
+    writeSpouseTransferToCredits(out);
     out.C(61510, fld_6151);
     out.C(61520, fld_6152);
     out.C(61540, fld_6154);

@@ -64,6 +64,9 @@ ProvPluginTables saskatchewanTables()
     };
     t.makeWizard = &makeForm<CWizData_SK>;
     t.disabilityClaim = {sk428, "fld_5844.fld_ws5844_claim"};
+    t.checks.claimsWithout428 = false;
+    t.checks.schedule2Pension = "fld_5905";
+    t.checks.schedule2Disability = "fld_5907";
     t.spouseAmountClaim = {sk428, "fld_bclaimspouseamount"};
     return t;
 }

@@ -24,8 +24,6 @@ public:
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_SK_Tax* sk428() const { return form428(); }
@@ -50,6 +48,7 @@ protected:
     void finishTax(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_SK_Tax& f) override { return f.fld_SK_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_SK_Tax& f) override { return f.fld_foreign_tax_credit; }
+    void checkBetweenSchedules(std::list<CString>& messages, const Checked& in) override;
 
 private:
     void workT1237(TaxData_SK_Tax& f, TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New* t2017);

@@ -11,45 +11,13 @@
 
 using namespace ProvChecks;
 
-namespace {
-
-constexpr int sk428Type = TaxData_SK_Tax::kType;
-
-// Credits claimed on the federal and the Saskatchewan form together.
-const PairedClaim kPairedClaims[] = {
-    disabilityClaim(sk428Type, "fld_disability"),
-    medicalClaim(sk428Type, "fld_medexpense"),
-};
-
-} // namespace
-
-void CSKTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                             TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+void CSKTaxManager::checkBetweenSchedules(std::list<CString>& messages, const Checked& in)
 {
-    TaxData_SK_Tax* f = sk428();
-    if (f && t1)
-        for (const PairedClaim& claim : kPairedClaims)
-            checkPairedClaim(messages, *t1, f, claim);
-
-    TaxData_SK_Sch2* s2 = skSch2();
-    if ((sch2 != nullptr) != (s2 != nullptr)) {
-        messages.push_back(format("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
-                                  QString::fromUtf8(GetProvInfo(PROV_SK).name)));
-    } else if (sch2 && s2) {
-        if (nonZero(sch2->fld_355) != nonZero(s2->fld_5905))
-            messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must "
-                                       "be claimed at the same time."));
-        if (nonZero(sch2->fld_357) != nonZero(s2->fld_5907))
-            messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must "
-                                       "be claimed at the same time."));
-    }
-    if (s2 && f && nonZero(s2->fld_5901) && nonZero(f->fld_5821))
+    const TaxData_SK_Sch2* s2 = skSch2();
+    if (s2 && in.f && nonZero(s2->fld_5901) && nonZero(in.f->fld_5821))
         messages.push_back(CString("Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be claimed "
                                    "at the same time. \nOnly one person of spouses/common-law partners can claim the "
                                    "amount."));
-    if ((sch11 != nullptr) != (skSch11() != nullptr))
-        messages.push_back(CString(
-            "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
 }
 
 void CSKTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)

@@ -200,37 +200,21 @@ int TaxData_SK_Tax::checkDependantRows(std::list<CString>& messages, const int* 
 void TaxData_SK_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
     NetfileLines out{block};
-    out.D(58040, fld_base_amount);
-    out.D(58080, fld_age_amount);
-    out.D(58120, fld_spouse_amount);
-    out.D(58160, fld_dep_amount);
+    writePersonalAmounts(out);
     out.D(58200, fld_infirmdep_amount);
     out.D(58210, fld_5821);
     if (fld_6370 >= ProvChecks::kMargin)
         out.S(58209, CString(QString::asprintf("%02d", int(fld_6370.value()))), 2);
     out.D(58220, fld_5822);
-    out.C(58240, fld_cpp_emp);
-    out.C(58280, fld_cpp_self);
-    out.C(58300, fld_ei);
-    out.C(58305, fld_5829);
+    writeContributions(out);
     out.D(58315, fld_58315);
     out.D(58316, fld_58316);
     out.D(58317, fld_58317);
     out.D(58357, fld_58357);
     out.D(58360, fld_pension_inc);
     out.D(58400, fld_caregiver);
-    out.D(58440, fld_disability);
-    out.D(58480, fld_disability_transfer);
-    out.D(58520, fld_studentloan);
-    out.D(58560, fld_tuition);
-    out.D(58640, fld_spouse_transfer);
-    out.D(58689, fld_medexpense);
-    out.D(58729, fld_5872);
-    out.D(58769, fld_5876);
-    out.D(58800, fld_5880);
-    out.D(58840, fld_5884);
-    out.D(58969, fld_5896);
-    out.D(61500, fld_6150);
+    writeDisabilityToTuition(out);
+    writeSpouseTransferToCredits(out);
     out.C(61499, fld_6355);
     out.C(61510, fld_6151);
     out.C(61520, fld_6152);

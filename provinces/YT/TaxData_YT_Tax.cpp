@@ -66,17 +66,11 @@ int TaxData_YT_Tax::Validate(unsigned char, std::list<CString>&) { return 0; }
 void TaxData_YT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
     NetfileLines w(block);
-    w.D(58040, fld_base_amount);
-    w.D(58080, fld_age_amount);
-    w.D(58120, fld_spouse_amount);
-    w.D(58160, fld_dep_amount);
+    writePersonalAmounts(w);
     w.D(58170, fld_5814);
     w.D(58180, fld_5818);
     w.D(58189, fld_5825);
-    w.C(58240, fld_cpp_emp);
-    w.C(58280, fld_cpp_self);
-    w.C(58300, fld_ei);
-    w.C(58305, fld_5829);
+    writeContributions(w);
     w.D(58310, fld_CanEmp_Amt);
     w.D(58326, fld_58326);
     w.D(58330, fld_Adoption_Exp);
@@ -86,14 +80,7 @@ void TaxData_YT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     w.D(58520, fld_studentloan);
     w.D(58560, fld_tuition);
     w.D(58600, fld_5860);
-    w.D(58640, fld_spouse_transfer);
-    w.D(58689, fld_medexpense);
-    w.D(58729, fld_5872);
-    w.D(58769, fld_5876);
-    w.D(58800, fld_5880);
-    w.D(58840, fld_5884);
-    w.D(58969, fld_5896);
-    w.D(61500, fld_6150);
+    writeSpouseTransferToCredits(w);
     w.C(61510, fld_6151);
     w.C(61520, fld_6152);
     w.C(61540, fld_6154);

@@ -63,6 +63,14 @@ ProvPluginTables yukonTables()
         {63856, TaxData_YT_Credit::kType, "fld_63856"},
     };
     t.disabilityClaim = {yt428, "fld_5844.fld_ws5844_claim"};
+    // With a spouse the adoption amounts are checked child by child across both returns.
+    t.checks.adoption = {"fld_313", yt428, "fld_Adoption_Exp",
+                         "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 "
+                         "of YT Tax at the same time."};
+    t.checks.schedule2Pension = "fld_5905";
+    t.checks.schedule2Disability = "fld_5907";
+    t.checks.federalTuitionTransfer = "fld_transferamt";
+    t.checks.provincialTuitionTransfer = "fld_transfer";
     t.spouseAmountClaim = {yt428, "fld_bclaimspouseamount"};
     return t;
 }

@@ -50,10 +50,7 @@ public:
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5* sch5,
-                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New* t691, TaxData_T1206New* t1206) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& messages) override;
     void GetIncomeThresholds(std::list<double>& thresholds) override;
 
     TaxData_YT_Tax* yt428() const { return form428(); }
@@ -72,6 +69,8 @@ protected:
     void finishTax(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_YT_Tax& f) override { return f.fld_YT_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_YT_Tax& f) override { return f.fld_foreign_taxcredit; }
+    void checkAfterDisabilityClaim(std::list<CString>& messages, const Checked& in) override;
+    void checkFurther(std::list<CString>& messages, const Checked& in) override;
 
 private:
     void calculateFirstNationsTax(TaxData_YT_Tax& f, const TaxData_T1New& t1);

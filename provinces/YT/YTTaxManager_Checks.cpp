@@ -16,15 +16,6 @@ using namespace ProvChecks;
 
 namespace {
 
-constexpr int yt428 = TaxData_YT_Tax::kType;
-
-const PairedClaim kAdoptionClaim = {
-    "fld_313", yt428, "fld_Adoption_Exp",
-    "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of YT Tax at the "
-    "same time."};
-const PairedClaim kDisabilityClaim = disabilityClaim(yt428, "fld_disability");
-const PairedClaim kMedicalClaim = medicalClaim(yt428, "fld_medexpense");
-
 // The children's arts amount the family's dependants allow: 500 for each child
 // under 17 or disabled dependant aged 17 or 18, and 500 more for each disabled
 // dependant under 19.
@@ -40,31 +31,25 @@ double childrensArtsLimit(const DependantInfoStruct* deps)
 
 } // namespace
 
-void YTTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                            TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+void YTTaxManager::checkAfterDisabilityClaim(std::list<CString>& messages, const Checked& in)
 {
-    TaxData_YT_Tax* f = yt428();
-    if (!t1)
-        return;
-    // With a spouse the adoption amounts are checked child by child across both returns.
-    if (!t1->HasSpouse() && f && f->inYukon())
-        checkPairedClaim(messages, *t1, f, kAdoptionClaim);
-    checkPairedClaim(messages, *t1, f, kDisabilityClaim);
-    if (f && exceeds(f->fld_58326, childrensArtsLimit(m_depInfo)))
+    if (in.f && exceeds(in.f->fld_58326, childrensArtsLimit(m_depInfo)))
         messages.push_back(CString("According to dependant information, Field 5841 in YT tax form exceeds the limit."));
-    checkPairedClaim(messages, *t1, f, kMedicalClaim);
-    checkScheduleTwins(messages, PROV_YT, sch2, ytSch2(), sch11 != nullptr, ytSch11() != nullptr, "fld_5907",
-                       "fld_5905");
+}
 
+void YTTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
+{
+    TaxData_T1New& t1 = in.t1;
+    const TaxData_YT_Tax* f = in.f;
     const TaxData_YT_Sch14* s14 = ytSch14();
-    if (s14 && nonZero(s14->fld_F63856 + s14->fld_F63855) && !t1->HasSelfEmploymentIncome()
-        && t1->m_rentalCount == 0)
+    if (s14 && nonZero(s14->fld_F63856 + s14->fld_F63855) && !t1.HasSelfEmploymentIncome()
+        && t1.m_rentalCount == 0)
         messages.push_back(CString("To claim YT business carbon price rebate (YT Sch14), there should be a "
                                    "self-employment activity, or rental/partnership income/loss."));
 
     // Without a birth date the age is unknown: the credit stays claimed, and the
     // person is asked for the date rather than losing it silently.
-    if (f && t1->GetAge() < 0 && nonZero(f->fld_63810 + f->fld_after_63810))
+    if (f && t1.GetAge() < 0 && nonZero(f->fld_63810 + f->fld_after_63810))
         messages.push_back(CString("Please enter your date of birth on page 1 of the T1 return: the Yukon business "
                                    "investment tax credit (line 63810) is only for persons 19 or older."));
 }
@@ -78,11 +63,4 @@ void YTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
 
     if (const TaxData_YT_Sch2* s2 = ytSch2())
         checkDesignatedTuition(messages, s2->fld_5909, spouse);
-}
-
-bool YTTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
-{
-    if (const TaxData_YT_Sch11* s11 = ytSch11(); sch11 && s11)
-        warnTuitionTransfers(messages, sch11->fld_transferamt, s11->fld_transfer);
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "CreditWorksheets.h"
+#include "Netfile.h"
 #include "Prov428Credits.h"
 #include "ProvCreditWorksheets.h"
 #include "ProvFieldKinds.h"
@@ -180,6 +181,45 @@ public:
 
     // ---- set by the manager before each calculation, not stored ----
     ProvReturnFacts m_facts;
+
+    // The return file's lines every 428 files alike, in four runs in the
+    // form's order; the province writes its own lines between them.
+    // Lines 58040 to 58160: the personal amounts.
+    void writePersonalAmounts(NetfileLines& out) const
+    {
+        out.D(58040, fld_base_amount);
+        out.D(58080, fld_age_amount);
+        out.D(58120, fld_spouse_amount);
+        out.D(58160, fld_dep_amount);
+    }
+    // Lines 58240 to 58305: the contributions and premiums, with their cents.
+    void writeContributions(NetfileLines& out) const
+    {
+        out.C(58240, fld_cpp_emp);
+        out.C(58280, fld_cpp_self);
+        out.C(58300, fld_ei);
+        out.C(58305, fld_5829);
+    }
+    // Lines 58440 to 58560: the disability amounts, the student loan interest and the tuition.
+    void writeDisabilityToTuition(NetfileLines& out) const
+    {
+        out.D(58440, fld_disability);
+        out.D(58480, fld_disability_transfer);
+        out.D(58520, fld_studentloan);
+        out.D(58560, fld_tuition);
+    }
+    // Lines 58640 to 61500: the spouse's transfer, the medical expenses and the credits.
+    void writeSpouseTransferToCredits(NetfileLines& out) const
+    {
+        out.D(58640, fld_spouse_transfer);
+        out.D(58689, fld_medexpense);
+        out.D(58729, fld_5872);
+        out.D(58769, fld_5876);
+        out.D(58800, fld_5880);
+        out.D(58840, fld_5884);
+        out.D(58969, fld_5896);
+        out.D(61500, fld_6150);
+    }
 
 protected:
     using NamedField = CTaxData_Form::NamedField;

@@ -46,6 +46,18 @@ struct Prov428AfterInputs
     double minimumTaxCarryOver() const { return t691 ? std::max(0.0, t691->fld_CarryOverAdd.value()) : 0.0; }
 };
 
+// What the checks of a return look at besides the province's own forms; the
+// 428 is null when the return holds none.
+template <class Form>
+struct Prov428Checked
+{
+    TaxData_T1New& t1;
+    Form* f;
+    TaxData_Sch2* sch2;
+    TaxData_Sch9* sch9;
+    TaxData_Sch11* sch11;
+};
+
 // Where the skeleton finds the lines of a 428 it fills besides those named
 // below: the T1 lines every 428 copies, Part A's bracket, the spouse amount,
 // the dependant worksheets, the gifts, the disability lines, the Schedule 2
@@ -195,6 +207,54 @@ public:
     }
     // The province's block of the return summary, written by persistent name.
     virtual void writeSummaryBlock(CTaxData_Form&) {}
+    // The summary's lines every 428 holds, from the 428's lines: 58040 to 61500
+    // but the infirm dependant and caregiver amounts (0 for a line the province
+    // does not store). A province writes them first in its block.
+    static void writeCommonSummaryLines(CTaxData_Form& summary, const Form& f)
+    {
+        ProvSummary::copyLines(
+            summary, f,
+            {{"fld_5804", f.fld_base_amount}, {"fld_5808", f.fld_age_amount}, {"fld_5812", f.fld_spouse_amount},
+             {"fld_5816", f.fld_dep_amount}, {"fld_5824", f.fld_cpp_emp}, {"fld_5828", f.fld_cpp_self},
+             {"fld_5832", f.fld_ei}, {"fld_5829", f.fld_5829}, {"fld_5836", f.fld_pension_inc},
+             {"fld_5844", f.fld_disability}, {"fld_5848", f.fld_disability_transfer},
+             {"fld_5852", f.fld_studentloan}, {"fld_5856", f.fld_tuition}, {"fld_5860", f.fld_5860},
+             {"fld_5864", f.fld_spouse_transfer}, {"fld_5868", f.fld_medexpense}, {"fld_5872", f.fld_5872},
+             {"fld_5876", f.fld_5876}, {"fld_5880", f.fld_5880}, {"fld_5884", f.fld_5884},
+             {"fld_5896", f.fld_5896}, {"fld_6150", f.fld_6150}});
+    }
+
+    // The checks of the person's return, in this order: the adoption expenses
+    // of a person without a spouse taxed in the province (tables().checks),
+    // the province's first checks, the disability amount and the medical
+    // expenses claimed on the T1 and the 428 together (the province's checks
+    // after the disability amount between them), the province's checks before
+    // the schedules, the federal and provincial Schedules 2 and then 11 in
+    // pairs (the province's checks between them), and its further checks.
+    void Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
+                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*) final
+    {
+        using namespace ProvChecks;
+        Form* f = form428();
+        if (!t1 || !checksReturn(f))
+            return;
+        const ProvCheckTable& checks = tables().checks;
+        const Prov428Checked<Form> in{*t1, f, sch2, sch9, sch11};
+        if (checks.adoption.federalField && f && !t1->HasSpouse() && f->getMainTaxProvince() == m_province)
+            checkPairedClaim(messages, *t1, f, checks.adoption);
+        checkBeforeClaims(messages, in);
+        if (f || checks.claimsWithout428) {
+            checkPairedClaim(messages, *t1, f ? f->fld_disability.value() : 0.0, kDisabilityClaim);
+            checkAfterDisabilityClaim(messages, in);
+            checkPairedClaim(messages, *t1, f ? f->fld_medexpense.value() : 0.0, kMedicalClaim);
+        }
+        checkBeforeSchedules(messages, in);
+        checkSchedule2Twins(messages, m_province, sch2, schedule2(), checks.schedule2Pension,
+                            checks.schedule2Disability);
+        checkBetweenSchedules(messages, in);
+        checkSchedule11Twins(messages, sch11 != nullptr, keptTwinOf(FORM_SCH11) != nullptr);
+        checkFurther(messages, in);
+    }
 
     // Tax is left after the non-refundable credits (Prov428Names' taxAfterCredits).
     bool IsNonRefTaxCreditAllUsed() override
@@ -223,6 +283,16 @@ public:
     }
 
 protected:
+    // The steps of Validate the province fills with its own checks.
+    using Checked = Prov428Checked<Form>;
+    // Whether the return is checked at all (a province may need its own forms).
+    virtual bool checksReturn(const Form*) const { return true; }
+    virtual void checkBeforeClaims(std::list<CString>&, const Checked&) {}
+    virtual void checkAfterDisabilityClaim(std::list<CString>&, const Checked&) {}
+    virtual void checkBeforeSchedules(std::list<CString>&, const Checked&) {}
+    virtual void checkBetweenSchedules(std::list<CString>&, const Checked&) {}
+    virtual void checkFurther(std::list<CString>&, const Checked&) {}
+
     // The further T1 lines the province's 428 takes as they stand (rows and
     // their count): those most 428s take, unless the province names others.
     virtual std::pair<const ProvT1Line*, size_t> t1Lines() const

@@ -24,9 +24,13 @@ double amountOf(const CTaxData_Form* form, const char* field)
 void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, const CTaxData_Form* provincial,
                       const PairedClaim& claim)
 {
-    const bool federal = nonZero(amountOf(&t1, claim.federalField));
-    const bool prov = nonZero(amountOf(provincial, claim.provincialField));
-    if (federal != prov)
+    checkPairedClaim(messages, t1, amountOf(provincial, claim.provincialField), claim);
+}
+
+void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, double provincialAmount,
+                      const PairedClaim& claim)
+{
+    if (nonZero(amountOf(&t1, claim.federalField)) != nonZero(provincialAmount))
         messages.push_back(CString(QString::fromUtf8(claim.message)));
 }
 
@@ -100,9 +104,9 @@ int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const Depend
     return added;
 }
 
-void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
-                        const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
-                        const char* provincialDisabilityField, const char* provincialPensionField)
+void checkSchedule2Twins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
+                         const CTaxData_Form* provincialSch2, const char* provincialPensionField,
+                         const char* provincialDisabilityField)
 {
     if ((sch2 != nullptr) != (provincialSch2 != nullptr)) {
         messages.push_back(format("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
@@ -115,6 +119,10 @@ void checkScheduleTwins(std::list<CString>& messages, int province, const TaxDat
             messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must "
                                        "be claimed at the same time."));
     }
+}
+
+void checkSchedule11Twins(std::list<CString>& messages, bool hasSch11, bool hasProvincialSch11)
+{
     if (hasSch11 != hasProvincialSch11)
         messages.push_back(CString(
             "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));

@@ -32,23 +32,22 @@ struct PairedClaim
 
 // The two claims every province pairs with the T1: the disability amount (line
 // 31600 with the 428's line 58440) and the medical expenses (line 33099 with the
-// 428's medical expenses line), each on the province's form and field.
-constexpr PairedClaim disabilityClaim(int provincialForm, const char* provincialField)
-{
-    return {"fld_316", provincialForm, provincialField,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax "
-            "Form at the same time."};
-}
-constexpr PairedClaim medicalClaim(int provincialForm, const char* provincialField)
-{
-    return {"fld_33099", provincialForm, provincialField,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial "
-            "Tax Form at the same time."};
-}
+// 428's medical expenses line).
+constexpr PairedClaim kDisabilityClaim = {
+    "fld_316", 0, nullptr,
+    "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax "
+    "Form at the same time."};
+constexpr PairedClaim kMedicalClaim = {
+    "fld_33099", 0, nullptr,
+    "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial "
+    "Tax Form at the same time."};
 
 // Appends a claim's message when exactly one of its two lines is non-zero. A
 // provincial form the return does not hold counts as zero.
 void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, const CTaxData_Form* provincial,
+                      const PairedClaim& claim);
+// The same with the provincial line's amount as the plug-in reads it.
+void checkPairedClaim(std::list<CString>& messages, const CTaxData_Form& t1, double provincialAmount,
                       const PairedClaim& claim);
 
 // Dependant indexes of a form's worksheets (0 none): appends the message once
@@ -68,14 +67,15 @@ int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const Depend
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
 
-// The federal and provincial Schedules 2 and 11 come in pairs: a message when one
-// of a pair is missing, and, when both Schedules 2 are there, when the pension
-// (355) or disability (357) amount is claimed on one and not on the other
-// (the provincial schedule's fld_3 and fld_2 unless it names others).
-void checkScheduleTwins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
-                        const CTaxData_Form* provincialSch2, bool hasSch11, bool hasProvincialSch11,
-                        const char* provincialDisabilityField = "fld_3",
-                        const char* provincialPensionField = "fld_2");
+// The federal and provincial Schedules 2 come in pairs: a message when one of
+// them is missing, and, when both are there, when the pension (355) or
+// disability (357) amount is claimed on one and not on the other (the
+// provincial schedule's fields by persistent name).
+void checkSchedule2Twins(std::list<CString>& messages, int province, const TaxData_Sch2* sch2,
+                         const CTaxData_Form* provincialSch2, const char* provincialPensionField,
+                         const char* provincialDisabilityField);
+// The federal and provincial Schedules 11 come in pairs.
+void checkSchedule11Twins(std::list<CString>& messages, bool hasSch11, bool hasProvincialSch11);
 
 // The warnings before filing when a transfer of tuition is claimed on one of
 // the federal (line 32700) and provincial (line 59200, fld_20) Schedules 11

@@ -3,6 +3,7 @@
 #include "FieldKind.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
+#include "credits/TaxData_Sch11.h"
 #include "schedules/TaxData_Sch5.h"
 #include <map>
 #include <mutex>
@@ -219,6 +220,25 @@ void CProvPluginManager::copyT1Lines(CTaxData_Form& form, const TaxData_T1New& t
     for (size_t i = 0; i < count; ++i)
         if (!copyValue(to[i], from[i]))
             qWarning("T1 line %s is not copied to %s of form %d", rows[i].t1, rows[i].form, form.type());
+}
+
+CTaxData_Form* CProvPluginManager::keptTwinOf(int federalType) const
+{
+    for (const ProvFormSpec& f : m_tables.forms)
+        if (f.federalTwin == federalType)
+            return keptForm(f.type);
+    return nullptr;
+}
+
+bool CProvPluginManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& warnings)
+{
+    const ProvCheckTable& checks = m_tables.checks;
+    const CTaxData_Form* provincial = keptTwinOf(FORM_SCH11);
+    if (checks.federalTuitionTransfer && sch11 && provincial)
+        ProvChecks::warnTuitionTransfers(warnings, ProvChecks::amountOf(sch11, checks.federalTuitionTransfer),
+                                         ProvChecks::amountOf(provincial, checks.provincialTuitionTransfer));
+    warnBeforeFiling(warnings, t1, sch11);
+    return true;
 }
 
 CTaxData_Form* CProvPluginManager::keptForm(int type) const

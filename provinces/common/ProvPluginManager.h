@@ -2,6 +2,7 @@
 #include "CProvincialTaxManager.h"
 #include "FieldTables.h"
 #include "FormCast.h"
+#include "ProvChecks.h"
 #include "ProvReturnFacts.h"
 #include <map>
 #include <vector>
@@ -84,6 +85,25 @@ struct ProvT1Line
     const char* t1;
 };
 
+// What the checks every plug-in makes take from the province, as data.
+struct ProvCheckTable
+{
+    // The adoption expenses a person without a spouse, taxed in the province,
+    // claims on T1 line 31300 and on the 428 together (no federalField: not checked).
+    ProvChecks::PairedClaim adoption{};
+    // The disability and medical expenses claimed on the T1 are checked against
+    // a return without the 428 too (its lines then count as zero).
+    bool claimsWithout428 = true;
+    // The provincial Schedule 2's pension (59050) and disability (59070)
+    // amounts, checked against the federal Schedule 2's.
+    const char* schedule2Pension = "fld_2";
+    const char* schedule2Disability = "fld_3";
+    // The transfers of tuition compared before filing: the federal Schedule 11's
+    // (line 32700) and the provincial one's (line 59200); none: not compared.
+    const char* federalTuitionTransfer = nullptr;
+    const char* provincialTuitionTransfer = nullptr;
+};
+
 // Everything a province gives its manager as data.
 struct ProvPluginTables
 {
@@ -99,6 +119,7 @@ struct ProvPluginTables
     // Schedule 5 (none: a new return leaves it as it is).
     ProvFlagField spouseAmountClaim;
     std::vector<ProvMirroredClaim> mirroredClaims;
+    ProvCheckTable checks;
 };
 
 // Base of every province plug-in's manager: the form factory and the forms it
@@ -135,9 +156,16 @@ public:
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     bool setProvAmountClaimed(int lineCode, double value) override;
+    // The warnings before filing: a transfer of tuition claimed on one of the
+    // federal and provincial Schedules 11 and not on the other
+    // (tables().checks), then the province's own (warnBeforeFiling).
+    bool AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* sch11, std::list<CString>& warnings) final;
 
     // The kept form of a type (created with keep), null when there is none.
     CTaxData_Form* keptForm(int type) const;
+    // The kept provincial form of the pair of a federal schedule (FORM_SCH2,
+    // FORM_SCH11), null when there is none.
+    CTaxData_Form* keptTwinOf(int federalType) const;
     template <class Form>
     Form* kept(int type) const
     {
@@ -154,6 +182,8 @@ protected:
     // Part 1 of a provincial form as the return gives it (copied, never
     // logged): the person's name, SIN and address without the postal code.
     static void copyIdentity(const TaxData_T1New& t1, CStringField& name, CStringField& sin, CStringField& address);
+    // The province's own warnings before filing, after the tuition transfers'.
+    virtual void warnBeforeFiling(std::list<CString>&, TaxData_T1New*, TaxData_Sch11*) {}
     // Copies each T1 line of rows to its field of the form (found once per form).
     template <size_t N>
     void copyT1Lines(CTaxData_Form& form, const TaxData_T1New& t1, const ProvT1Line (&rows)[N])

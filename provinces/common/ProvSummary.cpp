@@ -2,6 +2,7 @@
 #include "FieldKind.h"
 #include "ProvChecks.h"
 #include "TaxDataForm.h"
+#include <algorithm>
 
 namespace ProvSummary {
 
@@ -40,6 +41,15 @@ void copy(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_li
 {
     for (const Copy& c : pairs)
         set(summary, c.summaryField, ProvChecks::amountOf(&form, c.formField));
+}
+
+void copyLines(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_list<Line> lines)
+{
+    const std::vector<CField*>& stored = form.fields();
+    for (const Line& l : lines) {
+        const bool held = std::find(stored.begin(), stored.end(), &l.line) != stored.end();
+        set(summary, l.summaryField, held ? l.line.value() : 0.0);
+    }
 }
 
 void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2)

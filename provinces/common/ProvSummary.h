@@ -2,6 +2,7 @@
 #include "CString.h"
 #include <initializer_list>
 
+class CFloatField;
 class CTaxData_Form;
 class TaxData_T1KSNew;
 
@@ -24,6 +25,14 @@ struct Copy
     const char* formField;
 };
 void copy(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_list<Copy> pairs);
+// Copies lines of a form to the summary: {summary field, the form's line}; a
+// line the form does not store gives 0.
+struct Line
+{
+    const char* summaryField;
+    const CFloatField& line;
+};
+void copyLines(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_list<Line> lines);
 
 // The provincial Schedule 2 lines (59020 to 59090 from fld_1 to fld_4, 59120;
 // 5901 and 5903 are 0); left as they are without the schedule.
