@@ -82,6 +82,8 @@ int CTaxData_Form::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 QString CTaxData_Form::pageLayoutKey() const { return QString(); }
 
+std::vector<const CField*> CTaxData_Form::shownUnregisteredFields() const { return {}; }
+
 QString CTaxData_Form::dependantsListKey() const
 {
     return m_depInfo ? m_depInfo->listKey() : QString();

@@ -48,6 +48,10 @@ public:
     // keys lay out their pages alike, so a print reads those pages once.
     // Empty when the pages lay out alike whatever the form holds.
     virtual QString pageLayoutKey() const;
+    // Fields its pages show that it does not register (a part each
+    // calculation works out again), always in the same order: a print's
+    // tables find such a box's value by its place here. None by default.
+    virtual std::vector<const CField*> shownUnregisteredFields() const;
     // Copies every registered field and worksheet from a form of the same class.
     virtual CTaxData_Form& operator=(CTaxData_Form& other);
     virtual bool operator!=(CTaxData_Form& other);

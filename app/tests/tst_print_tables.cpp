@@ -30,9 +30,13 @@ void fill(const std::vector<CField*>& fields, Filling filling)
     }
 }
 
-// The form's fields and its worksheets'.
+// The form's fields, its worksheets' and those its pages show unregistered.
 void fill(CTaxData_Form& form, Filling filling)
 {
+    std::vector<CField*> unregistered;
+    for (const CField* f : form.shownUnregisteredFields())
+        unregistered.push_back(const_cast<CField*>(f));  // as a calculation sets them
+    fill(unregistered, filling);
     fill(form.fields(), filling);
     for (CWSBaseData* worksheet : form.worksheets())
         fill(worksheet->registry().fields(), filling);
@@ -168,33 +172,36 @@ private slots:
         QTest::addColumn<int>("province");
         QTest::addColumn<QStringList>("calculatedWith");  // on both T1s, then the return calculated
         const QString ontario = QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_ON));
-        QTest::newRow("T1, first filing") << int(FORM_T1) << QStringList{"fld_ReFile=0", ontario} << int(PROV_ON) << QStringList{};
-        QTest::newRow("T1, re-filed (the re-filing notice)") << int(FORM_T1) << QStringList{"fld_ReFile=1", ontario} << int(PROV_ON) << QStringList{};
+        const QStringList none;
+        QTest::newRow("T1, first filing")
+            << int(FORM_T1) << QStringList{"fld_ReFile=0", ontario} << int(PROV_ON) << none;
+        QTest::newRow("T1, re-filed (the re-filing notice)")
+            << int(FORM_T1) << QStringList{"fld_ReFile=1", ontario} << int(PROV_ON) << none;
         QTest::newRow("T1, Yukon's identification")
-            << int(FORM_T1) << QStringList{"fld_ReFile=0", QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_YT))} << int(PROV_ON) << QStringList{};
-        QTest::newRow("T1KS, refund") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=0"} << int(PROV_ON) << QStringList{};
-        QTest::newRow("T1KS, balance owing") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=500.00"} << int(PROV_ON) << QStringList{};
-        QTest::newRow("Schedule 5, the dependants' lists") << int(FORM_SCH5) << QStringList{} << int(PROV_ON) << QStringList{};
-        QTest::newRow("T778, the children's lists") << int(FORM_T778) << QStringList{} << int(PROV_ON) << QStringList{};
+            << int(FORM_T1) << QStringList{"fld_ReFile=0", QStringLiteral("fld_iTaxProv=%1").arg(int(PROV_YT))}
+            << int(PROV_ON) << none;
+        QTest::newRow("T1KS, refund") << int(FORM_T1KS) << QStringList{"TaxBalanceDue=0"} << int(PROV_ON) << none;
+        QTest::newRow("T1KS, balance owing")
+            << int(FORM_T1KS) << QStringList{"TaxBalanceDue=500.00"} << int(PROV_ON) << none;
+        QTest::newRow("Schedule 5, the dependants' lists") << int(FORM_SCH5) << none << int(PROV_ON) << none;
+        QTest::newRow("T778, the children's lists") << int(FORM_T778) << none << int(PROV_ON) << none;
         QTest::newRow("Yukon First Nations, the rates shown")
-            << int(FORM_YT_FIRST_NATIONS) << QStringList{} << int(PROV_YT) << QStringList{"fld_iFirstNation=1"};
+            << int(FORM_YT_FIRST_NATIONS) << none << int(PROV_YT) << QStringList{"fld_iFirstNation=1"};
         // Pages in use or not: a vehicle with nothing entered, the agreement, the T1139.
         const QStringList noAgreement{"fld_elect_105=-1", "fld_9923=0", "fld_9924=0", "fld_[cde]_?_*=", "fld_epop_*="};
         QTest::newRow("T2125, every page in use")
-            << int(FORM_T2125) << QStringList{"fld_bT1139=1", "fld_elect_105=1"} << int(PROV_ON) << QStringList{};
+            << int(FORM_T2125) << QStringList{"fld_bT1139=1", "fld_elect_105=1"} << int(PROV_ON) << none;
         QTest::newRow("T2125, vehicles 1 and 3, no T1139")
             << int(FORM_T2125) << QStringList{"fld_bT1139=0", "fld_elect_105=1", "fld_chart*_2="} << int(PROV_ON)
-            << QStringList{};
+            << none;
         QTest::newRow("T2125, no vehicle, no agreement")
-            << int(FORM_T2125) << QStringList{"fld_bT1139=1", "fld_chart*="} + noAgreement << int(PROV_ON)
-            << QStringList{};
+            << int(FORM_T2125) << QStringList{"fld_bT1139=1", "fld_chart*="} + noAgreement << int(PROV_ON) << none;
         QTest::newRow("T2042, vehicle 2 and the agreement")
             << int(FORM_T2042) << QStringList{"fld_elect_105=1", "fld_chart*_1=", "fld_chart*_3="} << int(PROV_ON)
-            << QStringList{};
-        QTest::newRow("T2121, vehicles 1 and 2") << int(FORM_T2121) << QStringList{"fld_chart*_3="} << int(PROV_ON)
-                                                 << QStringList{};
-        QTest::newRow("T2121, no vehicle") << int(FORM_T2121) << QStringList{"fld_chart*="} << int(PROV_ON)
-                                           << QStringList{};
+            << none;
+        QTest::newRow("T2121, vehicles 1 and 2")
+            << int(FORM_T2121) << QStringList{"fld_chart*_3="} << int(PROV_ON) << none;
+        QTest::newRow("T2121, no vehicle") << int(FORM_T2121) << QStringList{"fld_chart*="} << int(PROV_ON) << none;
     }
     void keyedFormsPrintAsBuilt()
     {

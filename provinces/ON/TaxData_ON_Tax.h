@@ -27,6 +27,8 @@ public:
     static constexpr int kType = FORM_ON428;
     TaxData_ON_Tax();
     void getPageTabs(PageTabs& tabs) override;
+    // Line 11, which page 1 shows.
+    std::vector<const CField*> shownUnregisteredFields() const override { return {&fld_SpouseBaseAmt}; }
 
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;

@@ -841,10 +841,11 @@ Table tableOf(BaseTaxPage& page)
         return table;
     // Where each field of the form and of its worksheets is: (worksheet, index).
     QHash<const CField*, std::pair<int, int>> placeOf;
-    const auto addPlaces = [&placeOf](const std::vector<CField*>& fields, int worksheet) {
+    const auto addPlaces = [&placeOf](const auto& fields, int worksheet) {
         for (std::size_t i = 0; i < fields.size(); ++i)
             placeOf.insert(fields[i], {worksheet, int(i)});
     };
+    addPlaces(form->shownUnregisteredFields(), kUnregistered);
     addPlaces(form->fields(), -1);
     const std::vector<CWSBaseData*>& worksheets = form->worksheets();
     for (std::size_t w = 0; w < worksheets.size(); ++w)
@@ -866,13 +867,21 @@ std::vector<PrintedLine> of(const Table& table, const CTaxData_Form& form)
     std::vector<QString> values;
     values.reserve(table.entries.size());
     const std::vector<CWSBaseData*>& worksheets = form.worksheets();
+    const std::vector<const CField*> unregistered = form.shownUnregisteredFields();
     for (const Entry& e : table.entries) {
-        const std::vector<CField*>* fields = &form.fields();
-        if (e.worksheet >= 0)
-            fields = std::size_t(e.worksheet) < worksheets.size() ? &worksheets[std::size_t(e.worksheet)]->registry().fields()
-                                                                   : nullptr;
-        const bool own = fields && e.fieldIndex >= 0 && std::size_t(e.fieldIndex) < fields->size();
-        values.push_back(own ? dataValue(e, *(*fields)[std::size_t(e.fieldIndex)]) : QString());
+        const CField* field = nullptr;
+        const std::size_t at = std::size_t(e.fieldIndex);
+        if (e.worksheet == kUnregistered) {
+            field = e.fieldIndex >= 0 && at < unregistered.size() ? unregistered[at] : nullptr;
+        } else {
+            const std::vector<CField*>* fields = &form.fields();
+            if (e.worksheet >= 0)
+                fields = std::size_t(e.worksheet) < worksheets.size()
+                    ? &worksheets[std::size_t(e.worksheet)]->registry().fields()
+                    : nullptr;
+            field = fields && e.fieldIndex >= 0 && at < fields->size() ? (*fields)[at] : nullptr;
+        }
+        values.push_back(field ? dataValue(e, *field) : QString());
     }
     return printedLines(table.entries, values);
 }

@@ -18,6 +18,9 @@ namespace PageLines {
 // How a line's value reads from its field, as the page's entry shows it.
 enum class Reads { Amount, Text, MultiLine, Check, Choice, Date, DateTime, Widget };
 
+// Where an entry's field is: among the form's shownUnregisteredFields.
+constexpr int kUnregistered = -2;
+
 // One line of a page as its layout gives it: the field it prints (by its
 // place among the fields of the form or of one of its worksheets), how its
 // value reads, its caption and number, whether it holds a S.I.N. and the
@@ -25,8 +28,9 @@ enum class Reads { Amount, Text, MultiLine, Check, Choice, Date, DateTime, Widge
 struct Entry
 {
     const CField* field = nullptr;  // of the page the table was read from
-    int fieldIndex = -1;            // among the fields of the form or its worksheet; -1: another form's
-    int worksheet = -1;             // the form's worksheet holding the field; -1: the form itself
+    int fieldIndex = -1;            // among the fields of the form or its worksheet; -1: none of the form's
+    int worksheet = -1;             // the form's worksheet holding the field; -1: the form itself,
+                                    // kUnregistered: the form's shownUnregisteredFields
     Reads reads = Reads::Widget;
     int decimals = 2;
     bool count = false;             // an amount box showing a count
@@ -46,8 +50,9 @@ struct Entry
 };
 
 // A page's lines in print order. fromData: every value reads from its form's
-// own fields just as the page shows it, so the table prints any form of the
-// page's kind whose layout does not follow its values.
+// own fields (its worksheets' and those it shows unregistered) just as the
+// page shows it, so the table prints any form of the page's kind whose
+// layout does not follow its values.
 struct Table
 {
     std::vector<Entry> entries;

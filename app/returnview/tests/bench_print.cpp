@@ -65,8 +65,8 @@ void BM_PrintJobLines(benchmark::State& state)
     }
     state.counters["forms"] = double(items.size());
     // The pages a print built: each kind's once in a first print, none in a later one.
-    state.counters["pages built"] =
-        double(PrintedFormTables::shared().pagesBuilt() - builtBefore) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double prints = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["pages built"] = double(PrintedFormTables::shared().pagesBuilt() - builtBefore) / prints;
     family->FreeData();
 }
 BENCHMARK(BM_PrintJobLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

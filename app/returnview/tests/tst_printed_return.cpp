@@ -2,6 +2,7 @@
 #include "Form_Return.h"
 #include "JavaVMEnv.h"
 #include "PrintJobData.h"
+#include "PrintedForm.h"
 #include "ReturnViewFixtures.h"
 #include "ScriptedPrompts.h"
 #include "T2125Scenario.h"
@@ -217,6 +218,29 @@ private:
         return out;
     }
 
+    // Printed once, the return prints again from the tables of its kinds of
+    // form with the same lines and no page built; names each form that builds.
+    static bool printsAgainWithNoPageBuilt(const CFamilyTaxData& family)
+    {
+        PrintedFormTables& tables = PrintedFormTables::shared();
+        const QByteArray first = jobText(family);
+        const int built = tables.pagesBuilt();
+        bool ok = jobText(family) == first && tables.pagesBuilt() == built;
+        for (const IndividualTaxData* person : {family.primary(), family.spouse()})
+            for (const PrintForm& item : Form_Return::printItems(*person)) {
+                const int before = tables.pagesBuilt();
+                PrintedForm::of(*item.data, &tables);
+                if (tables.pagesBuilt() != before) {
+                    CString title;
+                    item.data->GetDisplayName(title);
+                    qWarning("%d pages built for each print: %s (type %d)", tables.pagesBuilt() - before,
+                             qPrintable(QString(title)), int(item.data->type()));
+                    ok = false;
+                }
+            }
+        return ok;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -415,11 +439,13 @@ private slots:
                 QVERIFY2(typeAmount(*family->spouse(), kOntarioCredits, field, 400.0), field);
             ReturnCalc::calculate(*family, FROM_NONE, nullptr);
             actual = jobText(*family);
+            QVERIFY2(printsAgainWithNoPageBuilt(*family), "pages built again");
         } else {
             QString path;
             std::unique_ptr<CFamilyTaxData> family(makeStatementReturn(dir.path(), &path));
             QVERIFY(family);
             actual = jobText(*family);
+            QVERIFY2(printsAgainWithNoPageBuilt(*family), "pages built again");
         }
         QFile golden(QStringLiteral(RV_TEST_DATA "/") + kept);
         QVERIFY(golden.open(QIODevice::ReadOnly));

@@ -52,6 +52,15 @@ CFloatField* TaxData_Slip_T5::claimedPartByName(const QString& widgetName)
     return nullptr;
 }
 
+std::vector<const CField*> TaxData_Slip_T5::shownUnregisteredFields() const
+{
+    std::vector<const CField*> parts;
+    parts.reserve(m_claims.size());
+    for (const auto& c : m_claims)
+        parts.push_back(c.second);
+    return parts;
+}
+
 long TaxData_Slip_T5::Calculate02()
 {
     SlipRules::floorAtZero({&box_10, &box_11, &box_12, &box_14, &box_15, &box_16, &box_17,

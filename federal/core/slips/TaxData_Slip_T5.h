@@ -16,6 +16,8 @@ public:
     // The claimed part shown under a page widget named after its box with the
     // ending "_percent" (box_10_percent); null for any other name.
     CFloatField* claimedPartByName(const QString& widgetName);
+    // The claimed parts its page shows.
+    std::vector<const CField*> shownUnregisteredFields() const override;
 
 // A counted box and its claimed part (the part is not registered).
 #define QL_T5_BOX(box, ...) \
