@@ -73,6 +73,7 @@ STRUCT_FORMDATA_ITEM_2004* IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type
     if (!keep)
         return item;
     forms.push_back(item);
+    formsChanged();
     if (init)
         InitNewFormData(data);
     return item;
@@ -82,14 +83,19 @@ STRUCT_FORMDATA_ITEM_2004* IndividualTaxData::GetFormDataItem(ENUMTYPE_FORM type
 {
     int found = 0;
     STRUCT_FORMDATA_ITEM_2004* only = nullptr;
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms) {
-        if (item->type != type)
-            continue;
-        if (id > 0 && item->id == id)
-            return item;
+    STRUCT_FORMDATA_ITEM_2004* byId = nullptr;
+    forEachFormOf(type, [&](STRUCT_FORMDATA_ITEM_2004* item) {
+        if (byId)
+            return;
+        if (id > 0 && item->id == id) {
+            byId = item;
+            return;
+        }
         ++found;
         only = item;
-    }
+    });
+    if (byId)
+        return byId;
     if (found == 1)
         return only;
     if (found > 1)
@@ -107,21 +113,30 @@ CTaxData_Form* IndividualTaxData::GetFormData(ENUMTYPE_FORM type, int id, bool c
 
 bool IndividualTaxData::HasForm(ENUMTYPE_FORM type) const
 {
-    return findIf(forms, [type](auto* i) { return i->type == type; }) != nullptr;
+    return firstFormOf(type) != nullptr;
+}
+
+STRUCT_FORMDATA_ITEM_2004* IndividualTaxData::firstFormOf(ENUMTYPE_FORM type) const
+{
+    if (m_formIndex.isOpen() && FormIndex::covers(type)) {
+        const FormIndex::Range items = m_formIndex.of(type, forms);
+        return items.empty() ? nullptr : *items.first;
+    }
+    return findIf(forms, [type](auto* i) { return i->type == type; });
 }
 
 int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM type) const
 {
     if (type == FORM_NONE)
         return int(forms.size());
-    return int(std::count_if(forms.begin(), forms.end(), [type](auto* i) { return i->type == type; }));
+    int count = 0;
+    forEachFormOf(type, [&](STRUCT_FORMDATA_ITEM_2004*) { ++count; });
+    return count;
 }
 
 void IndividualTaxData::GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FORMDATA_ITEM_2004*>& out) const
 {
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == type)
-            out.push_back(item);
+    forEachFormOf(type, [&](STRUCT_FORMDATA_ITEM_2004* item) { out.push_back(item); });
 }
 
 int IndividualTaxData::GetCountOfSFDForms() const
@@ -167,6 +182,7 @@ void IndividualTaxData::RemoveFormData(CTaxData_Form* form, bool unlist, bool wi
             continue;
         freeFormObject(victim, true);
         forms.remove(item);
+        formsChanged();
         delete item;
     }
 }
@@ -385,6 +401,7 @@ void IndividualTaxData::FreeData()
         delete item;
     }
     forms.clear();
+    formsChanged();
     for (STRUCT_NOTEDATA_ITEM_2004* item : notes) {
         delete item->data;
         delete item;

@@ -2,6 +2,7 @@
 #include <map>
 #include "CString.h"
 #include "FieldTables.h"
+#include "FormIndex.h"
 #include "XmlText.h"
 #include "FileVersions.h"
 #include "MultiProvsTaxMgr.h"
@@ -91,6 +92,17 @@ public:
     bool HasForm(ENUMTYPE_FORM type) const;
     int GetCountOfForm(ENUMTYPE_FORM type) const;
     void GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FORMDATA_ITEM_2004*>& out) const;
+    // The forms of the type in the list's order, each given to fn (which
+    // leaves the list as it is).
+    template <class Fn> void forEachFormOf(ENUMTYPE_FORM type, Fn fn) const;
+    // The first form of the type in the list; null when there is none.
+    STRUCT_FORMDATA_ITEM_2004* firstFormOf(ENUMTYPE_FORM type) const;
+    // A calculation opens the index of forms by type for its look-ups and
+    // closes it when done; code that adds, removes or reorders a form of the
+    // list says so (formsChanged()).
+    void openFormIndex() { m_formIndex.open(); }
+    void closeFormIndex() { m_formIndex.close(); }
+    void formsChanged() { m_formIndex.changed(); }
     int GetCountOfSFDForms() const;
     void RemoveFormData(CTaxData_Form* form, bool unlist, bool withRelated);
     CTaxData_Form* _FindExtraFormToBeRemoved(CTaxData_Form* form);
@@ -371,6 +383,8 @@ public:
     int dataYear = 0;
     int reservedInt = -100;
     int nextUniqueId = 100;
+    // Code of this class that adds, removes or reorders a form tells
+    // m_formIndex (formsChanged()).
     std::list<STRUCT_FORMDATA_ITEM_2004*> forms;
     std::list<STRUCT_SLIPDATA_ITEM_2004*> slips;
     std::list<STRUCT_NOTEDATA_ITEM_2004*> notes;
@@ -509,6 +523,8 @@ private:
     // The fields the interview exchange and the summary reach by name, found
     // once per form.
     FieldTables m_fieldTables;
+    // The forms by type while a calculation runs (CFamilyTaxData::Calculate).
+    FormIndex m_formIndex;
     // The slip totals the income step built, and the forms the slips call for:
     // while they are this calculation's (no step changes a slip), the
     // net-income step and the later passes take them.
@@ -529,3 +545,15 @@ CString returnStatusText(double total, double net, double taxable, bool due, dou
 struct NetfileGenObjParamStru;
 // True when any of the first n codes was written into the filing block.
 bool CheckIfEntryInMap(const NetfileGenObjParamStru& block, const int codes[], int n);
+
+template <class Fn> void IndividualTaxData::forEachFormOf(ENUMTYPE_FORM type, Fn fn) const
+{
+    if (m_formIndex.isOpen() && FormIndex::covers(type)) {
+        for (STRUCT_FORMDATA_ITEM_2004* item : m_formIndex.of(type, forms))
+            fn(item);
+        return;
+    }
+    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
+        if (item->type == type)
+            fn(item);
+}

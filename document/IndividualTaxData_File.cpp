@@ -73,6 +73,7 @@ void IndividualTaxData::AdjustT1KSToFrontPage()
     STRUCT_FORMDATA_ITEM_2004* item = *it;
     forms.erase(it);
     forms.push_front(item);
+    formsChanged();
 }
 
 void IndividualTaxData::setReadPassword(const QString& password)

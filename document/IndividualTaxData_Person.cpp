@@ -43,6 +43,7 @@ CString makeValidFilename(const QString& name)
 
 TaxData_T1New* IndividualTaxData::t1() const
 {
+    // The T1 leads the list: a walk is quicker than the index.
     for (STRUCT_FORMDATA_ITEM_2004* item : forms)
         if (item->type == FORM_T1)
             return formCast<TaxData_T1New>(item->data);
@@ -51,10 +52,8 @@ TaxData_T1New* IndividualTaxData::t1() const
 
 TaxData_Sch5* IndividualTaxData::sch5() const
 {
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == FORM_SCH5)
-            return formCast<TaxData_Sch5>(item->data);
-    return nullptr;
+    STRUCT_FORMDATA_ITEM_2004* item = firstFormOf(FORM_SCH5);
+    return item ? formCast<TaxData_Sch5>(item->data) : nullptr;
 }
 
 bool IndividualTaxData::getFedStringClaimed(int code, CString& out) const

@@ -79,6 +79,7 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE from, ENUMTYPE_PROVINCE
         }
         STRUCT_FORMDATA_ITEM_2004* item = *it;
         it = forms.erase(it);
+        formsChanged();
         freeFormObject(item->data, true);
         delete item;
     }

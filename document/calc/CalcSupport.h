@@ -28,18 +28,16 @@ template <class T> T* formFor(IndividualTaxData& person, ENUMTYPE_FORM type, boo
 
 template <class T> T* IndividualTaxData::findForm(ENUMTYPE_FORM type) const
 {
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == type)
-            return formCast<T>(item->data);
-    return nullptr;
+    STRUCT_FORMDATA_ITEM_2004* item = firstFormOf(type);
+    return item ? formCast<T>(item->data) : nullptr;
 }
 
 template <class T> std::vector<T*> IndividualTaxData::findForms(ENUMTYPE_FORM type) const
 {
     std::vector<T*> out;
-    for (STRUCT_FORMDATA_ITEM_2004* item : forms)
-        if (item->type == type)
-            if (auto* form = dynamic_cast<T*>(item->data))
-                out.push_back(form);
+    forEachFormOf(type, [&](STRUCT_FORMDATA_ITEM_2004* item) {
+        if (auto* form = dynamic_cast<T*>(item->data))
+            out.push_back(form);
+    });
     return out;
 }

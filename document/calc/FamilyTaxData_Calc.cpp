@@ -61,9 +61,37 @@ void CFamilyTaxData::syncChangedTwin(CTaxData_Form* changed)
     }
 }
 
+namespace {
+
+// Each person's forms indexed by type while the calculation runs.
+class FormIndexOpen
+{
+public:
+    explicit FormIndexOpen(std::initializer_list<IndividualTaxData*> people)
+    {
+        for (IndividualTaxData* p : people)
+            if (p && m_count < 2)
+                (m_people[m_count++] = p)->openFormIndex();
+    }
+    ~FormIndexOpen()
+    {
+        for (int i = 0; i < m_count; ++i)
+            m_people[i]->closeFormIndex();
+    }
+    FormIndexOpen(const FormIndexOpen&) = delete;
+    FormIndexOpen& operator=(const FormIndexOpen&) = delete;
+
+private:
+    IndividualTaxData* m_people[2] = {};
+    int m_count = 0;
+};
+
+} // namespace
+
 int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form* changed)
 {
     const bool couple = IsCoupledReturn();
+    const FormIndexOpen index{primary(), couple ? spouse() : nullptr};
     if (changed && couple)
         syncChangedTwin(changed);
     const bool wizardChanged = changed && changed->kind() == FROM_TAXWIZARD;

@@ -87,7 +87,7 @@ void IndividualTaxData::calcCommonEntry(TaxData_T1New& t1)
     // Only a text with a blank or a dash can change, so most passes build nothing.
     for (CStringField* sin : {&t1.fld_SinNum, &t1.fld_SinNumOfSpouse}) {
         const QString& typed = sin->str();
-        if (!typed.contains(QLatin1Char(' ')) && !typed.contains(QLatin1Char('-')))
+        if (std::none_of(typed.begin(), typed.end(), [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('-'); }))
             continue;
         const QString digits = SinDigits(typed);
         if (!digits.isEmpty() && digits != sin->str())

@@ -61,6 +61,7 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM* option
     for (int i = 0; i < newSchedule8s; ++i)
         if (CTaxData_Form* sch8 = AllocFedFormData(FORM_SCH8))
             forms.push_back(new STRUCT_FORMDATA_ITEM_2004(FORM_SCH8, GetNextUniqueID(), 0, sch8));
+    formsChanged();
 
     if (TaxData_T1New* t = t1())
         if (t1mUnusedAmount >= kMargin)

@@ -24,10 +24,14 @@
 #include "slips/TaxData_Slip_T4RSP.h"
 #include "ValidationRecord.h"
 #include <QtTest>
+#include <map>
 
 using namespace CalcTest;
 
 namespace {
+
+// The changes of a person's list of forms a calculation can make.
+enum ListEdit { AddByLookUp, AddSecondOfAType, Remove, MoveSummaryToFront, FreeAll };
 
 QStringList repeatTwice(const QStringList& pass) { return pass + pass; }
 
@@ -251,6 +255,103 @@ private slots:
         QCOMPARE(family->Calculate(FROM_NONE, nullptr), 2);
         QVERIFY(family->primary()->HasForm(ENUMTYPE_FORM(26)));
         QVERIFY(family->spouse()->HasForm(ENUMTYPE_FORM(26)));
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+    }
+
+    // While a calculation runs, the person's forms are looked up by type in an
+    // index: every change of the list in between is seen by the next look-up.
+    void formLookUpsFollowEveryChangeOfTheList_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("form added by a look-up") << int(AddByLookUp);
+        QTest::newRow("a second form of a type") << int(AddSecondOfAType);
+        QTest::newRow("form removed") << int(Remove);
+        QTest::newRow("summary moved to the front") << int(MoveSummaryToFront);
+        QTest::newRow("every form freed") << int(FreeAll);
+    }
+    void formLookUpsFollowEveryChangeOfTheList()
+    {
+        QFETCH(int, edit);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        CTaxData_Form* first = me.GetFormData(FORM_T1M, 0, true);
+        STRUCT_FORMDATA_ITEM_2004* summary = me.GetFormDataItem(FORM_T1KS, 0, true);
+        QVERIFY(summary && first);
+        me.forms.remove(summary);  // last, for the move to the front
+        me.forms.push_back(summary);
+        me.openFormIndex();
+        QVERIFY(me.HasForm(FORM_T1M) && !me.HasForm(FORM_SCH9));  // the index is made
+        QCOMPARE(me.GetFormData(FORM_T1M, 0, false), first);
+
+        // Each form type's items as the index gives them, against a walk of the list.
+        auto sameAsTheList = [&me] {
+            std::map<int, std::list<STRUCT_FORMDATA_ITEM_2004*>> walked;
+            for (STRUCT_FORMDATA_ITEM_2004* item : me.forms)
+                walked[item->type].push_back(item);
+            for (int type : {int(FORM_T1), int(FORM_SCH9), int(FORM_T1KS), int(FORM_T1M)}) {
+                std::list<STRUCT_FORMDATA_ITEM_2004*> indexed;
+                me.GetFormDataList(ENUMTYPE_FORM(type), indexed);
+                const auto& expected = walked[type];
+                if (indexed != expected || me.GetCountOfForm(ENUMTYPE_FORM(type)) != int(expected.size())
+                    || me.HasForm(ENUMTYPE_FORM(type)) != !expected.empty())
+                    return false;
+            }
+            return true;
+        };
+        switch (ListEdit(edit)) {
+        case AddByLookUp: {
+            CTaxData_Form* sch9 = me.GetFormData(FORM_SCH9, 0, true);
+            QVERIFY(sch9 && me.HasForm(FORM_SCH9));
+            QCOMPARE(me.GetFormData(FORM_SCH9, 0, false), sch9);
+            break;
+        }
+        case AddSecondOfAType:
+            QVERIFY(me.NewFormDataItem(FORM_T1M, 0, true, 0, true));
+            QCOMPARE(me.GetCountOfForm(FORM_T1M), 2);
+            QVERIFY(!me.GetFormData(FORM_T1M, 0, false));  // two: neither is "the" T1-M
+            break;
+        case Remove:
+            me.RemoveFormData(first, true, false);
+            QVERIFY(!me.HasForm(FORM_T1M));
+            QVERIFY(!me.GetFormData(FORM_T1M, 0, false));
+            break;
+        case MoveSummaryToFront:
+            me.AdjustT1KSToFrontPage();
+            QCOMPARE(me.forms.front(), summary);
+            break;
+        case FreeAll:
+            me.FreeData();
+            QVERIFY(!me.HasForm(FORM_T1M) && !me.t1());
+            break;
+        }
+        QVERIFY(sameAsTheList());
+        me.closeFormIndex();
+        QVERIFY(sameAsTheList());
+    }
+
+    void listEditedBetweenCalculationsIsReadAfresh()
+    {
+        // A suite or a dialog may change the list itself between calculations:
+        // the next calculation looks its forms up in the list as it stands.
+        auto family = newFamily(true);
+        for (IndividualTaxData* p : {family->primary(), family->spouse()})
+            QVERIFY(ensureForm<TaxData_Sch2>(*p, FORM_SCH2));
+        family->Calculate(FROM_NONE, nullptr);
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
+        for (IndividualTaxData* p : {family->primary(), family->spouse()}) {
+            auto it = std::find_if(p->forms.begin(), p->forms.end(),
+                                   [](auto* item) { return item->type == FORM_SCH2; });
+            QVERIFY(it != p->forms.end());
+            STRUCT_FORMDATA_ITEM_2004* item = *it;
+            p->forms.erase(it);
+            delete item->data;
+            delete item;
+            QVERIFY(!p->HasForm(FORM_SCH2));
+        }
+        // The federal Schedule 2 goes with the provincial one: made again, once each.
+        QCOMPARE(family->Calculate(FROM_NONE, nullptr), 2);
+        QCOMPARE(family->primary()->GetCountOfForm(FORM_SCH2), 1);
+        QCOMPARE(family->spouse()->GetCountOfForm(FORM_SCH2), 1);
         QCOMPARE(family->Calculate(FROM_NONE, nullptr), 0);
     }
 
