@@ -1,4 +1,5 @@
 #include "DateUtil.h"
+#include "Money.h"
 #include <QDateTime>
 #include <QLocale>
 
@@ -45,5 +46,5 @@ CString GetDateStr(const QDate& date, int style)
 {
     if (style != 2 || !date.isValid())
         return GetDateStr(date);
-    return QLocale(QLocale::English, QLocale::Canada).toString(date, QStringLiteral("MMMM d, yyyy"));
+    return programLocale().toString(date, QStringLiteral("MMMM d, yyyy"));
 }

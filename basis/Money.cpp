@@ -1,5 +1,12 @@
 #include "Money.h"
+#include <QLocale>
 #include <cmath>
+
+const QLocale& programLocale()
+{
+    static const QLocale locale(QLocale::English, QLocale::Canada);
+    return locale;
+}
 
 double div(double a, double b, double ifZero)
 {

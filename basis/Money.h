@@ -3,6 +3,8 @@
 #include <QString>
 #include <cmath>
 
+class QLocale;
+
 // Money rules shared by every calculation: amounts are doubles in dollars,
 // and anything closer to zero than this margin counts as zero.
 constexpr double kMoneyMargin = 0.009;
@@ -46,3 +48,6 @@ BASIS_EXPORT double myStringToDouble(const QString& text, bool* ok = nullptr);
 // number beyond it (or not finite), or no number at all.
 enum class AmountText { Empty, Amount, OutOfRange, NotANumber };
 BASIS_EXPORT AmountText readAmountText(const QString& text, double* value);
+// English (Canada): how every amount and date the program shows, prints or
+// files reads. Made once: building a locale costs more than the number.
+BASIS_EXPORT const QLocale& programLocale();

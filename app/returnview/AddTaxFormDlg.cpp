@@ -1,4 +1,5 @@
 #include "AddTaxFormDlg.h"
+#include "Money.h"
 #include "FormCatalog.h"
 #include <QCollator>
 #include <QComboBox>
@@ -141,7 +142,7 @@ void AddTaxFormDlg::LoadTaxForms(QComboBox* box, unsigned char, const std::list<
             entries.emplace_back(title, type);
     }
     // By number as a reader sorts them: Schedule 9 before Schedule 11.
-    QCollator collator(QLocale(QLocale::English, QLocale::Canada));
+    QCollator collator(programLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(entries.begin(), entries.end(),

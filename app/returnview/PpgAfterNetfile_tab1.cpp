@@ -1,4 +1,5 @@
 #include "PpgAfterNetfile_tab1.h"
+#include "Money.h"
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -7,7 +8,7 @@
 namespace {
 QString money(double amount)
 {
-    return QStringLiteral("$") + QLocale(QLocale::English, QLocale::Canada).toString(std::fabs(amount), 'f', 2);
+    return QStringLiteral("$") + programLocale().toString(std::fabs(amount), 'f', 2);
 }
 } // namespace
 

@@ -42,7 +42,7 @@ QString DoubleLineEdit::format(double v, int decimals)
     // Never "-0.00".
     if (std::round(std::fabs(v) * std::pow(10.0, decimals)) == 0.0)
         v = 0.0;
-    return QLocale(QLocale::English, QLocale::Canada).toString(v, 'f', decimals);
+    return programLocale().toString(v, 'f', decimals);
 }
 
 QString DoubleLineEdit::shownText(double v, int decimals, bool count)

@@ -1,4 +1,5 @@
 #include "PageFigures.h"
+#include "Money.h"
 #include "DateUtil.h"
 #include <QAbstractButton>
 #include <QLabel>
@@ -7,7 +8,7 @@
 namespace {
 QString dollars(double value, int decimals)
 {
-    return QLocale(QLocale::English, QLocale::Canada).toString(value, 'f', decimals);
+    return programLocale().toString(value, 'f', decimals);
 }
 
 // A rate with a fixed number of decimals, as some forms print it: 0.094 with

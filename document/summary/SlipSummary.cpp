@@ -1,4 +1,5 @@
 #include "SlipSummary.h"
+#include "Money.h"
 #include "IndividualTaxData.h"
 #include "SlipTotals.h"
 #include "slips/TaxData_Slip_T3.h"
@@ -44,7 +45,7 @@ double t5(const IndividualTaxData& p, double (*share)(const TaxData_Slip_T5&))
 
 QString SlipSummary::amountText(double amount)
 {
-    return QLocale(QLocale::English, QLocale::Canada).toString(amount, 'f', 2);
+    return programLocale().toString(amount, 'f', 2);
 }
 
 int SlipSummary::getSlipSummary_T3(const STRUCT_SLIPDATA_CALCULATION& s, const IndividualTaxData& p, CString& out)

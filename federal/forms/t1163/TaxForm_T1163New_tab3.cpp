@@ -1,4 +1,5 @@
 #include "TaxForm_T1163New_tab3.h"
+#include "Money.h"
 #include "LineGrid.h"
 #include "TaxData_T1163New.h"
 #include "cca/CcaGrid.h"
@@ -179,7 +180,7 @@ void TaxForm_T1163New_tab3::GetDataFromDoc()
         QCoreApplication::translate("TaxForm_T1163New_tab3",
                                     T1163_TR("Other expenses you describe. The business-use-of-home expenses of "
                                              "Form T1175 count only through this line: Area B total to carry, %1."))
-            .arg(QLocale(QLocale::English, QLocale::Canada).toString(t1163->fld_areaB_total.value(), 'f', 2));
+            .arg(programLocale().toString(t1163->fld_areaB_total.value(), 'f', 2));
     for (int k = 1; k <= TaxData_T1163New::kOtherExpenseRows; ++k) {
         const QString name = k == 1 ? QStringLiteral("fld_9896") : QStringLiteral("fld_9896_%1").arg(k);
         if (auto* box = findChild<QLineEdit*>(name))

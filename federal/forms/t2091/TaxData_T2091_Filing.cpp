@@ -20,7 +20,7 @@ constexpr int kStreetLength = 60;
 constexpr int kCityLength = 50;
 
 QString pleaseEnter(const char* what) { return QString::asprintf("Please enter %s", what); }
-QString amountText(double amount) { return QLocale(QLocale::English, QLocale::Canada).toString(amount, 'f', 2); }
+QString amountText(double amount) { return programLocale().toString(amount, 'f', 2); }
 
 // An element with text, left out when there is no text to send.
 void writeElement(NetfileGenObjParamStru& block, const char* element, const QString& text, int limit = 0)

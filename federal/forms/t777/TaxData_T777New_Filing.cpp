@@ -11,7 +11,7 @@ namespace {
 const char* const kRecordElement = "sfd:EmploymentExpenseData";
 const char* const kBarcodeCode = "07";
 
-QString amountText(double amount) { return QLocale(QLocale::English, QLocale::Canada).toString(amount, 'f', 2); }
+QString amountText(double amount) { return programLocale().toString(amount, 'f', 2); }
 } // namespace
 
 int TaxData_T777New::Validate(unsigned char, std::list<CString>& messages)

@@ -1,4 +1,5 @@
 #include "LineWorksheetPage.h"
+#include "Money.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
@@ -18,7 +19,7 @@ QString captionOf(const LineWorksheetPage::Row& row)
 {
     const QString text = tr(row.caption);
     return text.contains(QLatin1String("%1"))
-        ? text.arg(QLocale(QLocale::English, QLocale::Canada).toString(row.figure, 'f', 0))
+        ? text.arg(programLocale().toString(row.figure, 'f', 0))
         : text;
 }
 
