@@ -185,41 +185,13 @@ public:
     // The return file's lines every 428 files alike, in four runs in the
     // form's order; the province writes its own lines between them.
     // Lines 58040 to 58160: the personal amounts.
-    void writePersonalAmounts(NetfileLines& out) const
-    {
-        out.D(58040, fld_base_amount);
-        out.D(58080, fld_age_amount);
-        out.D(58120, fld_spouse_amount);
-        out.D(58160, fld_dep_amount);
-    }
+    void writePersonalAmounts(NetfileLines& out) const { writeCommonLines(out, 58040, 58160); }
     // Lines 58240 to 58305: the contributions and premiums, with their cents.
-    void writeContributions(NetfileLines& out) const
-    {
-        out.C(58240, fld_cpp_emp);
-        out.C(58280, fld_cpp_self);
-        out.C(58300, fld_ei);
-        out.C(58305, fld_5829);
-    }
+    void writeContributions(NetfileLines& out) const { writeCommonLines(out, 58240, 58305); }
     // Lines 58440 to 58560: the disability amounts, the student loan interest and the tuition.
-    void writeDisabilityToTuition(NetfileLines& out) const
-    {
-        out.D(58440, fld_disability);
-        out.D(58480, fld_disability_transfer);
-        out.D(58520, fld_studentloan);
-        out.D(58560, fld_tuition);
-    }
+    void writeDisabilityToTuition(NetfileLines& out) const { writeCommonLines(out, 58440, 58560); }
     // Lines 58640 to 61500: the spouse's transfer, the medical expenses and the credits.
-    void writeSpouseTransferToCredits(NetfileLines& out) const
-    {
-        out.D(58640, fld_spouse_transfer);
-        out.D(58689, fld_medexpense);
-        out.D(58729, fld_5872);
-        out.D(58769, fld_5876);
-        out.D(58800, fld_5880);
-        out.D(58840, fld_5884);
-        out.D(58969, fld_5896);
-        out.D(61500, fld_6150);
-    }
+    void writeSpouseTransferToCredits(NetfileLines& out) const { writeCommonLines(out, 58640, 61500); }
 
 protected:
     using NamedField = CTaxData_Form::NamedField;
@@ -375,4 +347,46 @@ protected:
     }
 
     const ProvCreditAmounts& m_credits;
+
+private:
+    // The common lines a return file holds, in line order, those from one line
+    // code to another; the contributions and premiums are filed with their cents.
+    void writeCommonLines(NetfileLines& out, int fromCode, int toCode) const
+    {
+        const struct
+        {
+            int code;
+            const CFloatField& field;
+            bool cents;
+        } lines[] = {
+            {58040, fld_base_amount, false},
+            {58080, fld_age_amount, false},
+            {58120, fld_spouse_amount, false},
+            {58160, fld_dep_amount, false},
+            {58240, fld_cpp_emp, true},
+            {58280, fld_cpp_self, true},
+            {58300, fld_ei, true},
+            {58305, fld_5829, true},
+            {58440, fld_disability, false},
+            {58480, fld_disability_transfer, false},
+            {58520, fld_studentloan, false},
+            {58560, fld_tuition, false},
+            {58640, fld_spouse_transfer, false},
+            {58689, fld_medexpense, false},
+            {58729, fld_5872, false},
+            {58769, fld_5876, false},
+            {58800, fld_5880, false},
+            {58840, fld_5884, false},
+            {58969, fld_5896, false},
+            {61500, fld_6150, false},
+        };
+        for (const auto& line : lines) {
+            if (line.code < fromCode || line.code > toCode)
+                continue;
+            if (line.cents)
+                out.C(line.code, line.field);
+            else
+                out.D(line.code, line.field);
+        }
+    }
 };
