@@ -18,6 +18,7 @@ struct AB428Kinds : Prov428Kinds
     using MedicalClaim = ProvField::Input<58769>;
     using Gifts = ProvField::Work<>;
     static constexpr int kTransferWorksheets = 5;
+    using CarryoverBase = ProvField::Work<>;
 };
 
 // Form AB428, Alberta tax and credits: Part A tax on taxable
@@ -95,20 +96,11 @@ public:
     ProvField::Work<> fld_after_58400;               // line 29
     ProvField::Work<> fld_after_58480;               // line 32
 
-    // ---- Part C, Alberta tax ----
-    ProvField::Work<> fld_before_6151;               // line 52
-    ProvField::Input<61510, 3> fld_6151;             // line 53, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;                // line 54
-    ProvField::Work<> fld_nonref_credit;             // line 55
-    ProvField::Input<61520, 3> fld_6152;             // line 56, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Work<> fld_427FromS1;                 // T1 line 40427
-    ProvField::Calc<61540, 3> fld_6154;              // line 57
-    ProvField::Work<> fld_after_6154;                // line 58
-    ProvField::Work<> fld_before_AMT;                // line 59
-    ProvField::Plain<> fld_fromT691;                 // T691 base
-    ProvField::Work<> fld_AB_AMT;                    // line 60
-    ProvField::Work<> fld_after_T691;                // line 61
+    // ---- Part C, Alberta tax: lines 52 to 61 are the common ones (Prov428Form),
+    // line 53 the split-income tax, 56 the dividend tax credit ----
+    ProvField::Work<>& fld_nonref_credit = fld_6150_1;  // line 55
+    ProvField::Work<>& fld_AB_AMT = fld_minimum_tax;    // line 60
+    ProvField::Work<>& fld_after_T691 = fld_after_AMT;  // line 61
     CPercentField fld_t2203_ab_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_ab_49;
     CPercentField fld_t2203_not_on_percent{0.0, 0, false, 65536};

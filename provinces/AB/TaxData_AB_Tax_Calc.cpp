@@ -62,10 +62,8 @@ void TaxData_AB_Tax::CalculateLine39()
     fld_b4_med = fld_after_58480 + fld_5852 + fld_5856 + fld_5864;                   // line 36
     calculateCredits(fld_b4_med);                                                    // lines 45 to 51
     fld_nonref_credit = fld_6150.value();                                            // line 55
-    fld_6152 = inAlberta() ? Prov428Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 56
-    fld_6154 = kMinTaxCarryoverRate * fld_427FromS1;                                 // line 57
-    fld_after_6154 = fld_nonref_credit + fld_6152 + fld_6154;                        // line 58
-    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);                   // line 59
+    calculateDividendCredit(inAlberta());                                            // line 56
+    calculateCreditsAgainstTax(kMinTaxCarryoverRate);                                // lines 57 to 59
 }
 
 // Lines 60 and 61: Alberta additional tax for minimum tax purposes.

@@ -64,20 +64,11 @@ public:
     ProvField::Plain<> fld_5898a;             // entered: qualifying farmers' food gifts
     ProvField::Calc<58980> fld_5898;          // line 59
 
-    // ---- Part C, British Columbia tax ----
-    ProvField::Work<> fld_total_tax_1;        // line 61
-    ProvField::Input<61510, 3> fld_6151;      // line 62, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;         // line 63
-    ProvField::Work<> fld_6150_again;         // line 64
-    ProvField::Input<61520, 3> fld_6152;      // line 65, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_427FromS1;         // federal minimum tax carryover
-    ProvField::Calc<61540, 3> fld_6154;       // line 66
-    ProvField::Work<> fld_after_6154;         // line 67
-    ProvField::Work<> fld_before_AMT;         // line 68
-    ProvField::Plain<> fld_fromT691;          // additional tax for minimum tax purposes (T691)
-    ProvField::Work<> fld_minimum_tax;        // line 69
-    ProvField::Work<> fld_before_T2036;       // line 70
+    // ---- Part C, British Columbia tax: lines 61 to 70 are the common ones
+    // (Prov428Form), line 62 the split-income tax, 65 the dividend tax credit ----
+    ProvField::Work<>& fld_total_tax_1 = fld_before_6151;  // line 61
+    ProvField::Work<>& fld_6150_again = fld_6150_1;        // line 64
+    ProvField::Work<>& fld_before_T2036 = fld_after_AMT;   // line 70
     CPercentField fld_t2203_bc_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_bc_53;
     CPercentField fld_t2203_not_on_percent{0.0, 0, false, 65536};
@@ -117,7 +108,6 @@ private:
     void CalculateLine58175ByWorkSheet();
     void CalculateAdoptionAmount();
     void CalculateDonation58969();
-    void CalculateLine6152ByWorkSheet();
     void CalculatePoliticalCreditByWorkSheet();
     int checkCaregiversInfirm(std::list<CString>& messages, const int* ids, int count) const;
 };

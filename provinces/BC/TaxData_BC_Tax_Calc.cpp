@@ -64,10 +64,8 @@ int TaxData_BC_Tax::CalculateLine41()
     fld_6150 = fld_after5896 + fld_5898;                                                // line 60
 
     // Part C
-    fld_total_tax_1 = fld_total_tax.value();                                            // line 61
-    fld_after_6151 = fld_total_tax + fld_6151;                                          // line 63
-    fld_6150_again = fld_6150.value();                                                  // line 64
-    CalculateLine6152ByWorkSheet();                                                     // line 65
+    calculateTaxBeforeCredits();                                                        // lines 61 to 64
+    calculateDividendCredit(inBritishColumbia());                                       // line 65
     return 0;
 }
 
@@ -83,18 +81,10 @@ void TaxData_BC_Tax::CalculateDonation58969()
                + kTopRate * atTopRate;
 }
 
-void TaxData_BC_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_6152 = inBritishColumbia() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;
-}
-
 int TaxData_BC_Tax::CalculateLine47()
 {
-    fld_6154 = kMinTaxRate * fld_427FromS1;                              // line 66
-    fld_after_6154 = fld_6150_again + fld_6152 + fld_6154;               // line 67
-    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);       // line 68
-    fld_minimum_tax = kMinTaxRate * fld_fromT691;                        // line 69
-    fld_before_T2036 = fld_before_AMT + fld_minimum_tax;                 // line 70
+    calculateCreditsAgainstTax(kMinTaxRate);                             // lines 66 to 68
+    calculateMinimumTax(kMinTaxRate);                                    // lines 69 and 70
     return 0;
 }
 

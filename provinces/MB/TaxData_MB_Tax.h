@@ -76,20 +76,12 @@ public:
     ProvField::Work<> fld_after_58480;        // line 36
     ProvField::Input<61470> fld_6147;         // line 41, MB428-A
 
-    // ---- Part C, Manitoba tax ----
-    ProvField::Work<> fld_tax_beforecal;      // line 58
-    ProvField::Input<61510, 3> fld_6151;      // line 59, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;         // line 60
-    ProvField::Work<> fld_nonref_credit_1;    // line 61
-    ProvField::Input<61520, 3> fld_6152;      // line 62, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_Line427FromS1;     // T1 line 40427
-    ProvField::Calc<61540, 3> fld_6154;       // line 63
-    ProvField::Work<> fld_after_6154;         // line 64
-    ProvField::Work<> fld_before_AMT;         // line 65
-    ProvField::Work<> fld_minimum_tax;        // line 66
-    ProvField::Plain<> fld_fromT691;          // the T691 provincial amount
-    ProvField::Work<> fld_after_t691;         // line 67
+    // ---- Part C, Manitoba tax: lines 58 to 67 are the common ones
+    // (Prov428Form), line 59 the split-income tax, 62 the dividend tax credit ----
+    ProvField::Work<>& fld_tax_beforecal = fld_before_6151;  // line 58
+    ProvField::Work<>& fld_nonref_credit_1 = fld_6150_1;     // line 61
+    ProvField::Plain<>& fld_Line427FromS1 = fld_427FromS1;   // T1 line 40427
+    ProvField::Work<>& fld_after_t691 = fld_after_AMT;       // line 67
     CPercentField fld_t2203_mb_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_mb_54;       // multiple-jurisdiction lines, cleared by every calculation
     CPercentField fld_t2203_not_mb_percent{0.0, 0, false, 65536};

@@ -86,15 +86,10 @@ void TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
     calculateCredits(fld_b4_med);                                                           // lines 51 to 57
 
     // Part C
-    fld_tax_beforecal = fld_tax_inc_tax.value();                                 // line 58
-    fld_after_6151 = fld_tax_beforecal + fld_6151;                               // line 60
-    fld_nonref_credit_1 = fld_6150.value();                                      // line 61
-    fld_6152 = manitoba ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 62
-    fld_6154 = kMinTaxCarryoverRate * fld_Line427FromS1;                         // line 63
-    fld_after_6154 = fld_nonref_credit_1 + fld_6152 + fld_6154;                  // line 64
-    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);               // line 65
-    fld_minimum_tax = kAdditionalTaxForAMTRate * fld_fromT691;                   // line 66
-    fld_after_t691 = fld_before_AMT + fld_minimum_tax;                           // line 67
+    calculateTaxBeforeCredits();                                                 // lines 58 to 61
+    calculateDividendCredit(manitoba);                                           // line 62
+    calculateCreditsAgainstTax(kMinTaxCarryoverRate);                            // lines 63 to 65
+    calculateMinimumTax(kAdditionalTaxForAMTRate);                               // lines 66 and 67
     setZero({&fld_t2203_mb_54, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
              &fld_t2203_after_DivCredit, &fld_t2203_not_mb_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
     fld_before_6140 = fld_after_t691.value();

@@ -68,22 +68,15 @@ public:
     ProvField::Work<>& fld_345FromS9_credit = fld_345S9_credit;  // line 50
     ProvField::Work<>& fld_347FromS9_credit = fld_347S9_credit;  // line 51
 
-    // ---- Part C, New Brunswick tax ----
-    ProvField::Work<> fld_tax_taxincome;      // line 54
-    ProvField::Input<61510, 3> fld_6151;      // line 55, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;         // line 56
-    ProvField::Work<> fld_nonref_credit;      // line 57
+    // ---- Part C, New Brunswick tax: lines 54 to 65 the common ones
+    // (Prov428Form), line 55 the split-income tax, 60 the dividend tax credit,
+    // 61 the minimum tax carryover, with lines of its own ----
+    ProvField::Work<>& fld_tax_taxincome = fld_before_6151;  // line 54
+    ProvField::Work<>& fld_nonref_credit = fld_6150_1;       // line 57
     ProvField::Work<> fld_before_6152;        // line 58
     ProvField::Work<> fld_before_6152_1;      // line 59
-    ProvField::Input<61520, 3> fld_6152;      // line 60, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_F427FromS1;        // federal minimum tax carryover (line 40427)
-    ProvField::Calc<61540, 3> fld_6154;       // line 61
-    ProvField::Work<> fld_after_6154;         // line 62
-    ProvField::Work<> fld_before_AMT;         // line 63
-    ProvField::Plain<> fld_fromT691;          // T691: Part 7 minimum amount less basic federal tax
-    ProvField::Work<> fld_prov_minimumtax;    // line 64
-    ProvField::Work<> fld_after_AMT;          // line 65
+    ProvField::Plain<>& fld_F427FromS1 = fld_427FromS1;      // federal minimum tax carryover (line 40427)
+    ProvField::Work<>& fld_prov_minimumtax = fld_minimum_tax;  // line 64
     CPercentField fld_t2203_nb_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nb_49;
     CPercentField fld_t2203_not_nb_percent{0.0, 0, false, 65536};

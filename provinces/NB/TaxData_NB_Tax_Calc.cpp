@@ -53,17 +53,14 @@ int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
     calculateCredits(fld_b4_med);                        // lines 47 to 53
 
     // Part C
-    fld_tax_taxincome = fld_tax_inc_tax.value();                             // line 54
-    fld_after_6151 = fld_tax_inc_tax + fld_6151;                             // line 56
-    fld_nonref_credit = fld_6150.value();                                    // line 57
+    calculateTaxBeforeCredits();                                             // lines 54 to 57
     fld_before_6152 = atLeastZero(fld_after_6151 - fld_6150);                // line 58
     fld_before_6152_1 = fld_before_6152.value();                             // line 59
-    fld_6152 = inNewBrunswick() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 60
+    calculateDividendCredit(inNewBrunswick());                               // line 60
     fld_6154 = kMinTaxRate * fld_F427FromS1;                                 // line 61
     fld_after_6154 = fld_6152 + fld_6154;                                    // line 62
     fld_before_AMT = atLeastZero(fld_before_6152 - fld_after_6154);          // line 63
-    fld_prov_minimumtax = kMinTaxRate * fld_fromT691;                        // line 64
-    fld_after_AMT = fld_before_AMT + fld_prov_minimumtax;                    // line 65
+    calculateMinimumTax(kMinTaxRate);                                        // lines 64 and 65
     return 0;
 }
 

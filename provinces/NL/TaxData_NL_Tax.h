@@ -18,6 +18,11 @@ struct NL428Kinds : Prov428Kinds
     using CreditRate = ProvField::Rate<65536, 31>;
     using DonationLow = ProvField::Calc<33, 0>;
     using DonationHigh = ProvField::Calc<34, 0>;
+    using TaxAgain = ProvField::Calc<37, 0>;
+    using TaxWithSplitIncome = ProvField::Calc<39, 0>;
+    using CreditsAgain = ProvField::Calc<40, 0>;
+    using DividendCredit = ProvField::Calc<61520, 3>;
+    using CreditsAgainstTax = ProvField::Calc<48, 0>;
 };
 
 // Form NL428, Newfoundland and Labrador tax: Parts A and B as
@@ -81,25 +86,18 @@ public:
     ProvField::Work<> fld_after_58400;        // line 39
     ProvField::Work<> fld_after_58480;        // line 42
 
-    // ---- Part C, Newfoundland and Labrador tax ----
-    ProvField::Calc<37, 0> fld_37;           // line 63
-    ProvField::Input<61510, 3> fld_6151;      // line 64, split-income tax (T1206)
-    ProvField::Calc<39, 0> fld_39;           // line 65
-    ProvField::Calc<40, 0> fld_40;           // line 66
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Calc<61520, 3> fld_6152;       // line 67, dividend tax credit
+    // ---- Part C, Newfoundland and Labrador tax: lines 63 to 72 are the common
+    // ones (Prov428Form), line 64 the split-income tax, 67 the dividend tax credit ----
+    NL428Kinds::TaxAgain& fld_37 = fld_before_6151;             // line 63
+    NL428Kinds::TaxWithSplitIncome& fld_39 = fld_after_6151;    // line 65
+    NL428Kinds::CreditsAgain& fld_40 = fld_6150_1;              // line 66
     ProvField::Plain<> fld_120T1;             // T1 line 12000
     ProvField::Plain<> fld_180T1;             // worksheet D1 line 12010
     ProvField::Plain<> fld_6152_temp3;        // kept in the stream only
     ProvField::Plain<> fld_6152_temp5;
     ProvField::Plain<> fld_6152_temp6;
-    ProvField::Plain<> fld_427FromS1;         // T1 line 40427
-    ProvField::Calc<61540, 3> fld_6154;       // line 68
-    ProvField::Calc<48, 0> fld_48;           // line 69
-    ProvField::Work<> fld_before_AMT;         // line 70
-    ProvField::Plain<> fld_fromT691;          // T691 additional tax for minimum tax purposes
-    ProvField::Work<> fld_minimum_tax;        // line 71
-    ProvField::Work<> fld_AfterMinTax;        // line 72
+    NL428Kinds::CreditsAgainstTax& fld_48 = fld_after_6154;     // line 69
+    ProvField::Work<>& fld_AfterMinTax = fld_after_AMT;         // line 72
     CPercentField fld_t2203_nl_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nl_51;
     CPercentField fld_t2203_not_nl_percent{0.0, 0, false, 65536};

@@ -51,15 +51,10 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     calculateCredits(fld_b4_med);                              // lines 56 to 62
 
     // Part C
-    fld_37 = fld_8.value();                                                        // line 63
-    fld_39 = fld_37 + fld_6151;                                                    // line 65
-    fld_40 = fld_6150.value();                                                     // line 66
+    calculateTaxBeforeCredits();                                                   // lines 63 to 66
     CalculateLine6152ByWorkSheet();                                                // line 67
-    fld_6154 = kMinTaxShare * fld_427FromS1;                                       // line 68
-    fld_48 = fld_40 + fld_6152 + fld_6154;                                         // line 69
-    fld_before_AMT = atLeastZero(fld_39 - fld_48);                                 // line 70
-    fld_minimum_tax = kMinTaxShare * fld_fromT691;                                 // line 71
-    fld_AfterMinTax = fld_before_AMT + fld_minimum_tax;                            // line 72
+    calculateCreditsAgainstTax(kMinTaxShare);                                      // lines 68 to 70
+    calculateMinimumTax(kMinTaxShare);                                             // lines 71 and 72
     setZero({&fld_t2203_nl_51, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
              &fld_t2203_after_DivCredit, &fld_t2203_not_nl_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
     return 0;
@@ -69,7 +64,7 @@ void TaxData_NL_Tax::CalculateLine6152ByWorkSheet()
 {
     fld_ws_6152.fld_taxableDividends = fld_120T1.value();
     fld_ws_6152.fld_taxableOtherDividends = fld_180T1.value();
-    fld_6152 = inNewfoundlandLabrador() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;
+    calculateDividendCredit(inNewfoundlandLabrador());
 }
 
 int TaxData_NL_Tax::CalculateBeforeDirectEquityCredit()

@@ -67,20 +67,10 @@ public:
     ProvField::Work<> fld_after_58480_1;  // line 28
     ProvField::Work<> fld_after_58640;            // line 33
 
-    // ---- Part C, Nova Scotia tax ----
-    ProvField::Work<> fld_before_6151;       // line 49
-    ProvField::Input<61510, 3> fld_6151;     // line 50, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;        // line 51
-    ProvField::Work<> fld_nonref_credit_1;   // line 52
-    ProvField::Input<61520, 3> fld_6152;     // line 53, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_427FromS1;
-    ProvField::Calc<61540, 3> fld_6154;      // line 54
-    ProvField::Work<> fld_after_6154;        // line 55
-    ProvField::Work<> fld_before_AMT;        // line 56
-    ProvField::Plain<> fld_fromT691;
-    ProvField::Work<> fld_minimum_tax;       // line 57
-    ProvField::Work<> fld_before_T2036;      // line 58
+    // ---- Part C, Nova Scotia tax: lines 49 to 58 are the common ones
+    // (Prov428Form), line 50 the split-income tax, 53 the dividend tax credit ----
+    ProvField::Work<>& fld_nonref_credit_1 = fld_6150_1;  // line 52
+    ProvField::Work<>& fld_before_T2036 = fld_after_AMT;  // line 58
     CPercentField fld_t2203_ns_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_ns_49;
     CPercentField fld_t2203_not_ns_percent{0.0, 0, false, 65536};

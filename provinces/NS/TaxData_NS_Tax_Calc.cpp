@@ -84,15 +84,10 @@ void TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
     calculateCredits(fld_after_58640);                                                     // lines 42 to 48
 
     // Part C
-    fld_before_6151 = fld_tax_inc_tax.value();                                             // line 49
-    fld_after_6151 = fld_before_6151 + fld_6151;                                           // line 51
-    fld_nonref_credit_1 = fld_6150.value();                                                // line 52
-    fld_6152 = inNovaScotia() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;      // line 53
-    fld_6154 = kMinimumTaxRate * fld_427FromS1;                                            // line 54
-    fld_after_6154 = fld_nonref_credit_1 + fld_6152 + fld_6154;                            // line 55
-    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);                         // line 56
-    fld_minimum_tax = kMinimumTaxRate * fld_fromT691;                                      // line 57
-    fld_before_T2036 = fld_before_AMT + fld_minimum_tax;                                   // line 58
+    calculateTaxBeforeCredits();                                                           // lines 49 to 52
+    calculateDividendCredit(inNovaScotia());                                               // line 53
+    calculateCreditsAgainstTax(kMinimumTaxRate);                                           // lines 54 to 56
+    calculateMinimumTax(kMinimumTaxRate);                                                  // lines 57 and 58
 }
 
 void TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()

@@ -56,20 +56,12 @@ public:
          NorthwestTerritoriesFigures::kMedOtherDepMaxClaim}};
     ProvField::Calc<58769>& fld_58769 = fld_5876;     // line 44, stored as fld_58769
 
-    // ---- Part C, Northwest Territories tax ----
-    ProvField::Work<> fld_tax_inc_tax_1;              // line 52
-    ProvField::Input<61510, 3> fld_61510;             // line 53, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;                 // line 54
-    ProvField::Work<> fld_61500_1;                    // line 55
-    ProvField::Input<61520, 3> fld_6152;              // line 56, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_427FromS1;                 // line 57: T1 line 40427
-    ProvField::Calc<61540, 3> fld_6154;               // line 57
-    ProvField::Work<> fld_after_6154;                 // line 58
-    ProvField::Work<> fld_before_AMT;                 // line 59
-    ProvField::Plain<> fld_fromT691;                  // line 60: the T691 amount
-    ProvField::Work<> fld_minimum_tax;                // line 60
-    ProvField::Work<> fld_before_T2036;               // line 61
+    // ---- Part C, Northwest Territories tax: lines 52 to 61 are the common ones
+    // (Prov428Form), line 56 the dividend tax credit ----
+    ProvField::Work<>& fld_tax_inc_tax_1 = fld_before_6151;      // line 52
+    ProvField::Input<61510, 3>& fld_61510 = fld_6151;            // line 53, split-income tax (T1206)
+    ProvField::Work<>& fld_61500_1 = fld_6150_1;                 // line 55
+    ProvField::Work<>& fld_before_T2036 = fld_after_AMT;         // line 61
     CPercentField fld_t2203_nt_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nt_48;
     CPercentField fld_t2203_not_nt_percent{0.0, 0, false, 65536};

@@ -41,15 +41,10 @@ void TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;    // line 31
     fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 36
     calculateCredits(fld_b4_med);                                // lines 45 to 51
-    fld_tax_inc_tax_1 = fld_tax_inc_tax.value();                                     // line 52
-    fld_after_6151 = fld_tax_inc_tax_1 + fld_61510;                                  // line 54
-    fld_61500_1 = fld_6150.value();                                                  // line 55
-    fld_6152 = inTerritory() ? Prov428Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 56
-    fld_6154 = kMinTaxCarryoverRate * fld_427FromS1;                                 // line 57
-    fld_after_6154 = fld_61500_1 + fld_6152 + fld_6154;                              // line 58
-    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);                   // line 59
-    fld_minimum_tax = kAdditionalTaxForAMTRate * fld_fromT691;                       // line 60
-    fld_before_T2036 = fld_before_AMT + fld_minimum_tax;                             // line 61
+    calculateTaxBeforeCredits();                                                     // lines 52 to 55
+    calculateDividendCredit(inTerritory());                                          // line 56
+    calculateCreditsAgainstTax(kMinTaxCarryoverRate);                                // lines 57 to 59
+    calculateMinimumTax(kAdditionalTaxForAMTRate);                                   // lines 60 and 61
 }
 
 // Lines 63 to 66: after the foreign tax credit and the political contribution credit.

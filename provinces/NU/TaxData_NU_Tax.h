@@ -57,20 +57,13 @@ public:
     ProvField::Work<> fld_after_58400;              // line 29
     ProvField::Work<> fld_after_58480;              // line 32
 
-    // ---- Part C, Nunavut tax ----
-    ProvField::Work<> fld_taxableinc_tax;           // line 53
-    ProvField::Input<61510, 3> fld_6151;            // line 54, split-income tax (T1206)
-    ProvField::Work<> fld_6151_after;               // line 55
-    ProvField::Work<> fld_6150_1;                   // line 56
-    ProvField::Input<61520, 3> fld_6152;            // line 57, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_line427_S1;              // federal line 40427
-    ProvField::Calc<61540, 3> fld_6154;             // line 58
-    ProvField::Work<> fld_after_6154;               // line 59
-    ProvField::Work<> fld_before_AMT;               // line 60
-    ProvField::Plain<> fld_line117_691;             // T691 additional tax
-    ProvField::Work<> fld_minimum_tax;              // line 61
-    ProvField::Work<> fld_minimum_tax_after;        // line 62
+    // ---- Part C, Nunavut tax: lines 53 to 62 are the common ones
+    // (Prov428Form), line 54 the split-income tax, 57 the dividend tax credit ----
+    ProvField::Work<>& fld_taxableinc_tax = fld_before_6151;  // line 53
+    ProvField::Work<>& fld_6151_after = fld_after_6151;       // line 55
+    ProvField::Plain<>& fld_line427_S1 = fld_427FromS1;       // federal line 40427
+    ProvField::Plain<>& fld_line117_691 = fld_fromT691;       // T691 additional tax
+    ProvField::Work<>& fld_minimum_tax_after = fld_after_AMT;  // line 62
     CPercentField fld_t2203_nu_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_nu_49;             // multiple-jurisdiction lines, kept at 0
     CPercentField fld_t2203_not_nu_percent{0.0, 0, false, 65536};

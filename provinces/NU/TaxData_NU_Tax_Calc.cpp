@@ -74,15 +74,10 @@ void TaxData_NU_Tax::CalculateBeforeForeignTaxCredit()
     calculateCredits(fld_b4_med);                            // lines 46 to 52
 
     // Part C
-    fld_taxableinc_tax = fld_tax_inc_tax.value();                                 // line 53
-    fld_6151_after = fld_taxableinc_tax + fld_6151;                               // line 55
-    fld_6150_1 = fld_6150.value();                                                // line 56
-    fld_6152 = nunavut ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;    // line 57
-    fld_6154 = kMinTaxCarryoverRate * fld_line427_S1;                             // line 58
-    fld_after_6154 = fld_6150_1 + fld_6152 + fld_6154;                            // line 59
-    fld_before_AMT = atLeastZero(fld_6151_after - fld_after_6154);                // line 60
-    fld_minimum_tax = kAdditionalTaxForAMTRate * fld_line117_691;                 // line 61
-    fld_minimum_tax_after = fld_before_AMT + fld_minimum_tax;                     // line 62
+    calculateTaxBeforeCredits();                                                  // lines 53 to 56
+    calculateDividendCredit(nunavut);                                             // line 57
+    calculateCreditsAgainstTax(kMinTaxCarryoverRate);                             // lines 58 to 60
+    calculateMinimumTax(kAdditionalTaxForAMTRate);                                // lines 61 and 62
 }
 
 void TaxData_NU_Tax::CalculateTax()

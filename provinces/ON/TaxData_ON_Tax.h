@@ -8,6 +8,7 @@ struct ON428Kinds : Prov428Kinds
     using MedicalWorksheetLine = CFloatField;
     static CFloatField medicalWorksheetLine() { return CFloatField(true, 0.0, 0, false, 0, 0, 65590); }
     static constexpr int kTransferWorksheets = 5;
+    using CarryoverBase = ProvField::Work<>;
 };
 
 // Form ON428, Ontario tax and credits: Part A tax on taxable
@@ -86,16 +87,13 @@ public:
     ProvField::Work<> fld_tax_calc_line8;   // line 51
     ProvField::Work<> fld_nonref_credit_1;  // line 52
     ProvField::Work<> fld_b4_61510;         // line 53
-    ProvField::Input<61510, 3> fld_61510;   // line 54, split-income tax (T1206)
+    ProvField::Input<61510, 3>& fld_61510 = fld_6151;  // line 54, split-income tax (T1206)
     ProvField::Work<> fld_after_61510;      // line 55
     ProvField::Work<> fld_b4_61520;         // line 56
-    ProvField::Input<61520, 3> fld_61520;   // line 57, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
+    ProvField::Input<61520, 3>& fld_61520 = fld_6152;  // line 57, dividend tax credit (worksheet fld_ws_6152)
     ProvField::Work<> fld_temp48;           // line 58
-    ProvField::Work<> fld_427FromS1;
-    ProvField::Work<> fld_temp49;           // line 59
-    ProvField::Calc<61540, 3> fld_6154;     // line 60
-    ProvField::Work<> fld_after_6154;       // line 61
+    ProvField::Work<> fld_temp49;           // line 59, on T1 line 40427 (fld_427FromS1)
+    // Lines 60 and 61 are the common fld_6154 and fld_after_6154 (Prov428Form).
     CPercentField fld_t2203_on_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_on_53;
     CPercentField fld_t2203_not_on_percent{0.0, 0, false, 65536};

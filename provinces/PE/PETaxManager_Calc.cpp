@@ -34,7 +34,7 @@ void PETaxManager::take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov
 
     f.fld_pension_inc = std::min(kCredits.pensionMax, t1.fld_314.value());
     // The other than eligible dividends come from worksheet D1 (none without it).
-    f.wsDividendCredit.fld_taxableOtherDividends = in.wsD1 ? in.wsD1->getF12010() : 0.0;
+    f.fld_ws_6152.fld_taxableOtherDividends = in.wsD1 ? in.wsD1->getF12010() : 0.0;
     f.m_canClaimSpouse = t1.CanClaimSpouse();
     f.m_spouse65OrOver = t1.IsSpouseAgeNotUnder65();
     f.m_bankruptMonths = t1.GetBankruptMonthsInTaxYear();

@@ -55,7 +55,7 @@ void TaxData_PE_Tax::registerFields()
     addFields({QL_FIELD(fld_345FromS9), QL_FIELD(fld_345S9Credit), QL_FIELD(fld_347FromS9), QL_FIELD(fld_347S9Credit),
                QL_FIELD(fld_5896), QL_FIELD(fld_6150), QL_FIELD(fld_before_6151), QL_FIELD(fld_6151),
                QL_FIELD(fld_after_6151), QL_FIELD(fld_6150_1), QL_FIELD(fld_b4_61520), QL_FIELD(fld_6152)});
-    addWorksheet(wsDividendCredit, "fld_ws_6152");
+    addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFields({QL_FIELD(fld_427FromS1), QL_FIELD(fld_6154), QL_FIELD(fld_after_6154), QL_FIELD(fld_before_AMT),
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_after_AMT),
                QL_FIELD(fld_t2203_pe_percent), QL_FIELD(fld_t2203_pe_50)});

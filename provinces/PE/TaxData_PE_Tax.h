@@ -9,6 +9,7 @@ struct PE428Kinds : Prov428Kinds
     using NetIncome = ProvField::Plain<>;
     using MedicalExcess = ProvField::Plain<>;
     using CreditBase = ProvField::Input<58800>;
+    using MinimumTax = ProvField::Plain<>;
 };
 
 // Form PE428, Prince Edward Island tax: Parts A and B as every
@@ -78,21 +79,10 @@ public:
     ProvField::Work<>& fld_345S9Credit = fld_345S9_credit;
     ProvField::Work<>& fld_347S9Credit = fld_347S9_credit;
 
-    // ---- Part C, Prince Edward Island tax ----
-    ProvField::Work<> fld_before_6151;        // line 55
-    ProvField::Input<61510, 3> fld_6151;      // line 56, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;         // line 57
-    ProvField::Work<> fld_6150_1;             // line 58
+    // ---- Part C, Prince Edward Island tax: lines 55 to 65 the common ones
+    // (Prov428Form), line 56 the split-income tax, 60 the dividend tax credit,
+    // 61 the minimum tax carryover, with line 59 of its own ----
     ProvField::Work<> fld_b4_61520;           // line 59
-    ProvField::Input<61520, 3> fld_6152;      // line 60, dividend tax credit
-    CWSDividendTaxCreditData wsDividendCredit;
-    ProvField::Plain<> fld_427FromS1;         // T1 line 40427, minimum tax carryover
-    ProvField::Calc<61540, 3> fld_6154;       // line 61
-    ProvField::Work<> fld_after_6154;         // line 62
-    ProvField::Work<> fld_before_AMT;         // line 63
-    ProvField::Plain<> fld_fromT691;          // line 14 of Part 7 of T691
-    ProvField::Plain<> fld_minimum_tax;       // line 64
-    ProvField::Work<> fld_after_AMT;          // line 65
     CPercentField fld_t2203_pe_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_pe_50;       // multiple-jurisdiction working lines, cleared
     CPercentField fld_t2203_not_pe_percent{0.0, 0, false, 65536};
@@ -155,7 +145,6 @@ private:
     void CalculateLine5820ByWorkSheet();
     void CalculateYoungChildren();
     void CalculateLine5840ByWorkSheet();
-    void CalculateLine6152ByWorkSheet();
     void CalculateLowIncomeTaxReduction();
     void CalculatePoliticalCredit();
     int youngChildMonths() const;

@@ -111,16 +111,13 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     calculateCredits(fld_b4_med);                                                       // lines 48 to 54
 
     // Part C
-    fld_before_6151 = fld_tax_inc_tax.value();                                          // line 55
-    fld_after_6151 = fld_before_6151 + fld_6151;                                        // line 57
-    fld_6150_1 = fld_6150.value();                                                      // line 58
+    calculateTaxBeforeCredits();                                                        // lines 55 to 58
     fld_b4_61520 = atLeastZero(fld_after_6151 - fld_6150_1);                            // line 59
-    CalculateLine6152ByWorkSheet();                                                     // line 60
+    calculateDividendCredit(inPrinceEdwardIsland());                                    // line 60
     fld_6154 = kMinTaxRate * fld_427FromS1;                                             // line 61
     fld_after_6154 = fld_6152 + fld_6154;                                               // line 62
     fld_before_AMT = atLeastZero(fld_b4_61520 - fld_after_6154);                        // line 63
-    fld_minimum_tax = kMinTaxRate * fld_fromT691;                                       // line 64
-    fld_after_AMT = fld_before_AMT + fld_minimum_tax;                                   // line 65
+    calculateMinimumTax(kMinTaxRate);                                                   // lines 64 and 65
     // The program makes no multiple-jurisdiction form.
     setZero({&fld_t2203_pe_50, &fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
              &fld_t2203_after_DivCredit, &fld_t2203_not_pe_percent, &fld_t2203_line_tmp28, &fld_t2203_line_tmp29});
@@ -144,11 +141,6 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     CalculateLowIncomeTaxReduction();                                                   // lines 68 to 87
     fld_before_T2036 = atLeastZero(fld_Line62 - fld_lowincome_tax_reduction);           // line 88
     return 0;
-}
-
-void TaxData_PE_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_6152 = inPrinceEdwardIsland() ? Credits::dividendCredit(wsDividendCredit, kCredits) : 0.0;
 }
 
 void TaxData_PE_Tax::CalculateLowIncomeTaxReduction()

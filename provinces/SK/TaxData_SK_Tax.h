@@ -9,6 +9,9 @@ struct SK428Kinds : Prov428Kinds
     using CppRc269 = ProvField::Input<0, 0, 65922>;
     using MedicalThreshold = ProvField::Work<>;
     using CreditBase = ProvField::Input<58800>;
+    using TaxAgain = ProvField::Plain<>;
+    using T691Amount = ProvField::Work<>;
+    using MinimumTax = ProvField::Plain<>;
 };
 
 struct _OneDependantInfoStru;
@@ -83,19 +86,9 @@ public:
     // ---- Part C, Saskatchewan tax ----
     ProvField::Plain<> fld_before_6355;       // line 57
     ProvField::Input<61499, 3> fld_6355;      // line 58, T1237
-    ProvField::Plain<> fld_before_6151;       // line 59
-    ProvField::Input<61510, 3> fld_6151;      // line 60, split-income tax (T1206)
-    ProvField::Work<> fld_after_6151;         // line 61
-    ProvField::Work<> fld_6150_1;             // line 62
-    ProvField::Input<61520, 3> fld_6152;      // line 63, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_427FromS1;
-    ProvField::Calc<61540, 3> fld_6154;       // line 64, minimum tax carryover
-    ProvField::Work<> fld_after_6154;         // line 65
-    ProvField::Work<> fld_before_AMT;         // line 66
-    ProvField::Work<> fld_fromT691;
-    ProvField::Plain<> fld_minimum_tax;       // line 67
-    ProvField::Work<> fld_after_t691;         // line 68
+    // Lines 59 to 68 are the common ones (Prov428Form), line 60 the
+    // split-income tax, 63 the dividend tax credit, 64 the minimum tax carryover.
+    ProvField::Work<>& fld_after_t691 = fld_after_AMT;  // line 68
     CPercentField fld_t2203_sk_percent{0.0, 0, false, 65536};
     ProvField::Plain<> fld_t2203_sk_53;
     CPercentField fld_t2203_not_sk_percent{0.0, 0, false, 65536};

@@ -70,12 +70,9 @@ void TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
     fld_before_6151 = atLeastZero(fld_before_6355 - fld_6355);              // line 59
     fld_after_6151 = fld_before_6151 + fld_6151;                            // line 61
     fld_6150_1 = fld_6150.value();                                          // line 62
-    fld_6152 = inSaskatchewan() ? Credits::dividendCredit(fld_ws_6152, kCredits) : 0.0;  // line 63
-    fld_6154 = kMinTaxCarryoverRate * fld_427FromS1;                        // line 64
-    fld_after_6154 = fld_6150_1 + fld_6152 + fld_6154;                      // line 65
-    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);          // line 66
-    fld_minimum_tax = kAdditionalTaxForAMTRate * fld_fromT691;              // line 67
-    fld_after_t691 = fld_before_AMT + fld_minimum_tax;                      // line 68
+    calculateDividendCredit(inSaskatchewan());                              // line 63
+    calculateCreditsAgainstTax(kMinTaxCarryoverRate);                       // lines 64 to 66
+    calculateMinimumTax(kAdditionalTaxForAMTRate);                          // lines 67 and 68
 }
 
 void TaxData_SK_Tax::CalculateBeforeF6356()

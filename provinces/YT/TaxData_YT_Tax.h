@@ -7,6 +7,7 @@ struct YT428Kinds : Prov428Kinds
 {
     using Disability = ProvField::Calc<58440>;
     using MedicalThreshold = ProvField::Work<>;
+    using SplitIncomeTax = ProvField::Input<6151, 3>;  // filed as 61510
 };
 
 // Form YT428, Yukon tax and credits: Part A tax on taxable
@@ -57,20 +58,11 @@ public:
     ProvField::Plain<> fld_b4_studentloan;             // line 29
     CWSMedicalExpAdjustmentData fld_5872_dep[3]{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
 
-    // ---- Part C, Yukon tax ----
-    ProvField::Work<> fld_taxable_income_tax_1;        // line 50
-    ProvField::Input<6151, 3> fld_6151;                // line 51, split-income tax (T1206), filed as 61510
-    ProvField::Work<> fld_after_6151;                  // line 52
-    ProvField::Work<> fld_6150_1;                      // line 53
-    ProvField::Input<61520, 3> fld_6152;               // line 54, dividend tax credit
-    CWSDividendTaxCreditData fld_ws_6152;
-    ProvField::Plain<> fld_fromline427;                // line 55 amount, T1 line 40427
-    ProvField::Calc<61540, 3> fld_6154;                // line 55
-    ProvField::Work<> fld_after_6154;                  // line 56
-    ProvField::Work<> fld_before_AMT;                  // line 57
-    ProvField::Plain<> fld_fromline117T691;            // line 58 amount, T691 line 14
-    ProvField::Work<> fld_minimum_tax;                 // line 58
-    ProvField::Work<> fld_after_AMT;                   // line 59
+    // ---- Part C, Yukon tax: lines 50 to 59 are the common ones (Prov428Form),
+    // line 51 the split-income tax, 54 the dividend tax credit ----
+    ProvField::Work<>& fld_taxable_income_tax_1 = fld_before_6151;  // line 50
+    ProvField::Plain<>& fld_fromline427 = fld_427FromS1;           // line 55 amount, T1 line 40427
+    ProvField::Plain<>& fld_fromline117T691 = fld_fromT691;        // line 58 amount, T691 line 14
     CPercentField fld_t2203_yt_percent{0.0, 0, false, 65536};  // income earned in Yukon: always 100
     ProvField::Plain<> fld_t2203_yt_53;
     CPercentField fld_t2203_not_yt_percent{0.0, 0, false, 65536};

@@ -43,15 +43,10 @@ int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
     fld_b4_med = fld_b4_studentloan + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;  // line 34
     calculateCredits(fld_b4_med);                                                    // lines 43 to 49
 
-    fld_taxable_income_tax_1 = fld_tax_inc_tax.value();                              // line 50
-    fld_after_6151 = fld_taxable_income_tax_1 + fld_6151;                            // line 52
-    fld_6150_1 = fld_6150.value();                                                   // line 53
+    calculateTaxBeforeCredits();                                                     // lines 50 to 53
     CalculateLine6152ByWorkSheet();                                                  // line 54
-    fld_6154 = kMinTaxCarryoverRate * fld_fromline427;                               // line 55
-    fld_after_6154 = fld_6150_1 + fld_6152 + fld_6154;                               // line 56
-    fld_before_AMT = atLeastZero(fld_after_6151 - fld_after_6154);                   // line 57
-    fld_minimum_tax = kAdditionalTaxForAMTRate * fld_fromline117T691;                // line 58
-    fld_after_AMT = fld_before_AMT + fld_minimum_tax;                                // line 59
+    calculateCreditsAgainstTax(kMinTaxCarryoverRate);                                // lines 55 to 57
+    calculateMinimumTax(kAdditionalTaxForAMTRate);                                   // lines 58 and 59
     return 0;
 }
 

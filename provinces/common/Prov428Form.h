@@ -50,6 +50,17 @@ struct Prov428Kinds
     using DonationCredit = ProvField::Calc<58969>;
     // The disability-transfer worksheets, one per dependant.
     static constexpr int kTransferWorksheets = 3;
+    // Part C
+    using TaxAgain = ProvField::Work<>;                // the tax on taxable income again
+    using SplitIncomeTax = ProvField::Input<61510, 3>;  // from form T1206
+    using TaxWithSplitIncome = ProvField::Work<>;
+    using CreditsAgain = ProvField::Work<>;            // line 61500 again
+    using DividendCredit = ProvField::Input<61520, 3>;
+    using CarryoverBase = ProvField::Plain<>;          // T1 line 40427
+    using CreditsAgainstTax = ProvField::Work<>;       // line 61500 (or none), 61520 and 61540
+    using T691Amount = ProvField::Plain<>;             // T691's provincial amount
+    using MinimumTax = ProvField::Work<>;
+    using TaxWithMinimumTax = ProvField::Work<>;
 };
 
 // Part A of a province's form 428, tax on taxable income at the bracket the
@@ -169,6 +180,25 @@ public:
     typename Kinds::DonationHigh fld_347S9_credit;
     typename Kinds::DonationCredit fld_5896;
     ProvField::Calc<61500> fld_6150;
+
+    // ---- Part C, the lines most 428s share: the tax on taxable income with the
+    // split-income tax, less the credits of Part B, the dividend tax credit and
+    // the minimum tax carryover, plus the provincial minimum tax. A form stores
+    // them under its own names (references to these) and gives them its own
+    // line numbers. ----
+    typename Kinds::TaxAgain fld_before_6151;
+    typename Kinds::SplitIncomeTax fld_6151;
+    typename Kinds::TaxWithSplitIncome fld_after_6151;
+    typename Kinds::CreditsAgain fld_6150_1;
+    typename Kinds::DividendCredit fld_6152;
+    CWSDividendTaxCreditData fld_ws_6152;
+    typename Kinds::CarryoverBase fld_427FromS1;
+    ProvField::Calc<61540, 3> fld_6154;
+    typename Kinds::CreditsAgainstTax fld_after_6154;
+    ProvField::Work<> fld_before_AMT;
+    typename Kinds::T691Amount fld_fromT691;
+    typename Kinds::MinimumTax fld_minimum_tax;
+    typename Kinds::TaxWithMinimumTax fld_after_AMT;
 
     // ---- Part C: the lines for income earned in more than one jurisdiction
     // (form T2203), beside the province's own share lines ----
@@ -344,6 +374,38 @@ protected:
         calculateLowestRateCredit(amountsBeforeMedical);
         calculateDonationCredit();
         fld_6150 = fld_5884 + fld_5896;
+    }
+
+    // Part C: the tax on taxable income again and with the split-income tax,
+    // and the credits of Part B again.
+    void calculateTaxBeforeCredits()
+    {
+        fld_before_6151 = this->fld_tax_inc_tax.value();
+        fld_after_6151 = fld_before_6151 + fld_6151;
+        fld_6150_1 = fld_6150.value();
+    }
+
+    // Line 61520: the dividend tax credit worksheet, for a person the province
+    // taxes at the end of the year.
+    void calculateDividendCredit(bool taxedInProvince)
+    {
+        fld_6152 = taxedInProvince ? Prov428Credits::dividendCredit(fld_ws_6152, m_credits) : 0.0;
+    }
+
+    // Line 61540, the minimum tax carryover at its rate on T1 line 40427; the
+    // credits together and the tax less them.
+    void calculateCreditsAgainstTax(double carryoverRate)
+    {
+        fld_6154 = carryoverRate * fld_427FromS1;
+        fld_after_6154 = fld_6150_1 + fld_6152 + fld_6154;
+        fld_before_AMT = ProvField::atLeastZero(fld_after_6151 - fld_after_6154);
+    }
+
+    // The provincial minimum tax at its rate on T691's amount, added to the tax.
+    void calculateMinimumTax(double rate)
+    {
+        fld_minimum_tax = rate * fld_fromT691;
+        fld_after_AMT = fld_before_AMT + fld_minimum_tax;
     }
 
     const ProvCreditAmounts& m_credits;
