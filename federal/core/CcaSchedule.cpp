@@ -55,6 +55,14 @@ std::vector<std::pair<CField*, QByteArray>> CcaDetailRow::namedFields(const char
             {&businessPart, prefix + "5_"}};
 }
 
+bool CcaDetailRow::isEntered() const
+{
+    return IsNonZeroAmount(classNumber) || IsNonZeroAmount(amount) || IsNonZeroAmount(personalPart)
+           || !details.str().isEmpty();
+}
+
+bool CcaEpopRow::isEntered() const { return IsNonZeroAmount(percent) || !name.str().isEmpty(); }
+
 namespace CcaSchedule {
 
 std::vector<CcaStoredField> areaAFields(CcaClassRow* rows, int count, CFloatField& immediateExpensingTotal)
@@ -76,6 +84,18 @@ std::vector<CcaStoredField> detailAreaFields(CcaDetailRow* rows, int count, cons
     for (int n = 1; n <= count; ++n)
         for (const auto& [field, stem] : rows[n - 1].namedFields(area))
             fields.emplace_back(field, stem + QByteArray::number(n));
+    return fields;
+}
+
+std::vector<CcaStoredField> epopFields(CcaEpopRow* rows, int count)
+{
+    std::vector<CcaStoredField> fields;
+    for (int n = 1; n <= count; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        fields.emplace_back(&rows[n - 1].name, "fld_epop_name_" + number);
+        fields.emplace_back(&rows[n - 1].id, "fld_epop_id_" + number);
+        fields.emplace_back(&rows[n - 1].percent, "fld_epop_pcnt_" + number);
+    }
     return fields;
 }
 
@@ -124,12 +144,6 @@ void calculateRow(CcaClassRow& r)
         r.claim = maximum;
     r.claim.floorAtZero();
     r.uccEnd = r.uccAfterChanges - r.claim;                             // column 19
-}
-
-void calculateDetailArea(CcaDetailRow* rows, int count, CFloatField& total, CFloatField& printCopy)
-{
-    total = detailAreaTotal(rows, count);
-    printCopy = total.value();
 }
 
 double detailAreaTotal(CcaDetailRow* rows, int count)

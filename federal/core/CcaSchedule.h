@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include "Fields.h"
+#include "Money.h"
 #include "Nationforms.h"
 #include <QByteArray>
 #include <list>
@@ -76,6 +77,9 @@ struct NATIONFORMS_EXPORT CcaDetailRow
     CFloatField amount{0.0, 0};        // column 3
     CFloatField personalPart{0.0, 0};  // column 4
     CFloatField businessPart{0.0, 0};  // column 5
+
+    // Any of the preparer's columns (1 to 4) holds an entry.
+    bool isEntered() const;
 };
 
 // One row of the agreement between associated eligible persons or
@@ -85,6 +89,9 @@ struct NATIONFORMS_EXPORT CcaEpopRow
     CStringField name{0, "", 80, kFirstFileVersion};
     CStringField id{0, "", 20, kFirstFileVersion};
     CPercentField percent{0.0, 0, false, kFirstFileVersion};
+
+    // The row names a person or partnership, or assigns a percentage.
+    bool isEntered() const;
 };
 
 // What a class row carries into the new year.
@@ -105,11 +112,11 @@ namespace CcaSchedule {
 NATIONFORMS_EXPORT std::vector<CcaStoredField> areaAFields(CcaClassRow* rows, int count, CFloatField& immediateExpensingTotal);
 // A detail area's rows ("b" for Area B), row by row.
 NATIONFORMS_EXPORT std::vector<CcaStoredField> detailAreaFields(CcaDetailRow* rows, int count, const char* area);
+// The agreement's rows ("fld_epop_name_1", "fld_epop_id_1", "fld_epop_pcnt_1", ...), row by row.
+NATIONFORMS_EXPORT std::vector<CcaStoredField> epopFields(CcaEpopRow* rows, int count);
 
 // Columns 4 to 19 of one class row, from its entries and the class table.
 NATIONFORMS_EXPORT void calculateRow(CcaClassRow& row);
-// Column 5 of each detail row, then the area's total and its print copy.
-NATIONFORMS_EXPORT void calculateDetailArea(CcaDetailRow* rows, int count, CFloatField& total, CFloatField& printCopy);
 // Column 5 of each detail row; returns the area's total.
 NATIONFORMS_EXPORT double detailAreaTotal(CcaDetailRow* rows, int count);
 // The total claim of column 18, less the personal part and home-use CCA (not
@@ -144,3 +151,68 @@ NATIONFORMS_EXPORT void openNewYear(CcaClassRow* rows, const std::vector<CcaCarr
 // row: (current name, old name).
 NATIONFORMS_EXPORT std::vector<std::pair<QByteArray, QByteArray>> areaAOldNames(int rows);
 } // namespace CcaSchedule
+
+// A detail area (B to E) of additions or dispositions: its rows and the total
+// of their business parts, which carries the area's line (9925 to 9928).
+template <int Rows>
+struct CcaDetailArea
+{
+    static constexpr int kRows = Rows;
+    CcaDetailRow rows[Rows];
+    CFloatField total;
+
+    explicit CcaDetailArea(int line) : total{false, 0.0, line, true, 0, 0, kFirstFileVersion} {}
+
+    // The rows under the area's stems ("b" for Area B), then the total as
+    // "fld_" and its line ("9925").
+    std::vector<CcaStoredField> storedFields(const char* area, const char* line)
+    {
+        std::vector<CcaStoredField> fields = CcaSchedule::detailAreaFields(rows, Rows, area);
+        fields.emplace_back(&total, QByteArray("fld_") + line);
+        return fields;
+    }
+    // Column 5 of each row, then the total.
+    void calculate() { total = CcaSchedule::detailAreaTotal(rows, Rows); }
+    // A row of the area holds an entry.
+    bool isFilled() const
+    {
+        for (const CcaDetailRow& r : rows)
+            if (r.isEntered())
+                return true;
+        return false;
+    }
+    // A row from row index `first` on names a class.
+    bool namesClassFrom(int first) const
+    {
+        for (int i = first; i < Rows; ++i)
+            if (IsNonZeroAmount(rows[i].classNumber))
+                return true;
+        return false;
+    }
+};
+
+// A detail area whose total the print shows a second time, from a copy of its own.
+template <int Rows>
+struct CcaPrintedDetailArea : CcaDetailArea<Rows>
+{
+    CFloatField printCopy;
+
+    explicit CcaPrintedDetailArea(int line, unsigned printCopyVersion = kFirstFileVersion)
+        : CcaDetailArea<Rows>(line), printCopy{false, 0.0, 0, true, 0, 0, printCopyVersion}
+    {
+    }
+
+    // The area's rows and total, then the copy as "fld_9925_forprint".
+    std::vector<CcaStoredField> storedFields(const char* area, const char* line)
+    {
+        std::vector<CcaStoredField> fields = CcaDetailArea<Rows>::storedFields(area, line);
+        fields.emplace_back(&printCopy, QByteArray("fld_") + line + "_forprint");
+        return fields;
+    }
+    // Column 5 of each row, the total and its copy.
+    void calculate()
+    {
+        CcaDetailArea<Rows>::calculate();
+        printCopy = this->total.value();
+    }
+};

@@ -90,12 +90,8 @@ void TaxData_T1163New::registerSchedule()
     registerDetailArea(m_equipmentDispositions, "fld_areaE_", "9926");
     registerDetailArea(m_buildingDispositions, "fld_areaF_", "9928");
     addFields({QL_FIELD(fld_9923), QL_FIELD(fld_9924), QL_FIELD(fld_elect_105)});
-    for (int n = 1; n <= kEpopRows; ++n) {
-        CcaEpopRow& e = m_epops[n - 1];
-        addNamed(e.name, rowName("fld_epop_name_", n));
-        addNamed(e.id, rowName("fld_epop_id_", n));
-        addNamed(e.percent, rowName("fld_epop_pcnt_", n));
-    }
+    for (const auto& [field, name] : CcaSchedule::epopFields(m_epops, kEpopRows))
+        addNamed(*field, name);
     addFields({QL_FIELD(fld_epop_pcnt_total), QL_FIELD(fld_epop_limit), QL_FIELD(fld_9929), QL_FIELD(fld_9930),
                QL_FIELD(fld_9931), QL_FIELD(fld_9932), QL_FIELD(fld_9933)});
 }

@@ -147,14 +147,7 @@ public:
     };
     // Additions or dispositions of one kind of property, with their total line.
     template <int Rows>
-    struct DetailArea
-    {
-        static constexpr int kRows = Rows;
-        CcaDetailRow rows[Rows];
-        CFloatField total;
-        CFloatField printCopy{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
-        explicit DetailArea(int line) : total{false, 0.0, line, true, 0, 0, kFirstFileVersion} {}
-    };
+    using DetailArea = CcaPrintedDetailArea<Rows>;
 
     // ---- identification and the farm ----
     QL_T1163_IDENTITY(QL_DECLARE_FIELD)

@@ -79,19 +79,12 @@ void TaxData_T2042New::registerCcaSchedule()
     addField(fld_allowance_5, "fld_allowance_5");
     const struct { DetailArea& area; const char* stem; const char* line; } areas[] = {
         {m_areaB, "EquipAdd", "9925"}, {m_areaC, "b", "9927"}, {m_areaD, "c", "9926"}, {m_areaE, "d", "9928"}};
-    for (const auto& a : areas) {
-        for (const auto& [field, name] : CcaSchedule::detailAreaFields(a.area.rows, kDetailRows, a.stem))
+    for (const auto& a : areas)
+        for (const auto& [field, name] : a.area.storedFields(a.stem, a.line))
             addNamed(*field, name);
-        addNamed(a.area.total, QByteArray("fld_") + a.line);
-        addNamed(a.area.printCopy, QByteArray("fld_") + a.line + "_forprint");
-    }
     addFields({QL_FIELD(fld_9923), QL_FIELD(fld_9924), QL_FIELD(fld_elect_105)});
-    for (int n = 1; n <= kEpopRows; ++n) {
-        CcaEpopRow& e = m_epops[n - 1];
-        addNamed(e.name, rowName("fld_epop_name_", n));
-        addNamed(e.id, rowName("fld_epop_id_", n));
-        addNamed(e.percent, rowName("fld_epop_pcnt_", n));
-    }
+    for (const auto& [field, name] : CcaSchedule::epopFields(m_epops, kEpopRows))
+        addNamed(*field, name);
     addFields({QL_FIELD(fld_epop_pcnt_total), QL_FIELD(fld_epop_limit), QL_FIELD(fld_9929), QL_FIELD(fld_9930)});
 }
 
@@ -133,12 +126,10 @@ bool TaxData_T2042New::fillsAgreement() const
         if (IsNonZeroAmount(*f))
             return true;
     for (const DetailArea* area : {&m_areaC, &m_areaD, &m_areaE})
-        for (const CcaDetailRow& r : area->rows)
-            if (IsNonZeroAmount(r.classNumber) || IsNonZeroAmount(r.amount) || IsNonZeroAmount(r.personalPart)
-                || !r.details.str().isEmpty())
-                return true;
+        if (area->isFilled())
+            return true;
     for (const CcaEpopRow& e : m_epops)
-        if (IsNonZeroAmount(e.percent) || !e.name.str().isEmpty())
+        if (e.isEntered())
             return true;
     for (const OldProperty& p : m_oldProperties)
         if (IsNonZeroAmount(p.cost) || !p.kind.str().isEmpty())

@@ -156,13 +156,7 @@ public:
     CFloatField fld_allowance_5{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
 
     // ---- Areas B to E, F, the agreement with associated EPOPs, H ----
-    struct DetailArea
-    {
-        CcaDetailRow rows[kDetailRows];
-        CFloatField total;
-        CFloatField printCopy{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
-        explicit DetailArea(int line) : total{false, 0.0, line, true, 0, 0, kFirstFileVersion} {}
-    };
+    using DetailArea = CcaPrintedDetailArea<kDetailRows>;
     DetailArea m_areaB{9925};  // equipment additions
     DetailArea m_areaC{9927};  // building additions
     DetailArea m_areaD{9926};  // equipment dispositions

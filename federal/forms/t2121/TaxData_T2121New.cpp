@@ -68,19 +68,12 @@ void TaxData_T2121New::registerCcaSchedule()
                QL_FIELD(fld_a_cca), QL_FIELD(fld_a_cca_forprint)});
     const struct { DetailArea& area; const char* letter; const char* line; } areas[] = {
         {m_areaB, "b", "9925"}, {m_areaC, "c", "9927"}, {m_areaD, "d", "9926"}, {m_areaE, "e", "9928"}};
-    for (const auto& a : areas) {
-        for (const auto& [field, name] : CcaSchedule::detailAreaFields(a.area.rows, kDetailRows, a.letter))
+    for (const auto& a : areas)
+        for (const auto& [field, name] : a.area.storedFields(a.letter, a.line))
             addNamed(*field, name);
-        addNamed(a.area.total, QByteArray("fld_") + a.line);
-        addNamed(a.area.printCopy, QByteArray("fld_") + a.line + "_forprint");
-    }
     addFields({QL_FIELD(fld_9923), QL_FIELD(fld_9924), QL_FIELD(fld_elect_105)});
-    for (int n = 1; n <= kEpopRows; ++n) {
-        CcaEpopRow& e = m_epops[n - 1];
-        addNamed(e.name, rowName("fld_epop_name_", n));
-        addNamed(e.id, rowName("fld_epop_id_", n));
-        addNamed(e.percent, rowName("fld_epop_pcnt_", n));
-    }
+    for (const auto& [field, name] : CcaSchedule::epopFields(m_epops, kEpopRows))
+        addNamed(*field, name);
     addFields({QL_FIELD(fld_epop_pcnt_total), QL_FIELD(fld_epop_limit)});
 }
 

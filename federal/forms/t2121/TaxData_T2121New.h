@@ -124,17 +124,11 @@ public:
     CFloatField fld_cca_usehome{0.0, 0};
     CFloatField fld_a_cca{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
     CFloatField fld_a_cca_forprint{0.0, 0};
-    struct DetailArea
-    {
-        CcaDetailRow rows[kDetailRows];
-        CFloatField total;
-        CFloatField printCopy{false, 0.0, 0, true, 0, 0, kT2121PrintCopyVersion};
-        explicit DetailArea(int line) : total{false, 0.0, line, true, 0, 0, kFirstFileVersion} {}
-    };
-    DetailArea m_areaB{9925};  // equipment additions
-    DetailArea m_areaC{9927};  // building additions
-    DetailArea m_areaD{9926};  // equipment dispositions
-    DetailArea m_areaE{9928};  // building dispositions
+    using DetailArea = CcaPrintedDetailArea<kDetailRows>;
+    DetailArea m_areaB{9925, kT2121PrintCopyVersion};  // equipment additions
+    DetailArea m_areaC{9927, kT2121PrintCopyVersion};  // building additions
+    DetailArea m_areaD{9926, kT2121PrintCopyVersion};  // equipment dispositions
+    DetailArea m_areaE{9928, kT2121PrintCopyVersion};  // building dispositions
     CFloatField fld_9923{0.0, 9923};
     CFloatField fld_9924{0.0, 9924};
     CIntField fld_elect_105{105, -1, 0, 0, kFirstFileVersion};

@@ -44,7 +44,7 @@ long TaxData_T2121New::Calculate01()
 void TaxData_T2121New::calcCcaSchedule()
 {
     for (DetailArea* area : {&m_areaB, &m_areaC, &m_areaD, &m_areaE})
-        CcaSchedule::calculateDetailArea(area->rows, kDetailRows, area->total, area->printCopy);
+        area->calculate();
     for (CcaClassRow& row : m_areaA)
         CcaSchedule::calculateRow(row);
     fld_total_immExp = CcaSchedule::totalImmediateExpensing(m_areaA, kAreaARows);

@@ -191,16 +191,7 @@ public:
     CFloatField fld_cca_usehome{0.0, 0};
     CFloatField fld_a_cca{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
     CFloatField fld_a_cca_forprint{0.0, 0};
-    struct DetailArea
-    {
-        CcaDetailRow rows[kDetailRows];
-        CFloatField total;
-        CFloatField printCopy;
-        explicit DetailArea(int line)
-            : total{false, 0.0, line, true, 0, 0, kFirstFileVersion}, printCopy{false, 0.0, 0, true, 0, 0, kFirstFileVersion}
-        {
-        }
-    };
+    using DetailArea = CcaPrintedDetailArea<kDetailRows>;
     DetailArea m_areaB{9925};  // equipment additions
     DetailArea m_areaC{9927};  // building additions
     DetailArea m_areaD{9926};  // equipment dispositions

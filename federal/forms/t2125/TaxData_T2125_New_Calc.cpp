@@ -28,10 +28,10 @@ long TaxData_T2125_New::Calculate01()
         vehicles += v.calculate();
     fld_exp_9281 = vehicles;                                                     // line 9281
 
-    CcaSchedule::calculateDetailArea(m_areaB.rows, kDetailRows, m_areaB.total, m_areaB.printCopy);
-    CcaSchedule::calculateDetailArea(m_areaC.rows, kDetailRows, m_areaC.total, m_areaC.printCopy);
-    CcaSchedule::calculateDetailArea(m_areaD.rows, kDetailRows, m_areaD.total, m_areaD.printCopy);
-    CcaSchedule::calculateDetailArea(m_areaE.rows, kDetailRows, m_areaE.total, m_areaE.printCopy);
+    m_areaB.calculate();
+    m_areaC.calculate();
+    m_areaD.calculate();
+    m_areaE.calculate();
     for (CcaClassRow& row : m_areaA)
         CcaSchedule::calculateRow(row);
     fld_total_immExp = CcaSchedule::totalImmediateExpensing(m_areaA, kAreaARows);
@@ -194,8 +194,7 @@ void TaxData_T2125_New::calcIfPrintExtraPages()
         if (IsNonZeroAmount(m_areaA[i].classNumber))
             pages |= 1;
     for (const DetailArea* area : {&m_areaB, &m_areaC, &m_areaD, &m_areaE})
-        for (int i = 2; i < kDetailRows; ++i)
-            if (IsNonZeroAmount(area->rows[i].classNumber))
-                pages |= 2;
+        if (area->namesClassFrom(2))
+            pages |= 2;
     fld_ws_printMoreCCA = pages;
 }

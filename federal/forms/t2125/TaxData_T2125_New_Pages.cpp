@@ -23,12 +23,10 @@ bool TaxData_T2125_New::fillsAgreement() const
     if (fld_elect_105 >= 0 || IsNonZeroAmount(fld_9923) || IsNonZeroAmount(fld_9924))
         return true;
     for (const DetailArea* area : {&m_areaC, &m_areaD, &m_areaE})
-        for (const CcaDetailRow& r : area->rows)
-            if (IsNonZeroAmount(r.classNumber) || IsNonZeroAmount(r.amount) || IsNonZeroAmount(r.personalPart)
-                || !r.details.str().isEmpty())
-                return true;
+        if (area->isFilled())
+            return true;
     for (const EpopRow& e : m_epops)
-        if (IsNonZeroAmount(e.percent) || !e.name.str().isEmpty())
+        if (e.isEntered())
             return true;
     return false;
 }

@@ -118,12 +118,7 @@ public:
     CcaClassRow m_areaA[kAreaARows];
     CFloatField fld_total_immExp{0.0, 0};
     QL_T776_CCA_TOTAL(QL_DECLARE_FIELD)
-    struct DetailArea
-    {
-        CcaDetailRow rows[kDetailRows];
-        CFloatField total;
-        explicit DetailArea(int line) : total{false, 0.0, line, true, 0, 0, kFirstFileVersion} {}
-    };
+    using DetailArea = CcaDetailArea<kDetailRows>;
     DetailArea m_areaB{9925};  // equipment additions
     DetailArea m_areaC{9927};  // building additions
     DetailArea m_areaD{9926};  // equipment dispositions

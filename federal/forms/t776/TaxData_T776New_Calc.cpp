@@ -54,7 +54,7 @@ long TaxData_T776New::Calculate01()
 void TaxData_T776New::calcCcaSchedule()
 {
     for (DetailArea* area : {&m_areaB, &m_areaC, &m_areaD, &m_areaE})
-        area->total = CcaSchedule::detailAreaTotal(area->rows, kDetailRows);   // 9925, 9927, 9926, 9928
+        area->calculate();   // 9925, 9927, 9926, 9928
     for (CcaClassRow& row : m_areaA)
         CcaSchedule::calculateRow(row);
     fld_total_immExp = CcaSchedule::totalImmediateExpensing(m_areaA, kAreaARows);
