@@ -3,19 +3,13 @@
 #include <QByteArray>
 #include <algorithm>
 
-namespace {
-// The persistent name of a field of row (or vehicle, or partner) n.
-QByteArray rowName(const char* stem, int n) { return QByteArray(stem) + QByteArray::number(n); }
-} // namespace
-
 TaxData_T2121New::TaxData_T2121New() : CSharableTaxData_Form(FORM_T2121)
 {
     setStandardName(QStringLiteral("T2121"));
     registerFields();
     registerCcaSchedule();
-    for (int n = 1; n <= kVehicles; ++n)
-        for (const MotorVehicleCharts::NamedField& f : m_vehicles[n - 1].namedFields())
-            addNamed(*f.field, rowName(f.stem, n));
+    for (const auto& [field, name] : MotorVehicleCharts::storedFields(m_vehicles, kVehicles))
+        addNamed(*field, name);
     addFields({QL_FIELD(fld_cca_recapture), QL_FIELD(fld_9600_total)});
     startVehiclesWithoutSalesTax();
 
@@ -23,10 +17,8 @@ TaxData_T2121New::TaxData_T2121New() : CSharableTaxData_Form(FORM_T2121)
     addFieldOldName("fld_keep_own_share", "fld_bOverwritePercentIfShared");
     for (const auto& [current, old] : CcaSchedule::areaAOldNames(kAreaARows))
         addFieldOldName(current.constData(), old.constData());
-    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13", "14"}) {
-        const QByteArray stem = QByteArray("fld_chartA_") + line;
-        addFieldOldName((stem + "_1").constData(), stem.constData());
-    }
+    for (const auto& [current, old] : MotorVehicleCharts::oldNames())
+        addFieldOldName(current.constData(), old.constData());
 }
 
 void TaxData_T2121New::registerFields()
@@ -40,23 +32,12 @@ void TaxData_T2121New::registerFields()
     QL_T2121_INCOME(QL_REGISTER_FIELD)
     QL_T2121_EXPENSES(QL_REGISTER_FIELD)
     QL_T2121_NET(QL_REGISTER_FIELD)
-    for (int n = 1; n <= kPartnershipDeductions; ++n) {
-        PartnershipDeduction& d = m_partnershipDeductions[n - 1];
-        addNamed(d.text, rowName("fld_deduct_partnership_spec_", n));
-        addNamed(d.amount, rowName("fld_deduct_partnership_", n));
-    }
+    for (const auto& [field, name] : PartnershipDeduction::storedFields(m_partnershipDeductions, kPartnershipDeductions))
+        addNamed(*field, name);
     addField(fld_deduct_partnership_6, "fld_deduct_partnership_6");
     QL_T2125_HOME(QL_REGISTER_FIELD)
-    for (int n = 1; n <= kCoOwners; ++n) {
-        CoOwner& c = m_coOwners[n - 1];
-        addNamed(c.firstName, rowName("fld_coowner_name_", n));
-        addNamed(c.lastName, rowName("fld_coowner_lastname_", n));
-        addNamed(c.province, rowName("fld_coowner_iprov_", n));
-        addNamed(c.postcode, rowName("fld_coowner_postcode_", n));
-        addNamed(c.address, rowName("fld_coowner_addr_", n));
-        addNamed(c.netIncome, rowName("fld_coowner_netincome_", n));
-        addNamed(c.percent, rowName("fld_coowner_percent_", n));
-    }
+    for (const auto& [field, name] : CoOwner::storedFields(m_coOwners, kCoOwners))
+        addNamed(*field, name);
     addFields({QL_FIELD(fld_9931), QL_FIELD(fld_9932), QL_FIELD(fld_9933)});
 }
 

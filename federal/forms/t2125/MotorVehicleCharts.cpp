@@ -66,6 +66,25 @@ QString MotorVehicleCharts::inUseKey(const MotorVehicleCharts* vehicles, int cou
     return key;
 }
 
+std::vector<std::pair<CField*, QByteArray>> MotorVehicleCharts::storedFields(MotorVehicleCharts* vehicles, int count)
+{
+    std::vector<std::pair<CField*, QByteArray>> fields;
+    for (int n = 1; n <= count; ++n)
+        for (const NamedField& f : vehicles[n - 1].namedFields())
+            fields.emplace_back(f.field, QByteArray(f.stem) + QByteArray::number(n));
+    return fields;
+}
+
+std::vector<std::pair<QByteArray, QByteArray>> MotorVehicleCharts::oldNames()
+{
+    std::vector<std::pair<QByteArray, QByteArray>> names;
+    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13", "14"}) {
+        const QByteArray stem = QByteArray("fld_chartA_") + line;
+        names.emplace_back(stem + "_1", stem);
+    }
+    return names;
+}
+
 std::vector<MotorVehicleCharts::NamedField> MotorVehicleCharts::namedFields()
 {
     return {{&businessKm, "fld_chartA_1_"}, {&totalKm, "fld_chartA_2_"}, {&fuel, "fld_chartA_3_"},

@@ -2,6 +2,8 @@
 #include "FederalFigures.h"
 #include "Fields.h"
 #include "Nationforms.h"
+#include <QByteArray>
+#include <utility>
 #include <vector>
 
 // Charts A, B and C of one vehicle of a statement. The owner registers the
@@ -69,6 +71,11 @@ struct NATIONFORMS_EXPORT MotorVehicleCharts
         const char* stem;
     };
     std::vector<NamedField> namedFields();
+    // The fields of every vehicle under their persistent names, vehicle by vehicle.
+    static std::vector<std::pair<CField*, QByteArray>> storedFields(MotorVehicleCharts* vehicles, int count);
+    // The names under which older files knew the first vehicle's Chart A
+    // lines: (current name, old name).
+    static std::vector<std::pair<QByteArray, QByteArray>> oldNames();
 
     // What a statement's page layout key says of its vehicles: which are in
     // use ("vehicles 1 3"), as only those print their page.

@@ -26,8 +26,8 @@ TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM type) : CSharableTaxData_Form
     addFieldOldName("fld_keep_own_share", "fld_bOverwritePercentIfShared");
     for (const auto& [current, old] : CcaSchedule::areaAOldNames(kAreaARows))
         addOldName(current, old);
-    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13", "14"})
-        addOldName(QByteArray("fld_chartA_") + line + "_1", QByteArray("fld_chartA_") + line);
+    for (const auto& [current, old] : MotorVehicleCharts::oldNames())
+        addOldName(current, old);
 }
 
 void TaxData_T2125_New::registerFields()
@@ -47,23 +47,12 @@ void TaxData_T2125_New::registerFields()
     addField(fld_exp_9270_spec, "fld_exp_9270_spec");
     QL_T2125_PART5(QL_REGISTER_FIELD)
 
-    for (int n = 1; n <= kPartnershipDeductions; ++n) {
-        PartnershipDeduction& d = m_partnershipDeductions[n - 1];
-        addNamed(d.text, rowName("fld_deduct_partnership_spec_", n));
-        addNamed(d.amount, rowName("fld_deduct_partnership_", n));
-    }
+    for (const auto& [field, name] : PartnershipDeduction::storedFields(m_partnershipDeductions, kPartnershipDeductions))
+        addNamed(*field, name);
     addField(fld_deduct_partnership_6, "fld_deduct_partnership_6");
     QL_T2125_HOME(QL_REGISTER_FIELD)
-    for (int n = 1; n <= kCoOwners; ++n) {
-        CoOwner& c = m_coOwners[n - 1];
-        addNamed(c.firstName, rowName("fld_coowner_name_", n));
-        addNamed(c.lastName, rowName("fld_coowner_lastname_", n));
-        addNamed(c.province, rowName("fld_coowner_iprov_", n));
-        addNamed(c.postcode, rowName("fld_coowner_postcode_", n));
-        addNamed(c.address, rowName("fld_coowner_addr_", n));
-        addNamed(c.netIncome, rowName("fld_coowner_netincome_", n));
-        addNamed(c.percent, rowName("fld_coowner_percent_", n));
-    }
+    for (const auto& [field, name] : CoOwner::storedFields(m_coOwners, kCoOwners))
+        addNamed(*field, name);
     addFields({QL_FIELD(fld_9931), QL_FIELD(fld_9932), QL_FIELD(fld_9933)});
 }
 
@@ -87,12 +76,38 @@ void TaxData_T2125_New::registerCcaSchedule()
 
 void TaxData_T2125_New::registerVehicles()
 {
-    for (int n = 1; n <= kVehicles; ++n)
-        for (const MotorVehicleCharts::NamedField& f : m_vehicles[n - 1].namedFields())
-            addNamed(*f.field, rowName(f.stem, n));
+    for (const auto& [field, name] : MotorVehicleCharts::storedFields(m_vehicles, kVehicles))
+        addNamed(*field, name);
 }
 
 void TaxData_T2125_New::addNamed(CField& field, const QByteArray& name) { addField(field, name.constData()); }
+
+std::vector<std::pair<CField*, QByteArray>> TaxData_T2125_New::PartnershipDeduction::storedFields(PartnershipDeduction* rows,
+                                                                                                  int count)
+{
+    std::vector<std::pair<CField*, QByteArray>> fields;
+    for (int n = 1; n <= count; ++n) {
+        fields.emplace_back(&rows[n - 1].text, rowName("fld_deduct_partnership_spec_", n));
+        fields.emplace_back(&rows[n - 1].amount, rowName("fld_deduct_partnership_", n));
+    }
+    return fields;
+}
+
+std::vector<std::pair<CField*, QByteArray>> TaxData_T2125_New::CoOwner::storedFields(CoOwner* rows, int count)
+{
+    std::vector<std::pair<CField*, QByteArray>> fields;
+    for (int n = 1; n <= count; ++n) {
+        CoOwner& c = rows[n - 1];
+        fields.emplace_back(&c.firstName, rowName("fld_coowner_name_", n));
+        fields.emplace_back(&c.lastName, rowName("fld_coowner_lastname_", n));
+        fields.emplace_back(&c.province, rowName("fld_coowner_iprov_", n));
+        fields.emplace_back(&c.postcode, rowName("fld_coowner_postcode_", n));
+        fields.emplace_back(&c.address, rowName("fld_coowner_addr_", n));
+        fields.emplace_back(&c.netIncome, rowName("fld_coowner_netincome_", n));
+        fields.emplace_back(&c.percent, rowName("fld_coowner_percent_", n));
+    }
+    return fields;
+}
 
 void TaxData_T2125_New::addOldName(const QByteArray& current, const QByteArray& old)
 {

@@ -159,6 +159,10 @@ public:
     {
         CStringField text{0, "", 80, kFirstFileVersion};
         CFloatField amount{0.0, 0};
+
+        // The rows under their persistent names ("fld_deduct_partnership_spec_1",
+        // "fld_deduct_partnership_1", ...), row by row.
+        static std::vector<std::pair<CField*, QByteArray>> storedFields(PartnershipDeduction* rows, int count);
     };
     PartnershipDeduction m_partnershipDeductions[kPartnershipDeductions];
     CFloatField fld_deduct_partnership_6{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
@@ -175,6 +179,9 @@ public:
         CStringField address{0, "", 80, kFirstFileVersion};
         CFloatField netIncome{0.0, 0};
         CPercentField percent{true, 0.0, 0, false, 1, 0, kFirstFileVersion};
+
+        // The partners under their persistent names ("fld_coowner_name_1", ...), partner by partner.
+        static std::vector<std::pair<CField*, QByteArray>> storedFields(CoOwner* rows, int count);
     };
     CoOwner m_coOwners[kCoOwners];
 
