@@ -196,5 +196,4 @@ private:
     void calcExpenses();
     void calcShare();
     void calcPartners();
-    void calcBusinessUseOfHome();
 };

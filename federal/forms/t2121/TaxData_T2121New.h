@@ -157,6 +157,5 @@ private:
     void calcIncome();
     void calcExpenses();
     void calcShare();
-    void calcBusinessUseOfHome();
     void calcPartners();
 };

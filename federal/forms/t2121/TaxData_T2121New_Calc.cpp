@@ -1,6 +1,7 @@
 // The T2121 calculation, in the order of the form: the capital cost allowance
 // schedule and the vehicles, Part 6, the income, the expenses, your share,
 // business use of home and the other partners' shares.
+#include "t2125/BusinessUseOfHome.h"
 #include "Checks.h"
 #include "Money.h"
 #include "ProvinceTables.h"
@@ -36,7 +37,7 @@ long TaxData_T2121New::Calculate01()
     calcIncome();
     calcExpenses();
     calcShare();
-    calcBusinessUseOfHome();
+    calculateBusinessUseOfHome(*this, fld_e);
     calcPartners();
     return 0;
 }
@@ -82,36 +83,6 @@ void TaxData_T2121New::calcShare()
     fld_c = fld_9369 * fld_percentowner / kFullShare;                            // 5A
     fld_9974_after = fld_c + fld_9974;                                           // 5B
     fld_e = fld_9974_after - fld_9943;                                           // 5C
-}
-
-void TaxData_T2121New::calcBusinessUseOfHome()
-{
-    fld_usehome_8 = fld_usehome_1 + fld_usehome_2 + fld_usehome_3 + fld_usehome_4 + fld_usehome_5
-                    + fld_usehome_6 + fld_usehome_7;
-    fld_usehome_personal_rate = clampPercent(fld_usehome_personal_rate);
-    if (fld_usehome_usepersonalrate.isChecked())
-        fld_usehome_9 = fld_usehome_8 * fld_usehome_personal_rate / kFullShare;
-    fld_usehome_9.capAt(fld_usehome_8);
-    fld_usehome_10 = fld_usehome_8 - fld_usehome_9;
-    fld_usehome_14 = fld_usehome_10 + fld_usehome_11 + fld_usehome_13;          // amount 1
-    if (IsZeroAmount(fld_usehome_14) || fld_e < 0.0) {
-        fld_usehome_15 = 0.0;                                                    // amount 2
-        fld_usehome_16 = fld_usehome_14.value();
-    } else {
-        fld_usehome_15 = fld_e.value();
-        fld_usehome_16 = fld_usehome_14 - fld_e;
-    }
-    fld_usehome_16.floorAtZero();
-    const double allowable = std::min(fld_usehome_15.value(), fld_usehome_14.value());
-    if (fld_ws_overwrite_homeuse.isChecked())
-        fld_usehome_17.capAt(allowable);
-    else if (IsShared() && fld_ws_pcnt_homeuse.isChecked())
-        fld_usehome_17 = allowable * fld_percentowner / kFullShare;
-    else
-        fld_usehome_17 = allowable;
-    fld_usehome_17.floorAtZero();
-    fld_9945 = fld_usehome_17.value();                                           // 9945
-    fld_9946 = fld_e - fld_9945;                                                 // 9946
 }
 
 void TaxData_T2121New::calcPartners()

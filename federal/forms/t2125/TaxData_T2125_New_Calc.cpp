@@ -1,6 +1,7 @@
 // The T2125 calculation, in the order of the form: vehicles, capital cost
 // allowance, income, cost of goods sold, expenses, your share, business use of
 // home and the T1139 reconciliation.
+#include "BusinessUseOfHome.h"
 #include "Checks.h"
 #include "Money.h"
 #include "ProvinceTables.h"
@@ -137,32 +138,7 @@ void TaxData_T2125_New::calcBusinessUseOfHome()
     for (CFloatField* f : {&fld_usehome_1, &fld_usehome_2, &fld_usehome_3, &fld_usehome_4, &fld_usehome_5,
                            &fld_usehome_6, &fld_usehome_7, &fld_usehome_9, &fld_usehome_11, &fld_usehome_13})
         f->floorAtZero();
-    fld_usehome_8 = fld_usehome_1 + fld_usehome_2 + fld_usehome_3 + fld_usehome_4 + fld_usehome_5
-                    + fld_usehome_6 + fld_usehome_7;
-    fld_usehome_personal_rate = clampPercent(fld_usehome_personal_rate);
-    if (fld_usehome_usepersonalrate.isChecked())
-        fld_usehome_9 = fld_usehome_8 * fld_usehome_personal_rate / kFullShare;
-    fld_usehome_9.capAt(fld_usehome_8);
-    fld_usehome_10 = fld_usehome_8 - fld_usehome_9;
-    fld_usehome_14 = fld_usehome_10 + fld_usehome_11 + fld_usehome_13;          // amount 1
-    if (IsZeroAmount(fld_usehome_14) || fld_b4_9945 < 0.0) {
-        fld_usehome_15 = 0.0;                                                    // amount 2
-        fld_usehome_16 = fld_usehome_14.value();
-    } else {
-        fld_usehome_15 = fld_b4_9945.value();
-        fld_usehome_16 = fld_usehome_14 - fld_b4_9945;
-    }
-    fld_usehome_16.floorAtZero();
-    const double allowable = std::min(fld_usehome_15.value(), fld_usehome_14.value());
-    if (fld_ws_overwrite_homeuse.isChecked())
-        fld_usehome_17.capAt(allowable);
-    else if (IsShared() && fld_ws_pcnt_homeuse.isChecked())
-        fld_usehome_17 = allowable * fld_percentowner / kFullShare;
-    else
-        fld_usehome_17 = allowable;
-    fld_usehome_17.floorAtZero();
-    fld_9945 = fld_usehome_17.value();                                           // 9945
-    fld_9946 = fld_b4_9945 - fld_9945;                                           // 9946
+    calculateBusinessUseOfHome(*this, fld_b4_9945);
 }
 
 void TaxData_T2125_New::calcT1139()
