@@ -87,6 +87,23 @@ std::vector<CcaStoredField> detailAreaFields(CcaDetailRow* rows, int count, cons
     return fields;
 }
 
+std::vector<CcaStoredField> oldPropertyFields(CcaOldProperty* rows, int count, const CcaOldProperty::Stems& stems)
+{
+    std::vector<CcaStoredField> fields;
+    for (int n = 1; n <= count; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        CcaOldProperty& p = rows[n - 1];
+        fields.emplace_back(&p.year, stems.year + number);
+        fields.emplace_back(&p.kind, stems.kind + number);
+        fields.emplace_back(&p.dispositionMonth, stems.dispositionMonth + number);
+        fields.emplace_back(&p.cost, stems.cost + number);
+        fields.emplace_back(&p.rate, stems.rate + number);
+        fields.emplace_back(&p.allowance, stems.allowance + number);
+        fields.emplace_back(&p.earlierAllowance, stems.earlierAllowance + number);
+    }
+    return fields;
+}
+
 std::vector<CcaStoredField> epopFields(CcaEpopRow* rows, int count)
 {
     std::vector<CcaStoredField> fields;
@@ -154,6 +171,22 @@ double detailAreaTotal(CcaDetailRow* rows, int count)
         sum += rows[i].businessPart;
     }
     return sum;
+}
+
+double oldPropertyAllowance(CcaOldProperty* rows, int count)
+{
+    // A property is written off at its rate, never beyond what the earlier
+    // years' allowance left of its cost.
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        CcaOldProperty& p = rows[i];
+        p.rate = std::min(kFullRate, std::max(0.0, p.rate.value()));
+        const double left = std::max(0.0, p.cost - p.earlierAllowance);
+        p.allowance = std::min(p.rate * p.cost / kFullRate, left);
+        p.allowance.floorAtZero();
+        total += p.allowance;
+    }
+    return total;
 }
 
 double claimLessPersonalPart(const CcaClassRow* rows, int count, CFloatField& personalPart)

@@ -94,6 +94,31 @@ struct NATIONFORMS_EXPORT CcaEpopRow
     bool isEntered() const;
 };
 
+// A property acquired before 1972 (Part XVII of the farming statements),
+// written off at its own rate.
+struct NATIONFORMS_EXPORT CcaOldProperty
+{
+    // The stems of the persistent names, to which the statement appends the row number.
+    struct Stems
+    {
+        const char* year;
+        const char* kind;
+        const char* dispositionMonth;
+        const char* cost;
+        const char* rate;
+        const char* allowance;
+        const char* earlierAllowance;
+    };
+
+    CStringField year{0, "", 4, kFirstFileVersion};
+    CStringField kind{0, "", 80, kFirstFileVersion};
+    CStringField dispositionMonth{0, "", 3, kFirstFileVersion};
+    CFloatField cost{0.0, 0};
+    CPercentField rate{0.0, 0, false, kFirstFileVersion};
+    CFloatField allowance{0.0, 0};        // this year
+    CFloatField earlierAllowance{0.0, 0}; // the years before
+};
+
 // What a class row carries into the new year.
 struct CcaCarriedClass
 {
@@ -112,6 +137,9 @@ namespace CcaSchedule {
 NATIONFORMS_EXPORT std::vector<CcaStoredField> areaAFields(CcaClassRow* rows, int count, CFloatField& immediateExpensingTotal);
 // A detail area's rows ("b" for Area B), row by row.
 NATIONFORMS_EXPORT std::vector<CcaStoredField> detailAreaFields(CcaDetailRow* rows, int count, const char* area);
+// The properties acquired before 1972 under the statement's stems, row by row.
+NATIONFORMS_EXPORT std::vector<CcaStoredField> oldPropertyFields(CcaOldProperty* rows, int count,
+                                                                 const CcaOldProperty::Stems& stems);
 // The agreement's rows ("fld_epop_name_1", "fld_epop_id_1", "fld_epop_pcnt_1", ...), row by row.
 NATIONFORMS_EXPORT std::vector<CcaStoredField> epopFields(CcaEpopRow* rows, int count);
 
@@ -119,6 +147,8 @@ NATIONFORMS_EXPORT std::vector<CcaStoredField> epopFields(CcaEpopRow* rows, int 
 NATIONFORMS_EXPORT void calculateRow(CcaClassRow& row);
 // Column 5 of each detail row; returns the area's total.
 NATIONFORMS_EXPORT double detailAreaTotal(CcaDetailRow* rows, int count);
+// This year's allowance of each property acquired before 1972; returns their total.
+NATIONFORMS_EXPORT double oldPropertyAllowance(CcaOldProperty* rows, int count);
 // The total claim of column 18, less the personal part and home-use CCA (not
 // below 0, not above the total claim); the caller's line takes it.
 NATIONFORMS_EXPORT double claimLessPersonalPart(const CcaClassRow* rows, int count, CFloatField& personalPart);

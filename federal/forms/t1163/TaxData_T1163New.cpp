@@ -6,6 +6,12 @@
 namespace {
 // The persistent name of a field of row (or partner, or property) n.
 QByteArray rowName(const QByteArray& stem, int n) { return stem + QByteArray::number(n); }
+
+// The stored names of the properties acquired before 1972.
+const CcaOldProperty::Stems kOldPropertyStems{"fld_areaA_1972_year_", "fld_areaA_1972_property_",
+                                              "fld_areaA_1972_month_", "fld_areaA_1972_cost_",
+                                              "fld_areaA_1972_rate_", "fld_areaA_1972_CCA_",
+                                              "fld_areaA_1972_total_"};
 } // namespace
 
 TaxData_T1163New::TaxData_T1163New() : CSharableTaxData_Form(FORM_T1163)
@@ -73,16 +79,8 @@ void TaxData_T1163New::registerSchedule()
         addNamed(*field, name);
     addFields({QL_FIELD(fld_extra_cca), QL_FIELD(fld_extra_cca_count), QL_FIELD(fld_cca_usehome),
                QL_FIELD(fld_a_cca), QL_FIELD(fld_a_cca_forprint)});
-    for (int n = 1; n <= kOldProperties; ++n) {
-        OldProperty& p = m_oldProperties[n - 1];
-        addNamed(p.year, rowName("fld_areaA_1972_year_", n));
-        addNamed(p.kind, rowName("fld_areaA_1972_property_", n));
-        addNamed(p.dispositionMonth, rowName("fld_areaA_1972_month_", n));
-        addNamed(p.cost, rowName("fld_areaA_1972_cost_", n));
-        addNamed(p.rate, rowName("fld_areaA_1972_rate_", n));
-        addNamed(p.allowance, rowName("fld_areaA_1972_CCA_", n));
-        addNamed(p.earlierAllowance, rowName("fld_areaA_1972_total_", n));
-    }
+    for (const auto& [field, name] : CcaSchedule::oldPropertyFields(m_oldProperties, kOldProperties, kOldPropertyStems))
+        addNamed(*field, name);
     addField(fld_areaA_1972_CCA_6, "fld_areaA_1972_CCA_6");
     // The stored names run one letter behind the areas of the printed schedule.
     registerDetailArea(m_equipmentAdditions, "fld_areaC_", "9925");

@@ -135,16 +135,7 @@ public:
         CPercentField share{0.0, 0, false, kFirstFileVersion};
     };
     // A property acquired before 1972.
-    struct OldProperty
-    {
-        CStringField year{0, "", 4, kFirstFileVersion};
-        CStringField kind{0, "", 80, kFirstFileVersion};
-        CStringField dispositionMonth{0, "", 3, kFirstFileVersion};
-        CFloatField cost{0.0, 0};
-        CPercentField rate{0.0, 0, false, kFirstFileVersion};
-        CFloatField allowance{0.0, 0};        // this year
-        CFloatField earlierAllowance{0.0, 0}; // the years before
-    };
+    using OldProperty = CcaOldProperty;
     // Additions or dispositions of one kind of property, with their total line.
     template <int Rows>
     using DetailArea = CcaPrintedDetailArea<Rows>;
@@ -226,7 +217,6 @@ private:
     template <int Rows>
     static void calcDetailArea(DetailArea<Rows>& area);
     void calcClassRows();
-    void calcOldProperties();
     void calcHome();
     void calcIncome();
     void calcExpenses();

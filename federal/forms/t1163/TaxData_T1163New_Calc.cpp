@@ -109,7 +109,7 @@ void TaxData_T1163New::calcNetIncome()
 long TaxData_T1163New::CalculateT1175()
 {
     calcClassRows();
-    calcOldProperties();
+    fld_areaA_1972_CCA_6 = CcaSchedule::oldPropertyAllowance(m_oldProperties, kOldProperties);  // amount 6
     calcHome();
     calcDetailArea(m_equipmentAdditions);
     calcDetailArea(m_buildingAdditions);
@@ -127,21 +127,6 @@ void TaxData_T1163New::calcClassRows()
     fld_a_cca = CcaSchedule::claimLessPersonalPart(m_areaA, kAreaARows, fld_cca_usehome);
     fld_a_cca_forprint = fld_a_cca.value();
     fld_cca_recapture = CcaSchedule::totalRecapture(m_areaA, kAreaARows);
-}
-
-void TaxData_T1163New::calcOldProperties()
-{
-    // A property acquired before 1972 is written off at its rate, never beyond
-    // what the earlier years' allowance left of its cost.
-    double total = 0.0;
-    for (OldProperty& p : m_oldProperties) {
-        p.rate = clampPercent(p.rate);
-        const double left = std::max(0.0, p.cost - p.earlierAllowance);
-        p.allowance = std::min(p.rate * p.cost / kFullShare, left);
-        p.allowance.floorAtZero();
-        total += p.allowance;
-    }
-    fld_areaA_1972_CCA_6 = total;
 }
 
 void TaxData_T1163New::calcHome()

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 namespace {
-// The persistent name of a field of row (or vehicle, or partner) n.
-QByteArray rowName(const char* stem, int n) { return QByteArray(stem) + QByteArray::number(n); }
+// The stored names of the properties acquired before 1972.
+const CcaOldProperty::Stems kOldPropertyStems{"fld_year_", "fld_kindprop_", "fld_month_disposition_", "fld_cost_",
+                                              "fld_rate_", "fld_allowance_", "fld_totalallowance_"};
 } // namespace
 
 TaxData_T2042New::TaxData_T2042New() : CSharableTaxData_Form(FORM_T2042)
@@ -52,16 +53,8 @@ void TaxData_T2042New::registerCcaSchedule()
         addNamed(*field, name);
     addFields({QL_FIELD(fld_extra_cca), QL_FIELD(fld_extra_cca_count), QL_FIELD(fld_cca_usehome),
                QL_FIELD(fld_a_cca), QL_FIELD(fld_a_cca_forprint)});
-    for (int n = 1; n <= kOldProperties; ++n) {
-        OldProperty& p = m_oldProperties[n - 1];
-        addNamed(p.year, rowName("fld_year_", n));
-        addNamed(p.kind, rowName("fld_kindprop_", n));
-        addNamed(p.dispositionMonth, rowName("fld_month_disposition_", n));
-        addNamed(p.cost, rowName("fld_cost_", n));
-        addNamed(p.rate, rowName("fld_rate_", n));
-        addNamed(p.allowance, rowName("fld_allowance_", n));
-        addNamed(p.earlierAllowance, rowName("fld_totalallowance_", n));
-    }
+    for (const auto& [field, name] : CcaSchedule::oldPropertyFields(m_oldProperties, kOldProperties, kOldPropertyStems))
+        addNamed(*field, name);
     addField(fld_allowance_5, "fld_allowance_5");
     const struct { DetailArea& area; const char* stem; const char* line; } areas[] = {
         {m_areaB, "EquipAdd", "9925"}, {m_areaC, "b", "9927"}, {m_areaD, "c", "9926"}, {m_areaE, "d", "9928"}};

@@ -142,16 +142,7 @@ public:
     CFloatField fld_a_cca_forprint{0.0, 0};
 
     // ---- property acquired before 1972 (Part XVII) ----
-    struct OldProperty
-    {
-        CStringField year{0, "", 4, kFirstFileVersion};
-        CStringField kind{0, "", 80, kFirstFileVersion};
-        CStringField dispositionMonth{0, "", 3, kFirstFileVersion};
-        CFloatField cost{0.0, 0};
-        CPercentField rate{0.0, 0, false, kFirstFileVersion};
-        CFloatField allowance{0.0, 0};        // this year
-        CFloatField earlierAllowance{0.0, 0}; // the years before
-    };
+    using OldProperty = CcaOldProperty;
     OldProperty m_oldProperties[kOldProperties];
     CFloatField fld_allowance_5{false, 0.0, 0, true, 0, 0, kFirstFileVersion};
 
@@ -189,7 +180,6 @@ private:
     void registerFields();
     void registerCcaSchedule();
     void calcCcaSchedule();
-    void calcOldProperties();
     void calcIncome();
     // The sum of the income lines of Part 3, recaptured CCA included, before any floor.
     double grossIncomeLines() const;

@@ -28,7 +28,7 @@ long TaxData_T2042New::Calculate01()
     fld_deduct_partnership_6 = deductions;
 
     calcCcaSchedule();
-    calcOldProperties();
+    fld_allowance_5 = CcaSchedule::oldPropertyAllowance(m_oldProperties, kOldProperties);  // Part XVII
     calcIncome();
     for (MotorVehicleCharts& v : m_vehicles)
         v.calculate();
@@ -52,21 +52,6 @@ void TaxData_T2042New::calcCcaSchedule()
     fld_epop_pcnt_total = CcaSchedule::epopPercentTotal(m_epops, kEpopRows);
     // "Yes" (0) to the agreement shares the limit by the percentage of row 1.
     fld_epop_limit = CcaSchedule::immediateExpensingLimit(fld_elect_105 == 0, m_epops[0].percent);
-}
-
-void TaxData_T2042New::calcOldProperties()
-{
-    // A property acquired before 1972 is written off at its rate, never beyond
-    // what the earlier years' allowance left of its cost.
-    double total = 0.0;
-    for (OldProperty& p : m_oldProperties) {
-        p.rate = clampPercent(p.rate);
-        const double left = std::max(0.0, p.cost - p.earlierAllowance);
-        p.allowance = std::min(p.rate * p.cost / kFullShare, left);
-        p.allowance.floorAtZero();
-        total += p.allowance;
-    }
-    fld_allowance_5 = total;
 }
 
 void TaxData_T2042New::calcIncome()
