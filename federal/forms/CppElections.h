@@ -2,6 +2,7 @@
 #include "FederalFigures.h"
 #include "Fields.h"
 #include "Money.h"
+#include <QString>
 #include <algorithm>
 #include <list>
 
@@ -28,6 +29,15 @@ inline void clampMonth(CNumberField& month)
         month = 0.0;
     else if (month.value() > FederalFigures::CppEi::kMonths)
         month = FederalFigures::CppEi::kMonths;
+}
+
+// A month box that names a month.
+inline bool holdsMonth(double month) { return IsPositiveAmount(month); }
+
+// A month box as filed: two digits ("03").
+inline CString monthText(double month)
+{
+    return QString::asprintf("%02d", int(month + 0.1));
 }
 
 // Every month box within the year; what the return does not ask is cleared.
@@ -100,6 +110,39 @@ template <class Form> void cpt30Messages(const Form& f, const Asked& asked, std:
     if (answer == Form::kCpt30Revoked && IsPositiveAmount(f.fld_374) && !ExceedsAmount(f.fld_CPT30_Month2, f.fld_374))
         messages.push_back("Field 374 could only be earlier than the month elected in form CPT30; if same, "
                            "there is no need to claim it.");
+}
+
+// Box 50372 or 50374 with no answer on earlier years' elections (asked in
+// the form's `part`), a box the return does not allow, or both boxes.
+template <class Form>
+void electionMessages(const Form& f, bool answered, const char* part, std::list<CString>& messages)
+{
+    const bool anyBox = holdsMonth(f.fld_372) || holdsMonth(f.fld_374);
+    if (!answered && anyBox) {
+        messages.push_back(QStringLiteral("Please answer whether you made an election or revocation for "
+                                          "self-employment income in prior years in %1.")
+                               .arg(QLatin1String(part)));
+    } else if (answered) {
+        if (!f.isF372Allowed() && holdsMonth(f.fld_372))
+            messages.push_back("Field 50372 is not allowed.");
+        if (!f.isF374Allowed() && holdsMonth(f.fld_374))
+            messages.push_back("Field 50374 is not allowed.");
+    }
+    if (holdsMonth(f.fld_372) && holdsMonth(f.fld_374))
+        messages.push_back("Field 372 and 374 cannot be claimed at the same time.");
+}
+
+// Box 50372 left empty where the return asks for it, against the CPT30 answer.
+template <class Form> void electionWarnings(const Form& f, bool box372Asked, std::list<CString>& warnings)
+{
+    if (!box372Asked || IsNonZeroAmount(f.fld_372))
+        return;
+    if (f.fld_iCPT30Filed == Form::kCpt30Stopped)
+        warnings.push_back("Please confirm you don't elect an ealier month at field 50372 than the elected month "
+                           "from CPT30, to stop CPP contribution for self-employment income.");
+    else if (f.fld_iCPT30Filed == Form::kCpt30None)
+        warnings.push_back("Please confirm you don't elect to stop CPP contribution for self-employment income "
+                           "at field 50372.");
 }
 
 } // namespace CppElections

@@ -4,17 +4,7 @@
 #include "Money.h"
 #include "Netfile.h"
 
-namespace {
-
-bool holdsMonth(double month) { return IsPositiveAmount(month); }
-
-// A month box as filed: two digits ("03").
-CString monthText(double month)
-{
-    return QString::asprintf("%02d", int(month + 0.1));
-}
-
-} // namespace
+using CppElections::monthText;
 
 int TaxData_RC381::Validate(unsigned char, std::list<CString>& messages)
 {
@@ -22,31 +12,13 @@ int TaxData_RC381::Validate(unsigned char, std::list<CString>& messages)
     CppElections::cpt30Messages(*this, {m_cpt30AnswerNeeded, m_field372Allowed, m_field374Allowed}, messages);
     if (ExceedsAmount(fld_A, fld_B))
         messages.push_back("CPPable months at line A cannot exceed QPPable months at line B.");
-    const bool anyBox = holdsMonth(fld_372) || holdsMonth(fld_374);
-    if (fld_iSch8Filed < 0 && anyBox) {
-        messages.push_back("Please answer whether you made an election or revocation for self-employment income "
-                           "in prior years in part 3.");
-    } else if (fld_iSch8Filed >= 0) {
-        if (!isF372Allowed() && holdsMonth(fld_372))
-            messages.push_back("Field 50372 is not allowed.");
-        if (!isF374Allowed() && holdsMonth(fld_374))
-            messages.push_back("Field 50374 is not allowed.");
-    }
-    if (holdsMonth(fld_372) && holdsMonth(fld_374))
-        messages.push_back("Field 372 and 374 cannot be claimed at the same time.");
+    CppElections::electionMessages(*this, fld_iSch8Filed >= 0, "part 3", messages);
     return int(messages.size() - before);
 }
 
 void TaxData_RC381::Warning(std::list<CString>& warnings)
 {
-    if (!m_field372Allowed || IsNonZeroAmount(fld_372))
-        return;
-    if (fld_iCPT30Filed == kCpt30Stopped)
-        warnings.push_back("Please confirm you don't elect an ealier month at field 50372 than the elected month "
-                           "from CPT30, to stop CPP contribution for self-employment income.");
-    else if (fld_iCPT30Filed == kCpt30None)
-        warnings.push_back("Please confirm you don't elect to stop CPP contribution for self-employment income "
-                           "at field 50372.");
+    CppElections::electionWarnings(*this, m_field372Allowed, warnings);
 }
 
 void TaxData_RC381::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

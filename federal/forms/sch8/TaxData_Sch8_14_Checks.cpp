@@ -4,47 +4,19 @@
 #include "Money.h"
 #include "Netfile.h"
 
-namespace {
-
-bool holdsMonth(double month) { return IsPositiveAmount(month); }
-
-// A month box as filed: two digits ("03").
-CString monthText(double month)
-{
-    return QString::asprintf("%02d", int(month + 0.1));
-}
-
-} // namespace
+using CppElections::monthText;
 
 int TaxData_Sch8_14::Validate(unsigned char, std::list<CString>& messages)
 {
     const size_t before = messages.size();
     CppElections::cpt30Messages(*this, {bCPT30AnswerNeeded, bF372Allowed, bF374Allowed}, messages);
-    const bool anyBox = holdsMonth(fld_372) || holdsMonth(fld_374);
-    if (anyBox && fld_iSch8Filed == -1) {
-        messages.push_back("Please answer whether you made an election or revocation for self-employment income "
-                           "in prior years in part 1.");
-    } else if (fld_iSch8Filed != -1) {
-        if (!isF372Allowed() && holdsMonth(fld_372))
-            messages.push_back("Field 50372 is not allowed.");
-        if (!isF374Allowed() && holdsMonth(fld_374))
-            messages.push_back("Field 50374 is not allowed.");
-    }
-    if (holdsMonth(fld_372) && holdsMonth(fld_374))
-        messages.push_back("Field 372 and 374 cannot be claimed at the same time.");
+    CppElections::electionMessages(*this, fld_iSch8Filed != -1, "part 1", messages);
     return int(messages.size() - before);
 }
 
 void TaxData_Sch8_14::Warning(std::list<CString>& warnings)
 {
-    if (!bF372Allowed || IsNonZeroAmount(fld_372))
-        return;
-    if (fld_iCPT30Filed == kCpt30Stopped)
-        warnings.push_back("Please confirm you don't elect an ealier month at field 50372 than the elected month "
-                           "from CPT30, to stop CPP contribution for self-employment income.");
-    else if (fld_iCPT30Filed == kCpt30None)
-        warnings.push_back("Please confirm you don't elect to stop CPP contribution for self-employment income "
-                           "at field 50372.");
+    CppElections::electionWarnings(*this, bF372Allowed, warnings);
 }
 
 void TaxData_Sch8_14::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
