@@ -74,10 +74,7 @@ void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     out.D(58360, fld_pension_inc);
     out.D(58400, fld_5840);
     writeDisabilityToTuition(out);
-    writeSpouseTransferToCredits(out);
-    out.C(61510, fld_6151);
-    out.C(61520, fld_6152);
-    out.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(out);
     out.D(60030, fld_6003);
 }
 

@@ -157,16 +157,7 @@ void TaxData_MB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     n.D(58600, fld_5860);
     n.D(58640, fld_spouse_transfer);
     n.D(61470, fld_6147);
-    n.D(58689, fld_medexpense);
-    n.D(58729, fld_5872);
-    n.D(58769, fld_5876);
-    n.D(58800, fld_5880);
-    n.D(58840, fld_5884);
-    n.D(58969, fld_5896);
-    n.D(61500, fld_6150);
-    n.C(61510, fld_6151);
-    n.C(61520, fld_6152);
-    n.C(61540, fld_6154);
+    writeCommonLines(n, 58689, 61540);
     n.D(61794, fld_61794);
     n.C(60800, fld_60800);
     n.C(60830, fld_60830);

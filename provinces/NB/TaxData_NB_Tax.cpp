@@ -147,10 +147,7 @@ void TaxData_NB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     out.D(58400, fld_caregiver);
     writeDisabilityToTuition(out);
     out.D(58600, fld_58600);
-    writeSpouseTransferToCredits(out);
-    out.C(61510, fld_6151);
-    out.C(61520, fld_6152);
-    out.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(out);
     out.C(61560, fld_6156);
     out.D(61570, fld_6157);
     out.D(61580, fld_6158);

@@ -90,10 +90,7 @@ void TaxData_NL_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     out.D(58400, fld_caregiver);
     writeDisabilityToTuition(out);
     out.D(58600, fld_5860);
-    writeSpouseTransferToCredits(out);
-    out.C(61510, fld_6151);
-    out.C(61520, fld_6152);
-    out.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(out);
     out.D(61750, fld_6175);
     out.C(61820, fld_6190);
     out.C(61860, fld_6186);

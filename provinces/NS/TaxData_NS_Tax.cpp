@@ -86,10 +86,7 @@ void TaxData_NS_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     w.D(58400, fld_caregiver);
     writeDisabilityToTuition(w);
     w.D(58600, fld_5860);
-    writeSpouseTransferToCredits(w);
-    w.C(61510, fld_6151);
-    w.C(61520, fld_6152);
-    w.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(w);
     w.D(61950, fld_6195);
     w.D(61970, fld_6197);
     w.D(61990, fld_6199);

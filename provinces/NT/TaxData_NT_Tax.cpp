@@ -72,16 +72,11 @@ void TaxData_NT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     // Line 19 as line 23 counts it: the RC269 contributions go with the CPP ones,
     // so that the filed lines add up to the filed 58800.
     out.C(58240, fld_cpp_emp + fld_cpp_emp_rc269);
-    out.C(58280, fld_cpp_self);
-    out.C(58300, fld_ei);
-    out.C(58305, fld_5829);
+    writeCommonLines(out, 58280, 58305);
     out.D(58360, fld_pension_inc);
     out.D(58400, fld_caregiver);
     writeDisabilityToTuition(out);
     out.D(58600, fld_5860);
-    writeSpouseTransferToCredits(out);
-    out.C(61510, fld_61510);
-    out.C(61520, fld_6152);
-    out.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(out);
     out.D(62550, fld_6255);
 }

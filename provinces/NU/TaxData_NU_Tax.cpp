@@ -80,10 +80,7 @@ void TaxData_NU_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     n.D(58400, fld_caregiver);
     writeDisabilityToTuition(n);
     n.D(58600, fld_5860);
-    writeSpouseTransferToCredits(n);
-    n.C(61510, fld_6151);
-    n.C(61520, fld_6152);
-    n.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(n);
     n.D(62290, fld_6229);
 }
 

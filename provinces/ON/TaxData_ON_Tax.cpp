@@ -112,10 +112,7 @@ void TaxData_ON_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     out.D(58330, fld_5833);
     out.D(58360, fld_pension_inc);
     writeDisabilityToTuition(out);
-    writeSpouseTransferToCredits(out);
-    out.C(61510, fld_61510);
-    out.C(61520, fld_61520);
-    out.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(out);
     out.N(60969, fld_NumOfDepChildren);
     out.N(60970, fld_NumOfDisabledDep);
     out.C(62140, fld_62140);

@@ -214,11 +214,9 @@ void TaxData_SK_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     out.D(58360, fld_pension_inc);
     out.D(58400, fld_caregiver);
     writeDisabilityToTuition(out);
-    writeSpouseTransferToCredits(out);
+    writeCommonLines(out, 58640, 61500);
     out.C(61499, fld_6355);
-    out.C(61510, fld_6151);
-    out.C(61520, fld_6152);
-    out.C(61540, fld_6154);
+    writeCommonLines(out, 61510, 61540);
     out.D(63554, fld_6368);
     out.C(63557, fld_6374);
     out.C(63640, fld_gradtuition_credit);

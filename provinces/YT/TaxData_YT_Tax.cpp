@@ -75,15 +75,9 @@ void TaxData_YT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     w.D(58326, fld_58326);
     w.D(58330, fld_Adoption_Exp);
     w.D(58360, fld_pension_inc);
-    w.D(58440, fld_disability);
-    w.D(58480, fld_5848);
-    w.D(58520, fld_studentloan);
-    w.D(58560, fld_tuition);
+    writeDisabilityToTuition(w);
     w.D(58600, fld_5860);
-    writeSpouseTransferToCredits(w);
-    w.C(61510, fld_6151);
-    w.C(61520, fld_6152);
-    w.C(61540, fld_6154);
+    writeSpouseTransferToMinimumTax(w);
     w.C(63810, fld_63810);
     w.C(63811, fld_63811);
     w.C(63812, fld_63812);

@@ -53,7 +53,7 @@ public:
     DataWSAdoptionExpense fld_ws58330;                 // the T1's per-child amounts
     ProvField::Work<> fld_after_58330;                 // line 24
     ProvField::Check fld_5848_overwrite;               // keep the typed line 27
-    ProvField::Input<58480> fld_5848;                  // line 27, T1 line 31800
+    ProvField::Input<58480>& fld_5848 = fld_disability_transfer;  // line 27, T1 line 31800
     ProvField::Work<> fld_after_58480;                 // line 28
     ProvField::Plain<> fld_b4_studentloan;             // line 29
     CWSMedicalExpAdjustmentData fld_5872_dep[3]{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};

@@ -9,12 +9,11 @@ class TaxData_YT_Sch11;
 class TaxData_YT_Sch14;
 class TaxData_YT_T1232;
 
-// YT428 takes the T1's spouse amount as it stands, holds line 31800 as line
-// 27 and keeps of the person's circumstances only what its lines use.
+// YT428 takes the T1's spouse amount as it stands and keeps of the person's
+// circumstances only what its lines use.
 template <>
 struct Prov428Names<TaxData_YT_Tax> : Prov428CommonNames<TaxData_YT_Tax>
 {
-    static CFloatField& disabilityTransfer(TaxData_YT_Tax& f) { return f.fld_5848; }
     static void takeSpouseNetIncome(TaxData_YT_Tax&, double) {}
     static void takeFacts(TaxData_YT_Tax& f, const ProvReturnFacts& facts)
     {

@@ -220,8 +220,53 @@ public:
     void writeContributions(NetfileLines& out) const { writeCommonLines(out, 58240, 58305); }
     // Lines 58440 to 58560: the disability amounts, the student loan interest and the tuition.
     void writeDisabilityToTuition(NetfileLines& out) const { writeCommonLines(out, 58440, 58560); }
-    // Lines 58640 to 61500: the spouse's transfer, the medical expenses and the credits.
-    void writeSpouseTransferToCredits(NetfileLines& out) const { writeCommonLines(out, 58640, 61500); }
+    // Lines 58640 to 61540: the spouse's transfer, the medical expenses, the
+    // credits and Part C's split-income tax, dividend tax credit and minimum tax carryover.
+    void writeSpouseTransferToMinimumTax(NetfileLines& out) const { writeCommonLines(out, 58640, 61540); }
+    // A run in parts, for a form that files a line of its own inside one of
+    // the runs above or one of their lines otherwise: the common lines from one
+    // line code to another, the contributions, premiums and Part C's lines with their cents.
+    void writeCommonLines(NetfileLines& out, int fromCode, int toCode) const
+    {
+        const struct
+        {
+            int code;
+            const CFloatField& field;
+            bool cents;
+        } lines[] = {
+            {58040, fld_base_amount, false},
+            {58080, fld_age_amount, false},
+            {58120, fld_spouse_amount, false},
+            {58160, fld_dep_amount, false},
+            {58240, fld_cpp_emp, true},
+            {58280, fld_cpp_self, true},
+            {58300, fld_ei, true},
+            {58305, fld_5829, true},
+            {58440, fld_disability, false},
+            {58480, fld_disability_transfer, false},
+            {58520, fld_studentloan, false},
+            {58560, fld_tuition, false},
+            {58640, fld_spouse_transfer, false},
+            {58689, fld_medexpense, false},
+            {58729, fld_5872, false},
+            {58769, fld_5876, false},
+            {58800, fld_5880, false},
+            {58840, fld_5884, false},
+            {58969, fld_5896, false},
+            {61500, fld_6150, false},
+            {61510, fld_6151, true},
+            {61520, fld_6152, true},
+            {61540, fld_6154, true},
+        };
+        for (const auto& line : lines) {
+            if (line.code < fromCode || line.code > toCode)
+                continue;
+            if (line.cents)
+                out.C(line.code, line.field);
+            else
+                out.D(line.code, line.field);
+        }
+    }
 
 protected:
     using NamedField = CTaxData_Form::NamedField;
@@ -409,46 +454,4 @@ protected:
     }
 
     const ProvCreditAmounts& m_credits;
-
-private:
-    // The common lines a return file holds, in line order, those from one line
-    // code to another; the contributions and premiums are filed with their cents.
-    void writeCommonLines(NetfileLines& out, int fromCode, int toCode) const
-    {
-        const struct
-        {
-            int code;
-            const CFloatField& field;
-            bool cents;
-        } lines[] = {
-            {58040, fld_base_amount, false},
-            {58080, fld_age_amount, false},
-            {58120, fld_spouse_amount, false},
-            {58160, fld_dep_amount, false},
-            {58240, fld_cpp_emp, true},
-            {58280, fld_cpp_self, true},
-            {58300, fld_ei, true},
-            {58305, fld_5829, true},
-            {58440, fld_disability, false},
-            {58480, fld_disability_transfer, false},
-            {58520, fld_studentloan, false},
-            {58560, fld_tuition, false},
-            {58640, fld_spouse_transfer, false},
-            {58689, fld_medexpense, false},
-            {58729, fld_5872, false},
-            {58769, fld_5876, false},
-            {58800, fld_5880, false},
-            {58840, fld_5884, false},
-            {58969, fld_5896, false},
-            {61500, fld_6150, false},
-        };
-        for (const auto& line : lines) {
-            if (line.code < fromCode || line.code > toCode)
-                continue;
-            if (line.cents)
-                out.C(line.code, line.field);
-            else
-                out.D(line.code, line.field);
-        }
-    }
 };
