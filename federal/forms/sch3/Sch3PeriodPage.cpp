@@ -2,6 +2,7 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
+#include "PageWidgets.h"
 #include "Sch3SectionLayout.h"
 #include "StringLineEdit.h"
 #include <QCoreApplication>
@@ -100,17 +101,9 @@ const char* gainSource(const SectionText& t, const SectionKeys& k)
     }
     return "Calculated: your share of the gains (or losses) of the rows.";
 }
-
-QFrame* ruleLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 } // namespace
+
+using PageWidgets::ruleLine;
 
 Sch3PeriodPage::Sch3PeriodPage(int tab, CTaxData_Form* form, QWidget* parent) : BaseTaxPage(tab, form, parent) {}
 
@@ -126,16 +119,7 @@ QString Sch3PeriodPage::tr2(const char* text) const
 
 QLabel* Sch3PeriodPage::label(const QString& text, Qt::Alignment align, bool boxed)
 {
-    auto* l = new QLabel(text, this);
-    l->setWordWrap(true);
-    if (align)
-        l->setAlignment(align);
-    if (boxed) {
-        l->setFrameShape(QFrame::Box);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    return l;
+    return PageWidgets::label(this, text, align, boxed);
 }
 
 QWidget* Sch3PeriodPage::amountBox(const QString& key, int decimals)

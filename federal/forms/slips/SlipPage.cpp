@@ -2,6 +2,7 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "LibraryEvents.h"
+#include "PageWidgets.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxDataForm.h"
@@ -34,15 +35,9 @@ constexpr int kPageHeight = 630;
 
 int badgeColumn(int cell) { return 3 * cell; }
 int inputColumn(int cell) { return 3 * cell + 1; }
-
-QFrame* ruleLine(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 } // namespace
+
+using PageWidgets::ruleLine;
 
 std::vector<Line> SlipLayout::sharableSlip(std::initializer_list<Line> boxes)
 {

@@ -1,6 +1,7 @@
 #include "T1170PeriodPage.h"
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
+#include "PageWidgets.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
 #include "TaxData_T1170.h"
@@ -50,16 +51,9 @@ QString lineBadge(int line)
                           "</span></p></body></html>")
         .arg(line);
 }
-
-QFrame* ruleLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 } // namespace
+
+using PageWidgets::ruleLine;
 
 T1170PeriodPage::T1170PeriodPage(const char* title, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(title, form, parent)
@@ -73,16 +67,7 @@ QString T1170PeriodPage::tr2(const char* text) const
 
 QLabel* T1170PeriodPage::label(const QString& text, Qt::Alignment align, bool boxed)
 {
-    auto* l = new QLabel(text, this);
-    l->setWordWrap(true);
-    if (align)
-        l->setAlignment(align);
-    if (boxed) {
-        l->setFrameShape(QFrame::Box);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    return l;
+    return PageWidgets::label(this, text, align, boxed);
 }
 
 QWidget* T1170PeriodPage::amountBox(const QString& name)

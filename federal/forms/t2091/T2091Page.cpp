@@ -1,6 +1,7 @@
 #include "T2091Page.h"
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
+#include "PageWidgets.h"
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,15 +17,9 @@ constexpr int kOuter = 3;
 constexpr int kColumns = 4;
 constexpr int kAmountWidth = 116;
 constexpr int kBoxHeight = 25;
-
-QFrame* ruleLine(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 } // namespace
+
+using PageWidgets::ruleLine;
 
 QString t2091LineBadge(const QString& number)
 {
