@@ -5,6 +5,8 @@
 
 namespace StatementFiling {
 
+bool writesBarcode(const NetfileGenObjParamStru& block) { return block.barcodeData; }
+
 QString filedPercent(double percent, double scale, int width)
 {
     constexpr double kHalfOfLastPlace = 0.05;

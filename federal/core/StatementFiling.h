@@ -37,4 +37,25 @@ struct BarcodeIdentity
     CString businessNumber;
 };
 NATIONFORMS_EXPORT void fillBarcodeIdentity(SFDBarcodeFixedData& record, const BarcodeIdentity& identity);
+
+// Whether the filing pass writes a barcode's free data rather than the filing document.
+NATIONFORMS_EXPORT bool writesBarcode(const NetfileGenObjParamStru& block);
+
+// A statement filed as one record: its header, its free data and its trailer.
+template <class Statement> void writeRecord(Statement& s, unsigned char flags, NetfileGenObjParamStru& block)
+{
+    s.WriteXmlFileHeader(flags, block);
+    s.WriteFreeData(flags, block);
+    s.WriteXmlFileTrailer(flags, block);
+}
+
+// The statement as the filing pass asks for it: its free data alone for a
+// barcode, else its whole record.
+template <class Statement> void writeStatement(Statement& s, unsigned char flags, NetfileGenObjParamStru& block)
+{
+    if (writesBarcode(block))
+        s.WriteFreeData(1, block);
+    else
+        s.WriteNetfile(flags, block);
+}
 } // namespace StatementFiling

@@ -28,17 +28,12 @@ CString TaxData_T2042New::getEfileFarmAddress() const
 
 void TaxData_T2042New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
-    WriteXmlFileHeader(flags, block);
-    WriteFreeData(flags, block);
-    WriteXmlFileTrailer(flags, block);
+    StatementFiling::writeRecord(*this, flags, block);
 }
 
 void TaxData_T2042New::writeStatement(int, unsigned char flags, NetfileGenObjParamStru& block)
 {
-    if (block.barcodeData)
-        WriteFreeData(1, block);
-    else
-        WriteNetfile(flags, block);
+    StatementFiling::writeStatement(*this, flags, block);
 }
 
 void TaxData_T2042New::fillBarcodeRecord(int, SFDBarcodeFixedData& record, const CString&) const

@@ -6,6 +6,7 @@
 #include "Netfile.h"
 #include "PlaceTables.h"
 #include "ProvinceTables.h"
+#include "StatementFiling.h"
 #include "TaxData_T2091.h"
 #include "XmlText.h"
 #include <QLocale>
@@ -111,10 +112,7 @@ void TaxData_T2091::WriteFreeData(unsigned char, NetfileGenObjParamStru& block)
 
 void TaxData_T2091::writeStatement(int, unsigned char flags, NetfileGenObjParamStru& block)
 {
-    if (block.barcodeData)
-        WriteFreeData(1, block);
-    else
-        WriteNetfile(flags, block);
+    StatementFiling::writeStatement(*this, flags, block);
 }
 
 void TaxData_T2091::fillBarcodeRecord(int, SFDBarcodeFixedData& record, const CString& taxpayerSin) const

@@ -16,17 +16,12 @@ constexpr int kCash = 1;
 
 void TaxData_T2121New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
-    WriteXmlFileHeader(flags, block);
-    WriteFreeData(flags, block);
-    WriteXmlFileTrailer(flags, block);
+    StatementFiling::writeRecord(*this, flags, block);
 }
 
 void TaxData_T2121New::writeStatement(int, unsigned char flags, NetfileGenObjParamStru& block)
 {
-    if (block.barcodeData)
-        WriteFreeData(1, block);
-    else
-        WriteNetfile(flags, block);
+    StatementFiling::writeStatement(*this, flags, block);
 }
 
 void TaxData_T2121New::fillBarcodeRecord(int, SFDBarcodeFixedData& record, const CString&) const

@@ -22,17 +22,12 @@ QString wholeNumber(double value, int width)
 
 void TaxData_T2125_New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
-    WriteXmlFileHeader(flags, block);
-    WriteFreeData(flags, block);
-    WriteXmlFileTrailer(flags, block);
+    StatementFiling::writeRecord(*this, flags, block);
 }
 
 void TaxData_T2125_New::writeStatement(int, unsigned char flags, NetfileGenObjParamStru& block)
 {
-    if (block.barcodeData)
-        WriteFreeData(1, block);
-    else
-        WriteNetfile(flags, block);
+    StatementFiling::writeStatement(*this, flags, block);
 }
 
 void TaxData_T2125_New::fillBarcodeRecord(int, SFDBarcodeFixedData& record, const CString&) const

@@ -3,6 +3,7 @@
 #include "FixedBarcode.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "StatementFiling.h"
 #include "FormPages.h"
 #include "TaxData_T777New.h"
 #include <QLocale>
@@ -43,17 +44,12 @@ void TaxData_T777New::Warning(std::list<CString>& warnings)
 
 void TaxData_T777New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
-    WriteXmlFileHeader(flags, block);
-    WriteFreeData(flags, block);
-    WriteXmlFileTrailer(flags, block);
+    StatementFiling::writeRecord(*this, flags, block);
 }
 
 void TaxData_T777New::writeStatement(int, unsigned char flags, NetfileGenObjParamStru& block)
 {
-    if (block.barcodeData)
-        WriteFreeData(1, block);
-    else
-        WriteNetfile(flags, block);
+    StatementFiling::writeStatement(*this, flags, block);
 }
 
 void TaxData_T777New::fillBarcodeRecord(int, SFDBarcodeFixedData& record, const CString& taxpayerSin) const

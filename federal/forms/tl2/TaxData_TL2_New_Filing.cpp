@@ -3,6 +3,7 @@
 #include "FixedBarcode.h"
 #include "Money.h"
 #include "Netfile.h"
+#include "StatementFiling.h"
 #include "FormPages.h"
 #include "TaxData_TL2_New.h"
 
@@ -41,17 +42,12 @@ void TaxData_TL2_New::Warning(std::list<CString>& warnings)
 
 void TaxData_TL2_New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
-    WriteXmlFileHeader(flags, block);
-    WriteFreeData(flags, block);
-    WriteXmlFileTrailer(flags, block);
+    StatementFiling::writeRecord(*this, flags, block);
 }
 
 void TaxData_TL2_New::writeStatement(int, unsigned char flags, NetfileGenObjParamStru& block)
 {
-    if (block.barcodeData)
-        WriteFreeData(1, block);
-    else
-        WriteNetfile(flags, block);
+    StatementFiling::writeStatement(*this, flags, block);
 }
 
 void TaxData_TL2_New::fillBarcodeRecord(int, SFDBarcodeFixedData& record, const CString& taxpayerSin) const
