@@ -25,12 +25,7 @@ void CBCTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         set(summary, "fld_6326", -1);
         setText(summary, "fld_6327", CString());
     }
-    if (TaxData_BC_Sch2* s2 = bcSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903"});
-        copy(summary, *s2,
-             {{"fld_5902", "fld_5902"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
-              {"fld_5912", "fld_59120"}});
-    }
+    ProvSummary::schedule2(summary, bcSch2(), {"fld_5902"});
     TaxData_BC_Sch11* s11 = bcSch11();
     if (s11) {
         setZero(summary, {"fld_5916", "fld_5918"});

@@ -16,15 +16,6 @@ void PETaxManager::writeSummaryBlock(CTaxData_Form& summary)
               {"fld_6099", "fld_6099"}, {"fld_6338", "fld_6338"}, {"fld_6339", "fld_63370"},
               {"fld_6340", "fld_63390"}, {"fld_6341", "fld_63410"}, {"fld_6342", "fld_6342"}});
     }
-    if (TaxData_PE_Sch2* s2 = peSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903"});
-        copy(summary, *s2,
-             {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_5907"}, {"fld_5909", "fld_4"},
-              {"fld_5912", "fld_59120"}});
-    }
-    TaxData_PE_Sch11* s11 = peSch11();
-    if (s11)
-        copy(summary, *s11,
-             {{"fld_5914", "fld_2"}, {"fld_5916", "fld_3"}, {"fld_5918", "fld_4"}, {"fld_5920", "fld_20"}});
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_21.value() : 0.0);
+    ProvSummary::schedule2(summary, peSch2(), {"fld_1", "fld_2", "fld_5907"});
+    ProvSummary::schedule11(summary, peSch11(), "fld_3", "fld_4");
 }

@@ -20,12 +20,7 @@ void YTTaxManager::writeSummaryBlock(CTaxData_Form& summary)
               {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"}, {"fld_6150", "fld_6150"}});
         setZero(summary, {"fld_5820", "fld_5840"});
     }
-    if (const TaxData_YT_Sch2* s2 = ytSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903"});
-        copy(summary, *s2,
-             {{"fld_5902", "fld_5902"}, {"fld_5905", "fld_5905"}, {"fld_5907", "fld_5907"},
-              {"fld_5909", "fld_5909"}, {"fld_5912", "fld_59120"}});
-    }
+    ProvSummary::schedule2(summary, ytSch2(), {"fld_5902", "fld_5905", "fld_5907", "fld_5909"});
     const TaxData_YT_Sch11* s11 = ytSch11();
     if (s11) {
         setZero(summary, {"fld_5916", "fld_5918"});

@@ -52,14 +52,14 @@ void copyLines(CTaxData_Form& summary, const CTaxData_Form& form, std::initializ
     }
 }
 
-void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2)
+void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2, const Schedule2Lines& lines)
 {
     if (!sch2)
         return;
     setZero(summary, {"fld_5901", "fld_5903"});
     copy(summary, *sch2,
-         {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5909", "fld_4"},
-          {"fld_5912", "fld_59120"}});
+         {{"fld_5902", lines.line1}, {"fld_5905", lines.line2}, {"fld_5907", lines.line3},
+          {"fld_5909", lines.line4}, {"fld_5912", "fld_59120"}});
 }
 
 void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const char* line59160, const char* line59180)

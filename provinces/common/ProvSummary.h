@@ -34,9 +34,18 @@ struct Line
 };
 void copyLines(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_list<Line> lines);
 
-// The provincial Schedule 2 lines (59020 to 59090 from fld_1 to fld_4, 59120;
-// 5901 and 5903 are 0); left as they are without the schedule.
-void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2);
+// The persistent names of a provincial Schedule 2's lines 1 to 4 (59020 to
+// 59090), as most schedules store them.
+struct Schedule2Lines
+{
+    const char* line1 = "fld_1";
+    const char* line2 = "fld_2";
+    const char* line3 = "fld_3";
+    const char* line4 = "fld_4";
+};
+// The provincial Schedule 2 lines (59020 to 59090 from its lines 1 to 4,
+// 59120; 5901 and 5903 are 0); left as they are without the schedule.
+void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2, const Schedule2Lines& lines = {});
 // The provincial Schedule 11 lines (59140 from fld_2, 59160 and 59180 from the
 // fields named, 59200 from fld_20) and the unused tuition carried forward
 // (fld_21); without the schedule only the unused tuition, as 0.
