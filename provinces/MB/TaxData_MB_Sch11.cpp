@@ -5,7 +5,6 @@
 using namespace ManitobaFigures;
 
 TaxData_MB_Sch11::TaxData_MB_Sch11()
-    : ProvSchedule11Form(kType, {kMonthsInYear, kTuitionPartTimeMonth, kTuitionFullTimeMonth, kTuitionTransferMax})
+    : ProvNumberedSchedule11Form(kType, {kMonthsInYear, kTuitionPartTimeMonth, kTuitionFullTimeMonth, kTuitionTransferMax})
 {
-    registerCommonFields();
 }

@@ -5,7 +5,6 @@
 using namespace NewfoundlandLabradorFigures;
 
 TaxData_NL_Sch11::TaxData_NL_Sch11()
-    : ProvSchedule11Form(kType, {kMonthsInYear, kPartTimeMonthAmount, kFullTimeMonthAmount, kTuitionTransferMax})
+    : ProvNumberedSchedule11Form(kType, {kMonthsInYear, kPartTimeMonthAmount, kFullTimeMonthAmount, kTuitionTransferMax})
 {
-    registerCommonFields();
 }

@@ -5,8 +5,7 @@
 using namespace NovaScotiaFigures;
 
 TaxData_NS_Sch11::TaxData_NS_Sch11()
-    : ProvSchedule11Form(kType, {kMonthsInYear, kEducationPartTimeMonthly, kEducationFullTimeMonthly, kTuitionTransferMax})
+    : ProvNumberedSchedule11Form(kType, {kMonthsInYear, kEducationPartTimeMonthly, kEducationFullTimeMonthly, kTuitionTransferMax})
 {
     setStandardName("NS Schedule 11");
-    registerCommonFields();
 }

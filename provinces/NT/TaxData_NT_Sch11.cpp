@@ -6,9 +6,8 @@
 using namespace NorthwestTerritoriesFigures;
 
 TaxData_NT_Sch11::TaxData_NT_Sch11()
-    : ProvSchedule11Form(kType, {kMonthsInYear, kPartTimeMonthAmount, kFullTimeMonthAmount, kTuitionTransferMax})
+    : ProvNumberedSchedule11Form(kType, {kMonthsInYear, kPartTimeMonthAmount, kFullTimeMonthAmount, kTuitionTransferMax})
 {
-    registerCommonFields();
 }
 
 int TaxData_NT_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

@@ -4,10 +4,9 @@
 using namespace PrinceEdwardIslandFigures;
 
 TaxData_PE_Sch11::TaxData_PE_Sch11()
-    : ProvSchedule11Form(kType,
+    : ProvNumberedSchedule11Form(kType,
                          {kMonthsInYear, kEducationPartTimePerMonth, kEducationFullTimePerMonth, kTuitionTransferMax})
 {
-    registerCommonFields();
 }
 
 int TaxData_PE_Sch11::Validate(unsigned char, std::list<CString>& messages)

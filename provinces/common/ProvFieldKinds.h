@@ -41,6 +41,13 @@ struct Plain : CFloatField
     using CFloatField::operator=;
 };
 
+// A count (months of study) stored as a plain number, no line code.
+struct PlainCount : CNumberField
+{
+    PlainCount() : CNumberField(0.0, 0) {}
+    using CFloatField::operator=;
+};
+
 // An amount with a line code that is entered or carried in (option 1 or 3).
 template <int Line, int Option = 1, unsigned Version = 65536>
 struct Input : CFloatField

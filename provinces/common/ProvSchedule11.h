@@ -2,6 +2,7 @@
 #include "Netfile.h"
 #include "ProvChecks.h"
 #include "ProvFieldKinds.h"
+#include "ProvRequest.h"
 #include "credits/TaxData_Sch11.h"
 #include <algorithm>
 #include <list>
@@ -187,27 +188,73 @@ public:
     // The months of study the federal schedule gave, before box 32005 moved them.
     double m_dMonthsGiven = 0.0;
 
-protected:
-    // Registers the common lines in the order their files hold them, for a
-    // schedule with no lines of its own (called from Self's constructor, once
-    // its fields exist).
-    void registerCommonFields()
-    {
-        Self& s = self();
-        this->addFields({{s.fld_1, "fld_1"}, {s.fld_2, "fld_2"}, {s.fld_ColB_Edu_Month, "fld_ColB_Edu_Month"},
-                         {s.fld_3, "fld_3"}, {s.fld_ColC_Edu_Month, "fld_ColC_Edu_Month"}, {s.fld_4, "fld_4"},
-                         {s.fld_5, "fld_5"}, {s.fld_6, "fld_6"}, {s.fld_7, "fld_7"}, {s.fld_8, "fld_8"},
-                         {s.fld_9, "fld_9"}, {s.fld_10, "fld_10"}, {s.fld_11, "fld_11"}, {s.fld_12, "fld_12"},
-                         {s.fld_13, "fld_13"}, {s.fld_14, "fld_14"}, {s.fld_15, "fld_15"}, {s.fld_16, "fld_16"},
-                         {s.fld_17, "fld_17"}, {s.fld_18, "fld_18"}, {s.fld_19, "fld_19"}, {s.fld_20, "fld_20"},
-                         {s.fld_21, "fld_21"}});
-        this->addField(s.fld_20_request, "fld_20_request");
-    }
-
 private:
     Self& self() { return static_cast<Self&>(*this); }
 
     ProvSchedule11Rules m_rules;
+};
+
+// The kinds a provincial Schedule 11 of lines 1 to 21 stores them as; a
+// schedule whose files hold one as another kind names it in its own kinds,
+// derived from these.
+struct ProvSchedule11Kinds
+{
+    using Unused = ProvField::Plain<1>;             // line 1
+    using Tuition = ProvField::Input<59140>;        // line 2
+    using Months = ProvField::Plain<>;              // the months of part-time and of full-time study
+    using PartTimeAmount = ProvField::Calc<59160>;  // line 3
+    using FullTimeAmount = ProvField::Calc<59180>;  // line 4
+    template <int Line>
+    using Amount = ProvField::Calc<Line, 0>;        // lines 5 to 19 and 21
+    template <int Line>
+    using Given = ProvField::Calc<Line, 0>;         // lines 7 and 8, which the manager sets
+    using Transferred = ProvField::Input<59200>;    // line 20
+};
+
+// A provincial Schedule 11 whose lines are numbered 1 to 21 as in the
+// namespace above, with an amount per month of study: the lines are declared
+// and registered here, in the order their files hold them.
+template <class Self, class Kinds = ProvSchedule11Kinds>
+class ProvNumberedSchedule11Form : public ProvSchedule11Form<Self>
+{
+public:
+    ProvNumberedSchedule11Form(int type, const ProvSchedule11Rules& rules) : ProvSchedule11Form<Self>(type, rules)
+    {
+        this->addFields({QL_FIELD(fld_1), QL_FIELD(fld_2), QL_FIELD(fld_ColB_Edu_Month), QL_FIELD(fld_3),
+                         QL_FIELD(fld_ColC_Edu_Month), QL_FIELD(fld_4), QL_FIELD(fld_5), QL_FIELD(fld_6),
+                         QL_FIELD(fld_7), QL_FIELD(fld_8), QL_FIELD(fld_9), QL_FIELD(fld_10), QL_FIELD(fld_11),
+                         QL_FIELD(fld_12), QL_FIELD(fld_13), QL_FIELD(fld_14), QL_FIELD(fld_15), QL_FIELD(fld_16),
+                         QL_FIELD(fld_17), QL_FIELD(fld_18), QL_FIELD(fld_19), QL_FIELD(fld_20), QL_FIELD(fld_21),
+                         QL_FIELD(fld_20_request)});
+    }
+
+    typename Kinds::Unused fld_1;                        // line 1, unused amounts of earlier years
+    typename Kinds::Tuition fld_2;                       // line 2, this year's tuition (federal Schedule 11)
+    typename Kinds::Months fld_ColB_Edu_Month;           // months of part-time study (federal line 32010)
+    typename Kinds::PartTimeAmount fld_3;                // line 3, part-time education amount
+    typename Kinds::Months fld_ColC_Edu_Month;           // months of full-time study (federal line 32020)
+    typename Kinds::FullTimeAmount fld_4;                // line 4, full-time education amount
+    typename Kinds::template Amount<5> fld_5;            // line 5, this year's amounts
+    typename Kinds::template Amount<6> fld_6;            // line 6, total available
+    typename Kinds::template Given<7> fld_7;             // line 7, taxable income for the limit
+    typename Kinds::template Given<8> fld_8;             // line 8, the 428's credits before tuition
+    typename Kinds::template Amount<9> fld_9;            // line 9
+    typename Kinds::template Amount<10> fld_10;          // line 10, unused amounts claimed
+    typename Kinds::template Amount<11> fld_11;          // line 11
+    typename Kinds::template Amount<12> fld_12;          // line 12, this year's amounts claimed
+    typename Kinds::template Amount<13> fld_13;          // line 13, claimed (the 428's line 58560)
+    typename Kinds::template Amount<14> fld_14;          // line 14
+    typename Kinds::template Amount<15> fld_15;          // line 15
+    typename Kinds::template Amount<16> fld_16;          // line 16, total unused
+    typename Kinds::template Amount<17> fld_17;          // line 17
+    typename Kinds::template Amount<18> fld_18;          // line 18
+    typename Kinds::template Amount<19> fld_19;          // line 19, most that can be transferred
+    typename Kinds::Transferred fld_20;                  // line 20, transferred (allowed from the request)
+    ProvRequest fld_20_request{fld_20};                  // the transfer typed
+    typename Kinds::template Amount<21> fld_21;          // line 21, carried forward
+
+protected:
+    using NamedField = CTaxData_Form::NamedField;
 };
 
 // A provincial Schedule 11 of the common lines without amounts per month of
