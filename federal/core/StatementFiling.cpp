@@ -32,6 +32,16 @@ void writePartner(NetfileGenObjParamStru& block, const CString& firstName, const
     writeXMLCloseTagString(block, "sfd:PartnerCoOwnerData");
 }
 
+bool writeOwnership(NetfileGenObjParamStru& block, double percentOwned, bool finalYear)
+{
+    const bool partOwned = ExceedsAmount(100.0, percentOwned);
+    if (partOwned)
+        writeXMLString(block, "sfd:BusinessOwnershipPercent", filedPercent(percentOwned, 100.0, 4));
+    if (finalYear)
+        writeXMLString(block, "sfd:FinalBusinessYearIndicator", QStringLiteral("1"));
+    return partOwned;
+}
+
 void fillBarcodeIdentity(SFDBarcodeFixedData& record, const BarcodeIdentity& id)
 {
     zeroFilled(record.item(7), id.sin);

@@ -21,6 +21,11 @@ NATIONFORMS_EXPORT CString streetText(const CStringField& address, const CString
 NATIONFORMS_EXPORT void writePartner(NetfileGenObjParamStru& block, const CString& firstName, const CString& lastName,
                                      double percent);
 
+// The owner's share where it is not the whole business (within the margin of
+// 100 %), then the final-year mark; returns whether the business is part-owned,
+// when the record lists the partners next.
+NATIONFORMS_EXPORT bool writeOwnership(NetfileGenObjParamStru& block, double percentOwned, bool finalYear);
+
 // Items 7 to 17 of a statement's barcode record.
 struct BarcodeIdentity
 {

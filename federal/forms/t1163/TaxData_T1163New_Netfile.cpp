@@ -11,7 +11,6 @@
 
 namespace {
 const char* const kRecordElement = "sfd:AgriStabilityAgriInvestProgramFarmingData";
-constexpr double kFullShare = 100.0;
 constexpr int kAccrual = 0;
 constexpr int kYes = 0;
 constexpr int kPartnerRowsFiled = 5;
@@ -68,13 +67,8 @@ void TaxData_T1163New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru&
     writeXMLString(block, "sfd:FiscalPeriodStartDate", GetDateStr(fld_beginperiod.date(), 2));
     writeXMLString(block, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.date(), 2));
     writeXMLString(block, "sfd:AgriStabilityAgriInvestProgramBusinessTypeCode", QString::number(fld_soleowner + 1));
-    const bool partOwned = ExceedsAmount(kFullShare, fld_yourshare);
     // Rounded to the hundredth of a per cent: 8.2 % files 0820.
-    if (partOwned)
-        writeXMLString(block, "sfd:BusinessOwnershipPercent", StatementFiling::filedPercent(fld_yourshare, 100.0, 4));
-    if (fld_lastyear.isChecked())
-        writeXMLString(block, "sfd:FinalBusinessYearIndicator", QStringLiteral("1"));
-    if (partOwned)
+    if (StatementFiling::writeOwnership(block, fld_yourshare, fld_lastyear.isChecked()))
         for (int n = 0; n < kPartnerRowsFiled; ++n)
             writePartnerBlock(block, m_partners[n]);
     writeXMLOpenTagString(block, "sfd:ContactData");

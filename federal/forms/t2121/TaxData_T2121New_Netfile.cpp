@@ -9,7 +9,6 @@
 
 namespace {
 const char* const kRecordElement = "sfd:FishingActivityData";
-constexpr double kFullShare = 100.0;
 // fld_accountmethod
 constexpr int kCash = 1;
 } // namespace
@@ -57,15 +56,8 @@ void TaxData_T2121New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru&
     writeXMLString(block, "sfd:FiscalPeriodStartDate", GetDateStr(fld_beginperiod.date()));
     writeXMLString(block, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.date()));
     // Within the margin of 100 % the fisher owns the whole business.
-    const bool partOwned = ExceedsAmount(kFullShare, fld_percentowner);
-    if (partOwned)
-        writeXMLString(block, "sfd:BusinessOwnershipPercent", StatementFiling::filedPercent(fld_percentowner, 100.0, 4));
-    if (fld_bLastYear.isChecked())
-        writeXMLString(block, "sfd:FinalBusinessYearIndicator", QStringLiteral("1"));
-    if (partOwned)
-        for (const CoOwner& c : m_coOwners)
-            if (IsNonZeroAmount(c.percent))
-                StatementFiling::writePartner(block, c.firstName.str(), c.lastName.str(), c.percent);
+    if (StatementFiling::writeOwnership(block, fld_percentowner, fld_bLastYear.isChecked()))
+        CoOwner::writePartners(block, m_coOwners, kCoOwners);
 }
 
 void TaxData_T2121New::WriteFreeData(unsigned char, NetfileGenObjParamStru& block)

@@ -182,6 +182,8 @@ public:
 
         // The partners under their persistent names ("fld_coowner_name_1", ...), partner by partner.
         static std::vector<std::pair<CField*, QByteArray>> storedFields(CoOwner* rows, int count);
+        // Each partner with a share, as the filed record lists them.
+        static void writePartners(NetfileGenObjParamStru& block, const CoOwner* rows, int count);
     };
     CoOwner m_coOwners[kCoOwners];
 

@@ -20,6 +20,13 @@ QString wholeNumber(double value, int width)
 }
 } // namespace
 
+void TaxData_T2125_New::CoOwner::writePartners(NetfileGenObjParamStru& block, const CoOwner* rows, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (IsNonZeroAmount(rows[i].percent))
+            StatementFiling::writePartner(block, rows[i].firstName.str(), rows[i].lastName.str(), rows[i].percent);
+}
+
 void TaxData_T2125_New::WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block)
 {
     StatementFiling::writeRecord(*this, flags, block);
@@ -70,17 +77,8 @@ void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru
     // The schema's dates are yyyy-MM-dd.
     writeXMLString(block, "sfd:FiscalPeriodStartDate", GetDateStr(fld_beginperiod.date()));
     writeXMLString(block, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.date()));
-    const bool partnership = ExceedsAmount(100.0, fld_percentowner);
-    if (partnership)
-        writeXMLString(block, "sfd:BusinessOwnershipPercent", StatementFiling::filedPercent(fld_percentowner, 100.0, 4));
-    if (fld_bLastYear.isChecked())
-        writeXMLString(block, "sfd:FinalBusinessYearIndicator", QStringLiteral("1"));
-    if (partnership) {
-        for (const CoOwner& c : m_coOwners) {
-            if (IsNonZeroAmount(c.percent))
-                StatementFiling::writePartner(block, c.firstName.str(), c.lastName.str(), c.percent);
-        }
-    }
+    if (StatementFiling::writeOwnership(block, fld_percentowner, fld_bLastYear.isChecked()))
+        CoOwner::writePartners(block, m_coOwners, kCoOwners);
     if (IsPositiveAmount(fld_websites)) {
         writeXMLString(block, "sfd:IncomeEarnedWebPageCount", QString::number(int(fld_websites.value())));
         for (const CStringField* f : {&fld_http_1, &fld_http_2, &fld_http_3, &fld_http_4, &fld_http_5})

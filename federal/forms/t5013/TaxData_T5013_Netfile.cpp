@@ -168,10 +168,7 @@ void CTaxData_T5013::WriteXmlFileHeader(unsigned char, int index, NetfileGenObjP
         period();
     }
     // Rounded to the hundredth of a per cent, so that 12.34 files 1234.
-    if (ExceedsAmount(100.0, p.share.value()))
-        writeXMLString(block, "sfd:BusinessOwnershipPercent", StatementFiling::filedPercent(p.share.value(), 100.0, 4));
-    if (p.lastyear.isChecked())
-        writeXMLString(block, "sfd:FinalBusinessYearIndicator", QStringLiteral("1"));
+    StatementFiling::writeOwnership(block, p.share.value(), p.lastyear.isChecked());
 }
 
 void CTaxData_T5013::WriteFreeData(unsigned char, int index, NetfileGenObjParamStru& block)
