@@ -26,10 +26,5 @@ void CBCTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         setText(summary, "fld_6327", CString());
     }
     ProvSummary::schedule2(summary, bcSch2(), {"fld_5902"});
-    TaxData_BC_Sch11* s11 = bcSch11();
-    if (s11) {
-        setZero(summary, {"fld_5916", "fld_5918"});
-        copy(summary, *s11, {{"fld_5914", "fld_59140"}, {"fld_5920", "fld_59200"}});
-    }
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_CarryFwd.value() : 0.0);
+    schedule11WithoutMonths(summary, bcSch11(), {"fld_59140", "fld_59200", "fld_CarryFwd"});
 }

@@ -44,8 +44,5 @@ void NBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         copy(summary, *s2, {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"},
                              {"fld_5912", "fld_59120"}});
     }
-    TaxData_NB_Sch11* s11 = nbSch11();
-    if (s11)
-        setZero(summary, {"fld_5914", "fld_5916", "fld_5918", "fld_5920"});
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_CarryOver.value() : 0.0);
+    schedule11WithoutMonths(summary, nbSch11(), {nullptr, nullptr, "fld_CarryOver"});
 }

@@ -23,8 +23,5 @@ void CSKTaxManager::writeSummaryBlock(CTaxData_Form& summary)
               {"fld_5907", "fld_5907"}, {"fld_5912", "fld_59120"}});
         setZero(summary, {"fld_5909"});
     }
-    TaxData_SK_Sch11* s11 = skSch11();
-    if (s11)
-        setZero(summary, {"fld_5914", "fld_5916", "fld_5918", "fld_5920"});
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_16.value() : 0.0);
+    schedule11WithoutMonths(summary, skSch11(), {nullptr, nullptr, "fld_16"});
 }

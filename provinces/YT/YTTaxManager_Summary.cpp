@@ -21,10 +21,5 @@ void YTTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         setZero(summary, {"fld_5820", "fld_5840"});
     }
     ProvSummary::schedule2(summary, ytSch2(), {"fld_5902", "fld_5905", "fld_5907", "fld_5909"});
-    const TaxData_YT_Sch11* s11 = ytSch11();
-    if (s11) {
-        setZero(summary, {"fld_5916", "fld_5918"});
-        copy(summary, *s11, {{"fld_5914", "fld_59140"}, {"fld_5920", "fld_transfer"}});
-    }
-    set(summary, "fld_Tuition_Unused_Prov", s11 ? s11->fld_carry.value() : 0.0);
+    schedule11WithoutMonths(summary, ytSch11(), {"fld_59140", "fld_transfer", "fld_carry"});
 }

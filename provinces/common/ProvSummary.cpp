@@ -70,4 +70,14 @@ void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const char* 
     set(summary, "fld_Tuition_Unused_Prov", ProvChecks::amountOf(sch11, "fld_21"));
 }
 
+void schedule11WithoutMonths(CTaxData_Form& summary, const CTaxData_Form* sch11, const Schedule11Lines& lines)
+{
+    if (sch11) {
+        set(summary, "fld_5914", lines.line59140 ? ProvChecks::amountOf(sch11, lines.line59140) : 0.0);
+        setZero(summary, {"fld_5916", "fld_5918"});
+        set(summary, "fld_5920", lines.line59200 ? ProvChecks::amountOf(sch11, lines.line59200) : 0.0);
+    }
+    set(summary, "fld_Tuition_Unused_Prov", ProvChecks::amountOf(sch11, lines.carriedForward));
+}
+
 } // namespace ProvSummary

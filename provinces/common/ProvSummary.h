@@ -50,5 +50,18 @@ void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2, const Schedule
 // fields named, 59200 from fld_20) and the unused tuition carried forward
 // (fld_21); without the schedule only the unused tuition, as 0.
 void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const char* line59160, const char* line59180);
+// The persistent names of the lines of a provincial Schedule 11 without
+// amounts per month that the summary takes: 59140 and 59200 (null: 0) and the
+// unused tuition carried forward.
+struct Schedule11Lines
+{
+    const char* line59140;
+    const char* line59200;
+    const char* carriedForward;
+};
+// Such a schedule's lines 59140 and 59200, 59160 and 59180 as 0, and the
+// unused tuition carried forward; without the schedule only the unused
+// tuition, as 0.
+void schedule11WithoutMonths(CTaxData_Form& summary, const CTaxData_Form* sch11, const Schedule11Lines& lines);
 
 } // namespace ProvSummary
