@@ -50,6 +50,10 @@ ProvPluginTables albertaTables()
     t.checks.adoption = {"fld_313", ab428, "fld_5833",
                          "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB Tax at the same "
                          "time."};
+    t.foreignTaxCreditByT1Province = true;
+    t.summarySchedule2.line59090 = nullptr;
+    // The summary keeps its own lines 59140 to 59200 of an Alberta return.
+    t.summarySchedule11.writesLines = false;
     return t;
 }
 

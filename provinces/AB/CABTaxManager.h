@@ -29,7 +29,6 @@ class CABTaxManager : public Prov428Manager<TaxData_AB_Tax, TaxData_AB_Sch2>
 public:
     CABTaxManager();
 
-    void writeSummaryBlock(CTaxData_Form& summary) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_AB_Tax* ab428() const { return form428(); }
@@ -38,6 +37,7 @@ public:
     CTaxData_T79* t79() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void takePartnerAmounts(TaxData_AB_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
@@ -47,8 +47,4 @@ protected:
     void finishTax(TaxData_AB_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_AB_Tax& f) override { return f.fld_ABTax; }
     CFloatField& foreignTaxCreditLine(TaxData_AB_Tax& f) override { return f.fld_from_T2036; }
-    bool claimsForeignTaxCredit(const TaxData_AB_Tax&, const TaxData_T1New& t1) override
-    {
-        return t1.getMainTaxProvince() == PROV_AB;
-    }
 };

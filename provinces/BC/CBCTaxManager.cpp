@@ -72,6 +72,10 @@ ProvPluginTables britishColumbiaTables()
     t.disabilityClaim = {bc428, "fld_5844.fld_ws5844_claim"};
     t.checks.federalTuitionTransfer = "fld_transferamt";
     t.checks.provincialTuitionTransfer = "fld_59200";
+    t.foreignTaxCreditByT1Province = true;
+    t.summarySchedule2.line59020 = "fld_5902";
+    // Lines 59140 to 59200 and the unused tuition carried forward.
+    t.summarySchedule11 = {"fld_59140", nullptr, nullptr, "fld_59200", "fld_CarryFwd"};
     return t;
 }
 

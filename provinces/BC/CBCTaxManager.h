@@ -38,12 +38,7 @@ public:
     void CalcLoggingCredit(TaxData_T1New* t1) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-
-    // The return summary's British Columbia block, written by persistent name.
-    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     TaxData_BC_Tax* bc428() const { return form428(); }
     TaxData_BC_Credit* bc479() const;
@@ -58,6 +53,7 @@ public:
     CWizData_BC* bcWizard() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void takePartnerAmounts(TaxData_BC_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
     void take428Lines(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
@@ -66,10 +62,6 @@ protected:
     void finishTax(TaxData_BC_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_BC_Tax& f) override { return f.fld_bc_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_BC_Tax& f) override { return f.fld_foreign_taxcredit; }
-    bool claimsForeignTaxCredit(const TaxData_BC_Tax&, const TaxData_T1New& t1) override
-    {
-        return t1.getMainTaxProvince() == PROV_BC;
-    }
     void checkFurther(std::list<CString>& messages, const Checked& in) override;
 
 private:

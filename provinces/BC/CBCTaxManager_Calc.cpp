@@ -156,7 +156,3 @@ void CBCTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sc
     credit->Calculate01();
     t1->fld_479 += credit->fld_bc_credit;
 }
-
-void CBCTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager*) {}
-
-void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager*) {}

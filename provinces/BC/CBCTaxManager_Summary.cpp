@@ -2,13 +2,11 @@
 #include "CBCTaxManager.h"
 #include "ProvSummary.h"
 #include "TaxData_BC_Credit.h"
-#include "TaxData_BC_Sch11.h"
-#include "TaxData_BC_Sch2.h"
 #include "TaxData_BC_Tax.h"
 
 using namespace ProvSummary;
 
-void CBCTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void CBCTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_BC_Tax* f = bc428()) {
         writeCommonSummaryLines(summary, *f);
@@ -25,6 +23,4 @@ void CBCTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         set(summary, "fld_6326", -1);
         setText(summary, "fld_6327", CString());
     }
-    ProvSummary::schedule2(summary, bcSch2(), {"fld_5902"});
-    schedule11WithoutMonths(summary, bcSch11(), {"fld_59140", "fld_59200", "fld_CarryFwd"});
 }

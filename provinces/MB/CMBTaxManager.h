@@ -33,9 +33,6 @@ public:
     bool getProvAmountClaimed(int lineCode, CString& value) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
-    // The Manitoba lines of the return summary, written by persistent name.
-    void writeSummaryBlock(CTaxData_Form& summary) override;
-
     TaxData_MB_Tax* mb428() const { return form428(); }
     TaxData_MB_428A* mb428A() const;
     TaxData_MB_Credit* mb479() const;
@@ -51,6 +48,7 @@ public:
     CWizData_MB* manitobaWizard() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_MB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_MB_Tax& f, const Prov428BeforeInputs& in) override;

@@ -3,15 +3,13 @@
 #include "CMBTaxManager.h"
 #include "ProvSummary.h"
 #include "TaxData_MB_Credit.h"
-#include "TaxData_MB_Sch11.h"
-#include "TaxData_MB_Sch2.h"
 #include "TaxData_MB_Tax.h"
 
 using namespace ProvSummary;
 
 // A block whose form the return does not hold leaves its lines as they were,
 // except the unused tuition, which is 0 without Manitoba Schedule 11.
-void CMBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void CMBTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_MB_Tax* f = mb428()) {
         writeCommonSummaryLines(summary, *f);
@@ -39,6 +37,4 @@ void CMBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         setText(summary, "fld_6327", CString());
         setZero(summary, {"fld_6328", "fld_6329"});
     }
-    ProvSummary::schedule2(summary, mbSch2());
-    schedule11(summary, mbSch11(), "fld_3", "fld_4");
 }

@@ -55,6 +55,9 @@ ProvPluginTables newBrunswickTables()
         {"fld_ws_b31220", nb428, "fld_ws_b58315"},
         {"fld_ws_b31240", nb428, "fld_ws_b58316"},
     };
+    t.summarySchedule2.line59090 = nullptr;
+    // Lines 59140 to 59200 as 0, and the unused tuition carried forward.
+    t.summarySchedule11 = {nullptr, nullptr, nullptr, nullptr, "fld_CarryOver"};
     return t;
 }
 

@@ -22,7 +22,6 @@ class NBTaxManager : public Prov428Manager<TaxData_NB_Tax, TaxData_NB_Sch2>
 {
 public:
     NBTaxManager();
-    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
@@ -36,6 +35,7 @@ public:
     TaxData_T1258New* t1258() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void takePartnerAmounts(TaxData_NB_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
     // Without its 428 no tax is left.

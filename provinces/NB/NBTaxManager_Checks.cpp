@@ -31,18 +31,11 @@ void NBTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
                                    "on provincial tax form 428 at the same time."));
 }
 
-void NBTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void NBTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
-    using namespace ProvSummary;
     if (TaxData_NB_Tax* f = nb428()) {
         writeCommonSummaryLines(summary, *f);
-        copy(summary, *f,
-             {{"fld_5820", "fld_infirmdep_amount"}, {"fld_5840", "fld_caregiver"}, {"fld_5860", "fld_58600"}});
+        ProvSummary::copy(summary, *f,
+                          {{"fld_5820", "fld_infirmdep_amount"}, {"fld_5840", "fld_caregiver"}, {"fld_5860", "fld_58600"}});
     }
-    if (TaxData_NB_Sch2* s2 = nbSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903", "fld_5909"});
-        copy(summary, *s2, {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"},
-                             {"fld_5912", "fld_59120"}});
-    }
-    schedule11WithoutMonths(summary, nbSch11(), {nullptr, nullptr, "fld_CarryOver"});
 }

@@ -1,6 +1,5 @@
 #include "TaxData_NB_Tax.h"
 #include "PageTabs.h"
-#include "Dependants.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
 #include "pages/TaxForm_NB_Tax_tab1.h"
@@ -73,38 +72,6 @@ void TaxData_NB_Tax::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_NB_Tax_tab4>(4, this);
 }
 
-namespace {
-
-// Whether the dependant of a 1-based index may be claimed on line 58200: 18 or
-// older and infirm.
-bool infirmQualifies(const _OneDependantInfoStru& d) { return d.age() >= 18 && d.IsInfirmOrDisabled(); }
-
-// On line 58400: 18 or older and infirm, or a parent or grandparent aged 65 or older.
-bool caregiverQualifies(const _OneDependantInfoStru& d)
-{
-    const bool seniorParent = d.relationship >= 2 && d.relationship <= 5 && d.age() >= 65;
-    return d.age() >= 18 && (d.IsInfirmOrDisabled() || seniorParent);
-}
-
-// One message per chosen dependant (position 1 to 3) who does not qualify; a
-// position naming no dependant of the return is passed over.
-int checkQualified(std::list<CString>& messages, const DependantInfoStruct* deps, const int (&ids)[3],
-                   bool (*qualifies)(const _OneDependantInfoStru&), const char* text)
-{
-    int count = 0;
-    for (int position = 1; position <= 3; ++position) {
-        const int id = ids[position - 1];
-        const _OneDependantInfoStru* d = id > 0 && deps ? deps->dependant(id) : nullptr;
-        if (!d || qualifies(*d))
-            continue;
-        messages.push_back(CString(QString::asprintf(text, position)));
-        ++count;
-    }
-    return count;
-}
-
-} // namespace
-
 int TaxData_NB_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
     using namespace ProvChecks;
@@ -113,25 +80,8 @@ int TaxData_NB_Tax::Validate(unsigned char, std::list<CString>& messages)
         messages.push_back(CString("Field 58315 cannot be claimed at the same time as field 58316."));
         ++count;
     }
-    const int infirm[3] = {fld_5820_dep[0].fld_depIndex, fld_5820_dep[1].fld_depIndex, fld_5820_dep[2].fld_depIndex};
-    const int cared[3] = {fld_5840_dep[0].fld_depIndex, fld_5840_dep[1].fld_depIndex, fld_5840_dep[2].fld_depIndex};
-    count += checkSameDependantTwice(messages, infirm, 3,
-                                     "Same dependants were selected for field 58200 (Infirm dependant amount).");
-    count += checkSameDependantTwice(messages, cared, 3,
-                                     "Same dependants were selected for field 58400 (caregiver amount).");
-    const DependantInfoStruct* deps = GetDepInfo();
-    count += checkQualified(messages, deps, infirm, &infirmQualifies,
-                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
-    count += checkQualified(messages, deps, cared, &caregiverQualifies,
-                            "Dependant %d for field 58400 is not qualified for the caregiver amount.");
-    bool shared = false;
-    for (int i : infirm)
-        for (int c : cared)
-            shared = shared || (i > 0 && i == c);
-    if (shared) {
-        messages.push_back(CString("Field 58200 and 58400 cannot claim same dependant."));
-        ++count;
-    }
+    // A worksheet naming no dependant of the return is passed over.
+    count += checkInfirmAndCaregiverDependants(messages, GetDepInfo(), fld_5820_dep, fld_5840_dep, 3, true);
     return count;
 }
 

@@ -73,6 +73,7 @@ ProvPluginTables newfoundlandLabradorTables()
                          "of NL Tax at the same time."};
     t.checks.federalTuitionTransfer = "fld_transferamt_used";
     t.checks.provincialTuitionTransfer = "fld_20";
+    t.foreignTaxCreditByT1Province = true;
     return t;
 }
 

@@ -27,9 +27,6 @@ public:
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
-    // The return summary's Newfoundland and Labrador block, written by persistent name.
-    void writeSummaryBlock(CTaxData_Form& summary) override;
-
     TaxData_NL_Tax* nl428() const { return form428(); }
     TaxData_NL_Credit* nlCredit() const;
     TaxData_NL_Sch2* nlSch2() const { return schedule2(); }
@@ -40,13 +37,13 @@ public:
     CWizData_NL* nlWizard() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     // Without its 428 no tax is left.
     bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NL_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NL_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_NL_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
-    bool claimsForeignTaxCredit(const TaxData_NL_Tax& f, const TaxData_T1New& t1) override;
     void finishTax(TaxData_NL_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_NL_Tax& f) override { return f.fld_NL_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_NL_Tax& f) override { return f.fld_foreign_taxcredit; }

@@ -84,11 +84,6 @@ void NLTaxManager::takeAfterExchangeLines(TaxData_NL_Tax& f, TaxData_T1New& t1, 
     f.fld_t2203_nl_percent = 100.0;
 }
 
-bool NLTaxManager::claimsForeignTaxCredit(const TaxData_NL_Tax&, const TaxData_T1New& t1)
-{
-    return t1.getMainTaxProvince() == PROV_NL;
-}
-
 void NLTaxManager::finishTax(TaxData_NL_Tax& f, TaxData_T1New&, const Prov428AfterInputs&)
 {
     f.CalculateBeforeDirectEquityCredit();

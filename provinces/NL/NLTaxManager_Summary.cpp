@@ -1,13 +1,11 @@
 // The Newfoundland and Labrador block of the return summary.
 #include "NLTaxManager.h"
 #include "ProvSummary.h"
-#include "TaxData_NL_Sch11.h"
-#include "TaxData_NL_Sch2.h"
 #include "TaxData_NL_Tax.h"
 
 using namespace ProvSummary;
 
-void NLTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void NLTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_NL_Tax* f = nl428()) {
         writeCommonSummaryLines(summary, *f);
@@ -15,6 +13,4 @@ void NLTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         setZero(summary, {"fld_6177", "fld_6178", "fld_6179", "fld_6180"});
         copy(summary, *f, {{"fld_6175", "fld_6175"}});
     }
-    ProvSummary::schedule2(summary, nlSch2());
-    ProvSummary::schedule11(summary, nlSch11(), "fld_3", "fld_4");
 }

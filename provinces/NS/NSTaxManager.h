@@ -28,9 +28,6 @@ public:
     bool getProvAmountClaimed(int lineCode, double& value) override;
     using CProvPluginManager::getProvAmountClaimed;
 
-    // The summary's Nova Scotia block, written into the return summary form by name.
-    void writeSummaryBlock(CTaxData_Form& summary) override;
-
     TaxData_NS_Tax* ns428() const { return form428(); }
     TaxData_NS_Credit* ns479() const;
     TaxData_NS_Sch2* nsSch2() const { return schedule2(); }
@@ -38,6 +35,7 @@ public:
     TaxData_T1285New* t1285() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     // Without its 428 no tax is left.
     bool taxLeftWithout428() override { return false; }
     void take428Lines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;

@@ -1,13 +1,11 @@
 // The Nova Scotia figures of the return summary.
 #include "NSTaxManager.h"
 #include "ProvSummary.h"
-#include "TaxData_NS_Sch11.h"
-#include "TaxData_NS_Sch2.h"
 #include "TaxData_NS_Tax.h"
 
 using namespace ProvSummary;
 
-void NSTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void NSTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_NS_Tax* f = ns428()) {
         writeCommonSummaryLines(summary, *f);
@@ -15,6 +13,4 @@ void NSTaxManager::writeSummaryBlock(CTaxData_Form& summary)
              {{"fld_5820", "fld_infirmdep_amount"}, {"fld_5840", "fld_caregiver"}, {"fld_6099", "fld_6099"},
               {"fld_6195", "fld_6195"}, {"fld_6197", "fld_6197"}, {"fld_6199", "fld_6199"}});
     }
-    ProvSummary::schedule2(summary, nsSch2());
-    ProvSummary::schedule11(summary, nsSch11(), "fld_3", "fld_4");
 }

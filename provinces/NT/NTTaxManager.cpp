@@ -48,6 +48,7 @@ ProvPluginTables northwestTerritoriesTables()
     t.checks.claimsWithout428 = false;
     t.checks.federalTuitionTransfer = "fld_transferamt_used";
     t.checks.provincialTuitionTransfer = "fld_20";
+    t.foreignTaxCreditByT1Province = true;
     return t;
 }
 

@@ -8,14 +8,12 @@ class TaxData_NT_Sch11;
 
 // The Northwest Territories plug-in's manager: the territory's tables (forms,
 // brackets, amounts by line code) for the shared base, NT428's own lines on
-// the shared 428 skeleton (NTTaxManager_Calc.cpp), the spouse exchange and checks
-// (NTTaxManager_Checks.cpp) and the return summary (NTTaxManager_Summary.cpp)
-// of a Northwest Territories return. The territory has no interview of its own.
+// the shared 428 skeleton (NTTaxManager_Calc.cpp) and the spouse exchange and
+// checks (NTTaxManager_Checks.cpp) of a Northwest Territories return. The territory has no interview of its own.
 class NTTaxManager : public Prov428Manager<TaxData_NT_Tax, TaxData_NT_Sch2>
 {
 public:
     NTTaxManager();
-    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
@@ -35,7 +33,6 @@ protected:
     void take428Lines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NT_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
-    bool claimsForeignTaxCredit(const TaxData_NT_Tax& f, const TaxData_T1New& t1) override;
     void finishTax(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_NT_Tax& f) override { return f.fld_NT_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_NT_Tax& f) override { return f.fld_foreign_taxcredit; }

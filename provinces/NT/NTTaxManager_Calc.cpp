@@ -52,11 +52,6 @@ void NTTaxManager::takeAfterExchangeLines(TaxData_NT_Tax& f, TaxData_T1New& t1, 
     f.fld_t2203_nt_percent = 100.0;
 }
 
-bool NTTaxManager::claimsForeignTaxCredit(const TaxData_NT_Tax&, const TaxData_T1New& t1)
-{
-    return t1.getMainTaxProvince() == PROV_NT;
-}
-
 void NTTaxManager::finishTax(TaxData_NT_Tax& f, TaxData_T1New&, const Prov428AfterInputs&) { f.CalculateTax(); }
 
 void NTTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,

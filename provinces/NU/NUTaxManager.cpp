@@ -49,6 +49,8 @@ ProvPluginTables nunavutTables()
     t.checks.federalTuitionTransfer = "fld_transferamt_used";
     t.checks.provincialTuitionTransfer = "fld_20";
     t.spouseAmountClaim = {nu428, "fld_bclaimspouseamount"};
+    t.summarySchedule11.line59160 = "fld_5916";
+    t.summarySchedule11.line59180 = "fld_5918";
     return t;
 }
 

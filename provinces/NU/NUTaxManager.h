@@ -9,13 +9,12 @@ class TaxData_NU_Sch11;
 // The Nunavut plug-in's manager: Nunavut's tables (forms, brackets, amounts by
 // line code) for the shared base, NU428's own lines on the shared 428
 // skeleton, the spouse exchange, the checks and the summary lines of a Nunavut
-// return (NUTaxManager_Calc.cpp, _Checks.cpp, _Summary.cpp). Every hook passes over a
+// return (NUTaxManager_Calc.cpp, _Checks.cpp). Every hook passes over a
 // return that holds no NU428.
 class NUTaxManager : public Prov428Manager<TaxData_NU_Tax, TaxData_NU_Sch2>
 {
 public:
     NUTaxManager();
-    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;

@@ -76,6 +76,9 @@ ProvPluginTables ontarioTables()
                          "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of ON Tax at "
                          "the same time."};
     t.spouseAmountClaim = {on428, "fld_bclaimspouseamount"};
+    t.summarySchedule2.line59090 = nullptr;
+    // Lines 59140 to 59200 as 0, and the unused tuition carried forward.
+    t.summarySchedule11 = {nullptr, nullptr, nullptr, nullptr, "fld_16"};
     return t;
 }
 

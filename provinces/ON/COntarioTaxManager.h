@@ -43,10 +43,9 @@ public:
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
-    // The summary's benefit estimates and provincial block, written into the
-    // return summary form by persistent name.
+    // The summary's benefit estimates, written into the return summary form by
+    // persistent name.
     void writeBenefitEstimates(CTaxData_Form& summary, const TaxData_T1New& t1);
-    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     TaxData_ON_Tax* on428() const { return form428(); }
     TaxData_ON428_A* on428A() const;
@@ -60,6 +59,7 @@ public:
     CWizData_Ontario* ontarioWizard() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void take428Lines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

@@ -6,7 +6,6 @@
 #include "ProvSummary.h"
 #include "TaxData_ON_BEN.h"
 #include "TaxData_ON_Credit.h"
-#include "TaxData_ON_Sch11.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_T1New.h"
 
@@ -40,7 +39,7 @@ void COntarioTaxManager::writeBenefitEstimates(CTaxData_Form& summary, const Tax
     set(summary, "fld_ProvChildBenefit", get(summary, "fld_ProvChildBenefit_switch") != 0.0 ? 0.0 : childBenefit);
 }
 
-void COntarioTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void COntarioTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_ON_Tax* f = on428()) {
         writeCommonSummaryLines(summary, *f);
@@ -57,9 +56,4 @@ void COntarioTaxManager::writeSummaryBlock(CTaxData_Form& summary)
         set(summary, "fld_6326", credit->fld_63265.value());
         setText(summary, "fld_6327", credit->fld_63270.str());
     }
-    if (TaxData_ON_Sch2* s2 = onSch2()) {
-        setZero(summary, {"fld_5901", "fld_5903", "fld_5909"});
-        copy(summary, *s2, {{"fld_5902", "fld_1"}, {"fld_5905", "fld_2"}, {"fld_5907", "fld_3"}, {"fld_5912", "fld_59120"}});
-    }
-    schedule11WithoutMonths(summary, onSch11(), {nullptr, nullptr, "fld_16"});
 }

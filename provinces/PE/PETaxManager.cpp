@@ -53,6 +53,7 @@ ProvPluginTables princeEdwardIslandTables()
     t.checks.federalTuitionTransfer = "fld_transferamt";
     t.checks.provincialTuitionTransfer = "fld_20";
     t.spouseAmountClaim = {pe428Type, "fld_bclaimspouseamount"};
+    t.summarySchedule2.line59070 = "fld_5907";
     return t;
 }
 

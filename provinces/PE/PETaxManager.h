@@ -25,21 +25,18 @@ public:
 
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvPluginManager::getProvAmountClaimed;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
-    // The return summary's Prince Edward Island block, written by persistent name.
-    void writeSummaryBlock(CTaxData_Form& summary) override;
-
     TaxData_PE_Tax* pe428() const { return form428(); }
     TaxData_PE_Sch2* peSch2() const { return schedule2(); }
     TaxData_PE_Sch11* peSch11() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_PE_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

@@ -85,5 +85,3 @@ void PETaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch
         return;
     t1->fld_479 += f->fld_6351;
 }
-
-void PETaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager*) {}

@@ -1,13 +1,11 @@
 // The Prince Edward Island block of the return summary.
 #include "PETaxManager.h"
 #include "ProvSummary.h"
-#include "TaxData_PE_Sch11.h"
-#include "TaxData_PE_Sch2.h"
 #include "TaxData_PE_Tax.h"
 
 using namespace ProvSummary;
 
-void PETaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void PETaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_PE_Tax* f = pe428()) {
         writeCommonSummaryLines(summary, *f);
@@ -16,6 +14,4 @@ void PETaxManager::writeSummaryBlock(CTaxData_Form& summary)
               {"fld_6099", "fld_6099"}, {"fld_6338", "fld_6338"}, {"fld_6339", "fld_63370"},
               {"fld_6340", "fld_63390"}, {"fld_6341", "fld_63410"}, {"fld_6342", "fld_6342"}});
     }
-    ProvSummary::schedule2(summary, peSch2(), {"fld_1", "fld_2", "fld_5907"});
-    ProvSummary::schedule11(summary, peSch11(), "fld_3", "fld_4");
 }

@@ -68,6 +68,10 @@ ProvPluginTables saskatchewanTables()
     t.checks.schedule2Pension = "fld_5905";
     t.checks.schedule2Disability = "fld_5907";
     t.spouseAmountClaim = {sk428, "fld_bclaimspouseamount"};
+    // Lines 59010 to 59090 of SK Schedule 2 (59090 as 0).
+    t.summarySchedule2 = {"fld_5901", "fld_5902", "fld_5903", "fld_5905", "fld_5907", nullptr};
+    // Lines 59140 to 59200 as 0, and the unused tuition carried forward.
+    t.summarySchedule11 = {nullptr, nullptr, nullptr, nullptr, "fld_16"};
     return t;
 }
 

@@ -19,7 +19,6 @@ class CSKTaxManager : public Prov428Manager<TaxData_SK_Tax, TaxData_SK_Sch2>
 {
 public:
     CSKTaxManager();
-    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
     void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
@@ -37,6 +36,7 @@ public:
     TaxData_SK_RC360* rc360() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void takePartnerAmounts(TaxData_SK_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
     // Without its 428 no tax is left.

@@ -1,13 +1,11 @@
 // The Saskatchewan lines of the return summary.
 #include "CSKTaxManager.h"
 #include "ProvSummary.h"
-#include "TaxData_SK_Sch11.h"
-#include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
 
 using namespace ProvSummary;
 
-void CSKTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void CSKTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_SK_Tax* f = sk428()) {
         writeCommonSummaryLines(summary, *f);
@@ -17,11 +15,4 @@ void CSKTaxManager::writeSummaryBlock(CTaxData_Form& summary)
               {"fld_6368", "fld_6368"}, {"fld_6374", "fld_6374"}});
         setZero(summary, {"fld_5860", "fld_6360", "fld_6361", "fld_6362", "fld_6363"});
     }
-    if (TaxData_SK_Sch2* s2 = skSch2()) {
-        copy(summary, *s2,
-             {{"fld_5901", "fld_5901"}, {"fld_5902", "fld_5902"}, {"fld_5903", "fld_5903"}, {"fld_5905", "fld_5905"},
-              {"fld_5907", "fld_5907"}, {"fld_5912", "fld_59120"}});
-        setZero(summary, {"fld_5909"});
-    }
-    schedule11WithoutMonths(summary, skSch11(), {nullptr, nullptr, "fld_16"});
 }

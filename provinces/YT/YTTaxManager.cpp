@@ -72,6 +72,10 @@ ProvPluginTables yukonTables()
     t.checks.federalTuitionTransfer = "fld_transferamt";
     t.checks.provincialTuitionTransfer = "fld_transfer";
     t.spouseAmountClaim = {yt428, "fld_bclaimspouseamount"};
+    // Lines 59020 to 59090 of YT Schedule 2 (59010 and 59030 as 0).
+    t.summarySchedule2 = {nullptr, "fld_5902", nullptr, "fld_5905", "fld_5907", "fld_5909"};
+    // Lines 59140 to 59200 and the unused tuition carried forward.
+    t.summarySchedule11 = {"fld_59140", nullptr, nullptr, "fld_transfer", "fld_carry"};
     return t;
 }
 

@@ -42,7 +42,6 @@ class YTTaxManager : public Prov428Manager<TaxData_YT_Tax, TaxData_YT_Sch2>
 {
 public:
     YTTaxManager();
-    void writeSummaryBlock(CTaxData_Form& summary) override;
 
     void ReadDataFromWizards() override {}
     void WriteDataToWizards() override {}
@@ -61,6 +60,7 @@ public:
     TaxData_YT_Sch14* ytSch14() const;
 
 protected:
+    void writeOwnSummaryLines(CTaxData_Form& summary) override;
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_YT_Tax& f, const Prov428BeforeInputs& in) override;

@@ -1,13 +1,11 @@
 // The Yukon figures of the return summary.
 #include "ProvSummary.h"
-#include "TaxData_YT_Sch11.h"
-#include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_Tax.h"
 #include "YTTaxManager.h"
 
 using namespace ProvSummary;
 
-void YTTaxManager::writeSummaryBlock(CTaxData_Form& summary)
+void YTTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (const TaxData_YT_Tax* f = yt428()) {
         copy(summary, *f,
@@ -20,6 +18,4 @@ void YTTaxManager::writeSummaryBlock(CTaxData_Form& summary)
               {"fld_5880", "fld_5880"}, {"fld_5884", "fld_5884"}, {"fld_6150", "fld_6150"}});
         setZero(summary, {"fld_5820", "fld_5840"});
     }
-    ProvSummary::schedule2(summary, ytSch2(), {"fld_5902", "fld_5905", "fld_5907", "fld_5909"});
-    schedule11WithoutMonths(summary, ytSch11(), {"fld_59140", "fld_transfer", "fld_carry"});
 }

@@ -205,8 +205,15 @@ public:
         if (CTaxData_Form* summary = ProvSummary::form(t1ks))
             writeSummaryBlock(*summary);
     }
-    // The province's block of the return summary, written by persistent name.
-    virtual void writeSummaryBlock(CTaxData_Form&) {}
+    // The province's block of the return summary, written by persistent name:
+    // the lines of its own forms (writeOwnSummaryLines), then those of its
+    // Schedules 2 and 11 as tables() name them.
+    void writeSummaryBlock(CTaxData_Form& summary)
+    {
+        writeOwnSummaryLines(summary);
+        ProvSummary::schedule2(summary, schedule2(), tables().summarySchedule2);
+        ProvSummary::schedule11(summary, keptTwinOf(FORM_SCH11), tables().summarySchedule11);
+    }
     // The summary's lines every 428 holds, from the 428's lines: 58040 to 61500
     // but the infirm dependant and caregiver amounts (0 for a line the province
     // does not store). A province writes them first in its block.
@@ -283,6 +290,9 @@ public:
     }
 
 protected:
+    // The summary's lines of the province's 428 and credit forms.
+    virtual void writeOwnSummaryLines(CTaxData_Form&) {}
+
     // The steps of Validate the province fills with its own checks.
     using Checked = Prov428Checked<Form>;
     // Whether the return is checked at all (a province may need its own forms).
@@ -319,10 +329,12 @@ protected:
     // What goes to T1 line 42800: the tax line, unless the 428 has lines after it.
     virtual double taxForLine42800(Form& f) { return taxLine(f); }
     virtual CFloatField& foreignTaxCreditLine(Form&) = 0;
-    // A person taxed in the province claims the provincial foreign tax credit.
-    virtual bool claimsForeignTaxCredit(const Form& f, const TaxData_T1New&)
+    // A person taxed in the province claims the provincial foreign tax credit
+    // (taxed where the 428 or, as tables() say, the T1 holds).
+    virtual bool claimsForeignTaxCredit(const Form& f, const TaxData_T1New& t1)
     {
-        return f.getMainTaxProvince() == m_province;
+        const bool asT1 = tables().foreignTaxCreditByT1Province;
+        return (asT1 ? t1.getMainTaxProvince() : f.getMainTaxProvince()) == m_province;
     }
 
     // T1 line 33099, the medical expenses for other dependants and the

@@ -59,15 +59,19 @@ bool caregiverQualifies(const _OneDependantInfoStru& d)
     return age >= 18 && (d.IsInfirmOrDisabled() || (parent && age >= 65));
 }
 
-// One message per position (from 1) whose dependant does not qualify.
+// One message per position (from 1) whose dependant does not qualify; one
+// naming no dependant held qualifies only when unheldPassedOver.
 int checkQualified(std::list<CString>& messages, const DependantInfoStruct* dependants, const int* indexes,
-                   int count, bool (*qualifies)(const _OneDependantInfoStru&), const char* message)
+                   int count, bool (*qualifies)(const _OneDependantInfoStru&), const char* message,
+                   bool unheldPassedOver)
 {
     int added = 0;
     for (int i = 0; i < count; ++i) {
         if (indexes[i] <= 0)
             continue;
         const _OneDependantInfoStru* d = dependants ? dependants->dependant(indexes[i]) : nullptr;
+        if (!d && unheldPassedOver)
+            continue;
         if (!d || !qualifies(*d)) {
             messages.push_back(CString(QString::asprintf(message, i + 1)));
             ++added;
@@ -80,7 +84,8 @@ int checkQualified(std::list<CString>& messages, const DependantInfoStruct* depe
 
 int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
                                       const CWSInfirmDepAmtData* infirmWorksheets,
-                                      const CWSInfirmDepAmtData* caregiverWorksheets, int count)
+                                      const CWSInfirmDepAmtData* caregiverWorksheets, int count,
+                                      bool unheldPassedOver)
 {
     std::vector<int> infirm, caregiver;
     for (int i = 0; i < count; ++i) {
@@ -92,9 +97,11 @@ int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const Depend
     added += checkSameDependantTwice(messages, caregiver.data(), count,
                                      "Same dependants were selected for field 58400 (caregiver amount).");
     added += checkQualified(messages, dependants, infirm.data(), count, &infirmQualifies,
-                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.",
+                            unheldPassedOver);
     added += checkQualified(messages, dependants, caregiver.data(), count, &caregiverQualifies,
-                            "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+                            "Dependant %d for field 58400 is not qualified for the caregiver amount.",
+                            unheldPassedOver);
     for (int i = 0; i < count; ++i)
         for (int j = 0; j < count; ++j)
             if (infirm[size_t(i)] > 0 && infirm[size_t(i)] == caregiver[size_t(j)]) {

@@ -58,11 +58,12 @@ int checkSameDependantTwice(std::list<CString>& messages, const int* indexes, in
 // (58400) worksheets, `count` of each (0 none): each named twice in one list,
 // each that does not qualify (infirm: 18 or older in the year and infirm;
 // caregiver: 18 or older and infirm, or a parent or grandparent 65 or older;
-// a number beyond the dependants held qualifies for neither), and one named in
-// both lists. Returns the number of messages appended.
+// a number beyond the dependants held qualifies for neither, unless
+// unheldPassedOver), and one named in both lists. Returns the number of
+// messages appended.
 int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* dependants,
                                       const CWSInfirmDepAmtData* infirm, const CWSInfirmDepAmtData* caregiver,
-                                      int count);
+                                      int count, bool unheldPassedOver = false);
 
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);

@@ -4,6 +4,7 @@
 #include "FormCast.h"
 #include "ProvChecks.h"
 #include "ProvReturnFacts.h"
+#include "ProvSummary.h"
 #include <map>
 #include <vector>
 
@@ -120,6 +121,12 @@ struct ProvPluginTables
     ProvFlagField spouseAmountClaim;
     std::vector<ProvMirroredClaim> mirroredClaims;
     ProvCheckTable checks;
+    // The province of the T1, not the 428's, decides who claims the provincial
+    // foreign tax credit.
+    bool foreignTaxCreditByT1Province = false;
+    // The return summary's lines of the provincial Schedules 2 and 11.
+    ProvSummary::Schedule2Lines summarySchedule2;
+    ProvSummary::Schedule11Lines summarySchedule11;
 };
 
 // Base of every province plug-in's manager: the form factory and the forms it

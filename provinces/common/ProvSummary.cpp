@@ -52,30 +52,36 @@ void copyLines(CTaxData_Form& summary, const CTaxData_Form& form, std::initializ
     }
 }
 
+namespace {
+
+// A summary line from a form's field by persistent name; 0 when none is named.
+void setFrom(CTaxData_Form& summary, const char* field, const CTaxData_Form& form, const char* formField)
+{
+    set(summary, field, formField ? ProvChecks::amountOf(&form, formField) : 0.0);
+}
+
+} // namespace
+
 void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2, const Schedule2Lines& lines)
 {
     if (!sch2)
         return;
-    setZero(summary, {"fld_5901", "fld_5903"});
-    copy(summary, *sch2,
-         {{"fld_5902", lines.line1}, {"fld_5905", lines.line2}, {"fld_5907", lines.line3},
-          {"fld_5909", lines.line4}, {"fld_5912", "fld_59120"}});
+    setFrom(summary, "fld_5901", *sch2, lines.line59010);
+    setFrom(summary, "fld_5902", *sch2, lines.line59020);
+    setFrom(summary, "fld_5903", *sch2, lines.line59030);
+    setFrom(summary, "fld_5905", *sch2, lines.line59050);
+    setFrom(summary, "fld_5907", *sch2, lines.line59070);
+    setFrom(summary, "fld_5909", *sch2, lines.line59090);
+    setFrom(summary, "fld_5912", *sch2, "fld_59120");
 }
 
-void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const char* line59160, const char* line59180)
+void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const Schedule11Lines& lines)
 {
-    if (sch11)
-        copy(summary, *sch11,
-             {{"fld_5914", "fld_2"}, {"fld_5916", line59160}, {"fld_5918", line59180}, {"fld_5920", "fld_20"}});
-    set(summary, "fld_Tuition_Unused_Prov", ProvChecks::amountOf(sch11, "fld_21"));
-}
-
-void schedule11WithoutMonths(CTaxData_Form& summary, const CTaxData_Form* sch11, const Schedule11Lines& lines)
-{
-    if (sch11) {
-        set(summary, "fld_5914", lines.line59140 ? ProvChecks::amountOf(sch11, lines.line59140) : 0.0);
-        setZero(summary, {"fld_5916", "fld_5918"});
-        set(summary, "fld_5920", lines.line59200 ? ProvChecks::amountOf(sch11, lines.line59200) : 0.0);
+    if (sch11 && lines.writesLines) {
+        setFrom(summary, "fld_5914", *sch11, lines.line59140);
+        setFrom(summary, "fld_5916", *sch11, lines.line59160);
+        setFrom(summary, "fld_5918", *sch11, lines.line59180);
+        setFrom(summary, "fld_5920", *sch11, lines.line59200);
     }
     set(summary, "fld_Tuition_Unused_Prov", ProvChecks::amountOf(sch11, lines.carriedForward));
 }

@@ -34,34 +34,33 @@ struct Line
 };
 void copyLines(CTaxData_Form& summary, const CTaxData_Form& form, std::initializer_list<Line> lines);
 
-// The persistent names of a provincial Schedule 2's lines 1 to 4 (59020 to
-// 59090), as most schedules store them.
+// The provincial Schedule 2's fields of the summary's lines 59010 to 59090 (null:
+// the line is 0); line 59120 is its fld_59120.
 struct Schedule2Lines
 {
-    const char* line1 = "fld_1";
-    const char* line2 = "fld_2";
-    const char* line3 = "fld_3";
-    const char* line4 = "fld_4";
+    const char* line59010 = nullptr;
+    const char* line59020 = "fld_1";
+    const char* line59030 = nullptr;
+    const char* line59050 = "fld_2";
+    const char* line59070 = "fld_3";
+    const char* line59090 = "fld_4";
 };
-// The provincial Schedule 2 lines (59020 to 59090 from its lines 1 to 4,
-// 59120; 5901 and 5903 are 0); left as they are without the schedule.
-void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2, const Schedule2Lines& lines = {});
-// The provincial Schedule 11 lines (59140 from fld_2, 59160 and 59180 from the
-// fields named, 59200 from fld_20) and the unused tuition carried forward
-// (fld_21); without the schedule only the unused tuition, as 0.
-void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const char* line59160, const char* line59180);
-// The persistent names of the lines of a provincial Schedule 11 without
-// amounts per month that the summary takes: 59140 and 59200 (null: 0) and the
-// unused tuition carried forward.
+// The provincial Schedule 2's lines; left as they are without the schedule.
+void schedule2(CTaxData_Form& summary, const CTaxData_Form* sch2, const Schedule2Lines& lines);
+
+// The provincial Schedule 11's fields of the summary's lines 59140 to 59200
+// (null: the line is 0) and of the unused tuition carried forward.
 struct Schedule11Lines
 {
-    const char* line59140;
-    const char* line59200;
-    const char* carriedForward;
+    const char* line59140 = "fld_2";
+    const char* line59160 = "fld_3";
+    const char* line59180 = "fld_4";
+    const char* line59200 = "fld_20";
+    const char* carriedForward = "fld_21";
+    bool writesLines = true;  // false: lines 59140 to 59200 are left as they are
 };
-// Such a schedule's lines 59140 and 59200, 59160 and 59180 as 0, and the
-// unused tuition carried forward; without the schedule only the unused
-// tuition, as 0.
-void schedule11WithoutMonths(CTaxData_Form& summary, const CTaxData_Form* sch11, const Schedule11Lines& lines);
+// The provincial Schedule 11's lines and the unused tuition; without the
+// schedule only the unused tuition, as 0.
+void schedule11(CTaxData_Form& summary, const CTaxData_Form* sch11, const Schedule11Lines& lines);
 
 } // namespace ProvSummary
