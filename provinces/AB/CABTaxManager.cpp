@@ -54,6 +54,7 @@ ProvPluginTables albertaTables()
     t.summarySchedule2.line59090 = nullptr;
     // The summary keeps its own lines 59140 to 59200 of an Alberta return.
     t.summarySchedule11.writesLines = false;
+    t.checks.coupleAdoptionMax = AlbertaFigures::kCredits.adoptionMax;
     return t;
 }
 
@@ -63,10 +64,3 @@ CABTaxManager::CABTaxManager() : Prov428Manager(PROV_AB, albertaTables(), Albert
 
 TaxData_AB_Sch11* CABTaxManager::abSch11() const { return kept<TaxData_AB_Sch11>(TaxData_AB_Sch11::kType); }
 CTaxData_T79* CABTaxManager::t79() const { return kept<CTaxData_T79>(CTaxData_T79::kType); }
-
-void CABTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
-{
-    // Without the spouse's manager there is nothing to compare.
-    if (partner)
-        ProvChecks::checkCoupleAdoption(messages, *this, *partner, AlbertaFigures::kCredits.adoptionMax);
-}

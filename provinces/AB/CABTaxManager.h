@@ -29,8 +29,6 @@ class CABTaxManager : public Prov428Manager<TaxData_AB_Tax, TaxData_AB_Sch2>
 public:
     CABTaxManager();
 
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
-
     TaxData_AB_Tax* ab428() const { return form428(); }
     TaxData_AB_Sch2* abSch2() const { return schedule2(); }
     TaxData_AB_Sch11* abSch11() const;

@@ -76,6 +76,12 @@ ProvPluginTables britishColumbiaTables()
     t.summarySchedule2.line59020 = "fld_5902";
     // Lines 59140 to 59200 and the unused tuition carried forward.
     t.summarySchedule11 = {"fld_59140", nullptr, nullptr, "fld_59200", "fld_CarryFwd"};
+    t.checks.coupleAdoptionMax = BritishColumbiaFigures::kCredits.adoptionMax;
+    // The tuition designated by the spouse is checked against the spouse's
+    // provincial Schedule 11 only when the spouse's province answers for it
+    // (a province without a transfer line would make the check always fail).
+    t.checks.checksDesignatedTuition = true;
+    t.checks.designatedTuitionOnlyWhenAnswered = true;
     return t;
 }
 

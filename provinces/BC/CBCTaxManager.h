@@ -36,9 +36,6 @@ public:
     CBCTaxManager();
 
     void CalcLoggingCredit(TaxData_T1New* t1) override;
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_BC_Tax* bc428() const { return form428(); }
     TaxData_BC_Credit* bc479() const;
@@ -53,6 +50,7 @@ public:
     CWizData_BC* bcWizard() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void takePartnerAmounts(TaxData_BC_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;

@@ -123,13 +123,12 @@ void CBCTaxManager::fillBC479(TaxData_BC_Credit& credit, const TaxData_T1New& t1
     credit.fld_spouse_UCCB = t1.fld_SpouseUUCB + t1.fld_spouse_RDSP_income;
 }
 
-void CBCTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                   const std::list<TaxData_T2209_2036*>&)
+double CBCTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
 {
     TaxData_BC_Credit* credit = bc479();
-    if (!credit || !t1)
-        return;
-    fillBC479(*credit, *t1);
+    if (!credit)
+        return 0.0;
+    fillBC479(*credit, t1);
     // Each credit form is worked right before BC479 takes its result; a form
     // the return does not hold gives nothing.
     TaxData_BC_Sch12* renovation = bcSch12();
@@ -154,5 +153,5 @@ void CBCTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sc
         shipbuilding->Calculate01();
     credit->fld_60570 = shipbuilding ? shipbuilding->fld_TotalTC.value() : 0.0;
     credit->Calculate01();
-    t1->fld_479 += credit->fld_bc_credit;
+    return credit->fld_bc_credit;
 }

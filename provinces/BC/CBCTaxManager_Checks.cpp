@@ -1,6 +1,5 @@
 // The British Columbia manager's checks across the federal and British Columbia
 // forms, the warnings before filing and the spouse exchange into BC(S2).
-#include "BritishColumbiaFigures.h"
 #include "CBCTaxManager.h"
 #include "ProvChecks.h"
 #include "ProvSpouseExchange.h"
@@ -34,19 +33,6 @@ void CBCTaxManager::checkFurther(std::list<CString>& messages, const Checked& in
         messages.push_back(CString("Form T1014-1 requires a self-employment income."));
     if (t1014_2() && !selfEmployed)
         messages.push_back(CString("Form T1014-2 requires a self-employment income."));
-}
-
-void CBCTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
-{
-    // Without the spouse's manager there is nothing to compare.
-    if (!partner)
-        return;
-    checkCoupleAdoption(messages, *this, *partner, BritishColumbiaFigures::kCredits.adoptionMax);
-    // The tuition designated by the spouse is checked against the spouse's
-    // provincial Schedule 11 only when the spouse's province answers for it
-    // (a province without a transfer line would make the check always fail).
-    if (TaxData_BC_Sch2* s2 = bcSch2())
-        checkDesignatedTuition(messages, s2->fld_4, *partner, true);
 }
 
 // The spouse's line 24 counts the further amounts too.

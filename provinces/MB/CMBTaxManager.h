@@ -25,8 +25,6 @@ public:
     CMBTaxManager();
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
     using CProvPluginManager::getProvAmountClaimed;
     bool getProvAmountClaimed(int lineCode, int& value) override;
@@ -48,6 +46,7 @@ public:
     CWizData_MB* manitobaWizard() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_MB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;

@@ -214,18 +214,17 @@ void CMBTaxManager::claimInvestmentCredits()
     }
 }
 
-void CMBTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5* sch5,
-                                   const std::list<TaxData_T2209_2036*>&)
+double CMBTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5)
 {
     TaxData_MB_Credit* credit = mb479();
-    if (!credit || !t1)
-        return;
-    fillCreditInputs(*t1, sch5);
+    if (!credit)
+        return 0.0;
+    fillCreditInputs(t1, sch5);
     credit->CalculateBeforeOdourCredit();
-    fillCreditsFromOtherForms(*t1);
+    fillCreditsFromOtherForms(t1);
     credit->CalculateCredit();
-    t1->fld_479 += credit->fld_mb_credit;
-    t1->m_manitobaAdjustedFamilyIncome = credit->fld_adjusted_family_income.value();
+    t1.m_manitobaAdjustedFamilyIncome = credit->fld_adjusted_family_income.value();
+    return credit->fld_mb_credit;
 }
 
 void CMBTaxManager::fillCreditInputs(TaxData_T1New& t1, TaxData_Sch5* sch5)

@@ -58,6 +58,13 @@ ProvPluginTables newBrunswickTables()
     t.summarySchedule2.line59090 = nullptr;
     // Lines 59140 to 59200 as 0, and the unused tuition carried forward.
     t.summarySchedule11 = {nullptr, nullptr, nullptr, nullptr, "fld_CarryOver"};
+    t.checks.lowIncomeReductionClaim = {TaxData_NB_Tax::kType, "fld_bClaimLowIncCredit"};
+    t.checks.lowIncomeReductionCode = 615701;
+    // Line 61560, the spouse's unused low-income tax reduction, never taken as a
+    // negative amount.
+    t.spouseUnusedReduction = {TaxData_NB_Tax::kType, "fld_6156", "fld_bClaimLowIncCredit", 615609, 0.0};
+    // Without its 428 no tax is left.
+    t.taxLeftWithout428 = false;
     return t;
 }
 

@@ -23,10 +23,6 @@ class NBTaxManager : public Prov428Manager<TaxData_NB_Tax, TaxData_NB_Sch2>
 public:
     NBTaxManager();
 
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_NB_Tax* nb428() const { return form428(); }
     TaxData_NB_Sch2* nbSch2() const { return schedule2(); }
@@ -35,11 +31,10 @@ public:
     TaxData_T1258New* t1258() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void takePartnerAmounts(TaxData_NB_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
-    // Without its 428 no tax is left.
-    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NB_Tax& f, const Prov428BeforeInputs& in) override;

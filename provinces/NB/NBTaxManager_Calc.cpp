@@ -82,14 +82,13 @@ void NBTaxManager::finishTax(TaxData_NB_Tax& f, TaxData_T1New&, const Prov428Aft
     f.CalculateTax();
 }
 
-void NBTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                  const std::list<TaxData_T2209_2036*>&)
+double NBTaxManager::creditsForLine47900(TaxData_T1New&, TaxData_Sch5*)
 {
     TaxData_NB_Sch12* s12 = nbSch12();
-    if (!t1 || !s12)
-        return;
+    if (!s12)
+        return 0.0;
     s12->Calculate01();
-    t1->fld_479 += s12->fld_FinalCredit;
+    return s12->fld_FinalCredit;
 }
 
 // Line 1 is the spouse's age amount at New Brunswick's figures: at most its maximum.
@@ -97,18 +96,4 @@ void NBTaxManager::takePartnerAmounts(TaxData_NB_Sch2&, ProvSpouseExchange::Part
                                       CProvincialTaxManager&)
 {
     amounts.age = std::min(NewBrunswickFigures::kCredits.ageMax, amounts.age);
-}
-
-// The spouse's unused low-income tax reduction is taken over for the next pass,
-// unless this person claims the reduction. What the spouse's plug-in answers is
-// never taken as a negative amount.
-void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
-{
-    TaxData_NB_Tax* f = nb428();
-    if (!f || !partner)
-        return;
-    if (f->fld_bClaimLowIncCredit.isChecked())
-        f->fld_6156 = 0.0;
-    else
-        f->fld_6156 = ProvField::atLeastZero(ProvSpouseExchange::partnerAmount(*partner, 615609));
 }

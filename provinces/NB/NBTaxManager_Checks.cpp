@@ -21,16 +21,6 @@ void NBTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
                                    "Schedule 11 at the same time."));
 }
 
-void NBTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
-{
-    TaxData_NB_Tax* f = nb428();
-    if (!f || !partner)
-        return;
-    if (f->fld_bClaimLowIncCredit.isChecked() && ProvSpouseExchange::partnerFlag(*partner, 615701) != 0)
-        messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax reduction "
-                                   "on provincial tax form 428 at the same time."));
-}
-
 void NBTaxManager::writeOwnSummaryLines(CTaxData_Form& summary)
 {
     if (TaxData_NB_Tax* f = nb428()) {

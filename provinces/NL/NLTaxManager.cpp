@@ -74,6 +74,17 @@ ProvPluginTables newfoundlandLabradorTables()
     t.checks.federalTuitionTransfer = "fld_transferamt_used";
     t.checks.provincialTuitionTransfer = "fld_20";
     t.foreignTaxCreditByT1Province = true;
+    t.checks.coupleAdoptionMax = NewfoundlandLabradorFigures::kCredits.adoptionMax;
+    // The tuition designated by the spouse is checked against the spouse's
+    // provincial Schedule 11 when the spouse's province answers for it.
+    t.checks.checksDesignatedTuition = true;
+    t.checks.designatedTuitionOnlyWhenAnswered = true;
+    // Line 61860, the spouse's unused low-income reduction: an amount from the
+    // other return counts only between 0 and the most the reduction can be.
+    t.spouseUnusedReduction = {TaxData_NL_Tax::kType, "fld_6186", "fld_bClaimLowIncCredit", 618609, 0.0,
+                               NewfoundlandLabradorFigures::kLowIncomeMax};
+    // Without its 428 no tax is left.
+    t.taxLeftWithout428 = false;
     return t;
 }
 

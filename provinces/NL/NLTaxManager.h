@@ -21,11 +21,6 @@ class NLTaxManager : public Prov428Manager<TaxData_NL_Tax, TaxData_NL_Sch2>
 public:
     NLTaxManager();
 
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_NL_Tax* nl428() const { return form428(); }
     TaxData_NL_Credit* nlCredit() const;
@@ -37,9 +32,10 @@ public:
     CWizData_NL* nlWizard() const;
 
 protected:
+    void takePartnerAmounts(TaxData_NL_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                            CProvincialTaxManager& partner) override;
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
-    // Without its 428 no tax is left.
-    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NL_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NL_Tax& f, const Prov428BeforeInputs& in) override;
@@ -48,6 +44,7 @@ protected:
     CFloatField& taxLine(TaxData_NL_Tax& f) override { return f.fld_NL_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_NL_Tax& f) override { return f.fld_foreign_taxcredit; }
     void checkFurther(std::list<CString>& messages, const Checked& in) override;
+    void checkCoupleFurther(std::list<CString>& messages, CProvincialTaxManager& partner) override;
 
 private:
     void claimEquityCredits(TaxData_NL_Tax& f);

@@ -108,17 +108,14 @@ void NLTaxManager::claimEquityCredits(TaxData_NL_Tax& f)
     f.fld_fromT1297 = resortProperty ? resortProperty->fld_current_year_claim.value() : 0.0;
 }
 
-void NLTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                  const std::list<TaxData_T2209_2036*>&)
+double NLTaxManager::creditsForLine47900(TaxData_T1New&, TaxData_Sch5*)
 {
-    if (!t1)
-        return;
     TaxData_NL_Credit* credit = nlCredit();
     CTaxData_T1129* research = t1129();
     if (research)
         research->Calculate01();
     if (!credit)
-        return;
+        return 0.0;
     // Line 8 is T1129's while the return holds one; without it, what was typed
     // there stands, but not what a T1129 since removed put there.
     if (research)
@@ -127,37 +124,17 @@ void NLTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch
         credit->fld_T1129Credit = 0.0;
     credit->m_bFromT1129 = research != nullptr;
     credit->Calculate01();
-    t1->fld_479 += credit->fld_TotalCredit;
+    return credit->fld_TotalCredit;
 }
 
-void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner)
+void NLTaxManager::takePartnerAmounts(TaxData_NL_Sch2&, ProvSpouseExchange::PartnerCreditAmounts& amounts,
+                                      CProvincialTaxManager& partner)
 {
-    TaxData_NL_Sch2* s2 = nlSch2();
-    if (!partner || !s2 || !m_t1)
-        return;
-    using ProvSpouseExchange::PartnerCreditAmounts;
-    const PartnerCreditAmounts amounts = PartnerCreditAmounts::readFor(*partner, *m_t1, returnFacts());
     // The spouse's return may hold anything: line 1 is an age amount at this
     // province's figures, and no amount below 0 counts.
-    s2->fld_1 = std::clamp(amounts.age, 0.0, kCredits.ageMax);
-    s2->fld_2 = amounts.pension;
-    s2->fld_3 = amounts.disability;
-    s2->fld_SpF58040 = amounts.basicPersonal;
+    amounts.age = std::clamp(amounts.age, 0.0, kCredits.ageMax);
     // Line 8 is the spouse's NL428 line 35: contributions, premiums, the
     // volunteer and child care amounts and adoption.
-    const auto amount = [partner](int lineCode) { return atLeastZero(partnerAmount(*partner, lineCode)); };
-    s2->fld_SpLine24 = amounts.line24 + amount(5830) + amount(58316) + amount(58320);
-    s2->fld_SpF58560 = amounts.tuition;
-}
-
-// The spouse's unused low-income reduction comes over unless this person
-// claims the reduction; an amount from the other return counts only between 0
-// and the most the reduction can be.
-void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
-{
-    TaxData_NL_Tax* f = nl428();
-    if (!f || !partner)
-        return;
-    const double unused = std::clamp(partnerAmount(*partner, 618609), 0.0, kLowIncomeMax);
-    f->fld_6186 = f->fld_bClaimLowIncCredit.isChecked() ? 0.0 : unused;
+    const auto amount = [&partner](int lineCode) { return atLeastZero(partnerAmount(partner, lineCode)); };
+    amounts.line24 = amounts.line24 + amount(5830) + amount(58316) + amount(58320);
 }

@@ -21,19 +21,11 @@ void NLTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
         messages.push_back(CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
 }
 
-void NLTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+void NLTaxManager::checkCoupleFurther(std::list<CString>& messages, CProvincialTaxManager& partner)
 {
-    // Without the spouse's manager there is nothing to compare.
-    if (!partner)
-        return;
     using ProvSpouseExchange::partnerAmount;
-    checkCoupleAdoption(messages, *this, *partner, NewfoundlandLabradorFigures::kCredits.adoptionMax);
-    // The tuition designated by the spouse is checked against the spouse's
-    // provincial Schedule 11 when the spouse's province answers for it.
-    if (TaxData_NL_Sch2* s2 = nlSch2())
-        checkDesignatedTuition(messages, s2->fld_4, *partner, true);
     const double ownActivity = amountOf(nlCredit(), "fld_62000");
-    if (exceeds(ownActivity + partnerAmount(*partner, 62000), NewfoundlandLabradorFigures::kPhysicalActivityMax))
+    if (exceeds(ownActivity + partnerAmount(partner, 62000), NewfoundlandLabradorFigures::kPhysicalActivityMax))
         messages.push_back(CString("The total amount of Physical Activity Expenses (field 62000) from the couple "
                                    "exceeds maximum $2,000."));
 }

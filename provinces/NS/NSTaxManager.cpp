@@ -50,6 +50,11 @@ ProvPluginTables novaScotiaTables()
     t.checks.federalTuitionTransfer = "fld_transferamt";
     t.checks.provincialTuitionTransfer = "fld_20";
     t.spouseAmountClaim = {ns428, "fld_bclaimspouseamount"};
+    t.checks.lowIncomeReductionClaim = {TaxData_NS_Tax::kType, "fld_bClaimLowIncCredit"};
+    t.checks.lowIncomeReductionCode = 619501;
+    t.checks.checksDesignatedTuition = true;
+    // Without its 428 no tax is left.
+    t.taxLeftWithout428 = false;
     return t;
 }
 

@@ -22,9 +22,6 @@ public:
                                    CTaxData_T1219* t1219, TaxData_T2017New* t2017) override;
     int beforeCalcFormData(int formType, CTaxData_Form* form) override;
     int afterCalcFormData(int formType, CTaxData_Form* form) override;
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     bool getProvAmountClaimed(int lineCode, double& value) override;
     using CProvPluginManager::getProvAmountClaimed;
 
@@ -35,9 +32,8 @@ public:
     TaxData_T1285New* t1285() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
-    // Without its 428 no tax is left.
-    bool taxLeftWithout428() override { return false; }
     void take428Lines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NS_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;

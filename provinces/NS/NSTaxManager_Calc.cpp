@@ -187,20 +187,19 @@ void NSTaxManager::forgetCreditsOfRemovedForms()
     }
 }
 
-void NSTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                  const std::list<TaxData_T2209_2036*>&)
+double NSTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
 {
     forgetCreditsOfRemovedForms();
     TaxData_NS_Credit* credit = ns479();
-    if (!credit || !t1)
-        return;
-    credit->m_bBankrupt = t1->IsBankrupt();
-    credit->m_b62410Allowed = t1->isClaimAllowed(PROV_NS, 62410);
+    if (!credit)
+        return 0.0;
+    credit->m_bBankrupt = t1.IsBankrupt();
+    credit->m_b62410Allowed = t1.isClaimAllowed(PROV_NS, 62410);
     // Volunteer firefighters (31220) and search and rescue volunteers (31240)
     // both qualify for the Nova Scotia volunteer credit.
-    credit->m_bVolunteerOnReturn = t1->fld_ws_b31220.isChecked() || t1->fld_ws_b31240.isChecked();
+    credit->m_bVolunteerOnReturn = t1.fld_ws_b31220.isChecked() || t1.fld_ws_b31240.isChecked();
     if (credit->m_bVolunteerOnReturn)
         credit->fld_ws_b62400 = true;
     credit->Calculate01();
-    t1->fld_479 += credit->fld_TotalCredit;
+    return credit->fld_TotalCredit;
 }

@@ -36,20 +36,6 @@ void NSTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
     }
 }
 
-void NSTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
-{
-    // Without the spouse's manager there is nothing to compare.
-    if (!partner)
-        return;
-    using ProvSpouseExchange::partnerFlag;
-    TaxData_NS_Tax* f = ns428();
-    if (f && f->fld_bClaimLowIncCredit.isChecked() && partnerFlag(*partner, 619501) != 0)
-        messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax reduction "
-                                   "on provincial tax form 428 at the same time."));
-    if (TaxData_NS_Sch2* s2 = nsSch2())
-        checkDesignatedTuition(messages, s2->fld_4, *partner);
-}
-
 void NSTaxManager::warnBeforeFiling(std::list<CString>& messages, TaxData_T1New*, TaxData_Sch11*)
 {
     const TaxData_NS_Tax* f = ns428();

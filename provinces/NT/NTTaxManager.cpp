@@ -49,6 +49,9 @@ ProvPluginTables northwestTerritoriesTables()
     t.checks.federalTuitionTransfer = "fld_transferamt_used";
     t.checks.provincialTuitionTransfer = "fld_20";
     t.foreignTaxCreditByT1Province = true;
+    t.checks.checksDesignatedTuition = true;
+    // NT479's line 62480, the spouse's basic credit for self.
+    t.spouseUnusedReduction = {TaxData_NT_Credit::kType, "fld_6248", nullptr, 6250};
     return t;
 }
 

@@ -16,13 +16,9 @@ public:
     NTTaxManager();
 
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     bool getProvAmountClaimed(int lineCode, double& value) override;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvPluginManager::getProvAmountClaimed;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_NT_Tax* nt428() const { return form428(); }
     TaxData_NT_Credit* nt479() const;
@@ -30,11 +26,13 @@ public:
     TaxData_NT_Sch11* ntSch11() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void take428Lines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NT_Tax& f, const Prov428BeforeInputs& in) override;
     void takeAfterExchangeLines(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     void finishTax(TaxData_NT_Tax& f, TaxData_T1New& t1, const Prov428AfterInputs& in) override;
     CFloatField& taxLine(TaxData_NT_Tax& f) override { return f.fld_NT_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_NT_Tax& f) override { return f.fld_foreign_taxcredit; }
+    void checkCoupleFirst(std::list<CString>& messages, CProvincialTaxManager& partner) override;
     void warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11* sch11) override;
 };

@@ -54,19 +54,18 @@ void NTTaxManager::takeAfterExchangeLines(TaxData_NT_Tax& f, TaxData_T1New& t1, 
 
 void NTTaxManager::finishTax(TaxData_NT_Tax& f, TaxData_T1New&, const Prov428AfterInputs&) { f.CalculateTax(); }
 
-void NTTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                  const std::list<TaxData_T2209_2036*>&)
+double NTTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
 {
     TaxData_NT_Credit* credit = nt479();
-    if (!credit || !t1)
-        return;
-    credit->fld_fromline236 = t1->fld_236.value();
-    credit->fld_fromline250 = t1->fld_244 + t1->fld_250;
-    credit->fld_6054 = t1->m_ws25600.fld_ws256_foreigninc_undertreaty + t1->m_ws25600.fld_ws256_15percentUSSecurity;
-    credit->m_dLine25600Cap = t1->fld_256.value();
-    credit->m_bHasSpouse = t1->HasSpouse();
-    credit->m_bBankrupt = t1->IsBankrupt();
-    credit->m_bUnder18 = t1->IsAgeUnder18();
+    if (!credit)
+        return 0.0;
+    credit->fld_fromline236 = t1.fld_236.value();
+    credit->fld_fromline250 = t1.fld_244 + t1.fld_250;
+    credit->fld_6054 = t1.m_ws25600.fld_ws256_foreigninc_undertreaty + t1.m_ws25600.fld_ws256_15percentUSSecurity;
+    credit->m_dLine25600Cap = t1.fld_256.value();
+    credit->m_bHasSpouse = t1.HasSpouse();
+    credit->m_bBankrupt = t1.IsBankrupt();
+    credit->m_bUnder18 = t1.IsAgeUnder18();
     credit->Calculate01();
-    t1->fld_479 += credit->fld_62510;
+    return credit->fld_62510;
 }

@@ -11,24 +11,11 @@
 
 using namespace ProvChecks;
 
-void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
+void NTTaxManager::checkCoupleFirst(std::list<CString>& messages, CProvincialTaxManager& partner)
 {
-    TaxData_NT_Credit* credit = nt479();
-    if (partner && credit)
-        credit->fld_6248 = ProvSpouseExchange::partnerAmount(*partner, 6250);
-}
-
-void NTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
-{
-    // Without the spouse's manager there is nothing to compare.
-    if (!partner)
-        return;
-    using ProvSpouseExchange::partnerFlag;
     const TaxData_NT_Credit* credit = nt479();
-    if (credit && credit->claimsSupplement() && partnerFlag(*partner, 605401) != 0)
+    if (credit && credit->claimsSupplement() && ProvSpouseExchange::partnerFlag(partner, 605401) != 0)
         messages.push_back(CString("Only one spouse can claim NT Cost of Living Supplement in form NT479."));
-    if (const TaxData_NT_Sch2* s2 = ntSch2())
-        checkDesignatedTuition(messages, s2->fld_4, *partner);
 }
 
 void NTTaxManager::warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11*)

@@ -51,6 +51,8 @@ ProvPluginTables nunavutTables()
     t.spouseAmountClaim = {nu428, "fld_bclaimspouseamount"};
     t.summarySchedule11.line59160 = "fld_5916";
     t.summarySchedule11.line59180 = "fld_5918";
+    // Without its 428 no tax is left.
+    t.taxLeftWithout428 = false;
     return t;
 }
 

@@ -16,9 +16,6 @@ class NUTaxManager : public Prov428Manager<TaxData_NU_Tax, TaxData_NU_Sch2>
 public:
     NUTaxManager();
 
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_NU_Tax* nu428() const { return form428(); }
     TaxData_NU_Credit* nuCredit() const;
@@ -26,10 +23,9 @@ public:
     TaxData_NU_Sch11* nuSch11() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void takePartnerAmounts(TaxData_NU_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
-    // Without its 428 no tax is left.
-    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_NU_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_NU_Tax& f, const Prov428BeforeInputs& in) override;
@@ -42,4 +38,5 @@ protected:
     bool checksReturn(const TaxData_NU_Tax* f) const override { return f != nullptr; }
     void checkBeforeClaims(std::list<CString>& messages, const Checked& in) override;
     void checkFurther(std::list<CString>& messages, const Checked& in) override;
+    void checkCoupleFurther(std::list<CString>& messages, CProvincialTaxManager& partner) override;
 };

@@ -78,19 +78,18 @@ bool NUTaxManager::claimsForeignTaxCredit(const TaxData_NU_Tax& f, const TaxData
 
 void NUTaxManager::finishTax(TaxData_NU_Tax& f, TaxData_T1New&, const Prov428AfterInputs&) { f.CalculateTax(); }
 
-void NUTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                  const std::list<TaxData_T2209_2036*>&)
+double NUTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
 {
     TaxData_NU_Credit* credit = nuCredit();
     TaxData_NU_Tax* f = nu428();
-    if (!credit || !f || !t1)
-        return;
-    credit->fld_Line236T1 = t1->fld_236.value();
-    credit->fld_Line250And244T1 = t1->fld_250 + t1->fld_244;
+    if (!credit || !f)
+        return 0.0;
+    credit->fld_Line236T1 = t1.fld_236.value();
+    credit->fld_Line250And244T1 = t1.fld_250 + t1.fld_244;
     credit->fld_NU_Tax = f->fld_NU_tax.value();
-    const auto& ws256 = t1->m_ws25600;
+    const auto& ws256 = t1.m_ws25600;
     credit->fld_6054 = ws256.fld_ws256_foreigninc_undertreaty + ws256.fld_ws256_15percentUSSecurity;
-    credit->m_bBankrupt = t1->IsBankrupt();
+    credit->m_bBankrupt = t1.IsBankrupt();
     credit->Calculate01();
-    t1->fld_479 += credit->fld_NU_credit;
+    return credit->fld_NU_credit;
 }

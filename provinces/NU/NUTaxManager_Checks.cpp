@@ -36,17 +36,16 @@ void NUTaxManager::checkFurther(std::list<CString>& messages, const Checked& in)
             "Field 58230 (page 1 of NU Tax) and field 59000 (NU Schedule 2) cannot be claimed at the same time."));
 }
 
-void NUTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+void NUTaxManager::checkCoupleFurther(std::list<CString>& messages, CProvincialTaxManager& partner)
 {
-    TaxData_NU_Tax* f = nu428();
-    // Without the spouse's manager there is nothing to compare.
-    if (!partner || !f)
+    const TaxData_NU_Tax* f = nu428();
+    if (!f)
         return;
     using ProvSpouseExchange::partnerAmount;
-    TaxData_NU_Sch2* s2 = nuSch2();
-    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(*partner, kTuitionTransferredCode)))
+    const TaxData_NU_Sch2* s2 = nuSch2();
+    if (s2 && nonZero(s2->fld_4) && exceeds(s2->fld_4, partnerAmount(partner, kTuitionTransferredCode)))
         messages.push_back(CString("To claim field 59090 in NU Schedule 2, field 59200 of your spouse's NU Schedule "
                                    "11 must be at least as large."));
-    if (nonZero(f->fld_YoungChild_Amt) && nonZero(partnerAmount(*partner, kYoungChildCode)))
+    if (nonZero(f->fld_YoungChild_Amt) && nonZero(partnerAmount(partner, kYoungChildCode)))
         messages.push_back(CString("You and your spouse can NOT claim field 58230 of NU Tax form at the same time."));
 }

@@ -79,6 +79,7 @@ ProvPluginTables ontarioTables()
     t.summarySchedule2.line59090 = nullptr;
     // Lines 59140 to 59200 as 0, and the unused tuition carried forward.
     t.summarySchedule11 = {nullptr, nullptr, nullptr, nullptr, "fld_16"};
+    t.checks.coupleAdoptionMax = OntarioFigures::kAdoptionCoupleMax;
     return t;
 }
 

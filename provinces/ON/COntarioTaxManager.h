@@ -37,11 +37,8 @@ public:
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
     void CalcBenefit(bool first, TaxData_T1New* t1, TaxData_T1KSNew* t1ks) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner) override;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     // The summary's benefit estimates, written into the return summary form by
     // persistent name.
@@ -59,6 +56,7 @@ public:
     CWizData_Ontario* ontarioWizard() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void take428Lines(TaxData_ON_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_ON_Tax& f, const Prov428BeforeInputs& in) override;
@@ -70,6 +68,7 @@ protected:
     void checkBeforeClaims(std::list<CString>& messages, const Checked& in) override;
     void checkBeforeSchedules(std::list<CString>& messages, const Checked& in) override;
     void checkFurther(std::list<CString>& messages, const Checked& in) override;
+    void checkCoupleFirst(std::list<CString>& messages, CProvincialTaxManager& partner) override;
     void warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11* sch11) override;
 
 private:

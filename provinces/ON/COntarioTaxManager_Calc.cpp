@@ -138,46 +138,43 @@ double COntarioTaxManager::taxForLine42800(TaxData_ON_Tax& f)
     return f.fld_ontax;
 }
 
-void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                        const std::list<TaxData_T2209_2036*>&)
+double COntarioTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
 {
-    if (!t1)
-        return;
-    const DataWST1SpouseInc& spouseInc = t1->m_wsSpouseInc;
+    const DataWST1SpouseInc& spouseInc = t1.m_wsSpouseInc;
     TaxData_ON_Tax* f = on428();
     if (TaxData_ON_BEN* ben = onBen()) {
-        ben->fld_t1_236 = t1->fld_236 - t1->m_foreclosureAmount;
+        ben->fld_t1_236 = t1.fld_236 - t1.m_foreclosureAmount;
         ben->fld_spouse_t1_236 = spouseInc.fld_SpouseIncomeLine236 - spouseInc.fld_5230;
-        ben->fld_t1_213 = t1->fld_213 + t1->m_ws23200.fld_ws232_RDSP_repayment;
-        ben->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment + t1->fld_spouse_RDSP_repayment;
-        ben->fld_UCCB = t1->fld_UUCB + t1->fld_125;
-        ben->fld_spouse_UCCB = t1->fld_SpouseUUCB + t1->fld_spouse_RDSP_income;
-        ben->m_bHasSpouse = t1->HasSpouse();
-        ben->m_bMaritalChange = t1->fld_m_bMarritalChange.isChecked();
-        ben->m_bSpouseNonResident = t1->fld_bSpouseNonResident.isChecked();
+        ben->fld_t1_213 = t1.fld_213 + t1.m_ws23200.fld_ws232_RDSP_repayment;
+        ben->fld_spouse_t1_213 = t1.fld_SpouseUCCBRepayment + t1.fld_spouse_RDSP_repayment;
+        ben->fld_UCCB = t1.fld_UUCB + t1.fld_125;
+        ben->fld_spouse_UCCB = t1.fld_SpouseUUCB + t1.fld_spouse_RDSP_income;
+        ben->m_bHasSpouse = t1.HasSpouse();
+        ben->m_bMaritalChange = t1.fld_m_bMarritalChange.isChecked();
+        ben->m_bSpouseNonResident = t1.fld_bSpouseNonResident.isChecked();
         ben->Calculate01();
     }
     TaxData_ON_Credit* credit = on479();
     if (!credit)
-        return;
-    const double splitIncome = t1->m_ws23200.fld_ws_232_6836;
-    credit->fld_F23600 = t1->fld_236 - t1->m_foreclosureAmount + splitIncome;
-    credit->fld_F23600Spouse = countsSpouseIncomeForSeniorsCare(*t1)
+        return 0.0;
+    const double splitIncome = t1.m_ws23200.fld_ws_232_6836;
+    credit->fld_F23600 = t1.fld_236 - t1.m_foreclosureAmount + splitIncome;
+    credit->fld_F23600Spouse = countsSpouseIncomeForSeniorsCare(t1)
                                    ? spouseInc.fld_SpouseIncomeLine236 - spouseInc.fld_5230 + spouseInc.fld_5368
                                    : 0.0;
-    credit->m_bDeceased = t1->IsDeceased();
-    credit->m_bBankrupt = t1->IsBankrupt();
-    credit->m_age = t1->GetAge();
-    credit->m_bSeniorsCareEligible = seniorsCareEligible(*t1);
+    credit->m_bDeceased = t1.IsDeceased();
+    credit->m_bBankrupt = t1.IsBankrupt();
+    credit->m_age = t1.GetAge();
+    credit->m_bSeniorsCareEligible = seniorsCareEligible(t1);
     credit->fld_F58769 = f ? f->fld_5876.value() : 0.0;
 
     if (TaxData_ON479_A* care = on479A()) {
-        care->fld_23600 = std::max(0.0, t1->fld_236 + splitIncome);
+        care->fld_23600 = std::max(0.0, t1.fld_236 + splitIncome);
         if (!care->fld_ws_overwrite_23600_2.isChecked())
-            care->fld_23600_2 = t1->fld_SpouseF236 + spouseInc.fld_5368;
+            care->fld_23600_2 = t1.fld_SpouseF236 + spouseInc.fld_5368;
         care->fld_23600_2.floorAtZero();
-        care->fld_21400 = t1->fld_214.value();
-        care->fld_23500 = t1->fld_235.value();
+        care->fld_21400 = t1.fld_214.value();
+        care->fld_23500 = t1.fld_235.value();
         care->Calculate01();
         credit->fld_63050 = care->fld_result.value();
     } else {
@@ -185,14 +182,14 @@ void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxDa
     }
     if (CTaxData_T1221* t1221Form = t1221()) {
         t1221Form->fld_year = QString::number(kTaxYear);
-        copyIdentity(*t1, t1221Form->fld_name, t1221Form->fld_SIN, t1221Form->fld_address);
+        copyIdentity(t1, t1221Form->fld_name, t1221Form->fld_SIN, t1221Form->fld_address);
         t1221Form->Calculate01();
         credit->fld_63220 = t1221Form->fld_exp_total.value();
     } else {
         credit->fld_63220 = 0.0;
     }
     credit->Calculate01();
-    t1->fld_479 += credit->fld_OnCredit;
+    return credit->fld_OnCredit;
 }
 
 void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* partner)

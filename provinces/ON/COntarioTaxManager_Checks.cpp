@@ -2,7 +2,6 @@
 // return summary's Ontario figures.
 #include "COntarioTaxManager.h"
 #include "Dependants.h"
-#include "OntarioFigures.h"
 #include "OntarioStoredForms.h"
 #include "ProvChecks.h"
 #include "ProvSpouseExchange.h"
@@ -76,19 +75,15 @@ void COntarioTaxManager::checkFurther(std::list<CString>& messages, const Checke
     }
 }
 
-void COntarioTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+void COntarioTaxManager::checkCoupleFirst(std::list<CString>& messages, CProvincialTaxManager& partner)
 {
-    // Without the spouse's manager there is nothing to compare.
-    if (!partner)
-        return;
     using ProvSpouseExchange::partnerFlag;
     if (TaxData_ON_BEN* ben = onBen()) {
-        const bool livingApart = ben->fld_6108.isChecked() && partnerFlag(*partner, 61080) != 0;
-        if (ben->fld_OEPTC_apply.isChecked() && partnerFlag(*partner, 61020) != 0 && !livingApart)
+        const bool livingApart = ben->fld_6108.isChecked() && partnerFlag(partner, 61080) != 0;
+        if (ben->fld_OEPTC_apply.isChecked() && partnerFlag(partner, 61020) != 0 && !livingApart)
             messages.push_back(CString("You and your spouse or common-law partner can NOT claim property tax credit on "
                                        "form ON-BEN at the same time."));
     }
-    checkCoupleAdoption(messages, *this, *partner, OntarioFigures::kAdoptionCoupleMax);
 }
 
 void COntarioTaxManager::warnBeforeFiling(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch11*)

@@ -54,6 +54,16 @@ ProvPluginTables princeEdwardIslandTables()
     t.checks.provincialTuitionTransfer = "fld_20";
     t.spouseAmountClaim = {pe428Type, "fld_bclaimspouseamount"};
     t.summarySchedule2.line59070 = "fld_5907";
+    t.checks.lowIncomeReductionClaim = {pe428Type, "fld_bClaimLowIncCredit"};
+    t.checks.lowIncomeReductionCode = 634201;
+    t.checks.checksDesignatedTuition = true;
+    // Line 63360, the spouse's unused low-income tax reduction, for a person who
+    // does not claim the reduction.
+    t.spouseUnusedReduction.formType = pe428Type;
+    t.spouseUnusedReduction.line = "fld_6342";
+    t.spouseUnusedReduction.ownClaim = "fld_bClaimLowIncCredit";
+    t.spouseUnusedReduction.partnerCode = 634209;
+    t.spouseUnusedReduction.clearedWithoutSpouse = true;
     return t;
 }
 

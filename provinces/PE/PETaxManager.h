@@ -23,19 +23,16 @@ class PETaxManager : public Prov428Manager<TaxData_PE_Tax, TaxData_PE_Sch2>
 public:
     PETaxManager();
 
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvPluginManager::getProvAmountClaimed;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_PE_Tax* pe428() const { return form428(); }
     TaxData_PE_Sch2* peSch2() const { return schedule2(); }
     TaxData_PE_Sch11* peSch11() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_PE_Tax& f, const Prov428BeforeInputs& in) override;

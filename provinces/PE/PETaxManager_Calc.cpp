@@ -77,11 +77,8 @@ void PETaxManager::takeAfterExchangeLines(TaxData_PE_Tax& f, TaxData_T1New& t1, 
 }
 
 // The volunteer firefighter tax credit is refundable.
-void PETaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                  const std::list<TaxData_T2209_2036*>&)
+double PETaxManager::creditsForLine47900(TaxData_T1New&, TaxData_Sch5*)
 {
-    TaxData_PE_Tax* f = pe428();
-    if (!f || !t1)
-        return;
-    t1->fld_479 += f->fld_6351;
+    const TaxData_PE_Tax* f = pe428();
+    return f ? f->fld_6351.value() : 0.0;
 }

@@ -36,19 +36,6 @@ void PETaxManager::checkBeforeClaims(std::list<CString>& messages, const Checked
                                    "income if the tax payer has a spouse."));
 }
 
-void PETaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
-{
-    // Without the spouse's manager there is nothing to compare.
-    if (!partner)
-        return;
-    TaxData_PE_Tax* f = pe428();
-    if (f && f->fld_bClaimLowIncCredit.isChecked() && ProvSpouseExchange::partnerFlag(*partner, 634201) != 0)
-        messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax "
-                                   "reduction on provincial tax form 428 at the same time."));
-    if (TaxData_PE_Sch2* s2 = peSch2())
-        checkDesignatedTuition(messages, s2->fld_4, *partner);
-}
-
 // The spouse's amounts for PE(S2). A spouse in the province hands over their
 // own PE428 lines 58080, 58360 and 58440; for a spouse elsewhere the schedule
 // keeps the federal amounts. Without the spouse's manager nothing moves.
@@ -76,17 +63,4 @@ void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager*
                        + partnerAmount(*partner, 5828) + partnerAmount(*partner, 5832)
                        + partnerAmount(*partner, 5829);
     s2->fld_SpF58560 = amounts.tuition;
-}
-
-// Line 63360: the spouse's unused low-income tax reduction, for a person who
-// does not claim the reduction.
-void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner)
-{
-    TaxData_PE_Tax* f = pe428();
-    if (!f)
-        return;
-    if (f->fld_bClaimLowIncCredit.isChecked())
-        f->fld_6342 = 0.0;
-    else if (partner)
-        f->fld_6342 = partnerAmount(*partner, 634209);
 }

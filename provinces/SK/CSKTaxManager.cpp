@@ -72,6 +72,8 @@ ProvPluginTables saskatchewanTables()
     t.summarySchedule2 = {"fld_5901", "fld_5902", "fld_5903", "fld_5905", "fld_5907", nullptr};
     // Lines 59140 to 59200 as 0, and the unused tuition carried forward.
     t.summarySchedule11 = {nullptr, nullptr, nullptr, nullptr, "fld_16"};
+    // Without its 428 no tax is left.
+    t.taxLeftWithout428 = false;
     return t;
 }
 

@@ -21,9 +21,6 @@ public:
     CSKTaxManager();
 
     void SyncDepInfo(int formType, DependantInfoStruct* depInfo) override;
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
-    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
 
     TaxData_SK_Tax* sk428() const { return form428(); }
     TaxData_SK_Credit* activeFamilies() const;
@@ -36,11 +33,10 @@ public:
     TaxData_SK_RC360* rc360() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
     void takePartnerAmounts(TaxData_SK_Sch2& s2, ProvSpouseExchange::PartnerCreditAmounts& amounts,
                             CProvincialTaxManager& partner) override;
-    // Without its 428 no tax is left.
-    bool taxLeftWithout428() override { return false; }
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_SK_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;
     void fillSchedule11(TaxData_SK_Tax& f, const Prov428BeforeInputs& in) override;
@@ -49,6 +45,7 @@ protected:
     CFloatField& taxLine(TaxData_SK_Tax& f) override { return f.fld_SK_tax; }
     CFloatField& foreignTaxCreditLine(TaxData_SK_Tax& f) override { return f.fld_foreign_tax_credit; }
     void checkBetweenSchedules(std::list<CString>& messages, const Checked& in) override;
+    void checkCoupleFurther(std::list<CString>& messages, CProvincialTaxManager& partner) override;
 
 private:
     void workT1237(TaxData_SK_Tax& f, TaxData_T1New& t1, TaxData_Sch3* sch3, TaxData_T2017New* t2017);

@@ -20,12 +20,10 @@ void CSKTaxManager::checkBetweenSchedules(std::list<CString>& messages, const Ch
                                    "amount."));
 }
 
-void CSKTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner)
+void CSKTaxManager::checkCoupleFurther(std::list<CString>& messages, CProvincialTaxManager& partner)
 {
-    TaxData_SK_Tax* f = sk428();
-    if (!f || !partner)
-        return;
-    if (f->fld_6370 >= kMargin && ProvSpouseExchange::partnerAmount(*partner, 58209) >= kMargin)
+    const TaxData_SK_Tax* f = sk428();
+    if (f && f->fld_6370 >= kMargin && ProvSpouseExchange::partnerAmount(partner, 58209) >= kMargin)
         messages.push_back(CString("Your spouse or common-law partner already claimed field 58210 in form SK Tax. The "
                                    "one whose has less taxable income (line 26000 in T1) should claim this credit; The "
                                    "other can claim any unused amount by completing SK Schedule 2."));

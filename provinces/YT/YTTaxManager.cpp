@@ -76,6 +76,8 @@ ProvPluginTables yukonTables()
     t.summarySchedule2 = {nullptr, "fld_5902", nullptr, "fld_5905", "fld_5907", "fld_5909"};
     // Lines 59140 to 59200 and the unused tuition carried forward.
     t.summarySchedule11 = {"fld_59140", nullptr, nullptr, "fld_transfer", "fld_carry"};
+    t.checks.coupleAdoptionMax = YukonFigures::kCredits.adoptionMax;
+    t.checks.checksDesignatedTuition = true;
     return t;
 }
 

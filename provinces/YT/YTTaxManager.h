@@ -46,8 +46,6 @@ public:
     void ReadDataFromWizards() override {}
     void WriteDataToWizards() override {}
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* partner) override;
-    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch5* sch5,
-                        const std::list<TaxData_T2209_2036*>& t2209) override;
     void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override;
     void GetIncomeThresholds(std::list<double>& thresholds) override;
 
@@ -60,6 +58,7 @@ public:
     TaxData_YT_Sch14* ytSch14() const;
 
 protected:
+    double creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5) override;
     void writeOwnSummaryLines(CTaxData_Form& summary) override;
     std::pair<const ProvT1Line*, size_t> t1Lines() const override;
     void take428Lines(TaxData_YT_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in) override;

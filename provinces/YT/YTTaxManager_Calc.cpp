@@ -141,19 +141,17 @@ void YTTaxManager::calculateFirstNationsTax(TaxData_YT_Tax& f, const TaxData_T1N
     f.fld_63860 = fn->fld_toF63860.value();
 }
 
-void YTTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
-                                  const std::list<TaxData_T2209_2036*>&)
+// YT479's credits; the First Nations tax and abatement go to T1 lines 43200 and 44100.
+double YTTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
 {
-    if (!t1)
-        return;
-    if (TaxData_YT_Credit* credits = yt479()) {
-        calculateCredits(*credits, *t1);
-        t1->fld_479 += credits->fld_YT_credit;
-    }
+    TaxData_YT_Credit* credits = yt479();
+    if (credits)
+        calculateCredits(*credits, t1);
     const TaxData_YT_NewC1* fn = firstNations();
-    t1->fld_432 = fn ? fn->fld_432.value() : 0.0;
-    t1->fld_441 = fn ? fn->fld_441.value() : 0.0;
-    t1->m_yukonFirstNationsAbatement = fn ? fn->getLine441WithoutT691() : 0.0;
+    t1.fld_432 = fn ? fn->fld_432.value() : 0.0;
+    t1.fld_441 = fn ? fn->fld_441.value() : 0.0;
+    t1.m_yukonFirstNationsAbatement = fn ? fn->getLine441WithoutT691() : 0.0;
+    return credits ? credits->fld_YT_credit.value() : 0.0;
 }
 
 // YT479: the fitness credit, then the research credit from T1232 and the

@@ -58,9 +58,5 @@ void YTTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincial
 {
     // A spouse without a manager answers no code: every amount of it counts as 0.
     CProvincialTaxManager noManager(PROV_NONE);
-    CProvincialTaxManager& spouse = partner ? *partner : noManager;
-    checkCoupleAdoption(messages, *this, spouse, YukonFigures::kCredits.adoptionMax);
-
-    if (const TaxData_YT_Sch2* s2 = ytSch2())
-        checkDesignatedTuition(messages, s2->fld_5909, spouse);
+    Prov428Manager::ValidateWithCoupled(messages, partner ? partner : &noManager);
 }

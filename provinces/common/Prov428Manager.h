@@ -199,6 +199,14 @@ public:
         t1->fld_428 += taxForLine42800(*f);
     }
 
+    // T1 line 47900 takes the province's credits (creditsForLine47900).
+    void CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5* sch5,
+                        const std::list<TaxData_T2209_2036*>&) override
+    {
+        if (t1)
+            t1->fld_479 += creditsForLine47900(*t1, sch5);
+    }
+
     // The return summary's lines of the province (writeSummaryBlock).
     void UpdateT1KST2203(TaxData_T1KSNew* t1ks, TaxData_T2203*, TaxData_Sch5*, TaxData_Sch9*) override
     {
@@ -263,11 +271,33 @@ public:
         checkFurther(messages, in);
     }
 
-    // Tax is left after the non-refundable credits (Prov428Names' taxAfterCredits).
+    // The checks against the spouse's return (none without the spouse's
+    // manager), in this order: the province's first (checkCoupleFirst), the
+    // low-income tax reduction claimed on both, the adoption expenses of each
+    // child in both returns, the tuition designated on Schedule 2 against the
+    // spouse's Schedule 11 (each as tables().checks says), and the province's
+    // further checks (checkCoupleFurther).
+    void ValidateWithCoupled(std::list<CString>& messages, CProvincialTaxManager* partner) override
+    {
+        if (!partner)
+            return;
+        const ProvCheckTable& checks = tables().checks;
+        checkCoupleFirst(messages, *partner);
+        checkLowIncomeReductionOfBoth(messages, *partner);
+        if (checks.coupleAdoptionMax > 0.0)
+            ProvChecks::checkCoupleAdoption(messages, *this, *partner, checks.coupleAdoptionMax);
+        if (const Schedule2* s2 = schedule2(); s2 && checks.checksDesignatedTuition)
+            ProvChecks::checkDesignatedTuition(messages, s2->fld_4, *partner,
+                                               checks.designatedTuitionOnlyWhenAnswered);
+        checkCoupleFurther(messages, *partner);
+    }
+
+    // Tax is left after the non-refundable credits (Prov428Names' taxAfterCredits;
+    // without the 428, as tables() say).
     bool IsNonRefTaxCreditAllUsed() override
     {
         const Form* f = form428();
-        return f ? Prov428Names<Form>::taxAfterCredits(*f) >= ProvChecks::kMargin : taxLeftWithout428();
+        return f ? Prov428Names<Form>::taxAfterCredits(*f) >= ProvChecks::kMargin : tables().taxLeftWithout428;
     }
 
     // Schedule 2's lines 1 to 3 and 7 to 9 from the spouse's manager, as the
@@ -302,6 +332,9 @@ protected:
     virtual void checkBeforeSchedules(std::list<CString>&, const Checked&) {}
     virtual void checkBetweenSchedules(std::list<CString>&, const Checked&) {}
     virtual void checkFurther(std::list<CString>&, const Checked&) {}
+    // The steps of ValidateWithCoupled the province fills with its own checks.
+    virtual void checkCoupleFirst(std::list<CString>&, CProvincialTaxManager&) {}
+    virtual void checkCoupleFurther(std::list<CString>&, CProvincialTaxManager&) {}
 
     // The further T1 lines the province's 428 takes as they stand (rows and
     // their count): those most 428s take, unless the province names others.
@@ -324,10 +357,11 @@ protected:
     // The 428 from its foreign tax credit down to the tax line.
     virtual void finishTax(Form&, TaxData_T1New&, const Prov428AfterInputs&) = 0;
     virtual CFloatField& taxLine(Form&) = 0;
-    // What IsNonRefTaxCreditAllUsed answers for a return without the 428.
-    virtual bool taxLeftWithout428() { return CProvPluginManager::IsNonRefTaxCreditAllUsed(); }
     // What goes to T1 line 42800: the tax line, unless the 428 has lines after it.
     virtual double taxForLine42800(Form& f) { return taxLine(f); }
+    // The province's credits, worked from the return, that T1 line 47900 takes
+    // (none: 0).
+    virtual double creditsForLine47900(TaxData_T1New&, TaxData_Sch5*) { return 0.0; }
     virtual CFloatField& foreignTaxCreditLine(Form&) = 0;
     // A person taxed in the province claims the provincial foreign tax credit
     // (taxed where the 428 or, as tables() say, the T1 holds).

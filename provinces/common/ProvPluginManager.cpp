@@ -1,10 +1,12 @@
 #include "ProvPluginManager.h"
 #include "ProvInterview.h"
+#include "ProvSpouseExchange.h"
 #include "FieldKind.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
 #include "credits/TaxData_Sch11.h"
 #include "schedules/TaxData_Sch5.h"
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -239,6 +241,34 @@ bool CProvPluginManager::AnyMsgBeforeNetfile(TaxData_T1New* t1, TaxData_Sch11* s
                                          ProvChecks::amountOf(provincial, checks.provincialTuitionTransfer));
     warnBeforeFiling(warnings, t1, sch11);
     return true;
+}
+
+void CProvPluginManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+    CProvincialTaxManager* partner)
+{
+    const ProvSpouseUnusedLine& unused = m_tables.spouseUnusedReduction;
+    CTaxData_Form* form = unused.line ? keptForm(unused.formType) : nullptr;
+    CFloatField* line = FieldKind::amount(fieldOf(form, unused, &ProvSpouseUnusedLine::line));
+    if (!line || (!partner && !unused.clearedWithoutSpouse))
+        return;
+    const CIntField* claim = FieldKind::whole(fieldOf(form, unused, &ProvSpouseUnusedLine::ownClaim));
+    if (claim && claim->value() != 0)
+        *line = 0.0;
+    else if (partner)
+        *line = std::clamp(ProvSpouseExchange::partnerAmount(*partner, unused.partnerCode), unused.atLeast,
+                           unused.atMost);
+}
+
+void CProvPluginManager::checkLowIncomeReductionOfBoth(std::list<CString>& messages,
+                                                       CProvincialTaxManager& partner) const
+{
+    const ProvFlagField& claim = m_tables.checks.lowIncomeReductionClaim;
+    CTaxData_Form* form = claim.field ? keptForm(claim.formType) : nullptr;
+    const CIntField* claimed = FieldKind::whole(fieldOf(form, claim, &ProvFlagField::field));
+    if (claimed && claimed->value() != 0
+        && ProvSpouseExchange::partnerFlag(partner, m_tables.checks.lowIncomeReductionCode) != 0)
+        messages.push_back(CString("You and your spouse or common-law partner can NOT claim low income tax reduction "
+                                   "on provincial tax form 428 at the same time."));
 }
 
 CTaxData_Form* CProvPluginManager::keptForm(int type) const

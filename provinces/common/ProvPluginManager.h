@@ -5,6 +5,7 @@
 #include "ProvChecks.h"
 #include "ProvReturnFacts.h"
 #include "ProvSummary.h"
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -86,6 +87,23 @@ struct ProvT1Line
     const char* t1;
 };
 
+// A line of one of the plug-in's forms that takes the spouse's unused amount
+// (by its line code) for the next pass, unless the check box ownClaim of the
+// form is set: then the line is 0. What the spouse's plug-in answers counts
+// only from atLeast to atMost.
+struct ProvSpouseUnusedLine
+{
+    int formType = 0;
+    const char* line = nullptr;  // none: nothing is taken
+    const char* ownClaim = nullptr;  // none: always taken
+    int partnerCode = 0;
+    double atLeast = -std::numeric_limits<double>::infinity();
+    double atMost = std::numeric_limits<double>::infinity();
+    // Without the spouse's manager an own claim still sets the line to 0
+    // (otherwise the line is left as it is).
+    bool clearedWithoutSpouse = false;
+};
+
 // What the checks every plug-in makes take from the province, as data.
 struct ProvCheckTable
 {
@@ -103,6 +121,19 @@ struct ProvCheckTable
     // (line 32700) and the provincial one's (line 59200); none: not compared.
     const char* federalTuitionTransfer = nullptr;
     const char* provincialTuitionTransfer = nullptr;
+
+    // Against the spouse's return: the low-income tax reduction claimed on both
+    // (this return's check box and the line code the spouse's manager answers
+    // it by; no field: not checked).
+    ProvFlagField lowIncomeReductionClaim;
+    int lowIncomeReductionCode = 0;
+    // The most the adoption expenses of one child come to in both returns (0: not checked).
+    double coupleAdoptionMax = 0.0;
+    // The tuition the spouse designates on the provincial Schedule 2 (line
+    // 59090) against the spouse's Schedule 11, as ProvChecks::checkDesignatedTuition
+    // with designatedTuitionOnlyWhenAnswered.
+    bool checksDesignatedTuition = false;
+    bool designatedTuitionOnlyWhenAnswered = false;
 };
 
 // Everything a province gives its manager as data.
@@ -120,7 +151,11 @@ struct ProvPluginTables
     // Schedule 5 (none: a new return leaves it as it is).
     ProvFlagField spouseAmountClaim;
     std::vector<ProvMirroredClaim> mirroredClaims;
+    // The spouse's unused low-income tax reduction or credit this return takes.
+    ProvSpouseUnusedLine spouseUnusedReduction;
     ProvCheckTable checks;
+    // What IsNonRefTaxCreditAllUsed answers for a return without the 428.
+    bool taxLeftWithout428 = true;
     // The province of the T1, not the 428's, decides who claims the provincial
     // foreign tax credit.
     bool foreignTaxCreditByT1Province = false;
@@ -163,6 +198,8 @@ public:
     bool getProvAmountClaimed(int lineCode, int& value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     bool setProvAmountClaimed(int lineCode, double value) override;
+    // The spouse's unused low-income reduction (tables().spouseUnusedReduction).
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CProvincialTaxManager* partner) override;
     // The warnings before filing: a transfer of tuition claimed on one of the
     // federal and provincial Schedules 11 and not on the other
     // (tables().checks), then the province's own (warnBeforeFiling).
@@ -191,6 +228,9 @@ protected:
     static void copyIdentity(const TaxData_T1New& t1, CStringField& name, CStringField& sin, CStringField& address);
     // The province's own warnings before filing, after the tuition transfers'.
     virtual void warnBeforeFiling(std::list<CString>&, TaxData_T1New*, TaxData_Sch11*) {}
+    // The low-income tax reduction claimed on this return and on the spouse's
+    // (tables().checks.lowIncomeReductionClaim).
+    void checkLowIncomeReductionOfBoth(std::list<CString>& messages, CProvincialTaxManager& partner) const;
     // Copies each T1 line of rows to its field of the form (found once per form).
     template <size_t N>
     void copyT1Lines(CTaxData_Form& form, const TaxData_T1New& t1, const ProvT1Line (&rows)[N])
