@@ -11,8 +11,8 @@ QString dollars(double value, int decimals)
     return programLocale().toString(value, 'f', decimals);
 }
 
-// A rate with a fixed number of decimals, as some forms print it: 0.094 with
-// two as "9.40", 0.84375 with four as "84.3750".
+// A rate with a fixed number of decimals, as some forms print it: 0.5 with one
+// as "50.0", 0.094 with two as "9.40", 0.84375 with four as "84.3750".
 QString percentFixed(double rate, int decimals) { return QString::number(rate * 100.0, 'f', decimals); }
 
 // A rate as the forms print it: 0.0506 as "5.06", 0.15 as "15".
@@ -26,17 +26,34 @@ QString percent(double rate)
     return text;
 }
 
+// The years a text names by their distance from the tax year: a carry-back to
+// the three years before it, a benefit paid in the two years after it.
+struct YearToken
+{
+    const char* token;
+    int fromTaxYear;
+};
+constexpr YearToken kYearTokens[] = {
+    {"{taxYear}", 0},
+    {"{priorYear}", -1},
+    {"{secondPriorYear}", -2},
+    {"{thirdPriorYear}", -3},
+    {"{nextYear}", 1},
+    {"{yearAfterNext}", 2},
+};
+
 } // namespace
 
 QString withFigures(QString text, std::initializer_list<PageFigure> figures)
 {
     if (!text.contains(QLatin1Char('{')))
         return text;
-    text.replace(QLatin1String("{taxYear}"), QString::number(kTaxYear));
-    text.replace(QLatin1String("{priorYear}"), QString::number(kTaxYear - 1));
+    for (const YearToken& year : kYearTokens)
+        text.replace(QLatin1String(year.token), QString::number(kTaxYear + year.fromTaxYear));
     for (const PageFigure& f : figures) {
         const QString name = QLatin1String(f.first);
         text.replace(QLatin1Char('{') + name + QLatin1String(".00}"), dollars(f.second, 2));
+        text.replace(QLatin1Char('{') + name + QLatin1String(".0%}"), percentFixed(f.second, 1) + QLatin1Char('%'));
         text.replace(QLatin1Char('{') + name + QLatin1String(".00%}"), percentFixed(f.second, 2) + QLatin1Char('%'));
         text.replace(QLatin1Char('{') + name + QLatin1String("%}"), percent(f.second) + QLatin1Char('%'));
         text.replace(QLatin1Char('{') + name + QLatin1String(".0000%}"), percentFixed(f.second, 4) + QLatin1Char('%'));

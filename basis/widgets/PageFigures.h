@@ -9,9 +9,11 @@ class QWidget;
 // A page's captions that state a figure of the year name it by a token in
 // their Designer text: "{name}" for whole dollars ("15,705"), "{name.00}" with
 // the cents ("55,867.00"), "{name%}" for a rate ("5.06%" from 0.0506),
-// "{name.00%}" or "{name.0000%}" for a rate with two or four decimals ("9.40%"
-// from 0.094, "84.3750%"); "{taxYear}" and "{priorYear}" name the tax year and
-// the year before it. The page fills the tokens from its figures header when it
+// "{name.0%}", "{name.00%}" or "{name.0000%}" for a rate with one, two or four
+// decimals ("50.0%" from 0.5, "9.40%" from 0.094, "84.3750%"); "{taxYear}" and
+// "{priorYear}" name the tax year and the year before it, "{secondPriorYear}"
+// and "{thirdPriorYear}" the two before that, "{nextYear}" and "{yearAfterNext}"
+// the two after it. The page fills the tokens from its figures header when it
 // is placed, so a caption always states the figure the calculation uses. A
 // message states its figures the same way.
 using PageFigure = std::pair<const char*, double>;

@@ -1,6 +1,7 @@
 #pragma once
 #include "OntarioFigures.h"
 #include "ProvPageFigures.h"
+#include <cmath>
 
 // The figures of the year Ontario's pages state, by the token their
 // captions and tooltips name them with (PageFigures.h), those of
@@ -71,6 +72,8 @@ inline void fillFigures(QWidget* page)
                            {"politicalThirdFrom", kPolThirdFrom},
                            {"politicalThirdRate", kPolThirdRate},
                            {"politicalMaxFrom", kPolMaxFrom},
+                           // ON479 states it in whole dollars, rounded up: "$3,691 or more".
+                           {"politicalMaxFromWholeDollar", std::ceil(kPolMaxFrom)},
                            {"politicalMax", kPolMaxCredit},
                            {"careLowRate", kCareLowRate / 100.0},
                            {"healthyHomesMax", kHealthyHomesExpenseMax}});
