@@ -105,6 +105,14 @@ constexpr double kPersonalUsePropertyMinimum = 1000.0;
 // received without a slip (lines 13 and 16).
 constexpr double kEligibleDividendGrossUp = 1.38;
 constexpr double kOtherDividendGrossUp = 1.15;
+namespace WorksheetD1 {
+// The line 24901 chart as the form prints it: a third of line 65210, three
+// times line 3, one and a half times the donation, a sixth of line 7.
+constexpr double kT1212Share = 1.0 / 3.0;
+constexpr double kLine4Factor = 3.0;
+constexpr double kDonationFactor = 1.5;
+constexpr double kLine8Share = 1.0 / 6.0;
+} // namespace WorksheetD1
 
 // Line 23500 chart: OAS recovery above the threshold at the rate (EI
 // benefits repaid: kEiRepaymentThreshold, after the EI figures).
@@ -249,6 +257,10 @@ constexpr double kEotDeductionFactor = 2.0;       // line 90
 constexpr double kCreditsAllowedRate = 0.5;       // line 103
 constexpr double kDonationCreditAllowedRate = 0.8;  // line 104
 constexpr double kForeignNonBusinessTaxShare = 0.666666;  // Part 4 line 7
+// The federal surtax on income not earned in a province (Part 3 line 2,
+// Part 6): the pages state its rate; the calculation leaves the surtax of a
+// non-resident or deemed resident to the preparer and warns.
+constexpr double kNonResidentSurtaxRate = 0.48;
 } // namespace T691
 
 // Child care expenses (T778 Part B): the basic limits per eligible child,

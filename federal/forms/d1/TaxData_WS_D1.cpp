@@ -3,20 +3,13 @@
 #include "Money.h"
 #include "Netfile.h"
 #include "FederalFigures.h"
+#include "PageFigures.h"
 #include "TaxForm_WS_D1_tab1.h"
 #include "TaxForm_WS_D1_tab2.h"
 #include "TaxForm_WS_D1_tab3.h"
 
 using namespace FederalFigures;
-
-namespace {
-// The line 24901 chart as the form prints it: a third of line 65210, three
-// times line 3, one and a half times the donation, a sixth of line 7.
-constexpr double kT1212Share = 1.0 / 3.0;
-constexpr double kLine4Factor = 3.0;
-constexpr double kDonationFactor = 1.5;
-constexpr double kLine8Share = 1.0 / 6.0;
-} // namespace
+using namespace FederalFigures::WorksheetD1;
 
 TaxData_WS_D1::TaxData_WS_D1() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
@@ -32,6 +25,14 @@ void TaxData_WS_D1::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_WS_D1_tab1>(1, this);
     tabs.add<TaxForm_WS_D1_tab2>(2, this);
     tabs.add<TaxForm_WS_D1_tab3>(3, this);
+    tabs.finishEach([](BaseTaxPage* page) {
+        fillPageFigures(page, {{"eligibleGrossUp", kEligibleDividendGrossUp},
+                               {"otherGrossUp", kOtherDividendGrossUp},
+                               {"oasRecoveryRate", kOasRecoveryRate},
+                               {"t1212Share", kT1212Share},
+                               {"line4Factor", kLine4Factor},
+                               {"line8Share", kLine8Share}});
+    });
 }
 
 double TaxData_WS_D1::getF12010() const

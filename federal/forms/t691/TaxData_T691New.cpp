@@ -48,7 +48,8 @@ void TaxData_T691New::fillFigures(QWidget* page)
                            {"minimumTaxRate", kMinimumTaxRate},
                            {"creditsRate", kCreditsAllowedRate},
                            {"donationCreditRate", kDonationCreditAllowedRate},
-                           {"foreignTaxShare", kForeignNonBusinessTaxShare}});
+                           {"foreignTaxShare", kForeignNonBusinessTaxShare},
+                           {"surtaxRate", kNonResidentSurtaxRate}});
 }
 
 void TaxData_T691New::Warning(std::list<CString>& warnings)
