@@ -139,6 +139,27 @@ private slots:
         QVERIFY2(definitions.first().startsWith(QLatin1String("basis/DateUtil.h:")), qPrintable(definitions.first()));
     }
 
+    void provincialPagesNameTheYearByToken()
+    {
+        // A year the tax year sets (the three before 2024 to the two after it) typed
+        // in a provincial page's text instead of "{taxYear}", "{priorYear}", ...
+        // (PageFigures.h). The dates of past rules stay as the forms print them:
+        // Manitoba's small business venture capital dates of April 2021 and
+        // Saskatchewan's renovations of 2021 and 2022.
+        const QRegularExpression re(QStringLiteral("(?:<string>[^<]*|\"[^\"\\n]*)(?<![\\d.])202[1-6](?!\\d)"));
+        QVERIFY(re.match(QStringLiteral("<string>carry back to 2023.</string>")).hasMatch());
+        QVERIFY(!re.match(QStringLiteral("<string>carry back to {priorYear}, line 32020</string>")).hasMatch());
+        QStringList typed;
+        for (const QString& path : sources()) {
+            if (!path.contains(QLatin1String("/provinces/")) || !path.contains(QLatin1String("/pages/"))
+                || path.endsWith(QLatin1String(".h")) || path.endsWith(QLatin1String("/MB/pages/TaxForm_T1256_1_tab1.ui"))
+                || path.endsWith(QLatin1String("/SK/pages/TaxForm_SK_Sch12_tab1.ui")))
+                continue;
+            typed << linesMatching(path, re);
+        }
+        QVERIFY2(typed.isEmpty(), qPrintable(QStringLiteral("years typed in page texts:\n") + typed.join(QLatin1Char('\n'))));
+    }
+
     void formTypeNumberedOnlyInTaxTypes()
     {
         // Ways a form type can be written as its number instead of naming FORM_T1032
