@@ -1,13 +1,12 @@
 #include "CTaxData_T79.h"
 #include "AlbertaFigures.h"
-#include "ProvChecks.h"
 #include "ProvFieldKinds.h"
 #include <algorithm>
 
 using AlbertaFigures::kT79Rate;
 using ProvField::atLeastZero;
 
-CTaxData_T79::CTaxData_T79() : CTaxData_Form(ENUMTYPE_FORM(kType))
+CTaxData_T79::CTaxData_T79() : ProvCarriedCreditForm(ENUMTYPE_FORM(kType))
 {
     addFields({QL_FIELD(fld_1), QL_FIELD(fld_2), QL_FIELD(fld_3), QL_FIELD(fld_4), QL_FIELD(fld_5), QL_FIELD(fld_6),
                QL_FIELD(fld_7), QL_FIELD(fld_8), QL_FIELD(fld_9), QL_FIELD(fld_10), QL_FIELD(fld_11),
@@ -33,14 +32,4 @@ long CTaxData_T79::Calculate()
     fld_22 = fld_20 / kT79Rate;                                 // line 22
     fld_23 = fld_19 - fld_22;                                   // line 23
     return 0;
-}
-
-bool CTaxData_T79::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return fld_23 >= ProvChecks::kMargin; }
-
-void CTaxData_T79::ChangeToNewYearData(bool keepAll)
-{
-    const double carriedForward = fld_23;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_1 = carriedForward;
 }

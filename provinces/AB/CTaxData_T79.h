@@ -1,18 +1,16 @@
 #pragma once
-#include "TaxDataForm.h"
+#include "ProvCarriedCreditForm.h"
 
 // Form T79: a 10% credit on the amount of the year and the one
 // carried in, up to an annual limit; what the limit leaves is carried to the
 // next year. Data only: no page, no filing lines; worked in every pass.
-class CTaxData_T79 : public CTaxData_Form
+class CTaxData_T79 : public ProvCarriedCreditForm<CTaxData_T79>
 {
 public:
     static constexpr int kType = FORM_AB_T79;
     CTaxData_T79();
 
     long Calculate() override;
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
 
 #define QL_T79_LINE(name) CFloatField name{0.0, 0, false, 65748, 0};
     QL_T79_LINE(fld_1)  // amount carried from the previous year
@@ -39,4 +37,7 @@ public:
     QL_T79_LINE(fld_22)  // line 20 / the rate
     QL_T79_LINE(fld_23)  // carried to next year
 #undef QL_T79_LINE
+    // The unused credit carried to next year's return, and the line there that takes it.
+    static constexpr auto kCarriedForward = &CTaxData_T79::fld_23;
+    static constexpr auto kCarriedIn = &CTaxData_T79::fld_1;
 };

@@ -1,5 +1,4 @@
 #include "CTaxData_BC_T1014.h"
-#include "BCResidence.h"
 #include "BritishColumbiaFigures.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
@@ -44,7 +43,7 @@ int CTaxData_BC_T1014::Calculate01()
 
 int CTaxData_BC_T1014::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (checkBritishColumbiaResidence(*this, messages))
+    if (ProvChecks::checkYearEndResidence(messages, *this, PROV_BC, "B.C."))
         return 1;
     const double limit = kTrainingEnhancedRate * (fld_6344 + fld_6345 + kTrainingEnhancedCheckBase);
     if (ProvChecks::exceeds(fld_6346, limit)) {

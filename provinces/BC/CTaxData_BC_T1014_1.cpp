@@ -1,7 +1,7 @@
 #include "CTaxData_BC_T1014_1.h"
-#include "BCResidence.h"
 #include "BritishColumbiaFigures.h"
 #include "Netfile.h"
+#include "ProvChecks.h"
 #include <algorithm>
 
 using namespace BritishColumbiaFigures;
@@ -54,7 +54,7 @@ int CTaxData_BC_T1014_1::Calculate01()
 
 int CTaxData_BC_T1014_1::Validate(unsigned char, std::list<CString>& messages)
 {
-    return checkBritishColumbiaResidence(*this, messages);
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_BC, "B.C.");
 }
 
 void CTaxData_BC_T1014_1::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

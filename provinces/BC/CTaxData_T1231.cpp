@@ -1,5 +1,4 @@
 #include "CTaxData_T1231.h"
-#include "BCResidence.h"
 #include "BritishColumbiaFigures.h"
 #include "Netfile.h"
 #include "ProvChecks.h"
@@ -8,7 +7,7 @@
 using namespace BritishColumbiaFigures;
 using ProvField::atLeastZero;
 
-CTaxData_T1231::CTaxData_T1231() : CTaxData_Form(ENUMTYPE_FORM(kType))
+CTaxData_T1231::CTaxData_T1231() : ProvCarriedCreditForm(ENUMTYPE_FORM(kType))
 {
     addFields({QL_FIELD(fld_1), QL_FIELD(fld_68800), QL_FIELD(fld_4), QL_FIELD(fld_5), QL_FIELD(fld_6),
                QL_FIELD(fld_7), QL_FIELD(fld_8), QL_FIELD(fld_9_overwrite), QL_FIELD(fld_9), QL_FIELD(fld_10),
@@ -40,19 +39,9 @@ int CTaxData_T1231::Calculate01()
     return 0;
 }
 
-bool CTaxData_T1231::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return fld_17 >= ProvChecks::kMargin; }
-
-void CTaxData_T1231::ChangeToNewYearData(bool keepAll)
-{
-    const double carriedForward = fld_17;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_5 = carriedForward;
-}
-
 int CTaxData_T1231::Validate(unsigned char, std::list<CString>& messages)
 {
-    return checkBritishColumbiaResidence(*this, messages);
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_BC, "B.C.");
 }
 
 void CTaxData_T1231::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)

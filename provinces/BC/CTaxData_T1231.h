@@ -1,20 +1,18 @@
 #pragma once
 #include "ProvFieldKinds.h"
 #include "ProvRequest.h"
-#include "TaxDataForm.h"
+#include "ProvCarriedCreditForm.h"
 
 // T1231, British Columbia mining flow-through share tax credit:
 // 20% of the year's eligible expenditures with the credit carried forward, up
 // to the provincial tax; the rest carried back or forward. Line 9 goes to
 // BC428 line 68810, line 17 to next year's line 5.
-class CTaxData_T1231 : public CTaxData_Form
+class CTaxData_T1231 : public ProvCarriedCreditForm<CTaxData_T1231>
 {
 public:
     static constexpr int kType = FORM_BC_T1231;
     CTaxData_T1231();
 
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
@@ -41,4 +39,7 @@ public:
     ProvRequest fld_68820_request{fld_68820, kT1231RequestVersion};
     ProvRequest fld_68830_request{fld_68830, kT1231RequestVersion};
     ProvRequest fld_68840_request{fld_68840, kT1231RequestVersion};
+    // The unused credit carried to next year's return, and the line there that takes it.
+    static constexpr auto kCarriedForward = &CTaxData_T1231::fld_17;
+    static constexpr auto kCarriedIn = &CTaxData_T1231::fld_5;
 };

@@ -1,6 +1,6 @@
 #include "TaxData_BC_Sch12.h"
-#include "BCResidence.h"
 #include "BritishColumbiaFigures.h"
+#include "ProvChecks.h"
 #include <algorithm>
 
 using namespace BritishColumbiaFigures;
@@ -8,14 +8,8 @@ using ProvField::atLeastZero;
 
 TaxData_BC_Sch12::TaxData_BC_Sch12() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
-    for (int i = 0; i < kRows; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        addField(fld_Rows[i].date, ("fld_date_" + n).constData());
-        addField(fld_Rows[i].supplier, ("fld_SupplierName_" + n).constData());
-        addField(fld_Rows[i].gstNumber, ("fld_GSTNumber_" + n).constData());
-        addField(fld_Rows[i].description, ("fld_Desc_" + n).constData());
-        addField(fld_Rows[i].amount, ("fld_Amount_" + n).constData());
-    }
+    for (const auto& [field, name] : ProvReceiptRow::namedRows(fld_Rows))
+        addField(*field, name.constData());
     addFields({QL_FIELD(fld_TotalAmount), QL_FIELD(fld_AmtGovAssistant), QL_FIELD(fld_3), QL_FIELD(fld_4),
                QL_FIELD(fld_RenoExpense), QL_FIELD(fld_AddrSameAsT1), QL_FIELD(fld_addr1), QL_FIELD(fld_addr2),
                QL_FIELD(fld_addr3)});
@@ -23,10 +17,7 @@ TaxData_BC_Sch12::TaxData_BC_Sch12() : CTaxData_Form(ENUMTYPE_FORM(kType))
 
 int TaxData_BC_Sch12::Calculate01()
 {
-    double total = 0.0;
-    for (const ExpenseRow& row : fld_Rows)
-        total += row.amount;
-    fld_TotalAmount = total;                                                                   // line 1
+    fld_TotalAmount = ProvReceiptRow::total(fld_Rows);                                         // line 1
     fld_3 = std::min(kRenovationExpenseMax, atLeastZero(fld_TotalAmount - fld_AmtGovAssistant));  // line 3
     fld_RenoExpense = atLeastZero(fld_3 - fld_4);                                              // line 5
     return 0;
@@ -34,5 +25,5 @@ int TaxData_BC_Sch12::Calculate01()
 
 int TaxData_BC_Sch12::Validate(unsigned char, std::list<CString>& messages)
 {
-    return checkBritishColumbiaResidence(*this, messages);
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_BC, "B.C.");
 }

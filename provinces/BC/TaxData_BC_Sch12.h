@@ -1,5 +1,6 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvReceiptRows.h"
 #include "TaxDataForm.h"
 
 // BC Schedule 12, home renovation expenses for seniors and persons with
@@ -16,15 +17,7 @@ public:
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
 
-    struct ExpenseRow
-    {
-        CDateField date{0};
-        CStringField supplier{0, "", 40};
-        CStringField gstNumber{0, "", 20};
-        CStringField description{0, "", 80};
-        ProvField::Plain<> amount;
-    };
-    ExpenseRow fld_Rows[kRows];                 // fld_date_1 ... fld_Amount_24
+    ProvReceiptRow fld_Rows[kRows];                 // fld_date_1 ... fld_Amount_24
     ProvField::Calc<0, 0> fld_TotalAmount;      // line 1
     ProvField::Plain<> fld_AmtGovAssistant;     // line 2
     ProvField::Calc<3, 0> fld_3;                // line 3

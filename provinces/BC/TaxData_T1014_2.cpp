@@ -1,6 +1,6 @@
 #include "TaxData_T1014_2.h"
-#include "BCResidence.h"
 #include "BritishColumbiaFigures.h"
+#include "ProvChecks.h"
 #include <algorithm>
 
 using namespace BritishColumbiaFigures;
@@ -42,5 +42,5 @@ int TaxData_T1014_2::Calculate01()
 
 int TaxData_T1014_2::Validate(unsigned char, std::list<CString>& messages)
 {
-    return checkBritishColumbiaResidence(*this, messages);
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_BC, "B.C.");
 }

@@ -1,6 +1,6 @@
 #include "TaxData_T1356.h"
-#include "BCResidence.h"
 #include "BritishColumbiaFigures.h"
+#include "ProvChecks.h"
 
 using namespace BritishColumbiaFigures;
 using ProvField::atLeastZero;
@@ -38,5 +38,5 @@ int TaxData_T1356::Calculate01()
 
 int TaxData_T1356::Validate(unsigned char, std::list<CString>& messages)
 {
-    return checkBritishColumbiaResidence(*this, messages);
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_BC, "B.C.");
 }

@@ -1,6 +1,7 @@
 #include "CTaxData_T1299.h"
 #include "ManitobaFigures.h"
 #include "Money.h"
+#include "ProvChecks.h"
 #include <algorithm>
 
 using namespace ManitobaFigures;
@@ -38,9 +39,5 @@ bool CTaxData_T1299::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return
 
 int CTaxData_T1299::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (getMainTaxProvince() == PROV_MB)
-        return 0;
-    messages.push_back(
-        CString("This tax form or schedule can not be used if the tax payer's year end residence is not Manitoba."));
-    return 1;
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_MB, "Manitoba");
 }

@@ -7,7 +7,7 @@
 using namespace ManitobaFigures;
 using ProvField::atLeastZero;
 
-TaxData_T1241New::TaxData_T1241New() : CTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_T1241New::TaxData_T1241New() : ProvCarriedCreditForm(ENUMTYPE_FORM(kType))
 {
     addFields({QL_FIELD(fld_carryforward), QL_FIELD(fld_box144), QL_FIELD(fld_creditrate), QL_FIELD(fld_68850),
                QL_FIELD(fld_creditavailable), QL_FIELD(fld_line69from428), QL_FIELD(fld_maxclaim),
@@ -33,17 +33,4 @@ int TaxData_T1241New::Calculate01()
 void TaxData_T1241New::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
     NETFILE_DOLLARCENT_VALUE_Func(68850, fld_68850, block);
-}
-
-bool TaxData_T1241New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return fld_unused >= ProvChecks::kMargin;
-}
-
-void TaxData_T1241New::ChangeToNewYearData(bool keepAll)
-{
-    const double unused = fld_unused;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_carryforward = unused;
 }

@@ -1,19 +1,17 @@
 #pragma once
+#include "ProvCarriedCreditForm.h"
 #include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
 
 // Form T1241, Manitoba mineral exploration tax credit: 30% of
 // the eligible amounts of the slips plus last year's unused credit, claimed
 // against the Manitoba tax left (MB428 line 60920); the user may claim less.
-class TaxData_T1241New : public CTaxData_Form
+class TaxData_T1241New : public ProvCarriedCreditForm<TaxData_T1241New>
 {
 public:
     static constexpr int kType = FORM_MB_T1241;
     TaxData_T1241New();
     void getPageTabs(PageTabs& tabs) override;
 
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     int Calculate01();
 
@@ -28,4 +26,7 @@ public:
     ProvField::Plain<> fld_currentclaim;     // line 8, claimed (MB428 line 60920)
     ProvField::Work<> fld_unused;            // line 11, carried forward
     CDateField fld_SignDate{0, 0};
+    // The unused credit carried to next year's return, and the line there that takes it.
+    static constexpr auto kCarriedForward = &TaxData_T1241New::fld_unused;
+    static constexpr auto kCarriedIn = &TaxData_T1241New::fld_carryforward;
 };

@@ -1,13 +1,12 @@
 #include "TaxData_T1256New.h"
 #include "ManitobaFigures.h"
 #include "Netfile.h"
-#include "ProvChecks.h"
 #include <algorithm>
 
 using namespace ManitobaFigures;
 using ProvField::atLeastZero;
 
-TaxData_T1256New::TaxData_T1256New() : CTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_T1256New::TaxData_T1256New() : ProvCarriedCreditForm(ENUMTYPE_FORM(kType))
 {
     addFields({QL_FIELD(fld_line1), QL_FIELD(fld_6845), QL_FIELD(fld_after_6845), QL_FIELD(fld_RefTC),
                QL_FIELD(fld_afterRefTC), QL_FIELD(fld_line61MB428), QL_FIELD(fld_6085), QL_FIELD(fld_line7),
@@ -34,17 +33,4 @@ void TaxData_T1256New::CalculateEnd()
 void TaxData_T1256New::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
 {
     NETFILE_DOLLARCENT_VALUE_Func(60835, fld_6845, block);
-}
-
-bool TaxData_T1256New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return fld_unused_entcredit >= ProvChecks::kMargin;
-}
-
-void TaxData_T1256New::ChangeToNewYearData(bool keepAll)
-{
-    const double unused = fld_unused_entcredit;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_line1 = unused;
 }

@@ -1,20 +1,18 @@
 #pragma once
+#include "ProvCarriedCreditForm.h"
 #include "ProvFieldKinds.h"
-#include "TaxDataForm.h"
 
 // Form T1256, Manitoba community enterprise development tax credit (form type
 // 98): this year's slip credit is refundable (MB479 line 61484); last year's
 // unused credit is claimed against the Manitoba tax left (MB428 line 60830) and
 // what is not claimed is carried forward.
-class TaxData_T1256New : public CTaxData_Form
+class TaxData_T1256New : public ProvCarriedCreditForm<TaxData_T1256New>
 {
 public:
     static constexpr int kType = FORM_MB_T1256;
     TaxData_T1256New();
     void getPageTabs(PageTabs& tabs) override;
 
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
     // The refundable part (credit hook) and the claim against tax (tax hook).
     void CalculateRefTC();
@@ -31,4 +29,7 @@ public:
     ProvField::Work<> fld_line9;             // line 9
     ProvField::Work<> fld_unused_entcredit;  // line 10, carried forward
     CDateField fld_signdate{0, 0};
+    // The unused credit carried to next year's return, and the line there that takes it.
+    static constexpr auto kCarriedForward = &TaxData_T1256New::fld_unused_entcredit;
+    static constexpr auto kCarriedIn = &TaxData_T1256New::fld_line1;
 };

@@ -9,9 +9,8 @@ using ProvField::atLeastZero;
 
 TaxData_NB_Sch12::TaxData_NB_Sch12() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
-    for (int i = 0; i < kRows; ++i)
-        for (const auto& [field, name] : fld_Rows[i].named(i + 1))
-            addField(*field, name.constData());
+    for (const auto& [field, name] : ProvReceiptRow::namedRows(fld_Rows))
+        addField(*field, name.constData());
     addFields({QL_FIELD(fld_TotalAmount), QL_FIELD(fld_AmtGovAssistant), QL_FIELD(fld_3), QL_FIELD(fld_4),
                QL_FIELD(fld_RenoExpense), QL_FIELD(fld_FinalCredit), QL_FIELD(fld_6089), QL_FIELD(fld_AddrF6089_1),
                QL_FIELD(fld_AddrF6089_2), QL_FIELD(fld_AddrF6089_3), QL_FIELD(fld_AddrSameAsT1), QL_FIELD(fld_addr1),

@@ -1,13 +1,12 @@
 #include "TaxData_T1258New.h"
 #include "NewBrunswickFigures.h"
 #include "Netfile.h"
-#include "ProvChecks.h"
 #include <algorithm>
 
 using namespace NewBrunswickFigures;
 using ProvField::atLeastZero;
 
-TaxData_T1258New::TaxData_T1258New() : CTaxData_Form(ENUMTYPE_FORM(kType))
+TaxData_T1258New::TaxData_T1258New() : ProvCarriedCreditForm(ENUMTYPE_FORM(kType))
 {
     addFields({QL_FIELD(fld_6169), QL_FIELD(fld_2), QL_FIELD(fld_3), QL_FIELD(fld_4), QL_FIELD(fld_5),
                QL_FIELD(fld_6), QL_FIELD(fld_7), QL_FIELD(fld_8), QL_FIELD(fld_9), QL_FIELD(fld_6170),
@@ -29,19 +28,6 @@ long TaxData_T1258New::Calculate()
     fld_temp_12 = fld_6170 + fld_6171 + fld_6172;                    // line 13
     fld_unused_invcredit = fld_9 - fld_temp_12;                      // line 14
     return 0;
-}
-
-bool TaxData_T1258New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return fld_unused_invcredit >= ProvChecks::kMargin;
-}
-
-void TaxData_T1258New::ChangeToNewYearData(bool keepAll)
-{
-    const double carriedForward = fld_unused_invcredit;
-    CTaxData_Form::ChangeToNewYearData(keepAll);
-    if (!keepAll)
-        fld_2 = carriedForward;
 }
 
 int TaxData_T1258New::Validate(unsigned char, std::list<CString>&) { return 0; }

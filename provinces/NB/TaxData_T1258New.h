@@ -1,21 +1,19 @@
 #pragma once
 #include "ProvFieldKinds.h"
 #include "ProvRequest.h"
-#include "TaxDataForm.h"
+#include "ProvCarriedCreditForm.h"
 
 // T1258, New Brunswick small business investor tax credit: the
 // credit of this year's certificates and the unused credit carried in, claimed
 // against New Brunswick tax up to the year's maximum; what is left may be
 // carried back to the three previous years (2023, 2022, 2021), the rest is
 // carried forward. The manager hands in line 5 and puts line 6 on NB428 line 96.
-class TaxData_T1258New : public CTaxData_Form
+class TaxData_T1258New : public ProvCarriedCreditForm<TaxData_T1258New>
 {
 public:
     static constexpr int kType = FORM_NB_T1258;
     TaxData_T1258New();
 
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
     long Calculate() override;
     int Validate(unsigned char flags, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
@@ -39,4 +37,7 @@ public:
     ProvRequest fld_6170_request{fld_6170};
     ProvRequest fld_6171_request{fld_6171};
     ProvRequest fld_6172_request{fld_6172};
+    // The unused credit carried to next year's return, and the line there that takes it.
+    static constexpr auto kCarriedForward = &TaxData_T1258New::fld_unused_invcredit;
+    static constexpr auto kCarriedIn = &TaxData_T1258New::fld_2;
 };

@@ -78,11 +78,7 @@ int CTaxData_T1221::Calculate01()
 
 int CTaxData_T1221::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (getMainTaxProvince() == PROV_ON)
-        return 0;
-    messages.push_back(
-        CString("This tax form or schedule can not be used if the tax payer's year end residence is not Ontario."));
-    return 1;
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_ON, "Ontario");
 }
 
 CWizData_Ontario::CWizData_Ontario() : ProvInterviewTable(ENUMTYPE_TAXWIZARD(6)) {}

@@ -1,22 +1,14 @@
 #include "TaxData_ON_Sch12.h"
 #include "Netfile.h"
 #include "OntarioFigures.h"
-#include <QByteArray>
 #include <algorithm>
 
 
 TaxData_ON_Sch12::TaxData_ON_Sch12() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
-    for (int i = 0; i < kInvoices; ++i) {
-        Invoice& inv = invoices[i];
-        const QByteArray n = QByteArray::number(i + 1);
-        // addField copies the name.
-        addField(inv.date, QByteArray("fld_date_" + n).constData());
-        addField(inv.supplier, QByteArray("fld_SupplierName_" + n).constData());
-        addField(inv.gstNumber, QByteArray("fld_GSTNumber_" + n).constData());
-        addField(inv.description, QByteArray("fld_Desc_" + n).constData());
-        addField(inv.amount, QByteArray("fld_Amount_" + n).constData());
-    }
+    // addField copies the name.
+    for (const auto& [field, name] : ProvReceiptRow::namedRows(invoices))
+        addField(*field, name.constData());
     addField(fld_TotalAmount, "fld_TotalAmount");
     addField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
     addField(fld_3, "fld_3");
@@ -30,10 +22,7 @@ TaxData_ON_Sch12::TaxData_ON_Sch12() : CTaxData_Form(ENUMTYPE_FORM(kType))
 
 long TaxData_ON_Sch12::Calculate()
 {
-    double total = 0.0;
-    for (const Invoice& inv : invoices)
-        total += inv.amount;
-    fld_TotalAmount = total;                                                                     // line 1
+    fld_TotalAmount = ProvReceiptRow::total(invoices);                                           // line 1
     fld_3 = std::min(OntarioFigures::kHealthyHomesExpenseMax, std::max(0.0, fld_TotalAmount - fld_AmtGovAssistant));        // line 3
     fld_RenoExpense = std::max(0.0, fld_3 - fld_4);                                              // line 5
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvReceiptRows.h"
 #include "TaxDataForm.h"
 
 // Ontario Schedule 12, healthy homes renovation expenses. The
@@ -16,15 +17,7 @@ public:
     long Calculate() override;
     void WriteNetfile(unsigned char flags, NetfileGenObjParamStru& block) override;
 
-    struct Invoice
-    {
-        CDateField date{0, 0};
-        CStringField supplier{"", 40};
-        CStringField gstNumber{"", 20};
-        CStringField description{"", 80};
-        CFloatField amount{0.0, 0};
-    };
-    Invoice invoices[kInvoices];
+    ProvReceiptRow invoices[kInvoices];       // fld_date_1 ... fld_Amount_10
     CFloatField fld_TotalAmount{0.0, 0};      // line 1
     CFloatField fld_AmtGovAssistant{0.0, 0};  // line 2
     CFloatField fld_3{0.0, 3};                // line 3, at most 10,000

@@ -59,9 +59,7 @@ int TaxData_SK_RC360::Calculate01()
 int TaxData_SK_RC360::Validate(unsigned char, std::list<CString>& messages)
 {
     const size_t before = messages.size();
-    if (getMainTaxProvince() != PROV_SK)
-        messages.push_back(CString("This tax form or schedule can not be used if the tax payer's year end residence is "
-                                   "not Saskatchewan."));
+    ProvChecks::checkYearEndResidence(messages, *this, PROV_SK, "Saskatchewan");
     if ((fld_5973 != 0 && fld_5970 == 0) || (fld_5976 != 0 && (fld_5970 == 0 || fld_5973 == 0)))
         messages.push_back(CString("Please use certificate 1, 2 or 3 in order."));
     for (int i = 0; i < kCertificates; ++i) {

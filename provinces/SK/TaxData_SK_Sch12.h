@@ -1,5 +1,6 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvReceiptRows.h"
 #include "TaxDataForm.h"
 
 // Saskatchewan Schedule 12, home renovation expenses, of the
@@ -18,15 +19,7 @@ public:
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     int Calculate01();
 
-    struct Expense
-    {
-        CDateField date{0, 0};
-        CStringField supplier{0, "", 40, 65536};
-        CStringField gstNumber{0, "", 20, 65536};
-        CStringField description{0, "", 80, 65536};
-        ProvField::Plain<> amount;
-    };
-    Expense fld_row[kRows];
+    ProvReceiptRow fld_row[kRows];  // fld_date_1 ... fld_Amount_24
     CFloatField fld_TotalAmount{true, 0.0, 0, true, 0, 0, 65536};  // line 1
     CFloatField fld_3{true, 0.0, 3, true, 0, 0, 65536};            // line 3
     ProvField::Plain<4> fld_4;                                     // line 4, claimed by others

@@ -1,5 +1,6 @@
 #include "TaxData_YT_T1232.h"
 #include "DateUtil.h"
+#include "ProvChecks.h"
 #include "YukonFigures.h"
 #include <algorithm>
 
@@ -28,9 +29,5 @@ int TaxData_YT_T1232::Calculate01()
 
 int TaxData_YT_T1232::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (getMainTaxProvince() == PROV_YT)
-        return 0;
-    messages.push_back(CString(
-        "This tax form or schedule can not be used if the tax payer's year end residence is not Yukon."));
-    return 1;
+    return ProvChecks::checkYearEndResidence(messages, *this, PROV_YT, "Yukon");
 }

@@ -189,6 +189,19 @@ void checkCoupleAdoption(std::list<CString>& messages, CProvincialTaxManager& ow
     }
 }
 
+int checkYearEndResidence(std::list<CString>& messages, const CTaxData_Form& form, int province, const char* name)
+{
+    if (form.getMainTaxProvince() == province)
+        return 0;
+    // "B.C." ends the sentence with its own period.
+    QString ending = QString::fromLatin1(name);
+    if (!ending.endsWith(QLatin1Char('.')))
+        ending += QLatin1Char('.');
+    messages.push_back(
+        format("This tax form or schedule can not be used if the tax payer's year end residence is not %s", ending));
+    return 1;
+}
+
 CString format(const char* text, const QString& a) { return CString(QString::asprintf(text, qUtf8Printable(a))); }
 
 CString format(const char* text, const QString& a, const QString& b)

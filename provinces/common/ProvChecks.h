@@ -65,6 +65,12 @@ int checkInfirmAndCaregiverDependants(std::list<CString>& messages, const Depend
                                       const CWSInfirmDepAmtData* infirm, const CWSInfirmDepAmtData* caregiver,
                                       int count, bool unheldPassedOver = false);
 
+// A province's own credit forms are for a person resident in it at the end of
+// the year: appends the message naming the province (as "B.C.", "Manitoba")
+// when the form's main tax province is another, and returns the number of
+// messages appended.
+int checkYearEndResidence(std::list<CString>& messages, const CTaxData_Form& form, int province, const char* name);
+
 // The value of a form's amount by persistent name; 0 for a missing form or field.
 double amountOf(const CTaxData_Form* form, const char* field);
 
