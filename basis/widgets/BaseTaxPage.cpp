@@ -1,6 +1,7 @@
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
+#include "PageFigures.h"
 #include "PpgWizardPage.h"
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
@@ -73,6 +74,9 @@ void BaseTaxPage::syncData()
     if (!m_associated) {
         m_associated = true;
         AssociateFormData();
+        // The figures the captions name, and the hints the page has just set.
+        if (m_form && m_form->kind() == FROM_FORM)
+            fillPageFiguresOf(m_form->type(), this);
         connectDetailRequests();
     }
     GetDataFromDoc();

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
+#include <QMutex>
+#include <map>
 
 namespace {
 QString dollars(double value, int decimals)
@@ -72,4 +74,38 @@ void fillPageFigures(QWidget* page, std::initializer_list<PageFigure> figures)
         if (w->toolTip().contains(QLatin1Char('{')))
             w->setToolTip(withFigures(w->toolTip(), figures));
     }
+}
+
+namespace {
+// By form type; a type's forms come from one place (the federal library or the
+// one plug-in that makes them), so a type has one filler.
+std::map<int, PageFiguresFill>& fillers()
+{
+    static std::map<int, PageFiguresFill> byType;
+    return byType;
+}
+QMutex& fillersMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+} // namespace
+
+void setPageFigures(int formType, PageFiguresFill fill)
+{
+    QMutexLocker lock(&fillersMutex());
+    fillers()[formType] = fill;
+}
+
+void fillPageFiguresOf(int formType, QWidget* page)
+{
+    PageFiguresFill fill = nullptr;
+    {
+        QMutexLocker lock(&fillersMutex());
+        const auto it = fillers().find(formType);
+        if (it != fillers().end())
+            fill = it->second;
+    }
+    if (fill)
+        fill(page);
 }

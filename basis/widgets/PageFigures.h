@@ -22,3 +22,12 @@ using PageFigure = std::pair<const char*, double>;
 BASIS_EXPORT QString withFigures(QString text, std::initializer_list<PageFigure> figures);
 // Every label's, button's and tooltip's text of the page, tokens filled.
 BASIS_EXPORT void fillPageFigures(QWidget* page, std::initializer_list<PageFigure> figures);
+
+// What fills the tokens the pages of a form type name: each page of a form of
+// that type runs it once, after its own AssociateFormData has bound its fields
+// and set its hints (BaseTaxPage::syncData), so a hint may name figures too. A
+// plug-in sets its province's for each form it makes, a federal form its own.
+using PageFiguresFill = void (*)(QWidget* page);
+BASIS_EXPORT void setPageFigures(int formType, PageFiguresFill fill);
+// The tokens of the page of a form of the type filled; none set: nothing.
+BASIS_EXPORT void fillPageFiguresOf(int formType, QWidget* page);

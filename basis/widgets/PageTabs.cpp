@@ -16,14 +16,3 @@ int PageTabs::buildAll(std::list<BaseTaxPage*>& pages, QWidget* parent) const
         }
     return built > 0 ? 1 : 0;
 }
-
-void PageTabs::finishEach(const std::function<void(BaseTaxPage*)>& finish)
-{
-    for (Tab& tab : m_tabs)
-        tab.build = [build = std::move(tab.build), finish](QWidget* parent) {
-            BaseTaxPage* page = build(parent);
-            if (page)
-                finish(page);
-            return page;
-        };
-}

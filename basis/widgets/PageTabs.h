@@ -35,10 +35,6 @@ public:
             [text, form](QWidget* parent) { return new Page(text.constData(), form, parent); });
     }
 
-    // Runs finish on the page of each tab listed so far once it is built (the
-    // figures its captions name).
-    void finishEach(const std::function<void(BaseTaxPage*)>& finish);
-
     // Builds the page of every tab, in tab order, onto pages (the caller owns
     // them); 1 when there was any.
     int buildAll(std::list<BaseTaxPage*>& pages, QWidget* parent) const;

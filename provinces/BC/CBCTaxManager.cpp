@@ -1,5 +1,6 @@
 #include "CBCTaxManager.h"
 #include "BritishColumbiaFigures.h"
+#include "pages/BritishColumbiaPageFigures.h"
 #include "CTaxData_BCFIN_542.h"
 #include "CTaxData_BC_T1014.h"
 #include "CTaxData_BC_T1014_1.h"
@@ -69,6 +70,7 @@ ProvPluginTables britishColumbiaTables()
         {11001, TaxData_BC_Sch11::kType, "fld_1", true},
     };
     t.makeWizard = &makeForm<CWizData_BC>;
+    t.pageFigures = &BritishColumbiaPages::fillFigures;
     t.disabilityClaim = {bc428, "fld_5844.fld_ws5844_claim"};
     t.checks.federalTuitionTransfer = "fld_transferamt";
     t.checks.provincialTuitionTransfer = "fld_59200";

@@ -3,6 +3,7 @@
 #include "CTaxData_T4164.h"
 #include "CWizData_MB.h"
 #include "ManitobaFigures.h"
+#include "pages/ManitobaPageFigures.h"
 #include "ProvChecks.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
@@ -91,6 +92,7 @@ ProvPluginTables manitobaTables()
         {612001, mb479, "fld_bClaimSchCredit", false, true},
     };
     t.makeWizard = &makeForm<CWizData_MB>;
+    t.pageFigures = &ManitobaPages::fillFigures;
     t.disabilityClaim = {mb428, "fld_5844.fld_ws5844_claim"};
     t.checks.adoption = {"fld_313", mb428, "fld_adoption",
                          "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 "

@@ -1,6 +1,7 @@
 #include "NBTaxManager.h"
 #include "CWizData_NB.h"
 #include "NewBrunswickFigures.h"
+#include "pages/NewBrunswickPageFigures.h"
 #include "ProvChecks.h"
 #include "TaxData_NB_Sch11.h"
 #include "TaxData_NB_Sch12.h"
@@ -46,6 +47,7 @@ ProvPluginTables newBrunswickTables()
         {615701, nb428, "fld_bClaimLowIncCredit", false, true},
     };
     t.makeWizard = &makeForm<CWizData_NB>;
+    t.pageFigures = &NewBrunswickPages::fillFigures;
     t.disabilityClaim = {nb428, "fld_5844.fld_ws5844_claim"};
     t.checks.claimsWithout428 = false;
     t.checks.federalTuitionTransfer = "fld_transferamt";

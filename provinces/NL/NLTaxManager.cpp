@@ -3,6 +3,7 @@
 #include "CTaxData_T1272.h"
 #include "CWizData_NL.h"
 #include "NewfoundlandLabradorFigures.h"
+#include "pages/NewfoundlandLabradorPageFigures.h"
 #include "ProvChecks.h"
 #include "TaxData_NL_Credit.h"
 #include "TaxData_NL_Sch11.h"
@@ -65,6 +66,7 @@ ProvPluginTables newfoundlandLabradorTables()
         {618601, nl428, "fld_bClaimLowIncCredit", false, true},
     };
     t.makeWizard = &makeForm<CWizData_NL>;
+    t.pageFigures = &NewfoundlandLabradorPages::fillFigures;
     t.disabilityClaim = {nl428, "fld_5844.fld_ws5844_claim"};
     // Adoption is claimed on both forms together by a person without a spouse
     // (with one, the provincial worksheet splits it between the two returns).

@@ -1,6 +1,7 @@
 #include "NSTaxManager.h"
 #include "CWizData_NS.h"
 #include "NovaScotiaFigures.h"
+#include "pages/NovaScotiaPageFigures.h"
 #include "ProvChecks.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
@@ -46,6 +47,7 @@ ProvPluginTables novaScotiaTables()
         {619501, ns428, "fld_bClaimLowIncCredit", false, true},
     };
     t.makeWizard = &makeForm<CWizData_NS>;
+    t.pageFigures = &NovaScotiaPages::fillFigures;
     t.disabilityClaim = {ns428, "fld_5844.fld_ws5844_claim"};
     t.checks.federalTuitionTransfer = "fld_transferamt";
     t.checks.provincialTuitionTransfer = "fld_20";

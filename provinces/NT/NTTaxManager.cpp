@@ -1,5 +1,6 @@
 #include "NTTaxManager.h"
 #include "NorthwestTerritoriesFigures.h"
+#include "pages/NorthwestTerritoriesPageFigures.h"
 #include "ProvChecks.h"
 #include "TaxData_NT_Credit.h"
 #include "TaxData_NT_Sch11.h"
@@ -29,6 +30,7 @@ ProvPluginTables northwestTerritoriesTables()
          FORM_SCH11, &makeForm<TaxData_NT_Sch11>},
     };
     t.brackets.assign(NorthwestTerritoriesFigures::kBrackets.begin(), NorthwestTerritoriesFigures::kBrackets.end());
+    t.pageFigures = &NorthwestTerritoriesPages::fillFigures;
     constexpr int nt428 = TaxData_NT_Tax::kType;
     t.amounts = {
         {5804, nt428, "fld_base_amount"},

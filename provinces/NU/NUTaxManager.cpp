@@ -1,6 +1,7 @@
 #include "NUTaxManager.h"
 #include "NunavutFigures.h"
 #include "CTaxData_T1317.h"
+#include "pages/NunavutPageFigures.h"
 #include "ProvChecks.h"
 #include "TaxData_NU_Credit.h"
 #include "TaxData_NU_Sch11.h"
@@ -27,6 +28,7 @@ ProvPluginTables nunavutTables()
          &makeForm<CTaxData_T1317>},
     };
     t.brackets.assign(NunavutFigures::kBrackets.begin(), NunavutFigures::kBrackets.end());
+    t.pageFigures = &NunavutPages::fillFigures;
     constexpr int nu428 = TaxData_NU_Tax::kType;
     constexpr int nuSch11 = TaxData_NU_Sch11::kType;
     t.amounts = {

@@ -1,5 +1,6 @@
 #include "COntarioTaxManager.h"
 #include "OntarioFigures.h"
+#include "pages/OntarioPageFigures.h"
 #include "OntarioStoredForms.h"
 #include "ProvChecks.h"
 #include "TaxData_ON428_A.h"
@@ -71,6 +72,7 @@ ProvPluginTables ontarioTables()
         {60890, TaxData_ON_Sch12::kType, "fld_6089", false, true},
     };
     t.makeWizard = &makeForm<CWizData_Ontario>;
+    t.pageFigures = &OntarioPages::fillFigures;
     t.disabilityClaim = {on428, "fld_5844.fld_ws5844_claim"};
     t.checks.adoption = {"fld_313", on428, "fld_5833",
                          "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of ON Tax at "

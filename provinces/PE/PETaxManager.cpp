@@ -1,6 +1,7 @@
 #include "PETaxManager.h"
 #include "CWizData_PE.h"
 #include "PrinceEdwardIslandFigures.h"
+#include "pages/PrinceEdwardIslandPageFigures.h"
 #include "ProvChecks.h"
 #include "TaxData_PE_Sch11.h"
 #include "TaxData_PE_Sch2.h"
@@ -48,6 +49,7 @@ ProvPluginTables princeEdwardIslandTables()
         {634201, pe428Type, "fld_bClaimLowIncCredit", false, true},
     };
     t.makeWizard = &makeForm<CWizData_PE>;
+    t.pageFigures = &PrinceEdwardIslandPages::fillFigures;
     t.disabilityClaim = {pe428Type, "fld_5844.fld_ws5844_claim"};
     t.checks.schedule2Disability = "fld_5907";
     t.checks.federalTuitionTransfer = "fld_transferamt";

@@ -3,6 +3,7 @@
 #include "CWizData_SK.h"
 #include "ProvChecks.h"
 #include "SaskatchewanFigures.h"
+#include "pages/SaskatchewanPageFigures.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
@@ -63,6 +64,7 @@ ProvPluginTables saskatchewanTables()
         {11001, TaxData_SK_Sch11::kType, "fld_1", true},
     };
     t.makeWizard = &makeForm<CWizData_SK>;
+    t.pageFigures = &SaskatchewanPages::fillFigures;
     t.disabilityClaim = {sk428, "fld_5844.fld_ws5844_claim"};
     t.checks.claimsWithout428 = false;
     t.checks.schedule2Pension = "fld_5905";

@@ -2,6 +2,7 @@
 #include "ProvInterview.h"
 #include "ProvSpouseExchange.h"
 #include "FieldKind.h"
+#include "PageFigures.h"
 #include "TaxDataForm.h"
 #include "TaxData_T1New.h"
 #include "credits/TaxData_Sch11.h"
@@ -52,6 +53,9 @@ bool copyValue(CField* to, const CField* from)
 CProvPluginManager::CProvPluginManager(ENUMTYPE_PROVINCE province, ProvPluginTables tables)
     : CProvincialTaxManager(province), m_tables(std::move(tables))
 {
+    if (m_tables.pageFigures)
+        for (const ProvFormSpec& form : m_tables.forms)
+            setPageFigures(form.type, m_tables.pageFigures);
 }
 
 CProvPluginManager::~CProvPluginManager()

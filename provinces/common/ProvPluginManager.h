@@ -12,6 +12,7 @@
 class CField;
 class CStringField;
 class CTaxData_Form;
+class QWidget;
 
 // One form of a plug-in: what the program's form catalogue learns of it and
 // how the factory makes it.
@@ -145,6 +146,10 @@ struct ProvPluginTables
     std::vector<ProvAmountCode> amounts;  // read as double
     std::vector<ProvAmountCode> flags;    // read as int
     CTaxData_Form* (*makeWizard)() = nullptr;
+    // Fills the tokens of the year's figures the pages of the province's forms
+    // name (PageFigures.h), on each page of each form of `forms` (none: the
+    // pages fill their own).
+    void (*pageFigures)(QWidget* page) = nullptr;
     // The 428's disability claim, kept equal to the claim of T1 line 31600 (none: not linked).
     ProvFlagField disabilityClaim;
     // The 428's claim of the spouse amount, which a new return takes from

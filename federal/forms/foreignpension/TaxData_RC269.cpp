@@ -67,7 +67,7 @@ void TaxData_RC269::getPageTabs(PageTabs& tabs)
 {
     tabs.add<TaxForm_RC269_tab1>(1, this);
     tabs.add<TaxForm_RC269_tab2>(2, this);
-    tabs.finishEach([](BaseTaxPage* page) {
+    setPageFigures(type(), [](QWidget* page) {
         fillCppEiPageFigures(page);
         fillPageFigures(page, {{"moneyPurchaseLimit", FederalFigures::ForeignPension::kMoneyPurchaseLimit},
                                {"foreignPlanRate", FederalFigures::ForeignPension::kForeignPlanRate},

@@ -1,5 +1,6 @@
 #include "TaxData_RC381.h"
 #include "CppEiPageFigures.h"
+#include "PageFigures.h"
 #include "PageTabs.h"
 #include "TaxForm_RC381_tab1.h"
 #include "TaxForm_RC381_tab2.h"
@@ -25,5 +26,5 @@ void TaxData_RC381::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_RC381_tab8>(8, this);
     tabs.add<TaxForm_RC381_tab9>(9, this);
     tabs.add<TaxForm_RC381_tab10>(10, this);
-    tabs.finishEach(&fillCppEiPageFigures);
+    setPageFigures(type(), &fillCppEiPageFigures);
 }

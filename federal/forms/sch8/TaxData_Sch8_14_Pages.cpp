@@ -1,5 +1,6 @@
 #include "TaxData_Sch8_14.h"
 #include "CppEiPageFigures.h"
+#include "PageFigures.h"
 #include "PageTabs.h"
 #include "TaxForm_Sch8_14_tab1.h"
 #include "TaxForm_Sch8_14_tab2.h"
@@ -21,5 +22,5 @@ void TaxData_Sch8_14::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_Sch8_14_tab6>(6, this);
     tabs.add<TaxForm_Sch8_14_tab7>(7, this);
     tabs.add<TaxForm_Sch8_14_tab8>(8, this);
-    tabs.finishEach(&fillCppEiPageFigures);
+    setPageFigures(type(), &fillCppEiPageFigures);
 }

@@ -97,7 +97,7 @@ void TaxData_T1032_New::getPageTabs(PageTabs& tabs)
 {
     tabs.add<TaxForm_T1032_New_tab1>(1, this);
     tabs.add<TaxForm_T1032_New_tab2>(2, this);
-    tabs.finishEach([](BaseTaxPage* page) {
+    setPageFigures(type(), [](QWidget* page) {
         fillPageFigures(page, {{"qualifyingIncomeCap", FederalFigures::T1032::kQualifyingIncomeCap},
                                {"pensionMax", FederalFigures::kPensionAmountCap},
                                {"qualifyingPension", FederalFigures::T1032::kNote2QualifyingIncome}});

@@ -103,7 +103,7 @@ void TaxData_T1206New::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_T1206New_tab1>(1, this);
     tabs.add<TaxForm_T1206New_tab2>(2, this);
     tabs.add<TaxForm_T1206New_tab3>(3, this);
-    tabs.finishEach([](BaseTaxPage* page) {
+    setPageFigures(type(), [](QWidget* page) {
         fillPageFigures(page, {{"splitIncomeRate", kSplitIncomeRate},
                                {"lowestRate", kLowestRate},
                                {"dividendCreditOther", kDividendCreditOther},

@@ -32,7 +32,7 @@ void TaxData_T691New::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_T691New_tab6>(6, this);
     tabs.add<TaxForm_T691New_tab7>(7, this);
     tabs.add<TaxForm_T691New_tab8>(8, this);
-    tabs.finishEach(&fillFigures);
+    setPageFigures(type(), &fillFigures);
 }
 
 void TaxData_T691New::fillFigures(QWidget* page)

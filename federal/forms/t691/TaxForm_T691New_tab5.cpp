@@ -47,5 +47,4 @@ void TaxForm_T691New_tab5::AssociateFormData()
         {"fld_MTCarryOver", "Line 12 of Part 8 on page 8."},
         {"fld_BasicFedTax", "Line 5 minus line 6, not below 0."},
     });
-    TaxData_T691New::fillFigures(this);
 }

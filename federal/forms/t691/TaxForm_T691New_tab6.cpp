@@ -33,5 +33,4 @@ void TaxForm_T691New_tab6::AssociateFormData()
         {"fld_87", "The lesser of line 6 and line 9."},
         {"fld_SpclFrgnTC", "The greater of line 10 and line 7 of Part 3."},
     });
-    TaxData_T691New::fillFigures(this);
 }

@@ -10,5 +10,4 @@ class TaxForm_BC_Sch12_tab1 : public DesignerPage<Ui_TaxForm_BC_Sch12_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

@@ -2,7 +2,6 @@
 // T1014, T1231 and T1356 bind beyond their names: where the lines the
 // calculation fills come from.
 #include "BritishColumbiaFigures.h"
-#include "BritishColumbiaPageFigures.h"
 #include "PageFigures.h"
 #include "ProvFormPages.h"
 #include "PageTables.h"
@@ -119,23 +118,5 @@ void TaxForm_T1356_tab1::AssociateFormData()
         {"fld_60546", "Calculated: line 12 times the percentage of line 13."},
     });
     fillPageFigures(this, {{"cleanBuildingsRate", BritishColumbiaFigures::kCleanBuildingsRate}});
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_BC_T1014_1_tab1::AssociateFormData()
-{
-    BritishColumbiaPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_T1014_2_tab1::AssociateFormData()
-{
-    BritishColumbiaPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_BC_Sch12_tab1::AssociateFormData()
-{
-    BritishColumbiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

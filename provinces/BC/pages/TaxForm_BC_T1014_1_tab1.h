@@ -9,5 +9,4 @@ class TaxForm_BC_T1014_1_tab1 : public DesignerPage<Ui_TaxForm_BC_T1014_1_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

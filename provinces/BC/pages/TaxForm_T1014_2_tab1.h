@@ -10,5 +10,4 @@ class TaxForm_T1014_2_tab1 : public DesignerPage<Ui_TaxForm_T1014_2_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

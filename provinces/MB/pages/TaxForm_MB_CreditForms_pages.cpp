@@ -2,7 +2,6 @@
 // T1256, T1256-1, T1256-2, T1294 and T1299) bind beyond their names: where the
 // lines the calculation fills come from; and the figures the T1005 states.
 #include "PageTables.h"
-#include "ManitobaPageFigures.h"
 #include "ProvPageEntries.h"
 #include "TaxData_T1256_1.h"
 #include "TaxForm_T1241New_tab1.h"
@@ -28,7 +27,6 @@ void TaxForm_T1241New_tab1::AssociateFormData()
         {"fld_maxclaim", "Calculated: the lesser of lines 5 and 6."},
         {"fld_unused", "Calculated: line 9 minus line 10."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -46,7 +44,6 @@ void TaxForm_T1256New_tab1::AssociateFormData()
         {"fld_line9", "Calculated: line 7."},
         {"fld_unused_entcredit", "Calculated: line 8 minus line 9."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -66,7 +63,6 @@ void TaxForm_T1256_1_tab1::AssociateFormData()
         {"fld_CurClaim", "Calculated: the lesser of lines 4 and 5."},
         {"fld_unused", "Calculated: line 7 minus line 8."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -89,7 +85,6 @@ void TaxForm_T1256_2_tab1::AssociateFormData()
         {"fld_line14", "Calculated: line 14."},
         {"fld_line15", "Calculated: line 15 minus line 16."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -103,7 +98,6 @@ void TaxForm_T1294_tab1::AssociateFormData()
         {"fld_line3", "Calculated: {solarThermalRate%} of the cost beside it."},
         {"fld_line4", "Calculated: lines 1 to 3 together."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -129,12 +123,5 @@ void TaxForm_T1299_tab1::AssociateFormData()
         {"fld_print_bonus_1", "Calculated: the amount beside it."},
         {"fld_credit", "Calculated: lines 13 and 16 together."},
     });
-    ManitobaPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_T1005_tab1::AssociateFormData()
-{
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

@@ -2,7 +2,6 @@
 // fills come from, what the count, day, month and fraction boxes take, and the
 // forms the credits of page 6 come from.
 #include "CTaxData_T1299.h"
-#include "ManitobaPageFigures.h"
 #include "PageTables.h"
 #include "ProvPageEntries.h"
 #include "TaxData_T1256New.h"
@@ -51,7 +50,6 @@ void TaxForm_MB_Credit_tab1::AssociateFormData()
         {"fld_before_personal_credit", "Calculated: {personalReductionRate%} of line 6."},
         {"fld_personal_credit", "Calculated: line 17 minus line 18."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -76,7 +74,6 @@ void TaxForm_MB_Credit_tab2::AssociateFormData()
         {"fld_61140_1", "Calculated: line 21 while you claim the credit."},
         {"fld_edu_credit", "Calculated: line 31 minus line 32."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -99,7 +96,6 @@ void TaxForm_MB_Credit_tab3::AssociateFormData()
         {"fld_RenterTC", "Calculated: the lesser of lines 35 and 43."},
         {"fld_after_RenterTC", "Calculated: lines 34 and 44 together."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -120,7 +116,6 @@ void TaxForm_MB_Credit_tab4::AssociateFormData()
          "were 65 or older."},
         {"fld_AfterSeniorSchTaxRebate", "Calculated: lines 46 and 57 together."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -147,7 +142,6 @@ void TaxForm_MB_Credit_tab5::AssociateFormData()
         {"fld_before_61255", "Calculated: lines 73 and 74 together."},
         {"fld_after_61255", "Calculated: line 75 times line 76."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -183,6 +177,5 @@ void TaxForm_MB_Credit_tab6::AssociateFormData()
         {"fld_61495_credit", "Calculated: {teachingRate%} of the expenses beside it, at most ${teachingExpenseMax} of them."},
         {"fld_mb_credit", "Calculated: lines 98 and 99 together."},
     });
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

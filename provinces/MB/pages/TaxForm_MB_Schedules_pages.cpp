@@ -2,7 +2,6 @@
 // names: where the lines the calculation fills come from, and what the count
 // boxes take.
 #include "ManitobaFigures.h"
-#include "ManitobaPageFigures.h"
 #include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvFormPages.h"
@@ -72,7 +71,6 @@ void TaxForm_MB_Sch2_tab1::AssociateFormData()
         ui.fld_1->setToolTip(tr("Worked from your spouse's age and net income; tick \"overwrite\" to enter less."));
         setCalculated(*this, {{"fld_2", "From line 35500 of your federal Schedule 2, at most ${pensionMax}."}});
     }
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -84,6 +82,5 @@ void TaxForm_MB_Sch11_tab1::AssociateFormData()
                                           "Calculated: line 36 of your Form MB428.",
                                           ManitobaFigures::kTuitionPartTimeMonth, ManitobaFigures::kTuitionFullTimeMonth,
                                           ManitobaFigures::kTuitionTransferMax});
-    ManitobaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

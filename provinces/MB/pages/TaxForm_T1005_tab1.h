@@ -9,5 +9,4 @@ class TaxForm_T1005_tab1 : public DesignerPage<Ui_TaxForm_T1005_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

@@ -1,7 +1,7 @@
 // The pages of the New Brunswick forms other than NB428: the forms' page
 // lists, and where the lines the calculation fills come from. Those lines only
 // show their field, read-only, with their source as tooltip.
-#include "NewBrunswickPageFigures.h"
+#include "NewBrunswickFigures.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NB_Sch11.h"
@@ -45,7 +45,6 @@ int TaxData_T1258New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
 
 void TaxForm_NB_Sch2_tab1::AssociateFormData()
 {
-    NewBrunswickPages::fillFigures(this);
     ProvFormPages::bindSchedule2(*this, {"NB428", "fld_SpTaxInc", NewBrunswickFigures::kCredits.pensionMax});
     BaseTaxPage::AssociateFormData();
 }
@@ -80,7 +79,6 @@ void TaxForm_NB_Sch11_tab1::AssociateFormData()
         {"fld_MaxTransfer", "Calculated: line 14 minus line 15."},
         {"fld_CarryOver", "Calculated: line 13 minus line 17."},
     });
-    NewBrunswickPages::fillFigures(this);
     ProvFormPages::bindRequest(*this, "fld_59200", tr("at most line 16"));
     BaseTaxPage::AssociateFormData();
 }
@@ -95,7 +93,6 @@ void TaxForm_NB_Sch12_tab1::AssociateFormData()
         {"fld_RenoExpense", "Calculated: line 3 minus line 4."},
         {"fld_FinalCredit", "Calculated: {renovationRate%} of line 5, for a resident of New Brunswick at the end of the year."},
     });
-    NewBrunswickPages::fillFigures(this);
     for (StyledDateEdit* date : findChildren<StyledDateEdit*>())
         date->setCalendarPopup(true);
     BaseTaxPage::AssociateFormData();
@@ -110,6 +107,5 @@ void TaxForm_T1258New_tab1::AssociateFormData()
                                              "fld_unused_invcredit"},
                                             NewBrunswickFigures::kSmallBusinessInvestorMax,
                                             "From line 95 of your Form NB428."});
-    NewBrunswickPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

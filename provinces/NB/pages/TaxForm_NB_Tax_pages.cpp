@@ -1,7 +1,6 @@
 // The worksheets NB428's pages open, and what pages 2 to 4 bind or allow beyond
 // their names.
 #include "DoubleLineEdit.h"
-#include "NewBrunswickPageFigures.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_NB_Tax.h"
 #include "TaxForm_NB_Tax_tab1.h"
@@ -10,12 +9,6 @@
 #include "TaxForm_NB_Tax_tab4.h"
 
 using namespace ProvWorksheets;
-
-void TaxForm_NB_Tax_tab1::AssociateFormData()
-{
-    NewBrunswickPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
 
 const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab1::worksheetLines() const
 {
@@ -29,7 +22,6 @@ const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab1::worksheetLines() cons
 void TaxForm_NB_Tax_tab2::AssociateFormData()
 {
     bindCheckBox(ui.fld_5844_fld_ws5844_claim, &formAs<TaxData_NB_Tax>()->fld_5844.fld_ws5844_claim);
-    NewBrunswickPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -44,12 +36,6 @@ const std::vector<ProvWorksheetLine>& TaxForm_NB_Tax_tab2::worksheetLines() cons
     return lines;
 }
 
-void TaxForm_NB_Tax_tab3::AssociateFormData()
-{
-    NewBrunswickPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
 void TaxForm_NB_Tax_tab3::GetDataFromDoc()
 {
     BaseTaxPage::GetDataFromDoc();
@@ -59,12 +45,6 @@ void TaxForm_NB_Tax_tab3::GetDataFromDoc()
                                        "(line 90 of their Form NB428).")
                                   : tr("Calculated: your spouse's unused reduction in a return prepared with your "
                                        "spouse's; 0 when you claim the reduction, have no spouse or are bankrupt."));
-}
-
-void TaxForm_NB_Tax_tab4::AssociateFormData()
-{
-    NewBrunswickPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
 }
 
 void TaxForm_NB_Tax_tab4::GetDataFromDoc()

@@ -10,6 +10,5 @@ class TaxForm_NB_Tax_tab3 : public DesignerPage<Ui_TaxForm_NB_Tax_tab3>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
     void GetDataFromDoc() override;
 };

@@ -3,7 +3,7 @@
 // from, and the box that leads to form T1129. The worksheets NL428's lines open
 // are in TaxForm_NL_Tax_pages.cpp.
 #include "CTaxData_T1129.h"
-#include "NewfoundlandLabradorPageFigures.h"
+#include "NewfoundlandLabradorFigures.h"
 #include "PageTabs.h"
 #include "CTaxData_T1272.h"
 #include "PageTables.h"
@@ -92,7 +92,6 @@ void TaxForm_NL_Credit_tab1::AssociateFormData()
         {"fld_PACredit", "Calculated: {physicalActivityRate%} of line 5."},
         {"fld_TotalCredit", "Calculated: lines 7 and 8 together."},
     });
-    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -112,7 +111,6 @@ void TaxForm_NL_Credit_tab1::GetDataFromDoc()
 void TaxForm_NL_Sch2_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule2(*this, {"NL428", "fld_SpTaxInc", NewfoundlandLabradorFigures::kCredits.pensionMax});
-    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -130,7 +128,6 @@ void TaxForm_NL_Sch11_tab1::AssociateFormData()
                                           NewfoundlandLabradorFigures::kPartTimeMonthAmount,
                                           NewfoundlandLabradorFigures::kFullTimeMonthAmount,
                                           NewfoundlandLabradorFigures::kTuitionTransferMax});
-    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -146,7 +143,6 @@ void TaxForm_T1129_tab1::AssociateFormData()
         {"fld_line5_1", "Calculated: line 5."},
         {"fld_totalcredit", "Calculated: lines 2 and 5 together."},
     });
-    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -173,7 +169,6 @@ void TaxForm_T1272_tab1::AssociateFormData()
 {
     bindEquityCreditPage(*this, "fld_6177", {"fld_6178", "fld_6179", "fld_6180"},
                          "From line 77 of your Form NL428.");
-    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -181,6 +176,5 @@ void TaxForm_T1297_tab1::AssociateFormData()
 {
     bindEquityCreditPage(*this, "fld_61740", {"fld_6183", "fld_6184", "fld_6185"},
                          "From line 79 of your Form NL428: the tax left after the direct equity tax credit.");
-    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

@@ -1,5 +1,4 @@
 // The worksheets NL428's pages open, and what page 2 binds beyond its names.
-#include "NewfoundlandLabradorPageFigures.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_NL_Tax.h"
 #include "TaxForm_NL_Tax_tab1.h"
@@ -26,7 +25,6 @@ void TaxForm_NL_Tax_tab2::AssociateFormData()
     // Without a spouse the adoption worksheet follows the federal one.
     if (!f->m_facts.hasSpouse)
         ui.fld_adoption_exp->setToolTip(tr("Please enter adoption expenses from federal field 31300."));
-    NewfoundlandLabradorPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -48,22 +46,4 @@ void TaxForm_NL_Tax_tab4::GetDataFromDoc()
     // Only one of a couple claims the reduction; a person alone always does.
     if (TaxData_NL_Tax* f = formAs<TaxData_NL_Tax>())
         ui.fld_bClaimLowIncCredit->setEnabled(f->m_facts.hasSpouse);
-}
-
-void TaxForm_NL_Tax_tab1::AssociateFormData()
-{
-    NewfoundlandLabradorPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NL_Tax_tab3::AssociateFormData()
-{
-    NewfoundlandLabradorPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NL_Tax_tab4::AssociateFormData()
-{
-    NewfoundlandLabradorPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
 }

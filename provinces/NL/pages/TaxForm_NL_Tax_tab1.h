@@ -10,7 +10,6 @@ class TaxForm_NL_Tax_tab1 : public DesignerPage<Ui_TaxForm_NL_Tax_tab1, ProvWork
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 protected:
     const std::vector<ProvWorksheetLine>& worksheetLines() const override;
 };

@@ -10,6 +10,5 @@ class TaxForm_NL_Tax_tab4 : public DesignerPage<Ui_TaxForm_NL_Tax_tab4>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
     void GetDataFromDoc() override;
 };

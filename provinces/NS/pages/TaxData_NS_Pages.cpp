@@ -2,7 +2,7 @@
 // of NS479, Schedules NS(S2) and NS(S11) and T1285 bind beyond their names.
 // What NS428's pages bind is in TaxForm_NS_Tax_pages.cpp.
 #include "ProvFormPages.h"
-#include "NovaScotiaPageFigures.h"
+#include "NovaScotiaFigures.h"
 #include "PageTabs.h"
 #include "ProvPageEntries.h"
 #include "TaxData_NS_Credit.h"
@@ -75,7 +75,6 @@ void TaxForm_NS_Credit_tab1::AssociateFormData()
         {"fld_SportCredit", "Calculated: {sportsArtsRate%} of line 2."},
         {"fld_TotalCredit", "Calculated: lines 1 and 4 together."},
     });
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -94,7 +93,6 @@ void TaxForm_NS_Credit_tab1::GetDataFromDoc()
 void TaxForm_NS_Sch2_tab1::AssociateFormData()
 {
     ProvFormPages::bindSchedule2(*this, {"NS428", "fld_6", NovaScotiaFigures::kCredits.pensionMax});
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -112,7 +110,6 @@ void TaxForm_NS_Sch11_tab1::AssociateFormData()
                                           NovaScotiaFigures::kEducationPartTimeMonthly,
                                           NovaScotiaFigures::kEducationFullTimeMonthly,
                                           NovaScotiaFigures::kTuitionTransferMax});
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -127,6 +124,5 @@ void TaxForm_T1285New_tab1::AssociateFormData()
                  "fld_carryforward_credit"},
                 NovaScotiaFigures::kEquityCreditYearMax,
                 "From line 87 of your Form NS428."});
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

@@ -1,7 +1,6 @@
 // What NS428's pages bind beyond their names: the worksheets the lines open,
 // where the filled lines come from, the forward boxes and the chart's button.
 #include "DoubleLineEdit.h"
-#include "NovaScotiaPageFigures.h"
 #include "PageTables.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_NS_Tax.h"
@@ -39,7 +38,6 @@ void TaxForm_NS_Tax_tab1::AssociateFormData()
         {"fld_disability", "Calculated when the check box claims the disability amount."},
         {"fld_disability_transfer", "Calculated from the dependants chosen for line 31800 of your return."},
     });
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -77,7 +75,6 @@ void TaxForm_NS_Tax_tab2::AssociateFormData()
         {"fld_fromT691", "From Part 7 of Form T691."},
         {"fld_foreign_taxcredit", "Calculated on Form T2036 of each T2209."},
     });
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -101,7 +98,6 @@ void TaxForm_NS_Tax_tab3::AssociateFormData()
         {"fld_spouse_UCCB", "From your spouse's amounts on your return."},
         {"fld_spouse_after_UCCB", nullptr},
     });
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -130,7 +126,6 @@ void TaxForm_NS_Tax_tab4::AssociateFormData()
         {"fld_Equity_Credit", "Calculated on Form T1285."},
     });
     connect(ui.btnCOPY_DEP_INFO, &QPushButton::clicked, this, &TaxForm_NS_Tax_tab4::syncChartFromDependants);
-    NovaScotiaPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 

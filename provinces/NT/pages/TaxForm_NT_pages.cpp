@@ -1,6 +1,5 @@
 // The worksheets NT428's pages open, and what the pages bind beyond their names.
 #include "DoubleLineEdit.h"
-#include "NorthwestTerritoriesPageFigures.h"
 #include "ProvFormPages.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_NT_Credit.h"
@@ -43,7 +42,6 @@ void TaxForm_NT_Tax_tab2::AssociateFormData()
 {
     if (TaxData_NT_Tax* f = formAs<TaxData_NT_Tax>())
         bindCheckBox(ui.fld_5844_fld_ws5844_claim, &f->fld_5844.fld_ws5844_claim);
-    NorthwestTerritoriesPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -89,30 +87,5 @@ void TaxForm_NT_Sch2_tab1::GetDataFromDoc()
 void TaxForm_NT_Sch11_tab1::AssociateFormData()
 {
     ProvFormPages::bindRequest(*this, "fld_20", tr("at most line 19"));
-    NorthwestTerritoriesPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NT_Tax_tab1::AssociateFormData()
-{
-    NorthwestTerritoriesPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NT_Tax_tab3::AssociateFormData()
-{
-    NorthwestTerritoriesPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NT_Credit_tab1::AssociateFormData()
-{
-    NorthwestTerritoriesPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NT_Sch2_tab1::AssociateFormData()
-{
-    NorthwestTerritoriesPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

@@ -10,6 +10,5 @@ class TaxForm_NU_Sch2_tab1 : public DesignerPage<Ui_TaxForm_NU_Sch2_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
     void GetDataFromDoc() override;
 };

@@ -11,7 +11,6 @@ class TaxForm_NU_Tax_tab1 : public DesignerPage<Ui_TaxForm_NU_Tax_tab1, ProvWork
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
     void GetDataFromDoc() override;
 protected:
     const std::vector<ProvWorksheetLine>& worksheetLines() const override;

@@ -9,5 +9,4 @@ class TaxForm_NU_Tax_tab3 : public DesignerPage<Ui_TaxForm_NU_Tax_tab3>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

@@ -2,7 +2,6 @@
 // the disability claim box, and the boxes that are the user's only while the
 // form lets the calculation leave them alone.
 #include "DoubleLineEdit.h"
-#include "NunavutPageFigures.h"
 #include "ProvFormPages.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_NU_Sch2.h"
@@ -48,7 +47,6 @@ void TaxForm_NU_Tax_tab2::AssociateFormData()
 {
     if (TaxData_NU_Tax* f = formAs<TaxData_NU_Tax>())
         bindCheckBox(ui.fld_5844_fld_ws5844_claim, &f->fld_5844.fld_ws5844_claim);
-    NunavutPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -95,30 +93,5 @@ void TaxForm_NU_Sch2_tab1::GetDataFromDoc()
 void TaxForm_NU_Sch11_tab1::AssociateFormData()
 {
     ProvFormPages::bindRequest(*this, "fld_20", tr("at most line 23"));
-    NunavutPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NU_Tax_tab1::AssociateFormData()
-{
-    NunavutPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NU_Tax_tab3::AssociateFormData()
-{
-    NunavutPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NU_Credit_tab1::AssociateFormData()
-{
-    NunavutPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_NU_Sch2_tab1::AssociateFormData()
-{
-    NunavutPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

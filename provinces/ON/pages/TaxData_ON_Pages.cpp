@@ -2,7 +2,6 @@
 // lines the calculation fills come from, the boxes that lead to another form,
 // and the worksheets ON428's lines open.
 #include "DoubleLineEdit.h"
-#include "OntarioPageFigures.h"
 #include "PageTabs.h"
 #include "OntarioFigures.h"
 #include "OntarioStoredForms.h"
@@ -128,7 +127,6 @@ void TaxForm_ON_Tax_tab1::AssociateFormData()
         {"fld_5829", "From line 31217 of your return."},
         {"fld_5833", "Calculated on the worksheet of this line."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -170,7 +168,6 @@ void TaxForm_ON_Tax_tab2::AssociateFormData()
         {"fld_61520", "Calculated from the dividends on your return."},
         {"fld_427FromS1", "From line 40427 of your return."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -208,7 +205,6 @@ void TaxForm_ON_Tax_tab3::AssociateFormData()
     const QString counted = tr("Counted from your dependants; tick \"overwrite\" to keep the number you enter.");
     ui.fld_NumOfDepChildren->setToolTip(counted);
     ui.fld_NumOfDisabledDep->setToolTip(counted);
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -220,7 +216,6 @@ void TaxForm_ON_Tax_tab4::AssociateFormData()
         {"fld_62140", "Calculated on Schedule ON428-A."},
         {"fld_inc_260", "Calculated: line 1 with the split income of Form T1206."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -235,7 +230,6 @@ void TaxForm_ON428_A_tab1::AssociateFormData()
         {"fld_Line21300", "From line 21300 of your return."},
         {"fld_Line11700", "From line 11700 of your return."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -248,7 +242,6 @@ void TaxForm_ON428_A_tab2::AssociateFormData()
         {"fld_SpouseLine11700", "From your spouse's amounts on your return."},
         {"fld_SpouseLine12500", "From your spouse's amounts on your return."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -263,7 +256,6 @@ void TaxForm_ON_Credit_tab1::AssociateFormData()
         {"fld_F23600", "From your net income on your return."},
         {"fld_F23600Spouse", "From your spouse's net income on your return."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -276,7 +268,6 @@ void TaxForm_ON_Credit_tab2::AssociateFormData()
     setCalculated(*this, {
         {"fld_63220", "Calculated on Form T1221."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -289,7 +280,6 @@ void TaxForm_ON479_A_tab1::AssociateFormData()
         {"fld_21400", "From line 21400 of your return."},
         {"fld_23500", "From line 23500 of your return."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -301,7 +291,6 @@ void TaxForm_ON_BEN_tab2::AssociateFormData()
         {"fld_6110", "Calculated: the rent of the table above."},
         {"fld_6112", "Calculated: the property tax of the table above."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -327,7 +316,6 @@ void TaxForm_ON_Sch2_tab1::AssociateFormData()
     } else {
         setCalculated(*this, {{"fld_2", "From your federal Schedule 2, at most ${pensionMax}."}});
     }
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -339,7 +327,6 @@ void TaxForm_ON_Sch11_tab1::AssociateFormData()
         {"fld_7", "Calculated from line 26000 of your return, or from line 8 of your Form ON428."},
         {"fld_8", "Calculated: line 31 of your Form ON428."},
     });
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -353,12 +340,5 @@ void TaxForm_T1221_tab1::AssociateFormData()
         {"fld_address", "From the identification of your return."},
         {"fld_year", "The year of the return."},
     });
-    OntarioPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_ON_Sch12_tab1::AssociateFormData()
-{
-    OntarioPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

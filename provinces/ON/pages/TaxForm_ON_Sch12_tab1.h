@@ -9,5 +9,4 @@ class TaxForm_ON_Sch12_tab1 : public DesignerPage<Ui_TaxForm_ON_Sch12_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

@@ -2,7 +2,6 @@
 // their names, where the lines the calculation fills come from, and the
 // worksheets PE428's lines open.
 #include "ProvFormPages.h"
-#include "PrinceEdwardIslandPageFigures.h"
 #include "PageTabs.h"
 #include "DoubleLineEdit.h"
 #include "PageFigures.h"
@@ -109,7 +108,6 @@ void TaxForm_PE_Tax_tab2::AssociateFormData()
                            {"disabilityBase", PrinceEdwardIslandFigures::kCredits.disabilityBase},
                            {"medicalCap", PrinceEdwardIslandFigures::kCredits.medicalCap},
                            {"teacherSupplyMax", PrinceEdwardIslandFigures::kTeacherSupplyMax}});
-    PrinceEdwardIslandPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -143,7 +141,6 @@ void TaxForm_PE_Tax_tab3::AssociateFormData()
     });
     ui.fld_6342->setToolTip(tr("From your spouse's return in a couple's return; kept only when you can claim a "
                                "spouse and do not claim the reduction yourself."));
-    PrinceEdwardIslandPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -158,7 +155,6 @@ void TaxForm_PE_Tax_tab4::AssociateFormData()
     });
     ui.fld_6099->setToolTip(
         tr("Calculated from your dependent children; tick \"Overwrite\" to keep the number you enter."));
-    PrinceEdwardIslandPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -172,7 +168,6 @@ void TaxForm_PE_Sch11_tab1::AssociateFormData()
         {"fld_ColC_Edu_Month", "From line 32020 of your federal Schedule 11."},
     });
     ProvFormPages::bindRequest(*this, "fld_20", tr("at most line 19"));
-    PrinceEdwardIslandPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -183,6 +178,5 @@ void TaxForm_PE_Sch2_tab1::AssociateFormData()
     setCalculated(*this, {
         {"fld_6", "Calculated from your spouse's taxable income on your return."},
     });
-    PrinceEdwardIslandPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

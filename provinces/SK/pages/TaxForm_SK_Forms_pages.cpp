@@ -5,7 +5,6 @@
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
 #include "Prompt.h"
-#include "SaskatchewanPageFigures.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
@@ -111,7 +110,6 @@ void TaxForm_SK_Credit_tab1::AssociateFormData()
         {"fld_claim_child_3", "Calculated: the amount paid less the reimbursement, at most ${activeFamiliesMax} (${activeFamiliesDisabledMax} with a disability)."},
         {"fld_claim_child_4", "Calculated: the amount paid less the reimbursement, at most ${activeFamiliesMax} (${activeFamiliesDisabledMax} with a disability)."},
     });
-    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -170,7 +168,6 @@ void TaxForm_SK_Sch2_tab1::AssociateFormData()
         ui.fld_5903->setToolTip(
             tr("${seniorSupplement} when your spouse was 65 or older; tick \"overwrite\" to keep a lower amount you enter."));
     }
-    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -188,7 +185,6 @@ void TaxForm_SK_Sch11_tab1::AssociateFormData()
         {"fld_15", "Calculated: the amount of line 5."},
         {"fld_16", "Calculated: line 6 minus line 7."},
     });
-    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -231,7 +227,6 @@ void TaxForm_SK_RC360_tab1::AssociateFormData()
         {"fld_12", "Calculated: the amount of line 10."},
         {"fld_unused", "Calculated: line 11 minus line 12."},
     });
-    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -275,7 +270,6 @@ void TaxForm_T1237New_tab1::AssociateFormData()
         {"fld_31", "Calculated: the amount of line 32."},
         {"fld_taxcredit", "Calculated: line 33 minus line 34."},
     });
-    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -296,12 +290,5 @@ void TaxForm_T1279_tab1::AssociateFormData()
     const QString carryBack = tr("At most what line 10 leaves after the years above.");
     for (DoubleLineEdit* box : {ui.fld_63601, ui.fld_63602, ui.fld_63603})
         box->setToolTip(carryBack);
-    SaskatchewanPages::fillFigures(this);
-    BaseTaxPage::AssociateFormData();
-}
-
-void TaxForm_SK_Sch12_tab1::AssociateFormData()
-{
-    SaskatchewanPages::fillFigures(this);
     BaseTaxPage::AssociateFormData();
 }

@@ -9,5 +9,4 @@ class TaxForm_SK_Sch12_tab1 : public DesignerPage<Ui_TaxForm_SK_Sch12_tab1>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };
