@@ -1,5 +1,6 @@
 #include "CABTaxManager.h"
 #include "AlbertaFigures.h"
+#include "pages/AlbertaPageFigures.h"
 #include "CTaxData_T79.h"
 #include "CWizData_AB.h"
 #include "ProvChecks.h"
@@ -46,6 +47,7 @@ ProvPluginTables albertaTables()
         {11001, TaxData_AB_Sch11::kType, "fld_1", true},
     };
     t.makeWizard = &makeForm<CWizData_AB>;
+    t.pageFigures = &AlbertaPages::fillFigures;
     t.disabilityClaim = {ab428, "fld_ws_5844.fld_ws5844_claim"};
     t.checks.adoption = {"fld_313", ab428, "fld_5833",
                          "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB Tax at the same "

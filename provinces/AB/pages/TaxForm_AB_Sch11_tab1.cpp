@@ -1,6 +1,4 @@
 #include "TaxForm_AB_Sch11_tab1.h"
-#include "AlbertaFigures.h"
-#include "PageFigures.h"
 #include "ProvPageEntries.h"
 
 void TaxForm_AB_Sch11_tab1::AssociateFormData()
@@ -18,7 +16,5 @@ void TaxForm_AB_Sch11_tab1::AssociateFormData()
         {"fld_15", "Calculated: line 5."},
         {"fld_21", "Calculated: line 6 minus line 7."},
     });
-    fillPageFigures(this, {{"firstBracketTop", AlbertaFigures::kFirstBracketTop},
-                           {"lowestRate", AlbertaFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }

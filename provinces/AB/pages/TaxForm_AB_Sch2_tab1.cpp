@@ -1,6 +1,4 @@
 #include "TaxForm_AB_Sch2_tab1.h"
-#include "AlbertaFigures.h"
-#include "PageFigures.h"
 #include "ProvPageEntries.h"
 #include "TaxDataForm.h"
 
@@ -28,8 +26,5 @@ void TaxForm_AB_Sch2_tab1::AssociateFormData()
         {"fld_59120_1", "Calculated: line 10."},
         {"fld_result", "Calculated: line 4 minus line 10."},
     });
-    fillPageFigures(this, {{"pensionMax", AlbertaFigures::kCredits.pensionMax},
-                           {"firstBracketTop", AlbertaFigures::kFirstBracketTop},
-                           {"lowestRate", AlbertaFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }

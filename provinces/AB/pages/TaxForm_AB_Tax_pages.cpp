@@ -1,7 +1,5 @@
 // The worksheets AB428's pages open, and what page 1 and 2 bind beyond their names.
-#include "AlbertaFigures.h"
 #include "DoubleLineEdit.h"
-#include "PageFigures.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_AB_Tax.h"
 #include "TaxForm_AB_Tax_tab1.h"
@@ -13,8 +11,6 @@ void TaxForm_AB_Tax_tab1::AssociateFormData()
     // Without a spouse the Alberta adoption worksheet follows the federal one.
     if (TaxData_AB_Tax* f = formAs<TaxData_AB_Tax>(); f && !f->m_facts.hasSpouse)
         ui.fld_5833->setToolTip(tr("Please enter adoption expenses from federal field 31300."));
-    fillPageFigures(this, {{"basicPersonal", AlbertaFigures::kCredits.basicPersonal},
-                           {"ageMax", AlbertaFigures::kCredits.ageMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -37,11 +33,6 @@ void TaxForm_AB_Tax_tab2::AssociateFormData()
 {
     TaxData_AB_Tax* f = formAs<TaxData_AB_Tax>();
     bindCheckBox(ui.fld_ws_5844_fld_ws5844_claim, &f->fld_ws_5844.fld_ws5844_claim);
-    fillPageFigures(this, {{"pensionMax", AlbertaFigures::kCredits.pensionMax},
-                           {"disabilityBase", AlbertaFigures::kCredits.disabilityBase},
-                           {"medicalCap", AlbertaFigures::kCredits.medicalCap},
-                           {"donationLowRate", AlbertaFigures::kCredits.donationLowRate},
-                           {"donationHighRate", AlbertaFigures::kCredits.donationHighRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -53,10 +44,4 @@ const std::vector<ProvWorksheetLine>& TaxForm_AB_Tax_tab2::worksheetLines() cons
         each<WS58480_DisabilityDepTransfer_tab1, &TaxData_AB_Tax::fld_5848_dep>(58480),
     };
     return lines;
-}
-
-void TaxForm_AB_Tax_tab3::AssociateFormData()
-{
-    fillPageFigures(this, {{"politicalMax", AlbertaFigures::kPoliticalCreditMax}});
-    BaseTaxPage::AssociateFormData();
 }

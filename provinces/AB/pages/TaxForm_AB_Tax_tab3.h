@@ -8,5 +8,4 @@ class TaxForm_AB_Tax_tab3 : public DesignerPage<Ui_TaxForm_AB_Tax_tab3>
     Q_OBJECT
 public:
     using DesignerPage::DesignerPage;
-    void AssociateFormData() override;
 };

@@ -3,9 +3,7 @@
 // and month boxes take.
 #include "CTaxData_BC_T1014.h"
 #include "CTaxData_BC_T1014_1.h"
-#include "BritishColumbiaFigures.h"
 #include "DoubleLineEdit.h"
-#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvPageEntries.h"
 #include "TaxData_BC_Sch12.h"
@@ -43,12 +41,6 @@ void TaxForm_BC_Credit_tab1::AssociateFormData()
         {"fld_6048_credit", "Calculated: {renovationRate%} of the expenses beside it."},
         {"fld_Line15", "Calculated: lines 13 and 14 together."},
     });
-    fillPageFigures(this, {{"familyThreshold", BritishColumbiaFigures::kSalesTaxFamilyThreshold},
-                           {"singleThreshold", BritishColumbiaFigures::kSalesTaxSingleThreshold},
-                           {"perPerson", BritishColumbiaFigures::kSalesTaxCreditPerPerson},
-                           {"salesTaxReduction", BritishColumbiaFigures::kSalesTaxReductionRate},
-                           {"renovationMax", BritishColumbiaFigures::kRenovationExpenseMax},
-                           {"renovationRate", BritishColumbiaFigures::kRenovationRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -78,7 +70,6 @@ void TaxForm_BC_Credit_tab2::AssociateFormData()
         {"fld_AfterF60570", "Calculated: lines 28 to 30 together."},
         {"fld_Temp32", "Calculated: lines 16, 22, 23, 27 and 31 together."},
     });
-    fillPageFigures(this, {{"ventureCapitalMax", BritishColumbiaFigures::kVentureCapitalMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -98,8 +89,5 @@ void TaxForm_BC_Credit_tab3::AssociateFormData()
         {"fld_60576", "Calculated: line 35 minus line 40, with 6 months of rent or more."},
         {"fld_bc_credit", "Calculated: lines 33 and 41 together."},
     });
-    fillPageFigures(this, {{"renterThreshold", BritishColumbiaFigures::kRenterThreshold},
-                           {"renterReduction", BritishColumbiaFigures::kRenterReductionRate},
-                           {"renterCredit", BritishColumbiaFigures::kRenterCredit}});
     BaseTaxPage::AssociateFormData();
 }

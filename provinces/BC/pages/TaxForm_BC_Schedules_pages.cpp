@@ -1,8 +1,6 @@
 // What the pages of Schedules BC(S2) and BC(S11) and of the credit forms
 // T1014, T1231 and T1356 bind beyond their names: where the lines the
 // calculation fills come from.
-#include "BritishColumbiaFigures.h"
-#include "PageFigures.h"
 #include "ProvFormPages.h"
 #include "PageTables.h"
 #include "StringLineEdit.h"
@@ -32,9 +30,6 @@ void TaxForm_BC_Sch2_tab1::AssociateFormData()
             setCalculated(*this, {{name, "Calculated from your spouse's Form BC428."}});
         findChild<QWidget*>(QStringLiteral("fld_overwrite_5902"))->setEnabled(false);
     }
-    fillPageFigures(this, {{"pensionMax", BritishColumbiaFigures::kCredits.pensionMax},
-                           {"firstBracketTop", BritishColumbiaFigures::kFirstBracketTop},
-                           {"lowestRate", BritishColumbiaFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -59,9 +54,6 @@ void TaxForm_BC_Sch11_tab1::AssociateFormData()
         {"fld_CarryFwd", "Calculated: line 13 minus line 17."},
     });
     ProvFormPages::bindRequest(*this, "fld_59200", tr("at most line 16"));
-    fillPageFigures(this, {{"firstBracketTop", BritishColumbiaFigures::kFirstBracketTop},
-                           {"lowestRate", BritishColumbiaFigures::kLowestRate},
-                           {"tuitionTransferMax", BritishColumbiaFigures::kTuitionTransferMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -75,10 +67,6 @@ void TaxForm_BC_T1014_tab1::AssociateFormData()
         {"fld_6345", "Calculated: ${level4} when level 4 is ticked."},
         {"fld_after_6345", "Calculated: lines 4 and 5 together."},
     });
-    fillPageFigures(this, {{"level1", BritishColumbiaFigures::kTrainingLevel1},
-                           {"level2", BritishColumbiaFigures::kTrainingLevel2},
-                           {"level3", BritishColumbiaFigures::kTrainingLevel3},
-                           {"level4", BritishColumbiaFigures::kTrainingLevel4}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -88,7 +76,6 @@ void TaxForm_BC_T1014_tab2::AssociateFormData()
         {"fld_Part3_FromLine3", "Calculated: line 3 when Part 3 is ticked."},
         {"fld_Part3_FromLine8", "Calculated: line 6 when Part 3 is ticked."},
     });
-    fillPageFigures(this, {{"trainingEnhancedRate", BritishColumbiaFigures::kTrainingEnhancedRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -101,7 +88,6 @@ void TaxForm_T1231_tab1::AssociateFormData()
     ProvFormPages::bindRequest(*this, "fld_68820", tr("at most line 12"));
     ProvFormPages::bindRequest(*this, "fld_68830", tr("at most what line 13 leaves of line 12"));
     ProvFormPages::bindRequest(*this, "fld_68840", tr("at most what lines 13 and 14 leave of line 12"));
-    fillPageFigures(this, {{"flowThroughRate", BritishColumbiaFigures::kMiningFlowThroughRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -117,6 +103,5 @@ void TaxForm_T1356_tab1::AssociateFormData()
         {"fld_PartnerTotalCredit", "Calculated: {cleanBuildingsRate%} of line 10."},
         {"fld_60546", "Calculated: line 12 times the percentage of line 13."},
     });
-    fillPageFigures(this, {{"cleanBuildingsRate", BritishColumbiaFigures::kCleanBuildingsRate}});
     BaseTaxPage::AssociateFormData();
 }

@@ -1,8 +1,6 @@
 // What BC428's pages bind beyond their names: where the lines the calculation
 // fills come from, and the worksheets the lines open.
-#include "BritishColumbiaFigures.h"
 #include "DoubleLineEdit.h"
-#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_BC_Tax.h"
@@ -38,10 +36,6 @@ void TaxForm_BC_Tax_tab1::AssociateFormData()
         {"fld_5817", "Calculated from the spouse and dependants chosen on Schedule 5."},
         {"fld_after_58160", "Calculated: lines 16, 17, 20, 23 and 24 together."},
     });
-    fillPageFigures(this, {{"basicPersonal", BritishColumbiaFigures::kCredits.basicPersonal},
-                           {"ageMax", BritishColumbiaFigures::kCredits.ageMax},
-                           {"spouseMax", BritishColumbiaFigures::kCredits.spouseMax},
-                           {"dependantMax", BritishColumbiaFigures::kCredits.dependantMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -122,11 +116,6 @@ void TaxForm_BC_Tax_tab2::AssociateFormData()
         {"fld_5898", "Calculated: {foodDonationRate%} of the gifts beside it."},
         {"fld_6150", "Calculated: lines 58 and 59 together."},
     });
-    fillPageFigures(this, {{"medicalCap", BritishColumbiaFigures::kCredits.medicalCap},
-                           {"volunteerAmount", BritishColumbiaFigures::kVolunteerAmount},
-                           {"pensionMax", BritishColumbiaFigures::kCredits.pensionMax},
-                           {"disabilityBase", BritishColumbiaFigures::kCredits.disabilityBase},
-                           {"foodDonationRate", BritishColumbiaFigures::kFoodDonationRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -186,11 +175,5 @@ void TaxForm_BC_Tax_tab3::AssociateFormData()
         {"fld_6881", "Calculated on Form T1231."},
         {"fld_bc_tax", "Calculated: line 89 minus line 90; with split income, at least the tax of Form T1206."},
     });
-    fillPageFigures(this, {{"minTaxRate", BritishColumbiaFigures::kMinTaxRate},
-                           {"reductionBasic", BritishColumbiaFigures::kReductionBasic},
-                           {"reductionBase", BritishColumbiaFigures::kReductionBase},
-                           {"reductionNoneFrom", BritishColumbiaFigures::kReductionNoneFrom},
-                           {"politicalMax", BritishColumbiaFigures::kPoliticalMax},
-                           {"employeeInvestmentMax", BritishColumbiaFigures::kEmployeeInvestmentMax}});
     BaseTaxPage::AssociateFormData();
 }

@@ -59,7 +59,21 @@ inline void fillFigures(QWidget* page)
                            {"tuitionRebateLifetimeMax", kTuitionRebateLifetimeMax},
                            {"partTimeMonth", kTuitionPartTimeMonth},
                            {"fullTimeMonth", kTuitionFullTimeMonth},
-                           {"tuitionTransferMax", kTuitionTransferMax}});
+                           {"tuitionTransferMax", kTuitionTransferMax},
+                           {"basicAmount", kFamilyBasicAmount},
+                           {"disabilityAmount", kFamilyDisabilityAmount},
+                           {"reductionRate", kFamilyReductionRate},
+                           {"spouseBase", kCredits.spouseBase},
+                           {"volunteerAmount", kVolunteerAmount},
+                           {"donationLowRate", kCredits.donationLowRate},
+                           {"minTaxRate", kMinTaxCarryoverRate},
+                           {"amtRate", kAdditionalTaxForAMTRate},
+                           {"polFirstRate", kPolFirstRate},
+                           {"polFirstTop", kPolFirstTop},
+                           {"polSecondRate", kPolSecondRate},
+                           {"polSecondBand", kPolSecondTop - kPolFirstTop},
+                           {"polThirdBand", kPolThirdTop - kPolSecondTop},
+                           {"polMax", kPolMaxCredit}});
 }
 
 } // namespace ManitobaPages

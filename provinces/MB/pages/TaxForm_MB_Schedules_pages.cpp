@@ -2,7 +2,6 @@
 // names: where the lines the calculation fills come from, and what the count
 // boxes take.
 #include "ManitobaFigures.h"
-#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
@@ -37,9 +36,6 @@ void TaxForm_MB_428A_tab1::AssociateFormData()
         {"fld_b4_familyreduction", "Calculated: {reductionRate%} of the net income beside it, for the days you lived in Canada."},
         {"fld_familyreduction", "Calculated: line 10 minus line 11."},
     });
-    fillPageFigures(this, {{"basicAmount", ManitobaFigures::kFamilyBasicAmount},
-                           {"disabilityAmount", ManitobaFigures::kFamilyDisabilityAmount},
-                           {"reductionRate", ManitobaFigures::kFamilyReductionRate}});
     BaseTaxPage::AssociateFormData();
 }
 

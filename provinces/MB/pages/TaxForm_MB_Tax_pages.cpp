@@ -1,8 +1,6 @@
 // What MB428's pages bind beyond their names: where the lines the calculation
 // fills come from, the worksheets the lines open and the forms the investment
 // credits come from.
-#include "ManitobaFigures.h"
-#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_MB_Sch11.h"
@@ -54,13 +52,6 @@ void TaxForm_MB_Tax_tab1::AssociateFormData()
         {"fld_after_58330", "Calculated: lines 19 to 27 together, with any contributions of Form RC269."},
         {"fld_b4_58360", "Calculated: lines 18 and 28 together."},
     });
-    fillPageFigures(this, {{"basicPersonal", ManitobaFigures::kCredits.basicPersonal},
-                           {"ageMax", ManitobaFigures::kCredits.ageMax},
-                           {"spouseBase", ManitobaFigures::kCredits.spouseBase},
-                           {"spouseMax", ManitobaFigures::kCredits.spouseMax},
-                           {"dependantMax", ManitobaFigures::kCredits.dependantMax},
-                           {"volunteerAmount", ManitobaFigures::kVolunteerAmount},
-                           {"adoptionMax", ManitobaFigures::kCredits.adoptionMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -133,11 +124,6 @@ void TaxForm_MB_Tax_tab2::AssociateFormData()
         {"fld_5896", "Calculated: lines 54 and 55 together."},
         {"fld_6150", "Calculated: lines 53 and 56 together."},
     });
-    fillPageFigures(this, {{"pensionMax", ManitobaFigures::kCredits.pensionMax},
-                           {"disabilityBase", ManitobaFigures::kCredits.disabilityBase},
-                           {"medicalCap", ManitobaFigures::kCredits.medicalCap},
-                           {"donationLowRate", ManitobaFigures::kCredits.donationLowRate},
-                           {"donationHighRate", ManitobaFigures::kCredits.donationHighRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -192,14 +178,5 @@ void TaxForm_MB_Tax_tab3::AssociateFormData()
         {"fld_60920", "Calculated on Form T1241."},
         {"fld_mb_tax", "Calculated: line 80 minus line 81; with split income, at least the tax of Form T1206."},
     });
-    fillPageFigures(this, {{"minTaxRate", ManitobaFigures::kMinTaxCarryoverRate},
-                           {"amtRate", ManitobaFigures::kAdditionalTaxForAMTRate},
-                           {"polFirstRate", ManitobaFigures::kPolFirstRate},
-                           {"polFirstTop", ManitobaFigures::kPolFirstTop},
-                           {"polSecondRate", ManitobaFigures::kPolSecondRate},
-                           {"polSecondBand", ManitobaFigures::kPolSecondTop - ManitobaFigures::kPolFirstTop},
-                           {"polThirdBand", ManitobaFigures::kPolThirdTop - ManitobaFigures::kPolSecondTop},
-                           {"polMax", ManitobaFigures::kPolMaxCredit},
-                           {"ventureCapitalMax", ManitobaFigures::kVentureCapitalMax}});
     BaseTaxPage::AssociateFormData();
 }

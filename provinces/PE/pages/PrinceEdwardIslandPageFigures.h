@@ -25,7 +25,9 @@ inline void fillFigures(QWidget* page)
                            {"firefighterCredit", kFirefighterCredit},
                            {"partTimeMonth", kEducationPartTimePerMonth},
                            {"fullTimeMonth", kEducationFullTimePerMonth},
-                           {"tuitionTransferMax", kTuitionTransferMax}});
+                           {"tuitionTransferMax", kTuitionTransferMax},
+                           {"youngChildPerMonth", kYoungChildPerMonth},
+                           {"teacherSupplyMax", kTeacherSupplyMax}});
 }
 
 } // namespace PrinceEdwardIslandPages

@@ -4,9 +4,7 @@
 #include "ProvFormPages.h"
 #include "PageTabs.h"
 #include "DoubleLineEdit.h"
-#include "PageFigures.h"
 #include "PageTables.h"
-#include "PrinceEdwardIslandFigures.h"
 #include "ProvWorksheetPages.h"
 #include "TaxData_PE_Sch11.h"
 #include "TaxData_PE_Sch2.h"
@@ -61,11 +59,6 @@ void TaxForm_PE_Tax_tab1::AssociateFormData()
     });
     ui.fld_YoungChild_Month->setToolTip(
         tr("Calculated from your children under 6; tick \"overwrite\" to keep the number you enter."));
-    fillPageFigures(this, {{"basicPersonal", PrinceEdwardIslandFigures::kCredits.basicPersonal},
-                           {"ageMax", PrinceEdwardIslandFigures::kCredits.ageMax},
-                           {"spouseMax", PrinceEdwardIslandFigures::kCredits.spouseMax},
-                           {"dependantMax", PrinceEdwardIslandFigures::kCredits.dependantMax},
-                           {"youngChildPerMonth", PrinceEdwardIslandFigures::kYoungChildPerMonth}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -104,10 +97,6 @@ void TaxForm_PE_Tax_tab2::AssociateFormData()
         {"fld_345FromS9", "From line 13 of Schedule 9."},
         {"fld_347FromS9", "From line 14 of Schedule 9."},
     });
-    fillPageFigures(this, {{"pensionMax", PrinceEdwardIslandFigures::kCredits.pensionMax},
-                           {"disabilityBase", PrinceEdwardIslandFigures::kCredits.disabilityBase},
-                           {"medicalCap", PrinceEdwardIslandFigures::kCredits.medicalCap},
-                           {"teacherSupplyMax", PrinceEdwardIslandFigures::kTeacherSupplyMax}});
     BaseTaxPage::AssociateFormData();
 }
 

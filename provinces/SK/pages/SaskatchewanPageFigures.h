@@ -23,7 +23,22 @@ inline void fillFigures(QWidget* page)
                            {"homeRenovationMax", kHomeRenovationMax},
                            {"homeRenovationBase", kHomeRenovationBase},
                            {"capitalGainsInclusion", kCapitalGainsInclusion},
-                           {"mineralExplorationRate", kMineralExplorationRate}});
+                           {"mineralExplorationRate", kMineralExplorationRate},
+                           {"spouseBase", kCredits.spouseBase},
+                           {"childAmount", kDependentChildAmount},
+                           {"volunteerAmount", kVolunteerAmount},
+                           {"homeBuyersMax", kFirstHomeBuyersMax},
+                           {"donationLowRate", kCredits.donationLowRate},
+                           {"minTaxRate", kMinTaxCarryoverRate},
+                           {"amtRate", kAdditionalTaxForAMTRate},
+                           {"politicalMax", kPoliticalMaxCredit},
+                           {"ventureCapitalMax", kVentureCapitalMax},
+                           {"politicalFirstRate", kPoliticalBands[0].rate},
+                           {"politicalFirst", kPoliticalBands[1].from},
+                           {"politicalSecondRate", kPoliticalBands[1].rate},
+                           {"politicalSecond", kPoliticalBands[2].from - kPoliticalBands[1].from},
+                           {"politicalThird",
+                            (kPoliticalMaxCredit - kPoliticalBands[2].creditBelow) / kPoliticalBands[2].rate}});
 }
 
 } // namespace SaskatchewanPages

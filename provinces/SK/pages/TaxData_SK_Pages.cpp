@@ -3,10 +3,8 @@
 // the worksheets SK428's lines open. The other Saskatchewan forms' pages are in
 // TaxForm_SK_Forms_pages.cpp.
 #include "DoubleLineEdit.h"
-#include "PageFigures.h"
 #include "PageTabs.h"
 #include "PageTables.h"
-#include "SaskatchewanFigures.h"
 #include "ProvWorksheetPages.h"
 #include "StringLineEdit.h"
 #include "TaxData_SK_RC360.h"
@@ -64,13 +62,6 @@ void TaxForm_SK_Tax_tab1::AssociateFormData()
     });
     ui.fld_6370->setToolTip(
         tr("Counted from your dependants aged 18 or younger; tick \"overwrite\" to keep the number you enter."));
-    fillPageFigures(this, {{"basicPersonal", SaskatchewanFigures::kCredits.basicPersonal},
-                           {"ageMax", SaskatchewanFigures::kCredits.ageMax},
-                           {"spouseBase", SaskatchewanFigures::kCredits.spouseBase},
-                           {"spouseMax", SaskatchewanFigures::kCredits.spouseMax},
-                           {"dependantMax", SaskatchewanFigures::kCredits.dependantMax},
-                           {"childAmount", SaskatchewanFigures::kDependentChildAmount},
-                           {"seniorSupplement", SaskatchewanFigures::kSeniorSupplement}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -138,14 +129,6 @@ void TaxForm_SK_Tax_tab2::AssociateFormData()
         {"fld_5896_1", "Calculated: line 53 plus line 54."},
         {"fld_6150", "Calculated: line 52 plus line 55."},
     });
-    fillPageFigures(this, {{"volunteerAmount", SaskatchewanFigures::kVolunteerAmount},
-                           {"homeBuyersMax", SaskatchewanFigures::kFirstHomeBuyersMax},
-                           {"pensionMax", SaskatchewanFigures::kCredits.pensionMax},
-                           {"disabilityBase", SaskatchewanFigures::kCredits.disabilityBase},
-                           {"medicalCap", SaskatchewanFigures::kCredits.medicalCap},
-                           {"lowestRate", SaskatchewanFigures::kLowestRate},
-                           {"donationLowRate", SaskatchewanFigures::kCredits.donationLowRate},
-                           {"donationHighRate", SaskatchewanFigures::kCredits.donationHighRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -202,16 +185,6 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
         {"fld_gradtuition_credit", "Calculated on Form RC360."},
         {"fld_SK_tax", "Calculated: line 79 minus line 80."},
     });
-    fillPageFigures(this, {{"minTaxRate", SaskatchewanFigures::kMinTaxCarryoverRate},
-                           {"amtRate", SaskatchewanFigures::kAdditionalTaxForAMTRate},
-                           {"politicalMax", SaskatchewanFigures::kPoliticalMaxCredit},
-                           {"ventureCapitalMax", SaskatchewanFigures::kVentureCapitalMax},
-                           {"politicalFirstRate", SaskatchewanFigures::kPoliticalBands[0].rate},
-                           {"politicalFirst", SaskatchewanFigures::kPoliticalBands[1].from},
-                           {"politicalSecondRate", SaskatchewanFigures::kPoliticalBands[1].rate},
-                           {"politicalSecond", SaskatchewanFigures::kPoliticalBands[2].from - SaskatchewanFigures::kPoliticalBands[1].from},
-                           {"politicalThird", (SaskatchewanFigures::kPoliticalMaxCredit - SaskatchewanFigures::kPoliticalBands[2].creditBelow) /
-                                                  SaskatchewanFigures::kPoliticalBands[2].rate}});
     // The chart follows the dependants: each calculation fills it again.
     const QString fromDependants = tr("From the dependants of your return.");
     for (int n = 1; n <= TaxData_SK_Tax::kChartRows; ++n) {
