@@ -25,7 +25,7 @@ void TaxData_WS_D1::getPageTabs(PageTabs& tabs)
     tabs.add<TaxForm_WS_D1_tab1>(1, this);
     tabs.add<TaxForm_WS_D1_tab2>(2, this);
     tabs.add<TaxForm_WS_D1_tab3>(3, this);
-    tabs.finishEach([](BaseTaxPage* page) {
+    setPageFigures(type(), [](QWidget* page) {
         fillPageFigures(page, {{"eligibleGrossUp", kEligibleDividendGrossUp},
                                {"otherGrossUp", kOtherDividendGrossUp},
                                {"oasRecoveryRate", kOasRecoveryRate},

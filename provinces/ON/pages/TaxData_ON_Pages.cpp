@@ -65,9 +65,6 @@ int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 void TaxData_ON_BEN::getPageTabs(PageTabs& tabs)
 {
     tabs.add<TaxForm_ON_BEN_tab1>(1, this);
-    // Page 1 binds nothing of its own: its years are filled once it is built
-    // (page 2 fills its figures when it binds its lines).
-    tabs.finishEach(&OntarioPages::fillFigures);
     tabs.add<TaxForm_ON_BEN_tab2>(2, this);
 }
 
