@@ -114,13 +114,9 @@ void CBCTaxManager::fillBC479(TaxData_BC_Credit& credit, const TaxData_T1New& t1
     credit.m_isParent = isParent();
     credit.m_deceased = t1.IsDeceased();
     credit.m_bankrupt = t1.IsBankrupt();
-    const DataWST1SpouseInc& spouseInc = t1.m_wsSpouseInc;
-    credit.fld_t1_236_after_F5230 = t1.m_netIncomeForCredit - t1.m_foreclosureAmount + t1.fld_PostBankruptNetIncome;
-    credit.fld_spouse_t1_236_after_F5230 = t1.m_spouseNetIncome - spouseInc.fld_5230;
-    credit.fld_t1_213 = t1.fld_213 + t1.m_ws23200.fld_ws232_RDSP_repayment;
-    credit.fld_spouse_t1_213 = t1.fld_SpouseUCCBRepayment + t1.fld_spouse_RDSP_repayment;
-    credit.fld_UCCB = t1.fld_UUCB + t1.fld_125;
-    credit.fld_spouse_UCCB = t1.fld_SpouseUUCB + t1.fld_spouse_RDSP_income;
+    // Lines 1, 2 and 4 of both columns: the net income with the post-bankruptcy part.
+    credit.takeFamilyIncome(t1, t1.m_netIncomeForCredit - t1.m_foreclosureAmount + t1.fld_PostBankruptNetIncome,
+                            t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230);
 }
 
 double CBCTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)

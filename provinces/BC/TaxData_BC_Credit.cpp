@@ -79,8 +79,7 @@ void TaxData_BC_Credit::calculateSalesTaxCredit()
     if (!m_hasSpouse) {
         fld_6089 = false;
         fld_bCannotClaimSpouseCredit = false;
-        setZero({&fld_spouse_t1_236_after_F5230, &fld_spouse_t1_213, &fld_spouse_after_t1_213, &fld_spouse_UCCB,
-                 &fld_spouse_after_UCCB});
+        leaveOutSpouseIncome();
     } else if (fld_bSpouseNonResident.isChecked()) {
         fld_bCannotClaimSpouseCredit = true;
         setZero({&fld_spouse_t1_213, &fld_spouse_UCCB});
@@ -88,11 +87,7 @@ void TaxData_BC_Credit::calculateSalesTaxCredit()
     if (!inBritishColumbia() || !mayClaimHouseholdCredits())
         fld_bClaimSaleTaxCredit = false;
 
-    fld_after_t1_213 = fld_t1_236_after_F5230 + fld_t1_213;                                  // line 3
-    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);                               // line 5
-    fld_spouse_after_t1_213 = fld_spouse_t1_236_after_F5230 + fld_spouse_t1_213;
-    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
-    fld_adjusted_family_inc = fld_spouse_after_UCCB + fld_after_UCCB;                        // line 6
+    workOutFamilyIncome();                                                                   // lines 3, 5 and 6
     fld_after_adjusted_family_inc = m_hasSpouse ? kSalesTaxFamilyThreshold : kSalesTaxSingleThreshold;  // line 7
     fld_inc_forsalecredit = atLeastZero(fld_adjusted_family_inc - fld_after_adjusted_family_inc);       // line 8
     fld_inc_forsalecredit_1 = fld_inc_forsalecredit.value();

@@ -1,4 +1,5 @@
 #pragma once
+#include "ProvFamilyIncome.h"
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
@@ -6,7 +7,9 @@
 // the adjusted net family income, the home renovation credit, the venture
 // capital, mining exploration, clean buildings, training and shipbuilding
 // credits, and the renter's credit. Line 42 goes to T1 line 47900.
-class TaxData_BC_Credit : public CTaxData_Form
+class TaxData_BC_Credit : public CTaxData_Form,
+                          public ProvFamilyIncome::Chart<ProvField::Plain<>, ProvField::Plain<>, ProvField::Calc<0, 0>,
+                                                         ProvField::Calc<0, 0>>
 {
 public:
     static constexpr int kType = FORM_BC479;
@@ -19,17 +22,11 @@ public:
     int Calculate01();
 
     // ---- sales tax credit (col 1 the person, col 2 the spouse) ----
-    ProvField::Plain<> fld_t1_236_after_F5230;         // line 1 col 1
-    ProvField::Plain<> fld_t1_213;                     // line 2 col 1
-    ProvField::Plain<> fld_after_t1_213;               // line 3 col 1
-    ProvField::Plain<> fld_UCCB;                       // line 4 col 1
-    ProvField::Plain<> fld_after_UCCB;                 // line 5 col 1
-    ProvField::Plain<> fld_spouse_t1_236_after_F5230;  // line 1 col 2
-    ProvField::Plain<> fld_spouse_t1_213;              // line 2 col 2
-    ProvField::Calc<0, 0> fld_spouse_after_t1_213;     // line 3 col 2
-    ProvField::Plain<> fld_spouse_UCCB;                // line 4 col 2
-    ProvField::Calc<0, 0> fld_spouse_after_UCCB;       // line 5 col 2
-    ProvField::Calc<0, 0> fld_adjusted_family_inc;     // line 6
+    // Lines 1 to 6: the chart's lines (ProvFamilyIncome), the person's lines 1 to
+    // 5 plain amounts, lines 1 and 6 stored under names of their own.
+    CFloatField& fld_t1_236_after_F5230 = fld_t1_236;
+    CFloatField& fld_spouse_t1_236_after_F5230 = fld_spouse_t1_236;
+    CFloatField& fld_adjusted_family_inc = fld_adjusted_family_income;
     ProvField::Calc<0, 0> fld_after_adjusted_family_inc;  // line 7
     ProvField::Calc<0, 0> fld_inc_forsalecredit;       // line 8
     ProvField::Check fld_bClaimSaleTaxCredit;

@@ -229,7 +229,6 @@ double CMBTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5* sch5)
 
 void CMBTaxManager::fillCreditInputs(TaxData_T1New& t1, TaxData_Sch5* sch5)
 {
-    using ProvSpouseExchange::SpouseIncomeLines;
     TaxData_MB_Credit* credit = mb479();
     const ProvReturnFacts facts = returnFacts();
     credit->m_bHasSpouse = t1.HasSpouse();
@@ -240,18 +239,14 @@ void CMBTaxManager::fillCreditInputs(TaxData_T1New& t1, TaxData_Sch5* sch5)
     credit->fld_ws_bSpouseNonResident = t1.fld_bSpouseNonResident.value();
     if (credit->fld_bClaimPersonCredit.isChecked() && t1.m_ws31600.fld_ws316_claim.isChecked() && credit->fld_6095 < 1.0)
         credit->fld_6095 = 1.0;
-    // Lines 1, 2 and 4: the person's lines (read as a spouse's would be) and the spouse's.
-    const SpouseIncomeLines own = SpouseIncomeLines::fromPartnerReturn(t1);
-    const SpouseIncomeLines spouse = SpouseIncomeLines::fromOwnReturn(t1);
+    // Lines 1, 2 and 4 of both columns: the net incomes with the post-bankruptcy
+    // and split-income parts.
     const DataWST1SpouseInc& spouseIncome = t1.m_wsSpouseInc;
-    credit->fld_t1_236 = t1.fld_236 - t1.m_foreclosureAmount + t1.fld_PostBankruptNetIncome
-                         + t1.m_ws23200.fld_ws_232_6836;
-    credit->fld_spouse_t1_236 =
+    const double netIncome = t1.fld_236 - t1.m_foreclosureAmount + t1.fld_PostBankruptNetIncome
+                             + t1.m_ws23200.fld_ws_232_6836;
+    const double spouseNetIncome =
         spouseIncome.fld_SpouseIncomeLine236 - spouseIncome.fld_5230 + spouseIncome.fld_5368;
-    credit->fld_t1_213 = own.line21300 + own.rdspRepayment;
-    credit->fld_spouse_t1_213 = spouse.line21300 + spouse.rdspRepayment;
-    credit->fld_UCCB = own.line11700 + own.line12500;
-    credit->fld_spouse_UCCB = spouse.line11700 + spouse.line12500;
+    credit->takeFamilyIncome(t1, netIncome, spouseNetIncome);
     credit->m_nAge = t1.GetAge();
     credit->m_bAge65 = t1.IsAgeNotUnder65();
     credit->m_bAge55 = t1.GetAge() >= kHomeownerSchoolAge;

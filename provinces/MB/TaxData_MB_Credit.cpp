@@ -12,10 +12,9 @@ TaxData_MB_Credit::TaxData_MB_Credit() : CTaxData_Form(ENUMTYPE_FORM(kType))
 // Registration order is the stream order of the stored form.
 void TaxData_MB_Credit::registerFields()
 {
-    addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213), QL_FIELD(fld_spouse_t1_213),
-               QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213), QL_FIELD(fld_UCCB),
-               QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB), QL_FIELD(fld_spouse_after_UCCB),
-               QL_FIELD(fld_adjusted_family_income), QL_FIELD(fld_6089), QL_FIELD(fld_t1con_bF6089),
+    for (const ProvFamilyIncome::NamedLine& line : familyIncomeLines())
+        addField(line.field, line.name);
+    addFields({QL_FIELD(fld_6089), QL_FIELD(fld_t1con_bF6089),
                QL_FIELD(fld_bClaimPersonCredit), QL_FIELD(fld_basic_credit), QL_FIELD(fld_age_credit),
                QL_FIELD(fld_ws_bSpouseNonResident), QL_FIELD(fld_spouse_basic_credit),
                QL_FIELD(fld_ws_bCantClaimSpouseCredit), QL_FIELD(fld_bClaimSpouseAgeCredit),

@@ -1,4 +1,5 @@
 #pragma once
+#include "ProvFamilyIncome.h"
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
@@ -15,7 +16,8 @@ class NetfileLines;
 // The manager sets the plain members and lines 1, 2 and 4 of both columns,
 // calls CalculateBeforeOdourCredit, puts in the results of T1294, T1299, T1256
 // and T1256-2, then calls CalculateCredit (TaxData_MB_Credit_Calc.cpp).
-class TaxData_MB_Credit : public CTaxData_Form
+class TaxData_MB_Credit : public CTaxData_Form,
+                          public ProvFamilyIncome::Chart<ProvField::Plain<>, ProvField::Work<>, ProvField::Work<>>
 {
 public:
     static constexpr int kType = FORM_MB479;
@@ -34,17 +36,7 @@ public:
     bool _needF61255Option() const;
 
     // ---- family income, lines 1 to 6 (column 1 the person, column 2 the spouse) ----
-    ProvField::Plain<> fld_t1_236;               // line 1
-    ProvField::Plain<> fld_spouse_t1_236;
-    ProvField::Plain<> fld_t1_213;               // line 2
-    ProvField::Plain<> fld_spouse_t1_213;
-    ProvField::Work<> fld_after_t1_213;          // line 3
-    ProvField::Work<> fld_spouse_after_t1_213;
-    ProvField::Plain<> fld_UCCB;                 // line 4
-    ProvField::Plain<> fld_spouse_UCCB;
-    ProvField::Work<> fld_after_UCCB;            // line 5
-    ProvField::Work<> fld_spouse_after_UCCB;
-    ProvField::Work<> fld_adjusted_family_income;  // line 6
+    // The chart's lines (ProvFamilyIncome), then:
     CStringField fld_6089{6089, "", 120, 65536};   // spouse's address while living apart for medical reasons
     CBoolField fld_t1con_bF6089{60890, 0, 0, 1, 65537};
 

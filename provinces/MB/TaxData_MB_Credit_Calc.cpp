@@ -38,14 +38,10 @@ void TaxData_MB_Credit::familyIncome()
     // A spouse living apart for medical reasons, or not resident, brings no income:
     // column 2 is left out whole, its repayments too.
     if (separatedForMedicalReasons() || (m_bHasSpouse && spouseNonResident))
-        setZero({&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_UCCB});
+        leaveOutSpouseIncome();
     if (spouseNonResident)
         fld_ws_bCantClaimSpouseCredit = 1;
-    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                       // line 3
-    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);                         // line 5
-    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;                   // line 3, spouse
-    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);    // line 5, spouse
-    fld_adjusted_family_income = fld_spouse_after_UCCB + fld_after_UCCB;               // line 6
+    workOutFamilyIncome();                                                             // lines 3, 5 and 6
     fld_before_personal_credit_rate = fld_adjusted_family_income.value();
     fld_before_personal_credit = fld_adjusted_family_income * kPersonalReductionRate;  // line 18
 }

@@ -35,16 +35,10 @@ std::pair<const ProvT1Line*, size_t> NBTaxManager::t1Lines() const { return {kT1
 
 void NBTaxManager::take428Lines(TaxData_NB_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
-    // Adjusted family income: the spouse's column counts only a spouse at the
-    // end of the year.
-    const bool hasSpouse = t1.HasSpouse();
-    const auto spouse = ProvSpouseExchange::SpouseIncomeLines::fromOwnReturn(t1);
-    f.fld_t1_236 = t1.m_netIncomeForCredit - t1.m_foreclosureAmount;
-    f.fld_t1_213 = t1.fld_213 + t1.m_ws23200.fld_ws232_RDSP_repayment;
-    f.fld_UCCB = t1.fld_UUCB + t1.fld_125;
-    f.fld_spouse_t1_236 = hasSpouse ? t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230 : 0.0;
-    f.fld_spouse_t1_213 = hasSpouse ? spouse.line21300 + spouse.rdspRepayment : 0.0;
-    f.fld_spouse_UCCB = hasSpouse ? spouse.line11700 + spouse.line12500 : 0.0;
+    // Adjusted family income, lines 70, 71 and 73: the spouse's column counts
+    // only a spouse at the end of the year.
+    f.takeFamilyIncome(t1, t1.m_netIncomeForCredit - t1.m_foreclosureAmount,
+                       t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230, t1.HasSpouse());
 
     f.fld_pension_inc = Prov428Credits::pensionAmount(kCredits, t1.fld_314);
     // The other than eligible dividends come from worksheet D1 (none without it).

@@ -50,11 +50,10 @@ void TaxData_NB_Tax::registerFields()
                QL_FIELD(fld_t2203_nb_percent), QL_FIELD(fld_t2203_nb_49)});
     addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_nb_percent));
     addFields({QL_FIELD(fld_fromT2036), QL_FIELD(fld_after_T2036), QL_FIELD(fld_bClaimLowIncCredit),
-               QL_FIELD(fld_6156), QL_FIELD(fld_after_6156), QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236),
-               QL_FIELD(fld_t1_213), QL_FIELD(fld_spouse_t1_213), QL_FIELD(fld_after_t1_213),
-               QL_FIELD(fld_spouse_after_t1_213), QL_FIELD(fld_UCCB), QL_FIELD(fld_spouse_UCCB),
-               QL_FIELD(fld_after_UCCB), QL_FIELD(fld_spouse_after_UCCB), QL_FIELD(fld_adjusted_family_income),
-               QL_FIELD(fld_after_6156_forprint), QL_FIELD(fld_6157), QL_FIELD(fld_6158), QL_FIELD(fld_6159),
+               QL_FIELD(fld_6156), QL_FIELD(fld_after_6156)});
+    for (const ProvFamilyIncome::NamedLine& line : familyIncomeLines())
+        addField(line.field, line.name);
+    addFields({QL_FIELD(fld_after_6156_forprint), QL_FIELD(fld_6157), QL_FIELD(fld_6158), QL_FIELD(fld_6159),
                QL_FIELD(fld_after_6159), QL_FIELD(fld_adjusted_family_income_1), QL_FIELD(fld_b4_lowinc_rate),
                QL_FIELD(fld_b4_lowinc_reduction), QL_FIELD(fld_lowinc_reduction), QL_FIELD(fld_before_6155),
                QL_FIELD(fld_b4_unused_lowinccredit_A), QL_FIELD(fld_b4_unused_lowinccredit_B),

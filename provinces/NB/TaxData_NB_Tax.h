@@ -1,6 +1,7 @@
 #pragma once
 #include "NewBrunswickFigures.h"
 #include "Prov428Form.h"
+#include "ProvFamilyIncome.h"
 
 // The lines NB428 stores as kinds of its own.
 struct NB428Kinds : Prov428Kinds
@@ -20,7 +21,8 @@ struct NB428Kinds : Prov428Kinds
 // The manager fills the inputs (the T1's lines, m_facts and the two flags) and
 // calls the steps in this order: CalculateBeforeS11, CalculateBeforeForeignTaxCredit,
 // CalculateBeforeT1258, CalculateTax (TaxData_NB_Tax_Calc.cpp).
-class TaxData_NB_Tax : public Prov428Form<NB428Kinds>
+class TaxData_NB_Tax : public Prov428Form<NB428Kinds>,
+                       public ProvFamilyIncome::Chart<ProvField::Work<>, ProvField::Work<>, ProvField::Work<>>
 {
 public:
     static constexpr int kType = FORM_NB428;
@@ -85,17 +87,8 @@ public:
     ProvField::Check fld_bClaimLowIncCredit;  // claims the low-income tax reduction
     ProvField::Input<61560, 3> fld_6156;      // line 68, spouse's unused reduction
     ProvField::Work<> fld_after_6156;         // line 69
-    ProvField::Work<> fld_t1_236;             // line 70, column 1
-    ProvField::Plain<> fld_spouse_t1_236;     // line 70, column 2
-    ProvField::Work<> fld_t1_213;             // line 71, column 1
-    ProvField::Plain<> fld_spouse_t1_213;     // line 71, column 2
-    ProvField::Work<> fld_after_t1_213;       // line 72, column 1
-    ProvField::Work<> fld_spouse_after_t1_213;  // line 72, column 2
-    ProvField::Work<> fld_UCCB;               // line 73, column 1
-    ProvField::Plain<> fld_spouse_UCCB;       // line 73, column 2
-    ProvField::Work<> fld_after_UCCB;         // line 74, column 1
-    ProvField::Work<> fld_spouse_after_UCCB;  // line 74, column 2
-    ProvField::Work<> fld_adjusted_family_income;  // line 75
+    // Lines 70 to 75, the adjusted family income: the chart's lines (ProvFamilyIncome),
+    // the spouse's lines 72 and 74 working lines.
     ProvField::Work<> fld_after_6156_forprint;     // line 76
     ProvField::Calc<61570> fld_6157;          // line 77
     ProvField::Calc<61580> fld_6158;          // line 78

@@ -85,12 +85,7 @@ int TaxData_NB_Tax::CalculateBeforeT1258()
     fld_after_6156 = atLeastZero(fld_after_T2036 - fld_6156);                // line 69
     fld_after_6156_forprint = fld_after_6156.value();                        // line 76
 
-    // Adjusted family income, lines 70 to 75
-    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                              // line 72
-    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);               // line 74
-    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
-    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
-    fld_adjusted_family_income = fld_after_UCCB + fld_spouse_after_UCCB;     // line 75
+    workOutFamilyIncome();                                                   // lines 72, 74 and 75
     fld_adjusted_family_income_1 = fld_adjusted_family_income.value();       // line 81
 
     // Low-income tax reduction, lines 77 to 86

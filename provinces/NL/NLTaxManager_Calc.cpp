@@ -35,15 +35,10 @@ std::pair<const ProvT1Line*, size_t> NLTaxManager::t1Lines() const { return {kT1
 
 void NLTaxManager::take428Lines(TaxData_NL_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
-    // Adjusted family income (lines 88 to 92): the spouse's column from the
+    // Adjusted family income, lines 88, 89 and 91: the spouse's column from the
     // spouse's lines entered on this return.
-    const auto spouse = ProvSpouseExchange::SpouseIncomeLines::fromOwnReturn(t1);
-    f.fld_t1_236 = t1.m_netIncomeForCredit - t1.m_foreclosureAmount;
-    f.fld_spouse_t1_236 = t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230;
-    f.fld_t1_213 = t1.fld_213 + t1.m_ws23200.fld_ws232_RDSP_repayment;
-    f.fld_spouse_t1_213 = spouse.line21300 + spouse.rdspRepayment;
-    f.fld_UCCB = t1.fld_UUCB + t1.fld_125;
-    f.fld_spouse_UCCB = spouse.line11700 + spouse.line12500;
+    f.takeFamilyIncome(t1, t1.m_netIncomeForCredit - t1.m_foreclosureAmount,
+                       t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230);
 
     f.fld_5830 = t1.fld_ws_b31220.isChecked() ? kVolunteerAmount : 0.0;
     f.fld_58316 = t1.fld_ws_b31240.isChecked() ? kVolunteerAmount : 0.0;

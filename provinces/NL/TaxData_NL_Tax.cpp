@@ -40,10 +40,9 @@ void TaxData_NL_Tax::registerFields()
                QL_FIELD(fld_58), QL_FIELD(fld_fromT1272), QL_FIELD(fld_fromT1272_after), QL_FIELD(fld_fromT1297),
                QL_FIELD(fld_after_fromT1297), QL_FIELD(fld_6190), QL_FIELD(fld_unused_vctc), QL_FIELD(fld_total_vctc),
                QL_FIELD(fld_after_vctc), QL_FIELD(fld_6186), QL_FIELD(fld_6186_after)});
-    addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213),
-               QL_FIELD(fld_spouse_t1_213), QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213),
-               QL_FIELD(fld_UCCB), QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB),
-               QL_FIELD(fld_spouse_after_UCCB), QL_FIELD(fld_adjusted_family_income), QL_FIELD(fld_b4_61870),
+    for (const ProvFamilyIncome::NamedLine& line : familyIncomeLines())
+        addField(line.field, line.name);
+    addFields({QL_FIELD(fld_b4_61870),
                QL_FIELD(fld_bClaimLowIncCredit), QL_FIELD(fld_6187), QL_FIELD(fld_6188), QL_FIELD(fld_6189),
                QL_FIELD(fld_6189_after), QL_FIELD(fld_netfamilyincome), QL_FIELD(fld_temp_69),
                QL_FIELD(fld_temp_70), QL_FIELD(fld_app_rate), QL_FIELD(fld_temp_72), QL_FIELD(fld_lowinc_reduction),

@@ -1,6 +1,7 @@
 #pragma once
 #include "NewfoundlandLabradorFigures.h"
 #include "Prov428Form.h"
+#include "ProvFamilyIncome.h"
 
 // The lines NL428 stores as kinds of its own (most under their line numbers).
 struct NL428Kinds : Prov428Kinds
@@ -34,7 +35,7 @@ struct NL428Kinds : Prov428Kinds
 // The manager fills the inputs (the T1's lines and m_facts) and calls the steps
 // in this order: CalculateBeforeS11, CalculateBeforeForeignTaxCredit,
 // CalculateBeforeDirectEquityCredit, CalculateTax (TaxData_NL_Tax_Calc.cpp).
-class TaxData_NL_Tax : public Prov428Form<NL428Kinds>
+class TaxData_NL_Tax : public Prov428Form<NL428Kinds>, public ProvFamilyIncome::Chart<>
 {
 public:
     static constexpr int kType = FORM_NL428;
@@ -117,18 +118,8 @@ public:
     ProvField::Input<61860, 3> fld_6186;      // line 86, the spouse's unused reduction
     ProvField::Work<> fld_6186_after;         // line 87
 
-    // Adjusted family income: column 1 the person, column 2 the spouse.
-    ProvField::Work<> fld_t1_236;             // line 88
-    ProvField::Plain<> fld_spouse_t1_236;
-    ProvField::Work<> fld_t1_213;             // line 89
-    ProvField::Plain<> fld_spouse_t1_213;
-    ProvField::Work<> fld_after_t1_213;       // line 90
-    ProvField::Plain<> fld_spouse_after_t1_213;
-    ProvField::Work<> fld_UCCB;               // line 91
-    ProvField::Plain<> fld_spouse_UCCB;
-    ProvField::Work<> fld_after_UCCB;         // line 92
-    ProvField::Plain<> fld_spouse_after_UCCB;
-    ProvField::Work<> fld_adjusted_family_income;  // line 93
+    // Lines 88 to 93, the adjusted family income (column 1 the person, column 2
+    // the spouse): the chart's lines (ProvFamilyIncome).
 
     // Low-income tax reduction.
     ProvField::Work<> fld_b4_61870;           // line 94
@@ -155,6 +146,5 @@ private:
     void registerFields();
     bool inNewfoundlandLabrador() const;
     void CalculateLine6152ByWorkSheet();
-    void CalculateAdjustedFamilyIncome();
     void CalculateLowIncomeReduction();
 };

@@ -100,7 +100,11 @@ int TaxData_NL_Tax::CalculateTax()
         fld_6186 = 0.0;
     fld_6186_after = atLeastZero(fld_after_vctc - fld_6186);                       // line 87
 
-    CalculateAdjustedFamilyIncome();                                               // lines 88 to 93
+    // Adjusted family income, lines 88 to 93: column 2 is for a spouse on 31
+    // December only.
+    if (!m_facts.hasSpouse)
+        leaveOutSpouseIncome();
+    workOutFamilyIncome();                                                         // lines 90, 92 and 93
     CalculateLowIncomeReduction();                                                 // lines 94 to 104
     fld_NL_tax = atLeastZero(fld_6186_after - fld_lowinc_reduction);               // line 105
 
@@ -109,18 +113,6 @@ int TaxData_NL_Tax::CalculateTax()
     fld_temp84 = fld_after_vctc.value();                                           // line 107
     fld_temp85 = atLeastZero(fld_temp83 - fld_temp84);                             // line 108
     return 0;
-}
-
-void TaxData_NL_Tax::CalculateAdjustedFamilyIncome()
-{
-    // Column 2 is for a spouse on 31 December only.
-    if (!m_facts.hasSpouse)
-        setZero({&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_UCCB});
-    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                    // line 90
-    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);                     // line 92
-    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
-    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
-    fld_adjusted_family_income = fld_after_UCCB + fld_spouse_after_UCCB;           // line 93
 }
 
 void TaxData_NL_Tax::CalculateLowIncomeReduction()

@@ -62,19 +62,11 @@ void NSTaxManager::take428Lines(TaxData_NS_Tax& f, TaxData_T1New& t1, const Prov
     f.m_postBankruptNetIncome = facts.bankrupt ? t1.fld_PostBankruptNetIncome.value() : 0.0;
     f.m_supplementIncome = t1.fld_260 + f.m_postBankruptNetIncome;
 
-    // Adjusted family income: the person's lines, and the spouse's for a person with a spouse.
-    f.fld_t1_236 = t1.fld_236 - t1.m_foreclosureAmount;
-    f.fld_t1_213 = t1.fld_213 + t1.m_ws23200.fld_ws232_RDSP_repayment;
-    f.fld_UCCB = t1.fld_UUCB + t1.fld_125;
-    if (facts.hasSpouse) {
-        const DataWST1SpouseInc& spouseIncome = t1.m_wsSpouseInc;
-        const auto spouse = ProvSpouseExchange::SpouseIncomeLines::fromOwnReturn(t1);
-        f.fld_spouse_t1_236 = spouseIncome.fld_SpouseIncomeLine236 - spouseIncome.fld_5230;
-        f.fld_spouse_t1_213 = spouse.line21300 + spouse.rdspRepayment;
-        f.fld_spouse_UCCB = spouse.line11700 + spouse.line12500;
-    } else {
-        ProvField::setZero({&f.fld_spouse_t1_236, &f.fld_spouse_t1_213, &f.fld_spouse_UCCB});
-    }
+    // Adjusted family income, lines 61, 62 and 64: the person's lines, and the
+    // spouse's for a person with a spouse.
+    const DataWST1SpouseInc& spouse = t1.m_wsSpouseInc;
+    f.takeFamilyIncome(t1, t1.fld_236 - t1.m_foreclosureAmount, spouse.fld_SpouseIncomeLine236 - spouse.fld_5230,
+                       facts.hasSpouse);
 
     f.fld_pension_inc = Prov428Credits::pensionAmount(kCredits, t1.fld_314);
     f.fld_ws_6152.fld_taxableOtherDividends = in.wsD1 ? in.wsD1->getF12010() : 0.0;

@@ -46,10 +46,9 @@ void TaxData_NS_Tax::registerFields()
     addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_ns_percent));
     addFields({QL_FIELD(fld_foreign_taxcredit), QL_FIELD(fld_after_T2036), QL_FIELD(fld_t2203_5248),
                QL_FIELD(fld_t2203_after_5248)});
-    addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213), QL_FIELD(fld_spouse_t1_213),
-               QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213), QL_FIELD(fld_UCCB),
-               QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB), QL_FIELD(fld_spouse_after_UCCB),
-               QL_FIELD(fld_adjusted_family_income), QL_FIELD(fld_temp60), QL_FIELD(fld_bClaimLowIncCredit),
+    for (const ProvFamilyIncome::NamedLine& line : familyIncomeLines())
+        addField(line.field, line.name);
+    addFields({QL_FIELD(fld_temp60), QL_FIELD(fld_bClaimLowIncCredit),
                QL_FIELD(fld_6195), QL_FIELD(fld_6197), QL_FIELD(fld_spouseinprison), QL_FIELD(fld_6199),
                QL_FIELD(fld_after_6199), QL_FIELD(fld_6099_overwrite), QL_FIELD(fld_6099),
                QL_FIELD(fld_6099_credit), QL_FIELD(fld_after_6099), QL_FIELD(fld_adjusted_family_income_1),

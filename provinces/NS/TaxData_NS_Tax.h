@@ -1,6 +1,7 @@
 #pragma once
 #include "NovaScotiaFigures.h"
 #include "Prov428Form.h"
+#include "ProvFamilyIncome.h"
 
 // The lines NS428 stores as kinds of its own.
 struct NS428Kinds : Prov428Kinds
@@ -20,7 +21,7 @@ struct NS428Kinds : Prov428Kinds
 // and calls the steps in this order (TaxData_NS_Tax_Calc.cpp):
 // CalculateBeforeS11, CalculateBeforeForeignTaxCredit, CalculateBeforeEquityTaxCredit,
 // CalculateBeforeInnoTaxCredit, CalculateBeforeVentureTaxCredit, CalculateTax.
-class TaxData_NS_Tax : public Prov428Form<NS428Kinds>
+class TaxData_NS_Tax : public Prov428Form<NS428Kinds>, public ProvFamilyIncome::Chart<>
 {
 public:
     static constexpr int kType = FORM_NS428;
@@ -79,18 +80,8 @@ public:
     ProvField::Plain<> fld_t2203_5248;
     ProvField::Plain<> fld_t2203_after_5248;
 
-    // Adjusted family income, lines 61 to 66 (column 1 the person, 2 the spouse)
-    ProvField::Work<> fld_t1_236;              // line 61
-    ProvField::Plain<> fld_spouse_t1_236;
-    ProvField::Work<> fld_t1_213;              // line 62
-    ProvField::Plain<> fld_spouse_t1_213;
-    ProvField::Work<> fld_after_t1_213;        // line 63
-    ProvField::Plain<> fld_spouse_after_t1_213;
-    ProvField::Work<> fld_UCCB;                // line 64
-    ProvField::Plain<> fld_spouse_UCCB;
-    ProvField::Work<> fld_after_UCCB;          // line 65
-    ProvField::Plain<> fld_spouse_after_UCCB;
-    ProvField::Work<> fld_adjusted_family_income;  // line 66
+    // Adjusted family income, lines 61 to 66 (column 1 the person, 2 the
+    // spouse): the chart's lines (ProvFamilyIncome).
 
     // Low-income tax reduction, lines 67 to 80
     ProvField::Work<> fld_temp60;  // line 67

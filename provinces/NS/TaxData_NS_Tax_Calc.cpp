@@ -125,17 +125,10 @@ void TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
 
 void TaxData_NS_Tax::calculateLowIncomeReduction()
 {
-    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                            // line 63
-    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);                             // line 65
     // The spouse's column counts only for a person who has a spouse now.
-    if (m_facts.hasSpouse) {
-        fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
-        fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
-    } else {
-        setZero({&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_after_t1_213, &fld_spouse_UCCB,
-                 &fld_spouse_after_UCCB});
-    }
-    fld_adjusted_family_income = fld_after_UCCB + fld_spouse_after_UCCB;                   // line 66
+    if (!m_facts.hasSpouse)
+        leaveOutSpouseIncome();
+    workOutFamilyIncome();                                                                 // lines 63, 65 and 66
 
     fld_6195 = kLowIncomeBasic;                                                            // line 68
     const bool withSpouse = (m_facts.hasSpouse || m_widowed) && !fld_spouseinprison.isChecked();

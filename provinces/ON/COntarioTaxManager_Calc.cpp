@@ -143,12 +143,8 @@ double COntarioTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
     const DataWST1SpouseInc& spouseInc = t1.m_wsSpouseInc;
     TaxData_ON_Tax* f = on428();
     if (TaxData_ON_BEN* ben = onBen()) {
-        ben->fld_t1_236 = t1.fld_236 - t1.m_foreclosureAmount;
-        ben->fld_spouse_t1_236 = spouseInc.fld_SpouseIncomeLine236 - spouseInc.fld_5230;
-        ben->fld_t1_213 = t1.fld_213 + t1.m_ws23200.fld_ws232_RDSP_repayment;
-        ben->fld_spouse_t1_213 = t1.fld_SpouseUCCBRepayment + t1.fld_spouse_RDSP_repayment;
-        ben->fld_UCCB = t1.fld_UUCB + t1.fld_125;
-        ben->fld_spouse_UCCB = t1.fld_SpouseUUCB + t1.fld_spouse_RDSP_income;
+        ben->takeFamilyIncome(t1, t1.fld_236 - t1.m_foreclosureAmount,
+                              spouseInc.fld_SpouseIncomeLine236 - spouseInc.fld_5230);
         ben->m_bHasSpouse = t1.HasSpouse();
         ben->m_bMaritalChange = t1.fld_m_bMarritalChange.isChecked();
         ben->m_bSpouseNonResident = t1.fld_bSpouseNonResident.isChecked();

@@ -17,17 +17,8 @@ TaxData_ON_BEN::TaxData_ON_BEN() : CTaxData_Form(ENUMTYPE_FORM(kType))
     addField(fld_6109, "fld_6109");
     addField(fld_6113, "fld_6113");
     addField(fld_ExpectedOSHPTG, "fld_ExpectedOSHPTG");
-    addField(fld_t1_236, "fld_t1_236");
-    addField(fld_t1_213, "fld_t1_213");
-    addField(fld_after_t1_213, "fld_after_t1_213");
-    addField(fld_UCCB, "fld_UCCB");
-    addField(fld_after_UCCB, "fld_after_UCCB");
-    addField(fld_spouse_t1_236, "fld_spouse_t1_236");
-    addField(fld_spouse_t1_213, "fld_spouse_t1_213");
-    addField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
-    addField(fld_spouse_UCCB, "fld_spouse_UCCB");
-    addField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
-    addField(fld_adjusted_family_income, "fld_adjusted_family_income");
+    for (const ProvFamilyIncome::NamedLine& line : familyIncomeLines(ProvFamilyIncome::Order::ByColumn))
+        addField(line.field, line.name);
     addField(fld_6108, "fld_6108");
     addField(fld_AddrF6108, "fld_AddrF6108");
     static const char* const kNames[kResidences][7] = {
@@ -66,12 +57,8 @@ int TaxData_ON_BEN::Calculate01()
         fld_6108 = 0;
     }
     if (m_bSpouseNonResident || (ontario && m_bHasSpouse && fld_6108.isChecked()))
-        ProvField::setZero({&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_UCCB});
-    fld_after_t1_213 = fld_t1_236 + fld_t1_213;
-    fld_after_UCCB = std::max(0.0, fld_after_t1_213 - fld_UCCB);
-    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
-    fld_spouse_after_UCCB = std::max(0.0, fld_spouse_after_t1_213 - fld_spouse_UCCB);
-    fld_adjusted_family_income = fld_spouse_after_UCCB + fld_after_UCCB;
+        leaveOutSpouseIncome();
+    workOutFamilyIncome();
 
     double rent = 0.0, propertyTax = 0.0, longTermCare = 0.0;
     for (Residence& r : residences) {

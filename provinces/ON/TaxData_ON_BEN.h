@@ -1,4 +1,5 @@
 #pragma once
+#include "ProvFamilyIncome.h"
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
@@ -8,7 +9,9 @@ class TaxData_T1New;
 // the energy and property tax credit (OEPTC), the Northern Ontario energy credit
 // (NOEC), the senior homeowners' property tax grant (OSHPTG) and the amounts
 // paid for a principal residence they rest on.
-class TaxData_ON_BEN : public CTaxData_Form
+class TaxData_ON_BEN : public CTaxData_Form,
+                       public ProvFamilyIncome::Chart<ProvField::Plain<>, ProvField::Plain<>, ProvField::Plain<>,
+                                                      ProvField::Plain<>>
 {
 public:
     static constexpr int kType = FORM_ON_BEN;
@@ -38,17 +41,8 @@ public:
     CBoolField fld_6109{61060, 0, 0, 1, 65537};         // waits until June 2026 for the 2025 entitlement
     CBoolField fld_6113{61070, 0, 0, 1, 65537};         // applies for the OSHPTG
     CFloatField fld_ExpectedOSHPTG{0.0, 0};
-    CFloatField fld_t1_236{0.0, 0};
-    CFloatField fld_t1_213{0.0, 0};
-    CFloatField fld_after_t1_213{0.0, 0};
-    CFloatField fld_UCCB{0.0, 0};
-    CFloatField fld_after_UCCB{0.0, 0};
-    CFloatField fld_spouse_t1_236{0.0, 0};
-    CFloatField fld_spouse_t1_213{0.0, 0};
-    CFloatField fld_spouse_after_t1_213{0.0, 0};
-    CFloatField fld_spouse_UCCB{0.0, 0};
-    CFloatField fld_spouse_after_UCCB{0.0, 0};
-    CFloatField fld_adjusted_family_income{0.0, 0};
+    // The adjusted family income: the chart's lines (ProvFamilyIncome), all plain
+    // amounts, then:
     CBoolField fld_6108{61080, 0, 0, 1, 65537};  // spouse at a separate principal residence (involuntary)
     CStringField fld_AddrF6108{"", 80};
     Residence residences[kResidences];

@@ -24,13 +24,10 @@ using namespace PrinceEdwardIslandFigures;
 
 void PETaxManager::take428Lines(TaxData_PE_Tax& f, TaxData_T1New& t1, const Prov428BeforeInputs& in)
 {
-    // The adjusted family income of the low-income tax reduction, both columns.
-    f.fld_t1_236 = t1.m_netIncomeForCredit - t1.m_foreclosureAmount;
-    f.fld_spouse_t1_236 = t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230;
-    f.fld_t1_213 = t1.fld_213.value();
-    f.fld_spouse_t1_213 = t1.fld_SpouseUCCBRepayment.value();
-    f.fld_UCCB = t1.fld_UUCB.value();
-    f.fld_spouse_UCCB = t1.fld_SpouseUUCB.value();
+    // The adjusted family income of the low-income tax reduction, both columns
+    // (lines 68, 69 and 71): its lines 69 and 71 count the UCCB alone.
+    f.takeFamilyIncome(t1, t1.m_netIncomeForCredit - t1.m_foreclosureAmount,
+                       t1.m_spouseNetIncome - t1.m_wsSpouseInc.fld_5230, true, ProvFamilyIncome::Lines::UccbOnly);
 
     f.fld_pension_inc = std::min(kCredits.pensionMax, t1.fld_314.value());
     // The other than eligible dividends come from worksheet D1 (none without it).

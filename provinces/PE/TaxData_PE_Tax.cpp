@@ -60,11 +60,10 @@ void TaxData_PE_Tax::registerFields()
                QL_FIELD(fld_fromT691), QL_FIELD(fld_minimum_tax), QL_FIELD(fld_after_AMT),
                QL_FIELD(fld_t2203_pe_percent), QL_FIELD(fld_t2203_pe_50)});
     addMultipleJurisdictionLines(QL_FIELD(fld_t2203_not_pe_percent));
-    addFields({QL_FIELD(fld_6342), QL_FIELD(fld_tax_b4_lowinccredit), QL_FIELD(fld_t1_236),
-               QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213), QL_FIELD(fld_spouse_t1_213),
-               QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213), QL_FIELD(fld_UCCB),
-               QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB), QL_FIELD(fld_spouse_after_UCCB),
-               QL_FIELD(fld_adjusted_family_income), QL_FIELD(fld_Line62), QL_FIELD(fld_bClaimLowIncCredit),
+    addFields({QL_FIELD(fld_6342), QL_FIELD(fld_tax_b4_lowinccredit)});
+    for (const ProvFamilyIncome::NamedLine& line : familyIncomeLines())
+        addField(line.field, line.name);
+    addFields({QL_FIELD(fld_Line62), QL_FIELD(fld_bClaimLowIncCredit),
                QL_FIELD(fld_63370), QL_FIELD(fld_63380), QL_FIELD(fld_63390), QL_FIELD(fld_spouseinprison),
                QL_FIELD(fld_63400), QL_FIELD(fld_63410), QL_FIELD(fld_6099), QL_FIELD(fld_6099_overwrite),
                QL_FIELD(fld_6099_credit), QL_FIELD(fld_after_6099), QL_FIELD(fld_adjusted_family_inc_1),

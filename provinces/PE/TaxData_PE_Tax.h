@@ -1,6 +1,7 @@
 #pragma once
 #include "PrinceEdwardIslandFigures.h"
 #include "Prov428Form.h"
+#include "ProvFamilyIncome.h"
 
 // The lines PE428 stores as kinds of its own.
 struct PE428Kinds : Prov428Kinds
@@ -22,7 +23,7 @@ struct PE428Kinds : Prov428Kinds
 // the steps in this order: CalculateBeforeS11 (lines 1 to 34),
 // CalculateBeforeForeignTaxCredit (lines 35 to 88), CalculateTax (lines 89 to
 // 101) (TaxData_PE_Tax_Calc.cpp).
-class TaxData_PE_Tax : public Prov428Form<PE428Kinds>
+class TaxData_PE_Tax : public Prov428Form<PE428Kinds>, public ProvFamilyIncome::Chart<>
 {
 public:
     static constexpr int kType = FORM_PE428;
@@ -88,18 +89,8 @@ public:
     CPercentField fld_t2203_not_pe_percent{0.0, 0, false, 65536};
     ProvField::Input<63360, 3> fld_6342;      // line 66, unused reduction from the spouse
     ProvField::Work<> fld_tax_b4_lowinccredit;  // line 67
-    // Adjusted family income, lines 68 to 73: the person's column, the spouse's.
-    ProvField::Work<> fld_t1_236;             // line 68
-    ProvField::Plain<> fld_spouse_t1_236;
-    ProvField::Work<> fld_t1_213;             // line 69
-    ProvField::Plain<> fld_spouse_t1_213;
-    ProvField::Work<> fld_after_t1_213;       // line 70
-    ProvField::Plain<> fld_spouse_after_t1_213;
-    ProvField::Work<> fld_UCCB;               // line 71
-    ProvField::Plain<> fld_spouse_UCCB;
-    ProvField::Work<> fld_after_UCCB;         // line 72
-    ProvField::Plain<> fld_spouse_after_UCCB;
-    ProvField::Work<> fld_adjusted_family_income;  // line 73
+    // Adjusted family income, lines 68 to 73, the person's column and the
+    // spouse's: the chart's lines (ProvFamilyIncome).
     // Low-income tax reduction, lines 74 to 88.
     ProvField::Work<> fld_Line62;             // line 74
     ProvField::Check fld_bClaimLowIncCredit;

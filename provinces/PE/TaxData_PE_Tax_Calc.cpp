@@ -153,12 +153,7 @@ void TaxData_PE_Tax::CalculateLowIncomeTaxReduction()
                  &fld_after_6099, &fld_lowincome_tax_reduction});
         return;
     }
-    // Adjusted family income, lines 68 to 73, in both columns
-    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                         // line 70
-    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
-    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);                          // line 72
-    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
-    fld_adjusted_family_income = fld_after_UCCB + fld_spouse_after_UCCB;                // line 73
+    workOutFamilyIncome();                                                              // lines 70, 72 and 73
 
     fld_63370 = kReductionBasic;                                                        // line 75
     fld_63380 = m_facts.age65OrOver ? kReductionAge : 0.0;                              // line 76

@@ -154,14 +154,7 @@ double CSKTaxManager::creditsForLine47900(TaxData_T1New& t1, TaxData_Sch5*)
     afb->SetDepInfo(m_depInfo);
     // The adjusted family income of both columns from the return, so that the
     // benefit follows the family's income.
-    afb->fld_t1_236 = t1.fld_236.value();
-    afb->fld_t1_213 = t1.fld_213 + t1.m_ws23200.fld_ws232_RDSP_repayment;
-    afb->fld_UCCB = t1.fld_UUCB + t1.fld_125;
-    const bool spouse = t1.HasSpouse();
-    const auto spouseLines = ProvSpouseExchange::SpouseIncomeLines::fromOwnReturn(t1);
-    afb->fld_spouse_t1_236 = spouse ? t1.m_wsSpouseInc.fld_SpouseIncomeLine236.value() : 0.0;
-    afb->fld_spouse_t1_213 = spouse ? spouseLines.line21300 + spouseLines.rdspRepayment : 0.0;
-    afb->fld_spouse_UCCB = spouse ? spouseLines.line11700 + spouseLines.line12500 : 0.0;
+    afb->takeFamilyIncome(t1, t1.fld_236, t1.m_wsSpouseInc.fld_SpouseIncomeLine236, t1.HasSpouse());
     afb->Calculate01();
     return afb->fld_credit;
 }

@@ -11,10 +11,9 @@ using ProvField::atLeastZero;
 
 TaxData_SK_Credit::TaxData_SK_Credit() : CTaxData_Form(ENUMTYPE_FORM(kType))
 {
-    addFields({QL_FIELD(fld_t1_236), QL_FIELD(fld_spouse_t1_236), QL_FIELD(fld_t1_213), QL_FIELD(fld_spouse_t1_213),
-               QL_FIELD(fld_after_t1_213), QL_FIELD(fld_spouse_after_t1_213), QL_FIELD(fld_UCCB),
-               QL_FIELD(fld_spouse_UCCB), QL_FIELD(fld_after_UCCB), QL_FIELD(fld_spouse_after_UCCB),
-               QL_FIELD(fld_adjusted_family_income), QL_FIELD(fld_5980), QL_FIELD(fld_credit)});
+    for (const ProvFamilyIncome::NamedLine& line : familyIncomeLines())
+        addField(line.field, line.name);
+    addFields({QL_FIELD(fld_5980), QL_FIELD(fld_credit)});
     for (int i = 0; i < kChildren; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
         Child& c = fld_child[i];
@@ -65,11 +64,7 @@ bool TaxData_SK_Credit::chosenEarlier(int row) const
 int TaxData_SK_Credit::Calculate01()
 {
     SyncDependantInfo();
-    fld_after_t1_213 = fld_t1_236 + fld_t1_213;                                   // line 3
-    fld_after_UCCB = atLeastZero(fld_after_t1_213 - fld_UCCB);                   // line 5
-    fld_spouse_after_t1_213 = fld_spouse_t1_236 + fld_spouse_t1_213;
-    fld_spouse_after_UCCB = atLeastZero(fld_spouse_after_t1_213 - fld_spouse_UCCB);
-    fld_adjusted_family_income = fld_spouse_after_UCCB + fld_after_UCCB;          // line 6
+    workOutFamilyIncome();                                                        // lines 3, 5 and 6
     double total = 0.0;
     for (int i = 0; i < kChildren; ++i) {
         Child& c = fld_child[i];

@@ -1,4 +1,5 @@
 #pragma once
+#include "ProvFamilyIncome.h"
 #include "ProvFieldKinds.h"
 #include "TaxDataForm.h"
 
@@ -10,7 +11,8 @@ struct _OneDependantInfoStru;
 // income is not above 60,000. The benefit (line 7, 59800) goes to T1 line
 // 47900. The incomes of both columns come from the returns. Each row's child
 // is a dependant's record number (0: none chosen).
-class TaxData_SK_Credit : public CTaxData_Form
+class TaxData_SK_Credit : public CTaxData_Form,
+                          public ProvFamilyIncome::Chart<ProvField::Plain<>, ProvField::Work<>, ProvField::Work<>>
 {
 public:
     static constexpr int kType = FORM_SK479;
@@ -26,17 +28,7 @@ public:
     void SyncDependantInfo();
     int Calculate01();
 
-    ProvField::Plain<> fld_t1_236;               // line 1, net income (line 23600)
-    ProvField::Plain<> fld_spouse_t1_236;
-    ProvField::Plain<> fld_t1_213;               // line 2, UCCB and RDSP repayments
-    ProvField::Plain<> fld_spouse_t1_213;
-    ProvField::Work<> fld_after_t1_213;          // line 3
-    ProvField::Work<> fld_spouse_after_t1_213;
-    ProvField::Plain<> fld_UCCB;                 // line 4, UCCB and RDSP income
-    ProvField::Plain<> fld_spouse_UCCB;
-    ProvField::Work<> fld_after_UCCB;            // line 5
-    ProvField::Work<> fld_spouse_after_UCCB;
-    ProvField::Work<> fld_adjusted_family_income;  // line 6
+    // Lines 1 to 6, the adjusted family income: the chart's lines (ProvFamilyIncome).
     CFloatField fld_5980{true, 0.0, 59800, false, 0, 3, 65536};  // line 7, the benefit
     ProvField::Plain<> fld_credit;               // the benefit carried to line 47900
 

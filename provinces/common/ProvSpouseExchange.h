@@ -74,6 +74,11 @@ struct SpouseIncomeLines
     double line11700 = 0.0;      // UCCB
     double line12500 = 0.0;      // RDSP income
 
+    // Lines 2 and 4 of a family income chart: the UCCB lines with the RDSP
+    // lines, or without them.
+    double repayments(bool withRdsp) const { return withRdsp ? line21300 + rdspRepayment : line21300; }
+    double income(bool withRdsp) const { return withRdsp ? line11700 + line12500 : line11700; }
+
     // From the partner's own return, when both are prepared together.
     static SpouseIncomeLines fromPartnerReturn(const TaxData_T1New& partner);
     // From the spouse amounts entered on the person's return.
