@@ -5,7 +5,7 @@
 using namespace YukonFigures;
 
 TaxData_YT_Sch2::TaxData_YT_Sch2()
-    : ProvSchedule2(kType, {PROV_YT, kSch2PensionMax, kSch2DisabilityMax, kSch2DisabilityUnder18Max,
+    : ProvSchedule2(kType, {PROV_YT, kCredits.pensionMax, kCredits.disabilityBase, kSch2DisabilityUnder18Max,
                             kTuitionTransferMax, false, false, false, true})
 {
     addFields({QL_FIELD(fld_overwrite_5902), QL_FIELD(fld_5902), QL_FIELD(fld_5904), QL_FIELD(fld_5905),

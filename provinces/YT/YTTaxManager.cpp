@@ -8,6 +8,7 @@
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
 #include "YukonFigures.h"
+#include "pages/YukonPageFigures.h"
 #include "schedules/TaxData_Sch5.h"
 
 namespace {
@@ -63,6 +64,7 @@ ProvPluginTables yukonTables()
         {63856, TaxData_YT_Credit::kType, "fld_63856"},
     };
     t.disabilityClaim = {yt428, "fld_5844.fld_ws5844_claim"};
+    t.pageFigures = &YukonPages::fillFigures;
     // With a spouse the adoption amounts are checked child by child across both returns.
     t.checks.adoption = {"fld_313", yt428, "fld_Adoption_Exp",
                          "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 "

@@ -69,10 +69,8 @@ inline const std::array<ProvPoliticalCredit::Band, 3> kPoliticalBands = {{
 constexpr double kPoliticalFullCreditFrom = 1275.0;  // contributions above this earn the maximum
 constexpr double kPoliticalCreditMax = 650.0;
 
-// Yukon Schedule 2: the spouse's pension, disability (with the supplement for a
-// spouse under 18) and tuition amounts transferred, at most.
-constexpr double kSch2PensionMax = 2000.0;
-constexpr double kSch2DisabilityMax = 9872.0;
+// Yukon Schedule 2: the spouse's pension and disability amounts transferred are
+// at most kCredits' own; a spouse under 18 at most this, with the supplement.
 constexpr double kSch2DisabilityUnder18Max = 15630.0;
 constexpr double kTuitionTransferMax = 5000.0;  // Schedule 2 line 5, Schedule 11 line 16
 

@@ -4,7 +4,6 @@
 // their source as tooltip.
 #include "PageTables.h"
 #include "PageTabs.h"
-#include "PageFigures.h"
 #include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_YT_Credit.h"
@@ -20,7 +19,6 @@
 #include "TaxForm_YT_Sch14_tab2.h"
 #include "TaxForm_YT_Sch2_tab1.h"
 #include "TaxForm_YT_T1232_tab1.h"
-#include "YukonFigures.h"
 #include <QCoreApplication>
 
 using ProvPageEntries::showCalculated;
@@ -100,9 +98,6 @@ void TaxForm_YT_Credit_tab1::AssociateFormData()
         {"fld_63856", "From line 7 of your Schedule YT(S14); 0 without one."},
         {"fld_YT_credit", "Calculated: lines 1 to 4 together."},
     });
-    fillPageFigures(this, {{"fitnessRate", YukonFigures::kChildrenFitnessRate},
-                           {"fitnessFeesMax", YukonFigures::kChildrenFitnessFeesMax},
-                           {"fitnessDisabilityExtra", YukonFigures::kChildrenFitnessDisabilityExtra}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -119,7 +114,6 @@ void TaxForm_YT_NewC1_tab1::AssociateFormData()
         {"fld_toF63860_1", "Calculated: line 6."},
         {"fld_432", "Calculated: lines 3 and 6 together."},
     });
-    fillPageFigures(this, {{"firstNationsRate", YukonFigures::kFirstNationsRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -162,9 +156,6 @@ void TaxForm_YT_Sch11_tab1::AssociateFormData()
         {"fld_carry", "Calculated: line 15 minus line 19."},
     });
     ProvFormPages::bindRequest(*this, "fld_transfer", tr("at most line 18"));
-    fillPageFigures(this, {{"firstBracketTop", YukonFigures::kFirstBracketTop},
-                           {"tuitionTransferMax", YukonFigures::kTuitionTransferMax},
-                           {"lowestRate", YukonFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -222,9 +213,6 @@ void TaxForm_YT_Sch2_tab1::AssociateFormData()
         showCalculated(*this, QStringLiteral("fld_5905"),
                        tr("From line 35500 of your federal Schedule 2, at most ${pensionMax}."));
     }
-    fillPageFigures(this, {{"firstBracketTop", YukonFigures::kFirstBracketTop},
-                           {"pensionMax", YukonFigures::kSch2PensionMax},
-                           {"lowestRate", YukonFigures::kLowestRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -255,7 +243,5 @@ void TaxForm_YT_T1232_tab1::AssociateFormData()
         {"fld_line8", "Calculated: lines 4 and 7 together."},
     });
     ui.fld_line3_a->setToolTip(tr("At most line 1."));
-    fillPageFigures(this, {{"researchRate", YukonFigures::kResearchRate},
-                           {"universityRate", YukonFigures::kYukonUniversityRate}});
     BaseTaxPage::AssociateFormData();
 }

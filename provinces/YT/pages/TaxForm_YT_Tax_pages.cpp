@@ -1,7 +1,6 @@
 // What YT428's pages bind beyond their names: the lines the calculation fills,
 // the worksheet ids, and the worksheets the ids open.
 #include "DoubleLineEdit.h"
-#include "PageFigures.h"
 #include "PageTables.h"
 #include "ProvFormPages.h"
 #include "ProvWorksheetPages.h"
@@ -9,11 +8,9 @@
 #include "TaxForm_YT_Tax_tab1.h"
 #include "TaxForm_YT_Tax_tab2.h"
 #include "TaxForm_YT_Tax_tab3.h"
-#include "YukonFigures.h"
 
 void TaxForm_YT_Tax_tab1::AssociateFormData()
 {
-    fillPageFigures(this, {{"bpa", YukonFigures::kCredits.basicPersonal}, {"ageMaximum", YukonFigures::kCredits.ageMax}});
     PageTables::setHints(*this, {{"fld_Adoption_Exp", "Please enter adoption expenses from federal field 31300.",
                                   58330}});
     PageTables::setWorksheetIds(*this, {{"fld_age_amount", 58080}, {"fld_5848", 58480}});
@@ -45,7 +42,6 @@ void TaxForm_YT_Tax_tab1::AssociateFormData()
         {"fld_disability", "Calculated from line 31600 of your return."},
         {"fld_after_58480", "Calculated from lines 16 and 24 to 27."},
     });
-    fillPageFigures(this, {{"pensionMax", YukonFigures::kCredits.pensionMax}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -131,12 +127,6 @@ void TaxForm_YT_Tax_tab2::AssociateFormData()
         {"fld_minimum_tax", "Calculated from the amount of line 58."},
         {"fld_after_AMT", "Calculated from lines 57 and 58."},
     });
-    fillPageFigures(this, {{"tuitionTransferMax", YukonFigures::kTuitionTransferMax},
-                           {"medicalCap", YukonFigures::kCredits.medicalCap},
-                           {"lowestRate", YukonFigures::kLowestRate},
-                           {"donationHighRate", YukonFigures::kCredits.donationHighRate},
-                           {"minTaxRate", YukonFigures::kMinTaxCarryoverRate},
-                           {"amtRate", YukonFigures::kAdditionalTaxForAMTRate}});
     BaseTaxPage::AssociateFormData();
 }
 
@@ -169,7 +159,5 @@ void TaxForm_YT_Tax_tab3::AssociateFormData()
     ProvFormPages::bindRequest(*this, "fld_63811", tr("at most line 70"));
     ProvFormPages::bindRequest(*this, "fld_63812", tr("at most what line 71 leaves of line 70"));
     ProvFormPages::bindRequest(*this, "fld_63813", tr("at most what lines 71 and 72 leave of line 70"));
-    fillPageFigures(this, {{"businessInvestmentMax", YukonFigures::kBusinessInvestmentCreditMax},
-                           {"politicalMax", YukonFigures::kPoliticalCreditMax}});
     BaseTaxPage::AssociateFormData();
 }
