@@ -84,11 +84,6 @@ quint16 TddCallbackServer::port() const
 void TddCallbackServer::onNewConnection(QTcpServer* server)
 {
     while (QTcpSocket* socket = server ? server->nextPendingConnection() : nullptr) {
-        if (m_open.size() >= kMaxConnections && !makeRoom()) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
         socket->setParent(this); // outlives the listener, which stops after the token
         m_open.append(socket);
         m_openedAt.insert(socket, m_clock.elapsed());
@@ -101,46 +96,51 @@ void TddCallbackServer::onNewConnection(QTcpServer* server)
         idle->start(m_idleTimeoutMs);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, idle] {
             idle->start(m_idleTimeoutMs);
-            m_open.removeOne(socket);
-            m_open.append(socket);
             onReadyRead(socket);
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
+        // A request that came with the connection is answered at once,
+        // whatever else is open.
+        takeArrived(socket);
+        if (m_open.size() > kMaxConnections)
+            makeRoom();
     }
 }
 
-// Room for one more: what each open connection has sent is read first (the
-// browser's request may wait there, unread while connections arrive in a
-// burst), then the connection idle longest goes if it is over a second old.
-// False when none may go: the new connection is refused.
-bool TddCallbackServer::makeRoom()
+// Reads what the connection has sent: what Qt holds, or what the system
+// holds and Qt has not yet seen (connections arriving in a burst keep the
+// loop from it); readyRead answers a whole request.
+void TddCallbackServer::takeArrived(QTcpSocket* socket)
 {
-    const qint64 now = m_clock.elapsed();
-    QTcpSocket* victim = nullptr;
-    for (QTcpSocket* socket : QList<QTcpSocket*>(m_open)) {
-        if (!m_open.contains(socket))
-            continue;  // answered by an earlier one's token
-        const int before = m_pending.value(socket).size();
-        char next = 0;
-        if (socket->bytesAvailable() > 0)
-            onReadyRead(socket);
-        else if (::recv(int(socket->socketDescriptor()), &next, 1, MSG_PEEK | MSG_DONTWAIT) > 0)
-            socket->waitForReadyRead(0);  // takes what the system holds; readyRead answers it
-        if (!m_open.contains(socket) || socket->state() != QAbstractSocket::ConnectedState ||
-            m_pending.value(socket).size() > before)
-            continue;  // answered and closing, or part of a request came: not idle
-        if (now - m_openedAt.value(socket) >= kMinEvictableAgeMs) {
-            victim = socket;
-            break;
-        }
-    }
-    if (m_open.size() < kMaxConnections)
-        return true;
-    if (!victim)
-        return false;
+    char next = 0;
+    if (socket->bytesAvailable() > 0)
+        onReadyRead(socket);
+    else if (::recv(int(socket->socketDescriptor()), &next, 1, MSG_PEEK | MSG_DONTWAIT) > 0)
+        socket->waitForReadyRead(0);
+}
+
+// One over the bound: what each open connection has sent is read first (the
+// browser's request may wait there, unread while connections arrive in a
+// burst), then one still waiting for its request goes: the oldest if its
+// grace is over, else the oldest of the newest few.
+void TddCallbackServer::makeRoom()
+{
+    for (QTcpSocket* socket : QList<QTcpSocket*>(m_open))
+        if (m_open.contains(socket) && socket->state() == QAbstractSocket::ConnectedState)
+            takeArrived(socket);  // may answer, and a token stops the sign-in
+    if (m_open.size() <= kMaxConnections)
+        return;
+    QList<QTcpSocket*> waiting;  // answered ones are closing of themselves
+    for (QTcpSocket* socket : qAsConst(m_open))
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            waiting.append(socket);
+    if (waiting.isEmpty())
+        return;
+    QTcpSocket* victim = waiting.first();
+    if (m_clock.elapsed() - m_openedAt.value(victim) < kMinEvictableAgeMs)
+        victim = waiting.at(qMax(0, waiting.size() - kNewcomerSlots));
     forget(victim);
     victim->abort();
-    return true;
 }
 
 void TddCallbackServer::forget(QTcpSocket* socket)

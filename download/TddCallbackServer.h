@@ -24,15 +24,18 @@ public:
     // The port the agency's sign-in sends the browser back to.
     static constexpr quint16 kCallbackPort = 46249;
     // A connection that brings no request for this long is closed, and at
-    // most this many are open: beyond it the one idle longest makes room, so
-    // a flood of idle connections never keeps the browser's callback out for
-    // long.
+    // most this many are open: beyond it one makes room, so a flood of idle
+    // connections never keeps the browser's callback out for long.
     static constexpr int kIdleTimeoutMs = 5000;
     static constexpr int kMaxConnections = 32;
-    // A connection younger than this never makes room (the browser's may be
-    // about to send its request): while every one held is as young, a new
-    // connection is refused instead.
-    static constexpr int kMinEvictableAgeMs = 1000;
+    // The browser sends its request as soon as it has connected: one whose
+    // request is still incomplete this long after it opened is not the
+    // browser's and makes room first, whatever else it sent. A younger one
+    // is spared (the browser's may be about to send), except that the
+    // kNewcomerSlots youngest take turns, so a storm of new connections
+    // churns through those and never shuts a newcomer out.
+    static constexpr int kMinEvictableAgeMs = 500;
+    static constexpr int kNewcomerSlots = 16;
 
     explicit TddCallbackServer(QObject* parent = nullptr);
     ~TddCallbackServer() override;
@@ -60,7 +63,8 @@ private:
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& requestLine);
     static void reply(QTcpSocket* socket, const char* status, const QByteArray& type, const QByteArray& body);
-    bool makeRoom();
+    void takeArrived(QTcpSocket* socket);
+    void makeRoom();
     void forget(QTcpSocket* socket);
 
     QTcpServer* m_server = nullptr;
@@ -68,7 +72,7 @@ private:
     QString m_path;
     QString m_state;
     QHash<QTcpSocket*, QByteArray> m_pending;
-    QList<QTcpSocket*> m_open;  // the one idle longest first
+    QList<QTcpSocket*> m_open;  // in the order they opened
     QHash<QTcpSocket*, qint64> m_openedAt;  // on m_clock
     QElapsedTimer m_clock;
     int m_idleTimeoutMs = kIdleTimeoutMs;

@@ -5,7 +5,11 @@
 #include <QTcpSocket>
 #include <QSocketNotifier>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <time.h>
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -17,6 +21,41 @@ namespace {
 QByteArray request(const QString& target)
 {
     return "GET " + target.toLatin1() + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+}
+
+sockaddr_in loopback(quint16 port)
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return to;
+}
+
+// A browser's exchange from another thread, with plain blocking calls: the
+// request sent as soon as connected, the answer read to its end ("reset" when
+// the connection was refused or dropped).
+QByteArray browserExchange(quint16 port, const QByteArray& get)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return "no socket";
+    timeval wait{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    const sockaddr_in to = loopback(port);
+    QByteArray answer;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 ||
+        ::write(fd, get.constData(), size_t(get.size())) != ssize_t(get.size())) {
+        ::close(fd);
+        return "reset";
+    }
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        answer += QByteArray(buffer, int(n));
+    ::close(fd);
+    return n < 0 && answer.isEmpty() ? QByteArray("reset") : answer;
 }
 
 } // namespace
@@ -266,6 +305,86 @@ private slots:
         QCOMPARE(spy.count(), 1);
         for (int fd : storm)
             ::close(fd);
+    }
+
+    // A storm from another process opens 2,000 connections a second that
+    // send nothing and keeps the newest 128 open: the browser's requests,
+    // each sent as it connects, are all answered, the sign-in's callback
+    // too (only the few held connections younger than a second used to be
+    // kept, and every newcomer was refused while they were).
+    void callbackGetsThroughAStormOfNewConnections()
+    {
+        TddCallbackServer server;
+        QVERIFY(server.begin("/taxdata", 0, nullptr));
+        QSignalSpy spy(&server, &TddCallbackServer::tokenReceived);
+        const quint16 port = server.port();
+        int started[2];
+        QCOMPARE(::pipe(started), 0);
+        const pid_t storm = ::fork();
+        QVERIFY(storm >= 0);
+        if (storm == 0) {
+            const sockaddr_in to = loopback(port);
+            int ring[128];
+            std::fill(std::begin(ring), std::end(ring), -1);
+            timespec next{};
+            ::clock_gettime(CLOCK_MONOTONIC, &next);
+            // Two connections each millisecond for at most 30 seconds.
+            for (long i = 0; i < 60000; ++i) {
+                int& slot = ring[i % 128];
+                if (slot >= 0)
+                    ::close(slot);
+                slot = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (slot >= 0)
+                    ::connect(slot, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+                if (i == 400)
+                    ::write(started[1], "x", 1);
+                if (i % 2 == 1) {
+                    next.tv_nsec += 1000000;
+                    if (next.tv_nsec >= 1000000000) {
+                        next.tv_nsec -= 1000000000;
+                        ++next.tv_sec;
+                    }
+                    ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(started[1]);
+        char mark = 0;
+        QCOMPARE(::read(started[0], &mark, 1), ssize_t(1));
+        ::close(started[0]);
+
+        // The browser's exchanges run beside the program's loop, spread over the storm.
+        QList<QByteArray> answers;
+        std::atomic<bool> done{false};
+        const QByteArray logout = request("/logout");
+        const QByteArray callback = request("/taxdata?t=abcdefgh&state=" + server.state());
+        int peak = 0;  // held at once, the one answered and closing besides
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&] { peak = qMax(peak, server.openConnections()); });
+        sampler.start(5);
+        std::thread browser([&] {
+            for (int i = 0; i < 30; ++i) {
+                answers << browserExchange(port, logout);
+                ::usleep(10000);
+            }
+            answers << browserExchange(port, callback);
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        browser.join();
+        sampler.stop();
+        ::kill(storm, SIGKILL);
+        ::waitpid(storm, nullptr, 0);
+
+        QVERIFY2(peak <= TddCallbackServer::kMaxConnections + 1, qPrintable(QString::number(peak)));
+        QStringList refused;
+        for (int i = 0; i < answers.size(); ++i)
+            if (!answers.at(i).startsWith("HTTP/1.0 200 OK"))
+                refused << QStringLiteral("%1: %2").arg(i).arg(QString::fromLatin1(answers.at(i).left(40)));
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QStringLiteral("; "))));
+        QVERIFY(answers.last().contains("Now back to Quillora"));
+        QCOMPARE(spy.count(), 1);
     }
 
     // The browser's request waits unread while a burst of connections comes
