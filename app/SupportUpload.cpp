@@ -1,14 +1,12 @@
 #include "SupportUpload.h"
+#include "HttpsExchange.h"
+#include "MultipartBody.h"
 #include "WebClient.h"
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 QUrl SupportUpload::endpointForHost(const QString& host)
 {
@@ -36,56 +34,35 @@ bool SupportUpload::post(const QString& filePath, const QString& name, const QLi
     };
     if (m_endpoint.scheme() != QLatin1String("https") || m_endpoint.host().isEmpty())
         return fail(QStringLiteral("the support address is not an https address"));
-    auto* file = new QFile(filePath);
-    if (!file->open(QIODevice::ReadOnly)) {
-        delete file;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1").arg(filePath));
-    }
+    MultipartBody multi;
+    multi.addFile(QStringLiteral("file"), name, "application/octet-stream", file.readAll());
+    for (const auto& field : fields)
+        multi.addField(field.first, field.second);
 
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart filePart;
-    QString safeName = name;
-    safeName.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(safeName));
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    filePart.setBodyDevice(file);
-    file->setParent(multi);
-    multi->append(filePart);
-    for (const auto& field : fields) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(field.first));
-        part.setBody(field.second.toUtf8());
-        multi->append(part);
-    }
+    HttpsExchange::Request request;
+    request.method = "POST";
+    request.url = m_endpoint;
+    request.headers = {{"Content-Type", multi.contentType()}, {"User-Agent", "Mozilla/5.0"}};
+    request.body = multi.body();
+    // Peer verification stays on; a redirect is an answer, never followed.
+    request.tls = QSslConfiguration::defaultConfiguration();
+    request.tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    HttpsExchange::Limits limits;
+    limits.maxBodyBytes = WebClient::kMaxReplyBytes;  // only the status is read, but a body still comes
+    limits.timeoutMs = m_timeoutMs;
+    HttpsExchange exchange(request, limits);
+    exchange.run();
 
-    QNetworkAccessManager manager;
-    QNetworkRequest request(m_endpoint);
-    // Peer verification stays on (the default); no redirects to other hosts.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reply = manager.post(request, multi);
-    multi->setParent(reply);
-    // Only the status is read, but a body is still received: bounded too.
-    WebClient::ReplyGuard guard;
-    WebClient::limitReply(reply, WebClient::kMaxReplyBytes, &guard);
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(m_timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    const QString why = guard.tooLong       ? QStringLiteral("the service's answer was too long")
-                        : guard.headRefused ? QStringLiteral("the service's answer did not begin in time")
-                        : reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                  : QStringLiteral("the service answered %1").arg(status);
-    reply->disconnect();
-    reply->deleteLater();
+    using End = HttpsExchange::End;
+    const int status = exchange.status();
+    const bool ok = exchange.end() == End::Answered && !exchange.cutShort() && status >= 200 && status < 300;
+    const QString why = exchange.end() == End::TooLong       ? QStringLiteral("the service's answer was too long")
+                        : exchange.end() == End::HeadRefused ? QStringLiteral("the service's answer did not begin in time")
+                        : exchange.end() != End::Answered    ? exchange.errorString()
+                        : exchange.cutShort()                ? QStringLiteral("the service's answer was cut short")
+                                                             : QStringLiteral("the service answered %1").arg(status);
     return ok ? true : fail(why);
 }

@@ -4,15 +4,14 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
-#include <functional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
+class HttpsExchange;
 
 // One HTTPS exchange with a service. The certificate is always verified
 // (TLS 1.2 or later), redirects are not followed, every exchange has a
-// time-out, and only hosts of WebHostPolicy are contacted. The call waits in
+// time-out, only hosts of WebHostPolicy are contacted, and a request goes
+// out once only (HttpsExchange): a connection that ends without an answer
+// is never sent again, its outcome is unknown. The call waits in
 // a local event loop, so the window keeps painting and a progress dialog's
 // Cancel (cancel()) still works; callers guard against a second send.
 class WebClient
@@ -34,23 +33,15 @@ public:
     // Tax-data downloads and downloaded files (templates):
     static constexpr qint64 kMaxDownloadBytes = 32 * 1024 * 1024;
     // The head of a reply must have ended within this time of the send, and
-    // its header lines may hold at most kMaxHeadBytes. Qt gathers the head
-    // out of sight and tells of it only once whole, so a peer sending header
-    // lines without end is stopped by the deadline (Qt takes a head at some
-    // 45 MB a second at most, so it holds well under a gigabyte by then);
-    // either way the reply is abandoned and what became of the request is
-    // unknown. Never longer than the exchange's time-out.
+    // may hold at most kMaxHeadBytes: it is read as it comes and abandoned
+    // once past either, whatever the peer sends, and what became of the
+    // request is unknown. Never longer than the exchange's time-out.
     static constexpr int kDefaultHeadTimeoutMs = 20000;
     static constexpr qint64 kMaxHeadBytes = 64 * 1024;
-    // A body may come in at most this many pieces shorter than
+    // A chunked body may come in at most this many pieces shorter than
     // kTinyPieceBytes on average (a peer's one-byte chunks).
     static constexpr qint64 kMaxTinyPieces = 16384;
     static constexpr qint64 kTinyPieceBytes = 64;
-    // Qt's network thread reads no further ahead of this side than this (it
-    // keeps each piece of a chunked body apart, at some hundred bytes each,
-    // so an unbounded read-ahead of one-byte chunks costs a hundred times
-    // their size).
-    static constexpr qint64 kReadAheadBytes = 16 * 1024;
 
     explicit WebClient(const QUrl& url);
 
@@ -82,21 +73,6 @@ public:
     // over maxBytes (a longer answer is abandoned and refused).
     bool download(QByteArray& content, qint64 maxBytes = kMaxDownloadBytes);
 
-    // What limitReply read of a reply and why it abandoned it.
-    struct ReplyGuard
-    {
-        QByteArray body;           // the body so far, read out of the reply on every piece
-        bool tooLong = false;      // more than the limit announced or brought, or in tiny pieces
-        bool headRefused = false;  // the head did not end in time, or was too long
-        qint64 pieces = 0;         // readyRead signals so far
-    };
-    // Reads reply's body into guard->body as it arrives and aborts reply once
-    // it announces or brings more than maxBytes, or when its head does not end
-    // within headTimeoutMs or exceeds kMaxHeadBytes. guard must outlive reply.
-    // For the upload made without a WebClient.
-    static void limitReply(QNetworkReply* reply, qint64 maxBytes, ReplyGuard* guard,
-                           int headTimeoutMs = kDefaultHeadTimeoutMs);
-
     // Aborts the running exchange (from a progress dialog's Cancel).
     void cancel();
 
@@ -108,12 +84,11 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    using Start = std::function<QNetworkReply*(QNetworkAccessManager&)>;
-    bool exchange(QNetworkRequest& request, const QByteArray& body, QByteArray& reply);
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
     // wholeFile: an answer shorter than its Content-Length is an error.
-    bool exchange(QNetworkRequest& request, const Start& start, QByteArray& reply, qint64 maxBytes,
-                  bool wholeFile = false);
-    void setAuthorization(QNetworkRequest& request, const QString& credentials, const QString& scheme) const;
+    bool exchange(const QByteArray& method, const Headers& headers, const QByteArray& body, QByteArray& reply,
+                  qint64 maxBytes, bool wholeFile = false);
+    void addAuthorization(Headers& headers, const QString& credentials, const QString& scheme) const;
 
     QUrl m_url;
     int m_timeoutMs = kDefaultTimeoutMs;
@@ -125,5 +100,5 @@ private:
     bool m_cancelRequested = false;
     int m_httpStatus = 0;
     QString m_error;
-    QNetworkReply* m_running = nullptr;
+    HttpsExchange* m_running = nullptr;
 };

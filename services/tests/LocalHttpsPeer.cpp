@@ -81,13 +81,28 @@ void LocalHttpsPeer::incomingConnection(qintptr handle)
         received->remove(0, length);
         if (silent)
             return;
+        if (!rawAnswer.isEmpty()) {
+            socket->write(rawAnswer);
+            socket->disconnectFromHost();
+            return;
+        }
+        if (hangup != Hangup::Never) {
+            if (hangup == Hangup::AfterHalfHead)
+                socket->write("HTTP/1.1 200 OK\r\nContent-Ty");
+            socket->disconnectFromHost();
+            return;
+        }
         if (endless || endlessHead || oneByteChunks) {
             socket->write(endlessHead     ? QByteArray("HTTP/1.1 200 OK\r\n")
                           : oneByteChunks ? "HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
                                                 "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
                                           : "HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
                                                 "\r\nConnection: close\r\n\r\n");
-            const QByteArray unit = endlessHead ? QByteArray("X-a: b\r\n") : oneByteChunks ? QByteArray("1\r\nx\r\n")
+            const QByteArray line = headLineBytes > 0 ? "X-a: " + QByteArray(qMax(headLineBytes - 7, 1), 'b') + "\r\n"
+                                                      : QByteArray("b");
+            if (endlessHead && headLineBytes <= 0)
+                socket->write("X-a: ");
+            const QByteArray unit = endlessHead ? line : oneByteChunks ? QByteArray("1\r\nx\r\n")
                                                                                           : QByteArray("x");
             const qint64 counted = oneByteChunks ? 1 : unit.size();
             // Another piece each time the last one has gone out.

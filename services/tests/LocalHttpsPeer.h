@@ -25,9 +25,18 @@ public:
     // Answers with header lines that never end (short ones, as in an attack
     // on memory), likewise up to kEndlessBytes.
     bool endlessHead = false;
+    // The length of each of those lines, line end included; 0: one header
+    // line that never ends.
+    int headLineBytes = 8;
     // Answers 200 with a chunked body of one-byte chunks, up to kEndlessBytes
     // of body.
     bool oneByteChunks = false;
+    // Reads each request and closes the connection without an answer, or
+    // after half a head.
+    enum class Hangup { Never, AfterRequest, AfterHalfHead };
+    Hangup hangup = Hangup::Never;
+    // Written as it stands in answer to each request, then the connection closed.
+    QByteArray rawAnswer;
     static constexpr qint64 kEndlessBytes = 256 * 1024 * 1024;
     // Bytes sent by the endless answer so far (of the body, or of the head).
     qint64 endlessSent = 0;

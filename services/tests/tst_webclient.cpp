@@ -8,6 +8,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(WebClient::Outcome)
+Q_DECLARE_METATYPE(LocalHttpsPeer::Hangup)
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -204,6 +205,163 @@ private slots:
         QVERIFY2(peak - before < 16 * limit, qPrintable(QString::number(peak - before)));
         // Nor does the peer get much beyond the limit out into the system's buffers.
         QVERIFY2(peer.endlessSent < limit + 2 * 1024 * 1024, qPrintable(QString::number(peer.endlessSent)));
+    }
+
+    // The answer is read as HTTP/1.1 frames it; one that cannot be read is
+    // "outcome unknown", one cut short keeps what came with an error.
+    void answersAreReadAsFramed_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<WebClient::Outcome>("outcome");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");  // a part of the message, empty for none
+        using O = WebClient::Outcome;
+        const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+        const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+        QTest::newRow("by length") << ok + "Content-Length: 5\r\n\r\nhello" << O::Replied << 200 << QByteArray("hello")
+                                   << QString();
+        QTest::newRow("chunked, an extension and a trailer")
+            << chunked + "5;x=y\r\nhello\r\n6\r\n world\r\n0\r\nX-T: 1\r\n\r\n" << O::Replied << 200
+            << QByteArray("hello world") << QString();
+        QTest::newRow("to the connection's end") << QByteArray("HTTP/1.0 200 OK\r\nX-A: b\r\n\r\nhello") << O::Replied
+                                                 << 200 << QByteArray("hello") << QString();
+        QTest::newRow("an interim answer first")
+            << "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok" << O::Replied << 200
+            << QByteArray("ok") << QString();
+        QTest::newRow("bare line ends") << QByteArray("HTTP/1.1 500 Error\nContent-Length: 2\n\nno") << O::Replied << 500
+                                        << QByteArray("no") << QString();
+        QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << O::Replied << 204
+                                    << QByteArray() << QString();
+        QTest::newRow("chunked, cut short") << chunked + "5\r\nhel" << O::Replied << 200 << QByteArray("hel")
+                                            << "cut short";
+        QTest::newRow("unreadable status line") << QByteArray("HTTQ/1.1 200 OK\r\n\r\nhello") << O::NoAnswer << 0
+                                                << QByteArray() << "outcome is unknown";
+        QTest::newRow("a header line without a name") << ok + "no colon here\r\n\r\nhello" << O::NoAnswer << 0
+                                                      << QByteArray() << "outcome is unknown";
+        QTest::newRow("two lengths") << ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\nok" << O::NoAnswer << 0
+                                     << QByteArray() << "outcome is unknown";
+        QTest::newRow("a chunk size that is no number") << chunked + "zz\r\nhello\r\n0\r\n\r\n" << O::NoAnswer << 0
+                                                        << QByteArray() << "outcome is unknown";
+        QTest::newRow("a chunk longer than it said") << chunked + "2\r\nhello\r\n0\r\n\r\n" << O::NoAnswer << 0
+                                                     << QByteArray() << "outcome is unknown";
+    }
+    void answersAreReadAsFramed()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(WebClient::Outcome, outcome);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        LocalHttpsPeer peer;
+        peer.rawAnswer = raw;
+        LocalHttpsPeer::trustTestCertificate(true);
+        WebClient client(peer.url(QStringLiteral("/service")));
+        client.setTimeoutMs(20000);
+        QByteArray reply;
+        QCOMPARE(client.postSoapXML("<request/>", "text/xml; charset=UTF-8", reply), outcome == WebClient::Outcome::Replied);
+        QCOMPARE(client.outcome(), outcome);
+        QCOMPARE(client.httpStatus(), status);
+        QCOMPARE(reply, body);
+        QVERIFY(client.requestDelivered());
+        if (error.isEmpty())
+            QVERIFY2(client.errorString().isEmpty(), qPrintable(client.errorString()));
+        else
+            QVERIFY2(client.errorString().contains(error), qPrintable(client.errorString()));
+        QCOMPARE(peer.requests.size(), 1);
+    }
+
+    // Header lines without end are abandoned once the head passes its bound,
+    // long before its deadline, and only about the bound is ever held (Qt's
+    // reader gathered the head whole, out of sight, until the process ran
+    // out of memory at some 2 GB).
+    void endlessHeadIsHeldToItsBound_data()
+    {
+        QTest::addColumn<int>("lineBytes");
+        QTest::newRow("1 kB header lines") << 1024;
+        QTest::newRow("8-byte header lines") << 8;
+        QTest::newRow("one header line without end") << 0;
+    }
+    void endlessHeadIsHeldToItsBound()
+    {
+        QFETCH(int, lineBytes);
+        LocalHttpsPeer peer;
+        peer.endlessHead = true;
+        peer.headLineBytes = lineBytes;
+        LocalHttpsPeer::trustTestCertificate(true);
+        WebClient client(peer.url(QStringLiteral("/service")));
+        client.setTimeoutMs(120000);
+        client.setHeadTimeoutMs(60000);
+        const qint64 before = heldBytes();
+        qint64 peak = before;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&peak] { peak = qMax(peak, heldBytes()); });
+        sampler.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray reply;
+        QVERIFY(!client.postSoapXML("<request/>", "text/xml; charset=UTF-8", reply));
+        sampler.stop();
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(client.errorString().contains(QLatin1String("head of the answer did not end")),
+                 qPrintable(client.errorString()));
+        QCOMPARE(client.outcome(), WebClient::Outcome::NoAnswer);
+        QVERIFY(client.requestDelivered());
+        QVERIFY(reply.isEmpty());
+        // The head's bound, the reader's small read-ahead, the peer's own buffers.
+        QVERIFY2(peak - before < 16 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+        QVERIFY2(peer.endlessSent < WebClient::kMaxHeadBytes + 32 * 1024 * 1024,
+                 qPrintable(QString::number(peer.endlessSent)));
+    }
+
+    // A connection that closes unanswered, at once or after half a head,
+    // ends the exchange: the request went out once (Qt sent it again on
+    // new connections, four times in all) and its outcome is unknown.
+    void requestIsSentOnceWhenTheConnectionCloses_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<LocalHttpsPeer::Hangup>("hangup");
+        using H = LocalHttpsPeer::Hangup;
+        for (const char* call : {"postSoapXML", "post", "postMultipart", "download"}) {
+            QTest::addRow("%s, closed after the request", call) << QString::fromLatin1(call) << H::AfterRequest;
+            QTest::addRow("%s, closed after half a head", call) << QString::fromLatin1(call) << H::AfterHalfHead;
+        }
+    }
+    void requestIsSentOnceWhenTheConnectionCloses()
+    {
+        QFETCH(QString, call);
+        QFETCH(LocalHttpsPeer::Hangup, hangup);
+        LocalHttpsPeer peer;
+        peer.hangup = hangup;
+        LocalHttpsPeer::trustTestCertificate(true);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("doc.pdf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4 body");
+        out.close();
+        WebClient client(peer.url(QStringLiteral("/api/filing")));
+        client.setTimeoutMs(20000);
+        client.addQueryItem(QStringLiteral("name"), QStringLiteral("value"));
+        QByteArray reply;
+        bool answered = true;
+        if (call == QLatin1String("postSoapXML"))
+            answered = client.postSoapXML("<request/>", "text/xml; charset=UTF-8", reply);
+        else if (call == QLatin1String("post"))
+            answered = client.post(reply, QStringLiteral("tok123"), QStringLiteral("Bearer"));
+        else if (call == QLatin1String("postMultipart"))
+            answered = client.postMultipart(reply, file, QStringLiteral("doc.pdf"), QStringLiteral("document_file"));
+        else
+            answered = client.download(reply);
+        QVERIFY(!answered);
+        // Another request would come at once: give it the time to show.
+        QTest::qWait(300);
+        QCOMPARE(peer.requests.size(), 1);
+        QCOMPARE(peer.connections, 1);
+        QCOMPARE(client.outcome(), WebClient::Outcome::NoAnswer);
+        QVERIFY(client.requestDelivered());
+        QVERIFY2(client.errorString().contains(QLatin1String("outcome is unknown")), qPrintable(client.errorString()));
+        QVERIFY(reply.isEmpty());
     }
 
     // Nothing leaves for a host off the list or over plain http.
