@@ -130,30 +130,29 @@ bool ReturnView::saveReturnFile(bool backup, QString* error)
 
 bool ReturnView::onCloseReturn()
 {
+    // The buttons say what they do and Cancel is the default: a return is
+    // not lost by an answer given out of habit or a stray key.
     if (!hasFileToSave()) {
-        // The buttons say what they do and Cancel is the default: a return
-        // never saved is not lost by an answer given out of habit.
         QStringList buttons{tr("&Discard")};
         if (m_saveAs)
             buttons << tr("&Save As...");
         buttons << tr("Cancel");
         const int cancel = int(buttons.size()) - 1;
-        const int choice = gMsgChoice(
-            tr("You haven't saved this return file, confirm 'Yes' to discard this return file?"), buttons, cancel,
-            cancel);
+        const int choice = gMsgChoice(m_saveAs ? tr("You haven't saved this return file. Discard it, or save it first?")
+                                               : tr("You haven't saved this return file. Discard it?"),
+                                      buttons, cancel, cancel);
         if (choice == cancel)
             return false;
         // Closes only once the return is in its file.
         if (choice != 0 && !(m_saveAs(*this) && hasFileToSave() && !isChanged()))
             return false;
     } else if (isChanged()) {
-        const auto answer = gMsgQuestionCancel(
-            tr("Do you want to save changed data to return file before closing?\n\n"
-               "'Yes' to save it, 'No' to discard changes, or 'Cancel' closing"),
-            this);
-        if (answer == PromptService::Cancel)
+        enum { Save, Discard, Cancel };
+        const int choice = gMsgChoice(tr("Do you want to save changed data to return file before closing?"),
+                                      {tr("&Save"), tr("&Discard"), tr("Cancel")}, Cancel, Cancel, this);
+        if (choice != Save && choice != Discard)
             return false;
-        if (answer == PromptService::Yes) {
+        if (choice == Save) {
             QString error;
             if (!saveReturnFile(true, &error)) {
                 gMsgCritical(QStringLiteral("The return could not be saved to %1: %2\nThe return stays open.")

@@ -1,6 +1,7 @@
 #include "Prompt.h"
 #include "QuestionListDialog.h"
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,6 +16,24 @@ QMessageBox::StandardButton button(PromptService::Answer answer)
     }
     return QMessageBox::Ok;
 }
+
+// A message box presses a button whose mnemonic letter is typed even without
+// Alt; among buttons that name what they do, a stray key must press none.
+class MnemonicsNeedAlt : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool bare = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+            if (bare && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class MessageBoxPrompts : public PromptService
 {
@@ -65,6 +84,8 @@ public:
             box.setDefaultButton(pushed.at(defaultIndex));
         if (escapeIndex >= 0 && escapeIndex < pushed.size())
             box.setEscapeButton(pushed.at(escapeIndex));
+        MnemonicsNeedAlt filter(&box);
+        box.installEventFilter(&filter);
         box.exec();
         const int chosen = pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
         return chosen >= 0 ? chosen : escapeIndex;

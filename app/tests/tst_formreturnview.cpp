@@ -47,11 +47,11 @@ private slots:
 
         // A changed return asks before closing; Cancel keeps it.
         t1->fld_476 = 300.0;
-        prompts.answers.push_back(PromptService::Cancel);
+        prompts.choices.push_back(QStringLiteral("Cancel"));
         CString closedPath;
         QCOMPARE(form->onCloseReturn(closedPath), 0);
         QCOMPARE(prompts.shown.size(), 1);
-        prompts.answers.push_back(PromptService::No);
+        prompts.choices.push_back(QStringLiteral("Discard"));
         QCOMPARE(form->onCloseReturn(closedPath), 1);
     }
 

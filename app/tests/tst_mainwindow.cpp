@@ -529,19 +529,21 @@ private slots:
         QCOMPARE(window->stackedWidget()->currentWidget(), static_cast<QWidget*>(window->welcomeView()));
     }
 
+    // The buttons say what they do; Enter (the default) keeps the return open.
     void closingAChangedReturn_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("choice"); // empty: Enter
         QTest::addColumn<bool>("closed");
         QTest::addColumn<QString>("storedAddress");
-        QTest::newRow("yes saves") << int(PromptService::Yes) << true << "1 Main St";
-        QTest::newRow("no discards") << int(PromptService::No) << true << "";
-        QTest::newRow("cancel keeps") << int(PromptService::Cancel) << false << "";
+        QTest::newRow("save saves") << "Save" << true << "1 Main St";
+        QTest::newRow("discard discards") << "Discard" << true << "";
+        QTest::newRow("cancel keeps") << "Cancel" << false << "";
+        QTest::newRow("Enter keeps") << "" << false << "";
     }
 
     void closingAChangedReturn()
     {
-        QFETCH(int, answer);
+        QFETCH(QString, choice);
         QFETCH(bool, closed);
         QFETCH(QString, storedAddress);
         const QString path = fixture(QStringLiteral("changed.r24"));
@@ -550,9 +552,13 @@ private slots:
         t1Of(view)->fld_Addr = "1 Main St";
         QVERIFY(view->isChanged());
 
-        prompts->answers = {PromptService::Answer(answer)};
+        if (!choice.isEmpty())
+            prompts->choices = {choice};
         window->actionCloseReturn();
-        QCOMPARE(prompts->kinds, QList<PromptService::Kind>{PromptService::QuestionWithCancel});
+        const QString question = QStringLiteral("Do you want to save changed data to return file before closing?");
+        QCOMPARE(prompts->shown, QStringList{question});
+        QCOMPARE(prompts->buttons, (QList<QStringList>{{"Save", "Discard", "Cancel"}}));
+        QCOMPARE(prompts->defaultChoices.value(question), QStringLiteral("Cancel"));
         QCOMPARE(window->openReturnCount(), closed ? 0 : 1);
 
         int code = 0;
@@ -589,7 +595,7 @@ private slots:
         prompts->choices.assign(choices.begin(), choices.end());
         window->actionCloseReturn();
         const QString question =
-            QStringLiteral("You haven't saved this return file, confirm 'Yes' to discard this return file?");
+            QStringLiteral("You haven't saved this return file. Discard it, or save it first?");
         QCOMPARE(prompts->shown, QStringList{question});
         QCOMPARE(prompts->buttons, (QList<QStringList>{{"Discard", "Save As...", "Cancel"}}));
         QCOMPARE(prompts->defaultChoices.value(question), QStringLiteral("Cancel"));
@@ -626,7 +632,7 @@ private slots:
         QCOMPARE(window->openReturnCount(), 2);
 
         // Keeping the first one open stops there: nothing else is asked or closed.
-        prompts->answers = {PromptService::Cancel};
+        prompts->choices = {QStringLiteral("Cancel")};
         viaQuit ? window->actionQuit() : void(window->close());
         QCOMPARE(window->openReturnCount(), 2);
         QCOMPARE(prompts->shown.size(), 1);
@@ -634,8 +640,7 @@ private slots:
 
         // Discarding both closes both, each asked once.
         prompts->shown.clear();
-        prompts->answers = {PromptService::No};
-        prompts->choices = {QStringLiteral("Discard")};
+        prompts->choices = {QStringLiteral("Discard"), QStringLiteral("Discard")};
         viaQuit ? window->actionQuit() : void(window->close());
         QCOMPARE(window->openReturnCount(), 0);
         QCOMPARE(prompts->shown.size(), 2);
@@ -718,7 +723,7 @@ private slots:
         t1Of(view)->fld_Addr = "3 Keep St";
         QVERIFY(gone.remove()); // the folder vanished: the save cannot be written
 
-        prompts->answers = {PromptService::Yes};
+        prompts->choices = {QStringLiteral("Save")};
         window->actionCloseReturn();
         QCOMPARE(window->openReturnCount(), 1);
         QCOMPARE(prompts->kinds.last(), PromptService::Critical);

@@ -307,7 +307,7 @@ private slots:
         window->actionCloseReturn();
         QCOMPARE(window->openReturnCount(), 1);
         const QString question =
-            QStringLiteral("You haven't saved this return file, confirm 'Yes' to discard this return file?");
+            QStringLiteral("You haven't saved this return file. Discard it, or save it first?");
         QCOMPARE(prompts->shown, QStringList{question});
         QCOMPARE(prompts->defaultChoices.value(question), QStringLiteral("Cancel"));
         prompts->choices = {QStringLiteral("Discard")};

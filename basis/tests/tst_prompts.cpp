@@ -55,6 +55,46 @@ private slots:
         QCOMPARE(int(found), expected);
     }
 
+    // Buttons that name what they do: a letter typed by mistake presses none
+    // of them (a box would otherwise take the mnemonic without Alt), Alt with
+    // the letter presses its button, Enter the default.
+    void namedButtonsTakeNoStrayKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("stray d") << int(Qt::Key_D) << int(Qt::NoModifier) << 2;
+        QTest::newRow("stray s") << int(Qt::Key_S) << int(Qt::NoModifier) << 2;
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << int(Qt::AltModifier) << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 2;
+    }
+    void namedButtonsTakeNoStrayKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, chosen);
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            // Mnemonics reach only the active window.
+            QApplication::setActiveWindow(box);
+            QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            // A pressed button closes the box a moment later.
+            QTest::qWait(300);
+            stillOpen = box->isVisible();
+            if (stillOpen)
+                box->reject();
+        });
+        const int answer = gMsgChoice(QStringLiteral("Save the changes?"),
+                                      {QStringLiteral("&Save"), QStringLiteral("&Discard"), QStringLiteral("Cancel")},
+                                      2, 2);
+        QCOMPARE(answer, chosen);
+        QCOMPARE(stillOpen, key != int(Qt::Key_Return) && modifiers == int(Qt::NoModifier));
+    }
+
     void scriptedPromptsRecordTheDefault()
     {
         ScriptedPrompts prompts;
