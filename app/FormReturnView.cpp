@@ -1,6 +1,7 @@
 #include "FormReturnView.h"
 #include "Form_Return.h"
 #include "WindowHost.h"
+#include <QAction>
 #include <QVBoxLayout>
 
 FormReturnView::FormReturnView(CFamilyTaxData* family, const QString& filePath, int sequence, int fontSize,
@@ -54,4 +55,11 @@ void FormReturnView::openReturnFile(QString& path)
 {
     if (WindowHost* host = windowHostOf(this))
         host->openReturnFile(path);
+}
+
+void FormReturnView::openPreferences()
+{
+    if (WindowHost* host = windowHostOf(this))
+        if (QAction* preferences = host->action(QStringLiteral("actionPreference")))
+            preferences->trigger();
 }

@@ -32,6 +32,7 @@ public:
     // ReturnViewHost
     void showReturnResultInStatus(const QString& status) override;
     void openReturnFile(QString& path) override;
+    void openPreferences() override;
 
 private:
     Form_Return* m_form = nullptr;

@@ -105,7 +105,10 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
         // A form's or slip's rows lead to it (and to the box a message names);
         // a row of the whole return leads to the T1 when it is about the T1.
         auto addRow = [&](QListWidgetItem* row, const QString& message) {
-            if (ownForm) {
+            if (ReviewPlaces::aboutPreferences(message)) {
+                row->setData(Qt::UserRole, QVariantList{0, 0, 0, QStringList(), true});
+                row->setToolTip(tr("Double-click to open the preferences"));
+            } else if (ownForm) {
                 row->setData(Qt::UserRole, QVariantList{g.kind, g.type, g.id, ReviewPlaces::boxNames(message)});
                 row->setToolTip(tr("Double-click to go to this form or slip"));
             } else if (!message.isEmpty() && ReviewPlaces::aboutT1(message)) {
@@ -131,9 +134,14 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
 void DlgValidationMsgs::goToRow(QListWidgetItem* row, int person)
 {
     const QVariantList where = row ? row->data(Qt::UserRole).toList() : QVariantList();
-    if (where.size() != 4)
+    if (where.size() < 4)
         return;
-    m_target = Target{person, where[0].toInt(), where[1].toInt(), where[2].toInt(), where[3].toStringList()};
+    m_target = Target{person,
+                      where[0].toInt(),
+                      where[1].toInt(),
+                      where[2].toInt(),
+                      where[3].toStringList(),
+                      where.value(4).toBool()};
     accept();
 }
 

@@ -45,7 +45,8 @@ public:
     // The form or slip whose message the user activated (double-click or
     // Enter), which closes the dialog; person is the tab: 0 the first listed.
     // A message of the return as a whole that names the T1 or one of its
-    // lines leads to the T1; boxes are the entries the message names.
+    // lines leads to the T1; boxes are the entries the message names. A
+    // message about the preferences leads to them (preferences set, no form).
     struct Target
     {
         int person = -1;
@@ -53,6 +54,7 @@ public:
         int type = 0;
         int id = 0;
         QStringList boxes;
+        bool preferences = false;
         bool isValid() const { return person >= 0; }
     };
     Target target() const { return m_target; }

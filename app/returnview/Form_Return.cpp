@@ -1,5 +1,6 @@
 #include "Form_Return.h"
 #include "FormLinesPage.h"
+#include "NoInterviewPage.h"
 #include "TaxTypes.h"
 #include "FamilyTaxData.h"
 #include "FormCatalog.h"
@@ -192,6 +193,12 @@ unsigned Form_Return::showTaxForm(int, CTaxData_Form* object)
         object->getUIPages(built, this);
         if (built.empty() && object->kind() == FROM_FORM)
             built.push_back(new FormLinesPage(object, QString(FormCatalog::formTitle(object->type())), this));
+        // A province's interview without questions says so rather than show nothing.
+        if (built.empty() && object->kind() == FROM_TAXWIZARD) {
+            const IndividualTaxData* person = m_family ? m_family->getCurIndvTaxData() : nullptr;
+            built.push_back(new NoInterviewPage(
+                object, person ? QString(FormCatalog::provinceName(person->province)) : QString(), this));
+        }
         for (BaseTaxPage* page : built)
             tabs.add(QString(), [page](QWidget*) { return page; });
     }

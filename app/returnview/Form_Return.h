@@ -202,9 +202,12 @@ public:
     const DebugFilingCopy& filingCopy() const { return m_filingCopy; }
 
     // ---- PDF ----
-    // Asks the print options, then prints; first of all the folder the
-    // printable file goes to must take files.
+    // Asks the print options, then prints; first of all the return must have
+    // its file (else the user is told to save it, and nothing is asked) and
+    // the folder the printable file goes to must take files.
     void OnFileCreatePdfFile();
+    // Tells the user that a return is printed from its file, so save it first.
+    static void tellSaveBeforePrinting();
     // That folder: the return's own unless the settings name one; empty for a
     // return never saved that prints beside itself.
     QString printFolder() const;

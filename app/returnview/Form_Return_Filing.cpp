@@ -18,6 +18,7 @@
 #include "JavaVMEnv.h"
 #include "Prompt.h"
 #include "ReturnCalc.h"
+#include "ReturnViewHost.h"
 #include "ViewSettings.h"
 #include "Utilities.h"
 #include "TaxData_T1New.h"
@@ -72,9 +73,13 @@ int Form_Return::ValidateTaxReturn(unsigned char flags, bool askWarnings, bool a
     dlg.resize(750, 650);
     dlg.loadGroups(name1, first, couple, name2, second);
     DialogRunner::run(dlg);
-    if (dlg.target().isValid())
+    if (dlg.target().isValid() && dlg.target().preferences) {
+        if (m_host)
+            m_host->openPreferences();
+    } else if (dlg.target().isValid()) {
         goToValidationTarget(dlg.target().person == 1, dlg.target().kind, dlg.target().type, dlg.target().id,
                              dlg.target().boxes);
+    }
     return count;
 }
 
@@ -127,6 +132,10 @@ bool Form_Return::focusEntry(const QStringList& names)
             m_tabs->setCurrentIndex(i);
             tab->ensureWidgetVisible(entry);
             entry->setFocus(Qt::OtherFocusReason);
+            // The list of messages that led here has just closed: the keyboard
+            // comes back to this window, and so to the box.
+            if (!window()->isActiveWindow())
+                window()->activateWindow();
             return true;
         }
     }
@@ -298,6 +307,11 @@ void Form_Return::OnFileCreatePdfFile()
 {
     if (!m_family)
         return;
+    // The engine prints the return's file: without one, nothing is asked first.
+    if (!hasFileToSave()) {
+        tellSaveBeforePrinting();
+        return;
+    }
     const QString folder = printFolder();
     if (!folder.isEmpty() && !printFolderTakesFiles(folder))
         return;
@@ -323,6 +337,12 @@ void Form_Return::OnFileCreatePdfFile()
     }
     CString pdf;
     CreatePDF(request.mode, request.kind, request.type, request.id, request.flags, &pdf);
+}
+
+void Form_Return::tellSaveBeforePrinting()
+{
+    gMsgInformation(QStringLiteral("Please save tax return to a tax return file first by menu Start | Save or "
+                                   "Start | Save As."));
 }
 
 QString Form_Return::printFolder() const
@@ -398,8 +418,7 @@ int Form_Return::CreatePDF(int mode, int kind, int type, int formId, int flags, 
         }
     }
     if (!hasFileToSave()) {
-        gMsgInformation(QStringLiteral("Please save tax return to a tax return file first by menu Start | Save or "
-                                       "Start | Save As."));
+        tellSaveBeforePrinting();
         return 98;
     }
     // The printed return and its file must agree: unsaved changes are saved

@@ -13,4 +13,6 @@ public:
     virtual void setupContextMenu(QMenu* menu, int code) { (void)menu; (void)code; }
     virtual void openReturnFile(QString& path) { (void)path; }
     virtual void importReturnFile(QString& path) { (void)path; }
+    // The program's preferences (Start | Preference), where a review message sends the user.
+    virtual void openPreferences() {}
 };

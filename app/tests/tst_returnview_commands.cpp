@@ -8,6 +8,8 @@
 #include "MainWindow.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
+#include "validation/ReviewValues.h"
+#include <QListWidget>
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -78,6 +80,44 @@ private slots:
         QCOMPARE(tabs, 1);
     }
 
+    // A message about the preferences (the EFILER ID or password) opens
+    // them when activated, and leaves the return's page as it was.
+    void preferenceMessageOpensThePreferences_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("EFILER ID") << "EFILER ID is missing";
+        QTest::newRow("EFILER password") << "EFILER password is missing";
+    }
+    void preferenceMessageOpensThePreferences()
+    {
+        QFETCH(QString, message);
+        QVERIFY(m_window->openReturnFile(fixture(QStringLiteral("eve.r24"))));
+        Form_Return* view = front();
+        QVERIFY(view);
+        CTaxData_Form* shown = view->currentObject();
+        Review::setEFilerSettingsSource([] { return Review::EFilerSettings{}; });
+        QStringList dialogs;
+        QString tip;
+        DialogRunner::install([&](QDialog& d) {
+            dialogs << QString::fromLatin1(d.metaObject()->className());
+            if (auto* msgs = qobject_cast<DlgValidationMsgs*>(&d)) {
+                QListWidget* list = msgs->listOfTab(0);
+                for (int i = 0; list && i < list->count(); ++i)
+                    if (list->item(i)->text().contains(message)) {
+                        tip = list->item(i)->toolTip();
+                        emit list->itemActivated(list->item(i));
+                        break;
+                    }
+            }
+            return int(QDialog::Rejected);
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionValidate_Return"))->trigger();
+        Review::setEFilerSettingsSource({});
+        QCOMPARE(dialogs, (QStringList{"DlgValidationMsgs", "PreferenceDlg"}));
+        QCOMPARE(tip, QStringLiteral("Double-click to open the preferences"));
+        QCOMPARE(front()->currentObject(), shown);
+    }
+
     // A figure typed but not yet left counts as a change when the window closes.
     void closingAsksAboutAFigureStillBeingTyped()
     {
@@ -91,7 +131,7 @@ private slots:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("1000"));
-        m_prompts->answers = {PromptService::Cancel};
+        m_prompts->choices = {QStringLiteral("Cancel")};
         QVERIFY(!m_window->close());
         QCOMPARE(m_prompts->shown.size(), 1);
         QVERIFY(m_prompts->shown.first().startsWith(QStringLiteral("Do you want to save changed data")));

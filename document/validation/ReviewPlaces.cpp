@@ -91,4 +91,9 @@ bool aboutT1(const QString& message)
     return t1.match(message).hasMatch() || line.match(message).hasMatch();
 }
 
+bool aboutPreferences(const QString& message)
+{
+    return message.contains(QLatin1String("Start | Preference"));
+}
+
 } // namespace ReviewPlaces

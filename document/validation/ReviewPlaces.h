@@ -20,4 +20,8 @@ QStringList boxNames(const QString& message);
 // Whether the message is about the T1 itself: it names the T1 or one of its lines.
 bool aboutT1(const QString& message);
 
+// Whether the message is about the program's preferences (the EFILER ID and
+// password): it sends the preparer to Start | Preference.
+bool aboutPreferences(const QString& message);
+
 } // namespace ReviewPlaces

@@ -54,6 +54,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QAbstractSpinBox>
@@ -563,6 +564,29 @@ private slots:
             QVERIFY(value->isReadOnly());
     }
 
+    // Ontario's interview has no questions of its own: chosen in the tree,
+    // it says so and where its amounts go, instead of an empty page.
+    void provincialInterviewWithoutQuestionsSaysSo()
+    {
+        auto view = openView();
+        QVERIFY(view);
+        QVERIFY(view->family()->primary()->GetWizData(TAXWIZARD_PROVINCIAL, true));
+        view->folderView()->SyncFromReturnData();
+        QTreeWidgetItem* interview = nullptr;
+        QTreeWidgetItem* wizards = view->folderView()->wizardsItem();
+        for (int i = 0; i < wizards->childCount(); ++i)
+            if (wizards->child(i)->text(0) == QStringLiteral("Provincial Interview"))
+                interview = wizards->child(i);
+        QVERIFY(interview);
+        view->folderView()->setCurrentItem(interview);
+        QCOMPARE(view->tabForm()->count(), 1);
+        QCOMPARE(view->tabForm()->tabText(0), QStringLiteral("Provincial Interview"));
+        auto* said = view->tabForm()->widget(0)->findChild<QLabel*>(QStringLiteral("lblExplanation"));
+        QVERIFY(said);
+        QCOMPARE(said->text(), QStringLiteral("Ontario has no provincial interview. Enter its amounts and claims on "
+                                              "its own forms under Tax Forms."));
+    }
+
     void addFormThenRefuseASecondCopy()
     {
         auto view = openView();
@@ -966,22 +990,24 @@ private slots:
         QCOMPARE(QString(view->family()->spouse()->t1()->fld_Addr.str()), QStringLiteral("12 Rue Principale"));
     }
 
+    // The question names its buttons, Cancel the default: Enter keeps the return open.
     void closeAsksAboutChanges_data()
     {
         QTest::addColumn<bool>("edit");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("choice"); // empty: Enter
         QTest::addColumn<int>("closes");
         QTest::addColumn<bool>("written");
         QTest::addColumn<int>("questions");
-        QTest::newRow("unchanged: no question") << false << int(PromptService::Yes) << 1 << false << 0;
-        QTest::newRow("changed, cancel") << true << int(PromptService::Cancel) << 0 << false << 1;
-        QTest::newRow("changed, discard") << true << int(PromptService::No) << 1 << false << 1;
-        QTest::newRow("changed, save") << true << int(PromptService::Yes) << 1 << true << 1;
+        QTest::newRow("unchanged: no question") << false << "Save" << 1 << false << 0;
+        QTest::newRow("changed, Enter") << true << "" << 0 << false << 1;
+        QTest::newRow("changed, cancel") << true << "Cancel" << 0 << false << 1;
+        QTest::newRow("changed, discard") << true << "Discard" << 1 << false << 1;
+        QTest::newRow("changed, save") << true << "Save" << 1 << true << 1;
     }
     void closeAsksAboutChanges()
     {
         QFETCH(bool, edit);
-        QFETCH(int, answer);
+        QFETCH(QString, choice);
         QFETCH(int, closes);
         QFETCH(bool, written);
         QFETCH(int, questions);
@@ -991,10 +1017,17 @@ private slots:
             view->family()->primary()->t1()->fld_476 = 1000.0;
             view->onSignalCalc(view->family()->primary()->t1(), nullptr);
         }
-        m_prompts->answers.push_back(PromptService::Answer(answer));
+        if (!choice.isEmpty())
+            m_prompts->choices.push_back(choice);
         CString path;
         QCOMPARE(view->onCloseReturn(path), closes);
         QCOMPARE(m_prompts->shown.size(), questions);
+        if (questions > 0) {
+            const QString question = QStringLiteral("Do you want to save changed data to return file before closing?");
+            QCOMPARE(m_prompts->shown, QStringList{question});
+            QCOMPARE(m_prompts->buttons, (QList<QStringList>{{"Save", "Discard", "Cancel"}}));
+            QCOMPARE(m_prompts->defaultChoices.value(question), QStringLiteral("Cancel"));
+        }
         QCOMPARE(fileBytes(m_path) != before, written);
         if (written) {
             int result = -1;
@@ -1025,7 +1058,7 @@ private slots:
         view->family()->primary()->t1()->fld_476 = 1000.0;
         QFileInfo gone(m_dir.filePath(QStringLiteral("no-such-folder/tremblay.r24")));
         view->setFilepath(&gone);
-        m_prompts->answers.push_back(PromptService::Yes);
+        m_prompts->choices.push_back(QStringLiteral("Save"));
         CString path;
         QCOMPARE(view->onCloseReturn(path), 0);
         QCOMPARE(m_prompts->kinds.last(), PromptService::Critical);
@@ -1301,6 +1334,46 @@ private slots:
         QWidget* box = tab ? tab->findChild<QWidget*>(QStringLiteral("fld_253")) : nullptr;
         QVERIFY2(box, qPrintable(view->tabForm()->tabText(view->tabForm()->currentIndex())));
         QCOMPARE(box->window()->focusWidget(), box);
+    }
+
+    // The real list, shown over the view on the screen: once a message is
+    // activated and the list gone, the box it names has the keyboard, in view.
+    void activatedMessageLeavesItsBoxReadyForTyping()
+    {
+        auto view = openView();
+        QVERIFY(view);
+        view.owner->resize(1366, 700);
+        view.owner->show();
+        QApplication::setActiveWindow(view.owner.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.owner.get()));
+        view->family()->primary()->t1()->fld_253 = 500.0;
+        bool activated = false;
+        QTimer::singleShot(0, [&activated] {
+            auto* dlg = qobject_cast<DlgValidationMsgs*>(QApplication::activeModalWidget());
+            QListWidget* list = dlg ? dlg->listOfTab(0) : nullptr;
+            for (int i = 0; list && i < list->count(); ++i)
+                if (list->item(i)->text().contains(QStringLiteral("Field 253"))) {
+                    activated = true;
+                    emit list->itemActivated(list->item(i));
+                    return;
+                }
+            if (dlg)
+                dlg->reject();
+        });
+        view->ValidateTaxReturn(1, false, false);
+        QVERIFY(activated);
+        QCoreApplication::processEvents();
+        auto* tab = qobject_cast<QScrollArea*>(view->tabForm()->currentWidget());
+        QVERIFY(tab);
+        auto* box = tab->findChild<QWidget*>(QStringLiteral("fld_253"));
+        QVERIFY(box);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        const QRect shown(box->mapTo(tab->viewport(), QPoint(0, 0)), box->size());
+        QVERIFY2(tab->viewport()->rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(shown.x())
+                                                                        .arg(shown.y())
+                                                                        .arg(shown.width())
+                                                                        .arg(shown.height())));
     }
 
     // Schedule 3's questions are on its tab "Page 1": the message says so, and

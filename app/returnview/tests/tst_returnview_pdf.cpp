@@ -268,6 +268,24 @@ private slots:
         QVERIFY2(line.match(m_rentalPdfText).hasMatch(), qPrintable(m_rentalPdfText));
     }
 
+    // The print command on a return never saved says so first: no
+    // validation question, no print options.
+    void printCommandOnAnUnsavedReturnAsksNothing()
+    {
+        FormReturnView owner(RvFixture::makeCouple().release(), QString(), 2, 10, nullptr);
+        ScriptedPrompts prompts;
+        QStringList dialogs;
+        DialogRunner::install([&dialogs](QDialog& d) {
+            dialogs << QString::fromLatin1(d.metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        owner.form()->OnFileCreatePdfFile();
+        DialogRunner::install({});
+        QCOMPARE(prompts.shown, QStringList{"Please save tax return to a tax return file first by menu Start | Save "
+                                            "or Start | Save As."});
+        QCOMPARE(dialogs, QStringList());
+    }
+
     void unsavedReturnIsNotPrinted()
     {
         if (m_init != 0)
