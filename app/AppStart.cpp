@@ -1,5 +1,6 @@
 #include "AppStart.h"
 #include "ConsolePrompts.h"
+#include "FilingHistory.h"
 #include "FormReturnView.h"
 #include "MultiProvsTaxMgr.h"
 #include "MainWindow.h"
@@ -141,6 +142,8 @@ int runQuillora(int argc, char** argv)
     window->showAtPlace(place, app->config().Maximized != 0);
 
     const int code = app->exec();
+    // What the filing history could not write while the database was busy.
+    FilingHistory::recordWaiting();
     delete app;
     guard.release();
     return code;

@@ -120,17 +120,23 @@ int CBasicEvent::findUserIDAndUpdateUser(QSqlDatabase& db, const CString& sin, c
             }
             return id;
         }
-        if (!q.prepare(QStringLiteral("insert into tb_taxpayers (name, sin, phone, email) values (:name, :sin, :phone, :email)")))
+        // One row per number: a row another connection made meanwhile is kept.
+        if (!q.prepare(QStringLiteral("insert into tb_taxpayers (name, sin, phone, email) select :name, :sin, :phone, "
+                                      ":email where not exists (select 1 from tb_taxpayers where sin=:known)")))
             return 0;
         q.bindValue(QStringLiteral(":name"), QString(name));
         q.bindValue(QStringLiteral(":sin"), QString(sin));
         q.bindValue(QStringLiteral(":phone"), QString(phone));
         q.bindValue(QStringLiteral(":email"), QString(email));
+        q.bindValue(QStringLiteral(":known"), QString(sin));
         if (!q.exec()) {
             warn("taxpayer insert", q);
             return 0;
         }
-        return q.lastInsertId().toInt();
+        if (q.numRowsAffected() == 1)
+            return q.lastInsertId().toInt();
+        q.finish();
+        return findUserIDAndUpdateUser(db, sin, name, phone, email);
     } catch (...) {
         return 0;
     }
@@ -139,8 +145,10 @@ int CBasicEvent::findUserIDAndUpdateUser(QSqlDatabase& db, const CString& sin, c
 int CBasicEvent::findFilingStatusFromUserID(QSqlDatabase& db, const CString& sin, CString& name, CString& history)
 {
     try {
+        // The newest row of the number, the one the filing step updates; the
+        // history of every row of it, as databases may hold two.
         QSqlQuery q(db);
-        if (!q.prepare(QStringLiteral("select id, name from tb_taxpayers where sin=:sin order by id")))
+        if (!q.prepare(QStringLiteral("select id, name from tb_taxpayers where sin=:sin order by id desc")))
             return 0;
         q.bindValue(QStringLiteral(":sin"), QString(sin));
         if (!q.exec() || !q.next())
@@ -150,8 +158,9 @@ int CBasicEvent::findFilingStatusFromUserID(QSqlDatabase& db, const CString& sin
         q.finish();
         if (id > 0) {
             QSqlQuery h(db);
-            if (h.prepare(QStringLiteral("select msg from tb_history where uid=:uid and (eventid=1018 or eventid=1019) order by id"))) {
-                h.bindValue(QStringLiteral(":uid"), id);
+            if (h.prepare(QStringLiteral("select msg from tb_history where uid in (select id from tb_taxpayers where "
+                                         "sin=:sin) and (eventid=1018 or eventid=1019) order by id"))) {
+                h.bindValue(QStringLiteral(":sin"), QString(sin));
                 if (h.exec()) {
                     while (h.next())
                         history += h.value(0).toString() + QStringLiteral("\r\n------------------------------\r\n");

@@ -33,11 +33,13 @@ public:
     // id, 0 when nothing was stored (and nothing was removed).
     static int saveUniqueEvent(QSqlDatabase& db, int uid, int eventId, const CString& msg, bool base64,
                                bool timeStamp, bool replace);
-    // The taxpayer row of that social insurance number, updated or created;
+    // The taxpayer row of that social insurance number (the newest where a
+    // database holds several), updated or created: a number gets one row.
     // 0 when the lookup or the store failed (nothing is then written).
     static int findUserIDAndUpdateUser(QSqlDatabase& db, const CString& sin, const CString& name,
                                        const CString& phone, const CString& email);
-    // The taxpayer id of the number (0 when none) with its name and the
-    // messages of its filing events appended to history.
+    // The taxpayer id of the number (0 when none; the newest row, as the one
+    // above) with its name and the messages of the filing events of every
+    // row of the number appended to history, in row order.
     static int findFilingStatusFromUserID(QSqlDatabase& db, const CString& sin, CString& name, CString& history);
 };

@@ -252,8 +252,7 @@ void Form_Return::transmit(const QByteArray& returnXml, int mode)
     int refile = 0;
     person->getFedAmountClaimed(2, refile);
     const CString status = m_family->GetReturnStatusString(0);
-    const int taxpayer = FilingHistory::recordTaxpayer(sin, name);
-    FilingHistory::recordAttempt(taxpayer, status);
+    FilingHistory::recordAttempt(sin, name, status);
     CNetfileResultDlg dlg(mode, m_family, refile, returnXml, this);
     dlg.SetStringInfo(status, spouse ? second : first);
     DialogRunner::run(dlg);
@@ -262,7 +261,7 @@ void Form_Return::transmit(const QByteArray& returnXml, int mode)
         return;
     recordFilingOutcome(dlg.fileSucceeded, dlg.confirmationText);
     if (dlg.fileSucceeded)
-        FilingHistory::recordAcceptance(taxpayer, dlg.resultMessage);
+        FilingHistory::recordAcceptance(sin, name, dlg.resultMessage);
 }
 
 std::function<QString()>& Form_Return::filingCopyFolder()

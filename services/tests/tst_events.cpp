@@ -127,6 +127,41 @@ private slots:
         QCOMPARE(QString(none), QString("untouched"));
     }
 
+    // A database of an earlier version may hold two rows of one S.I.N.: the
+    // filing step and the reader both take the newest, no third row is made,
+    // and the history of both rows is read.
+    void twoRowsOfOneSinReadAsOne_data()
+    {
+        QTest::addColumn<QString>("olderEvent"); // on the older row, empty for none
+        QTest::addColumn<QString>("history");
+        const QString sep = "\r\n------------------------------\r\n";
+        QTest::newRow("nothing on the older row") << QString() << "sent" + sep;
+        QTest::newRow("an attempt on the older row") << "sent before" << "sent before" + sep + "sent" + sep;
+    }
+    void twoRowsOfOneSinReadAsOne()
+    {
+        QFETCH(QString, olderEvent);
+        QFETCH(QString, history);
+        Db db;
+        QSqlQuery q(db.c());
+        QVERIFY(q.exec("insert into tb_taxpayers (name, sin) values ('Ann Old', '046454286')"));
+        const int older = q.lastInsertId().toInt();
+        if (!olderEvent.isEmpty())
+            QVERIFY(CBasicEvent::saveUniqueEvent(db.c(), older, 1018, CString(olderEvent), false, false, true) > 0);
+        QVERIFY(q.exec("insert into tb_taxpayers (name, sin) values ('Ann Lee', '046454286')"));
+        const int newer = q.lastInsertId().toInt();
+
+        const int id = CBasicEvent::findUserIDAndUpdateUser(db.c(), "046454286", "Ann Smith", "", "");
+        QCOMPARE(id, newer);
+        QVERIFY(CBasicEvent::saveUniqueEvent(db.c(), id, 1018, "sent", false, false, true) > 0);
+        CString name, read;
+        QCOMPARE(CBasicEvent::findFilingStatusFromUserID(db.c(), "046454286", name, read), newer);
+        QCOMPARE(QString(name), QString("Ann Smith"));
+        QCOMPARE(QString(read), history);
+        QVERIFY(q.exec("select count(*) from tb_taxpayers where sin='046454286'") && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+    }
+
     // While another connection holds the file, nothing is written or removed.
     void lockedDatabaseStoresAndRemovesNothing()
     {
