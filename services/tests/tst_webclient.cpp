@@ -271,6 +271,29 @@ private slots:
         QCOMPARE(peer.requests.size(), 1);
     }
 
+    // Credentials that would end their header line and start another are
+    // refused before anything is sent.
+    void headerLineBreaksAreNeverSent_data()
+    {
+        QTest::addColumn<QString>("credentials");
+        QTest::newRow("CR LF") << "tok\r\nX-Other: 1";
+        QTest::newRow("bare LF") << "tok\nX-Other: 1";
+    }
+    void headerLineBreaksAreNeverSent()
+    {
+        QFETCH(QString, credentials);
+        LocalHttpsPeer peer;
+        LocalHttpsPeer::trustTestCertificate(true);
+        WebClient client(peer.url(QStringLiteral("/api/filing")));
+        QByteArray reply;
+        QVERIFY(!client.post(reply, credentials, QStringLiteral("Bearer")));
+        QCOMPARE(client.outcome(), WebClient::Outcome::NotSent);
+        QVERIFY(!client.requestDelivered());
+        QVERIFY(client.errorString().contains(QLatin1String("line break")));
+        QTest::qWait(50);
+        QCOMPARE(peer.connections, 0);
+    }
+
     // Header lines without end are abandoned once the head passes its bound,
     // long before its deadline, and only about the bound is ever held (Qt's
     // reader gathered the head whole, out of sight, until the process ran
