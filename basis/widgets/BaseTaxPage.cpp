@@ -195,6 +195,9 @@ void BaseTaxPage::ShowWorksheetEditDlg(int id, long param)
     else if (auto* text = qobject_cast<StringLineEdit*>(m_detailsSender))
         boxField = m_mapStringEditToField.value(text, m_mapStringShowToField.value(text));
 
+    if (auto* text = qobject_cast<StringLineEdit*>(m_detailsSender); text && text->openingKey())
+        dlg->passOpeningKey(*text->openingKey());
+
     const int result = dlg->exec();
     if (!dlg)
         return;

@@ -6,6 +6,7 @@
 #include <QTextDocumentFragment>
 #include <QAction>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -63,7 +64,12 @@ void StringLineEdit::keyPressEvent(QKeyEvent* e)
     // worksheet, where the amount is typed.
     if (isReadOnly() && m_lineId != 0
         && (typing || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        // The digit that opens the worksheet is the first of its amount.
+        const QPointer<StringLineEdit> alive(this);
+        m_openingKey = typing ? e : nullptr;
         request();
+        if (alive)
+            m_openingKey = nullptr;
         return;
     }
     // Typing into a box the program fills: the status line says where its

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLineEdit>
 
+class QKeyEvent;
+
 // A text box of a form page. It may carry a worksheet id: the key under which
 // the page finds the box's worksheet or the form its amount comes from. A box
 // with an id offers it on double-click, on F2 and through a small button;
@@ -26,6 +28,9 @@ public:
     // The tooltip as shown: a read-only box with an id adds that Enter or
     // typing opens its worksheet.
     QString shownToolTip() const;
+    // While worksheetRequested is being answered for a key typed into a
+    // read-only box: that key, which the worksheet's first box is to take.
+    const QKeyEvent* openingKey() const { return m_openingKey; }
 
 signals:
     void worksheetRequested(int id);
@@ -40,4 +45,5 @@ private:
     void request();
     int m_lineId = 0;
     QAction* m_openAction = nullptr;
+    const QKeyEvent* m_openingKey = nullptr;
 };

@@ -1,4 +1,6 @@
 #include "WizardBase.h"
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace {
@@ -34,6 +36,27 @@ int WizardBase::exec()
         return result;
     }
     return QWizard::exec();
+}
+
+void WizardBase::passOpeningKey(const QKeyEvent& key)
+{
+    const int code = key.key();
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    const QString text = key.text();
+    // Sent when the focus first comes into the dialog: after the box's own
+    // focus handling (an amount box selects what it holds), and before any
+    // key the window system delivers to it.
+    auto* once = new QObject(this);
+    connect(qApp, &QApplication::focusChanged, once, [this, once, code, modifiers, text](QWidget*, QWidget* now) {
+        if (!now || !isAncestorOf(now))
+            return;
+        once->deleteLater();
+        disconnect(qApp, &QApplication::focusChanged, once, nullptr);
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+        QCoreApplication::sendEvent(now, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
+        QCoreApplication::sendEvent(now, &release);
+    });
 }
 
 void WizardBase::setTestRunner(Runner runner)
