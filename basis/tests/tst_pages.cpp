@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QRadioButton>
@@ -477,6 +478,51 @@ private slots:
         QCOMPARE(calc->at(0).at(1).value<CField*>(), static_cast<CField*>(&form->amount));
     }
 
+    // Typing into a line its worksheet fills opens the worksheet, and the key
+    // that opened it is the first one its first box takes, whatever that box
+    // held; Enter opens it and types nothing.
+    void keyOpeningAWorksheetIsItsFirstTyped_data()
+    {
+        QTest::addColumn<double>("held");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digit into an empty box") << 0.0 << int(Qt::Key_2) << "000" << "2000";
+        QTest::newRow("digit over an amount") << 15.0 << int(Qt::Key_2) << "000" << "2000";
+        QTest::newRow("minus sign") << 0.0 << int(Qt::Key_Minus) << "40" << "-40";
+        QTest::newRow("Enter") << 15.0 << int(Qt::Key_Return) << "" << "15.00";
+    }
+    void keyOpeningAWorksheetIsItsFirstTyped()
+    {
+        QFETCH(double, held);
+        QFETCH(int, opening);
+        QFETCH(QString, then);
+        QFETCH(QString, shown);
+        form->ws.a = held;
+        page->ui.fld_amount->setReadOnly(true);
+        QString typed;
+        WizardBase::setTestRunner([&](WizardBase& dlg) {
+            dlg.show();
+            QApplication::setActiveWindow(&dlg);
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&dlg));
+                QTRY_VERIFY(dlg.isAncestorOf(QApplication::focusWidget()));
+                DoubleLineEdit* box = page->lastWorksheet->box("fld_ws_a");
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+                if (!then.isEmpty())
+                    QTest::keyClicks(box, then);
+                typed = box->text();
+            }();
+            return int(QDialog::Rejected);
+        });
+        page->activateWindow();
+        page->ui.fld_amount->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(page->ui.fld_amount, Qt::Key(opening));
+        QCOMPARE(typed, shown);
+        // Nothing typed went into the read-only line itself.
+        QCOMPARE(form->amount.value(), 0.0);
+    }
+
     void worksheetCancelledIsPutBack()
     {
         form->ws.a = 1;
@@ -751,6 +797,76 @@ private slots:
             QCOMPARE(date->nullableDate().toString(Qt::ISODate), after);
         else
             QCOMPARE(masked->text(), after);
+    }
+
+    // A date typed with or without its separators, after a click into the
+    // box or over all of it selected, is taken as typed, in every kind of
+    // date box, blank or holding a date.
+    void datesAreTakenAsTyped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<bool>("separators");
+        for (const char* kind : {"date", "blank date", "date and time", "blank date and time", "plain date"})
+            for (const bool selectAll : {false, true})
+                for (const bool separators : {true, false})
+                    QTest::addRow("%s, %s, %s", kind, selectAll ? "select-all" : "click",
+                                  separators ? "with separators" : "digits only")
+                        << QString::fromLatin1(kind) << selectAll << separators;
+    }
+
+    void datesAreTakenAsTyped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, selectAll);
+        QFETCH(bool, separators);
+        EntryEventFilter::install();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* first = new StringLineEdit(&window);
+        layout->addWidget(first);
+        const QDateTime earlier(QDate(1980, 1, 1), QTime(8, 0));
+        QDateTimeEdit* box = nullptr;
+        if (kind.endsWith(QLatin1String("date and time"))) {
+            auto* both = new StyledDateTimeEdit(&window);
+            if (!kind.startsWith(QLatin1String("blank")))
+                both->setNullableDateTime(earlier);
+            box = both;
+        } else if (kind == QLatin1String("plain date")) {
+            // As the new return dialog's date of birth.
+            box = new QDateEdit(earlier.date(), &window);
+            box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        } else {
+            auto* date = new StyledDateEdit(&window);
+            if (!kind.startsWith(QLatin1String("blank")))
+                date->setNullableDate(earlier.date());
+            box = date;
+        }
+        box->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(box);
+        window.resize(300, 100);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        if (selectAll) {
+            QTest::keyClick(first, Qt::Key_Tab);
+            QVERIFY(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QLineEdit* text = box->findChild<QLineEdit*>();
+            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(text->width() - 6, text->height() / 2));
+            QVERIFY(box->hasFocus());
+        }
+        const bool withTime = box->displayedSections() & QDateTimeEdit::HourSection;
+        const QDateTime wanted(QDate(1956, 3, 15), withTime ? QTime(10, 30) : earlier.time());
+        QString typed = wanted.toString(box->displayFormat());
+        if (!separators)
+            typed.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->date(), wanted.date());
+        if (withTime)
+            QCOMPARE(box->time(), wanted.time());
     }
 
     // A line the calculation fills is tinted unlike an entry; one with a

@@ -2,6 +2,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,6 +45,52 @@ QDateTimeEdit* dateBoxOf(QObject* o)
         return box;
     auto* edit = qobject_cast<QLineEdit*>(o);
     return edit ? qobject_cast<QDateTimeEdit*>(edit->parentWidget()) : nullptr;
+}
+
+// The box's own text box, where its sections are typed.
+QLineEdit* textOf(QDateTimeEdit& box)
+{
+    return box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Whether the date box holds a date (not the blank it may show instead).
+bool showsDate(const QDateTimeEdit& box)
+{
+    return box.specialValueText().isEmpty() || box.dateTime() != box.minimumDateTime();
+}
+
+// A key typed into a date box, as the user means it:
+// - a separator typed just after a section filled up and moved on by itself
+//   is already there: "1956/03/15" reads as 19560315 does;
+// - a digit typed over a selection wider than one section (select-all)
+//   starts the date anew from its first section.
+// True when the key is used up here.
+bool typeIntoDate(QDateTimeEdit& box, const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.size() != 1 || box.isReadOnly() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    QLineEdit* edit = textOf(box);
+    if (!edit || box.currentSectionIndex() < 0)
+        return false;
+    const QChar c = text.at(0);
+    const QString selected = edit->selectedText();
+    if (c.isDigit()) {
+        if (showsDate(box) && selected.size() > box.sectionText(box.currentSection()).size()) {
+            box.setCurrentSectionIndex(0);
+            box.setSelectedSection(box.sectionAt(0));
+        }
+        return false;
+    }
+    if (!c.isPrint() || c.isLetterOrNumber())
+        return false;
+    // The section the cursor moved into is whole and selected, with the
+    // separator just typed standing before it.
+    const int start = edit->selectionStart();
+    const bool sectionSelected =
+        !selected.isEmpty() && selected == box.sectionText(box.currentSection()) && box.currentSectionIndex() > 0;
+    const QString shown = edit->displayText();
+    return sectionSelected && start > 0 && start <= shown.size() && shown.at(start - 1) == c;
 }
 
 } // namespace
@@ -91,6 +138,11 @@ bool EntryEventFilter::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+        break;
+    case QEvent::KeyPress:
+        if (auto* box = qobject_cast<QDateTimeEdit*>(watched))
+            if (typeIntoDate(*box, *static_cast<QKeyEvent*>(event)))
+                return true;
         break;
     case QEvent::FocusIn:
         if (auto* box = qobject_cast<QDateTimeEdit*>(watched))

@@ -29,16 +29,30 @@ QDate StyledDateEdit::nullableDate() const
     return date() == minimumDate() ? QDate() : date();
 }
 
+namespace {
+// A digit typed into a blank box: it shows a first day of a month, which the
+// typing then replaces section by section from the year.
+void startDateIfBlank(QDateTimeEdit& box, bool blank, const QKeyEvent& event)
+{
+    const QString typed = event.text();
+    if (!blank || typed.size() != 1 || !typed.at(0).isDigit() || box.isReadOnly())
+        return;
+    box.setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    box.setCurrentSection(QDateTimeEdit::YearSection);
+    box.setSelectedSection(QDateTimeEdit::YearSection);
+}
+} // namespace
+
 void StyledDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (nullableDate().isNull() && typed.size() == 1 && typed.at(0).isDigit() && !isReadOnly()) {
-        // A first day of a month the typing then replaces section by section.
-        setDate(QDate(2000, 1, 1));
-        setCurrentSection(QDateTimeEdit::YearSection);
-        setSelectedSection(QDateTimeEdit::YearSection);
-    }
+    startDateIfBlank(*this, nullableDate().isNull(), *event);
     QDateEdit::keyPressEvent(event);
+}
+
+void StyledDateTimeEdit::keyPressEvent(QKeyEvent* event)
+{
+    startDateIfBlank(*this, nullableDateTime().isNull(), *event);
+    QDateTimeEdit::keyPressEvent(event);
 }
 
 StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)

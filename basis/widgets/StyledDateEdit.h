@@ -33,4 +33,8 @@ public:
     explicit StyledDateTimeEdit(QWidget* parent = nullptr);
     void setNullableDateTime(const QDateTime& d);
     QDateTime nullableDateTime() const;
+
+protected:
+    // As a blank date box: a digit starts a date and time in the year section.
+    void keyPressEvent(QKeyEvent* event) override;
 };
