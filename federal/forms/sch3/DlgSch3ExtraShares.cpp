@@ -1,4 +1,5 @@
 #include "DlgSch3ExtraShares.h"
+#include "Prompt.h"
 #include "TblMdlSch3ExtraShares.h"
 #include "ui_DlgSch3ExtraShares.h"
 #include <iterator>
@@ -10,6 +11,9 @@ DlgSch3ExtraShares::DlgSch3ExtraShares(TaxData_Sch3* data, QWidget* parent)
     setWindowTitle(QStringLiteral("More Shares/Mutual Funds"));
     buildModel();
     ui->tblExtraShares->setModel(m_model);
+    // Said once the cell's editor has closed, not while the table commits it.
+    connect(m_model, &TblMdlSch3ExtraShares::refused, this,
+            [this](const QString& why) { gMsgWarning(why, this); }, Qt::QueuedConnection);
     const int widths[] = {60, 150, 120, 90, 200, 200, 150, 150};
     for (int c = 0; c < int(std::size(widths)); ++c)
         ui->tblExtraShares->setColumnWidth(c, widths[c]);

@@ -1,5 +1,7 @@
 #include "TblMdlSch3ExtraShares.h"
+#include "DoubleLineEdit.h"
 #include "schedules/TaxData_Sch3.h"
+#include <QCoreApplication>
 #include <cmath>
 
 void toAmountString(double value, QString& out)
@@ -8,12 +10,30 @@ void toAmountString(double value, QString& out)
 }
 
 namespace {
-// A plain number with a point; anything else (grouped thousands too) is 0.
-double cellAmount(const QVariant& value)
+// A plain number with a point, or nothing for 0; false for other text
+// ("12,5" and "1 000" too, which could be read more than one way) and for
+// a number beyond the largest amount.
+bool cellAmount(const QString& typed, double& amount, QString& why)
 {
+    const QString text = typed.trimmed();
+    amount = 0.0;
+    if (text.isEmpty())
+        return true;
     bool ok = false;
-    const double v = value.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    const double v = text.toDouble(&ok);
+    if (ok && std::isfinite(v) && IsAmountInRange(v)) {
+        amount = v;
+        return true;
+    }
+    if (readAmountText(text, nullptr) == AmountText::OutOfRange)
+        why = QCoreApplication::translate("TblMdlSch3ExtraShares", "%1 is beyond the largest amount, %2.")
+                  .arg(text.left(40), DoubleLineEdit::format(kMaxAmount, 2));
+    else
+        why = QCoreApplication::translate("TblMdlSch3ExtraShares",
+                                          "\"%1\" is not an amount: type a number with a point for the cents "
+                                          "and no spaces or commas, as 1234.50.")
+                  .arg(text.left(40));
+    return false;
 }
 
 QVariant amountText(double value)
@@ -66,17 +86,21 @@ bool TblMdlSch3ExtraShares::setData(const QModelIndex& index, const QVariant& va
     Type_MoreEquityEntryStruct* e = m_data->moreEquityEntry(index.row());
     if (!e)
         return false;
-    // As a page's box: a number beyond the largest amount is not taken.
-    if (index.column() != kName && index.column() != kYear &&
-        readAmountText(value.toString(), nullptr) == AmountText::OutOfRange)
-        return false;
+    double amount = 0.0;
+    if (index.column() != kName && index.column() != kYear) {
+        QString why;
+        if (!cellAmount(value.toString(), amount, why)) {
+            emit refused(why + QLatin1Char(' ') + tr("The cell keeps %1.").arg(data(index).toString()));
+            return false;
+        }
+    }
     switch (index.column()) {
-    case kNumShares: e->fld_num = cellAmount(value); break;
+    case kNumShares: e->fld_num = amount; break;
     case kName: e->fld_name = value.toString(); break;
     case kYear: e->fld_year = value.toString(); break;
-    case kDisposition: e->fld_disposition = cellAmount(value); break;
-    case kCostbase: e->fld_costbase = cellAmount(value); break;
-    case kExpenses: e->fld_expenses = cellAmount(value); break;
+    case kDisposition: e->fld_disposition = amount; break;
+    case kCostbase: e->fld_costbase = amount; break;
+    case kExpenses: e->fld_expenses = amount; break;
     }
     m_data->CalculateBeforeLine193();
     emit dataChanged(index, index, {});

@@ -380,8 +380,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("amount") << int(TblMdlSch3ExtraShares::kDisposition) << "1234.5" << true << "1234.50";
         QTest::newRow("negative amount") << int(TblMdlSch3ExtraShares::kExpenses) << "-7" << true << "-7.00";
-        QTest::newRow("not a number") << int(TblMdlSch3ExtraShares::kCostbase) << "abc" << true << "0.00";
-        QTest::newRow("grouped thousands") << int(TblMdlSch3ExtraShares::kNumShares) << "1,000" << true << "0.00";
+        QTest::newRow("nothing is 0") << int(TblMdlSch3ExtraShares::kCostbase) << " " << true << "0.00";
         QTest::newRow("year as text") << int(TblMdlSch3ExtraShares::kYear) << "2019" << true << "2019";
         QTest::newRow("position") << int(TblMdlSch3ExtraShares::kPosition) << "9" << false << "1";
         QTest::newRow("gain") << int(TblMdlSch3ExtraShares::kGain) << "5" << false << "0.00";
@@ -405,28 +404,43 @@ private slots:
         QVERIFY(!m->headerData(0, Qt::Vertical).isValid());
     }
 
-    // As a page's box, a cell refuses an amount beyond the largest one: the
-    // row keeps what it held.
-    void tableRefusesAmountsBeyondTheLargest_data()
+    // As a page's box, a cell refuses an amount beyond the largest one, and
+    // as the import, text that is no plain amount, with a word why: the row
+    // keeps what it held, the schedule its totals.
+    void tableRefusesWhatIsNoAmount_data()
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("1e308 shares") << int(TblMdlSch3ExtraShares::kNumShares) << "1e308";
-        QTest::newRow("a trillion") << int(TblMdlSch3ExtraShares::kDisposition) << "1000000000000";
-        QTest::newRow("minus infinity") << int(TblMdlSch3ExtraShares::kCostbase) << "-inf";
+        QTest::addColumn<QString>("said");
+        const QString beyond = QStringLiteral("is beyond the largest amount, 999,999,999,999.99.");
+        QTest::newRow("1e308 shares") << int(TblMdlSch3ExtraShares::kNumShares) << "1e308" << beyond;
+        QTest::newRow("a trillion") << int(TblMdlSch3ExtraShares::kDisposition) << "1000000000000" << beyond;
+        QTest::newRow("minus infinity") << int(TblMdlSch3ExtraShares::kCostbase) << "-inf" << beyond;
+        QTest::newRow("NaN") << int(TblMdlSch3ExtraShares::kDisposition) << "NaN" << "\"NaN\" is not an amount";
+        QTest::newRow("decimal comma") << int(TblMdlSch3ExtraShares::kDisposition) << "12,5" << "\"12,5\"";
+        QTest::newRow("grouped by a space") << int(TblMdlSch3ExtraShares::kCostbase) << "1 000" << "\"1 000\"";
+        QTest::newRow("grouped by a comma") << int(TblMdlSch3ExtraShares::kNumShares) << "1,000" << "\"1,000\"";
+        QTest::newRow("letters") << int(TblMdlSch3ExtraShares::kExpenses) << "abc" << "\"abc\"";
     }
-    void tableRefusesAmountsBeyondTheLargest()
+    void tableRefusesWhatIsNoAmount()
     {
         QFETCH(int, column);
         QFETCH(QString, typed);
+        QFETCH(QString, said);
         TaxData_Sch3 s;
         QVERIFY(s.AllocateMoreEquityEntries(1));
         DlgSch3ExtraShares dlg(&s);
         TblMdlSch3ExtraShares* m = dlg.model();
         const QModelIndex cell = m->index(0, column);
         QVERIFY(m->setData(cell, QStringLiteral("12.5")));
+        const QString gain = m->data(m->index(0, TblMdlSch3ExtraShares::kGain)).toString();
         QVERIFY(!m->setData(cell, typed));
         QCOMPARE(m->data(cell).toString(), QString("12.50"));
+        QCOMPARE(m->data(m->index(0, TblMdlSch3ExtraShares::kGain)).toString(), gain);
+        QTRY_COMPARE(prompts->shown.size(), 1);
+        QVERIFY2(prompts->shown.first().contains(said), qPrintable(prompts->shown.first()));
+        QVERIFY(prompts->shown.first().endsWith(QLatin1String("The cell keeps 12.50.")));
+        QCOMPARE(prompts->kinds.first(), PromptService::Warning);
     }
 
     // A 3-row file imported after two rows (append) and in place of them (replace).
