@@ -67,7 +67,7 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned>& availableForms, QWidget* paren
     auto* row = new QHBoxLayout;
     m_edtFilter = new QLineEdit(this);
     m_edtFilter->setObjectName(QStringLiteral("edtFilter"));
-    auto* clear = new QPushButton(tr("Clear"), this);
+    auto* clear = new QPushButton(tr("C&lear"), this);
     clear->setObjectName(QStringLiteral("btnClear"));
     row->addWidget(m_edtFilter);
     row->addWidget(clear);
@@ -86,6 +86,10 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned>& availableForms, QWidget* paren
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     buttons->setCenterButtons(true);
+    // Alt and a button's letter presses the button; without a letter of its
+    // own the key would reach the filter and type there.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

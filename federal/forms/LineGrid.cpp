@@ -86,7 +86,8 @@ QWidget* yesNo(BaseTaxPage& page, const char* field)
 }
 
 // The widget of a box of this kind, named after its field.
-QWidget* box(BaseTaxPage& page, Box kind, const char* field, int maxLength, const char* text)
+QWidget* box(BaseTaxPage& page, Box kind, const char* field, int maxLength, const char* text,
+            bool digitsOnly = false)
 {
     switch (kind) {
     case Box::None:
@@ -116,6 +117,8 @@ QWidget* box(BaseTaxPage& page, Box kind, const char* field, int maxLength, cons
         t->setMinimumSize(160, kBoxHeight);
         if (maxLength > 0)
             t->setMaxLength(maxLength);
+        if (digitsOnly && maxLength > 0)
+            t->setInputMask(QString(maxLength, QLatin1Char('0')));
         return t;
     }
     case Box::Date: {
@@ -163,7 +166,7 @@ void addLine(BaseTaxPage& page, QGridLayout& grid, int r, const Row& row)
     else if (row.sign)
         grid.addWidget(small(page, row.sign), r, signCol);
     if (row.field) {
-        QWidget* w = box(page, row.box, row.field, row.maxLength, nullptr);
+        QWidget* w = box(page, row.box, row.field, row.maxLength, nullptr, row.digitsOnly);
         // Texts, dates and answers may take the columns to the right; a date
         // or an answer keeps its own width.
         const bool wide = row.box == Box::Text || row.box == Box::Date || row.box == Box::YesNo;

@@ -53,6 +53,7 @@ struct Row
     const char* copySign = nullptr;
     const char* copyNumber = nullptr;
     const char* copyHint = nullptr;  // null: the amount beside it, carried
+    bool digitsOnly = false;        // a text box of maxLength digits (a code the filing takes as digits)
 
     Row withEntry(const char* f, Box b, const char* after = nullptr, int maxLength = 0) const
     {
@@ -83,6 +84,13 @@ struct Row
     {
         Row r = *this;
         r.maxLength = length;
+        return r;
+    }
+    // A text box that takes only digits, at most length of them.
+    Row digits(int length) const
+    {
+        Row r = limitedTo(length);
+        r.digitsOnly = true;
         return r;
     }
 };

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,6 +108,45 @@ private slots:
         QCOMPARE(!dlg.hintLabel()->isHidden(), hint);
         if (hint)
             QVERIFY(dlg.hintLabel()->text().startsWith(QLatin1String("T4 is a tax slip")));
+    }
+
+    // Alt and a button's letter presses it, from the filter too, and types
+    // nothing there.
+    void addFormButtonsAnswerTheirLetters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<unsigned>("chosen");
+        QTest::newRow("Alt+O: OK") << int(Qt::Key_O) << int(QDialog::Accepted) << "11" << 11u;
+        QTest::newRow("Alt+C: Cancel") << int(Qt::Key_C) << int(QDialog::Rejected) << "11" << 11u;
+        QTest::newRow("Alt+L: Clear") << int(Qt::Key_L) << -1 << "" << 7u;
+    }
+    void addFormButtonsAnswerTheirLetters()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QFETCH(QString, filter);
+        QFETCH(unsigned, chosen);
+        std::list<unsigned> available{7, 11, 9};
+        AddTaxFormDlg dlg(available);
+        QSignalSpy finished(&dlg, &QDialog::finished);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.filterEdit()->setFocus();
+        QTest::keyClicks(dlg.filterEdit(), QStringLiteral("11"));
+        QTest::keyClick(dlg.filterEdit(), Qt::Key(key), Qt::AltModifier);
+        // A button's letter clicks it as a short press does.
+        if (result < 0) {
+            QTRY_COMPARE(dlg.filterEdit()->text(), filter);
+            QVERIFY(finished.isEmpty());
+        } else {
+            QTRY_COMPARE(finished.count(), 1);
+            QCOMPARE(finished.at(0).at(0).toInt(), result);
+        }
+        QCOMPARE(dlg.filterEdit()->text(), filter);
+        QCOMPARE(dlg.getSelectedForm(), chosen);
     }
 
     // Each opening starts with the whole list, whatever was typed before.

@@ -31,7 +31,7 @@ const std::vector<Row>& identification()
              T2042_TR("As 123456789RT0001.")).limitedTo(20),
         line(T2042_TR("Main product or service"), nullptr, nullptr, "fld_mainprod", nullptr, Box::Text).limitedTo(80),
         line(T2042_TR("Industry code"), nullptr, nullptr, "fld_industrycode", nullptr, Box::Text,
-             T2042_TR("The six-digit industry code of the farm.")).limitedTo(6),
+             T2042_TR("The six-digit industry code of the farm.")).digits(6),
         line(T2042_TR("Farm address"), nullptr, nullptr, "fld_farmaddr", nullptr, Box::Text).limitedTo(160),
         line(T2042_TR("City"), nullptr, nullptr, "fld_town", nullptr, Box::Text).limitedTo(80),
         line(T2042_TR("Postal code"), nullptr, nullptr, "fld_postcode", nullptr, Box::Text,
@@ -39,7 +39,7 @@ const std::vector<Row>& identification()
         line(T2042_TR("Tax shelter identification number"), nullptr, nullptr, "fld_taxshelterID", nullptr, Box::Text,
              T2042_TR("As TS123456.")).limitedTo(20),
         line(T2042_TR("Partnership identification number"), nullptr, nullptr, "fld_partnerID", nullptr, Box::Text,
-             T2042_TR("Nine digits.")).limitedTo(9),
+             T2042_TR("Nine digits.")).digits(9),
         line(T2042_TR("Your percentage of the partnership (%)"), nullptr, nullptr, "fld_percentowner", nullptr,
              Box::Percent, T2042_TR("From 0 to 100."))
             .withEntry("fld_keep_own_share", Box::Check, T2042_TR("Overwrite ownership percentage(%)")),

@@ -34,14 +34,14 @@ const std::vector<Row>& identification()
             .limitedTo(20),
         line(TR("Main species"), nullptr, nullptr, "fld_mainspecies", nullptr, Box::Text).limitedTo(80),
         line(TR("Industry code"), nullptr, nullptr, "fld_industrycode", nullptr, Box::Text, TR("Six digits."))
-            .limitedTo(6),
+            .digits(6),
         line(TR("Vessel registration number (VRN)"), nullptr, nullptr, "fld_CFVLicense", nullptr, Box::Text)
             .limitedTo(160),
         line(TR("City"), nullptr, nullptr, "fld_city", nullptr, Box::Text).limitedTo(80),
         line(TR("Postal code"), nullptr, nullptr, "fld_postcode", nullptr, Box::Text,
              TR("As A1A 1A1; it sets the province.")).limitedTo(10),
         line(TR("Partnership identification number"), nullptr, nullptr, "fld_partnerID", nullptr, Box::Text,
-             TR("Nine digits.")).limitedTo(9),
+             TR("Nine digits.")).digits(9),
         line(TR("Tax shelter identification number"), nullptr, nullptr, "fld_taxshelterID", nullptr, Box::Text,
              TR("As TS123456.")).limitedTo(20),
         line(TR("Your percentage of the partnership (%)"), nullptr, nullptr, "fld_percentowner", nullptr, Box::Percent,
@@ -141,11 +141,6 @@ TaxForm_T2121New_tab1::TaxForm_T2121New_tab1(int tab, CTaxData_Form* form, QWidg
     layout->addWidget(provinceAndMethod(this, find));
     addRows(*this, *layout, income());
     layout->addStretch(1);
-    // Digits only, as the filing takes them.
-    if (auto* code = findChild<StringLineEdit*>(QStringLiteral("fld_industrycode")))
-        code->setInputMask(QStringLiteral("000000"));
-    if (auto* partnership = findChild<StringLineEdit*>(QStringLiteral("fld_partnerID")))
-        partnership->setInputMask(QStringLiteral("000000000"));
     // clicked comes from the user only: showing the statement never triggers it.
     connect(find, &QAbstractButton::clicked, this, &TaxForm_T2121New_tab1::onFindIndustryCode);
 }

@@ -49,10 +49,11 @@ const Page kPage{
                {"236", "Journalism labour\ntax credit", "box_236"}}),
         gap(),
         note("Please add a form T5013 if you have an amount in box from 110 to 112, and 117 by menu "
-             "'Forms | Add T5013'."),
-        note("Please add a form T5013 if you have an amount in box from 116 to 127 by menu 'Forms | Add T5013'."),
+             "'Forms | Add a Tax Form ...'."),
+        note("Please add a form T5013 if you have an amount in box from 116 to 127 by menu "
+             "'Forms | Add a Tax Form ...'."),
         note("You may need to add form T1229 if you have an amount in box from 190 to 200 by menu "
-             "'Forms | Add One Tax Form'."),
+             "'Forms | Add a Tax Form ...'."),
     }};
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "PageChecks.h"
+#include "StringLineEdit.h"
 #include "T2042Scenario.h"
+#include "t2121/TaxData_T2121New.h"
 #include <QtTest>
 
 using namespace PageChecks;
@@ -112,6 +114,43 @@ private slots:
         // Cash is 1.
         QCOMPARE(click(pages, "fld_accountmethod_1"), static_cast<CField*>(&f.fld_accountmethod));
         QCOMPARE(f.fld_accountmethod.value(), 1);
+    }
+
+    // The industry code and the partnership number take digits only, on the
+    // farming statement as on the fishing one, as the filing takes them.
+    void codesTakeDigitsOnly_data()
+    {
+        QTest::addColumn<bool>("farming");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        for (const bool farming : {true, false}) {
+            const char* form = farming ? "T2042" : "T2121";
+            QTest::addRow("%s industry code", form) << farming << "fld_industrycode" << "1a1b1c0d0e0f9" << "111000";
+            QTest::addRow("%s partnership", form) << farming << "fld_partnerID" << "P12-345-678-9" << "123456789";
+        }
+    }
+    void codesTakeDigitsOnly()
+    {
+        QFETCH(bool, farming);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TaxData_T2042New farm;
+        TaxData_T2121New fishing;
+        CTaxData_Form& f = farming ? static_cast<CTaxData_Form&>(farm) : fishing;
+        Pages pages = pagesOf(f);
+        BaseTaxPage* page = pageWith(pages, box);
+        QVERIFY(page);
+        auto* edit = page->findChild<StringLineEdit*>(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        CString text;
+        f.findField(box)->toString(text);
+        QCOMPARE(QString(text), stored);
     }
 };
 
