@@ -351,6 +351,14 @@ CString formTitle(int formType)
     return title ? CString(title) : CString(QStringLiteral("Form %1").arg(formType));
 }
 
+int federalFormTitled(const QString& title)
+{
+    for (const FederalFormRow& row : kFederalForms)
+        if (row.type != FORM_RETIRED_2 && title == QLatin1String(row.title))
+            return row.type;
+    return 0;
+}
+
 CString slipTitle(int slipType)
 {
     const char* title = slipTitles().value(slipType, nullptr);

@@ -59,6 +59,8 @@ CString pluginBaseName(int province);
 CString osLibraryFileName(const CString& baseName);
 
 CString formTitle(int formType);
+// The federal form the program titles so ("Schedule 3", "T1212"); 0 when none is.
+int federalFormTitled(const QString& title);
 // What a provincial form is, as its plug-in says; empty when not told.
 CString formSubject(int formType);
 CString slipTitle(int slipType);

@@ -111,6 +111,10 @@ void DlgValidationMsgs::makeOnePersonTab(const QString& name, const std::list<Va
             } else if (ownForm) {
                 row->setData(Qt::UserRole, QVariantList{g.kind, g.type, g.id, ReviewPlaces::boxNames(message)});
                 row->setToolTip(tr("Double-click to go to this form or slip"));
+            } else if (const int form = ReviewPlaces::formOfNamedLine(message); form > 0) {
+                // The form whose line the message names first, at that line's box.
+                row->setData(Qt::UserRole, QVariantList{2, form, 0, ReviewPlaces::boxNames(message)});
+                row->setToolTip(tr("Double-click to go to this form"));
             } else if (!message.isEmpty() && ReviewPlaces::aboutT1(message)) {
                 row->setData(Qt::UserRole, QVariantList{2, int(FORM_T1), 0, ReviewPlaces::boxNames(message)});
                 row->setToolTip(tr("Double-click to go to the T1"));

@@ -1,4 +1,5 @@
 #include "ReviewPlaces.h"
+#include "FormCatalog.h"
 #include "TaxData_T1New.h"
 #include <QRegularExpression>
 
@@ -89,6 +90,23 @@ bool aboutT1(const QString& message)
     static const QRegularExpression line(QStringLiteral("\\b(?:line|field|filed)\\s+\\d{3,5}\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     return t1.match(message).hasMatch() || line.match(message).hasMatch();
+}
+
+int formOfNamedLine(const QString& message)
+{
+    static const QRegularExpression named(
+        QStringLiteral("\\b(?:line|field|filed|feild)\\s+\\d{3,5}(?:/\\d{3,5})?\\s+(?:of|in)\\s+"
+                       "(?:Chart [A-Z] of\\s+)?(?:form\\s+)?(Schedule\\s+\\d+|T\\d{3,4}[A-Z]*)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = named.match(message);
+    if (!m.hasMatch())
+        return 0;
+    QString form = m.captured(1).simplified();
+    form[0] = form.at(0).toUpper();
+    // The T1's own lines (Schedule 1 is on its tabs) go by aboutT1.
+    if (form == QLatin1String("Schedule 1"))
+        return 0;
+    return FormCatalog::federalFormTitled(form);
 }
 
 bool aboutPreferences(const QString& message)

@@ -20,6 +20,11 @@ QStringList boxNames(const QString& message);
 // Whether the message is about the T1 itself: it names the T1 or one of its lines.
 bool aboutT1(const QString& message);
 
+// The federal form, not the T1, of the line or field the message names first
+// ("field 17900 of Schedule 3", "Field 65210 in form T1212"): its type, 0 when
+// the message names no such line.
+int formOfNamedLine(const QString& message);
+
 // Whether the message is about the program's preferences (the EFILER ID and
 // password): it sends the preparer to Start | Preference.
 bool aboutPreferences(const QString& message);

@@ -1411,6 +1411,37 @@ private slots:
         QVERIFY2(focused->objectName().startsWith(QStringLiteral("fld_17905_")), qPrintable(focused->objectName()));
     }
 
+    // A message of the whole return about a field of another form than the
+    // T1 leads to that form with the field's entry focused, not to the T1.
+    void wholeReturnMessageLeadsToTheFormOfItsField()
+    {
+        CFamilyTaxData* family = RvFixture::openCouple(m_dir.path(), &m_path);
+        QVERIFY(family);
+        STRUCT_FORMDATA_ITEM_2004* sch3 = family->primary()->GetFormDataItem(FORM_SCH3, 0, true);
+        QVERIFY(sch3);
+        QVERIFY(family->primary()->GetFormData(FORM_T2091, 0, true));
+        QVERIFY(family->primary()->GetFormData(FORM_T2091, 1, true));
+        OpenedView view{std::make_unique<RecordingView>(family, m_path, 1, &m_host)};
+        QString activated;
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgValidationMsgs&>(d);
+            QListWidget* list = dlg.listOfTab(0);
+            for (int i = 0; list && i < list->count(); ++i)
+                if (list->item(i)->text().contains(QStringLiteral("17900 of Schedule 3"))) {
+                    activated = list->item(i)->text();
+                    emit list->itemActivated(list->item(i));
+                    break;
+                }
+            return dlg.result();
+        });
+        view->ValidateTaxReturn(1, false, false);
+        QVERIFY(!activated.isEmpty());
+        QCOMPARE(view->currentObject(), sch3->data);
+        QWidget* focused = view->tabForm()->currentWidget()->window()->focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused->objectName().startsWith(QStringLiteral("fld_179")), qPrintable(focused->objectName()));
+    }
+
     // A return that passes validation and may be filed: EFile builds the filing
     // document; a debug installation keeps a copy named after the filer,
     // readable by the user only, while it is sent, and removes it after.

@@ -1,4 +1,5 @@
 #include "ReviewPlaces.h"
+#include "TaxTypes.h"
 #include <QtTest>
 
 // Where review messages point: the paper T1's pages by the program's tabs,
@@ -74,6 +75,31 @@ private slots:
         QFETCH(bool, aboutT1);
         QCOMPARE(ReviewPlaces::boxNames(message), names);
         QCOMPARE(ReviewPlaces::aboutT1(message), aboutT1);
+    }
+
+    // A message of the whole return leads to the form whose line it names first.
+    void formOfTheLineNamed_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("form");
+        QTest::newRow("field of a schedule")
+            << "Form T2091 is in the return, make sure field 17900 of Schedule 3 is properly answered." << int(FORM_SCH3);
+        QTest::newRow("field in a form, then another's")
+            << "Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3." << int(FORM_T1212);
+        QTest::newRow("two fields in a chart") << "Field 68150 in Chart A of form T936 can only be claimed if there "
+                                                  "is an entry at field 17599/17600 of Schedule 3."
+                                               << int(FORM_T936);
+        QTest::newRow("schedule in small letters") << "Please answer, in field 38105 of schedule 6, whether you want."
+                                                   << int(FORM_SCH6);
+        QTest::newRow("a line of the T1") << "The supporting field 68110 is claimed for line 13000 of form T1." << 0;
+        QTest::newRow("a line of Schedule 1") << "Field 42000 of Schedule 1 is wrong." << 0;
+        QTest::newRow("a form named without a line") << "Please enter the spouse's S.I.N. in form T1032." << 0;
+    }
+    void formOfTheLineNamed()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, form);
+        QCOMPARE(ReviewPlaces::formOfNamedLine(message), form);
     }
 };
 
