@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <unistd.h>
 
 // Prints small returns through the bridge, the system's JVM and our engine,
 // and reads the PDFs back with poppler.
@@ -32,6 +33,7 @@ private slots:
     void unwritableOutputIsWriteFailure_data();
     void unwritableOutputIsWriteFailure();
     void returnWithoutFormsStillPrints();
+    void partFilesKilledJobsLeftAreRemoved();
     void customizedClientLetter_data();
     void customizedClientLetter();
 
@@ -382,6 +384,57 @@ void TestPrint::returnWithoutFormsStillPrints()
                                              0, out.path().toUtf8().constData(), pdfPath),
              0);
     QVERIFY(pdfText(pdfPath).contains(QStringLiteral("No form of this return matches")));
+}
+
+// A job killed part way leaves its hidden part file beside the PDF: the next
+// job of that name removes such files of this user's, and nothing else.
+void TestPrint::partFilesKilledJobsLeftAreRemoved()
+{
+    requireEngine();
+    QTemporaryDir out(m_work.filePath(QStringLiteral("out-XXXXXX")));
+    QVERIFY(out.isValid());
+    const QDir folder(out.path());
+    const QStringList stale{".smith-2024.pdf1234567890123.part", ".smith-2024.pdf42.part"};
+    const QStringList kept{".smith-2024.pdfx1.part", ".other-2024.pdf77.part", ".smith-2024.pdf.part",
+                           "smith-2024.pdf5.part", ".smith-2024.pdf9.part.keep"};
+    for (const QString& name : stale + kept) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1024, 'p'));
+    }
+    // A link of such a name is not followed, nor removed.
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("precious.pdf"));
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    QVERIFY(QFile::link(target, folder.filePath(QStringLiteral(".smith-2024.pdf77.part"))));
+    // Another user's file of such a name stays (only root can make one).
+    const QString othersPart = folder.filePath(QStringLiteral(".smith-2024.pdf55.part"));
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        QFile f(othersPart);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(::chown(QFile::encodeName(othersPart).constData(), 65534, 65534), 0);
+    }
+    CString pdfPath;
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(m_returnPath, {&m_income, &m_slip}, false, 0, 0, 0, 0,
+                                             out.path().toUtf8().constData(), pdfPath),
+             0);
+    QStringList expected = kept;
+    expected << QStringLiteral("smith-2024.pdf") << QStringLiteral(".smith-2024.pdf77.part");
+    if (asRoot)
+        expected << QStringLiteral(".smith-2024.pdf55.part");
+    expected.sort();
+    QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, expected);
+    QFile precious(target);
+    QVERIFY(precious.open(QIODevice::ReadOnly));
+    QCOMPARE(precious.readAll(), QByteArray("keep me"));
 }
 
 void TestPrint::customizedClientLetter_data()

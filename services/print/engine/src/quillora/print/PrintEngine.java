@@ -2,11 +2,14 @@ package quillora.print;
 
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.attribute.UserPrincipal;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -149,6 +152,7 @@ public final class PrintEngine {
             // Written beside the target and moved over it whole: a failed job never
             // leaves half a PDF behind. createTempFile makes it readable by the user only.
             part = Files.createTempFile(outputFolder, "." + name, ".part");
+            removeStaleParts(name, part);
             report.save(part);
             Files.move(part, target, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
             part = null;
@@ -165,6 +169,34 @@ public final class PrintEngine {
                     report("cannot remove " + part + ": " + e.getMessage());
                 }
             }
+        }
+    }
+
+    /**
+     * Removes what jobs of this name killed part way left beside the target:
+     * plain files ".<name><digits>.part" of the owner of this job's own part
+     * file (never a link, never another user's file).
+     */
+    private void removeStaleParts(String name, Path ownPart) {
+        String prefix = "." + name;
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(outputFolder)) {
+            UserPrincipal owner = Files.getOwner(ownPart, LinkOption.NOFOLLOW_LINKS);
+            for (Path entry : entries) {
+                String file = entry.getFileName().toString();
+                if (entry.equals(ownPart) || !file.startsWith(prefix) || !file.endsWith(".part")) {
+                    continue;
+                }
+                String middle = file.substring(prefix.length(), file.length() - ".part".length());
+                if (middle.isEmpty() || !middle.chars().allMatch(Character::isDigit)) {
+                    continue;
+                }
+                if (Files.isRegularFile(entry, LinkOption.NOFOLLOW_LINKS)
+                        && owner.equals(Files.getOwner(entry, LinkOption.NOFOLLOW_LINKS))) {
+                    Files.deleteIfExists(entry);
+                }
+            }
+        } catch (IOException | RuntimeException e) {
+            report("cannot remove earlier part files of " + name + ": " + e.getMessage());
         }
     }
 
