@@ -3,6 +3,7 @@
 #include "BasicEvent.h"
 #include "FamilyCalculation.h"
 #include "FamilyTaxData.h"
+#include "MultiProvsTaxMgr.h"
 #include "PrintResultBatch.h"
 #include "SettingsSources.h"
 #include "UserOnlyFile.h"
@@ -41,9 +42,9 @@ TabWndApp* TabWndApp::initMainApp(int& argc, char** argv)
     return s_app;
 }
 
-int TabWndApp::initApp()
+int TabWndApp::initApp(StartRole role)
 {
-    const int result = initServices();
+    const int result = initServices(role);
     if (result != 0)
         return result;
     installDocumentSettingsSources(*this);
@@ -102,13 +103,17 @@ CString TabWndApp::GetTaxResult(const QString& path, bool* ok)
     if (!QFileInfo(path).isFile())
         return CString("cannot find return file");
     int code = 0;
+    CMultiProvsTaxMgr::clearLastLoadFailure();
     CFamilyTaxData* family = CFamilyTaxData::serializeFromFile(CString(path), code, s_appPurpose);
     if (code != 0 || !family) {
         if (family) {
             family->FreeData();
             delete family;
         }
-        return CString(QStringLiteral("return file read error, read error %1").arg(code));
+        // A province plug-in refused is named with its reason, not left as a number.
+        const QString plugin = CMultiProvsTaxMgr::lastLoadFailure();
+        return CString(QStringLiteral("return file read error, read error %1").arg(code)
+                       + (plugin.isEmpty() ? QString() : QStringLiteral(": ") + plugin));
     }
     QString error;
     CString line;

@@ -18,6 +18,14 @@ QString& pluginDirSetting()
     return dir;
 }
 
+// Per thread: the result report reads returns on several at once.
+thread_local QString tLastLoadFailure;
+
+void noteLoadFailure(const QString& path, const QString& why)
+{
+    tLastLoadFailure = QStringLiteral("the plug-in %1 is not loaded: %2").arg(path, why);
+}
+
 QString defaultPluginDirectory()
 {
     // Installed: a plugins folder next to the program. Build tree: bin/ and
@@ -61,6 +69,23 @@ QString untrustedPluginReason(const QString& path)
     for (const QString& folder : folders)
         if (why.isEmpty())
             why = check(folder, QStringLiteral("its folder"));
+    // Whoever may rename a folder above can put another folder in its place.
+    // An open folder that is sticky (as /tmp) lets no one move what is not
+    // theirs, as long as root or this user owns it.
+    for (const QString& folder : folders) {
+        QString above = QFileInfo(QFileInfo(folder).canonicalFilePath()).absolutePath();
+        for (QString below = folder; why.isEmpty() && !above.isEmpty() && above != below;
+             below = above, above = QFileInfo(above).absolutePath()) {
+            struct stat st;
+            if (::stat(QFile::encodeName(above).constData(), &st) != 0)
+                break;
+            const bool trustedOwner = st.st_uid == me || st.st_uid == 0;
+            if (!trustedOwner)
+                why = QStringLiteral("the folder %1 above it belongs to another user").arg(above);
+            else if ((st.st_mode & (S_IWOTH | S_IWGRP)) && !(st.st_mode & S_ISVTX))
+                why = QStringLiteral("the folder %1 above it is writable by other users").arg(above);
+        }
+    }
     return why;
 }
 
@@ -96,6 +121,10 @@ bool CMultiProvsTaxMgr::getProvLibFilePath(int province, QString& path)
     return true;
 }
 
+QString CMultiProvsTaxMgr::lastLoadFailure() { return tLastLoadFailure; }
+
+void CMultiProvsTaxMgr::clearLastLoadFailure() { tLastLoadFailure.clear(); }
+
 void CMultiProvsTaxMgr::killAll()
 {
     for (int p = 0; p <= kProvinceCount; ++p) {
@@ -122,6 +151,7 @@ CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOt
         return nullptr;
     const QString untrusted = untrustedPluginReason(path);
     if (!untrusted.isEmpty()) {
+        noteLoadFailure(path, untrusted);
         PromptService::instance().ask(PromptService::Information, QStringLiteral("Plug-in not loaded"),
                                       QStringLiteral("The plug-in %1 is not loaded: %2.").arg(path, untrusted),
                                       nullptr);
@@ -131,6 +161,7 @@ CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOt
     // the loader fall back to other names or the library search path.
     auto* library = new QLibrary(path);
     if (!QFileInfo(path).isFile() || !library->load()) {
+        noteLoadFailure(path, QFileInfo(path).isFile() ? library->errorString() : QStringLiteral("there is no such file"));
         delete library;
         PromptService::instance().ask(PromptService::Information, QStringLiteral("file path"), path, nullptr);
         return nullptr;
@@ -138,6 +169,9 @@ CProvincialTaxManager* CMultiProvsTaxMgr::getProvMgr(int province, bool unloadOt
     auto entry = reinterpret_cast<GetTaxManagerFunc>(library->resolve(kGetTaxManagerSymbol));
     CProvincialTaxManager* manager = entry ? entry() : nullptr;
     if (!manager) {
+        noteLoadFailure(path, entry ? QStringLiteral("it made no tax manager")
+                                    : QStringLiteral("it is not a province plug-in (no %1)")
+                                          .arg(QLatin1String(kGetTaxManagerSymbol)));
         library->unload();
         delete library;
         return nullptr;

@@ -34,6 +34,10 @@ public:
     static QString pluginDirectory();
     // Absolute path of the province's plug-in; false when it has none.
     static bool getProvLibFilePath(int province, QString& path);
+    // Why the last plug-in this thread asked for was not loaded ("the plug-in
+    // <path> is not loaded: <why>"); empty when none failed since the clear.
+    static QString lastLoadFailure();
+    static void clearLastLoadFailure();
 
     void killAll();
     void FreeData() { killAll(); }

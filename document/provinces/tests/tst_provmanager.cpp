@@ -4,6 +4,7 @@
 #include "TaxDataForm.h"
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -185,6 +186,66 @@ private slots:
         QCOMPARE(prompts.shown, QStringList{QStringLiteral("The plug-in %1 is not loaded: %2.").arg(plugin, reason)});
         if (change == "folder owner")
             ::chown(QFile::encodeName(folder).constData(), ::geteuid(), ::getegid());  // so it can be removed
+    }
+
+    // Whoever may rename a folder above the plug-in folder can put another
+    // folder, and other code, in its place: the folders up to / are checked.
+    void pluginUnderAnOpenFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");  // empty: the plug-in loads
+        QTest::newRow("folders above closed") << "none" << "";
+        QTest::newRow("folder above writable by all") << "o+w" << "the folder <above> above it is writable by other users";
+        QTest::newRow("folder above writable by its group") << "g+w" << "the folder <above> above it is writable by other users";
+        QTest::newRow("folder above open but sticky") << "o+w sticky" << "";
+        QTest::newRow("folder above of another user") << "owner" << "the folder <above> above it belongs to another user";
+        QTest::newRow("sticky folder above of another user") << "o+w sticky owner"
+                                                             << "the folder <above> above it belongs to another user";
+    }
+    void pluginUnderAnOpenFolderIsRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString above = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/shared");
+        const QString folder = above + QStringLiteral("/plugins");
+        QVERIFY(QDir().mkpath(folder));
+        const QString plugin = folder + '/' + QFileInfo(QStringLiteral(PROV_TEST_PLUGIN_DIR "/libProvON.so")).fileName();
+        QVERIFY(QFile::copy(QStringLiteral(PROV_TEST_PLUGIN_DIR "/libProvON.so"), plugin));
+        const mode_t closed = 0755;
+        for (const QString& made : {plugin, folder, above, QFileInfo(dir.path()).canonicalFilePath()})
+            QCOMPARE(::chmod(QFile::encodeName(made).constData(), closed), 0);
+        mode_t mode = closed;
+        if (change.contains("o+w"))
+            mode |= S_IWOTH;
+        if (change.contains("g+w"))
+            mode |= S_IWGRP;
+        if (change.contains("sticky"))
+            mode |= S_ISVTX;
+        QCOMPARE(::chmod(QFile::encodeName(above).constData(), mode), 0);
+        if (change.contains("owner")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a folder to another user");
+            QCOMPARE(::chown(QFile::encodeName(above).constData(), 65534, 65534), 0);
+        }
+        CMultiProvsTaxMgr::setPluginDirectory(folder);
+        ScriptedPrompts prompts;
+        CMultiProvsTaxMgr mgr(MULTIPROVS_SINGLE, nullptr);
+        CMultiProvsTaxMgr::clearLastLoadFailure();
+        CProvincialTaxManager* on = mgr.getProvMgr(PROV_ON, false);
+        if (change.contains("owner"))
+            ::chown(QFile::encodeName(above).constData(), ::geteuid(), ::getegid());  // so it can be removed
+        if (reason.isEmpty()) {
+            QVERIFY(on);
+            QVERIFY(prompts.shown.isEmpty());
+            QCOMPARE(CMultiProvsTaxMgr::lastLoadFailure(), QString());
+            return;
+        }
+        QVERIFY(!on);
+        reason.replace("<above>", above);
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("The plug-in %1 is not loaded: %2.").arg(plugin, reason)});
+        // The result report names the plug-in and why.
+        QCOMPARE(CMultiProvsTaxMgr::lastLoadFailure(), QStringLiteral("the plug-in %1 is not loaded: %2").arg(plugin, reason));
     }
 
     void defaultFolderIsTheProgramsOwn()
