@@ -13,11 +13,17 @@
 #include "ManitobaFigures.h"
 #endif
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <stdexcept>
 
 namespace {
+
+// The hooks run on whichever thread calculates a return (the result report
+// works on several at once): what they record is shared, under one lock
+// (a recorder may ask for a received form while it is called).
+std::recursive_mutex g_lock;
 
 // Tests see the calculation hooks this plug-in receives through a recorder
 // they install with SetCallRecorder.
@@ -27,12 +33,19 @@ void* g_recorderContext = nullptr;
 
 void record(const char* what)
 {
+    std::lock_guard<std::recursive_mutex> lock(g_lock);
     if (g_recorder)
         g_recorder(g_recorderContext, what);
 }
 
 // The form each hook was last handed, by "hook.form" (tests read it with ReceivedForm).
 std::map<std::string, const void*> g_received;
+
+void received(const char* slot, const void* form)
+{
+    std::lock_guard<std::recursive_mutex> lock(g_lock);
+    g_received[slot] = form;
+}
 
 #if defined(TEST_PROVINCE_ON)
 constexpr ENUMTYPE_PROVINCE kProvince = PROV_ON;
@@ -144,26 +157,26 @@ public:
                                     CTaxData_T1219*) override
     {
         record("plugin.CalcProvTax_BeforeExchData");
-        g_received["before.sch2"] = sch2;
-        g_received["before.sch3"] = sch3;
-        g_received["before.t1206"] = t1206;
-        g_received["before.sch5"] = sch5;
-        g_received["before.formInfo.sch5"] = taxSch5();
+        received("before.sch2", sch2);
+        received("before.sch3", sch3);
+        received("before.t1206", t1206);
+        received("before.sch5", sch5);
+        received("before.formInfo.sch5", taxSch5());
     }
     void CalcProvTax_AfterExchData(TaxData_T1New*, TaxData_T2203*, TaxData_Sch2* sch2, TaxData_Sch3* sch3,
                                    TaxData_Sch9*, TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&,
                                    TaxData_T691New*, CTaxData_T1219*, TaxData_T2017New*) override
     {
         record("plugin.CalcProvTax_AfterExchData");
-        g_received["after.sch2"] = sch2;
-        g_received["after.sch3"] = sch3;
-        g_received["after.t1206"] = t1206;
+        received("after.sch2", sch2);
+        received("after.sch3", sch3);
+        received("after.t1206", t1206);
     }
     void CalcProvCredit(TaxData_T1New*, TaxData_T2203*, TaxData_Sch5* sch5,
                         const std::list<TaxData_T2209_2036*>&) override
     {
         record("plugin.CalcProvCredit");
-        g_received["credit.sch5"] = sch5;
+        received("credit.sch5", sch5);
         for (CTaxData_Form* f : m_forms)
             if (static_cast<TestProvForm*>(f)->fld_amount.value() == TestProvForm::kThrowOnCalc)
                 throw std::runtime_error("provincial tax could not be worked out");
@@ -171,9 +184,9 @@ public:
     void Validate(std::list<CString>&, TaxData_T1New*, TaxData_Sch2* sch2, TaxData_Sch5* sch5, TaxData_Sch9*,
                   TaxData_Sch11*, TaxData_T691New*, TaxData_T1206New* t1206) override
     {
-        g_received["validate.sch2"] = sch2;
-        g_received["validate.sch5"] = sch5;
-        g_received["validate.t1206"] = t1206;
+        received("validate.sch2", sch2);
+        received("validate.sch5", sch5);
+        received("validate.t1206", t1206);
     }
     void WriteDataToWizards() override { record("plugin.WriteDataToWizards"); }
 #if defined(TEST_PROVINCE_NS)
@@ -244,6 +257,7 @@ QL_EXPORT_SPLIT_INCOME_RATES(kRates)
 
 extern "C" Q_DECL_EXPORT void SetCallRecorder(CallRecorder recorder, void* context)
 {
+    std::lock_guard<std::recursive_mutex> lock(g_lock);
     g_recorder = recorder;
     g_recorderContext = context;
 }
@@ -252,8 +266,13 @@ extern "C" Q_DECL_EXPORT void SetCallRecorder(CallRecorder recorder, void* conte
 // it was handed none or was never called.
 extern "C" Q_DECL_EXPORT const void* ReceivedForm(const char* slot)
 {
+    std::lock_guard<std::recursive_mutex> lock(g_lock);
     const auto it = g_received.find(slot);
     return it == g_received.end() ? nullptr : it->second;
 }
 
-extern "C" Q_DECL_EXPORT void ForgetReceivedForms() { g_received.clear(); }
+extern "C" Q_DECL_EXPORT void ForgetReceivedForms()
+{
+    std::lock_guard<std::recursive_mutex> lock(g_lock);
+    g_received.clear();
+}
