@@ -1,5 +1,6 @@
 #include "AppStart.h"
 #include "ConsolePrompts.h"
+#include "DebugFilingCopy.h"
 #include "FilingHistory.h"
 #include "FormReturnView.h"
 #include "MultiProvsTaxMgr.h"
@@ -71,7 +72,9 @@ bool secondStartRefused(RunGuard& guard, bool allow2nd)
         PrintJobData::removeStaleFolders();
         return false;
     }
-    if (allow2nd)
+    // A lock that cannot be made at all (the system folder is not writable)
+    // is reported by the start-up's own checks.
+    if (allow2nd || !guard.isAnotherRunning())
         return false;
     gMsgInformation(QStringLiteral("%1 is already running!").arg(QLatin1String(TabWndApp::kProductTitle)));
     return true;
@@ -96,14 +99,15 @@ int runQuillora(int argc, char** argv)
     TabWndApp* app = TabWndApp::initMainApp(argc, argv);
     // Another plug-in folder (an absolute path) for a program not run from its install folder.
     const QString pluginDirRefused = applyPluginDirectorySetting();
-    const QString title = QLatin1String(TabWndApp::kProductTitle);
-    if (app->initApp() != 0)
-        return -1;
 
     if (printResult) {
+        // Every message of the report, from the first on, goes to the error stream.
         static ConsolePrompts console;
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             PromptService::install(&console);
+        // The report runs beside a running copy: it only adds to the run log.
+        if (app->initApp(AppServices::StartRole::ExtraCopy) != 0)
+            return -1;
         if (!pluginDirRefused.isEmpty())
             gMsgInformation(pluginDirRefused);
         app->WriteRunLogFile(QByteArray("print result " + QByteArray(argv[3])).constData());
@@ -111,9 +115,16 @@ int runQuillora(int argc, char** argv)
         return code; // the report ends here; the user's settings stay as they were
     }
 
-    RunGuard guard(title);
-    if (secondStartRefused(guard, app->allow2ndInstance()))
+    // The guard comes first: a refused start touches nothing of the running copy's.
+    app->prepareFolders();
+    RunGuard guard(app->systemFolder());
+    if (secondStartRefused(guard, app->settingsFilesAllowSecondCopy()))
         return 0;
+    const bool soleCopy = guard.tryToRun();
+    if (app->initApp(soleCopy ? AppServices::StartRole::SoleCopy : AppServices::StartRole::ExtraCopy) != 0)
+        return -1;
+    if (soleCopy)
+        DebugFilingCopy::removeLeftIn(app->runFolder());
     if (!pluginDirRefused.isEmpty())
         gMsgInformation(pluginDirRefused);
     if (!QSslSocket::supportsSsl())

@@ -1,54 +1,39 @@
 #include "RunGuard.h"
-#include <QCryptographicHash>
 #include <QDir>
-#include <unistd.h>
 
-QString RunGuard::memoryKey(const QString& key)
+QString RunGuard::lockPath(const QString& systemFolder)
 {
-    const QByteArray user = QByteArray::number(qulonglong(::getuid())) + '|' + QDir::homePath().toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16);
-    return key + QStringLiteral("_qlor_") + QString::fromLatin1(hash);
+    return QDir(systemFolder).filePath(QStringLiteral("quillora-running.lock"));
 }
 
-RunGuard::RunGuard(const QString& key, QObject* parent)
-    : m_key(key), m_memKey(memoryKey(key)), m_memory(m_memKey, parent)
+RunGuard::RunGuard(const QString& systemFolder) : m_lock(lockPath(systemFolder))
 {
+    // Never stale by age: a copy may run for days. Only a lock whose process
+    // is gone counts as left over.
+    m_lock.setStaleLockTime(0);
 }
 
 RunGuard::~RunGuard() { release(); }
 
-namespace {
-// A segment left by a copy that crashed has no attachment left; attaching
-// and detaching once lets the system remove it.
-void dropStaleSegment(const QString& key)
-{
-    QSharedMemory stale(key);
-    if (stale.attach(QSharedMemory::ReadOnly))
-        stale.detach();
-}
-}
-
 bool RunGuard::isAnotherRunning()
 {
-    if (m_memory.isAttached())
+    if (m_lock.isLocked())
         return false;
-    dropStaleSegment(m_memKey);
-    QSharedMemory probe(m_memKey);
-    const bool found = probe.attach(QSharedMemory::ReadOnly);
-    if (found)
-        probe.detach();
-    return found;
+    if (!m_lock.tryLock(0))
+        return m_lock.error() == QLockFile::LockFailedError;
+    m_lock.unlock();
+    return false;
 }
 
 bool RunGuard::tryToRun()
 {
-    if (isAnotherRunning())
-        return false;
-    return m_memory.create(8, QSharedMemory::ReadWrite);
+    if (m_lock.isLocked())
+        return true;
+    return m_lock.tryLock(0);
 }
 
 void RunGuard::release()
 {
-    if (m_memory.isAttached())
-        m_memory.detach();
+    if (m_lock.isLocked())
+        m_lock.unlock();
 }

@@ -1,28 +1,25 @@
 #pragma once
-#include <QSharedMemory>
+#include <QLockFile>
 #include <QString>
 
-// Marks a running copy of the program for one user: the first copy holds a
-// small shared-memory segment; a later copy of the same user finds it.
+// Marks the running copy of the program for one user: the first copy holds a
+// lock file in the user's own system folder; a later copy finds it held. A
+// lock left by a copy that died (its process is gone) is taken over.
 class RunGuard
 {
 public:
-    explicit RunGuard(const QString& key, QObject* parent = nullptr);
+    explicit RunGuard(const QString& systemFolder);
     ~RunGuard();
     RunGuard(const RunGuard&) = delete;
     RunGuard& operator=(const RunGuard&) = delete;
 
     bool isAnotherRunning();
-    // False when another copy runs or the segment cannot be created.
+    // False when another copy runs or the lock cannot be made.
     bool tryToRun();
     void release();
 
-    // The segment's name: the key, "_qlor" and a hash of the user, so that
-    // one user's copy never blocks another user's.
-    static QString memoryKey(const QString& key);
+    static QString lockPath(const QString& systemFolder);
 
 private:
-    QString m_key;
-    QString m_memKey;
-    QSharedMemory m_memory;
+    QLockFile m_lock;
 };

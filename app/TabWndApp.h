@@ -15,7 +15,7 @@ public:
     static TabWndApp* getMainApp() { return s_app; }
 
     // Folders, run log, database, settings: 0, or 101 when the database cannot be opened.
-    int initApp();
+    int initApp(StartRole role = StartRole::SoleCopy);
     // Stores the last folders and the window's geometry and look, closes the database.
     int ExitInstance();
 

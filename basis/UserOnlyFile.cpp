@@ -112,7 +112,10 @@ bool isCopyOf(const QString& entry, const QString& name)
            entry.midRef(1, name.size()) == name && suffix.match(entry.mid(name.size() + 1)).hasMatch();
 }
 
-// Removes folder/entry when it is a plain file of this user's (never a link).
+} // namespace
+
+namespace UserOnlyFile {
+
 void removeOwnFile(const QString& folder, const QString& entry)
 {
     const QByteArray full = QFile::encodeName(QDir(folder).filePath(entry));
@@ -120,10 +123,6 @@ void removeOwnFile(const QString& folder, const QString& entry)
     if (::lstat(full.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
         ::unlink(full.constData());
 }
-
-} // namespace
-
-namespace UserOnlyFile {
 
 bool save(const QString& path, const Writer& write, QString* error)
 {

@@ -38,6 +38,10 @@ BASIS_EXPORT void removeStaleCopies(const QString& path);
 // suffixes (".r24"): at start, for saves of files since removed.
 BASIS_EXPORT void removeStaleCopiesIn(const QString& folder, const QStringList& suffixes);
 
+// Removes folder/entry when it is a plain file of this user's (never a link,
+// a folder or another user's file).
+BASIS_EXPORT void removeOwnFile(const QString& folder, const QString& entry);
+
 // Appends bytes to path, creating it as a user-only file; a link at path is
 // replaced by a new file, never followed.
 BASIS_EXPORT bool append(const QString& path, const QByteArray& bytes, QString* error);

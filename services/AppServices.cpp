@@ -152,7 +152,7 @@ void AppServices::createUserOnlyFolder(const QString& path)
     QFile::setPermissions(path, kUserOnlyFolder);
 }
 
-int AppServices::initServices()
+void AppServices::prepareFolders()
 {
     m_runDir = m_docDir + m_sep + "run";
     m_sysDir = m_docDir + m_sep + "._sys";
@@ -160,20 +160,33 @@ int AppServices::initServices()
     createUserOnlyFolder(m_runDir);
     createUserOnlyFolder(m_sysDir);
     m_runLogPath = m_runDir + m_sep + "log2024.txt";
-    // Copies that saves killed part way left (a return's carries its S.I.N.s).
-    for (const QString& folder : {m_docDir, m_runDir})
-        UserOnlyFile::removeStaleCopiesIn(folder, {QStringLiteral(".r24")});
-    InitRunLogFile();
+}
 
-    CString dbPath(m_sysDir);
-    const int opened = m_db.openDBFile(dbPath);
-    m_dbPath = dbPath;
-    if (opened != CSqliteDBManager::OpenOk) {
-        PromptService::instance().ask(PromptService::Critical, QStringLiteral("Error"),
-                                      QStringLiteral("Program cannot read/write config file %1.").arg(m_dbPath),
-                                      m_mainWidget);
-        return 101;
+bool AppServices::settingsFilesAllowSecondCopy() const
+{
+    CT1AppConfig files;
+    files.setDefaultValue(m_appDir, m_docDir);
+    files.readUserConfigFile((m_docDir + m_sep + "run" + m_sep + "gr_path.ini").toUtf8().constData());
+    files.readConfigFile((m_appDir + m_sep + "gr_path.ini").toUtf8().constData());
+    return files.Allow2nd;
+}
+
+int AppServices::initServices(StartRole role)
+{
+    prepareFolders();
+    if (role == StartRole::SoleCopy) {
+        // Copies that saves killed part way left (a return's carries its S.I.N.s);
+        // while another copy runs, they may be its saves in progress.
+        for (const QString& folder : {m_docDir, m_runDir})
+            UserOnlyFile::removeStaleCopiesIn(folder, {QStringLiteral(".r24")});
+        InitRunLogFile();
+    } else if (!QFileInfo::exists(m_runLogPath)) {
+        // Otherwise the running copy's log goes on, this start's entries after its own.
+        InitRunLogFile();
     }
+
+    if (openDatabase(role) != 0)
+        return 101;
     m_db.removeNonExistHistoryItems();
 
     m_screens = QRect();
@@ -201,6 +214,68 @@ int AppServices::initServices()
     const QString returns = QDir::cleanPath(QString(m_config.RetPath));
     if (returns == QDir::cleanPath(m_docDir + m_sep + "data") || (!returns.isEmpty() && !QFileInfo::exists(returns)))
         createUserOnlyFolder(returns);
+    return 0;
+}
+
+int AppServices::openDatabase(StartRole role)
+{
+    CString dbPath(m_sysDir);
+    int opened = m_db.openDBFile(dbPath);
+    m_dbPath = dbPath;
+    if (opened == CSqliteDBManager::OpenDamaged && role == StartRole::ExtraCopy) {
+        PromptService::instance().ask(
+            PromptService::Critical, QStringLiteral("Error"),
+            QStringLiteral("The settings database %1 is damaged and cannot be read. Close every other copy of "
+                           "Quillora, then start it with its window (not \"printresult\"): it moves the "
+                           "damaged database aside and starts with a new one.")
+                .arg(m_dbPath),
+            m_mainWidget);
+        return 101;
+    }
+    if (opened == CSqliteDBManager::OpenDamaged) {
+        // Kept, not deleted: its rows may still be read by hand.
+        const QString aside = m_dbPath + QStringLiteral(".damaged-")
+                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const bool moved = QFile::rename(m_dbPath, aside);
+        if (moved) {
+            // A journal left beside it belongs to the damaged file, never to the new one.
+            for (const char* suffix : {"-journal", "-wal", "-shm"})
+                if (QFile::exists(m_dbPath + QLatin1String(suffix)))
+                    QFile::rename(m_dbPath + QLatin1String(suffix), aside + QLatin1String(suffix));
+            dbPath = CString(m_sysDir);
+            opened = m_db.openDBFile(dbPath);
+        }
+        if (moved && opened == CSqliteDBManager::OpenOk) {
+            qWarning("Damaged settings database moved aside as %s", qUtf8Printable(aside));
+            PromptService::instance().ask(
+                PromptService::Warning, QStringLiteral("Settings database damaged"),
+                QStringLiteral(
+                    "The settings database %1 was damaged and could not be read. It was moved aside as %2, and "
+                    "Quillora started with a new one.\n\nLost with it: the preferences (the folders for returns "
+                    "and PDFs, the business and representative details, the EFile number, the client letter and "
+                    "print choices), the window's place, size and colours, the list of recent returns, the record "
+                    "of accepted filings, and the tax data and notices of assessment downloaded for your "
+                    "clients.\n\nYour return files and the passwords in the secure store are not affected. "
+                    "Enter the preferences again under Start | Preference, find your returns with Start | Find "
+                    "Return Files, and download what you need again.")
+                    .arg(m_dbPath, aside),
+                m_mainWidget);
+            return 0;
+        }
+        PromptService::instance().ask(
+            PromptService::Critical, QStringLiteral("Error"),
+            QStringLiteral("The settings database %1 is damaged and could not be moved aside. Move or delete it "
+                           "yourself, then start Quillora again.")
+                .arg(m_dbPath),
+            m_mainWidget);
+        return 101;
+    }
+    if (opened != CSqliteDBManager::OpenOk) {
+        PromptService::instance().ask(PromptService::Critical, QStringLiteral("Error"),
+                                      QStringLiteral("Program cannot read/write config file %1.").arg(m_dbPath),
+                                      m_mainWidget);
+        return 101;
+    }
     return 0;
 }
 

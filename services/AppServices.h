@@ -42,10 +42,22 @@ public:
     QString runLogPath() const { return m_runLogPath; }
     QString databasePath() const { return m_dbPath; }
 
+    // How this start stands beside other copies of the same user's program.
+    enum class StartRole {
+        SoleCopy,   // holds the run guard: a fresh run log, and what killed copies left is swept
+        ExtraCopy,  // a second copy the settings allow, or the result report: the run log goes on
+    };
+    // Makes the document folder, its run folder and its system folder (user-only).
+    void prepareFolders();
+    // Whether the settings files (those of the run folder and of the program's
+    // folder) let a second copy run; read before anything else is touched.
+    bool settingsFilesAllowSecondCopy() const;
     // Start-up of the services: folders (user-only), run log, database,
     // history clean-up, settings (code, files, finalize, table). 0, or 101
-    // when the database cannot be opened (after the critical message).
-    int initServices();
+    // when the database cannot be opened (after the critical message). A
+    // sole copy moves a damaged database aside and starts with a new one
+    // (saying what was lost); another copy leaves it and fails.
+    int initServices(StartRole role = StartRole::SoleCopy);
 
     CT1AppConfig& config() { return m_config; }
     const CT1AppConfig& config() const { return m_config; }
@@ -105,6 +117,7 @@ public:
 
 private:
     void createUserOnlyFolder(const QString& path);
+    int openDatabase(StartRole role);
     void migrateClearSecrets();
     void readSecret(const QString& name, CString& target);
     bool saveSecret(const QString& name, const CString& value);

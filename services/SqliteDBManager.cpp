@@ -101,6 +101,12 @@ int CSqliteDBManager::openDBFile(CString& folder, bool& created)
             return OpenCannotOpen;
         }
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // A damaged file is told apart from a busy one before anything is written to it.
+        const OpenResult integrity = checkIntegrity();
+        if (integrity != OpenOk) {
+            m_db.close();
+            return integrity;
+        }
         // Deleted rows (a moved password among them) must not linger in free pages.
         run(QStringLiteral("pragma secure_delete = on"));
         if (!createSchema(created)) {
@@ -113,6 +119,23 @@ int CSqliteDBManager::openDBFile(CString& folder, bool& created)
         noteError(QStringLiteral("open"), QString::fromUtf8(e.what()));
         return OpenFailed;
     }
+}
+
+CSqliteDBManager::OpenResult CSqliteDBManager::checkIntegrity()
+{
+    // SQLite's primary result codes for a file that is not a database, or a damaged one.
+    constexpr int kCorrupt = 11, kNotADatabase = 26;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("pragma quick_check"))) {
+        noteError(QStringLiteral("check"), q.lastError().text());
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        return code == kCorrupt || code == kNotADatabase ? OpenDamaged : OpenFailed;
+    }
+    if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
+        noteError(QStringLiteral("check"), q.value(0).toString());
+        return OpenDamaged;
+    }
+    return OpenOk;
 }
 
 bool CSqliteDBManager::createSchema(bool& created)

@@ -20,7 +20,7 @@ struct _OneHistoryLogEntryStruct
 class CSqliteDBManager
 {
 public:
-    enum OpenResult { OpenOk = 0, OpenFailed = 99, OpenCannotOpen = 103 };
+    enum OpenResult { OpenOk = 0, OpenFailed = 99, OpenCannotOpen = 103, OpenDamaged = 104 };
     enum TableState { TableExists, TableMissing, TableCheckFailed };
     enum ParamKind { KindText = 0, KindPath = 1 };
     static constexpr int kFailed = -100;
@@ -30,8 +30,9 @@ public:
     virtual ~CSqliteDBManager();
 
     // Opens or creates the database in the folder; the folder argument then
-    // holds the file's full path. 0, 103 (cannot open) or 99 (a table check
-    // or the table creation failed; nothing was dropped).
+    // holds the file's full path. 0, 103 (cannot open), 104 (the file is not a
+    // database or is damaged; nothing was written to it) or 99 (a table check
+    // or the table creation failed, a lock among the causes; nothing was dropped).
     int openDBFile(CString& folder);
     int openDBFile(CString& folder, bool& created);
     static void getDBFilename(CString& name);
@@ -87,6 +88,9 @@ private:
     enum Lookup { Found, NotFound, LookupFailed };
     Lookup lookupParameter(const QString& name, int& id, QString& value);
     bool createSchema(bool& created);
+    // OpenOk when the file reads as a sound database, OpenDamaged when it is
+    // not one or its pages do not hold together, OpenFailed when it could not be read (busy).
+    OpenResult checkIntegrity();
     bool run(const QString& statement);
     // The taxpayer row of a S.I.N., made when missing; 0 without a S.I.N.
     int taxpayerIdForSin(const QString& sin, const QString& name);

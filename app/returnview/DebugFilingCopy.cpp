@@ -1,5 +1,6 @@
 #include "DebugFilingCopy.h"
 #include "UserOnlyFile.h"
+#include <QDir>
 #include <QFile>
 
 bool DebugFilingCopy::write(const QString& path, const QByteArray& data)
@@ -17,4 +18,12 @@ void DebugFilingCopy::remove()
     if (!m_path.isEmpty())
         QFile::remove(m_path);
     m_path.clear();
+}
+
+void DebugFilingCopy::removeLeftIn(const QString& folder)
+{
+    const QDir dir(folder);
+    const QString pattern = QLatin1Char('*') + QLatin1String(kNameEnd);
+    for (const QString& entry : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
+        UserOnlyFile::removeOwnFile(folder, entry);
 }

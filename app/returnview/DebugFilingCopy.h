@@ -17,6 +17,11 @@ public:
     void remove();
     QString path() const { return m_path; }
 
+    // Removes the copies a killed program left in folder (this user's plain
+    // files named "<first>_<last>_2024.xml"); at start, by the only copy running.
+    static void removeLeftIn(const QString& folder);
+    static constexpr const char* kNameEnd = "_2024.xml";
+
 private:
     QString m_path;
 };

@@ -182,7 +182,7 @@ void Form_Return::fileElectronically(const QDate& today, int mode)
     CString xml;
     m_family->CreateElectronicFile(xml, 1);
     const QString folder = filingCopyFolder()();
-    const QString copyName = QString(m_family->getCurIndvTaxData()->GetNetfileNameWithoutSuffix()) + QStringLiteral("_2024.xml");
+    const QString copyName = QString(m_family->getCurIndvTaxData()->GetNetfileNameWithoutSuffix()) + QLatin1String(DebugFilingCopy::kNameEnd);
     if (!folder.isEmpty() && !m_filingCopy.write(QDir(folder).filePath(copyName), QString(xml).toUtf8())) {
         gMsgInformation(QStringLiteral("Netfile or EFile can NOT be created. Check firewall program or anti-virus "
                                        "software settings."));

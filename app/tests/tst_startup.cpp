@@ -1,6 +1,7 @@
 #include "AppStart.h"
 #include "AppTestSupport.h"
 #include "RunGuard.h"
+#include "SqliteDBManager.h"
 #include "slips/TaxData_Slip_T4.h"
 #include <QProcess>
 
@@ -205,38 +206,218 @@ private slots:
                  err.constData());
     }
 
+    // A plug-in refused for its folder: the report names it and why.
+    void refusedPluginIsNamedInTheReport()
+    {
+        QTemporaryDir work;
+        const QString plugins = QFileInfo(work.path()).canonicalFilePath() + QStringLiteral("/plugins");
+        QVERIFY(QDir().mkpath(plugins));
+        const QString plugin = plugins + QStringLiteral("/libProvON.so");
+        QVERIFY(QFile::copy(QStringLiteral(APP_TEST_PLUGIN_DIR "/libProvON.so"), plugin));
+        QVERIFY(QFile::setPermissions(plugin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(plugins, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                   | QFileDevice::WriteGroup | QFileDevice::ExeGroup));
+        const QString folder = work.filePath(QStringLiteral("returns")) + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeReturn(folder + "a.r24", QStringLiteral("Ann"), QStringLiteral("Report")));
+        QFile list(work.filePath(QStringLiteral("list.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("a.r24\n");
+        list.close();
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("QUILLORA_PLUGIN_DIR"), plugins);
+        QCOMPARE(runProgram({"printresult", folder, list.fileName()}, work.path(), nullptr, env), 1);
+        QFile report(work.filePath(QStringLiteral("taxresult.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("a.r24"));
+        QCOMPARE(lines.value(1), QStringLiteral("return file read error, read error -3: the plug-in %1 is not loaded: "
+                                                "its folder %2 is writable by other users")
+                                     .arg(plugin, plugins));
+    }
+
     void secondStartIsRefusedUnlessAllowed()
     {
         ScriptedPrompts prompts;
-        RunGuard first{QLatin1String(TabWndApp::kProductTitle)};
+        QTemporaryDir sys;
+        RunGuard first{sys.path()};
         QVERIFY(!secondStartRefused(first, false));
-        RunGuard second{QLatin1String(TabWndApp::kProductTitle)};
+        RunGuard second{sys.path()};
         QVERIFY(secondStartRefused(second, false));
         QCOMPARE(prompts.shown, QStringList{"Quillora 2024 for EFile is already running!"});
         QVERIFY(!secondStartRefused(second, true));
         first.release();
-        RunGuard third{QLatin1String(TabWndApp::kProductTitle)};
+        RunGuard third{sys.path()};
         QVERIFY(!secondStartRefused(third, false));
     }
 
-    void guardKeyBelongsToTheUser()
+    // The guard is a lock in the user's own system folder: another temporary
+    // folder does not hide the running copy, and a lock whose process is gone
+    // is taken over.
+    void guardLivesInTheSystemFolder()
     {
-        const QString key = RunGuard::memoryKey(QLatin1String(TabWndApp::kProductTitle));
-        QVERIFY(key.startsWith(QLatin1String("Quillora 2024 for EFile_qlor_")));
-        QVERIFY(key.length() > QStringLiteral("Quillora 2024 for EFile_qlor_").length());
+        QTemporaryDir sys;
+        RunGuard first{sys.path()};
+        QVERIFY(first.tryToRun());
+        QVERIFY(QFileInfo::exists(RunGuard::lockPath(sys.path())));
+        QTemporaryDir otherTemp;
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(otherTemp.path()));
+        RunGuard second{sys.path()};
+        QVERIFY(second.isAnotherRunning());
+        QVERIFY(!second.tryToRun());
+        qputenv("TMPDIR", tmp);
+        first.release();
+
+        // A lock left by a copy that was killed: its process no longer runs.
+        QProcess gone;
+        gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+        QVERIFY(gone.waitForStarted());
+        const qint64 deadPid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QFile left(RunGuard::lockPath(sys.path()));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(QByteArray::number(deadPid) + "\nquillora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        left.close();
+        RunGuard third{sys.path()};
+        QVERIFY(!third.isAnotherRunning());
+        QVERIFY(third.tryToRun());
     }
 
     void theRunningProgramHoldsTheGuard()
     {
+        const QString sys = home.filePath(QStringLiteral("docs/2024/._sys"));
+        // What a copy killed while filing left is gone once the only copy runs.
+        const QString leftCopy = home.filePath(QStringLiteral("docs/2024/run/Ann_Report_2024.xml"));
+        {
+            QFile f(leftCopy);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<Return sin=\"046454286\"/>");
+        }
         QProcess program;
         program.setProcessEnvironment(environment());
         program.start(QStringLiteral(QUILLORA_EXE), QStringList());
         QVERIFY(program.waitForStarted());
-        RunGuard probe{QLatin1String(TabWndApp::kProductTitle)};
+        RunGuard probe{sys};
         QTRY_VERIFY_WITH_TIMEOUT(probe.isAnotherRunning(), 60000);
-        program.kill(); // a crash leaves its segment behind ...
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(leftCopy), 60000);
+        program.kill(); // a crash leaves its lock behind ...
         program.waitForFinished();
         QVERIFY(!probe.isAnotherRunning()); // ... which no longer blocks a start
+    }
+
+    // A second start, even with a temporary folder of its own, is refused
+    // before it touches the running copy's run log.
+    void refusedSecondStartLeavesTheRunningCopyAlone()
+    {
+        const QString sys = home.filePath(QStringLiteral("docs/2024/._sys"));
+        const QString logPath = home.filePath(QStringLiteral("docs/2024/run/log2024.txt"));
+        // The log of an earlier start must not pass for this one's.
+        QFile::remove(logPath);
+        QProcess first;
+        first.setProcessEnvironment(environment());
+        first.start(QStringLiteral(QUILLORA_EXE), QStringList());
+        QVERIFY(first.waitForStarted());
+        RunGuard probe{sys};
+        QTRY_VERIFY_WITH_TIMEOUT(probe.isAnotherRunning(), 60000);
+        auto log = [&logPath] {
+            QFile f(logPath);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains("Doc path"), 60000);
+        const QByteArray before = log();
+
+        QTemporaryDir otherTemp;
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("TMPDIR"), otherTemp.path());
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(QUILLORA_EXE), QStringList());
+        QVERIFY(second.waitForStarted());
+        // Refused, it waits on its "already running" box; a copy let through
+        // would have begun its own run log by now.
+        second.waitForFinished(5000);
+        QCOMPARE(log(), before);
+        QVERIFY(probe.isAnotherRunning());
+        second.kill();
+        second.waitForFinished();
+        first.kill();
+        first.waitForFinished();
+    }
+
+    // The report adds its entries to the run log of the copy that may be running.
+    void printResultAddsToTheRunLog()
+    {
+        const QString logPath = home.filePath(QStringLiteral("docs/2024/run/log2024.txt"));
+        {
+            QFile f(logPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Log file created\nLog: 2025-03-01 10:00:00 the running copy's entry\n");
+        }
+        QTemporaryDir work;
+        QFile list(work.filePath(QStringLiteral("list.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("none.r24\n");
+        list.close();
+        QCOMPARE(runProgram({"printresult", work.path() + '/', list.fileName()}, work.path()), 1);
+        QFile f(logPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray entries = f.readAll();
+        QVERIFY2(entries.startsWith("Log file created\nLog: 2025-03-01 10:00:00 the running copy's entry\n"),
+                 entries.constData());
+        QVERIFY2(entries.contains("print result " + QFile::encodeName(list.fileName())), entries.constData());
+    }
+
+    // A settings database that is no database, or one cut short: the report
+    // says so on the error stream and ends, and leaves the file as it was.
+    void printResultWithADamagedDatabase_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("bytes that are no database") << "bytes";
+        QTest::newRow("a database cut short") << "cut";
+    }
+    void printResultWithADamagedDatabase()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir docs;
+        QVERIFY(QDir().mkpath(docs.filePath(QStringLiteral("2024/._sys"))));
+        const QString db = docs.filePath(QStringLiteral("2024/._sys/mydata2024e.db"));
+        QByteArray damaged(8192, '\0');
+        for (int i = 0; i < damaged.size(); ++i)
+            damaged[i] = char((i * 131 + 7) & 0xff);
+        if (damage == "cut") {
+            CSqliteDBManager settings(QStringLiteral("cut-short"));
+            CString folder(docs.filePath(QStringLiteral("2024/._sys")));
+            QCOMPARE(settings.openDBFile(folder), 0);
+            for (int i = 0; i < 300; ++i)
+                QCOMPARE(settings.saveParameter(qPrintable(QString("Setting%1").arg(i)), CString(QString(40, 'v')), 0), 0);
+            settings.closeDBFile();
+            QFile whole(db);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            damaged = whole.readAll();
+            damaged.truncate(damaged.size() / 2 + 100);
+        }
+        QFile file(db);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        QTemporaryDir work;
+        QFile list(work.filePath(QStringLiteral("list.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("none.r24\n");
+        list.close();
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("QUILLORA_DOC_DIR"), docs.filePath(QStringLiteral("2024")));
+        QByteArray err;
+        const int code = runProgram({"printresult", work.path() + '/', list.fileName()}, work.path(), &err, env);
+        QVERIFY2(code != -1000, "the report waited on a box no one can see");
+        QVERIFY(code != 0 && code != -1001);
+        QVERIFY2(err.contains("The settings database " + QFile::encodeName(db) + " is damaged"), err.constData());
+        QVERIFY2(err.contains("start it with its window"), err.constData());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+        QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("taxresult.txt"))));
     }
 };
 

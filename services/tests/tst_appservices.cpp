@@ -130,6 +130,52 @@ private slots:
         QCOMPARE(prompts.kinds.value(0), PromptService::Critical);
     }
 
+    // A damaged settings database: the only copy running moves it aside
+    // (named with the date), starts with a new one and says what was lost;
+    // a copy beside another one leaves it and stops with a message.
+    void damagedDatabase_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("result");
+        QTest::newRow("only copy") << int(AppServices::StartRole::SoleCopy) << 0;
+        QTest::newRow("beside another copy") << int(AppServices::StartRole::ExtraCopy) << 101;
+    }
+    void damagedDatabase()
+    {
+        QFETCH(int, role);
+        QFETCH(int, result);
+        ScriptedPrompts prompts;
+        AppFixture f;
+        QByteArray damaged(8192, '\0');
+        for (int i = 0; i < damaged.size(); ++i)
+            damaged[i] = char((i * 131 + 7) & 0xff);
+        const QString db = f.docDir() + "/._sys/mydata2024e.db";
+        QVERIFY(QDir().mkpath(f.docDir() + "/._sys"));
+        writeFile(db, damaged);
+        QCOMPARE(f.app->initServices(AppServices::StartRole(role)), result);
+        QCOMPARE(prompts.shown.size(), 1);
+        const QStringList aside = QDir(f.docDir() + "/._sys").entryList({"mydata2024e.db.damaged-*"}, QDir::Files);
+        if (result != 0) {
+            QCOMPARE(prompts.kinds.value(0), PromptService::Critical);
+            QVERIFY2(prompts.shown[0].startsWith(QString("The settings database %1 is damaged").arg(db)),
+                     qPrintable(prompts.shown[0]));
+            QVERIFY(aside.isEmpty());
+            QCOMPARE(readAll(db), damaged);
+            return;
+        }
+        const QString stamp = QDate::currentDate().toString("yyyyMMdd");
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(aside[0].startsWith("mydata2024e.db.damaged-" + stamp + "-"), qPrintable(aside[0]));
+        QCOMPARE(readAll(f.docDir() + "/._sys/" + aside[0]), damaged);
+        QVERIFY(f.app->dbManager().isOpen());
+        QCOMPARE(f.app->dbManager().saveParameter("FontSize", CString("12"), 0), 0);
+        QCOMPARE(prompts.kinds.value(0), PromptService::Warning);
+        const QString told = prompts.shown[0];
+        for (const QString& part : {db, f.docDir() + "/._sys/" + aside[0], QString("the preferences"),
+                                    QString("the list of recent returns"), QString("Start | Preference")})
+            QVERIFY2(told.contains(part), qPrintable(told));
+    }
+
     void logPaths_data()
     {
         QTest::addColumn<QString>("kind");

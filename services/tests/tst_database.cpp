@@ -181,17 +181,36 @@ private slots:
         QCOMPARE(f.db.removeReturnFileItem("/r/a.r24"), -1);
     }
 
+    // A damaged file is told apart from a busy one (which gives 99), and
+    // nothing is written to it.
+    void damagedFileIsAnErrorAndStaysAsItWas_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("bytes that are no database") << "bytes";
+        QTest::newRow("a database cut short") << "cut";
+    }
     void damagedFileIsAnErrorAndStaysAsItWas()
     {
+        QFETCH(QString, damage);
         DbFixture f;
         const QString path = f.dir.path() + "/mydata2024e.db";
-        QByteArray garbage(4096, '\0');
-        for (int i = 0; i < garbage.size(); ++i)
-            garbage[i] = char((i * 37) & 0xff);
-        writeFile(path, garbage);
-        QCOMPARE(f.open(), 99);
+        QByteArray damaged(4096, '\0');
+        for (int i = 0; i < damaged.size(); ++i)
+            damaged[i] = char((i * 37) & 0xff);
+        if (damage == "cut") {
+            QCOMPARE(f.open(), 0);
+            for (int i = 0; i < 300; ++i)
+                QCOMPARE(f.db.saveParameter(qPrintable(QString("Setting%1").arg(i)), CString(QString(40, 'v')), 0), 0);
+            f.db.closeDBFile();
+            damaged = readAll(path);
+            QVERIFY(damaged.size() > 3 * 4096);
+            damaged.truncate(damaged.size() / 2 + 100);
+        }
+        writeFile(path, damaged);
+        QCOMPARE(f.open(), int(CSqliteDBManager::OpenDamaged));
         QVERIFY(!f.db.isOpen());
-        QCOMPARE(readAll(path), garbage);
+        QCOMPARE(readAll(path), damaged);
+        QVERIFY(!QFile::exists(path + "-journal"));
     }
 
     void unopenableFileGives103()

@@ -332,6 +332,38 @@ private slots:
         QVERIFY(!failed.write(dir.filePath(QStringLiteral("missing/x.xml")), "x"));
         QCOMPARE(failed.path(), QString());
     }
+
+    // A program killed while filing leaves its debug copy: the next start
+    // removes such plain files of this user's, and nothing else.
+    void debugFilingCopiesLeftAreRemoved()
+    {
+        QTemporaryDir dir, elsewhere;
+        const QDir run(dir.path());
+        const QStringList left{"Ann_Tremblay_2024.xml", "Jean_unknown_2024.xml"};
+        const QStringList kept{"Ann_Tremblay_2024_t1013.xml", "Ann_Tremblay_2024.xml.bak", "log2024.txt",
+                               "Ann_Tremblay_2023.xml"};
+        for (const QString& name : left + kept) {
+            QFile f(run.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<Return sin=\"046454286\"/>");
+        }
+        const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("kept.txt"));
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        QVERIFY(QFile::link(target, run.filePath(QStringLiteral("Link_Name_2024.xml"))));
+        QVERIFY(run.mkdir(QStringLiteral("Folder_Name_2024.xml")));
+        DebugFilingCopy::removeLeftIn(dir.path());
+        QStringList expected = kept;
+        expected << "Link_Name_2024.xml" << "Folder_Name_2024.xml";
+        expected.sort();
+        QStringList remaining = run.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        remaining.sort();
+        QCOMPARE(remaining, expected);
+        QVERIFY(QFileInfo::exists(target));
+    }
 };
 
 QTEST_MAIN(TestDialogs)
