@@ -216,10 +216,12 @@ bool isCaption(const QString& text)
     return letters >= 2;
 }
 
-// "X 3% =", "x 15% =", "X 2": a rate or factor the amount before it in the row is multiplied by.
+// "X 3% =", "x 15% =", "X 2", "/ 15% =": a rate or factor the amount before
+// it in the row is multiplied or divided by.
 bool isRateOfPrevious(const QString& text)
 {
-    static const QRegularExpression rate(QStringLiteral("^[xX\\x{00D7}]\\s*\\d+(\\.\\d+)?\\s*%?\\s*=?$"));
+    static const QRegularExpression rate(
+        QStringLiteral("^[xX\\x{00D7}/\\x{00F7}]\\s*\\d+(\\.\\d+)?\\s*%?\\s*=?$"));
     return rate.match(text).hasMatch();
 }
 
@@ -231,10 +233,32 @@ int openParentheses(const QString& text)
 }
 
 
-// A caption that goes on from the line above it ("dependent children under 18 years of age.").
+// A remark in brackets and nothing else: "(attach Form CPT20)".
+bool isRemark(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+        return false;
+    int depth = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
+        if (depth == 0)
+            return i == text.size() - 1;
+    }
+    return false;
+}
+
+// A caption that goes on from the line above it ("dependent children under
+// 18 years of age.", "(amounts from line 12200 ...)").
 bool continuesAbove(const QString& caption)
 {
-    return !caption.isEmpty() && caption.front().isLower();
+    return !caption.isEmpty() && (caption.front().isLower() || isRemark(caption));
+}
+
+// "a) Years designated after 1981": a line of a list, not a text cut at its start.
+bool isEnumerated(const QString& text)
+{
+    static const QRegularExpression item(QStringLiteral("^\\(?[a-z]{1,3}\\)\\s"));
+    return item.match(text).hasMatch();
 }
 
 // A check box's text that goes on from the line's caption ("overwrite",
@@ -248,6 +272,29 @@ bool isModifier(const QString& text)
 bool isSubject(const QString& text)
 {
     return text.endsWith(QLatin1Char(':'));
+}
+
+// A rate or per cent in a box of four decimals prints with the decimals it
+// has, as the paper form states it: 0.1450 as 0.145, 5.0000 % as 5 %. Money
+// keeps its cents.
+QString withItsDecimals(QString text, const CFloatField& f, int decimals)
+{
+    // A box with other decimals shows the precision its form asks for ("include 5 decimals").
+    if (decimals != DoubleLineEdit::kPercentDecimals || (f.holdsCents() && f.GetType() != FIELD_KIND_PERCENT)
+        || !text.contains(QLatin1Char('.')))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// A box that only shows a value the program sets (a copy of a line).
+bool isShownOnly(const QWidget* w)
+{
+    auto* box = qobject_cast<const QLineEdit*>(w);
+    return box && (box->isReadOnly() || !box->isEnabled());
 }
 
 // The entry's value as it shows; empty for a blank line.
@@ -270,6 +317,9 @@ QString shownValue(QWidget* w, const Bound& b, const ButtonCaption& captionOf)
         QString text = amount->text().trimmed();
         if (text.isEmpty())
             text = FieldPrintText::amount(f->value(), f->GetType(), f->holdsCents(), amount->decimals());
+        if (f->GetType() == FIELD_KIND_PERCENT)
+            text = text.remove(QLatin1Char('%')).trimmed();
+        text = withItsDecimals(text, *f, amount->decimals());
         if (f->GetType() == FIELD_KIND_PERCENT && !text.contains(QLatin1Char('%')))
             text += QStringLiteral(" %");
         return text;
@@ -318,8 +368,14 @@ public:
     RowReader(const Cells& cells, const QHash<const QWidget*, Bound>& bound) : m_cells(cells)
     {
         for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-            if (bound.contains(it.key()))
+            auto* check = qobject_cast<const QCheckBox*>(it.key());
+            if (check && bound.contains(check) && !isModifier(buttonText(check))) {
+                // A check box asking its own question needs no caption over it.
+                m_entryRows.insert(key(it.value().grid, it.value().row, -1));
+            } else if (bound.contains(it.key())) {
                 m_entryCells.insert(key(it.value().grid, it.value().row, it.value().column));
+                m_entryRows.insert(key(it.value().grid, it.value().row, -1));
+            }
             else if (auto* label = qobject_cast<const QLabel*>(it.key()))
                 m_gridRowLabels[key(it.value().grid, it.value().row, -1)].push_back(label);
         }
@@ -328,6 +384,11 @@ public:
     void passRow(const Row& row, bool hasEntries, bool continued)
     {
         const QStringList text = texts(row, 0, row.size(), nullptr);
+        // A row of a lone check box asking its own question: the claim of the line below.
+        m_claimAbove.clear();
+        if (row.size() == 1)
+            if (auto* claim = qobject_cast<QCheckBox*>(row.front()); claim && !isModifier(buttonText(claim)))
+                m_claimAbove = buttonText(claim);
         if (!hasEntries && !text.isEmpty()) {
             m_heading = row;
             if (!m_textJustAbove)
@@ -347,20 +408,36 @@ public:
     {
         *continued = false;
         const QStringList left = texts(row, begin(previous), at, this);
+        QString own;
         if (left.isEmpty()) {
             const QStringList rate = rateTexts(row, begin(previous), at);
-            if (!rate.isEmpty())
-                return (texts(row, 0, at, this) + rate).join(QLatin1Char(' '));
-            return caption(row, at, previous, next);
+            if (rate.isEmpty())
+                return caption(row, at, previous, next);
+            own = (texts(row, 0, at, this) + rate).join(QLatin1Char(' '));
+        } else {
+            own = balanced(row, at, left.last());
+            // "Monthly lease limit [amount] plus tax, x amount 22 / 30 [amount]":
+            // the text goes on from the row's text before it.
+            const QStringList before = texts(row, 0, at, this);
+            if (continuesAbove(own) && !isEnumerated(own) && before.size() > 1) {
+                const QString& start = before.at(before.size() - 2);
+                if (!isSubject(start))
+                    own = start + QLatin1Char(' ') + own;
+            }
         }
-        const QString own = balanced(row, at, left.last());
-        if (continuesAbove(own) && !m_textRows.isEmpty()) {
+        if (continuesAbove(own) && !isEnumerated(own) && !m_textRows.isEmpty()) {
             *continued = true;
-            return m_textRows.last() + QLatin1Char(' ') + own;
+            return sentenceEndingAt(m_textRows.size() - 1) + QLatin1Char(' ') + own;
         }
+        // "[x] Disability amount (for self)" over "(Claim $... or, if you were under 18 ...) [amount]":
+        // the claim ticked above names the amount its remark goes with.
+        if (isRemark(own) && m_textRows.isEmpty() && !m_claimAbove.isEmpty())
+            return m_claimAbove + QLatin1Char(' ') + own;
+        // A row ending in ":" that goes on from the row above it ("than
+        // $40,000, enter the result of the following calculation:") is no subject.
         if (m_textJustAbove) {
             for (auto it = m_textRows.crbegin(); it != m_textRows.crend(); ++it)
-                if (isSubject(*it))
+                if (isSubject(*it) && !it->front().isLower())
                     return own.startsWith(*it) ? own : *it + QLatin1Char(' ') + own;
         }
         return own;
@@ -370,7 +447,11 @@ public:
     {
         QString out;
         int best = INT_MAX;
-        for (std::size_t i = begin(previous); i < end(next, row); ++i) {
+        // The numbers right of an entry that another follows are that one's:
+        // its line code before it, or the row's index at the margin.
+        const bool lineFollows = next != kNone && !qobject_cast<QCheckBox*>(row[next]);
+        const std::size_t last = lineFollows ? at + 1 : end(next, row);
+        for (std::size_t i = begin(previous); i < last; ++i) {
             auto* label = qobject_cast<QLabel*>(row[i]);
             const QString number = label && !label->isHidden() ? lineNumberOf(plain(label->text())) : QString();
             // The number on the entry's left is its line number; one on its
@@ -429,6 +510,47 @@ public:
         return isCaption(own) ? line + QStringLiteral(" - ") + own : line;
     }
 
+    // An entry that cuts the caption of the row's next entry in two ("(Line 65
+    // [copy] - $5,554) X 20% ... [amount] 66"): the amount that line works
+    // from, standing inside its caption.
+    bool isInlineOperand(const Row& row, std::size_t at, std::size_t previous, std::size_t next) const
+    {
+        if (next == kNone)
+            return false;
+        const QStringList left = texts(row, begin(previous), at, this);
+        const QStringList right = texts(row, at + 1, next, this);
+        return !left.isEmpty() && !right.isEmpty() && openParentheses(left.last()) > 0
+            && openParentheses(right.front()) < 0;
+    }
+
+    // Whether the row holds a caption of its own left of the entry (not one
+    // over its box, as on a slip).
+    bool hasOwnCaption(const Row& row, std::size_t at) const { return !texts(row, 0, at, this).isEmpty(); }
+
+    // The heading of a chart's column ("You", "Spouse"): the nearest caption
+    // over the entry, right of the entry before it (of the line's caption for
+    // the first column), through the rows of the chart's lines and texts.
+    QString columnHeading(const Row& row, std::size_t at, std::size_t previous) const
+    {
+        const Cell cell = m_cells.value(row[at]);
+        if (!cell.grid)
+            return QString();
+        int leftColumn = previous == kNone ? -1 : m_cells.value(row[previous]).column;
+        if (previous == kNone)
+            for (std::size_t i = 0; i < at; ++i)
+                if (auto* label = qobject_cast<QLabel*>(row[i]); label && isCaption(plain(label->text())))
+                    leftColumn = std::max(leftColumn, m_cells.value(label).column);
+        for (int r = cell.row - 1; r >= 0; --r) {
+            const QString heading = captionInRow(Cell{cell.grid, r, cell.column}, r, leftColumn);
+            if (!heading.isEmpty())
+                return heading;
+            // A row of entries none of which is in this column is no line of the chart.
+            if (m_entryRows.contains(key(cell.grid, r, -1)) && !m_entryCells.contains(key(cell.grid, r, cell.column)))
+                return QString();
+        }
+        return QString();
+    }
+
     // Whether row[from, to) holds a caption or a rate: then the entries on
     // either side are lines of their own, not columns of one line.
     static bool separatesLines(const Row& row, std::size_t from, std::size_t to)
@@ -445,6 +567,16 @@ public:
     }
 
 private:
+    // The row of text at index with the rows above it that it goes on from
+    // ("than $40,000, enter ..." goes on from "... If it is more").
+    QString sentenceEndingAt(int index) const
+    {
+        QString out = m_textRows.at(index);
+        while (index > 0 && !out.isEmpty() && out.front().isLower())
+            out = m_textRows.at(--index) + QLatin1Char(' ') + out;
+        return out;
+    }
+
     // The caption with the rest of the text an entry cuts it at: "(Line 65"
     // goes on with "- $5,554) X 20% ..." on its right, and that text takes
     // the part on its left.
@@ -492,13 +624,24 @@ private:
             if (it.value().grid == cell.grid && it.value().row == cell.row && it.value().column > cell.column)
                 rowCells.emplace(it.value().column, it.key());
         for (const auto& c : rowCells) {
+            // An entry under a caption of its own ("Marital status" over its
+            // choices) is not the one this text captions.
             if (m_entryCells.contains(key(cell.grid, cell.row, c.first)))
-                return true;
+                return !hasCaptionOver(cell.grid, cell.row, c.first);
             auto* label = qobject_cast<const QLabel*>(c.second);
             const QString text = label && !label->isHidden() ? plain(label->text()) : QString();
             if (isCaption(text) && lineNumberOf(text).isEmpty())
                 return false;
         }
+        return false;
+    }
+
+    // Whether the grid row above holds a caption in the column.
+    bool hasCaptionOver(const QGridLayout* grid, int row, int column) const
+    {
+        for (const QLabel* label : m_gridRowLabels.value(key(grid, row - 1, -1)))
+            if (m_cells.value(label).column == column && !label->isHidden() && isCaption(plain(label->text())))
+                return true;
         return false;
     }
 
@@ -568,6 +711,8 @@ private:
 
     const Cells& m_cells;
     QSet<QString> m_entryCells;
+    QSet<QString> m_entryRows;
+    QString m_claimAbove;  // the question of the row above, a lone check box
     QHash<QString, std::vector<const QLabel*>> m_gridRowLabels;
     Row m_heading;
     QStringList m_textRows;  // the rows of text only over the row read, or the one its captions go on from
@@ -589,7 +734,7 @@ QString dataValue(const PageLines::Entry& e, const CField& f)
         const auto& amount = static_cast<const CFloatField&>(f);
         if (amount.value() == 0.0)
             return QString();
-        QString text = DoubleLineEdit::shownText(amount.value(), e.decimals, e.count);
+        QString text = withItsDecimals(DoubleLineEdit::shownText(amount.value(), e.decimals, e.count), amount, e.decimals);
         if (f.GetType() == FIELD_KIND_PERCENT && !text.contains(QLatin1Char('%')))
             text += QStringLiteral(" %");
         return text;
@@ -733,6 +878,18 @@ PageRead readPage(BaseTaxPage& page)
             chart = !RowReader::separatesLines(row, amounts[a - 1] + 1, amounts[a]);
         QString chartCaption;
         const QString chartNumber = chart ? reader.number(row, amounts.front(), kNone, kNone) : QString();
+        // A chart whose columns are headed apart ("You", "Spouse") names each column's heading.
+        QHash<std::size_t, QString> headings;
+        if (chart && reader.hasOwnCaption(row, amounts.front())) {
+            QSet<QString> distinct;
+            for (std::size_t a = 0; a < amounts.size(); ++a) {
+                const QString heading = reader.columnHeading(row, amounts[a], a == 0 ? kNone : amounts[a - 1]);
+                headings.insert(amounts[a], heading);
+                distinct.insert(heading);
+            }
+            if (distinct.contains(QString()) || distinct.size() != int(amounts.size()))
+                headings.clear();
+        }
         QSet<const CField*> fieldsDone;
         bool continued = false;
         QString lastCaption;  // of the row's entry before
@@ -754,6 +911,10 @@ PageRead readPage(BaseTaxPage& page)
                     next = entries[n];
             if (fieldsDone.contains(b.field) || (b.group && groupsDone.contains(b.group)))
                 continue;
+            // A copy of another line standing inside the next line's caption
+            // prints under its own line only, not under the caption it sits in.
+            if (!check && isShownOnly(w) && reader.isInlineOperand(row, i, previous, next))
+                continue;
             fieldsDone.insert(b.field);
             if (b.group)
                 groupsDone.insert(b.group);
@@ -763,6 +924,11 @@ PageRead readPage(BaseTaxPage& page)
             bool ofChart = false;
             if (check) {
                 line.caption = reader.checkCaption(row, i, previous, next, lastCaption);
+            } else if (headings.contains(i)) {
+                if (i == amounts.front())
+                    chartCaption = reader.lineCaption(row, i, previous, next, &goesOn);
+                line.caption = chartCaption + QStringLiteral(" - ") + headings.value(i);
+                ofChart = true;
             } else if (chart && i != amounts.front()) {
                 line.caption = reader.columnCaption(row, i, previous);
                 ofChart = line.caption.isEmpty();

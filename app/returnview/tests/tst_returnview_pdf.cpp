@@ -200,14 +200,14 @@ private slots:
         QTest::addColumn<bool>("printed");
         QTest::newRow("title") << R"(^\s*T2125 - Statement of Business or Professional Activities\s*$)" << true;
         QTest::newRow("business name") << R"(Business name\s+Quill Repairs)" << true;
-        QTest::newRow("share") << R"(Your percentage of ownership\s+100\.0000 %)" << true;
+        QTest::newRow("share") << R"(Your percentage of ownership\s+100 %)" << true;
         QTest::newRow("3A") << R"(\(including GST/HST collected or collectible\)\s+60,000\.00)" << true;
         QTest::newRow("8299") << R"(Line 8000 plus amount 3O\s+8299\s+58,000\.00)" << true;
         QTest::newRow("8810") << R"(Office expenses\s+8810\s+500\.00)" << true;
         QTest::newRow("9936") << R"(\(from Area A on page 4\)\s+9936\s+2,000\.00)" << true;
         QTest::newRow("9946") << R"(\(Amount 5D minus line 9945\)\s+9946\s+55,500\.00)" << true;
-        QTest::newRow("class") << R"(^Class number\s+1\s+8\.0$)" << true;
-        QTest::newRow("rate") << R"(^CCA Rate \(%\)\s+20\.0000 %$)" << true;
+        QTest::newRow("class") << R"(^Class number\s+1\s+8$)" << true;
+        QTest::newRow("rate") << R"(^CCA Rate \(%\)\s+20 %$)" << true;
         QTest::newRow("claim") << R"(^CCA claim for the year\s+2,000\.00$)" << true;
         QTest::newRow("UCC at the end") << R"(^UCC at end of the year\s+8,000\.00$)" << true;
         QTest::newRow("page 5 unused") << R"(Immediate expensing limit)" << false;
@@ -245,7 +245,7 @@ private slots:
         QTest::newRow("title") << R"(^\s*T776 - Statement of Real Estate Rentals\s*$)";
         QTest::newRow("8299") << R"(Total gross rental income\s+8299\s+24,000\.00)";
         QTest::newRow("9369") << R"(9369\s+13,000\.00)";
-        QTest::newRow("class") << R"(^Class number\s+1\s+1\.0$)";
+        QTest::newRow("class") << R"(^Class number\s+1\s+1$)";
         QTest::newRow("claim") << R"(^CCA claim for the year\s+8,000\.00$)";
         QTest::newRow("SIN") << R"(^Social Insurance Number\s+\*+286$)";
         QTest::newRow("Chart A") << R"(^Non-compliant amount \(col\. 3 multiplied by col\. 4 divided by col\. 5\)\s+1,000\.00$)";

@@ -67,8 +67,11 @@ QWidget* entry(BaseTaxPage& page, const Column& c, int row)
     } else {
         auto* amount = new DoubleLineEdit(&page);
         amount->setMinimumSize(kAmountWidth, kBoxHeight);
-        if (c.entry == Entry::ClassNumber)
+        if (c.entry == Entry::ClassNumber) {
+            // A class is a number, not an amount: "10", or "10.1" for a class with a decimal.
             amount->setDecimals(1);
+            amount->setCount(true);
+        }
         else if (c.entry == Entry::Percent || c.percent)
             amount->setPercent();
         else if (c.entry == Entry::Days)

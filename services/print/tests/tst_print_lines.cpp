@@ -190,6 +190,111 @@ int LinesForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
+// Lines whose captions the layout gives only with care: a copy of a line
+// inside the caption of the line worked from it, an amount divided by a rate,
+// a chart's columns headed by whose they are, a remark in brackets under the
+// line's text, choices under their own caption beside another box's.
+class WorkedForm : public CTaxData_Form
+{
+public:
+    WorkedForm() : CTaxData_Form(FORM_T1)
+    {
+        addFields({QL_FIELD(fld_Tax), QL_FIELD(fld_Surtax), QL_FIELD(fld_SpouseIncome), QL_FIELD(fld_Taxable),
+                   QL_FIELD(fld_Net_1), QL_FIELD(fld_Net_2), QL_FIELD(fld_Earnings), QL_FIELD(fld_Marital),
+                   QL_FIELD(fld_RR), QL_FIELD(fld_Ownership), QL_FIELD(fld_Factor)});
+    }
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void GetDisplayName(CString& name) override { name = QStringLiteral("Worked test form"); }
+
+    CFloatField fld_Tax;
+    CFloatField fld_Surtax;
+    CFloatField fld_SpouseIncome;
+    CFloatField fld_Taxable;
+    CFloatField fld_Net_1;
+    CFloatField fld_Net_2;
+    CFloatField fld_Earnings;
+    CIntField fld_Marital{-1};
+    CStringField fld_RR{0, "", 10};
+    CPercentField fld_Ownership;
+    CNumberField fld_Factor;
+};
+
+class WorkedPage : public BaseTaxPage
+{
+public:
+    WorkedPage(CTaxData_Form* form, QWidget* parent) : BaseTaxPage("Worked", form, parent)
+    {
+        auto* top = new QVBoxLayout(this);
+        auto* grid = new QGridLayout;
+        top->addLayout(grid);
+        const auto label = [this](const char* text) { return new UnderlineLabel(QString::fromUtf8(text), this); };
+        grid->addWidget(label("Provincial tax"), 0, 0);
+        grid->addWidget(named<DoubleLineEdit>("fld_Tax", this), 0, 4);
+        grid->addWidget(label("65"), 0, 5);
+        auto* surtax = new QHBoxLayout;
+        surtax->addWidget(label("(Line 65"));
+        auto* copy = named<DoubleLineEdit>("fld_Tax_1", this);
+        copy->setEnabled(false);
+        surtax->addWidget(copy);
+        surtax->addWidget(label("- $5,554) X 20% (if negative, enter '0')"));
+        grid->addLayout(surtax, 1, 0, 1, 3);
+        grid->addWidget(named<DoubleLineEdit>("fld_Surtax", this), 1, 4);
+        grid->addWidget(label("66"), 1, 5);
+        grid->addWidget(label("than $40,000, enter the result of the following calculation:"), 2, 0, 1, 4);
+        grid->addWidget(label("Amount from line 81 of spouse's return"), 3, 0);
+        grid->addWidget(named<DoubleLineEdit>("fld_SpouseIncome", this), 3, 2);
+        grid->addWidget(label("/ 15% ="), 3, 3);
+        grid->addWidget(named<DoubleLineEdit>("fld_Taxable", this), 3, 4);
+        grid->addWidget(label("7"), 3, 5);
+
+        auto* chart = new QGridLayout;
+        top->addLayout(chart);
+        chart->addWidget(label("Column 1"), 0, 1);
+        chart->addWidget(label("Column 2"), 0, 3);
+        chart->addWidget(label("You"), 1, 1);
+        chart->addWidget(label("Spouse"), 1, 3);
+        chart->addWidget(label("Net income from line 23600"), 2, 0);
+        chart->addWidget(named<DoubleLineEdit>("fld_Net_1", this), 2, 2);
+        chart->addWidget(named<DoubleLineEdit>("fld_Net_2", this), 2, 4);
+        chart->addWidget(label("1"), 2, 5);
+        chart->addWidget(label("Pensionable net self-employment earnings"), 3, 0);
+        chart->addWidget(label("(amounts from line 12200 of your return)"), 4, 0);
+        chart->addWidget(named<DoubleLineEdit>("fld_Earnings", this), 4, 4);
+        chart->addWidget(label("2"), 4, 5);
+
+        auto* address = new QGridLayout;
+        top->addLayout(address);
+        address->addWidget(label("Marital status on December 31"), 0, 2);
+        address->addWidget(label("RR"), 1, 1);
+        auto* choices = new QHBoxLayout;
+        auto* married = named<QRadioButton>("fld_Marital_0", this);
+        married->setText(QStringLiteral("1-Married"));
+        auto* single = named<QRadioButton>("fld_Marital_1", this);
+        single->setText(QStringLiteral("2-Single"));
+        choices->addWidget(married);
+        choices->addWidget(single);
+        address->addLayout(choices, 1, 2);
+        address->addWidget(named<StringLineEdit>("fld_RR", this), 2, 1);
+
+        auto* rates = new QGridLayout;
+        top->addLayout(rates);
+        rates->addWidget(label("Your percentage of ownership"), 0, 0);
+        auto* ownership = named<DoubleLineEdit>("fld_Ownership", this);
+        ownership->setPercent();
+        rates->addWidget(ownership, 0, 1);
+        rates->addWidget(label("Rate"), 1, 0);
+        auto* factor = named<DoubleLineEdit>("fld_Factor", this);
+        factor->setDecimals(4);
+        rates->addWidget(factor, 1, 1);
+    }
+};
+
+int WorkedForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new WorkedPage(this, parent));
+    return 1;
+}
+
 QStringList texts(const std::vector<PrintedLine>& lines)
 {
     QStringList out;
@@ -242,7 +347,7 @@ private slots:
             "|Social insurance number|046 454 286|sin",
             "10100|Employment income (box 14)|52,000.00|",
             "|Your share|50.00 %|",
-            "|Exchange rate|0.2050|",
+            "|Exchange rate|0.205|",
             "|Marital status|Living common-law|",
             "|Were you a resident of Canada all year?|Yes|",
             "|I elect to split my pension|Yes|",
@@ -270,6 +375,41 @@ private slots:
         QCOMPARE(texts(printed.sections.front().lines),
                  QStringList({"|Proceeds of disposition|1,000.00|", "|Adjusted cost base|400.00|",
                               "|Proceeds of disposition|500.00|", "|Adjusted cost base|800.00|"}));
+    }
+
+    // Each line under its own caption: the copy of line 65 inside the
+    // surtax's caption prints with line 65 only; the amount divided by a rate
+    // takes its row's caption, not the text above; each column of a chart
+    // says whose it is; a remark in brackets goes on from the text above it;
+    // the marital status prints under its question, not under the box beside;
+    // a rate prints with the decimals it has.
+    void workedLinesTakeTheirOwnCaptions()
+    {
+        WorkedForm form;
+        form.fld_Tax = 5810.80;
+        form.fld_Surtax = 51.36;
+        form.fld_SpouseIncome = 9000.0;
+        form.fld_Taxable = 60000.0;
+        form.fld_Net_1 = 45000.0;
+        form.fld_Net_2 = 38000.0;
+        form.fld_Earnings = 12000.0;
+        form.fld_Marital = 1;
+        form.fld_RR = "12";
+        form.fld_Ownership = 14.5;
+        form.fld_Factor = 0.05;
+        const PrintedForm printed = PrintedForm::of(form);
+        QCOMPARE(texts(printed.sections.front().lines),
+                 QStringList({"65|Provincial tax|5,810.80|",
+                              "66|(Line 65 - $5,554) X 20% (if negative, enter '0')|51.36|",
+                              "|Amount from line 81 of spouse's return|9,000.00|",
+                              "7|Amount from line 81 of spouse's return / 15% =|60,000.00|",
+                              "1|Net income from line 23600 - You|45,000.00|",
+                              "1|Net income from line 23600 - Spouse|38,000.00|",
+                              "2|Pensionable net self-employment earnings (amounts from line 12200 of your return)|12,000.00|",
+                              "|Marital status on December 31|2-Single|",
+                              "|RR|12|",
+                              "|Your percentage of ownership|14.5 %|",
+                              "|Rate|0.05|"}));
     }
 
     void unansweredLinesStayOut()

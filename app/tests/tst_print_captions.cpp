@@ -1,0 +1,123 @@
+#include "AppTestSupport.h"
+#include "PrintedForm.h"
+#include "WSBaseData.h"
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// Every field of the form, its worksheets' and those its pages show
+// unregistered holds a value of its own, so each printed value names the
+// field it came from: amounts 1,000.25 less the field's place, counts and
+// choices 1, texts "Text <place>".
+void fillDistinct(CTaxData_Form& form)
+{
+    std::vector<CField*> fields;
+    for (const CField* f : form.shownUnregisteredFields())
+        fields.push_back(const_cast<CField*>(f));  // as a calculation sets them
+    fields.insert(fields.end(), form.fields().begin(), form.fields().end());
+    for (CWSBaseData* worksheet : form.worksheets())
+        fields.insert(fields.end(), worksheet->registry().fields().begin(), worksheet->registry().fields().end());
+    int n = 0;
+    for (CField* f : fields) {
+        ++n;
+        if (dynamic_cast<CFloatField*>(f))
+            f->readFromString(QString::number(1000.25 + n, 'f', 2));
+        else if (dynamic_cast<CIntField*>(f))
+            f->readFromString(QStringLiteral("1"));
+        else if (dynamic_cast<CStringField*>(f))
+            f->readFromString(QStringLiteral("Text %1").arg(n));
+    }
+}
+
+} // namespace
+
+// Every numbered amount of every page, federal and each plug-in's, prints
+// under a caption of its own: none without one, none under a caption cut at
+// its start (the rest of a sentence begun on the row above or on its left)
+// and none under a remark in brackets alone ("(amounts from line 12200 ...)").
+class TestPrintCaptions : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_faults;
+    QFile m_dump;
+
+    void check(CTaxData_Form* form, const QString& what)
+    {
+        if (!form)
+            return;
+        fillDistinct(*form);
+        static const QRegularExpression amount(QStringLiteral("^-?[\\d,]+(\\.\\d+)?( %)?$"));
+        static const QRegularExpression listItem(QStringLiteral("^\\(?[a-z]{1,3}\\)\\s"));
+        const PrintedForm printed = PrintedForm::of(*form);
+        for (const PrintedSection& s : printed.sections) {
+            for (const PrintedLine& l : s.lines) {
+                if (m_dump.isOpen())
+                    m_dump.write(QStringList{what, s.title, l.number, l.caption, l.value}.join(QLatin1Char('|')).toUtf8() + '\n');
+                // The numbered amounts: the lines a client checks against the paper form.
+                if (l.number.isEmpty() || !amount.match(l.value).hasMatch())
+                    continue;
+                const QString where = QStringLiteral("%1, %2: line %3 \"%4\" %5").arg(what, s.title, l.number, l.caption, l.value);
+                if (l.caption.isEmpty() && !s.title.isEmpty())  // a form without pages prints its lines by number
+                    m_faults << where + QStringLiteral(" (no caption)");
+                else if (!l.caption.isEmpty() && l.caption.front().isLower() && !listItem.match(l.caption).hasMatch())
+                    m_faults << where + QStringLiteral(" (caption cut at its start)");
+                else if (isRemark(l.caption))
+                    m_faults << where + QStringLiteral(" (caption only a remark)");
+            }
+        }
+    }
+
+    // "(attach Form CPT20)": a remark in brackets and nothing else.
+    static bool isRemark(const QString& text)
+    {
+        if (!text.startsWith(QLatin1Char('(')))
+            return false;
+        int depth = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
+            if (depth == 0)
+                return i == text.size() - 1;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray dump = qgetenv("QL_PRINT_CAPTIONS_DUMP");
+        if (!dump.isEmpty()) {
+            m_dump.setFileName(QString::fromLocal8Bit(dump));
+            QVERIFY(m_dump.open(QIODevice::WriteOnly | QIODevice::Append));
+        }
+    }
+    void init() { m_faults.clear(); }
+
+    void federalLinesCarryTheirOwnCaptions()
+    {
+        auto couple = AppTest::newCouple(PROV_ON);
+        AppTest::forEachFederalForm(*couple, [this](CTaxData_Form* mine, CTaxData_Form*, const QString& what) {
+            check(mine, what);
+        });
+        for (const QString& fault : m_faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(m_faults.isEmpty(), "lines under captions not their own (above)");
+    }
+
+    void provincialLinesCarryTheirOwnCaptions_data() { AppTest::addProvinceRows(); }
+    void provincialLinesCarryTheirOwnCaptions()
+    {
+        QFETCH(int, province);
+        auto couple = AppTest::newCouple(province);
+        AppTest::forEachProvincialForm(*couple, province, [this](CTaxData_Form* mine, CTaxData_Form*, const QString& what) {
+            check(mine, what);
+        });
+        for (const QString& fault : m_faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(m_faults.isEmpty(), "lines under captions not their own (above)");
+    }
+};
+
+APP_TEST_MAIN(TestPrintCaptions)
+#include "tst_print_captions.moc"
