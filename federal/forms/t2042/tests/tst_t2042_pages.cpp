@@ -100,6 +100,9 @@ private slots:
         for (const auto& p : pages)
             p->GetDataFromDoc();
         QCOMPARE(f.fld_iProv.value(), int(PROV_AB));
+        // A CCA class shows as the number it is, refilled from the form: "10", not "10.0".
+        QCOMPARE(shown(pages, "fld_a_1_1"), QStringLiteral("8"));
+        QCOMPARE(shown(pages, "fld_a_1_2"), QStringLiteral("10"));
         auto* province = pageWith(pages, "fld_iProv")->findChild<CT1ComboBox*>(QStringLiteral("fld_iProv"));
         QVERIFY(province);
         QVERIFY2(province->currentText().contains(QStringLiteral("Alberta")), qPrintable(province->currentText()));
