@@ -257,6 +257,11 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
              && (slipCount(*this, SLIP_T4AP) > 0 || slipCount(*this, SLIP_T4AOAS) > 0),
          "Please confirm Old Age Security Pension from T4A(OAS) slip and CPP/QPP benefits from T4A(P) slip are not "
          "included for pension split purpose, e.g. in field 11500, 12900 of T1 and Field 68020 of T1032."},
+        // The net capital losses of earlier years still to apply are the carry-forward amount.
+        {atLeastMargin(t->fld_NetCapitalLoss_LYA) && atLeastMargin(amount(t, "fld_127"))
+             && isZero(amount(t, "fld_253")),
+         "You might be able to claim capital loss at line 25300 on page 3 of T1, since you have accumulated capital "
+         "loss in form T936, and you have capital gain in this year."},
         {true,
          "If you or your spouse receive an RC210 slip with an amount in Box 10, the person, who is claiming the basic "
          "CWB, must report the spouse's Box 10 amount in Schedule 6. if neither spouse is claiming the basic CWB, "

@@ -287,6 +287,47 @@ private slots:
         QCOMPARE(indexOf(prompts.shown, "You reported an amount at field 12200/12600 in T1.") >= 0, reminded);
     }
 
+    // Net capital losses carried from earlier years, a taxable capital gain this
+    // year and nothing claimed at line 25300: the preparer is reminded of the
+    // claim; without any one of the three, not.
+    void capitalLossCarryForwardReminder_data()
+    {
+        QTest::addColumn<double>("carried");
+        QTest::addColumn<double>("gains");
+        QTest::addColumn<double>("claimed");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("carried loss, gain, no claim") << 3000.0 << 1250.0 << 0.0 << true;
+        QTest::newRow("carried loss, gain, claimed") << 3000.0 << 1250.0 << 1250.0 << false;
+        QTest::newRow("no carried loss") << 0.0 << 1250.0 << 0.0 << false;
+        QTest::newRow("carried loss, no gain") << 3000.0 << 0.0 << 0.0 << false;
+        QTest::newRow("less than a cent carried") << 0.004 << 1250.0 << 0.0 << false;
+    }
+    void capitalLossCarryForwardReminder()
+    {
+        QFETCH(double, carried);
+        QFETCH(double, gains);
+        QFETCH(double, claimed);
+        QFETCH(bool, reminded);
+        ReturnFixture f;
+        f.setAge(40);
+        f.t1().fld_NetCapitalLoss_LYA = carried;
+        f.t1().fld_127 = gains;
+        f.t1().fld_253 = claimed;
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        const int shown = indexOf(prompts.shown, "You might be able to claim capital loss at line 25300");
+        QCOMPARE(shown >= 0, reminded);
+        if (reminded) {
+            // The page is named by its tab, as the view shows it.
+            QCOMPARE(prompts.shown[shown],
+                     QStringLiteral("You might be able to claim capital loss at line 25300 on the Net/Taxable Income "
+                                    "tab of T1, since you have accumulated capital loss in form T936, and you have "
+                                    "capital gain in this year."));
+            // Asked before the RC210 note, as the person's warnings run.
+            QVERIFY(shown < indexOf(prompts.shown, kRc210));
+        }
+    }
+
     // Without T691 the preparer is told to add it when the supporting fields
     // hold amounts, or when line 12700 and those fields pass the 173,205
     // exemption; a return with T691 is not told.
