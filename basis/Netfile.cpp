@@ -42,29 +42,26 @@ bool filable(int code, double v, NetfileGenObjParamStru& block)
     return false;
 }
 
-QString wholeDollars(double v)
+// Whole-dollar lines carry the dollars of the amount, its cents dropped (cut
+// toward zero: 50000.75 is filed as 50000, -12.30 as -12). The amount is taken
+// to the cent first, so a sum held as 50000.9999999 is 50001.
+qint64 wholeDollars(double v)
 {
-    return QString::number(static_cast<qint64>(std::llround(RoundToCents(v))));
+    return static_cast<qint64>(std::trunc(RoundToCents(v)));
 }
-
-// Whole dollars take twelve digits at most: the largest amount rounds to a
-// thirteenth.
-constexpr qint64 kMaxWholeDollars = 999999999999;
 
 void writeDollars(int code, double v, bool zeroThenOne, NetfileGenObjParamStru& block)
 {
     if (IsZeroAmount(v) || !filable(code, v, block))
         return;
-    if (std::llabs(std::llround(RoundToCents(v))) > kMaxWholeDollars) {
-        block.unfilable.push_back(code);
-        return;
-    }
-    if (std::llround(RoundToCents(v)) == 0) {
+    // Within the largest amount, the dollars take twelve digits at most.
+    const qint64 dollars = wholeDollars(v);
+    if (dollars == 0) {
         if (zeroThenOne && v > 0)
             block.add(code, QStringLiteral("1"), NetfileGenObjParamStru::Dollars, 1.0);
         return;
     }
-    block.add(code, wholeDollars(v), NetfileGenObjParamStru::Dollars, double(std::llround(RoundToCents(v))));
+    block.add(code, QString::number(dollars), NetfileGenObjParamStru::Dollars, double(dollars));
 }
 }
 

@@ -44,11 +44,12 @@ struct BASIS_EXPORT NetfileGenObjParamStru
 // A value that is not finite or lies beyond the largest amount (kMaxAmount)
 // is never converted: the writers leave its code out and list it in
 // unfilable.
-// Amounts are filed as whole dollars or as dollars and cents with two decimals,
-// rounded half away from zero, no thousands separators. A zero amount (below the
-// money margin) is not written by the plain writers; the IFZEROTHENONE writers
-// then write "1" instead of nothing only when the unrounded amount is positive
-// but rounds to 0 dollars, so that a real amount is never filed as missing.
+// Amounts are filed as whole dollars, the cents dropped (cut toward zero), or
+// as dollars and cents with two decimals, rounded half away from zero; no
+// thousands separators. An amount of less than one dollar is not written by the
+// plain whole-dollar writers; the IFZEROTHENONE writers then write "1" instead of
+// nothing when the amount is positive, so that a real amount is never filed as
+// missing.
 BASIS_EXPORT void NETFILE_DOLLAR_FIELD_Func(int code, const CFloatField& field, NetfileGenObjParamStru& block);
 BASIS_EXPORT void NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(int code, const CFloatField& field, NetfileGenObjParamStru& block);
 BASIS_EXPORT void NETFILE_DOLLAR_VALUE_Func(int code, double value, NetfileGenObjParamStru& block);

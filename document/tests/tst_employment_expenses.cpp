@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(ReturnFiling(e.me).writeStatementRecords(1, block), 2);
         QVERIFY(block.xml.contains(QStringLiteral("<t1:SelectedFinancialDataRecordCount>02<")));
         QVERIFY(block.xml.contains(QStringLiteral("<sfd:EmploymentExpenseData>")));
-        QVERIFY(block.xml.contains(QStringLiteral("<_09368>7934</_09368>")));
+        QVERIFY(block.xml.contains(QStringLiteral("<_09368>7933</_09368>")));
         QVERIFY(block.xml.contains(QStringLiteral("<sfd:MealLodgingExpenseData>")));
         QVERIFY(block.xml.contains(QStringLiteral("<_08528>690</_08528>")));
 
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(texts[0].left(6), QByteArray("030107"));
         QCOMPARE(texts[1].left(6), QByteArray("030208"));
         QCOMPARE(texts[0].mid(15, 9), QByteArray("130692544"));
-        QCOMPARE(texts[0].mid(564), QByteArray("8523625-8810640-92816249-93687934-9945420-EOD"));
+        QCOMPARE(texts[0].mid(564), QByteArray("8523625-8810640-92816248-93687933-9945420-EOD"));
         QCOMPARE(texts[1].mid(564), QByteArray("8523920-8528690-9200190-EOD"));
     }
 

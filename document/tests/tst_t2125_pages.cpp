@@ -300,7 +300,7 @@ private slots:
         me.WriteNetfile(0, block);
         QCOMPARE(block.xml.count(QStringLiteral("<sfd:SelectedFinancialData>")), 1);
         QCOMPARE(QString(block.valueOf(8299)), QStringLiteral("58000"));
-        QCOMPARE(QString(block.valueOf(9281)), QStringLiteral("13830"));
+        QCOMPARE(QString(block.valueOf(9281)), QStringLiteral("13829"));
         QCOMPARE(QString(block.valueOf(9936)), QStringLiteral("3100"));
         QCOMPARE(QString(block.valueOf(9925)), QStringLiteral("2000"));
         QCOMPARE(QString(block.valueOf(9927)), QStringLiteral("30000"));

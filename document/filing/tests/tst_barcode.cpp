@@ -116,9 +116,48 @@ private slots:
     {
         NetfileGenObjParamStru block;
         NETFILE_DOLLARCENT_VALUE_Func(58240, 19.99, block);
-        NETFILE_DOLLAR_VALUE_Func(10100, 50000.75, block);  // filed as 50001
+        NETFILE_DOLLAR_VALUE_Func(10100, 50000.75, block);  // filed as 50000, the cents dropped
         NETFILE_DOLLAR_VALUE_Func(22100, -12.3, block);
-        QCOMPARE(renderFreeData(block), QByteArray("1010050001-22100&12-582401999"));
+        QCOMPARE(block.valueOf(10100), CString("50000"));
+        QCOMPARE(renderFreeData(block), QByteArray("1010050000-22100&12-582401999"));
+    }
+
+    // Whole-dollar lines drop the cents (toward zero) in the filing text and
+    // in the barcode alike; an amount taken to the cent first, so a sum a
+    // hair below a whole dollar is that dollar.
+    void wholeDollarsDropTheCents_data()
+    {
+        QTest::addColumn<bool>("zeroThenOne");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("filed");   // empty: not written
+        QTest::addColumn<QByteArray>("barcode");
+        QTest::newRow("50000.75") << false << 50000.75 << "50000" << QByteArray("1010050000");
+        QTest::newRow("50000.50") << false << 50000.5 << "50000" << QByteArray("1010050000");
+        QTest::newRow("50000.49") << false << 50000.49 << "50000" << QByteArray("1010050000");
+        QTest::newRow("-12.99") << false << -12.99 << "-12" << QByteArray("10100&12");
+        QTest::newRow("a sum just below 20") << false << 19.9999999999 << "20" << QByteArray("1010020");
+        QTest::newRow("the largest amount") << false << 999999999999.99 << "999999999999"
+                                            << QByteArray("10100999999999999");
+        QTest::newRow("0.99") << false << 0.99 << QString() << QByteArray();
+        QTest::newRow("0.99, zero then one") << true << 0.99 << "1" << QByteArray("101001");
+        QTest::newRow("1.99, zero then one") << true << 1.99 << "1" << QByteArray("101001");
+        QTest::newRow("-0.75, zero then one") << true << -0.75 << QString() << QByteArray();
+    }
+    void wholeDollarsDropTheCents()
+    {
+        QFETCH(bool, zeroThenOne);
+        QFETCH(double, value);
+        QFETCH(QString, filed);
+        NetfileGenObjParamStru block;
+        block.xmlMode = true;
+        if (zeroThenOne)
+            NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(10100, value, block);
+        else
+            NETFILE_DOLLAR_VALUE_Func(10100, value, block);
+        QCOMPARE(QString(block.valueOf(10100)), filed);
+        QCOMPARE(QString(block.xml).contains(QStringLiteral("<_10100>%1</_10100>").arg(filed)), !filed.isEmpty());
+        QTEST(renderFreeData(block), "barcode");
+        QVERIFY(block.unfilable.empty());
     }
 
     // A value no filing format can carry is never converted: its code is left

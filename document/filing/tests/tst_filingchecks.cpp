@@ -104,9 +104,9 @@ private slots:
         QVERIFY(calculateFamily(*family));
         const QString held = "was worked out beyond the largest amount the program holds";
         QVERIFY2(!reasonsOf(me).filter(held).isEmpty(), qPrintable(reasonsOf(me).join('\n')));
-        QVERIFY2(reasonsOf(me).contains("The amount of line 15000 is too large to be filed; correct the amounts it is "
-                                        "worked out from."),
-                 qPrintable(reasonsOf(me).join('\n')));
+        // The held amount itself fits the whole-dollar lines (its cents dropped):
+        // it is the held-amount reason that keeps the return from filing.
+        QVERIFY2(reasonsOf(me).filter("is too large to be filed").isEmpty(), qPrintable(reasonsOf(me).join('\n')));
         std::list<_STRUCT_FORM_VALIDATE_INFO*> records;
         me.Validate(1, records);
         QStringList review;
@@ -119,6 +119,7 @@ private slots:
         block.xmlMode = true;
         ReturnFiling(me).writeFreeFormatData(1, block);
         QVERIFY2(!block.xml.contains("1000000000000"), qPrintable(block.xml));
+        QCOMPARE(QString(block.valueOf(15000)), QStringLiteral("999999999999"));
     }
 
     void sinStartingWithZeroIsRefusedOnce()

@@ -187,13 +187,13 @@ private slots:
         s2.fld_35200 = 8790;
         s2.fld_355 = 1999.5;
         s2.fld_360 = 5000;
-        s2.fld_351 = 0.3; // positive but rounds to 0 dollars: filed as 1
+        s2.fld_351 = 0.3; // positive but 0 whole dollars: filed as 1
         NetfileGenObjParamStru block;
         s2.WriteNetfile(0, block);
         QCOMPARE(int(block.entries.size()), 4);
         QCOMPARE(block.entries[0].code, 35200);
         QCOMPARE(QString(block.valueOf(35200)), QStringLiteral("8790"));
-        QCOMPARE(QString(block.valueOf(35500)), QStringLiteral("2000"));
+        QCOMPARE(QString(block.valueOf(35500)), QStringLiteral("1999"));  // 1,999.50: the cents dropped
         QCOMPARE(QString(block.valueOf(36000)), QStringLiteral("5000"));
         QCOMPARE(QString(block.valueOf(36100)), QStringLiteral("1"));
         QVERIFY(!block.has(35300) && !block.has(35700));

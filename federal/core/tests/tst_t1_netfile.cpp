@@ -46,7 +46,7 @@ void TestT1Netfile::filledReturnWritesCodesInOrder()
     auto t1 = emptyReturn();
     TaxData_T1New& t = *t1;
     t.m_factualResident = true;
-    t.fld_101 = 52345.67;          // whole dollars: 52346
+    t.fld_101 = 52345.67;          // whole dollars, the cents dropped: 52345
     t.fld_ws_5347 = 120;
     t.fld_104 = 1500;
     t.fld_121 = 250.40;            // 250
@@ -68,27 +68,27 @@ void TestT1Netfile::filledReturnWritesCodesInOrder()
     t.m_line41000Allowed = 75;
     t.fld_433 = 50;                // not written: 43100 is zero
     t.fld_434 = 10;
-    t.fld_439 = 0.3;               // rounds to 0 dollars but is positive: "1"
+    t.fld_439 = 0.3;               // 0 whole dollars but positive: "1"
     t.fld_421 = 1133.12;
     t.fld_428 = 2000;
     t.fld_435 = 8000;
     t.fld_437 = 9000;
     t.fld_448 = 100;
     t.fld_483 = -500.25;           // refund
-    t.m_amount53440 = 300.6;       // 301
+    t.m_amount53440 = 300.6;       // 300
     t.fld_m_bRefundTransfer = 1;
     t.fld_bCPPElection = 1;
 
     NetfileGenObjParamStru block;
     t.WriteNetfile(1, block);
     const Codes expected = {
-        {17700, "5"},      {10100, "52346"},  {53470, "120"},    {10400, "1500"},   {12100, "250"},
+        {17700, "5"},      {10100, "52345"},  {53470, "120"},    {10400, "1500"},   {12100, "250"},
         {12200, "3000"},   {53300, "2"},      {13000, "75"},     {15000, "57171"},  {9922, "1"},
         {20700, "4000"},   {20800, "2500"},   {22200, "1234.56"}, {25200, "2500"},  {54920, "1000"},
         {54960, "1500"},   {26000, "45000"},  {30000, "15705"},  {30499, "2"},      {30800, "3867.50"},
         {31000, "1049.12"}, {41000, "75.00"}, {43400, "10.00"},  {43900, "1"},      {42100, "1133.12"},
         {42800, "2000.00"}, {43500, "8000.00"}, {43700, "9000.00"}, {44800, "100.00"}, {48400, "500.25"},
-        {53440, "301"},    {48800, "1"},      {26600, "2"},      {9906, "1"},
+        {53440, "300"},    {48800, "1"},      {26600, "2"},      {9906, "1"},
     };
     QCOMPARE(written(block), expected);
 }

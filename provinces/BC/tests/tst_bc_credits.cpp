@@ -406,7 +406,7 @@ void TestBCCredits::trainingCreditForIndividuals()
     QCOMPARE(block.valueOf(63430), CString("2000"));
     QCOMPARE(block.valueOf(63440), CString("2000"));
     QVERIFY(!block.has(63450));  // level 4 not completed: nothing to file
-    QCOMPARE(block.valueOf(63460), CString("2001"));
+    QCOMPARE(block.valueOf(63460), CString("2000"));  // 2,000.50: the cents dropped
 }
 
 // Turning Part 3 off zeroes its lines but keeps the grant the user entered,

@@ -516,7 +516,7 @@ void TestNLForms::equityCreditsFilingAndLayout()
     NetfileGenObjParamStru resort;
     t1297.WriteNetfile(0, resort);
     QCOMPARE(filedCodes(t1297), (QList<int>{61740, 61830, 61840, 61850}));
-    QCOMPARE(resort.valueOf(61740), CString("1235"));
+    QCOMPARE(resort.valueOf(61740), CString("1234"));  // 1,234.50: the cents dropped
     QCOMPARE(resort.valueOf(61830), CString("10.25"));
     const QStringList middle = {"fld_unused_credit", "fld_total_credit", "fld_maxallowable_credit",
                                 "fld_line57_NLtax", "fld_current_year_claim", "fld_total_credit_1",

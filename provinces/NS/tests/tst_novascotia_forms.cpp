@@ -862,7 +862,7 @@ void TestNovaScotiaForms::filingFields()
     f.fld_LSVC_Credit = 1234.56;
     NetfileGenObjParamStru block;
     f.WriteNetfile(0, block);
-    QCOMPARE(block.valueOf(58040), CString("9415"));
+    QCOMPARE(block.valueOf(58040), CString("9414"));  // 9,414.90: the cents dropped
     QCOMPARE(block.valueOf(58240), CString("2796.75"));
     QCOMPARE(block.valueOf(58229), CString("7"));
     QCOMPARE(block.valueOf(60999), CString("2"));

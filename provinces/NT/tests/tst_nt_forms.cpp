@@ -711,12 +711,12 @@ void TestNTForms::nt428FilingLines()
     r.t1.fld_312 = 1000.0;
     r.nt428().fld_6255 = 100.0;
     r.calculate();
-    // line 45: 17,373 + 2,000 + 500.25 + 1,000 = 20,873.25
+    // line 45: 17,373 + 2,000 + 500.25 + 1,000 = 20,873.25; its tax at 5.9% 1,231.52, filed 1231
     QCOMPARE_MONEY(r.nt428().fld_5880, 20873.25);
     NetfileGenObjParamStru block;
     r.nt428().WriteNetfile(0, block);
     QCOMPARE(codes(block), (QStringList{"58040=17373", "58240=2500.25", "58300=1000.00", "58800=20873",
-                                        "58840=1232", "61500=1232", "62550=100"}));
+                                        "58840=1231", "61500=1231", "62550=100"}));
 }
 
 // The stored form: the fields in their file order, the worksheets by name, and

@@ -294,7 +294,7 @@ void TestNunavutForms::filingLinesInDollarsCentsAndCount()
     QCOMPARE(block.valueOf(58230), CString("2400"));
     QCOMPARE(block.valueOf(58240), CString("2796.75"));
     QCOMPARE(block.valueOf(58300), CString("996.00"));
-    QCOMPARE(block.valueOf(58800), CString("24960"));   // 22,559.75 + 2,400 = 24,959.75
+    QCOMPARE(block.valueOf(58800), CString("24959"));   // 22,559.75 + 2,400 = 24,959.75, the cents dropped
     QCOMPARE(block.valueOf(58840), CString("998"));     // 24,959.75 x 4% = 998.39
     QVERIFY(!block.has(62290));                         // nothing claimed: not written
 }
@@ -428,7 +428,7 @@ void TestNunavutForms::creditsFilingLines()
     c.Calculate01();
     NetfileGenObjParamStru block;
     c.WriteNetfile(0, block);
-    QCOMPARE(block.valueOf(62450), CString("1235"));
+    QCOMPARE(block.valueOf(62450), CString("1234"));  // 1,234.56: the cents dropped
     QCOMPARE(block.valueOf(63940), CString("255.12"));
     QCOMPARE(block.valueOf(63990), CString("1755.12"));
     QCOMPARE(block.valueOf(63991), CString("250"));

@@ -364,11 +364,11 @@ void TestYukonForms::yt428FilingLines()
     for (const auto& e : block.entries)
         written.push_back(e.code);
     QCOMPARE(written, codes);
-    QCOMPARE(QString(block.valueOf(58040)), QString("1235"));
+    QCOMPARE(QString(block.valueOf(58040)), QString("1234"));  // the cents dropped
     QCOMPARE(QString(block.valueOf(58240)), QString("1234.56"));
     QCOMPARE(QString(block.valueOf(61510)), QString("1234.56"));
     QCOMPARE(QString(block.valueOf(63860)), QString("1234.56"));
-    QCOMPARE(QString(block.valueOf(63850)), QString("1235"));
+    QCOMPARE(QString(block.valueOf(63850)), QString("1234"));
     std::list<CString> messages;
     QCOMPARE(f.Validate(0, messages), 0);
     QVERIFY(messages.empty());

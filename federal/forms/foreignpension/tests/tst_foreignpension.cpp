@@ -180,7 +180,7 @@ private slots:
             QCOMPARE_MONEY(line->value(), expected);
         // Contributions above the CPP they replace, and no resident compensation.
         QCOMPARE(messagesOf(f), QStringList{k51220Required});
-        QCOMPARE(filed(f), (QStringList{"51180=10000", "51190=500", "51200=421", "51201=79"}));
+        QCOMPARE(filed(f), (QStringList{"51180=10000", "51190=500", "51200=420", "51201=79"}));
     }
 
     void rc269Months_data()

@@ -47,7 +47,7 @@ private slots:
 
 // The whole business: 8299 = 62,000, 9369 = 25,500 (the scenario). Your
 // share 25,500 x 64.1 % = 16,345.50; home 2,000 (below 16,345.50);
-// 9946 = 14,345.50, filed as 14,346.
+// 9946 = 14,345.50, filed as 14,345 (the cents dropped).
 void TestT2121Filing::partnershipRecord()
 {
     TaxData_T2121New f;
@@ -82,7 +82,7 @@ void TestT2121Filing::partnershipRecord()
         "<_09368>36500</_09368>\n"
         "<_09369>25500</_09369>\n"
         "<_09945>2000</_09945>\n"
-        "<_09946>14346</_09946>\n"
+        "<_09946>14345</_09946>\n"
         "</sfd:FishingActivityData>\n");
     QCOMPARE(record(f), expected);
 }
@@ -183,7 +183,7 @@ void TestT2121Filing::barcodeRecord()
     f.writeStatement(0, 0, block);
     QVERIFY(block.xml.isEmpty());
     QCOMPARE(renderFreeData(block), QByteArray("829962000-89632500-91384750-92246000-92818250-936836500-936925500-"
-                                               "96002000-993615000-99452000-994614346"));
+                                               "96002000-993615000-99452000-994614345"));
 }
 
 QTEST_MAIN(TestT2121Filing)

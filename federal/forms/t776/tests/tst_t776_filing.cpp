@@ -42,7 +42,7 @@ private slots:
 };
 
 // Amount 2 = 13,000 x 64.1 % = 8,333.00; 9936 = (8,000 - 500) x 64.1 % =
-// 4,807.50, filed as 4,808; 9946 = 8,333.00 - 4,807.50 = 3,525.50, filed as 3,526.
+// 4,807.50, filed as 4,807; 9946 = 8,333.00 - 4,807.50 = 3,525.50, filed as 3,525.
 void TestT776Filing::coOwnedRecord()
 {
     TaxData_T776New f;
@@ -80,8 +80,8 @@ void TestT776Filing::coOwnedRecord()
         "<_09366>1000</_09366>\n"
         "<_09369>13000</_09369>\n"
         "<_09367>500</_09367>\n"
-        "<_09936>4808</_09936>\n"
-        "<_09946>3526</_09946>\n"
+        "<_09936>4807</_09936>\n"
+        "<_09946>3525</_09946>\n"
         "</sfd:RealEstateRentalData>\n");
     QCOMPARE(record(f), expected);
 }
@@ -155,7 +155,7 @@ void TestT776Filing::barcodeRecord()
     f.writeStatement(0, 0, block);
     QVERIFY(block.xml.isEmpty());
     QCOMPARE(renderFreeData(block), QByteArray("81406000-814124000-829924000-86901200-87106000-91803000-92201800-"
-                                               "93654000-93661000-9367500-936913000-99364808-99463526"));
+                                               "93654000-93661000-9367500-936913000-99364807-99463525"));
 }
 
 QTEST_MAIN(TestT776Filing)

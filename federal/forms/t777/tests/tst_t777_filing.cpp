@@ -19,8 +19,8 @@ class TestT777Filing : public QObject
     Q_OBJECT
 
 private slots:
-    // The worked example files 8810 640, 9281 6,249 (6,248.57), 8523 625,
-    // 9945 420 and 9368 7,934 (7,933.57); zero lines are left out.
+    // The worked example files 8810 640, 9281 6,248 (6,248.57), 8523 625,
+    // 9945 420 and 9368 7,933 (7,933.57), the cents dropped; zero lines are left out.
     void t777Record()
     {
         TaxData_T777New f;
@@ -31,17 +31,17 @@ private slots:
         block.xmlMode = true;
         f.WriteNetfile(0, block);
         QCOMPARE(QString(block.xml), QStringLiteral("<sfd:EmploymentExpenseData>\n"
-                                                    "<_09281>6249</_09281>\n"
+                                                    "<_09281>6248</_09281>\n"
                                                     "<_08523>625</_08523>\n"
                                                     "<_08810>640</_08810>\n"
                                                     "<_09945>420</_09945>\n"
-                                                    "<_09368>7934</_09368>\n"
+                                                    "<_09368>7933</_09368>\n"
                                                     "</sfd:EmploymentExpenseData>\n"));
         NetfileGenObjParamStru barcode;
         barcode.barcodeData = true;
         f.writeStatement(0, 1, barcode);
         QVERIFY(barcode.xml.isEmpty());
-        QCOMPARE(renderFreeData(barcode), QByteArray("8523625-8810640-92816249-93687934-9945420"));
+        QCOMPARE(renderFreeData(barcode), QByteArray("8523625-8810640-92816248-93687933-9945420"));
     }
 
     // 8523 920 (before the non-taxable 120), 8528 690, 9200 190.
