@@ -382,6 +382,31 @@ TaxData_T1248SchD::TaxData_T1248SchD() : CTaxData_Form(FORM_T1248_SCHD)
     addField(fld_departure_date, "fld_departure_date");
 }
 
+int TaxData_T1248SchD::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new FieldListPage(
+        "T1248 Schedule D", this, QStringLiteral("T1248 Schedule D - Information about your residency status"),
+        {{"fld_factual_resident",
+          "Factual resident of Canada: you lived outside Canada and kept significant residential ties with Canada",
+          true},
+         {"fld_entry_date", "Date you entered Canada, if in {taxYear} (immigrant)", true},
+         {"fld_departure_date", "Date you left Canada, if in {taxYear} (emigrant)", true}},
+        parent));
+    fillPageFigures(pages.back(), {});
+    return 1;
+}
+
+// The agency's electronic filing takes a factual resident's return and the return of
+// the year a person came to or left Canada; a non-resident's return goes on paper
+// ("File your taxes online: NETFILE eligibility", canada.ca,
+// revenue-agency/services/e-services/digital-services-individuals/netfile-overview/eligibility.html;
+// EFILE exclusions, efile.cra.gc.ca/l-xclsns-eng.html). A deemed resident owes no
+// provincial tax, which this program always works out, so that return goes on paper too.
+bool TaxData_T1248SchD::isEligibleForNetFile() const
+{
+    return isFactualResident() || fld_entry_date.getYear() == kTaxYear || fld_departure_date.getYear() == kTaxYear;
+}
+
 int TaxData_T1248SchD::ValidateWithT1(unsigned char, CString& text, bool foreignAddr,
                                       bool factualResident, bool immigrant, bool emigrant)
 {

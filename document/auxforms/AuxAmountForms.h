@@ -234,7 +234,14 @@ class TaxData_T1248SchD : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_T1248SchD();
+    // One page over the form's fields: the residency the preparer states.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     bool isFactualResident() const { return fld_factual_resident.isChecked(); }
+    // Whether the residency the schedule states is one the electronic filing
+    // services take and the filing can state: a factual resident, or a person
+    // who entered or left Canada in the tax year. A schedule that states none
+    // of them is a non-resident's or a deemed resident's, filed on paper.
+    bool isEligibleForNetFile() const;
     // 1 with one error in text; 0 when consistent.
     int ValidateWithT1(unsigned char flags, CString& text, bool foreignAddr, bool factualResident,
                        bool immigrant, bool emigrant);

@@ -1,5 +1,6 @@
 // Whether a return may be filed electronically or re-filed, and the re-file mark.
 #include "FamilyTaxData.h"
+#include "auxforms/AuxAmountForms.h"
 #include "FormCatalog.h"
 #include "IndividualTaxData.h"
 #include "Money.h"
@@ -36,6 +37,9 @@ int IndividualTaxData::IsEligibleForElectronicFile(unsigned char, std::list<CStr
     }
     if (const QString sin = sinBarsElectronicFiling(); !sin.isEmpty())
         reasons.push_back(sin);
+    if (auto* schD = dynamic_cast<TaxData_T1248SchD*>(GetFormData(FORM_T1248_SCHD, 0, false));
+        schD && !schD->isEligibleForNetFile())
+        add("NetFile/EFile doesn't allow the residency type specified in form T1248 Schedule D.");
     if (t->fld_iProvSelfEmp.value() != 0 && t->fld_iProvSelfEmp.value() != int(t->getMainTaxProvince()))
         add("The tax return is not eligible to use Netfile/Efile, because the self-employment province is not "
             "the same as the tax province.");

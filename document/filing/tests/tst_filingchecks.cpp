@@ -4,6 +4,7 @@
 #include "DocTypes.h"
 #include "ReturnFiling.h"
 #include "ValidationRecord.h"
+#include "auxforms/AuxAmountForms.h"
 #include "auxforms/AuxFilingForms.h"
 #include "companion/CTaxData_T1DD.h"
 
@@ -27,6 +28,7 @@ const QString kTooManyStatements = "The tax return is not eligible for NETFILE/E
                                    "than 12 self-business and/or work expenses forms.";
 const QString kTooManyT2209 = "This return is not eligible for Netfile or Efile, because it contains more than 3 "
                               "T2209 forms.";
+const QString kResidencyType = "NetFile/EFile doesn't allow the residency type specified in form T1248 Schedule D.";
 const QString kLongAccount = "Netfile can not be created because the direct deposit account number is more than "
                              "12 digits.";
 } // namespace
@@ -131,6 +133,60 @@ private slots:
                  QStringList{"Tax return which has SIN number starting with '0' is not eligible for EFILE."});
         me.t1()->fld_SinNum = "130692544";
         QVERIFY(reasonsOf(me).isEmpty());
+    }
+
+    // The residency Schedule D states: a factual resident, or a person who
+    // came to or left Canada in the year, may file electronically; a schedule
+    // that states none of them (a non-resident's or a deemed resident's) may not.
+    void scheduleDResidencyType_data()
+    {
+        QTest::addColumn<bool>("withScheduleD");
+        QTest::addColumn<bool>("factual");
+        QTest::addColumn<QDate>("entered");
+        QTest::addColumn<QDate>("left");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no Schedule D") << false << false << QDate() << QDate() << false;
+        QTest::newRow("factual resident") << true << true << QDate() << QDate() << false;
+        QTest::newRow("immigrant of the year") << true << false << QDate(2024, 3, 15) << QDate() << false;
+        QTest::newRow("emigrant of the year") << true << false << QDate() << QDate(2024, 9, 30) << false;
+        QTest::newRow("non-resident or deemed resident") << true << false << QDate() << QDate() << true;
+        QTest::newRow("left in an earlier year") << true << false << QDate() << QDate(2023, 9, 30) << true;
+        QTest::newRow("entered in an earlier year") << true << false << QDate(2022, 1, 10) << QDate() << true;
+    }
+    void scheduleDResidencyType()
+    {
+        QFETCH(bool, withScheduleD);
+        QFETCH(bool, factual);
+        QFETCH(QDate, entered);
+        QFETCH(QDate, left);
+        QFETCH(bool, refused);
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        me.t1()->fld_SinNum = "130692544";
+        if (withScheduleD) {
+            auto* schD = dynamic_cast<TaxData_T1248SchD*>(me.GetFormData(FORM_T1248_SCHD, 0, true));
+            QVERIFY(schD);
+            schD->fld_factual_resident = factual ? 1 : 0;
+            schD->fld_entry_date = entered;
+            schD->fld_departure_date = left;
+        }
+        QCOMPARE(reasonsOf(me), refused ? QStringList{kResidencyType} : QStringList{});
+    }
+
+    // The residency reason comes after the S.I.N.'s and before the
+    // self-employment province's.
+    void scheduleDReasonInItsPlace()
+    {
+        auto family = newFamily(false);
+        IndividualTaxData& me = *family->getCurIndvTaxData();
+        me.t1()->fld_SinNum = "046454286";
+        QVERIFY(me.GetFormData(FORM_T1248_SCHD, 0, true));
+        me.t1()->fld_iProvSelfEmp = int(me.t1()->getMainTaxProvince()) == 9 ? 2 : 9;
+        const QStringList reasons = reasonsOf(me);
+        QCOMPARE(reasons.size(), 3);
+        QVERIFY(reasons[0].contains("SIN number starting with '0'"));
+        QCOMPARE(reasons[1], kResidencyType);
+        QVERIFY(reasons[2].contains("self-employment province"));
     }
 
     void bankruptMayFileButNotRefile()
