@@ -189,8 +189,9 @@ void TaxData_T2209_2036::Warning(std::list<CString>& warnings)
     CString name;
     GetDisplayName(name);
     warnings.push_back(QStringLiteral("Form T2209 (%1) is the fourth or a later T2209 of this return. Electronic "
-                                      "filing takes three T2209 forms at most, so its amounts are not filed.\n\n"
-                                      "Do you want to continue?")
+                                      "filing takes three T2209 forms at most, so this return cannot be filed "
+                                      "electronically, and the barcode of the paper return leaves this form's lines "
+                                      "out.\n\nDo you want to continue?")
                            .arg(name));
 }
 

@@ -291,6 +291,8 @@ private slots:
         f.Warning(warnings);
         QCOMPARE(warnings.size(), size_t(1));
         QVERIFY(warnings.front().startsWith("Form T2209 (Peru) is the fourth or a later T2209 of this return."));
+        // Electronic filing refuses such a return rather than leave the form out.
+        QVERIFY(warnings.front().contains("this return cannot be filed electronically"));
     }
 
     void pagesBindEveryEntry()
