@@ -350,6 +350,7 @@ TaxData_Sch15::TaxData_Sch15() : CTaxData_Form(FORM_SCH15)
     addField(fld_contributions, "fld_contributions");
     addField(fld_carryforward_room, "fld_carryforward_room");
     addField(fld_20805, "fld_20805");
+    addField(fld_68930, "fld_68930");
 }
 
 int TaxData_Sch15::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
@@ -361,7 +362,11 @@ int TaxData_Sch15::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
           "At most ${carryForwardCap} counts."},
          {"fld_20805", "FHSA deduction (line 20805)", false,
           "The contributions, at most the annual limit of ${annualLimit} and the room carried forward (at most ${carryForwardCap}); "
-          "line 20805 of the return."}},
+          "line 20805 of the return."},
+         {"fld_68930",
+          "Box 68930: tick if you opened your first FHSA in {taxYear}, or became a successor holder in {taxYear} "
+          "and did not open another FHSA of your own in {priorYear} or {taxYear}",
+          true}},
         parent));
     fillPageFigures(pages.back(), {{"annualLimit", kFhsaAnnualLimit}, {"carryForwardCap", kFhsaCarryForwardCap}});
     return 1;

@@ -226,6 +226,9 @@ public:
     QL_AMOUNT(fld_contributions);
     QL_AMOUNT(fld_carryforward_room);
     QL_AMOUNT(fld_20805);
+    // Box 68930: the first FHSA opened in the year, or a successor holder who
+    // opened none of their own in the two years; the warnings before filing ask for it.
+    CBoolField fld_68930{0, 0, 0, 0, kSch15FirstFhsaVersion};
 };
 
 // T1248 Schedule D, residency information.

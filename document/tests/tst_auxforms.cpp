@@ -292,6 +292,25 @@ private slots:
         QCOMPARE(me.t1()->fld_418.value(), 1000.0);
     }
 
+    // Schedule 15's page holds box 68930, which the warnings before filing ask the preparer to tick.
+    void scheduleFifteenTicksTheFirstFhsaBox()
+    {
+        auto family = CalcTest::newFamily(false);
+        IndividualTaxData& me = *family->primary();
+        auto* sch15 = dynamic_cast<TaxData_Sch15*>(me.GetFormData(FORM_SCH15, 0, true));
+        QVERIFY(sch15 && calculateFamily(*family));
+        QVERIFY(!sch15->fld_68930.isChecked());
+        {
+            HostedPages host(*family, *sch15);
+            auto* box = host.widget<QCheckBox>("fld_68930");
+            QVERIFY(box && box->isEnabled());
+            box->click();
+        }
+        QVERIFY(sch15->fld_68930.isChecked());
+        QVERIFY(calculateFamily(*family));
+        QVERIFY(sch15->fld_68930.isChecked());
+    }
+
     // Add a Tax Form offers one Schedule 8: the one of earlier years only opens with old returns.
     void onlyTheCurrentScheduleEightIsAddable()
     {
@@ -313,6 +332,8 @@ private slots:
                                                    "fld_68140=400", "fld_68150=500.25"};
         QTest::newRow("T1172 Part B") << 17 << kT1172PartBVersion << "fld_aip_transferred=700"
                                       << QStringList{"fld_part_a_not_applicable=1", "fld_68280=5000"};
+        QTest::newRow("Schedule 15 box 68930") << 205 << kSch15FirstFhsaVersion << "fld_contributions=3000"
+                                               << QStringList{"fld_68930=1"};
     }
     void addedFieldsSavedAndOlderFilesOpen()
     {

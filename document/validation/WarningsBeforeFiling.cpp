@@ -55,13 +55,6 @@ bool claims30500(const IndividualTaxData& person)
     return person.getFedAmountClaimed(367, amount30500) && atLeastMargin(amount30500);
 }
 
-// Whether the form's first field holds anything but 0.
-bool firstFieldSet(const CTaxData_Form* form)
-{
-    if (!form || form->fields().empty())
-        return false;
-    return whole(form, form->fields().front()->name().toLatin1().constData()) != 0;
-}
 
 double t4Box85Total(const IndividualTaxData& person)
 {
@@ -272,7 +265,7 @@ bool IndividualTaxData::warningsBeforeFiling(Questions& out)
         {hasForm(*this, FORM_SCH12) && age <= 17 && hasSpouse && t->GetSpouseAge() <= 64,
          "Please confirm that spouse is eligible for disability amount, so that Schedule 12 multigenerational home "
          "renovation tax credit can be claimed."},
-        {age >= 18 && age <= 71 && !firstFieldSet(sch15),
+        {age >= 18 && age <= 71 && !flag(sch15, "fld_68930"),
          "If the taxpayer opened first FHSA in 2024, or became a successor holder in 2024 and did not open another "
          "own FHSA in 2023 or 2024, please tick the box at field 68930 of Schedule 15."},
     };

@@ -24,7 +24,7 @@ const std::vector<ProvInterviewAnswer<CWizData_MB>>& CWizData_MB::answers()
         {&CWizData_MB::m_dChildren18, TaxData_MB_Credit::kType, "fld_6099"},
         {&CWizData_MB::m_bClaimSchCredit, TaxData_MB_Credit::kType, "fld_bClaimSchCredit"},
         {&CWizData_MB::m_dSchoolTaxes, TaxData_MB_Credit::kType, "fld_61120"},
-        {&CWizData_MB::m_dEduCreditAdvance, TaxData_MB_Credit::kType, "fld_61140"},
+        {&CWizData_MB::m_dEduCreditAdvance, TaxData_MB_Credit::kType, "fld_61140_request"},
         {&CWizData_MB::m_dFamilyDisabilityClaims, TaxData_MB_428A::kType, "fld_60720"},
         {&CWizData_MB::m_dFamilyDisabledDeps18, TaxData_MB_428A::kType, "fld_60740"},
         {&CWizData_MB::m_dFamilyChildren, TaxData_MB_428A::kType, "fld_60760"},

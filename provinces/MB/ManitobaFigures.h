@@ -121,7 +121,7 @@ constexpr double kCedSlipMax = 27000.0;            // T1256 line 2 and line 3
 // T1256-1: the slip credits of line 2 and line 2A are capped (225,000 is the
 // most a year's shares earn); their total with last year's unused credit is not.
 constexpr double kSbvcBeforeApril2021Max = 202500.0;  // T1256-1 line 2
-constexpr double kSbvcAfterApril2021Max = 225000.0;   // T1256-1 line 2A
+constexpr double kSbvcAfterApril2021Max = 225000.0;   // T1256-1 line 2A, and the total of line 3
 constexpr double kEspSuccessionMax = 202500.0;     // T1256-2 line 2
 constexpr double kEspCooperativeMax = 27000.0;     // T1256-2 line 3
 constexpr double kEspRefundableMax = 27000.0;      // T1256-2 line 6

@@ -66,6 +66,7 @@ void TaxData_MB_Credit::registerFields()
                QL_FIELD(fld_6143), QL_FIELD(fld_after_6143), QL_FIELD(fld_PrintIncome), QL_FIELD(fld_6148),
                QL_FIELD(fld_b4_6135), QL_FIELD(fld_61484), QL_FIELD(fld_b4_6137), QL_FIELD(fld_61490),
                QL_FIELD(fld_b4_61495), QL_FIELD(fld_61495), QL_FIELD(fld_61495_credit), QL_FIELD(fld_mb_credit)});
+    addField(fld_61140_request, "fld_61140_request");
     addFieldOldName("fld_ws_bCantClaimSpouseCredit", "fld_bClaimNonSpouseCredit");
 }
 

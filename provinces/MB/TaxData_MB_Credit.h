@@ -1,6 +1,7 @@
 #pragma once
 #include "ProvFamilyIncome.h"
 #include "ProvFieldKinds.h"
+#include "ProvRequest.h"
 #include "TaxDataForm.h"
 
 class NetfileLines;
@@ -77,7 +78,7 @@ public:
     };
     ResidenceRow fld_residences[kRows];
     ProvField::Input<61120> fld_61120;           // line 20, net school taxes
-    ProvField::Input<61140> fld_61140;           // line 21, advance received
+    ProvField::Input<61140> fld_61140;           // line 21, advance received (allowed from the request)
     ProvField::Calc<61160> fld_61160;            // line 22
     ProvField::Work<> fld_after_61160;           // line 24
     ProvField::Work<> fld_adjusted_family_income_1;  // line 26, from line 6
@@ -175,6 +176,8 @@ public:
     ProvField::Input<61495, 3> fld_61495;        // teaching supplies expenses
     ProvField::Work<> fld_61495_credit;          // line 99
     ProvField::Work<> fld_mb_credit;             // Manitoba credits, to T1 line 47900
+    // The advance typed on line 21.
+    ProvRequest fld_61140_request{fld_61140, kCarryBackAndAdvanceRequestVersion};
 
     // ---- set by the manager before each calculation, not stored ----
     bool m_bHasSpouse = false;

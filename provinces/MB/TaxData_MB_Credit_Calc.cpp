@@ -35,10 +35,10 @@ void TaxData_MB_Credit::familyIncome()
         fld_6089 = "";
     if (separatedForMedicalReasons())
         fld_t1con_bF6089 = 1;
-    // A spouse living apart for medical reasons, or not resident, brings no income:
-    // column 2 is left out whole, its repayments too.
+    // A spouse living apart for medical reasons, or not resident, brings no net
+    // income and no UCCB or RDSP income; the spouse's repayments (line 2) still count.
     if (separatedForMedicalReasons() || (m_bHasSpouse && spouseNonResident))
-        leaveOutSpouseIncome();
+        leaveOutSpouseIncome(LeftOut::IncomeOnly);
     if (spouseNonResident)
         fld_ws_bCantClaimSpouseCredit = 1;
     workOutFamilyIncome();                                                             // lines 3, 5 and 6
@@ -91,8 +91,9 @@ void TaxData_MB_Credit::educationPropertyTaxCredit()
     fld_27 = fld_adjusted_family_income * kEduSeniorReductionRate;            // line 26
     if (!inManitoba())
         fld_bClaimEduCredit = 0;
-    // The advance typed on line 21 stays while the credit is not claimed: it
-    // counts again when the claim is ticked again.
+    // Line 21: the advance typed, at most the cap. It stays while the credit is
+    // not claimed, and counts again when the claim is ticked again.
+    fld_61140_request.allow(kEduAdvanceMax);
     if (!fld_bClaimEduCredit.isChecked()) {
         setZero({&fld_61120, &fld_61160, &fld_after_61160, &fld_age65_edu_credit, &fld_age_edu_credit,
                  &fld_min_25_29, &fld_61140_1, &fld_edu_credit});
@@ -105,7 +106,6 @@ void TaxData_MB_Credit::educationPropertyTaxCredit()
         days += r.days;
     }
     fld_61120 = schoolTaxes;                                                  // line 20
-    fld_61140.capAt(kEduAdvanceMax);                                          // line 21
     fld_61140_1 = fld_61140.value();                                          // line 32
     fld_61160 = fld_61140 + fld_61120;                                        // line 22
     fld_after_61160 = fld_61160 * kEduOccupancyShare;                         // line 24

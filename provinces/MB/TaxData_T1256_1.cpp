@@ -17,8 +17,7 @@ int TaxData_T1256_1::Calculate01()
 {
     fld_60855.capAt(kSbvcBeforeApril2021Max);                                  // line 2
     fld_60856.capAt(kSbvcAfterApril2021Max);                                   // line 2A
-    // Line 3 is not capped: what is not claimed this year is carried forward.
-    fld_totalcredit = fld_unusedlastyear + fld_60855 + fld_60856;              // line 3
+    fld_totalcredit = std::min(fld_unusedlastyear + fld_60855 + fld_60856, kSbvcAfterApril2021Max);  // line 3
     fld_maxallowance = std::min(fld_totalcredit.value(), kVentureCapitalMax);  // line 4
     // A claim is never negative, whatever was entered.
     fld_CurClaim = atLeastZero(std::min(fld_maxallowance.value(), fld_LineFrom428.value()));  // line 6

@@ -12,6 +12,7 @@ TaxData_T1279::TaxData_T1279() : CTaxData_Form(ENUMTYPE_FORM(kType))
                QL_FIELD(fld_TaxFromSK428), QL_FIELD(fld_CurClaim), QL_FIELD(fld_CreditAvail_1),
                QL_FIELD(fld_CurClaim_1), QL_FIELD(fld_total_unused_credit), QL_FIELD(fld_63601),
                QL_FIELD(fld_63602), QL_FIELD(fld_63603), QL_FIELD(fld_CertDate)});
+    addFields({QL_FIELD(fld_63601_request), QL_FIELD(fld_63602_request), QL_FIELD(fld_63603_request)});
 }
 
 int TaxData_T1279::Calculate01()
@@ -22,13 +23,9 @@ int TaxData_T1279::Calculate01()
     fld_CreditAvail_1 = fld_CreditAvail.value();
     fld_CurClaim_1 = fld_CurClaim.value();
     fld_total_unused_credit = atLeastZero(fld_CreditAvail_1 - fld_CurClaim_1);
-    // Each carry-back is at most what the earlier ones leave; an amount below 0
-    // carries nothing back and leaves the rest as it was.
-    double remainder = fld_total_unused_credit;
-    for (CFloatField* carryBack : std::initializer_list<CFloatField*>{&fld_63601, &fld_63602, &fld_63603}) {
-        *carryBack = std::min(remainder, atLeastZero(*carryBack));
-        remainder -= *carryBack;
-    }
+    // Each carry-back typed, at most what the earlier ones leave of the unused
+    // credit; an amount below 0 carries nothing back and leaves the rest as it was.
+    ProvRequest::allowInTurn({&fld_63601_request, &fld_63602_request, &fld_63603_request}, fld_total_unused_credit);
     return 0;
 }
 

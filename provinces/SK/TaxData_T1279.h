@@ -1,5 +1,6 @@
 #pragma once
 #include "ProvFieldKinds.h"
+#include "ProvRequest.h"
 #include "TaxDataForm.h"
 
 // Form T1279, the Saskatchewan mineral exploration tax credit:
@@ -25,8 +26,12 @@ public:
     ProvField::Calc<0, 0> fld_CreditAvail_1;
     ProvField::Calc<0, 0> fld_CurClaim_1;
     ProvField::Calc<0, 0> fld_total_unused_credit;
-    ProvField::Plain<63601> fld_63601;             // carried back to 2023
+    ProvField::Plain<63601> fld_63601;             // carried back to 2023 (allowed from the request)
     ProvField::Plain<63602> fld_63602;             // to 2022
     ProvField::Plain<63603> fld_63603;             // to 2021
     CDateField fld_CertDate{0, 0};
+    // The amounts typed for the three years back.
+    ProvRequest fld_63601_request{fld_63601, kCarryBackAndAdvanceRequestVersion};
+    ProvRequest fld_63602_request{fld_63602, kCarryBackAndAdvanceRequestVersion};
+    ProvRequest fld_63603_request{fld_63603, kCarryBackAndAdvanceRequestVersion};
 };

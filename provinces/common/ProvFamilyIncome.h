@@ -77,8 +77,18 @@ struct Chart
         fld_spouse_UCCB = spouse.income(rdsp);
     }
 
-    // The spouse's column left out: its lines 1, 2 and 4 are 0.
-    void leaveOutSpouseIncome() { ProvField::setZero({&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_UCCB}); }
+    // What of the spouse's column a form's rules leave out: the whole column, or
+    // the net income and the UCCB and RDSP income, the repayments of line 2 kept.
+    enum class LeftOut { WholeColumn, IncomeOnly };
+
+    // The spouse's column left out: its lines 1 and 4 are 0, and line 2 too
+    // unless only the income goes.
+    void leaveOutSpouseIncome(LeftOut what = LeftOut::WholeColumn)
+    {
+        ProvField::setZero({&fld_spouse_t1_236, &fld_spouse_UCCB});
+        if (what == LeftOut::WholeColumn)
+            fld_spouse_t1_213 = 0.0;
+    }
 
     // Lines 3, 5 and 6.
     void workOutFamilyIncome()

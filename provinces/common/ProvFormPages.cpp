@@ -25,7 +25,7 @@ void setHint(BaseTaxPage& page, const char* box, const QString& text)
 
 } // namespace
 
-void bindRequest(BaseTaxPage& page, const char* claim, const QString& limit)
+void bindRequest(BaseTaxPage& page, const char* claim, const QString& limit, AllowedBox allowedBox)
 {
     const QString claimName = QString::fromLatin1(claim);
     auto* box = page.findChild<DoubleLineEdit*>(claimName);
@@ -42,7 +42,7 @@ void bindRequest(BaseTaxPage& page, const char* claim, const QString& limit)
     box->setObjectName(claimName + QStringLiteral("_request"));
     box->setToolTip(tr("The amount you ask for; beside it, the amount allowed."));
     auto* allowed = new DoubleLineEdit(cell);
-    allowed->setObjectName(claimName + QStringLiteral("_1"));
+    allowed->setObjectName(allowedBox == AllowedBox::ShownCopy ? claimName + QStringLiteral("_1") : claimName);
     allowed->setMinimumSize(box->minimumSize());
     allowed->setMaximumSize(box->maximumSize());
     row->addWidget(box);

@@ -17,8 +17,12 @@ namespace ProvFormPages {
 // A line the preparer types that the form allows only up to a limit (a
 // transfer, a carry-back; ProvRequest): the line's box takes the request
 // ("<claim>_request"), and beside it a read-only box shows the amount allowed,
-// "limit" saying how far. A page without the box is left as it is.
-void bindRequest(BaseTaxPage& page, const char* claim, const QString& limit);
+// "limit" saying how far. A page without the box is left as it is. The box
+// allowed is named "<claim>_1", or after the claim itself where the page shows
+// another line under "<claim>_1" (MB479's line 32).
+enum class AllowedBox { ShownCopy, ClaimItself };
+void bindRequest(BaseTaxPage& page, const char* claim, const QString& limit,
+                 AllowedBox allowedBox = AllowedBox::ShownCopy);
 
 struct Schedule2
 {

@@ -1,4 +1,5 @@
 #include "ReviewFixture.h"
+#include "auxforms/AuxAmountForms.h"
 #include "cpt20/TaxData_CPT20_New.h"
 #include "t691/TaxData_T691New.h"
 #include <QtTest>
@@ -149,6 +150,31 @@ private slots:
         QFETCH(bool, reminded);
         ReturnFixture f;
         f.setAge(age);
+        DecliningPrompts prompts;
+        QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
+        QCOMPARE(indexOf(prompts.shown, kFhsa) >= 0, reminded);
+    }
+
+    // With a Schedule 15 the reminder stays until its box 68930 is ticked
+    // (the schedule's age, which the calculation fills, does not count).
+    void fhsaReminderUntilTheBoxIsTicked_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("box left empty") << false << true;
+        QTest::newRow("box ticked") << true << false;
+    }
+    void fhsaReminderUntilTheBoxIsTicked()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(bool, reminded);
+        ReturnFixture f;
+        f.setAge(40);
+        auto* sch15 = new TaxData_Sch15;
+        sch15->fld_age = 40;
+        sch15->fld_contributions = 3000.0;
+        sch15->fld_68930 = ticked ? 1 : 0;
+        f.add(int(FORM_SCH15), sch15);
         DecliningPrompts prompts;
         QVERIFY(f.family.AnyMsgBeforeNetfile(1, true));
         QCOMPARE(indexOf(prompts.shown, kFhsa) >= 0, reminded);

@@ -1,5 +1,5 @@
 #include "TaxForm_Sch5_tab1.h"
-#include "Dependants.h"
+#include "DependantLists.h"
 #include "FederalFigures.h"
 #include "PageFigures.h"
 #include "schedules/TaxData_Sch5.h"
@@ -10,24 +10,26 @@ void TaxForm_Sch5_tab1::AssociateFormData()
                            {"caregiverFloor", FederalFigures::Sch5::kCaregiverIncomeFloor},
                            {"caregiverLimit", FederalFigures::Sch5::kCaregiverIncomeLimit},
                            {"caregiverMax", FederalFigures::Sch5::kCaregiverMaximum}});
-    auto* sch5 = formAs<TaxData_Sch5>();
-    if (!sch5)
+    if (!formAs<TaxData_Sch5>())
         return;
-    // Item 0 is "no dependant", item i the return's i-th dependant.
-    for (QComboBox* box : {ui.fld_idxDep, ui.fld_idxInfirmDep1, ui.fld_idxInfirmDep2, ui.fld_idxInfirmDep3}) {
-        if (const DependantInfoStruct* deps = sch5->GetDepInfo())
-            deps->FillComboBox(box);
-        else
-            box->addItem(QString(), 0);
-    }
+    fillDependantLists();
     // Each claim takes typing only with its "overwrite" ticked (GetDataFromDoc).
     for (DoubleLineEdit* claim : {ui.fld_InfirmDep_claim_1, ui.fld_InfirmDep_claim_2, ui.fld_InfirmDep_claim_3})
         claim->setToolTip(tr("The allowable amount for this dependant unless \"Overwrite\" is ticked; at most that."));
     BaseTaxPage::AssociateFormData();
 }
 
+// Item 0 is "no dependant", item i the return's i-th dependant, as they are now.
+void TaxForm_Sch5_tab1::fillDependantLists()
+{
+    if (const auto* sch5 = formAs<TaxData_Sch5>())
+        DependantLists::fill(sch5->GetDepInfo(),
+                             {ui.fld_idxDep, ui.fld_idxInfirmDep1, ui.fld_idxInfirmDep2, ui.fld_idxInfirmDep3});
+}
+
 void TaxForm_Sch5_tab1::GetDataFromDoc()
 {
+    fillDependantLists();
     BaseTaxPage::GetDataFromDoc();
     const auto* sch5 = formAs<TaxData_Sch5>();
     if (!sch5)

@@ -15,7 +15,11 @@ public:
 
     // Fills the dependant selectors from the return's dependants, then binds.
     void AssociateFormData() override;
-    // The spouse choices only while a spouse can be claimed; each infirm
+    // The dependant selectors list the return's dependants as they are now;
+    // the spouse choices only while a spouse can be claimed; each infirm
     // dependant's claim only with its "overwrite" ticked.
     void GetDataFromDoc() override;
+
+private:
+    void fillDependantLists();
 };

@@ -1,11 +1,10 @@
 #include "TaxForm_T778New_tab1.h"
-#include "Dependants.h"
+#include "DependantLists.h"
 #include "FederalFigures.h"
 #include "LibraryEvents.h"
 #include "PageFigures.h"
 #include "PageTables.h"
 #include "TaxData_T778New.h"
-#include <QSignalBlocker>
 
 TaxForm_T778New_tab1::TaxForm_T778New_tab1(int tab, CTaxData_Form* form, QWidget* parent)
     : DesignerPage(tab, form, parent)
@@ -14,35 +13,20 @@ TaxForm_T778New_tab1::TaxForm_T778New_tab1(int tab, CTaxData_Form* form, QWidget
     connect(ui.btnEDIT_DEP_INFO, &QPushButton::clicked, this, &TaxForm_T778New_tab1::onBtnEditDepInfo);
 }
 
-// Item 0 is "no child", each other item a dependant under its record number.
-// Filled again on each refill: a page is kept while the return is open, and
-// a dependant added or renamed since must show in its lists.
+// The pickers list the return's dependants as they are now, each with the
+// birth date that the list's heading names.
 void TaxForm_T778New_tab1::fillChildLists()
 {
     const auto* t778 = formAs<TaxData_T778New>();
     if (!t778)
         return;
-    QComboBox* const pickers[] = {
-        ui.fld_idxFullInfoDep_1, ui.fld_idxFullInfoDep_2, ui.fld_idxFullInfoDep_3, ui.fld_idxFullInfoDep_4,
-        ui.fld_idxFullInfoDep_5, ui.fld_idxFullInfoDep_6, ui.fld_idxFullInfoDep_7, ui.fld_idxFullInfoDep_8,
-        ui.fld_idxDep_1, ui.fld_idxDep_2, ui.fld_idxDep_3, ui.fld_idxDep_4,
-        ui.fld_idxDep_5, ui.fld_idxDep_6, ui.fld_idxDep_7, ui.fld_idxDep_8};
-    const DependantInfoStruct* deps = t778->GetDepInfo();
-    for (QComboBox* box : pickers) {
-        const QSignalBlocker quiet(box);
-        if (!deps) {
-            box->clear();
-            box->addItem(QString(), 0);
-            continue;
-        }
-        deps->FillComboBox(box);
-        // The list's heading names the birth date too: each child shows it.
-        for (int i = 1; i < box->count(); ++i) {
-            const _OneDependantInfoStru* child = deps->dependant(box->itemData(i).toInt());
-            if (child && child->birthDate.isValid())
-                box->setItemText(i, box->itemText(i) + child->birthDate.toString(QStringLiteral(", yyyy/MM/dd")));
-        }
-    }
+    DependantLists::fill(t778->GetDepInfo(),
+                         {ui.fld_idxFullInfoDep_1, ui.fld_idxFullInfoDep_2, ui.fld_idxFullInfoDep_3,
+                          ui.fld_idxFullInfoDep_4, ui.fld_idxFullInfoDep_5, ui.fld_idxFullInfoDep_6,
+                          ui.fld_idxFullInfoDep_7, ui.fld_idxFullInfoDep_8, ui.fld_idxDep_1, ui.fld_idxDep_2,
+                          ui.fld_idxDep_3, ui.fld_idxDep_4, ui.fld_idxDep_5, ui.fld_idxDep_6, ui.fld_idxDep_7,
+                          ui.fld_idxDep_8},
+                         DependantLists::Text::NamesAndBirthDates);
 }
 
 void TaxForm_T778New_tab1::AssociateFormData()

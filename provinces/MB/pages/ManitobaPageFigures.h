@@ -48,6 +48,7 @@ inline void fillFigures(QWidget* page)
                            {"espSuccessionMax", kEspSuccessionMax},
                            {"sbvcBeforeApril2021Max", kSbvcBeforeApril2021Max},
                            {"sbvcAfterApril2021Max", kSbvcAfterApril2021Max},
+                           {"sbvcTotalMax", kSbvcAfterApril2021Max},
                            {"ventureCapitalMax", kVentureCapitalMax},
                            {"greenEnergyRate", kGreenEnergyRate},
                            {"geothermalRate", kGeothermalRate},

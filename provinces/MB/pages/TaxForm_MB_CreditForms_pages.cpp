@@ -57,7 +57,7 @@ void TaxForm_T1256_1_tab1::AssociateFormData()
         bindShownAmount(ui.fld_line9, &f->fld_CurClaim);
     }
     setCalculated(*this, {
-        {"fld_totalcredit", "Calculated: lines 1, 2 and 2A together."},
+        {"fld_totalcredit", "Calculated: lines 1, 2 and 2A together, at most ${sbvcTotalMax}."},
         {"fld_maxallowance", "Calculated: line 3, at most ${ventureCapitalMax}."},
         {"fld_LineFrom428", "From line 76 of your Form MB428."},
         {"fld_CurClaim", "Calculated: the lesser of lines 4 and 5."},

@@ -3,6 +3,7 @@
 // forms the credits of page 6 come from.
 #include "CTaxData_T1299.h"
 #include "PageTables.h"
+#include "ProvFormPages.h"
 #include "ProvPageEntries.h"
 #include "TaxData_T1256New.h"
 #include "TaxData_T1256_2.h"
@@ -58,7 +59,9 @@ void TaxForm_MB_Credit_tab1::AssociateFormData()
 void TaxForm_MB_Credit_tab2::AssociateFormData()
 {
     acceptOnly(*this, {"fld_days_1", "fld_days_2", "fld_days_3", "fld_days_4"}, ProvPageEntries::kDays);
-    ui.fld_61140->setToolTip(tr("At most ${eduAdvanceMax}; it counts while the check box above claims the credit."));
+    // Line 32 already shows under "fld_61140_1": the amount allowed shows under line 21's own name.
+    ProvFormPages::bindRequest(*this, "fld_61140", tr("at most ${eduAdvanceMax}; it counts while the check box above claims the credit"),
+                               ProvFormPages::AllowedBox::ClaimItself);
     setCalculated(*this, {
         {"fld_61120", "Calculated: the net school taxes of column C together, when you claim the credit."},
         {"fld_61160", "Calculated: lines 20 and 21 together."},

@@ -54,7 +54,8 @@ private slots:
     void personalTaxCredit_data();
     void personalTaxCredit();
     void spouseCredits();
-    void separationForMedicalReasonsLeavesOutTheSpouse();
+    void spouseLeftOutKeepsTheRepayments_data();
+    void spouseLeftOutKeepsTheRepayments();
     void educationPropertyTaxCredit_data();
     void educationPropertyTaxCredit();
     void educationAdvanceIsCapped();
@@ -153,20 +154,46 @@ void TestManitobaCredits::spouseCredits()
     QCOMPARE_MONEY(c->fld_61050, 308.0);
 }
 
-// A spouse living apart for medical reasons brings no net income, no
-// repayments and no UCCB to the family income: line 6 is the person's 12,000
-// (not 12,000 + 1,000 of the spouse's repayments); the address is kept and flagged.
-void TestManitobaCredits::separationForMedicalReasonsLeavesOutTheSpouse()
+// A spouse living apart for medical reasons, or not resident, brings no net
+// income and no UCCB to the family income, but the spouse's repayments count:
+// person 12,000; spouse net income 30,000, repayments 1,000, UCCB 500:
+//   column 2: line 1 = 0, line 2 = 1,000, line 3 = 1,000, line 4 = 0, line 5 = 1,000
+//   line 6 = 12,000 + 1,000 = 13,000; line 18 = 1% of 13,000 = 130
+//   apart for medical reasons: line 9 = 195; line 17 = 195 + 195 = 390; line 19 = 260
+//   not resident: no credit for the spouse; line 17 = 195; line 19 = 65
+void TestManitobaCredits::spouseLeftOutKeepsTheRepayments_data()
 {
+    QTest::addColumn<bool>("nonResident");
+    QTest::addColumn<double>("line17");
+    QTest::addColumn<double>("line19");
+    QTest::newRow("apart for medical reasons") << false << 390.0 << 260.0;
+    QTest::newRow("not resident") << true << 195.0 << 65.0;
+}
+
+void TestManitobaCredits::spouseLeftOutKeepsTheRepayments()
+{
+    QFETCH(bool, nonResident);
+    QFETCH(double, line17);
+    QFETCH(double, line19);
     auto c = newMb479(40, 12000.0);
     c->m_bHasSpouse = true;
     c->fld_spouse_t1_236 = 30000.0;
     c->fld_spouse_t1_213 = 1000.0;
     c->fld_spouse_UCCB = 500.0;
-    c->fld_6089 = "12 Care Home Road, Brandon";
+    if (nonResident)
+        c->fld_ws_bSpouseNonResident = 1;
+    else
+        c->fld_6089 = "12 Care Home Road, Brandon";
     calculate(*c);
-    QCOMPARE_MONEY(c->fld_adjusted_family_income, 12000.0);
-    QVERIFY(c->fld_t1con_bF6089.isChecked());
+    QCOMPARE_MONEY(c->fld_spouse_t1_236, 0.0);
+    QCOMPARE_MONEY(c->fld_spouse_t1_213, 1000.0);
+    QCOMPARE_MONEY(c->fld_spouse_UCCB, 0.0);
+    QCOMPARE_MONEY(c->fld_spouse_after_UCCB, 1000.0);
+    QCOMPARE_MONEY(c->fld_adjusted_family_income, 13000.0);
+    QCOMPARE_MONEY(c->fld_before_personal_credit, 130.0);
+    QCOMPARE_MONEY(c->fld_61050, line17);
+    QCOMPARE_MONEY(c->fld_personal_credit, line19);
+    QCOMPARE(c->fld_t1con_bF6089.isChecked(), !nonResident);
     // Without a spouse the address goes.
     c->m_bHasSpouse = false;
     calculate(*c);
@@ -206,7 +233,7 @@ void TestManitobaCredits::educationPropertyTaxCredit()
     c->fld_bClaimEduCredit = 1;
     c->fld_residences[0].schoolTax = 1200.0;
     c->fld_residences[0].days = days;
-    c->fld_61140 = advance;
+    c->fld_61140_request = advance;
     calculate(*c);
     QCOMPARE_MONEY(c->fld_61120, 1200.0);
     QCOMPARE_MONEY(c->fld_after_61160, (1200.0 + advance) / 2.0);
@@ -216,8 +243,8 @@ void TestManitobaCredits::educationPropertyTaxCredit()
     QCOMPARE_MONEY(c->fld_edu_credit, line33);
 }
 
-// An advance typed as 500 is held at 350 on line 21, and line 32 shows the
-// 350 that line 33 subtracts from the first calculation on. Unclaimed, the
+// An advance typed as 500 stays as typed; line 21 allows 350, and line 32
+// shows the 350 that line 33 subtracts from the first calculation on. Unclaimed, the
 // lines of the credit are cleared but the advance typed stays, and counts
 // again when the credit is claimed again.
 void TestManitobaCredits::educationAdvanceIsCapped()
@@ -226,8 +253,9 @@ void TestManitobaCredits::educationAdvanceIsCapped()
     c->fld_bClaimEduCredit = 1;
     c->fld_residences[0].schoolTax = 1200.0;
     c->fld_residences[0].days = 366.0;
-    c->fld_61140 = 500.0;
+    c->fld_61140_request = 500.0;
     calculate(*c);
+    QCOMPARE(c->fld_61140_request.value(), 500.0);
     QCOMPARE(c->fld_61140.value(), 350.0);
     QCOMPARE(c->fld_61140_1.value(), 350.0);
     QCOMPARE_MONEY(c->fld_edu_credit, 100.0);
@@ -237,6 +265,7 @@ void TestManitobaCredits::educationAdvanceIsCapped()
     QCOMPARE_MONEY(c->fld_61120, 0.0);
     QCOMPARE_MONEY(c->fld_61140_1, 0.0);
     QCOMPARE(c->fld_61140.value(), 350.0);
+    QCOMPARE(c->fld_61140_request.value(), 500.0);
     c->fld_bClaimEduCredit = 1;
     calculate(*c);
     QCOMPARE_MONEY(c->fld_61140_1, 350.0);
@@ -566,9 +595,9 @@ void TestManitobaCredits::communityEnterpriseCredit()
 
 // T1256-1: line 1 = 10,000, line 2 = 210,000 held at 202,500: line 3 = 212,500,
 // line 4 = 120,000; against 50,000 of tax the claim is 50,000 and 162,500 is unused.
-// Lines 1, 2 and 2A of 100,000 each: line 3 = 300,000 (not capped, so nothing
-// is lost from the carry-forward), line 4 = 120,000; against 200,000 of tax
-// the claim is 120,000 and 180,000 is unused.
+// Lines 1, 2 and 2A of 100,000 each: 300,000, line 3 at most 225,000; line 4 =
+// 120,000; against 200,000 of tax the claim is 120,000 and 225,000 - 120,000 =
+// 105,000 is unused.
 void TestManitobaCredits::ventureCapitalCredit()
 {
     TaxData_T1256_1 f;
@@ -586,10 +615,10 @@ void TestManitobaCredits::ventureCapitalCredit()
     f.fld_60856 = 100000.0;
     f.fld_LineFrom428 = 200000.0;
     f.Calculate01();
-    QCOMPARE_MONEY(f.fld_totalcredit, 300000.0);
+    QCOMPARE_MONEY(f.fld_totalcredit, 225000.0);
     QCOMPARE_MONEY(f.fld_maxallowance, 120000.0);
     QCOMPARE_MONEY(f.fld_CurClaim, 120000.0);
-    QCOMPARE_MONEY(f.fld_unused, 180000.0);
+    QCOMPARE_MONEY(f.fld_unused, 105000.0);
 }
 
 // T1256-2: line 1 = 1,000, line 2 = 30,000, line 3 = 5,000: line 4 = 35,000,

@@ -344,8 +344,8 @@ void TestManitobaPages::entriesTakeWhatTheyHold()
 }
 
 // MB479 page 2 of the single T4 return: school tax 1,200 at one address all
-// year, an advance of 400 typed: line 21 holds 350, and line 32 shows the
-// same 350 after the one calculation; line 22 = 1,550; line 24 = 775; line 28
+// year, an advance of 400 typed: the 400 stays as typed, line 21 allows 350,
+// and line 32 shows the same 350 after the one calculation; line 22 = 1,550; line 24 = 775; line 28
 // = 350 (under 65); line 29 = 366 / 366 = 1.0000; line 31 = 350; line 33 =
 // 350 - 350 = 0. An advance of 100: line 22 = 1,300; line 24 = 650; line 31 =
 // 350; line 33 = 350 - 100 = 250.00, which is line 100 (no other credit: the
@@ -360,15 +360,17 @@ void TestManitobaPages::educationAdvanceOutlivesTheClaim()
     QVERIFY(claim && claim->isChecked());
     host.type("fld_SchoolTax_1", "1200");
     host.type("fld_days_1", "366");
-    host.type("fld_61140", "400");
+    host.type("fld_61140_request", "400");
     QCOMPARE(host.recalculations, 3);
+    QCOMPARE(host.box("fld_61140_request")->text(), QString("400.00"));
+    QVERIFY(host.box("fld_61140")->isReadOnly());
     QCOMPARE(host.box("fld_61140")->text(), QString("350.00"));
     QCOMPARE(host.box("fld_61140_1")->text(), QString("350.00"));
     QCOMPARE(host.box("fld_61160")->text(), QString("1,550.00"));
     QCOMPARE(host.box("fld_after_61160")->text(), QString("775.00"));
     QCOMPARE(host.box("fld_61163_rate")->text(), QString("1.0000"));
     QCOMPARE(host.box("fld_edu_credit")->text(), QString("0.00"));
-    host.type("fld_61140", "100");
+    host.type("fld_61140_request", "100");
     QCOMPARE(host.box("fld_after_61160")->text(), QString("650.00"));
     QCOMPARE(host.box("fld_edu_credit")->text(), QString("250.00"));
     QCOMPARE(host.box("fld_mb_credit")->text(), QString("250.00"));
@@ -448,10 +450,10 @@ void TestManitobaPages::scheduleElevenMonthsOfOneYear()
 }
 
 // T1256-1 with 30,000 unused from last year and 210,000 on line 2A (at most
-// 225,000): line 3 = 240,000, uncapped, so that nothing is lost; line 4 =
-// 120,000. Line 5 is MB428 line 76, the 4,547.60 of Manitoba tax of the T4
-// return: line 6 = 4,547.60, which MB428 line 77 takes (line 82 = 0); line 9
-// = 240,000 - 4,547.60 = 235,452.40 carried forward.
+// 225,000): 240,000 together, line 3 at most 225,000; line 4 = 120,000. Line 5
+// is MB428 line 76, the 4,547.60 of Manitoba tax of the T4 return: line 6 =
+// 4,547.60, which MB428 line 77 takes (line 82 = 0); line 9 = 225,000 -
+// 4,547.60 = 220,452.40 carried forward.
 void TestManitobaPages::ventureCapitalCarriedForward()
 {
     EmploymentReturn r({kT1256_1});
@@ -460,13 +462,13 @@ void TestManitobaPages::ventureCapitalCarriedForward()
     host.type("fld_unusedlastyear", "30000");
     host.type("fld_60856", "210000");
     QCOMPARE(host.box("fld_60856")->text(), QString("210,000.00"));
-    QCOMPARE(host.box("fld_totalcredit")->text(), QString("240,000.00"));
-    QCOMPARE(host.box("fld_line8")->text(), QString("240,000.00"));
+    QCOMPARE(host.box("fld_totalcredit")->text(), QString("225,000.00"));
+    QCOMPARE(host.box("fld_line8")->text(), QString("225,000.00"));
     QCOMPARE(host.box("fld_maxallowance")->text(), QString("120,000.00"));
     QCOMPARE(host.box("fld_LineFrom428")->text(), QString("4,547.60"));
     QCOMPARE(host.box("fld_CurClaim")->text(), QString("4,547.60"));
     QCOMPARE(host.box("fld_line9")->text(), QString("4,547.60"));
-    QCOMPARE(host.box("fld_unused")->text(), QString("235,452.40"));
+    QCOMPARE(host.box("fld_unused")->text(), QString("220,452.40"));
     HostedPages mb428(*r.family, *r.form(kMB428));
     QCOMPARE(mb428.box("fld_60850")->text(), QString("4,547.60"));
     QCOMPARE(mb428.box("fld_mb_tax")->text(), QString("0.00"));

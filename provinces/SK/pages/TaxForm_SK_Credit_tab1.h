@@ -10,8 +10,13 @@ class TaxForm_SK_Credit_tab1 : public DesignerPage<Ui_TaxForm_SK_Credit_tab1>
 public:
     using DesignerPage::DesignerPage;
     void AssociateFormData() override;
+    // The rows list the return's dependants as they are now.
+    void GetDataFromDoc() override;
 
 private slots:
     // A child chosen in a row: stored unless another row has that child.
     void onChildChosen(int index);
+
+private:
+    void fillChildLists();
 };

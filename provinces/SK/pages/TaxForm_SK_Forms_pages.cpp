@@ -1,9 +1,10 @@
 // The pages of the Saskatchewan forms other than SK428: the active families
 // benefit, Schedules SK(S2), SK(S11) and SK(S12), RC360, T1237 and T1279.
 #include "CT1ComboBox.h"
-#include "Dependants.h"
+#include "DependantLists.h"
 #include "DoubleLineEdit.h"
 #include "PageTables.h"
+#include "ProvFormPages.h"
 #include "Prompt.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
@@ -77,15 +78,11 @@ void TaxForm_SK_Credit_tab1::AssociateFormData()
     // Each row lists the dependants by record number. The rows are bound here,
     // before the binding by name, so that a child already chosen on another
     // row is refused before it is stored.
-    const DependantInfoStruct* deps = f->GetDepInfo();
+    fillChildLists();
     for (int i = 0; i < TaxData_SK_Credit::kChildren; ++i) {
         auto* choice = findChild<QComboBox*>(QStringLiteral("fld_idx_child_%1").arg(i + 1));
         if (!choice)
             continue;
-        if (deps)
-            deps->FillComboBox(choice);
-        else
-            choice->addItem(QString(), 0);
         m_mapNameToComboBox.insert(choice->objectName(), choice);
         m_mapComboBoxToField.insert(choice, &f->fld_child[i].idx);
         connect(choice, qOverload<int>(&QComboBox::currentIndexChanged), this, &TaxForm_SK_Credit_tab1::onChildChosen,
@@ -111,6 +108,25 @@ void TaxForm_SK_Credit_tab1::AssociateFormData()
         {"fld_claim_child_4", "Calculated: the amount paid less the reimbursement, at most ${activeFamiliesMax} (${activeFamiliesDisabledMax} with a disability)."},
     });
     BaseTaxPage::AssociateFormData();
+}
+
+// The rows list the return's dependants as they are now: a child added while
+// the page is kept can be chosen.
+void TaxForm_SK_Credit_tab1::fillChildLists()
+{
+    const auto* f = formAs<TaxData_SK_Credit>();
+    if (!f)
+        return;
+    std::vector<QComboBox*> rows;
+    for (int i = 0; i < TaxData_SK_Credit::kChildren; ++i)
+        rows.push_back(findChild<QComboBox*>(QStringLiteral("fld_idx_child_%1").arg(i + 1)));
+    DependantLists::fill(f->GetDepInfo(), rows);
+}
+
+void TaxForm_SK_Credit_tab1::GetDataFromDoc()
+{
+    fillChildLists();
+    BaseTaxPage::GetDataFromDoc();
 }
 
 void TaxForm_SK_Credit_tab1::onChildChosen(int index)
@@ -287,8 +303,8 @@ void TaxForm_T1279_tab1::AssociateFormData()
         {"fld_CurClaim_1", "Calculated: the amount of line 7."},
         {"fld_total_unused_credit", "Calculated: line 8 minus line 9."},
     });
-    const QString carryBack = tr("At most what line 10 leaves after the years above.");
-    for (DoubleLineEdit* box : {ui.fld_63601, ui.fld_63602, ui.fld_63603})
-        box->setToolTip(carryBack);
+    ProvFormPages::bindRequest(*this, "fld_63601", tr("at most line 10"));
+    ProvFormPages::bindRequest(*this, "fld_63602", tr("at most what line 11 leaves of line 10"));
+    ProvFormPages::bindRequest(*this, "fld_63603", tr("at most what lines 11 and 12 leave of line 10"));
     BaseTaxPage::AssociateFormData();
 }

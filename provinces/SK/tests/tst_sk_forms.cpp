@@ -646,7 +646,8 @@ void TestSkForms::farmCapitalGains()
 }
 
 // T1279: 30% of the eligible amounts with last year's unused credit, claimed
-// up to the tax left; each carry-back at most what the earlier ones leave.
+// up to the tax left; each carry-back typed is kept, and allowed at most what
+// the earlier ones leave.
 void TestSkForms::mineralExploration_data()
 {
     QTest::addColumn<double>("tax");
@@ -679,9 +680,9 @@ void TestSkForms::mineralExploration()
     QFETCH(double, back2);
     QFETCH(double, back3);
     f.fld_TaxFromSK428 = tax;
-    f.fld_63601 = back1;
-    f.fld_63602 = back2;
-    f.fld_63603 = back3;
+    f.fld_63601_request = back1;
+    f.fld_63602_request = back2;
+    f.fld_63603_request = back3;
     f.Calculate01();
     QFETCH(double, claim);
     QFETCH(double, unused);
@@ -695,6 +696,10 @@ void TestSkForms::mineralExploration()
     QCOMPARE_MONEY(f.fld_63601, kept1);
     QCOMPARE_MONEY(f.fld_63602, kept2);
     QCOMPARE_MONEY(f.fld_63603, kept3);
+    // What was typed stays beside the amounts allowed (below 0: nothing).
+    QCOMPARE(f.fld_63601_request.value(), std::max(0.0, back1));
+    QCOMPARE(f.fld_63602_request.value(), back2);
+    QCOMPARE(f.fld_63603_request.value(), back3);
 }
 
 void TestSkForms::mineralExplorationFiling()
@@ -702,9 +707,9 @@ void TestSkForms::mineralExplorationFiling()
     TaxData_T1279 f;
     f.fld_ElgbleAmt = 1000.0;
     f.fld_TaxFromSK428 = 100.0;
-    f.fld_63601 = 50.0;
-    f.fld_63602 = 50.0;
-    f.fld_63603 = 50.0;
+    f.fld_63601_request = 50.0;
+    f.fld_63602_request = 50.0;
+    f.fld_63603_request = 50.0;
     f.Calculate01();
     NetfileGenObjParamStru block;
     f.WriteNetfile(0, block);

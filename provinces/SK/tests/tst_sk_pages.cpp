@@ -81,8 +81,6 @@ const QMap<int, QStringList> kLimited = {
     {kSch2, {"fld_5902", "fld_5903"}},
     // A certificate's maximum stands only beside a program type.
     {kRC360, {"fld_5972", "fld_5975", "fld_5978"}},
-    // Each carry-back is at most what the unused credit leaves.
-    {kT1279, {"fld_63601", "fld_63602", "fld_63603"}},
 };
 
 } // namespace
@@ -97,6 +95,7 @@ private slots:
     void activeFamiliesBenefitOfAChild();
     void childChosenByRecordNumber_data();
     void childChosenByRecordNumber();
+    void childListsFollowTheDependants();
     void chartFollowsTheDependants();
     void worksheetsOpenByLine();
     void forwardBoxes_data();
@@ -278,6 +277,35 @@ void TestSKPages::childChosenByRecordNumber()
     QCOMPARE(again.widget<QComboBox>("fld_idx_child_2")->currentText(), again.widget<QComboBox>("fld_idx_child_2")->itemText(1));
 }
 
+// The page is kept while the return is open: a child added to the dependants
+// afterwards can be chosen on the next refill, and the child chosen stays.
+void TestSKPages::childListsFollowTheDependants()
+{
+    SKReturn r;
+    setChild(*r.family, 1, "Ada", QDate(2012, 5, 1));
+    QVERIFY(calculateFamily(*r.family));
+    HostedPages host(*r.family, *r.form(kBenefit));
+    auto* row1 = host.widget<QComboBox>("fld_idx_child_1");
+    auto* row2 = host.widget<QComboBox>("fld_idx_child_2");
+    QVERIFY(row1 && row2);
+    QCOMPARE(row2->count(), 2);
+    choose(row1, 1);
+    QCOMPARE(r.stored(kBenefit, "fld_idx_child_1"), QString("1"));
+
+    setChild(*r.family, 2, "Ben", QDate(2015, 8, 2));
+    QVERIFY(calculateFamily(*r.family));
+    for (auto& page : host.pages)
+        page->GetDataFromDoc();
+    QCOMPARE(row2->count(), 3);
+    QVERIFY(row2->itemText(2).contains("Ben"));
+    QCOMPARE(row1->currentIndex(), 1);
+    QCOMPARE(host.recalculations, 1);
+    choose(row2, 2);
+    QCOMPARE(r.stored(kBenefit, "fld_idx_child_2"), QString("2"));
+    QCOMPARE(r.stored(kBenefit, "fld_name_child_2"), QString("Ben Quill"));
+    QCOMPARE(r.stored(kBenefit, "fld_idx_child_1"), QString("1"));
+}
+
 // The chart of page 3 is filled from the dependants aged 18 or younger at each
 // calculation: names, relationships and dates only show. A social insurance
 // number typed for a child stays with that child, whatever row it moves to;
@@ -426,7 +454,8 @@ void TestSKPages::typedAmountsAreKept()
         "fld_1",                                                                                    // SK(S11)
         "fld_AmtFromAssess", "fld_5972", "fld_5971", "fld_5975", "fld_5974", "fld_5978", "fld_5977",  // RC360
         "fld_L15T2017",                                                                             // T1237
-        "fld_unused_credit", "fld_ElgbleAmt", "fld_63601", "fld_63602", "fld_63603",              // T1279
+        "fld_unused_credit", "fld_ElgbleAmt", "fld_63601_request", "fld_63602_request",
+        "fld_63603_request",                                                                        // T1279
     };
     std::sort(typed.begin(), typed.end());
     std::sort(open.begin(), open.end());

@@ -16,6 +16,8 @@
 #include "TaxData_NU_Sch11.h"
 #include "TaxData_PE_Sch11.h"
 #include "TaxData_T1258New.h"
+#include "TaxData_MB_Credit.h"
+#include "TaxData_T1279.h"
 #include "TaxData_T1285New.h"
 #include "TaxData_T1297.h"
 #include "TaxData_YT_Sch11.h"
@@ -70,6 +72,9 @@ const std::vector<RequestForm>& forms()
          calc01<CTaxData_T1231>(), kT1231RequestVersion},
         {"T1258", maker<TaxData_T1258New>(), "fld_6169", "fld_5", {"fld_6170", "fld_6171", "fld_6172"},
          [](CTaxData_Form& f) { static_cast<TaxData_T1258New&>(f).Calculate(); }},
+        // The SK mineral exploration credit carried in, against the tax of SK428 line 77.
+        {"T1279", maker<TaxData_T1279>(), "fld_unused_credit", "fld_TaxFromSK428", {"fld_63601", "fld_63602", "fld_63603"},
+         calc01<TaxData_T1279>(), kCarryBackAndAdvanceRequestVersion},
         // The business investment tax credit of lines 63 to 73, against the tax of line 59.
         {"YT428", [] {
              auto* f = new TaxData_YT_Tax;
@@ -92,6 +97,74 @@ CFloatField& amount(CTaxData_Form& form, const QString& name)
 
 bool isSchedule11(const RequestForm& r) { return r.claims.size() == 1; }
 
+// A typed amount the form allows only up to a fixed figure of the year.
+struct CappedForm
+{
+    const char* name;
+    std::function<CTaxData_Form*()> make;
+    const char* claim;
+    double cap;
+    std::function<void(CTaxData_Form&)> calculate;
+    unsigned since;
+};
+
+const std::vector<CappedForm>& cappedForms()
+{
+    static const std::vector<CappedForm> table = {
+        // MB479 line 21, the education property tax credit advance, at most 350.
+        {"MB479 line 21",
+         [] {
+             auto* f = new TaxData_MB_Credit;
+             f->setMainTaxProvince(PROV_MB);
+             f->fld_bClaimEduCredit = 1;
+             return static_cast<CTaxData_Form*>(f);
+         },
+         "fld_61140", 350.0, [](CTaxData_Form& f) { static_cast<TaxData_MB_Credit&>(f).CalculateBeforeOdourCredit(); },
+         kCarryBackAndAdvanceRequestVersion},
+    };
+    return table;
+}
+
+// A file of the version before `since` holds the claims only: it opens with
+// each request equal to its claim, and saves back with the request.
+void checkOlderFileOpensWithTheClaims(const std::function<CTaxData_Form*()>& make,
+                                      const std::vector<const char*>& claims, unsigned since)
+{
+    std::unique_ptr<CTaxData_Form> old(make());
+    for (size_t i = 0; i < claims.size(); ++i)
+        amount(*old, claims[i]) = 700.0 + double(i);
+    const unsigned before = since - 1;
+    QByteArray bytes;
+    {
+        MyDataStream out(&bytes);
+        old->Serialize(before, gSerializeKey, out);
+        QVERIFY(out.ok());
+    }
+    std::unique_ptr<CTaxData_Form> opened(make());
+    MyDataStream in(bytes);
+    opened->Serialize(before, gSerializeKey, in);
+    QVERIFY(in.ok());
+    QCOMPARE(in.bytesLeft(), qint64(0));
+    for (size_t i = 0; i < claims.size(); ++i) {
+        const QString claim = QString::fromLatin1(claims[i]);
+        QCOMPARE(amount(*opened, claim).value(), 700.0 + double(i));
+        QCOMPARE(amount(*opened, claim + QStringLiteral("_request")).value(), 700.0 + double(i));
+    }
+
+    QByteArray current;
+    {
+        MyDataStream out(&current);
+        opened->Serialize(kCurrentFileVersion, gSerializeKey, out);
+    }
+    std::unique_ptr<CTaxData_Form> again(make());
+    MyDataStream back(current);
+    again->Serialize(kCurrentFileVersion, gSerializeKey, back);
+    QVERIFY(back.ok());
+    for (size_t i = 0; i < claims.size(); ++i)
+        QCOMPARE(amount(*again, QString::fromLatin1(claims[i]) + QStringLiteral("_request")).value(),
+                 700.0 + double(i));
+}
+
 } // namespace
 
 class TestProvRequests : public QObject
@@ -102,6 +175,10 @@ private slots:
     void allowedFollowsTheRoom();
     void olderFileOpensWithTheClaimAsRequest_data() { allowedFollowsTheRoom_data(); }
     void olderFileOpensWithTheClaimAsRequest();
+    void typedAboveTheCapIsKept_data();
+    void typedAboveTheCapIsKept();
+    void olderFileOpensWithTheCappedClaimAsRequest_data() { typedAboveTheCapIsKept_data(); }
+    void olderFileOpensWithTheCappedClaimAsRequest();
 };
 
 void TestProvRequests::allowedFollowsTheRoom_data()
@@ -156,39 +233,48 @@ void TestProvRequests::olderFileOpensWithTheClaimAsRequest()
 {
     QFETCH(int, row);
     const RequestForm& r = forms()[size_t(row)];
-    std::unique_ptr<CTaxData_Form> old(r.make());
-    for (size_t i = 0; i < r.claims.size(); ++i)
-        amount(*old, r.claims[i]) = 700.0 + double(i);
-    const unsigned before = r.since - 1;
-    QByteArray bytes;
-    {
-        MyDataStream out(&bytes);
-        old->Serialize(before, gSerializeKey, out);
-        QVERIFY(out.ok());
-    }
-    std::unique_ptr<CTaxData_Form> opened(r.make());
-    MyDataStream in(bytes);
-    opened->Serialize(before, gSerializeKey, in);
-    QVERIFY(in.ok());
-    QCOMPARE(in.bytesLeft(), qint64(0));
-    for (size_t i = 0; i < r.claims.size(); ++i) {
-        const QString claim = QString::fromLatin1(r.claims[i]);
-        QCOMPARE(amount(*opened, claim).value(), 700.0 + double(i));
-        QCOMPARE(amount(*opened, claim + QStringLiteral("_request")).value(), 700.0 + double(i));
-    }
+    checkOlderFileOpensWithTheClaims(r.make, r.claims, r.since);
+}
 
-    QByteArray current;
+void TestProvRequests::typedAboveTheCapIsKept_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < cappedForms().size(); ++i)
+        QTest::newRow(cappedForms()[i].name) << int(i);
+}
+
+// MB479 line 21's cap of 350: 500 typed allows 350 and stays 500, on every
+// calculation; 200 typed then allows 200; 500 again allows 350 again; an
+// amount below 0 allows nothing.
+void TestProvRequests::typedAboveTheCapIsKept()
+{
+    QFETCH(int, row);
+    const CappedForm& r = cappedForms()[size_t(row)];
+    std::unique_ptr<CTaxData_Form> form(r.make());
+    const QString claim = QString::fromLatin1(r.claim);
+    CFloatField& request = amount(*form, claim + QStringLiteral("_request"));
+    const struct
     {
-        MyDataStream out(&current);
-        opened->Serialize(kCurrentFileVersion, gSerializeKey, out);
+        double typed;
+        double allowed;
+    } steps[] = {{r.cap + 150.0, r.cap}, {r.cap - 150.0, r.cap - 150.0}, {r.cap + 150.0, r.cap}, {-20.0, 0.0}};
+    for (const auto& step : steps) {
+        request = step.typed;
+        r.calculate(*form);
+        QVERIFY2(qAbs(amount(*form, claim).value() - step.allowed) < 0.005,
+                 qPrintable(QStringLiteral("%1 typed %2: %3").arg(claim).arg(step.typed).arg(amount(*form, claim).value())));
+        r.calculate(*form);
+        QVERIFY(qAbs(amount(*form, claim).value() - step.allowed) < 0.005);
+        if (step.typed >= 0.0)
+            QCOMPARE(request.value(), step.typed);
     }
-    std::unique_ptr<CTaxData_Form> again(r.make());
-    MyDataStream back(current);
-    again->Serialize(kCurrentFileVersion, gSerializeKey, back);
-    QVERIFY(back.ok());
-    for (size_t i = 0; i < r.claims.size(); ++i)
-        QCOMPARE(amount(*again, QString::fromLatin1(r.claims[i]) + QStringLiteral("_request")).value(),
-                 700.0 + double(i));
+}
+
+void TestProvRequests::olderFileOpensWithTheCappedClaimAsRequest()
+{
+    QFETCH(int, row);
+    const CappedForm& r = cappedForms()[size_t(row)];
+    checkOlderFileOpensWithTheClaims(r.make, {r.claim}, r.since);
 }
 
 QTEST_GUILESS_MAIN(TestProvRequests)

@@ -1,5 +1,6 @@
 // The Schedule 5 page: the dependant selectors and the choices the return
 // allows.
+#include "Dependants.h"
 #include "PageChecks.h"
 #include "schedules/TaxData_Sch5.h"
 #include <QComboBox>
@@ -40,6 +41,36 @@ private slots:
             QCOMPARE(box->count(), 1);
         for (QRadioButton* b : p.findChildren<QRadioButton*>())
             QVERIFY(!b->isChecked());  // no answer (-1)
+    }
+
+    // The page is kept while the return is open: a dependant added since shows
+    // in every selector on the next refill, and the one chosen stays chosen.
+    void selectorsFollowTheDependants()
+    {
+        DependantInfoStruct deps;
+        deps.AllocData(2);
+        deps.dependant(1)->setFirstName(QStringLiteral("Ada"));
+        deps.dependant(1)->setLastName(QStringLiteral("Quill"));
+        TaxData_Sch5 sch5;
+        sch5.SetDepInfo(&deps);
+        sch5.fld_idxDep = 1;
+        Pages pages = pagesOf(sch5);
+        const QStringList names = {"fld_idxDep", "fld_idxInfirmDep1", "fld_idxInfirmDep2", "fld_idxInfirmDep3"};
+        for (const QString& name : names)
+            QCOMPARE(pages.front()->findChild<QComboBox*>(name)->count(), 2);
+        deps.dependant(2)->setFirstName(QStringLiteral("Ben"));
+        deps.dependant(2)->setLastName(QStringLiteral("Quill"));
+        pages.front()->GetDataFromDoc();
+        for (const QString& name : names) {
+            auto* box = pages.front()->findChild<QComboBox*>(name);
+            QCOMPARE(box->count(), 3);
+            QVERIFY2(box->itemText(2).contains(QStringLiteral("Ben")), qPrintable(name));
+            QCOMPARE(box->itemData(2).toInt(), 2);
+        }
+        auto* eligible = pages.front()->findChild<QComboBox*>(QStringLiteral("fld_idxDep"));
+        QCOMPARE(eligible->currentIndex(), 1);
+        QVERIFY(eligible->currentText().contains(QStringLiteral("Ada")));
+        QCOMPARE(sch5.fld_idxDep.value(), 1);
     }
 
     // The captions that state the caregiver figures read as on the 2024
