@@ -62,6 +62,13 @@ void TaxForm_MB_Credit_tab2::AssociateFormData()
     // Line 32 already shows under "fld_61140_1": the amount allowed shows under line 21's own name.
     ProvFormPages::bindRequest(*this, "fld_61140", tr("at most ${eduAdvanceMax}; it counts while the check box above claims the credit"),
                                ProvFormPages::AllowedBox::ClaimItself);
+    // The typed and allowed boxes sit in a cell of their own, apart from line 21's
+    // caption over two rows: they print under its whole text.
+    const QString advance = tr("Manitoba education property tax credit advance received on your property tax statement");
+    if (auto* typed = findChild<QWidget*>(QStringLiteral("fld_61140_request")))
+        typed->setAccessibleName(advance + tr(", as typed"));
+    if (auto* allowed = findChild<QWidget*>(QStringLiteral("fld_61140")))
+        allowed->setAccessibleName(advance);
     setCalculated(*this, {
         {"fld_61120", "Calculated: the net school taxes of column C together, when you claim the credit."},
         {"fld_61160", "Calculated: lines 20 and 21 together."},
