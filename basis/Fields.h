@@ -144,12 +144,15 @@ private:
     // v as the field holds it: to the cent for an amount, as given otherwise.
     // A line never holds more than the largest amount, nor anything not a
     // number: what the calculation puts in can be shown, saved and filed.
+    // Nor -0.0: it is saved as other bytes than the 0.0 the file reads back.
     double held(double v)
     {
         m_heldAtBound = !IsAmountInRange(v);
         if (m_heldAtBound)
             v = std::isnan(v) ? 0.0 : std::copysign(kMaxAmount, v);
-        return holdsCents() ? RoundToCents(v) : v;
+        if (holdsCents())
+            v = RoundToCents(v);
+        return v == 0.0 ? 0.0 : v;
     }
 
     double m_value;

@@ -7,6 +7,7 @@
 #include "TaxStairs.h"
 #include "WSBaseData.h"
 #include <QtTest>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -205,6 +206,51 @@ private slots:
         rate = assigned;
         copy = rate;  // a rate copied into an amount becomes an amount
         QCOMPARE(copy.value(), held);
+    }
+
+    // A line that comes to zero from below holds a plain zero, whatever the
+    // step that put it there: a -0.0 saves other bytes than the 0.0 it reads
+    // back as, so a return would save differently once reopened.
+    void heldZeroHasNoSign_data()
+    {
+        QTest::addColumn<bool>("amount");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("operand");
+        QTest::newRow("amount = -0.004") << true << "=" << 0.0 << -0.004;
+        QTest::newRow("amount = -0.0") << true << "=" << 0.0 << -0.0;
+        QTest::newRow("amount += -0.001") << true << "+=" << 0.0 << -0.001;
+        QTest::newRow("amount -= 0.0049") << true << "-=" << 0.0 << 0.0049;
+        QTest::newRow("amount capped at -0.003") << true << "capAt" << 5.0 << -0.003;
+        QTest::newRow("amount copied from a rate of -0.002") << true << "copy" << 0.0 << -0.002;
+        QTest::newRow("rate = -0.0") << false << "=" << 0.0 << -0.0;
+        QTest::newRow("rate capped at -0.0") << false << "capAt" << 5.0 << -0.0;
+    }
+    void heldZeroHasNoSign()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, amount);
+        QFETCH(double, start);
+        QFETCH(double, operand);
+        CFloatField cents{0.0, 0};
+        CNumberField rate{0.0, 0};
+        CFloatField& f = amount ? cents : rate;
+        f = start;
+        if (step == "=")
+            f = operand;
+        else if (step == "+=")
+            f += operand;
+        else if (step == "-=")
+            f -= operand;
+        else if (step == "capAt")
+            f.capAt(operand);
+        else {
+            CNumberField source{0.0, 0};
+            source = operand;
+            f = source;
+        }
+        QCOMPARE(f.value(), 0.0);
+        QVERIFY2(!std::signbit(f.value()), "held as -0.0");
     }
 
     // Rounding to the cent gives the very bits it gave before it was made

@@ -14,6 +14,7 @@
 #include "ReturnRoundTrip.h"
 #include "TaxData_T1New.h"
 #include "notes/TaxData_TaxNote.h"
+#include "sch7/TaxData_Sch7.h"
 #include "slips/TaxData_Slip_T4.h"
 #include <QDir>
 #include <QScopeGuard>
@@ -113,6 +114,16 @@ QByteArray singleWithT4AndT5()
     return bytes;
 }
 
+// A double as the stream writes it: big-endian IEEE 754.
+QByteArray bigEndian(double v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    QByteArray out(8, 0);
+    qToBigEndian(bits, out.data());
+    return out;
+}
+
 // The single return with the T4's boxes 24, 26 and 55 stored as -0.0, as
 // the fuzzer found them: the reader takes them as 0.0, so the first
 // calculation changes nothing and both saves are the same.
@@ -132,20 +143,39 @@ QByteArray negativeZerosOnAT4()
             bytes.clear();
     }
     family->FreeData();
-    // Big-endian IEEE 754, as the stream writes a double.
-    const auto bigEndian = [](double v) {
-        quint64 bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        QByteArray out(8, 0);
-        qToBigEndian(bits, out.data());
-        return out;
-    };
     for (double mark : marks) {
         if (bytes.count(bigEndian(mark)) != 1)
             return QByteArray();
         bytes.replace(bigEndian(mark), bigEndian(-0.0));
     }
     return bytes;
+}
+
+// Last year's return, with its forms kept whatever they carry (the import's
+// option 4), whose Schedule 7 left unused contributions of -0.004, as the
+// fuzzer found one: carried to this year's line 1, they come to zero from
+// below, and the save must open again to the same bytes.
+QByteArray lastYearWithUnusedContributionsBelowACent()
+{
+    auto family = newFamily(false);
+    CalcTest::addT4(*family->primary())->box_14 = 41000.0;
+    STRUCT_FORMDATA_ITEM_2004* item = family->NewFormDataItem(FORM_SCH7, 0, true, 0, true);
+    auto* sch7 = item ? dynamic_cast<TaxData_Sch7*>(item->data) : nullptr;
+    if (!sch7)
+        return QByteArray();
+    const double mark = 77077.07;
+    sch7->fld_Unused = mark;
+    QByteArray bytes;
+    {
+        MyDataStream ar(&bytes);
+        if (family->serialize(1, ar, kCurrentFileVersion) != 0 || !ar.ok())
+            bytes.clear();
+    }
+    family->FreeData();
+    if (bytes.count(bigEndian(mark)) != 1)
+        return QByteArray();
+    bytes.replace(bigEndian(mark), bigEndian(-0.004));
+    return QByteArray(1, '\x04') + bytes;
 }
 
 // A couple of pensioners splitting a pension (T1032 on both sides).
@@ -245,6 +275,20 @@ private slots:
         QFETCH(QByteArray, bytes);
         QVERIFY(!bytes.isEmpty());
         QCOMPARE(returnRoundTripFault(bytes), QString());
+    }
+
+    // Last year's returns imported: each calculates, saves and opens again
+    // to the same bytes.
+    void importsRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Schedule 7 unused contributions of -0.004") << lastYearWithUnusedContributionsBelowACent();
+    }
+    void importsRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(priorYearImportFault(bytes), QString());
     }
 
     // The fuzz targets' seeds (app/fuzz/seeds) are returns of the real
