@@ -13,6 +13,8 @@
 #include "credits/TaxData_Sch9.h"
 #include "d1/TaxData_WS_D1.h"
 #include "sch7/TaxData_Sch7.h"
+#include "slips/CSlipData_T4AOAS.h"
+#include "slips/TaxData_Slip_T4A.h"
 #include "t1032/TaxData_T1032_New.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,48 @@ private:
         const bool ok = couple.saveToFile(path);
         couple.FreeData();
         return ok ? path : QString();
+    }
+    // An Ontario couple, both 70, each with 8,900 of old age security (T4A(OAS)
+    // box 18) and a pension (T4A box 16), and donations of their own
+    // (Schedule 9 line 1). With `split` of the pension elected (T1032 on both,
+    // the first spouse the pensioner) or, below 0, no T1032.
+    QString pensioners(const QString& name, const char* first, const char* second, double pension1,
+                       double pension2, double donations1, double split)
+    {
+        CFamilyTaxData couple;
+        couple.NewData(coupleAnswers(first, second, "Moss", PROV_ON, 1954));
+        IndividualTaxData* sides[] = {couple.primary(), couple.spouse()};
+        const double pensions[] = {pension1, pension2};
+        for (int i = 0; i < 2; ++i) {
+            if (auto* oas = dynamic_cast<CSlipData_T4AOAS*>(sides[i]->NewSlipData(SLIP_T4AOAS, 0, 0)->data))
+                oas->box_18 = 8900.0;
+            if (IsPositiveAmount(pensions[i]))
+                if (auto* t4a = dynamic_cast<TaxData_Slip_T4A*>(sides[i]->NewSlipData(SLIP_T4A, 0, 0)->data))
+                    t4a->box_16 = pensions[i];
+            if (split >= 0.0) {
+                auto* f = dynamic_cast<TaxData_T1032_New*>(sides[i]->GetFormData(FORM_T1032, 0, true));
+                f->fld_IsPensioner = i == 0 ? TaxData_T1032_New::kPensioner : TaxData_T1032_New::kTransferee;
+                f->fld_E_overwrite = 1;
+                f->fld_ElectedSplitAmt = split;
+            }
+        }
+        auto* sch9 = dynamic_cast<TaxData_Sch9*>(couple.primary()->GetFormData(FORM_SCH9, 0, true));
+        sch9->fld_ws_1.fld_1_fromother = donations1;
+        const QString path = m_dir.filePath(name);
+        const bool ok = couple.saveToFile(path);
+        couple.FreeData();
+        return ok ? path : QString();
+    }
+    // The shareable amounts page accepted with the taxpayer's own donations shareable.
+    void shareTaxpayersDonations(double amount)
+    {
+        WizardBase::setTestRunner([amount](WizardBase& wizard) {
+            auto* box = wizard.findChild<DoubleLineEdit*>(QStringLiteral("fld_Donation_1"));
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(amount, 'f', 2));
+            return wizard.findChild<ShareAmtDlg_tab1*>()->validatePage() ? int(QDialog::Accepted)
+                                                                          : int(QDialog::Rejected);
+        });
     }
     // The shareable amounts page accepted as the user leaves it.
     void acceptShareablePage(DataShareAmtDlg** seen = nullptr)
@@ -214,6 +258,85 @@ private slots:
         QVERIFY(shownBest != returnLine);
         QCOMPARE(family->GetFamilyReturnStatusString(), returnLine);
         QCOMPARE(family->primary()->t1()->fld_121.value(), 4000.0);
+    }
+
+    // Walter (pension 60,000, his own 2,500 of donations) and Mary (pension
+    // 4,000), both 70 with 8,900 of OAS, split Walter's pension as the
+    // optimiser finds best. With a pension of 45,000 Mary's taxable income
+    // ends the higher; given to her, the donations would cost Walter the
+    // Ontario tax reduction he keeps only with them. Either way the advice
+    // leaves them with Walter, the best result is the return as it is, never
+    // worse, and Re-Calculate shows it again after another split was tried.
+    void bestResultIsNeverWorseThanTheReturn_data()
+    {
+        QTest::addColumn<double>("pension");
+        QTest::addColumn<double>("split");
+        QTest::newRow("pension 60,000") << 60000.0 << 23100.0;
+        QTest::newRow("pension 45,000, Mary ends the higher") << 45000.0 << 22500.0;
+    }
+    void bestResultIsNeverWorseThanTheReturn()
+    {
+        QFETCH(double, pension);
+        QFETCH(double, split);
+        QVERIFY(m_window->openReturnFile(
+            pensioners(QStringLiteral("moss.r24"), "Walter", "Mary", pension, 4000.0, 2500.0, split)));
+        CFamilyTaxData* family = front()->family();
+        const double before = family->familyBalance();
+        const QString returnLine = family->GetFamilyReturnStatusString();
+        shareTaxpayersDonations(2500.0);
+        double best = 0.0, afterReCalc = 0.0;
+        QString shownBest, trialAfterReCalc, donation[2];
+        DialogRunner::install([&](QDialog& d) {
+            auto& dlg = dynamic_cast<DlgOptimizeReturn&>(d);
+            dlg.updateResult();
+            best = dlg.workingCopy()->familyBalance();
+            shownBest = text(d, "lblFamilyBest");
+            donation[0] = text(d, "edtDonation1");
+            donation[1] = text(d, "edtDonation2");
+            // Another split tried, then Re-Calculate: back to the best result.
+            d.findChild<QSlider*>(QStringLiteral("sldDonation"))->setValue(0);
+            dlg.on_btnReCalc();
+            afterReCalc = dlg.workingCopy()->familyBalance();
+            trialAfterReCalc = text(d, "lblFamilyTrial");
+            return int(QDialog::Rejected);
+        });
+        m_window->findChild<QAction*>(QStringLiteral("actionOptimize"))->trigger();
+        QCOMPARE(donation[0], QStringLiteral("2500.00"));
+        QCOMPARE(donation[1], QStringLiteral("0.00"));
+        QCOMPARE(best, before);
+        QCOMPARE(afterReCalc, best);
+        QCOMPARE(trialAfterReCalc, shownBest);
+        QCOMPARE(family->GetFamilyReturnStatusString(), returnLine);
+    }
+
+    // Ann, 70, has only 8,900 of OAS: her own 2,500 of donations lower no tax
+    // of hers. Ben, 70, has 8,900 of OAS and 60,000 of pension; the optimiser
+    // runs on a copy without T1032, so only the donations move: all of them
+    // go to Ben, whose tax they lower by their credits (2024 rates), worked
+    // by hand:
+    //   federal: 200 x 15% = 30.00 and 2,300 x 29% = 667.00, 697.00;
+    //   Ontario: 200 x 5.05% = 10.10 and 2,300 x 11.16% = 256.68, 266.78;
+    // his taxable income of 68,900 leaves federal and Ontario tax after
+    // both, his Ontario tax stays above the tax reduction's 572.00 (2 x 286)
+    // and below the surtax, and Ann's tax is 0 either way: the family pays
+    // 963.78 less.
+    void donationsMoveWhereTheyLowerTax()
+    {
+        QVERIFY(m_window->openReturnFile(pensioners(QStringLiteral("ann.r24"), "Ann", "Ben", 0.0, 60000.0, 2500.0, -1.0)));
+        CFamilyTaxData copy(front()->family()->mode);
+        copy = *front()->family();
+        copy.Calculate(FROM_NONE, nullptr);
+        const double before = copy.familyBalance();
+        ShareableAmounts shares;
+        shares.ownDonation = 2500.0;
+        copy.DoCoupledReturnOptimize(shares);
+        auto* ann = dynamic_cast<TaxData_Sch9*>(copy.primary()->GetFormData(FORM_SCH9, 0, false));
+        auto* ben = dynamic_cast<TaxData_Sch9*>(copy.spouse()->GetFormData(FORM_SCH9, 0, false));
+        QVERIFY(ann && ben);
+        QCOMPARE(ann->dDonationShare, -2500.0);
+        QCOMPARE(ben->dDonationShare, 2500.0);
+        QCOMPARE(qRound64((before - copy.familyBalance()) * 100), qint64(96378));
+        copy.FreeData();
     }
 
     // Set T1032 makes both elections; the tree shows them at once, so Add a

@@ -52,6 +52,59 @@ double moveShares(TaxData_T1New& giver, TaxData_T1New& receiver, double interest
     return amount - movedGain;
 }
 
+// What the optimiser moves between the spouses: their shares of the joint
+// interest, capital gains and donations, and the pension split elected. A
+// move is kept only when calculating shows that it lowers the family balance.
+struct Placement
+{
+    double interest[2] = {};
+    double capGain[2] = {};
+    double donation[2] = {};
+    double split[2] = {};
+
+    static Placement of(CFamilyTaxData& family)
+    {
+        Placement p;
+        IndividualTaxData* persons[] = {family.primary(), family.spouse()};
+        for (int i = 0; i < 2; ++i) {
+            if (const TaxData_T1New* t1 = persons[i]->t1()) {
+                p.interest[i] = t1->m_sharedInterest;
+                p.capGain[i] = t1->m_sharedCapGain;
+            }
+            if (auto* sch9 = dynamic_cast<TaxData_Sch9*>(persons[i]->GetFormData(FORM_SCH9, 0, false)))
+                p.donation[i] = sch9->dDonationShare;
+            if (CTaxData_Form* election = persons[i]->GetFormData(FORM_T1032, 0, false))
+                p.split[i] = number(election, "fld_ElectedSplitAmt");
+        }
+        return p;
+    }
+    void applyTo(CFamilyTaxData& family) const
+    {
+        IndividualTaxData* persons[] = {family.primary(), family.spouse()};
+        for (int i = 0; i < 2; ++i) {
+            if (TaxData_T1New* t1 = persons[i]->t1()) {
+                t1->m_sharedInterest = interest[i];
+                t1->m_sharedCapGain = capGain[i];
+            }
+            if (auto* sch9 = dynamic_cast<TaxData_Sch9*>(persons[i]->GetFormData(FORM_SCH9, 0, false)))
+                sch9->dDonationShare = donation[i];
+            if (CTaxData_Form* election = persons[i]->GetFormData(FORM_T1032, 0, false))
+                setNumber(election, "fld_ElectedSplitAmt", split[i]);
+        }
+    }
+};
+
+// Keeps the move just calculated only when the family pays less with it than
+// with `before` (whose balance was `balanceBefore`); otherwise puts `before`
+// back and calculates again, so the advice is never worse than the start.
+void keepOnlyIfLower(CFamilyTaxData& family, const Placement& before, double balanceBefore)
+{
+    if (IsPositiveAmount(balanceBefore - family.familyBalance()))
+        return;
+    before.applyTo(family);
+    family.Calculate(FROM_FORM, nullptr);
+}
+
 } // namespace
 
 double CFamilyTaxData::familyBalance() const
@@ -104,17 +157,23 @@ void CFamilyTaxData::optimiseDonations(const ShareableAmounts& shares)
     auto* partnerSch9 = dynamic_cast<TaxData_Sch9*>(partner.GetFormData(FORM_SCH9, 0, true));
     if (!ownSch9 || !partnerSch9)
         return;
+    // Giving them all to one spouse can cost the other a credit or reduction
+    // that only the donations kept; the placement before stays unless the
+    // family pays less.
+    const Placement before = Placement::of(*this);
+    const double balanceBefore = familyBalance();
     const bool spouseHigher = ExceedsAmount(partner.t1()->fld_260, me.t1()->fld_260);
     ownSch9->dDonationShare = spouseHigher ? -own : other + joint;
     partnerSch9->dDonationShare = spouseHigher ? own + joint : -other;
     Calculate(FROM_FORM, ownSch9);
-    if ((spouseHigher ? partner : me).IsNonrefundableCreditAllUsed())
-        return;
-    double best = ownSch9->dDonationShare;
-    DoDonationSplitOpt(-own, other + joint, joint, best);
-    ownSch9->dDonationShare = best;
-    partnerSch9->dDonationShare = joint - best;
-    Calculate(FROM_FORM, ownSch9);
+    if (!(spouseHigher ? partner : me).IsNonrefundableCreditAllUsed()) {
+        double best = ownSch9->dDonationShare;
+        DoDonationSplitOpt(-own, other + joint, joint, best);
+        ownSch9->dDonationShare = best;
+        partnerSch9->dDonationShare = joint - best;
+        Calculate(FROM_FORM, ownSch9);
+    }
+    keepOnlyIfLower(*this, before, balanceBefore);
 }
 
 void CFamilyTaxData::DoCoupledReturnOptimize(const ShareableAmounts& shares)
@@ -143,6 +202,13 @@ void CFamilyTaxData::DoCoupledReturnOptimize(const ShareableAmounts& shares)
     const double partnerInterest = shares.spouseInterest + partnerT1.m_sharedInterest;
     const double ownGain = shares.ownCapGain + myT1.m_sharedCapGain;
     const double partnerGain = shares.spouseCapGain + partnerT1.m_sharedCapGain;
+    // The unclaimed donations likewise start in halves.
+    if (IsPositiveAmount(shares.jointDonation))
+        if (auto* ownSch9 = dynamic_cast<TaxData_Sch9*>(me.GetFormData(FORM_SCH9, 0, true)))
+            if (auto* partnerSch9 = dynamic_cast<TaxData_Sch9*>(partner.GetFormData(FORM_SCH9, 0, true))) {
+                ownSch9->dDonationShare = 0.5 * shares.jointDonation;
+                partnerSch9->dDonationShare = shares.jointDonation - ownSch9->dDonationShare;
+            }
 
     // The pension one of them may split with the other.
     CTaxData_Form* ownElection = me.GetFormData(FORM_T1032, 0, false);
@@ -158,6 +224,8 @@ void CFamilyTaxData::DoCoupledReturnOptimize(const ShareableAmounts& shares)
         setNumber(partnerElection, "fld_E_overwrite", 1);
     }
     Calculate(FROM_FORM, nullptr);
+    const Placement start = Placement::of(*this);
+    const double startBalance = familyBalance();
 
     // The transfer that brings their brackets together: interest moves first,
     // then capital gains, then the pension split.
@@ -173,6 +241,7 @@ void CFamilyTaxData::DoCoupledReturnOptimize(const ShareableAmounts& shares)
         setNumber(partnerElection, "fld_ElectedSplitAmt", split);
     }
     Calculate(FROM_FORM, nullptr);
+    keepOnlyIfLower(*this, start, startBalance);
 
     if (elections) {
         double best = number(ownElection, "fld_ElectedSplitAmt");
