@@ -1,4 +1,6 @@
 #include "AppTestSupport.h"
+#include "BaseTaxPage.h"
+#include "PageLines.h"
 #include "PrintedForm.h"
 #include "WSBaseData.h"
 #include <QFile>
@@ -49,7 +51,6 @@ class TestPrintCaptions : public QObject
             return;
         fillDistinct(*form);
         static const QRegularExpression amount(QStringLiteral("^-?[\\d,]+(\\.\\d+)?( %)?$"));
-        static const QRegularExpression listItem(QStringLiteral("^\\(?[a-z]{1,3}\\)\\s"));
         const PrintedForm printed = PrintedForm::of(*form);
         for (const PrintedSection& s : printed.sections) {
             for (const PrintedLine& l : s.lines) {
@@ -61,26 +62,54 @@ class TestPrintCaptions : public QObject
                 const QString where = QStringLiteral("%1, %2: line %3 \"%4\" %5").arg(what, s.title, l.number, l.caption, l.value);
                 if (l.caption.isEmpty() && !s.title.isEmpty())  // a form without pages prints its lines by number
                     m_faults << where + QStringLiteral(" (no caption)");
-                else if (!l.caption.isEmpty() && l.caption.front().isLower() && !listItem.match(l.caption).hasMatch())
+                else if (!l.caption.isEmpty() && l.caption.front().isLower() && !PageLines::isEnumerated(l.caption))
                     m_faults << where + QStringLiteral(" (caption cut at its start)");
-                else if (isRemark(l.caption))
+                else if (PageLines::isRemark(l.caption))
                     m_faults << where + QStringLiteral(" (caption only a remark)");
             }
         }
     }
 
-    // "(attach Form CPT20)": a remark in brackets and nothing else.
-    static bool isRemark(const QString& text)
+    // What each entry of every page prints as, whatever its value:
+    // - a rate box as the per cent the paper form states (9.15 %, not 0.0915):
+    //   each box of a rate held as a fraction is marked so, and no other. A
+    //   rate box is one whose caption names a rate and whose field holds no
+    //   money; an exchange rate, and a rate the caption already gives in per
+    //   cent ("Prescribed inclusion rate (%)"), stay as held;
+    // - each answer of a choice as its own label, never as the question or
+    //   heading the line prints under.
+    void checkEntries(CTaxData_Form* form, const QString& what)
     {
-        if (!text.startsWith(QLatin1Char('(')))
-            return false;
-        int depth = 0;
-        for (int i = 0; i < text.size(); ++i) {
-            depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
-            if (depth == 0)
-                return i == text.size() - 1;
+        if (!form)
+            return;
+        static const QRegularExpression namesRate(QStringLiteral("\\brates?\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        std::list<BaseTaxPage*> pages;
+        form->getUIPages(pages, nullptr);
+        for (BaseTaxPage* raw : pages) {
+            std::unique_ptr<BaseTaxPage> page(raw);
+            if (!page->inUse())
+                continue;
+            page->syncData();
+            for (const PageLines::Entry& e : PageLines::tableOf(*page).entries) {
+                for (const auto& choice : e.choices)
+                    if (choice.second == e.caption)
+                        m_faults << QStringLiteral("%1, %2: %3 \"%4\" (answer %5 prints as its question)")
+                                        .arg(what, page->getTitle(), e.name, e.caption)
+                                        .arg(choice.first);
+                const auto* f = dynamic_cast<const CFloatField*>(e.field);
+                if (e.reads != PageLines::Reads::Amount || !f)
+                    continue;
+                const bool money = f->holdsCents() || f->GetType() == FIELD_KIND_PERCENT;
+                const bool rate = namesRate.match(e.caption).hasMatch() && !e.caption.contains(QLatin1Char('%'))
+                    && !e.caption.contains(QLatin1String("exchange"), Qt::CaseInsensitive);
+                const QString where = QStringLiteral("%1, %2: %3 \"%4\"").arg(what, page->getTitle(), e.name, e.caption);
+                if (!money && rate && !e.fractionRate)
+                    m_faults << where + QStringLiteral(" (a rate printed as a fraction)");
+                else if (money && e.fractionRate)
+                    m_faults << where + QStringLiteral(" (an amount printed as a per cent)");
+            }
         }
-        return false;
     }
 
 private slots:
@@ -99,10 +128,11 @@ private slots:
         auto couple = AppTest::newCouple(PROV_ON);
         AppTest::forEachFederalForm(*couple, [this](CTaxData_Form* mine, CTaxData_Form*, const QString& what) {
             check(mine, what);
+            checkEntries(mine, what);
         });
         for (const QString& fault : m_faults)
             qWarning("%s", qPrintable(fault));
-        QVERIFY2(m_faults.isEmpty(), "lines under captions not their own (above)");
+        QVERIFY2(m_faults.isEmpty(), "printed lines at fault (above)");
     }
 
     void provincialLinesCarryTheirOwnCaptions_data() { AppTest::addProvinceRows(); }
@@ -112,10 +142,11 @@ private slots:
         auto couple = AppTest::newCouple(province);
         AppTest::forEachProvincialForm(*couple, province, [this](CTaxData_Form* mine, CTaxData_Form*, const QString& what) {
             check(mine, what);
+            checkEntries(mine, what);
         });
         for (const QString& fault : m_faults)
             qWarning("%s", qPrintable(fault));
-        QVERIFY2(m_faults.isEmpty(), "lines under captions not their own (above)");
+        QVERIFY2(m_faults.isEmpty(), "printed lines at fault (above)");
     }
 };
 

@@ -13,6 +13,9 @@ class BASIS_EXPORT DoubleLineEdit : public StringLineEdit
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
     // A count (units, webpages) is no money: <property name="count"><bool>true</bool></property>
     Q_PROPERTY(bool count READ isCount WRITE setCount)
+    // A rate held as a fraction (0.0915) shows as held and prints as the per
+    // cent the paper form states (9.15 %): <property name="fractionRate"><bool>true</bool></property>
+    Q_PROPERTY(bool fractionRate READ isFractionRate WRITE setFractionRate)
 public:
     // Every box of a percentage of ownership (and of a rate typed as a
     // percentage) shows four decimals, the precision the filing takes.
@@ -29,6 +32,8 @@ public:
     bool isCount() const { return m_count; }
     void setCount(bool count) { m_count = count; }
     void setPercent() { setDecimals(kPercentDecimals); }
+    bool isFractionRate() const { return m_fractionRate; }
+    void setFractionRate(bool fraction) { m_fractionRate = fraction; }
 
     // Shows v with the box's decimals (leaves the box unmodified).
     void setValue(double v);
@@ -49,5 +54,6 @@ protected:
 private:
     int m_decimals = 2;
     bool m_count = false;
+    bool m_fractionRate = false;
     bool m_selectOnRelease = false;
 };

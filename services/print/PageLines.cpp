@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -27,7 +28,33 @@
 #include <functional>
 #include <map>
 
+namespace PageLines {
+
+bool isRemark(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+        return false;
+    int depth = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
+        if (depth == 0)
+            return i == text.size() - 1;
+    }
+    return false;
+}
+
+bool isEnumerated(const QString& text)
+{
+    static const QRegularExpression item(QStringLiteral("^\\(?[a-z]{1,3}\\)\\s"));
+    return item.match(text).hasMatch();
+}
+
+} // namespace PageLines
+
 namespace {
+
+using PageLines::isEnumerated;
+using PageLines::isRemark;
 
 // One row of a page's layout: its widgets from left to right.
 using Row = std::vector<QWidget*>;
@@ -233,32 +260,11 @@ int openParentheses(const QString& text)
 }
 
 
-// A remark in brackets and nothing else: "(attach Form CPT20)".
-bool isRemark(const QString& text)
-{
-    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
-        return false;
-    int depth = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
-        if (depth == 0)
-            return i == text.size() - 1;
-    }
-    return false;
-}
-
 // A caption that goes on from the line above it ("dependent children under
 // 18 years of age.", "(amounts from line 12200 ...)").
 bool continuesAbove(const QString& caption)
 {
     return !caption.isEmpty() && (caption.front().isLower() || isRemark(caption));
-}
-
-// "a) Years designated after 1981": a line of a list, not a text cut at its start.
-bool isEnumerated(const QString& text)
-{
-    static const QRegularExpression item(QStringLiteral("^\\(?[a-z]{1,3}\\)\\s"));
-    return item.match(text).hasMatch();
 }
 
 // A check box's text that goes on from the line's caption ("overwrite",
@@ -274,6 +280,18 @@ bool isSubject(const QString& text)
     return text.endsWith(QLatin1Char(':'));
 }
 
+// "9.1500" as "9.15", "5.00" as "5".
+QString withoutTrailingZeros(QString text)
+{
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 // A rate or per cent in a box of four decimals prints with the decimals it
 // has, as the paper form states it: 0.1450 as 0.145, 5.0000 % as 5 %. Money
 // keeps its cents.
@@ -283,11 +301,23 @@ QString withItsDecimals(QString text, const CFloatField& f, int decimals)
     if (decimals != DoubleLineEdit::kPercentDecimals || (f.holdsCents() && f.GetType() != FIELD_KIND_PERCENT)
         || !text.contains(QLatin1Char('.')))
         return text;
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return withoutTrailingZeros(text);
+}
+
+// An amount box's printed text from the text it shows: a percentage with its
+// sign, a rate held as a fraction as the per cent the paper form states
+// (0.0915 as 9.15 %, to the box's precision: two decimals fewer).
+QString printedAmount(QString shown, const CFloatField& f, int decimals, bool fractionRate)
+{
+    if (fractionRate)
+        return withoutTrailingZeros(DoubleLineEdit::format(f.value() * 100.0, std::max(0, decimals - 2)))
+            + QStringLiteral(" %");
+    if (f.GetType() == FIELD_KIND_PERCENT)
+        shown = shown.remove(QLatin1Char('%')).trimmed();
+    shown = withItsDecimals(shown, f, decimals);
+    if (f.GetType() == FIELD_KIND_PERCENT && !shown.contains(QLatin1Char('%')))
+        shown += QStringLiteral(" %");
+    return shown;
 }
 
 // A box that only shows a value the program sets (a copy of a line).
@@ -317,12 +347,7 @@ QString shownValue(QWidget* w, const Bound& b, const ButtonCaption& captionOf)
         QString text = amount->text().trimmed();
         if (text.isEmpty())
             text = FieldPrintText::amount(f->value(), f->GetType(), f->holdsCents(), amount->decimals());
-        if (f->GetType() == FIELD_KIND_PERCENT)
-            text = text.remove(QLatin1Char('%')).trimmed();
-        text = withItsDecimals(text, *f, amount->decimals());
-        if (f->GetType() == FIELD_KIND_PERCENT && !text.contains(QLatin1Char('%')))
-            text += QStringLiteral(" %");
-        return text;
+        return printedAmount(text, *f, amount->decimals(), amount->isFractionRate());
     }
     if (qobject_cast<StringLineEdit*>(w))
         return FieldPrintText::isBlankText(static_cast<const CStringField*>(b.field)->str())
@@ -411,8 +436,16 @@ public:
         QString own;
         if (left.isEmpty()) {
             const QStringList rate = rateTexts(row, begin(previous), at);
-            if (rate.isEmpty())
-                return caption(row, at, previous, next);
+            if (rate.isEmpty()) {
+                // "... in the tax year to" over "stop or revoke ..." over the
+                // choices: the row of text above goes on from the rows above
+                // it (a row of column headings does not).
+                const QString own = caption(row, at, previous, next);
+                if (continuesAbove(own) && !isEnumerated(own) && !m_textRows.isEmpty() && m_textRows.last() == own
+                    && texts(m_heading, 0, m_heading.size(), nullptr).size() == 1)
+                    return sentenceEndingAt(m_textRows.size() - 1);
+                return own;
+            }
             own = (texts(row, 0, at, this) + rate).join(QLatin1Char(' '));
         } else {
             own = balanced(row, at, left.last());
@@ -489,6 +522,19 @@ public:
         if (!overColumn.isEmpty())
             return overColumn;
         return texts(m_heading, 0, m_heading.size(), nullptr).join(QLatin1Char(' '));
+    }
+
+    // The text of a choice's button that has none: the label right of it
+    // ("[o] I am pensioner ..."), not the heading of its step above, unless a
+    // label on its left names it.
+    QString buttonCaption(const Row& row, std::size_t at) const
+    {
+        // The label beside the button is its own even when it also sits over
+        // another row's entry.
+        const QStringList right = texts(row, at + 1, row.size(), nullptr);
+        if (texts(row, 0, at, this).isEmpty() && !right.isEmpty())
+            return right.first();
+        return caption(row, at, kNone, kNone);
     }
 
     // A check box prints as its question; one that only qualifies its line
@@ -734,10 +780,8 @@ QString dataValue(const PageLines::Entry& e, const CField& f)
         const auto& amount = static_cast<const CFloatField&>(f);
         if (amount.value() == 0.0)
             return QString();
-        QString text = withItsDecimals(DoubleLineEdit::shownText(amount.value(), e.decimals, e.count), amount, e.decimals);
-        if (f.GetType() == FIELD_KIND_PERCENT && !text.contains(QLatin1Char('%')))
-            text += QStringLiteral(" %");
-        return text;
+        return printedAmount(DoubleLineEdit::shownText(amount.value(), e.decimals, e.count), amount, e.decimals,
+                             e.fractionRate);
     }
     case PageLines::Reads::Text: {
         const QString& text = static_cast<const CStringField&>(f).str();
@@ -803,6 +847,7 @@ void noteReading(PageLines::Entry& e, QWidget* w, const Bound& b, const ButtonCa
         e.reads = Reads::Amount;
         e.decimals = amount->decimals();
         e.count = amount->isCount();
+        e.fractionRate = amount->isFractionRate();
     } else if (auto* box = qobject_cast<StringLineEdit*>(w)) {
         e.reads = Reads::Text;
         e.inputMask = box->inputMask();
@@ -855,7 +900,7 @@ PageRead readPage(BaseTaxPage& page)
             places.insert(row[i], {&row, i});
     const ButtonCaption captionOf = [&reader, &places](const QAbstractButton* button) {
         const auto place = places.value(button, {nullptr, 0});
-        return place.first ? reader.caption(*place.first, place.second, kNone, kNone) : QString();
+        return place.first ? reader.buttonCaption(*place.first, place.second) : QString();
     };
 
     PageRead out;

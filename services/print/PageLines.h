@@ -34,6 +34,7 @@ struct Entry
     Reads reads = Reads::Widget;
     int decimals = 2;
     bool count = false;             // an amount box showing a count
+    bool fractionRate = false;      // an amount box of a rate held as a fraction
     std::vector<std::pair<int, QString>> choices;  // a choice's stored value and its text
     QString inputMask;                              // a text box's, which its text shows through
     int maxLength = -1;                             // a text box's; -1: none of its own
@@ -60,6 +61,11 @@ struct Table
 };
 
 std::vector<PrintedLine> of(BaseTaxPage& page);
+
+// "(attach Form CPT20)": a caption that is a remark in brackets and nothing else.
+bool isRemark(const QString& text);
+// "a) Years designated after 1981": a line of a list, not a text cut at its start.
+bool isEnumerated(const QString& text);
 
 // The page's table, read from its layout.
 Table tableOf(BaseTaxPage& page);

@@ -54,7 +54,7 @@ QString pdfText(FormReturnView& owner)
 //   1,433.00 (31260): 20,269.75 (104); medical 3,000.00 (33099) less the lesser of 3 % of
 //   49,535.00 = 1,486.05 and 2,759.00: 1,513.95; total 21,783.70 x 15 % =
 //   3,267.56 (35000). Net federal tax 7,430.25 - 3,267.56 = 4,162.69 (42000).
-//   Ontario: 49,535.00 x 5.05 % = 2,501.52 less (12,399.00 + 2,301.75 +
+//   Ontario: 49,535.00 x 5.05 % (line 5) = 2,501.52 less (12,399.00 + 2,301.75 +
 //   830.00 + 1,513.95) x 5.05 % = 860.76: 1,640.76; no surtax; no reduction
 //   (2 x 286.00 < 1,640.76); low-income credit 875.00 - 5 % x (49,535.00 -
 //   32,500.00) = 23.25: 1,617.51; health premium 450.00 + 25 % x 1,535.00
@@ -273,6 +273,7 @@ private slots:
             << "35000" << "3,267.56";
         QTest::newRow("net federal tax") << "Add lines 144 to 146. Net federal tax" << "42000" << "4,162.69";
         QTest::newRow("refund") << "Refund" << "48400" << "619.80";
+        QTest::newRow("Ontario tax rate") << "Provincial tax rate" << "5" << "5.05 %";
     }
 
     void linesCarryTheirOwnCaptions()
@@ -330,7 +331,8 @@ private slots:
     // typed at 8,000.00. Line 26000 is
     // 94,487.37; Schedule 1's second column: 94,487.37 - 55,867.00 =
     // 38,620.37 (77), x 20.5 % = 7,917.18 (79), + 8,380.05 = 16,297.23 (81).
-    // Ontario: line 65 5,810.80 - 5,554.00 = 256.80 x 20 % = 51.36 (66); the
+    // Ontario: 94,487.37 lies between 51,446 and 102,894, at 9.15 % (5);
+    // line 65 5,810.80 - 5,554.00 = 256.80 x 20 % = 51.36 (66); the
     // basic reduction 286.00 x 2 = 572.00 (78). Each line under its own
     // caption: a check box under its question, or under its line's caption
     // when it only qualifies that line.
@@ -355,6 +357,7 @@ private slots:
         QTest::newRow("Schedule 1 line 77") << "Line 75 minus line 76 (cannot be negative)" << "77" << "38,620.37";
         QTest::newRow("Schedule 1 line 79") << "Multiply line 77 by line 78." << "79" << "7,917.18";
         QTest::newRow("Schedule 1 line 81") << "Add lines 79 and 80." << "81" << "16,297.23";
+        QTest::newRow("ON428 line 5") << "Provincial tax rate" << "5" << "9.15 %";
         QTest::newRow("ON428 line 66") << "(Line 65 - $5,554) X 20% (if negative, enter '0')" << "66" << "51.36";
         QTest::newRow("ON428 line 78") << "Enter the amount from line 77 X 2" << "78" << "572.00";
         QTest::newRow("ON428 line 68, carried") << "Line 66 plus line 67" << "68" << "51.36";

@@ -201,7 +201,8 @@ public:
     {
         addFields({QL_FIELD(fld_Tax), QL_FIELD(fld_Surtax), QL_FIELD(fld_SpouseIncome), QL_FIELD(fld_Taxable),
                    QL_FIELD(fld_Net_1), QL_FIELD(fld_Net_2), QL_FIELD(fld_Earnings), QL_FIELD(fld_Marital),
-                   QL_FIELD(fld_RR), QL_FIELD(fld_Ownership), QL_FIELD(fld_Factor)});
+                   QL_FIELD(fld_RR), QL_FIELD(fld_Ownership), QL_FIELD(fld_Factor), QL_FIELD(fld_Role),
+                   QL_FIELD(fld_Stopped)});
     }
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override { name = QStringLiteral("Worked test form"); }
@@ -217,6 +218,8 @@ public:
     CStringField fld_RR{0, "", 10};
     CPercentField fld_Ownership;
     CNumberField fld_Factor;
+    CIntField fld_Role{-1};
+    CIntField fld_Stopped{-1};
 };
 
 class WorkedPage : public BaseTaxPage
@@ -286,12 +289,68 @@ public:
         auto* factor = named<DoubleLineEdit>("fld_Factor", this);
         factor->setDecimals(4);
         rates->addWidget(factor, 1, 1);
+
+        // Choices whose buttons have their labels on their right: under the
+        // heading of a step, and in rows of their own under a question of two
+        // rows (each label also stands over the next row's button).
+        auto* steps = new QGridLayout;
+        top->addLayout(steps);
+        steps->addWidget(label("Step 1 - Identification"), 0, 0, 1, 2);
+        const char* roles[] = {"I am pensioner (the transferring spouse)", "I am pension transferee (the receiving spouse)"};
+        for (int n = 0; n < 2; ++n) {
+            auto* role = named<QRadioButton>(qPrintable(QStringLiteral("fld_Role_%1").arg(n)), this);
+            steps->addWidget(role, n + 1, 0);
+            steps->addWidget(label(roles[n]), n + 1, 1);
+        }
+        steps->addWidget(label("If you were between 65 and 70 years old, did you file a form CPT30 to"), 3, 0, 1, 2);
+        steps->addWidget(label("stop or revoke CPP contribution for employment income?"), 4, 0, 1, 2);
+        const char* answers[] = {"Yes, to stop the contribution.", "Yes, to revoke an earlier election."};
+        for (int n = 0; n < 2; ++n) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(named<QRadioButton>(qPrintable(QStringLiteral("fld_Stopped_%1").arg(n)), this));
+            row->addWidget(label(answers[n]));
+            steps->addLayout(row, n + 5, 0, 1, 2);
+        }
     }
 };
 
 int WorkedForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     pages.push_back(new WorkedPage(this, parent));
+    return 1;
+}
+
+// One rate box, its decimals and whether it holds a fraction set per case.
+class RateForm : public CTaxData_Form
+{
+public:
+    RateForm() : CTaxData_Form(FORM_T1) { addFields({QL_FIELD(fld_Rate)}); }
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void GetDisplayName(CString& name) override { name = QStringLiteral("Rate test form"); }
+
+    CNumberField fld_Rate;
+    int decimals = 4;
+    bool fraction = true;
+};
+
+class RatePage : public BaseTaxPage
+{
+public:
+    RatePage(RateForm* form, QWidget* parent) : BaseTaxPage("Rate", form, parent)
+    {
+        auto* grid = new QGridLayout(this);
+        grid->addWidget(new UnderlineLabel(QStringLiteral("Provincial tax rate"), this), 0, 0);
+        auto* rate = named<DoubleLineEdit>("fld_Rate", this);
+        rate->setDecimals(form->decimals);
+        rate->setFractionRate(form->fraction);
+        grid->addWidget(rate, 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("5"), this), 0, 2);
+    }
+};
+
+int RateForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new RatePage(this, parent));
     return 1;
 }
 
@@ -382,7 +441,8 @@ private slots:
     // takes its row's caption, not the text above; each column of a chart
     // says whose it is; a remark in brackets goes on from the text above it;
     // the marital status prints under its question, not under the box beside;
-    // a rate prints with the decimals it has.
+    // a rate prints with the decimals it has; an answer prints as the label
+    // beside its button, under the whole question.
     void workedLinesTakeTheirOwnCaptions()
     {
         WorkedForm form;
@@ -397,6 +457,8 @@ private slots:
         form.fld_RR = "12";
         form.fld_Ownership = 14.5;
         form.fld_Factor = 0.05;
+        form.fld_Role = 0;
+        form.fld_Stopped = 1;
         const PrintedForm printed = PrintedForm::of(form);
         QCOMPARE(texts(printed.sections.front().lines),
                  QStringList({"65|Provincial tax|5,810.80|",
@@ -409,7 +471,47 @@ private slots:
                               "|Marital status on December 31|2-Single|",
                               "|RR|12|",
                               "|Your percentage of ownership|14.5 %|",
-                              "|Rate|0.05|"}));
+                              "|Rate|0.05|",
+                              "|Step 1 - Identification|I am pensioner (the transferring spouse)|",
+                              "|If you were between 65 and 70 years old, did you file a form CPT30 to stop or revoke CPP "
+                              "contribution for employment income?|Yes, to revoke an earlier election.|"}));
+    }
+
+    // A rate held as a fraction prints as the per cent the paper form states,
+    // to its box's precision less the two places the per cent takes; a
+    // factor or an exchange rate prints as held. Alike from the page and from
+    // the table the forms of its kind print from.
+    void ratesPrintAsPerCents_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("fraction");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("Ontario's second rate") << 0.0915 << 4 << true << "9.15 %";
+        QTest::newRow("uneven decimals") << 0.145 << 4 << true << "14.5 %";
+        QTest::newRow("whole per cent") << 0.05 << 4 << true << "5 %";
+        QTest::newRow("box of two decimals") << 0.65 << 2 << true << "65 %";
+        QTest::newRow("box of three decimals") << 0.105 << 3 << true << "10.5 %";
+        QTest::newRow("box of six decimals") << 0.1316 << 6 << true << "13.16 %";
+        QTest::newRow("a factor") << 0.05 << 4 << false << "0.05";
+        QTest::newRow("an exchange rate") << 1.3698 << 4 << false << "1.3698";
+    }
+
+    void ratesPrintAsPerCents()
+    {
+        QFETCH(double, rate);
+        QFETCH(int, decimals);
+        QFETCH(bool, fraction);
+        QFETCH(QString, printed);
+        RateForm form;
+        form.fld_Rate = rate;
+        form.decimals = decimals;
+        form.fraction = fraction;
+        const QStringList expected{"5|Provincial tax rate|" + printed + "|"};
+        QCOMPARE(texts(PrintedForm::of(form).sections.front().lines), expected);
+        PrintedFormTables tables;
+        QCOMPARE(texts(PrintedForm::of(form, &tables).sections.front().lines), expected);
+        QVERIFY(tables.holds(form));
     }
 
     void unansweredLinesStayOut()
