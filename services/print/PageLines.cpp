@@ -724,7 +724,7 @@ private:
     QString captionAbove(const QWidget* entry, int previousColumn) const
     {
         const Cell at = m_cells.value(entry);
-        return at.grid ? captionInRow(at, at.row - 1, previousColumn) : QString();
+        return at.grid ? headingOver(at, at.row - 1, previousColumn) : QString();
     }
 
     // An entry in a column of entries, as in a table: the caption over the
@@ -737,7 +737,27 @@ private:
         int row = at.row - 1;
         while (row >= 0 && m_entryCells.contains(key(at.grid, row, at.column)))
             --row;
-        return row < at.row - 1 ? captionInRow(at, row, previousColumn) : QString();
+        return row < at.row - 1 ? headingOver(at, row, previousColumn) : QString();
+    }
+
+    // The caption in the grid row over an entry; in a heading of two rows
+    // whose lower row leaves the entry's column blank ("Address" over nothing,
+    // beside "Amount paid" over "rent/prop. tax"), the upper row's. A text of
+    // the lower row stretching over the column heads the rows below it, not
+    // the column.
+    QString headingOver(const Cell& at, int row, int previousColumn) const
+    {
+        const QString caption = captionInRow(at, row, previousColumn);
+        if (!caption.isEmpty() || row <= 0 || m_entryRows.contains(key(at.grid, row, -1))
+            || m_entryRows.contains(key(at.grid, row - 1, -1)))
+            return caption;
+        const std::vector<const QLabel*> lower = m_gridRowLabels.value(key(at.grid, row, -1));
+        const bool blank = !lower.empty() && std::none_of(lower.cbegin(), lower.cend(), [&](const QLabel* label) {
+            int r = 0, column = 0, rows = 0, columns = 0;
+            at.grid->getItemPosition(at.grid->indexOf(const_cast<QLabel*>(label)), &r, &column, &rows, &columns);
+            return column <= at.column && at.column < column + columns;
+        });
+        return blank ? captionInRow(at, row - 1, previousColumn) : caption;
     }
 
     QString captionInRow(const Cell& at, int row, int previousColumn) const
@@ -751,6 +771,14 @@ private:
                 nearest = text;
                 nearestColumn = column;
             }
+        }
+        // "Proceeds" over "of disposition": a heading of two rows, the lower
+        // going on from the upper (a row of entries above ends the heading).
+        if (!nearest.isEmpty() && nearest.front().isLower() && !isEnumerated(nearest) && row > 0
+            && !m_entryRows.contains(key(at.grid, row - 1, -1))) {
+            const QString upper = captionInRow(at, row - 1, previousColumn);
+            if (!upper.isEmpty())
+                return upper + QLatin1Char(' ') + nearest;
         }
         return nearest;
     }

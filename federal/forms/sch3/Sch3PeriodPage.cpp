@@ -207,7 +207,7 @@ void Sch3PeriodPage::build(const Layout& layout)
 void Sch3PeriodPage::addColumnHeadings(QGridLayout* grid, int& row, int section)
 {
     static const char* const numbers[] = {"(1)", "(2)", "(3)", "(4)", "(5)"};
-    static const char* const captions[] = {"Year of\nacquisition", "proceeds of\ndisposition", "Adjusted cost\nbase",
+    static const char* const captions[] = {"Year of\nacquisition", "Proceeds of\ndisposition", "Adjusted cost\nbase",
                                            "Outlay and\nexpense", "Gain or loss\ncolumn 2-(3+4)"};
     for (int i = 0; i < 5; ++i) {
         grid->addWidget(label(tr2(numbers[i]), Qt::Alignment(), true), row, kYear + i);

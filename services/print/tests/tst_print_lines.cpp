@@ -354,6 +354,54 @@ int RateForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
+// A table under headings of two rows, the lower going on from the upper or
+// leaving a column blank.
+class HeadedForm : public CTaxData_Form
+{
+public:
+    HeadedForm() : CTaxData_Form(FORM_T1)
+    {
+        addFields({QL_FIELD(fld_Address_1), QL_FIELD(fld_Paid_1), QL_FIELD(fld_Landlord_1), QL_FIELD(fld_Address_2),
+                   QL_FIELD(fld_Paid_2), QL_FIELD(fld_Landlord_2)});
+    }
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void GetDisplayName(CString& name) override { name = QStringLiteral("Headed test form"); }
+
+    CStringField fld_Address_1{0, "", 40};
+    CFloatField fld_Paid_1;
+    CStringField fld_Landlord_1{0, "", 40};
+    CStringField fld_Address_2{0, "", 40};
+    CFloatField fld_Paid_2;
+    CStringField fld_Landlord_2{0, "", 40};
+};
+
+class HeadedPage : public BaseTaxPage
+{
+public:
+    HeadedPage(CTaxData_Form* form, QWidget* parent) : BaseTaxPage("Rent", form, parent)
+    {
+        auto* grid = new QGridLayout(this);
+        const char* upper[] = {"Address", "Amount paid", "Name of landlord or"};
+        const char* lower[] = {nullptr, "rent/prop. tax", "of municipality"};
+        for (int c = 0; c < 3; ++c) {
+            grid->addWidget(new QLabel(QString::fromLatin1(upper[c]), this), 0, c);
+            if (lower[c])
+                grid->addWidget(new QLabel(QString::fromLatin1(lower[c]), this), 1, c);
+        }
+        for (int n = 1; n <= 2; ++n) {
+            grid->addWidget(named<StringLineEdit>(qPrintable(QStringLiteral("fld_Address_%1").arg(n)), this), n + 1, 0);
+            grid->addWidget(named<DoubleLineEdit>(qPrintable(QStringLiteral("fld_Paid_%1").arg(n)), this), n + 1, 1);
+            grid->addWidget(named<StringLineEdit>(qPrintable(QStringLiteral("fld_Landlord_%1").arg(n)), this), n + 1, 2);
+        }
+    }
+};
+
+int HeadedForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new HeadedPage(this, parent));
+    return 1;
+}
+
 QStringList texts(const std::vector<PrintedLine>& lines)
 {
     QStringList out;
@@ -434,6 +482,24 @@ private slots:
         QCOMPARE(texts(printed.sections.front().lines),
                  QStringList({"|Proceeds of disposition|1,000.00|", "|Adjusted cost base|400.00|",
                               "|Proceeds of disposition|500.00|", "|Adjusted cost base|800.00|"}));
+    }
+
+    // Under headings of two rows each column takes both ("Amount paid
+    // rent/prop. tax"), or the upper one where the lower leaves it blank.
+    void tableRowsTakeHeadingsOfTwoRows()
+    {
+        HeadedForm form;
+        form.fld_Address_1 = "12 Elm St";
+        form.fld_Paid_1 = 9600.0;
+        form.fld_Landlord_1 = "Elm Homes";
+        form.fld_Address_2 = "3 Oak Ave";
+        form.fld_Paid_2 = 2400.0;
+        form.fld_Landlord_2 = "City of Sudbury";
+        QCOMPARE(texts(PrintedForm::of(form).sections.front().lines),
+                 QStringList({"|Address|12 Elm St|", "|Amount paid rent/prop. tax|9,600.00|",
+                              "|Name of landlord or of municipality|Elm Homes|", "|Address|3 Oak Ave|",
+                              "|Amount paid rent/prop. tax|2,400.00|",
+                              "|Name of landlord or of municipality|City of Sudbury|"}));
     }
 
     // Each line under its own caption: the copy of line 65 inside the
