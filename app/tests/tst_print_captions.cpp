@@ -34,10 +34,11 @@ void fillDistinct(CTaxData_Form& form)
 
 } // namespace
 
-// Every numbered amount of every page, federal and each plug-in's, prints
-// under a caption of its own: none without one, none under a caption cut at
-// its start (the rest of a sentence begun on the row above or on its left)
-// and none under a remark in brackets alone ("(amounts from line 12200 ...)").
+// Every line of every page, federal and each plug-in's, amount, text, date,
+// choice or check box, prints under a caption of its own: none without one,
+// none under a caption cut at its start (the rest of a sentence begun on the
+// row above or on its left, the lower row of a column's heading) and none
+// under a remark in brackets alone ("(amounts from line 12200 ...)").
 class TestPrintCaptions : public QObject
 {
     Q_OBJECT
@@ -50,15 +51,11 @@ class TestPrintCaptions : public QObject
         if (!form)
             return;
         fillDistinct(*form);
-        static const QRegularExpression amount(QStringLiteral("^-?[\\d,]+(\\.\\d+)?( %)?$"));
         const PrintedForm printed = PrintedForm::of(*form);
         for (const PrintedSection& s : printed.sections) {
             for (const PrintedLine& l : s.lines) {
                 if (m_dump.isOpen())
                     m_dump.write(QStringList{what, s.title, l.number, l.caption, l.value}.join(QLatin1Char('|')).toUtf8() + '\n');
-                // The numbered amounts: the lines a client checks against the paper form.
-                if (l.number.isEmpty() || !amount.match(l.value).hasMatch())
-                    continue;
                 const QString where = QStringLiteral("%1, %2: line %3 \"%4\" %5").arg(what, s.title, l.number, l.caption, l.value);
                 if (l.caption.isEmpty() && !s.title.isEmpty())  // a form without pages prints its lines by number
                     m_faults << where + QStringLiteral(" (no caption)");

@@ -415,6 +415,10 @@ public:
             if (auto* claim = qobject_cast<QCheckBox*>(row.front()); claim && !isModifier(buttonText(claim)))
                 m_claimAbove = buttonText(claim);
         if (!hasEntries && !text.isEmpty()) {
+            // A sentence ending in ":" is the subject of the items in lower case under it.
+            const QString joined = text.join(QLatin1Char(' '));
+            if (!joined.front().isLower())
+                m_listSubject = isSubject(joined) ? joined : QString();
             m_heading = row;
             if (!m_textJustAbove)
                 m_textRows.clear();
@@ -441,9 +445,15 @@ public:
                 // choices: the row of text above goes on from the rows above
                 // it (a row of column headings does not).
                 const QString own = caption(row, at, previous, next);
-                if (continuesAbove(own) && !isEnumerated(own) && !m_textRows.isEmpty() && m_textRows.last() == own
-                    && texts(m_heading, 0, m_heading.size(), nullptr).size() == 1)
-                    return sentenceEndingAt(m_textRows.size() - 1);
+                if ((continuesAbove(own) || own.startsWith(QLatin1Char('('))) && !isEnumerated(own)
+                    && !m_textRows.isEmpty() && m_textRows.last() == own
+                    && texts(m_heading, 0, m_heading.size(), nullptr).size() == 1) {
+                    const QString sentence = sentenceEndingAt(m_textRows.size() - 1);
+                    // "... the transportation of:" over "goods", its line, then "passengers".
+                    if (sentence.front().isLower() && !m_listSubject.isEmpty())
+                        return m_listSubject + QLatin1Char(' ') + sentence;
+                    return sentence;
+                }
                 return own;
             }
             own = (texts(row, 0, at, this) + rate).join(QLatin1Char(' '));
@@ -470,8 +480,11 @@ public:
         // $40,000, enter the result of the following calculation:") is no subject.
         if (m_textJustAbove) {
             for (auto it = m_textRows.crbegin(); it != m_textRows.crend(); ++it)
-                if (isSubject(*it) && !it->front().isLower())
+                if (isSubject(*it) && !it->front().isLower()) {
+                    // "... the transportation of:" goes on with "goods", then "passengers".
+                    *continued = own.front().isLower();
                     return own.startsWith(*it) ? own : *it + QLatin1Char(' ') + own;
+                }
         }
         return own;
     }
@@ -544,13 +557,33 @@ public:
     QString checkCaption(const Row& row, std::size_t at, std::size_t previous, std::size_t next,
                          const QString& lineBefore) const
     {
-        const QString own = buttonText(static_cast<const QAbstractButton*>(row[at]));
+        QString own = buttonText(static_cast<const QAbstractButton*>(row[at]));
         bool continued = false;
-        QString line = texts(row, begin(previous), at, this).isEmpty()
-            ? QString()
-            : lineCaption(row, at, previous, next, &continued);
+        const bool textOnLeft = !texts(row, begin(previous), at, this).isEmpty();
+        // "[x] a) a member of the clergy? ...", "[x] engaged exclusively ...": a
+        // box with no words of its own reads as the text beside it.
+        const QStringList right = texts(row, at + 1, end(next, row), nullptr);
+        if (!textOnLeft && !isCaption(own) && !right.isEmpty())
+            own = own.isEmpty() ? right.first() : own + QLatin1Char(' ') + right.first();
+        // "... UNLESS you were married" over "[x] or common-law, and ...": the
+        // sentence above goes on; "... (tick whichever of the following
+        // applies):" over "[x] in charge of ...": an item of its list.
+        // Alone in its row and more than a word ("overwrite"): no modifier of another line.
+        const bool alone = previous == kNone && next == kNone && own.contains(QLatin1Char(' '));
+        if (alone && !textOnLeft && isRemark(own) && m_textJustAbove && !m_textRows.isEmpty())
+            return sentenceEndingAt(m_textRows.size() - 1) + QStringLiteral(" - ") + own;
+        if (alone && !textOnLeft && own.front().isLower() && !isEnumerated(own)) {
+            if (m_textJustAbove && !m_textRows.isEmpty())
+                return sentenceEndingAt(m_textRows.size() - 1) + QLatin1Char(' ') + own;
+            if (!m_listSubject.isEmpty())
+                return m_listSubject + QLatin1Char(' ') + own;
+        }
+        QString line = textOnLeft ? lineCaption(row, at, previous, next, &continued) : QString();
         if (line.isEmpty() && isModifier(own))
             line = lineBefore;
+        // "[x] overwrite  [amount] 15": a modifier before its line's entry qualifies that line.
+        if (line.isEmpty() && isModifier(own) && next != kNone && !qobject_cast<QCheckBox*>(row[next]))
+            line = lineCaption(row, next, previous, kNone, &continued);
         if (line.isEmpty())
             return own;
         return isCaption(own) ? line + QStringLiteral(" - ") + own : line;
@@ -618,7 +651,7 @@ private:
     QString sentenceEndingAt(int index) const
     {
         QString out = m_textRows.at(index);
-        while (index > 0 && !out.isEmpty() && out.front().isLower())
+        while (index > 0 && !out.isEmpty() && (out.front().isLower() || out.front() == QLatin1Char('(')))
             out = m_textRows.at(--index) + QLatin1Char(' ') + out;
         return out;
     }
@@ -740,6 +773,24 @@ private:
         return row < at.row - 1 ? headingOver(at, row, previousColumn) : QString();
     }
 
+    // The heading in the grid row that stretches over the entry's column
+    // ("Expenses qualifying for ITC" over "(METC)" and "(CMETC)"); a row of
+    // one text is a title, no heading.
+    QString textCovering(const Cell& at, int row) const
+    {
+        const std::vector<const QLabel*> labels = m_gridRowLabels.value(key(at.grid, row, -1));
+        if (labels.size() < 2)
+            return QString();
+        for (const QLabel* label : labels) {
+            int r = 0, column = 0, rows = 0, columns = 0;
+            at.grid->getItemPosition(at.grid->indexOf(const_cast<QLabel*>(label)), &r, &column, &rows, &columns);
+            const QString text = plain(label->text());
+            if (column <= at.column && at.column < column + columns && isCaption(text) && lineNumberOf(text).isEmpty())
+                return text;
+        }
+        return QString();
+    }
+
     // The caption in the grid row over an entry; in a heading of two rows
     // whose lower row leaves the entry's column blank ("Address" over nothing,
     // beside "Amount paid" over "rent/prop. tax"), the upper row's. A text of
@@ -772,11 +823,14 @@ private:
                 nearestColumn = column;
             }
         }
-        // "Proceeds" over "of disposition": a heading of two rows, the lower
-        // going on from the upper (a row of entries above ends the heading).
-        if (!nearest.isEmpty() && nearest.front().isLower() && !isEnumerated(nearest) && row > 0
+        // "Proceeds" over "of disposition", "Amount" over "(including tax)": a
+        // heading of two rows, the lower going on from the upper (a row of
+        // entries above ends the heading).
+        if (!nearest.isEmpty() && continuesAbove(nearest) && !isEnumerated(nearest) && row > 0
             && !m_entryRows.contains(key(at.grid, row - 1, -1))) {
-            const QString upper = captionInRow(at, row - 1, previousColumn);
+            QString upper = captionInRow(at, row - 1, previousColumn);
+            if (upper.isEmpty())
+                upper = textCovering(at, row - 1);
             if (!upper.isEmpty())
                 return upper + QLatin1Char(' ') + nearest;
         }
@@ -787,6 +841,7 @@ private:
     QSet<QString> m_entryCells;
     QSet<QString> m_entryRows;
     QString m_claimAbove;  // the question of the row above, a lone check box
+    QString m_listSubject;  // the last sentence ending in ":", while the rows under it go on in lower case
     QHash<QString, std::vector<const QLabel*>> m_gridRowLabels;
     Row m_heading;
     QStringList m_textRows;  // the rows of text only over the row read, or the one its captions go on from

@@ -28,7 +28,7 @@ const std::vector<Row>& farm()
         line(T1163_TR("Farm address"), nullptr, nullptr, "fld_addr", nullptr, Box::Text).limitedTo(120),
         line(T1163_TR("Postal code"), nullptr, nullptr, "fld_postcode", nullptr, Box::Text).limitedTo(8),
         line(T1163_TR("Fiscal period from"), nullptr, nullptr, "fld_beginperiod", nullptr, Box::Date),
-        line(T1163_TR("to"), nullptr, nullptr, "fld_endperiod", nullptr, Box::Date,
+        line(T1163_TR("Fiscal period to"), nullptr, nullptr, "fld_endperiod", nullptr, Box::Date,
              T1163_TR("The fiscal period that ends in 2024.")),
         note(T1163_TR("Was your farming operation involved in any of the following? (Check all applicable boxes for "
                       "this operation.)")),

@@ -21,7 +21,7 @@ const std::vector<Row>& identification()
         line(T2042_TR("Your name"), nullptr, nullptr, "fld_name", nullptr, Box::Text),
         line(T2042_TR("Your social insurance number"), nullptr, nullptr, "fld_SIN", nullptr, Box::Text),
         line(T2042_TR("Fiscal period from"), nullptr, nullptr, "fld_beginperiod", nullptr, Box::Date),
-        line(T2042_TR("to"), nullptr, nullptr, "fld_endperiod", nullptr, Box::Date,
+        line(T2042_TR("Fiscal period to"), nullptr, nullptr, "fld_endperiod", nullptr, Box::Date,
              T2042_TR("The fiscal period that ends in 2024.")),
         line(T2042_TR("Was 2024 the last year of your farming business?"), nullptr, nullptr, nullptr, nullptr)
             .withEntry("fld_bLastYear", Box::Check, T2042_TR("Yes")),

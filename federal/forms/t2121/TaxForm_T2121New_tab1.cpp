@@ -26,7 +26,7 @@ const std::vector<Row>& identification()
         line(TR("Your name"), nullptr, nullptr, "fld_name", nullptr, Box::Text),
         line(TR("Social Insurance Number"), nullptr, nullptr, "fld_SIN", nullptr, Box::Text).limitedTo(10),
         line(TR("Fiscal period from"), nullptr, nullptr, "fld_beginperiod", nullptr, Box::Date),
-        line(TR("to"), nullptr, nullptr, "fld_endperiod", nullptr, Box::Date, TR("The fiscal period that ends in 2024.")),
+        line(TR("Fiscal period to"), nullptr, nullptr, "fld_endperiod", nullptr, Box::Date, TR("The fiscal period that ends in 2024.")),
         line(TR("Was 2024 the last year of your fishing business?"), nullptr, nullptr, nullptr, nullptr)
             .withEntry("fld_bLastYear", Box::Check, TR("Yes")),
         line(TR("Boat name"), nullptr, nullptr, "fld_boatname", nullptr, Box::Text).limitedTo(160),

@@ -402,6 +402,75 @@ int HeadedForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
+// Texts that go on from the rows above them: the items of a question's
+// list, a check box's words beside it, a remark under its line's text, the
+// lower rows of a table's headings.
+class SentenceForm : public CTaxData_Form
+{
+public:
+    SentenceForm() : CTaxData_Form(FORM_T1)
+    {
+        addFields({QL_FIELD(fld_Clergy), QL_FIELD(fld_Service), QL_FIELD(fld_Diocese), QL_FIELD(fld_Overwrite),
+                   QL_FIELD(fld_Gains), QL_FIELD(fld_Paid), QL_FIELD(fld_Metc), QL_FIELD(fld_Cmetc)});
+    }
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    void GetDisplayName(CString& name) override { name = QStringLiteral("Sentence test form"); }
+
+    CBoolField fld_Clergy;
+    CBoolField fld_Service;
+    CBoolField fld_Diocese;
+    CBoolField fld_Overwrite;
+    CFloatField fld_Gains;
+    CFloatField fld_Paid;
+    CFloatField fld_Metc;
+    CFloatField fld_Cmetc;
+};
+
+class SentencePage : public BaseTaxPage
+{
+public:
+    SentencePage(CTaxData_Form* form, QWidget* parent) : BaseTaxPage("Sentences", form, parent)
+    {
+        auto* top = new QVBoxLayout(this);
+        auto* grid = new QGridLayout;
+        top->addLayout(grid);
+        const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+        const auto check = [this](const char* name, const char* text) {
+            auto* box = named<StyledCheckBox>(name, this);
+            box->setText(QString::fromUtf8(text));
+            return box;
+        };
+        grid->addWidget(label("1 - Was this employee (tick whichever of the following applies):"), 0, 0, 1, 3);
+        grid->addWidget(check("fld_Clergy", "a)"), 1, 0);
+        grid->addWidget(label("a member of the clergy?"), 1, 1, 1, 2);
+        grid->addWidget(check("fld_Service", ""), 2, 0);
+        grid->addWidget(label("engaged in full-time administrative service?"), 2, 1, 1, 2);
+        grid->addWidget(check("fld_Diocese", "in charge of a diocese, parish, or congregation?"), 3, 0, 1, 3);
+        grid->addWidget(label("Amount from line 19700 of your return"), 4, 0, 1, 3);
+        grid->addWidget(label("(if negative, enter '0' on line 28)"), 5, 0, 1, 3);
+        grid->addWidget(check("fld_Overwrite", "overwrite"), 6, 1);
+        grid->addWidget(named<DoubleLineEdit>("fld_Gains", this), 6, 2);
+        grid->addWidget(label("15"), 6, 3);
+
+        auto* table = new QGridLayout;
+        top->addLayout(table);
+        table->addWidget(label("Amount paid"), 0, 0);
+        table->addWidget(label("Expenses qualifying for ITC"), 0, 1, 1, 2);
+        table->addWidget(label("(including tax)"), 1, 0);
+        table->addWidget(label("(METC)"), 1, 1);
+        table->addWidget(label("(CMETC)"), 1, 2);
+        table->addWidget(named<DoubleLineEdit>("fld_Paid", this), 2, 0);
+        table->addWidget(named<DoubleLineEdit>("fld_Metc", this), 2, 1);
+        table->addWidget(named<DoubleLineEdit>("fld_Cmetc", this), 2, 2);
+    }
+};
+
+int SentenceForm::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new SentencePage(this, parent));
+    return 1;
+}
+
 QStringList texts(const std::vector<PrintedLine>& lines)
 {
     QStringList out;
@@ -500,6 +569,32 @@ private slots:
                               "|Name of landlord or of municipality|Elm Homes|", "|Address|3 Oak Ave|",
                               "|Amount paid rent/prop. tax|2,400.00|",
                               "|Name of landlord or of municipality|City of Sudbury|"}));
+    }
+
+    // A line whose caption goes on from the rows above it prints with them:
+    // a check box under its question's list, by the words beside it; a line
+    // under the remark below its text (and the box that only qualifies it);
+    // a column under its heading's lower row, or under a heading over two.
+    void captionsGoOnFromTheRowsAbove()
+    {
+        SentenceForm form;
+        form.fld_Clergy = true;
+        form.fld_Service = true;
+        form.fld_Diocese = true;
+        form.fld_Overwrite = true;
+        form.fld_Gains = 1500.0;
+        form.fld_Paid = 800.0;
+        form.fld_Metc = 300.0;
+        form.fld_Cmetc = 200.0;
+        const QString question = "1 - Was this employee (tick whichever of the following applies): ";
+        const QString gains = "Amount from line 19700 of your return (if negative, enter '0' on line 28)";
+        QCOMPARE(texts(PrintedForm::of(form).sections.front().lines),
+                 QStringList({"|a) a member of the clergy?|Yes|",
+                              "|" + question + "engaged in full-time administrative service?|Yes|",
+                              "|" + question + "in charge of a diocese, parish, or congregation?|Yes|",
+                              "|" + gains + " - overwrite|Yes|", "15|" + gains + "|1,500.00|",
+                              "|Amount paid (including tax)|800.00|", "|Expenses qualifying for ITC (METC)|300.00|",
+                              "|Expenses qualifying for ITC (CMETC)|200.00|"}));
     }
 
     // Each line under its own caption: the copy of line 65 inside the
