@@ -34,13 +34,14 @@ bool isRemark(const QString& text)
 {
     if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
         return false;
+    // One or more remarks side by side: "(use Worksheet NS428)(max. $11,481)".
     int depth = 0;
     for (int i = 0; i < text.size(); ++i) {
         depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
-        if (depth == 0)
-            return i == text.size() - 1;
+        if (depth < 0 || (depth == 0 && text[i] != QLatin1Char(')') && !text[i].isSpace()))
+            return false;
     }
-    return false;
+    return depth == 0;
 }
 
 bool isEnumerated(const QString& text)

@@ -62,7 +62,7 @@ struct Table
 
 std::vector<PrintedLine> of(BaseTaxPage& page);
 
-// "(attach Form CPT20)": a caption that is a remark in brackets and nothing else.
+// "(attach Form CPT20)": a caption that is remarks in brackets and nothing else.
 bool isRemark(const QString& text);
 // "a) Years designated after 1981": a line of a list, not a text cut at its start.
 bool isEnumerated(const QString& text);

@@ -115,11 +115,14 @@ void addLog(BaseTaxPage& page, QBoxLayout& layout, const Log& log)
         const char* mark;
         const char* field;
         int column;
-    } totals[] = {{log.mealMark, log.mealTotal, kMealColumn}, {log.lodgeMark, log.lodgeTotal, kLodgeColumn}};
+        const char* printed;  // each total under its own name, not "Totals (iii) (iv)"
+    } totals[] = {{log.mealMark, log.mealTotal, kMealColumn, QT_TRANSLATE_NOOP("TripLogGrid", "Total meal costs")},
+                  {log.lodgeMark, log.lodgeTotal, kLodgeColumn, QT_TRANSLATE_NOOP("TripLogGrid", "Total lodging costs")}};
     for (const auto& t : totals) {
         grid->addWidget(label(page, QLatin1String(t.mark), Qt::AlignRight | Qt::AlignVCenter), r, t.column - 1);
         auto* total = new DoubleLineEdit(&page);
         total->setObjectName(QLatin1String(t.field));
+        total->setAccessibleName(trGrid(t.printed) + QLatin1Char(' ') + QLatin1String(t.mark));
         total->setMinimumSize(100, kBoxHeight);
         total->setMaximumSize(136, kBoxHeight);
         grid->addWidget(total, r, t.column);

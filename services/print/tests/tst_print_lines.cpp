@@ -411,7 +411,8 @@ public:
     SentenceForm() : CTaxData_Form(FORM_T1)
     {
         addFields({QL_FIELD(fld_Clergy), QL_FIELD(fld_Service), QL_FIELD(fld_Diocese), QL_FIELD(fld_Overwrite),
-                   QL_FIELD(fld_Gains), QL_FIELD(fld_Paid), QL_FIELD(fld_Metc), QL_FIELD(fld_Cmetc)});
+                   QL_FIELD(fld_Gains), QL_FIELD(fld_Paid), QL_FIELD(fld_Metc), QL_FIELD(fld_Cmetc),
+                   QL_FIELD(fld_Dependant)});
     }
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override { name = QStringLiteral("Sentence test form"); }
@@ -424,6 +425,7 @@ public:
     CFloatField fld_Paid;
     CFloatField fld_Metc;
     CFloatField fld_Cmetc;
+    CFloatField fld_Dependant;
 };
 
 class SentencePage : public BaseTaxPage
@@ -451,6 +453,10 @@ public:
         grid->addWidget(check("fld_Overwrite", "overwrite"), 6, 1);
         grid->addWidget(named<DoubleLineEdit>("fld_Gains", this), 6, 2);
         grid->addWidget(label("15"), 6, 3);
+        grid->addWidget(label("Amount for an eligible dependant"), 7, 0, 1, 3);
+        grid->addWidget(label("(use Worksheet NS428)(max. $11,481)"), 8, 0, 1, 2);
+        grid->addWidget(named<DoubleLineEdit>("fld_Dependant", this), 8, 2);
+        grid->addWidget(label("12"), 8, 3);
 
         auto* table = new QGridLayout;
         top->addLayout(table);
@@ -586,6 +592,7 @@ private slots:
         form.fld_Paid = 800.0;
         form.fld_Metc = 300.0;
         form.fld_Cmetc = 200.0;
+        form.fld_Dependant = 11481.0;
         const QString question = "1 - Was this employee (tick whichever of the following applies): ";
         const QString gains = "Amount from line 19700 of your return (if negative, enter '0' on line 28)";
         QCOMPARE(texts(PrintedForm::of(form).sections.front().lines),
@@ -593,6 +600,7 @@ private slots:
                               "|" + question + "engaged in full-time administrative service?|Yes|",
                               "|" + question + "in charge of a diocese, parish, or congregation?|Yes|",
                               "|" + gains + " - overwrite|Yes|", "15|" + gains + "|1,500.00|",
+                              "12|Amount for an eligible dependant (use Worksheet NS428)(max. $11,481)|11,481.00|",
                               "|Amount paid (including tax)|800.00|", "|Expenses qualifying for ITC (METC)|300.00|",
                               "|Expenses qualifying for ITC (CMETC)|200.00|"}));
     }
