@@ -1059,10 +1059,14 @@ PageRead readPage(BaseTaxPage& page)
                 line.caption = chartCaption + QStringLiteral(" - ") + headings.value(i);
                 ofChart = true;
             } else if (chart && i != amounts.front()) {
-                line.caption = reader.columnCaption(row, i, previous);
-                ofChart = line.caption.isEmpty();
-                if (ofChart)
-                    line.caption = chartCaption;
+                const QString column = reader.columnCaption(row, i, previous);
+                ofChart = column.isEmpty();
+                // "Net income ... - Supporting person(s)": a line's own caption on
+                // its left and its column's (a table's row has only its columns').
+                const bool ownCaption = reader.hasOwnCaption(row, amounts.front()) && !chartCaption.isEmpty();
+                line.caption = ofChart ? chartCaption
+                    : ownCaption && chartCaption != column ? chartCaption + QStringLiteral(" - ") + column
+                                                           : column;
             } else {
                 line.caption = reader.lineCaption(row, i, previous, next, &goesOn);
                 ofChart = chart && reader.columnCaption(row, i, previous).isEmpty();

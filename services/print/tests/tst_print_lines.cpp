@@ -412,7 +412,8 @@ public:
     {
         addFields({QL_FIELD(fld_Clergy), QL_FIELD(fld_Service), QL_FIELD(fld_Diocese), QL_FIELD(fld_Overwrite),
                    QL_FIELD(fld_Gains), QL_FIELD(fld_Paid), QL_FIELD(fld_Metc), QL_FIELD(fld_Cmetc),
-                   QL_FIELD(fld_Dependant)});
+                   QL_FIELD(fld_Dependant), QL_FIELD(fld_OverwriteTheirs), QL_FIELD(fld_NetMine),
+                   QL_FIELD(fld_NetTheirs)});
     }
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     void GetDisplayName(CString& name) override { name = QStringLiteral("Sentence test form"); }
@@ -426,6 +427,9 @@ public:
     CFloatField fld_Metc;
     CFloatField fld_Cmetc;
     CFloatField fld_Dependant;
+    CBoolField fld_OverwriteTheirs;
+    CFloatField fld_NetMine;
+    CFloatField fld_NetTheirs;
 };
 
 class SentencePage : public BaseTaxPage
@@ -468,6 +472,17 @@ public:
         table->addWidget(named<DoubleLineEdit>("fld_Paid", this), 2, 0);
         table->addWidget(named<DoubleLineEdit>("fld_Metc", this), 2, 1);
         table->addWidget(named<DoubleLineEdit>("fld_Cmetc", this), 2, 2);
+
+        // A chart whose headings a row of check boxes parts from its lines.
+        auto* chart = new QGridLayout;
+        top->addLayout(chart);
+        chart->addWidget(label("You"), 0, 1);
+        chart->addWidget(label("Supporting person(s)"), 0, 2);
+        chart->addWidget(check("fld_OverwriteTheirs", "overwrite"), 1, 2);
+        chart->addWidget(label("Net income from line 23600 of the return"), 2, 0);
+        chart->addWidget(named<DoubleLineEdit>("fld_NetMine", this), 2, 1);
+        chart->addWidget(named<DoubleLineEdit>("fld_NetTheirs", this), 2, 2);
+        chart->addWidget(label("1"), 2, 3);
     }
 };
 
@@ -580,7 +595,8 @@ private slots:
     // A line whose caption goes on from the rows above it prints with them:
     // a check box under its question's list, by the words beside it; a line
     // under the remark below its text (and the box that only qualifies it);
-    // a column under its heading's lower row, or under a heading over two.
+    // a column under its heading's lower row, or under a heading over two; a
+    // chart's second column under its line's caption and its heading.
     void captionsGoOnFromTheRowsAbove()
     {
         SentenceForm form;
@@ -593,6 +609,8 @@ private slots:
         form.fld_Metc = 300.0;
         form.fld_Cmetc = 200.0;
         form.fld_Dependant = 11481.0;
+        form.fld_NetMine = 42000.0;
+        form.fld_NetTheirs = 18000.0;
         const QString question = "1 - Was this employee (tick whichever of the following applies): ";
         const QString gains = "Amount from line 19700 of your return (if negative, enter '0' on line 28)";
         QCOMPARE(texts(PrintedForm::of(form).sections.front().lines),
@@ -602,7 +620,9 @@ private slots:
                               "|" + gains + " - overwrite|Yes|", "15|" + gains + "|1,500.00|",
                               "12|Amount for an eligible dependant (use Worksheet NS428)(max. $11,481)|11,481.00|",
                               "|Amount paid (including tax)|800.00|", "|Expenses qualifying for ITC (METC)|300.00|",
-                              "|Expenses qualifying for ITC (CMETC)|200.00|"}));
+                              "|Expenses qualifying for ITC (CMETC)|200.00|",
+                              "1|Net income from line 23600 of the return|42,000.00|",
+                              "1|Net income from line 23600 of the return - Supporting person(s)|18,000.00|"}));
     }
 
     // Each line under its own caption: the copy of line 65 inside the
