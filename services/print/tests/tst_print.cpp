@@ -36,6 +36,7 @@ private slots:
     void partFilesKilledJobsLeftAreRemoved();
     void customizedClientLetter_data();
     void customizedClientLetter();
+    void longValuesPrintWhole();
 
 private:
     void requireEngine();
@@ -503,6 +504,33 @@ bool TestPrint::pdfOpens(const QString& pdf)
 QStringList TestPrint::jobLeftovers() const
 {
     return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A value wider than its box (a business's description) goes on in the box
+// on the lines below, whole, never cut with "...".
+void TestPrint::longValuesPrintWhole()
+{
+    requireEngine();
+    struct DescribedForm : CTaxData_Form
+    {
+        DescribedForm() : CTaxData_Form(FORM_T1) { addField(fld_13499, "fld_13499"); }
+        void GetDisplayName(CString& name) override { name = QStringLiteral("Business description"); }
+        CStringField fld_13499{13499, "", 400};
+    } form;
+    const QString description = QStringLiteral(
+        "Repairs of fountain pens, mechanical pencils and antique writing instruments for collectors across "
+        "Eastern Ontario and Western Quebec, with restorations of nibs, sacs and converters, and appraisals for "
+        "estates and insurers");
+    form.fld_13499 = description;
+    QTemporaryDir out(m_work.filePath(QStringLiteral("out-XXXXXX")));
+    QVERIFY(out.isValid());
+    CString pdfPath;
+    QCOMPARE(JavaVMEnv::getInstance()->doJob(m_returnPath, {&form}, false, 0, 0, 0, 0,
+                                             out.path().toUtf8().constData(), pdfPath),
+             0);
+    const QString text = pdfText(pdfPath).simplified();
+    QVERIFY2(text.contains(description), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestPrint)

@@ -41,6 +41,8 @@ final class PdfReport implements Closeable {
     private static final float NUMBER_WIDTH = 36f;
     private static final float GUTTER = 6f;
     private static final int MAX_CAPTION_LINES = 3;
+    /** A value's lines in its box: the most a page holds with room to spare. */
+    private static final int MAX_VALUE_LINES = 40;
 
     private final PDDocument doc = new PDDocument();
     private final PDFont regular;
@@ -107,7 +109,12 @@ final class PdfReport implements Closeable {
         y -= ROW;
     }
 
-    /** One line of a form: caption and dots, line number, value in its box. */
+    /**
+     * One line of a form: caption and dots, line number, value in its box. A
+     * value too wide for half the page (an address, an answer, a description)
+     * goes on in its box on the lines below, whole; the caption's last line
+     * and the number stand by the box's last line.
+     */
     void formLine(String number, String caption, String value) throws IOException {
         float valueWidth = Math.max(AMOUNT_WIDTH, width(regular, LINE_SIZE, value) + 2 * GUTTER);
         valueWidth = Math.min(valueWidth, (RIGHT - MARGIN) / 2f);
@@ -115,20 +122,35 @@ final class PdfReport implements Closeable {
         float numberRight = boxLeft - GUTTER;
         float captionRight = numberRight - (number.isEmpty() ? 0f : NUMBER_WIDTH);
         List<String> captionLines = wrap(regular, LINE_SIZE, caption, captionRight - MARGIN - GUTTER);
-        room(ROW * captionLines.size());
+        float valueRoom = valueWidth - 2 * GUTTER;
+        List<String> valueLines = width(regular, LINE_SIZE, value) <= valueRoom
+            ? List.of(printableText(regular, value))
+            : wrapWhole(regular, LINE_SIZE, value, valueRoom);
+        int lines = Math.max(captionLines.size(), valueLines.size());
+        room(ROW * lines);
+        float top = y;
+        float step = LEADING - 2f;
+        float bottom = top - step * (lines - 1);
+        // Both stand on the last line: the caption's first lines and the value's above it.
         for (int i = 0; i + 1 < captionLines.size(); i++) {
-            text(regular, LINE_SIZE, MARGIN, y, captionLines.get(i));
-            y -= LEADING - 2f;
+            text(regular, LINE_SIZE, MARGIN, bottom + step * (captionLines.size() - 1 - i), captionLines.get(i));
         }
         String last = captionLines.isEmpty() ? "" : captionLines.get(captionLines.size() - 1);
-        text(regular, LINE_SIZE, MARGIN, y, last);
-        dots(MARGIN + width(regular, LINE_SIZE, last) + 3f, captionRight - 3f);
+        text(regular, LINE_SIZE, MARGIN, bottom, last);
+        dots(MARGIN + width(regular, LINE_SIZE, last) + 3f, captionRight - 3f, bottom);
         if (!number.isEmpty()) {
-            rightText(bold, NUMBER_SIZE, numberRight, y, number);
+            rightText(bold, NUMBER_SIZE, numberRight, bottom, number);
         }
-        box(boxLeft, RIGHT, y);
-        rightText(regular, LINE_SIZE, RIGHT - GUTTER, y, fit(regular, LINE_SIZE, value, valueWidth - 2 * GUTTER));
-        y -= ROW;
+        float valueTop = bottom + step * (valueLines.size() - 1);
+        box(boxLeft, RIGHT, bottom, valueTop);
+        if (valueLines.size() == 1) {
+            rightText(regular, LINE_SIZE, RIGHT - GUTTER, bottom, valueLines.get(0));
+        } else {
+            for (int i = 0; i < valueLines.size(); i++) {
+                text(regular, LINE_SIZE, boxLeft + GUTTER, valueTop - step * i, valueLines.get(i));
+            }
+        }
+        y = bottom - ROW;
     }
 
     /** Ends a form, so that a page break does not repeat its band. */
@@ -238,22 +260,23 @@ final class PdfReport implements Closeable {
     }
 
     /** The dotted leader from a caption to its line number. */
-    private void dots(float from, float to) throws IOException {
+    private void dots(float from, float to, float atY) throws IOException {
         if (to - from < 6f) {
             return;
         }
         stream.setLineWidth(0.6f);
         stream.setLineDashPattern(new float[] {0.6f, 2.4f}, 0f);
-        stream.moveTo(from, y);
-        stream.lineTo(to, y);
+        stream.moveTo(from, atY);
+        stream.lineTo(to, atY);
         stream.stroke();
         stream.setLineDashPattern(new float[] {}, 0f);
     }
 
-    private void box(float left, float right, float baseline) throws IOException {
+    /** A value's box around its lines, from the baseline of its first to that of its last. */
+    private void box(float left, float right, float baseline, float firstBaseline) throws IOException {
         stream.setStrokingColor(0.55f);
         stream.setLineWidth(0.5f);
-        stream.addRect(left, baseline - 4f, right - left, ROW - 3f);
+        stream.addRect(left, baseline - 4f, right - left, firstBaseline - baseline + ROW - 3f);
         stream.stroke();
         stream.setStrokingColor(0f);
     }
@@ -278,8 +301,8 @@ final class PdfReport implements Closeable {
         return font.getStringWidth(printableText(font, s)) / 1000f * size;
     }
 
-    /** The caption in lines that fit the room; the last one cut with "..." when too many. */
-    private List<String> wrap(PDFont font, float size, String s, float room) throws IOException {
+    /** The text's words in lines that fit the room (a word wider than the room on a line of its own). */
+    private List<String> wordLines(PDFont font, float size, String s, float room) throws IOException {
         List<String> lines = new ArrayList<>();
         StringBuilder current = new StringBuilder();
         for (String word : printableText(font, s).trim().split(" +")) {
@@ -292,6 +315,12 @@ final class PdfReport implements Closeable {
             }
         }
         lines.add(current.toString());
+        return lines;
+    }
+
+    /** The caption in lines that fit the room; the last one cut with "..." when too many. */
+    private List<String> wrap(PDFont font, float size, String s, float room) throws IOException {
+        List<String> lines = wordLines(font, size, s, room);
         if (lines.size() > MAX_CAPTION_LINES) {
             List<String> kept = new ArrayList<>(lines.subList(0, MAX_CAPTION_LINES));
             String rest = String.join(" ", lines.subList(MAX_CAPTION_LINES - 1, lines.size()));
@@ -302,6 +331,33 @@ final class PdfReport implements Closeable {
             lines.set(i, fit(font, size, lines.get(i), room));
         }
         return lines;
+    }
+
+    /**
+     * The text in lines that fit the room, all of it up to the most a box
+     * holds; a word wider than the room goes on on the next line.
+     */
+    private List<String> wrapWhole(PDFont font, float size, String s, float room) throws IOException {
+        List<String> out = new ArrayList<>();
+        for (String line : wordLines(font, size, s, room)) {
+            // A word too long for the room goes on in pieces.
+            String rest = line;
+            while (width(font, size, rest) > room && rest.length() > 1) {
+                int end = rest.length() - 1;
+                while (end > 1 && width(font, size, rest.substring(0, end)) > room) {
+                    end--;
+                }
+                out.add(rest.substring(0, end));
+                rest = rest.substring(end);
+            }
+            out.add(rest);
+        }
+        if (out.size() > MAX_VALUE_LINES) {
+            String rest = String.join(" ", out.subList(MAX_VALUE_LINES - 1, out.size()));
+            out = new ArrayList<>(out.subList(0, MAX_VALUE_LINES));
+            out.set(MAX_VALUE_LINES - 1, fit(font, size, rest, room));
+        }
+        return out;
     }
 
     /** Cuts the text to the room with a trailing "..." when it is too wide. */
