@@ -47,14 +47,19 @@ QString DoubleLineEdit::format(double v, int decimals)
 
 QString DoubleLineEdit::shownText(double v, int decimals, bool count)
 {
-    QString shown = format(v, decimals);
-    if (count && shown.contains(QLatin1Char('.'))) {
-        while (shown.endsWith(QLatin1Char('0')))
-            shown.chop(1);
-        if (shown.endsWith(QLatin1Char('.')))
-            shown.chop(1);
-    }
-    return shown;
+    const QString shown = format(v, decimals);
+    return count ? withoutTrailingZeros(shown) : shown;
+}
+
+QString DoubleLineEdit::withoutTrailingZeros(QString figure)
+{
+    if (!figure.contains(QLatin1Char('.')))
+        return figure;
+    while (figure.endsWith(QLatin1Char('0')))
+        figure.chop(1);
+    if (figure.endsWith(QLatin1Char('.')))
+        figure.chop(1);
+    return figure;
 }
 
 void DoubleLineEdit::setValue(double v)

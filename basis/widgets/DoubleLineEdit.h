@@ -46,6 +46,8 @@ public:
     static QString format(double v, int decimals);
     // What setValue shows: v formatted, a count without its trailing zeros.
     static QString shownText(double v, int decimals, bool count);
+    // A figure without the zeros after its last digit: "9.1500" as "9.15", "5.00" as "5".
+    static QString withoutTrailingZeros(QString figure);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

@@ -1,6 +1,7 @@
 #include "PageFigures.h"
 #include "Money.h"
 #include "DateUtil.h"
+#include "DoubleLineEdit.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
@@ -20,12 +21,7 @@ QString percentFixed(double rate, int decimals) { return QString::number(rate * 
 // A rate as the forms print it: 0.0506 as "5.06", 0.15 as "15".
 QString percent(double rate)
 {
-    QString text = percentFixed(rate, 4);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return DoubleLineEdit::withoutTrailingZeros(percentFixed(rate, 4));
 }
 
 // The years a text names by their distance from the tax year: a carry-back to

@@ -11,13 +11,8 @@ QString amount(double value, int kind, bool holdsCents, int decimals)
         return DoubleLineEdit::format(value, decimals) + QStringLiteral(" %");
     if (holdsCents)
         return DoubleLineEdit::format(value, decimals);
-    QString text = DoubleLineEdit::format(value, 4);
     // A rate or count keeps the digits it has: 0.2050 prints 0.205, 365.0000 prints 365.
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return DoubleLineEdit::withoutTrailingZeros(DoubleLineEdit::format(value, 4));
 }
 
 QString of(const CField& field)

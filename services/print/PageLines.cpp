@@ -18,12 +18,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <algorithm>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -281,18 +281,6 @@ bool isSubject(const QString& text)
     return text.endsWith(QLatin1Char(':'));
 }
 
-// "9.1500" as "9.15", "5.00" as "5".
-QString withoutTrailingZeros(QString text)
-{
-    if (!text.contains(QLatin1Char('.')))
-        return text;
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
 // A rate or per cent in a box of four decimals prints with the decimals it
 // has, as the paper form states it: 0.1450 as 0.145, 5.0000 % as 5 %. Money
 // keeps its cents.
@@ -302,7 +290,7 @@ QString withItsDecimals(QString text, const CFloatField& f, int decimals)
     if (decimals != DoubleLineEdit::kPercentDecimals || (f.holdsCents() && f.GetType() != FIELD_KIND_PERCENT)
         || !text.contains(QLatin1Char('.')))
         return text;
-    return withoutTrailingZeros(text);
+    return DoubleLineEdit::withoutTrailingZeros(text);
 }
 
 // An amount box's printed text from the text it shows: a percentage with its
@@ -311,8 +299,7 @@ QString withItsDecimals(QString text, const CFloatField& f, int decimals)
 QString printedAmount(QString shown, const CFloatField& f, int decimals, bool fractionRate)
 {
     if (fractionRate)
-        return withoutTrailingZeros(DoubleLineEdit::format(f.value() * 100.0, std::max(0, decimals - 2)))
-            + QStringLiteral(" %");
+        return DoubleLineEdit::shownText(f.value() * 100.0, std::max(0, decimals - 2), true) + QStringLiteral(" %");
     if (f.GetType() == FIELD_KIND_PERCENT)
         shown = shown.remove(QLatin1Char('%')).trimmed();
     shown = withItsDecimals(shown, f, decimals);
@@ -445,9 +432,9 @@ public:
                 // "... in the tax year to" over "stop or revoke ..." over the
                 // choices: the row of text above goes on from the rows above
                 // it (a row of column headings does not).
-                const QString own = caption(row, at, previous, next);
-                if ((continuesAbove(own) || own.startsWith(QLatin1Char('('))) && !isEnumerated(own)
-                    && !m_textRows.isEmpty() && m_textRows.last() == own
+                const QString above = caption(row, at, previous, next);
+                if ((continuesAbove(above) || above.startsWith(QLatin1Char('('))) && !isEnumerated(above)
+                    && !m_textRows.isEmpty() && m_textRows.last() == above
                     && texts(m_heading, 0, m_heading.size(), nullptr).size() == 1) {
                     const QString sentence = sentenceEndingAt(m_textRows.size() - 1);
                     // "... the transportation of:" over "goods", its line, then "passengers".
@@ -455,7 +442,7 @@ public:
                         return m_listSubject + QLatin1Char(' ') + sentence;
                     return sentence;
                 }
-                return own;
+                return above;
             }
             own = (texts(row, 0, at, this) + rate).join(QLatin1Char(' '));
         } else {
@@ -566,10 +553,10 @@ public:
         const QStringList right = texts(row, at + 1, end(next, row), nullptr);
         if (!textOnLeft && !isCaption(own) && !right.isEmpty())
             own = own.isEmpty() ? right.first() : own + QLatin1Char(' ') + right.first();
-        // "... UNLESS you were married" over "[x] or common-law, and ...": the
-        // sentence above goes on; "... (tick whichever of the following
-        // applies):" over "[x] in charge of ...": an item of its list.
-        // Alone in its row and more than a word ("overwrite"): no modifier of another line.
+        // A box alone in its row whose words are more than a modifier's
+        // ("overwrite"): "... UNLESS you were married" over "[x] or common-law,
+        // and ..." goes on with the sentence above; "... (tick whichever of the
+        // following applies):" over "[x] in charge of ..." is an item of its list.
         const bool alone = previous == kNone && next == kNone && own.contains(QLatin1Char(' '));
         if (alone && !textOnLeft && isRemark(own) && m_textJustAbove && !m_textRows.isEmpty())
             return sentenceEndingAt(m_textRows.size() - 1) + QStringLiteral(" - ") + own;
@@ -783,13 +770,19 @@ private:
         if (labels.size() < 2)
             return QString();
         for (const QLabel* label : labels) {
-            int r = 0, column = 0, rows = 0, columns = 0;
-            at.grid->getItemPosition(at.grid->indexOf(const_cast<QLabel*>(label)), &r, &column, &rows, &columns);
             const QString text = plain(label->text());
-            if (column <= at.column && at.column < column + columns && isCaption(text) && lineNumberOf(text).isEmpty())
+            if (spansColumnOf(at, label) && isCaption(text) && lineNumberOf(text).isEmpty())
                 return text;
         }
         return QString();
+    }
+
+    // Whether the label's cell, with its span, takes in the entry's column.
+    static bool spansColumnOf(const Cell& at, const QLabel* label)
+    {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        at.grid->getItemPosition(at.grid->indexOf(const_cast<QLabel*>(label)), &row, &column, &rows, &columns);
+        return column <= at.column && at.column < column + columns;
     }
 
     // The caption in the grid row over an entry; in a heading of two rows
@@ -804,10 +797,8 @@ private:
             || m_entryRows.contains(key(at.grid, row - 1, -1)))
             return caption;
         const std::vector<const QLabel*> lower = m_gridRowLabels.value(key(at.grid, row, -1));
-        const bool blank = !lower.empty() && std::none_of(lower.cbegin(), lower.cend(), [&](const QLabel* label) {
-            int r = 0, column = 0, rows = 0, columns = 0;
-            at.grid->getItemPosition(at.grid->indexOf(const_cast<QLabel*>(label)), &r, &column, &rows, &columns);
-            return column <= at.column && at.column < column + columns;
+        const bool blank = !lower.empty() && std::none_of(lower.cbegin(), lower.cend(), [&at](const QLabel* label) {
+            return spansColumnOf(at, label);
         });
         return blank ? captionInRow(at, row - 1, previousColumn) : caption;
     }
